@@ -1,0 +1,81 @@
+import QtQuick 2.15
+import ".."
+import "../components"
+
+// Home screen: the way into cooking, the cookbook, cleaning and the settings.
+// The buttons are wired to their controllers as those arrive.
+Rectangle {
+    id: page
+
+    color: Theme.background
+
+    PageHeader {
+        id: header
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        title: qsTr("Home") + Tr.emptyStr()
+    }
+
+    Item {
+        id: body
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.margin
+
+        // Height left for the tiles once the settings bar and the gaps are off:
+        // cooking first and largest.
+        readonly property real free: height - settings.height - 2 * Theme.spacing
+
+        PanelButton {
+            id: cooking
+            objectName: "cookingButton"
+            anchors.top: parent.top
+            width: parent.width
+            height: Math.round(body.free * 0.54)
+            tile: true
+            highlighted: true
+            icon: "cooking"
+            text: qsTr("Cooking") + Tr.emptyStr()
+        }
+
+        Row {
+            id: tiles
+            anchors.top: cooking.bottom
+            anchors.topMargin: Theme.spacing
+            width: parent.width
+            height: body.free - cooking.height
+            spacing: Theme.spacing
+
+            PanelButton {
+                objectName: "cookbookButton"
+                width: (parent.width - parent.spacing) / 2
+                height: parent.height
+                tile: true
+                icon: "cookbook"
+                text: qsTr("Cookbook") + Tr.emptyStr()
+            }
+
+            PanelButton {
+                objectName: "cleaningButton"
+                width: (parent.width - parent.spacing) / 2
+                height: parent.height
+                tile: true
+                icon: "cleaning"
+                text: qsTr("Cleaning") + Tr.emptyStr()
+            }
+        }
+
+        PanelButton {
+            id: settings
+            objectName: "settingsButton"
+            anchors.bottom: parent.bottom
+            height: Theme.barHeight
+            width: parent.width
+            icon: "settings"
+            text: qsTr("Settings") + Tr.emptyStr()
+        }
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+// The main program's application object and the only place where the system
+// is assembled: transport and link, managers, model, view and controllers.
+// When the constructor returns the whole object graph exists; only start()
+// remains.
+
+#include "core/BaseApplication.h"
+
+class Q9Model;
+class Q9Options;
+
+class Q9Application : public BaseApplication
+{
+    Q_OBJECT
+public:
+    Q9Application(SettingsInterface* settings, const Q9Options& options);
+    ~Q9Application() override;
+
+    Q9Model* getQ9Model() const;
+
+public slots:
+    BaseDomainModel* getModel() const override;
+};

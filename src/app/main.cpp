@@ -1,0 +1,30 @@
+// Entry point of the main program.
+
+#include "app/Q9Application.h"
+#include "app/Q9Options.h"
+#include "core/Filesystem.h"
+#include "core/SettingsFromFilesystem.h"
+#include "core/SettingsUpdater.h"
+
+#include <QGuiApplication>
+
+#include <memory>
+
+int main(int argc, char* argv[])
+{
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    Filesystem::createFolderIfNotExists(QStringLiteral("log"));
+
+    const Q9Options options = parseQ9Options(*app);
+
+    SettingsFromFilesystem settings(QStringLiteral("settings"));
+    SettingsUpdater updater(settings);
+    if (updater.isUpdateAvailable())
+        updater.processUpdate();
+
+    auto application = std::make_unique<Q9Application>(&settings, options);
+    application->start();
+    const int result = app->exec();
+    application.reset();
+    return result;
+}

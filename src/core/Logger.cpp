@@ -1,0 +1,104 @@
+#include "core/Logger.h"
+
+#include "core/TimerImplementation.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <cstdio>
+
+struct Logger::Impl
+{
+    QString logFile;
+    QStringList buffer;
+    Timer* syncTimer = nullptr;
+    bool verbose = false;
+};
+
+namespace {
+constexpr int defaultSyncIntervalMs = 30000;
+}
+
+Logger::Logger(QString path, QObject* parent)
+    : Logger(std::move(path), new TimerImplementation, parent)
+{
+}
+
+Logger::Logger(QString path, Timer* syncTimer, QObject* parent)
+    : LoggerInterface(parent)
+    , d(std::make_unique<Impl>())
+{
+    d->logFile = std::move(path);
+    d->syncTimer = syncTimer ? syncTimer : new TimerImplementation;
+    d->syncTimer->setParent(this);
+    d->syncTimer->setSingleShot(false);
+    d->syncTimer->setInterval(defaultSyncIntervalMs);
+    connect(d->syncTimer, &Timer::timeout, this, &Logger::sync);
+    d->syncTimer->start();
+}
+
+Logger::~Logger()
+{
+    d->syncTimer->stop();
+    // Lines logged since the last sync would otherwise be lost on exit.
+    sync();
+    if (!d->buffer.isEmpty())
+        std::fprintf(stderr, "Logger: %d lines not written to %s\n", int(d->buffer.size()),
+                     qUtf8Printable(d->logFile));
+}
+
+void Logger::setSyncInterval(int seconds)
+{
+    d->syncTimer->setInterval(seconds * 1000);
+}
+
+void Logger::setLogFile(const QString& path)
+{
+    d->logFile = path;
+}
+
+QString Logger::getLogFile() const
+{
+    return d->logFile;
+}
+
+void Logger::setVerbose(bool verbose)
+{
+    d->verbose = verbose;
+}
+
+void Logger::log(const QString& text)
+{
+    if (d->verbose) {
+        const QByteArray line = text.toUtf8() + '\n';
+        std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+        std::fflush(stdout);
+    }
+    d->buffer.append(text);
+}
+
+void Logger::log(const std::string& text)
+{
+    log(QString::fromStdString(text));
+}
+
+void Logger::sync()
+{
+    if (d->buffer.isEmpty())
+        return;
+    QFile file(d->logFile);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return; // the lines stay buffered for the next sync
+
+    QByteArray batch;
+    for (const QString& line : qAsConst(d->buffer)) {
+        batch += line.toUtf8();
+        batch += "\r\n";
+    }
+    // Lines leave the buffer only once they are in the file: a full disk
+    // keeps them for the next try instead of dropping them.
+    const bool written = file.write(batch) == batch.size() && file.flush();
+    file.close();
+    if (written && file.error() == QFileDevice::NoError)
+        d->buffer.clear();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+// Appends caller-formatted lines, each ending in CR LF, to one file, in one batch
+// per sync interval (30 s), on sync() and on destruction, sparing the flash.
+
+#include "core/LoggerInterface.h"
+
+#include <memory>
+
+class Timer;
+
+class Logger : public LoggerInterface
+{
+    Q_OBJECT
+public:
+    explicit Logger(QString path, QObject* parent = nullptr);
+    // Takes ownership of the timer that paces the syncs.
+    Logger(QString path, Timer* syncTimer, QObject* parent = nullptr);
+    ~Logger() override;
+
+    void setSyncInterval(int seconds) override;
+    void setLogFile(const QString& path) override;
+    QString getLogFile() const override;
+    void setVerbose(bool verbose) override;
+    void log(const QString& text) override;
+    void log(const std::string& text) override;
+    void sync() override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+// Writes a file through "<path>.tmp" and swaps it in on close, so the file
+// under its own name always holds either its old or its complete new content.
+
+#include <QIODevice>
+#include <QString>
+
+#include <memory>
+
+class QFile;
+
+class SafeFile
+{
+public:
+    SafeFile();
+    ~SafeFile();
+
+    SafeFile(const SafeFile&) = delete;
+    SafeFile& operator=(const SafeFile&) = delete;
+
+    // Commits a file still open, then opens the path: a read-only mode opens
+    // the file itself, a writing mode opens "<path>.tmp" (starting from the
+    // current content for read-write and append). The caller tests isOpen();
+    // the file object stays owned here.
+    QFile* open(const QString& path, QIODevice::OpenMode mode);
+
+    // Closes the file; after a write open, flushes the temporary file to the
+    // disk and renames it over the path. False when the new content could not
+    // be put in place: the file at the path then keeps its previous content.
+    bool close();
+
+    QString path() const { return m_path; }
+
+private:
+    std::unique_ptr<QFile> m_file;
+    bool m_readMode = true;
+    QString m_path;
+};

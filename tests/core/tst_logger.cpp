@@ -1,0 +1,101 @@
+#include "core/AsyncLogger.h"
+#include "core/Logger.h"
+
+#include "ManualTimer.h"
+#include "TestWorkDir.h"
+
+#include <QThread>
+#include <QtTest>
+
+class TestLogger : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void syncAppendsBufferedLinesWithCrLf()
+    {
+        TestWorkDir work;
+        QVERIFY(work.write("haccp.log", "earlier\r\n"));
+        auto* timer = new ManualTimer;
+        Logger logger("haccp.log", timer);
+        logger.log(QStringLiteral("1;Combi;180"));
+        logger.log(std::string("2;Steam;100 \xc2\xb0" "C"));
+        logger.log(QString());
+        QCOMPARE(work.read("haccp.log"), QByteArray("earlier\r\n"));
+
+        logger.sync();
+        const QByteArray expected = "earlier\r\n1;Combi;180\r\n2;Steam;100 \xc2\xb0" "C\r\n\r\n";
+        QCOMPARE(work.read("haccp.log"), expected);
+        logger.sync();
+        QCOMPARE(work.read("haccp.log"), expected);
+    }
+
+    void timerPacesTheSyncs()
+    {
+        TestWorkDir work;
+        auto* timer = new ManualTimer;
+        Logger logger("t.log", timer);
+        QVERIFY(timer->isActive());
+        QVERIFY(!timer->isSingleShot());
+        QCOMPARE(timer->interval(), 30000);
+        logger.setSyncInterval(10);
+        QCOMPARE(timer->interval(), 10000);
+
+        logger.log(QStringLiteral("a"));
+        QVERIFY(!work.exists("t.log"));
+        QVERIFY(timer->fire());
+        QCOMPARE(work.read("t.log"), QByteArray("a\r\n"));
+        logger.log(QStringLiteral("b"));
+        QVERIFY(timer->fire());
+        QCOMPARE(work.read("t.log"), QByteArray("a\r\nb\r\n"));
+    }
+
+    void destructionWritesWhatIsLeft()
+    {
+        TestWorkDir work;
+        {
+            Logger logger("end.log", new ManualTimer);
+            logger.log(QStringLiteral("last words"));
+        }
+        QCOMPARE(work.read("end.log"), QByteArray("last words\r\n"));
+    }
+
+    void unwritableFileKeepsLinesForLater()
+    {
+        TestWorkDir work;
+        Logger logger("nofolder/x.log", new ManualTimer);
+        QCOMPARE(logger.getLogFile(), QStringLiteral("nofolder/x.log"));
+        logger.log(QStringLiteral("kept"));
+        logger.sync();
+        QVERIFY(!work.exists("nofolder"));
+        logger.setLogFile("x.log");
+        logger.log(QStringLiteral("then"));
+        logger.sync();
+        QCOMPARE(work.read("x.log"), QByteArray("kept\r\nthen\r\n"));
+    }
+
+    void asyncLoggerWritesOnItsThread()
+    {
+        TestWorkDir work;
+        QThread background;
+        background.start();
+        auto* logger = new AsyncLogger(work.filePath("a.log"), &background);
+        logger->log(QStringLiteral("one"));
+        logger->log(std::string("two"));
+        logger->sync();
+        QTRY_COMPARE(work.read("a.log"), QByteArray("one\r\ntwo\r\n"));
+
+        logger->setLogFile(work.filePath("b.log"));
+        QCOMPARE(logger->getLogFile(), work.filePath("b.log"));
+        logger->log(QStringLiteral("three"));
+        // Deleting the front deletes the inner logger on its thread, after
+        // the queued line, and that writes it out.
+        delete logger;
+        QTRY_COMPARE(work.read("b.log"), QByteArray("three\r\n"));
+        background.quit();
+        QVERIFY(background.wait(5000));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLogger)
+#include "tst_logger.moc"

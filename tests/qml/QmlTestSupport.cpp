@@ -1,0 +1,84 @@
+#include "QmlTestSupport.h"
+
+#include <QMutex>
+#include <QQuickItemGrabResult>
+#include <QSignalSpy>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+namespace QmlTestSupport {
+namespace {
+
+QMutex mutex;
+QStringList collected;
+QtMessageHandler previous = nullptr;
+
+void handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        QMutexLocker lock(&mutex);
+        collected << message;
+    }
+    if (previous)
+        previous(type, context, message);
+}
+
+} // namespace
+
+void collectWarnings()
+{
+    QMutexLocker lock(&mutex);
+    if (!previous)
+        previous = qInstallMessageHandler(handler);
+}
+
+QStringList takeWarnings()
+{
+    QMutexLocker lock(&mutex);
+    QStringList result;
+    result.swap(collected);
+    return result;
+}
+
+void useSoftwareRendering()
+{
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+}
+
+QImage renderFrame(QQuickWindow* window)
+{
+    // grabWindow() gives nothing with the software scene graph offscreen; an
+    // item grab of the whole content does, window transforms included.
+    const QSharedPointer<QQuickItemGrabResult> result = window->contentItem()->grabToImage();
+    if (!result)
+        return QImage();
+    QSignalSpy ready(result.data(), &QQuickItemGrabResult::ready);
+    if (!ready.wait(5000))
+        return QImage();
+    return result->image();
+}
+
+QList<QQuickItem*> allItems(QQuickItem* root)
+{
+    QList<QQuickItem*> items;
+    if (!root)
+        return items;
+    items << root;
+    const auto children = root->childItems();
+    for (QQuickItem* child : children)
+        items << allItems(child);
+    return items;
+}
+
+QList<QQuickItem*> visibleItemsOf(QQuickItem* root, const char* className)
+{
+    QList<QQuickItem*> items;
+    const auto all = allItems(root);
+    for (QQuickItem* item : all) {
+        if (item->isVisible() && item->inherits(className))
+            items << item;
+    }
+    return items;
+}
+
+} // namespace QmlTestSupport

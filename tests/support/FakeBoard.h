@@ -1,0 +1,87 @@
+#pragma once
+
+// Test fixture around the fake control board: starts it as a child process on
+// free local ports and drives it through its control channel.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVector>
+
+class FakeBoard
+{
+public:
+    // One register write of the panel, as the fake logged it.
+    struct Write {
+        qint64 msecs = 0; // since the fake started
+        QString source;   // "sim" or "rtu"
+        int address = 0;
+        QVector<quint16> values;
+    };
+
+    // What the next register replies do wrong (see the fake's "help").
+    enum class Fault { Fail, Short, Long, NoParts, ExtraPart, BadCount, Garbage, Late };
+
+    FakeBoard() = default;
+    ~FakeBoard();
+    FakeBoard(const FakeBoard&) = delete;
+    FakeBoard& operator=(const FakeBoard&) = delete;
+
+    // Starts the fake on two free local ports (simulator and demo door) and
+    // waits until it answers. Extra arguments go to the fake as they are,
+    // for example {"--serial", device}.
+    bool start(const QStringList& extraArguments = {});
+    // True when the fake ended cleanly (asked to quit, exit status 0).
+    bool stop();
+    bool isRunning() const;
+
+    int simulatorPort() const { return m_simulatorPort; }
+    int doorPort() const { return m_doorPort; }
+    QString simulatorEndpoint() const;
+    QString doorEndpoint() const;
+
+    // Board-side changes: the fake does not react to them and does not log
+    // them as writes.
+    bool setRegister(int address, quint16 value);
+    bool setRegisters(int address, const QVector<quint16>& values);
+    // Empty on failure.
+    QVector<quint16> registers(int address, int count = 1);
+    // -1 on failure.
+    int registerValue(int address);
+
+    // The panel's writes in order; empty on failure as well (see errorString()).
+    QVector<Write> writes();
+    // The writes whose range covers the address.
+    QVector<Write> writesTo(int address);
+    bool clearWrites();
+
+    // The next count register replies (simulator or serial) go wrong; Late
+    // holds each back for delayMs.
+    bool injectFault(Fault fault, int count = 1, int delayMs = 0);
+    bool clearFaults();
+    // The power-on image again, no writes, no faults.
+    bool powerUp();
+
+    // One control command. The answer's lines (without the leading "ok") go
+    // to answer; false on "error" or no answer in time.
+    bool command(const QString& line, QStringList* answer = nullptr);
+
+    QString errorString() const { return m_error; }
+    QString logText() const;
+
+    static QString executable();
+    // Free TCP ports on the loopback address, distinct from each other.
+    static QVector<int> freePorts(int count);
+
+private:
+    bool startOnce(const QStringList& extraArguments, bool* portClash);
+    bool readLine(QString* line, int timeoutMs);
+
+    QProcess m_process;
+    QTemporaryDir m_dir;
+    int m_simulatorPort = 0;
+    int m_doorPort = 0;
+    bool m_started = false;
+    QString m_error;
+};

@@ -1,0 +1,204 @@
+#include "ControlChannel.h"
+
+#include "EventLog.h"
+#include "FakeOven.h"
+#include "FaultQueue.h"
+
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+const char* const kHelp[] = {
+    "ping                          answers ok pong",
+    "get ADDRESS [COUNT]           register values",
+    "set ADDRESS VALUE...          set registers on the board's side (no reaction, not logged as a write)",
+    "log                           the panel's writes: MSECS SOURCE ADDRESS VALUE...",
+    "clearlog                      forget the writes so far",
+    "fault KIND [COUNT] [MSECS]    damage the next COUNT register replies; KIND: fail short long noparts extrapart badcount garbage late",
+    "nofaults                      drop pending faults",
+    "faults                        number of pending faults",
+    "powerup                       back to the power-on image; clears the write log and the faults",
+    "quit                          end the fake",
+};
+
+// Accepts decimal and 0x-hex; a negative value stands for its 16-bit two's
+// complement (signed tunables).
+bool parseValue(const QString& text, quint16* value)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok, 0);
+    if (!ok || v < -32768 || v > 65535)
+        return false;
+    *value = quint16(v);
+    return true;
+}
+
+bool parseNumber(const QString& text, int low, int high, int* value)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok, 0);
+    if (!ok || v < low || v > high)
+        return false;
+    *value = v;
+    return true;
+}
+
+QStringList error(const QString& text)
+{
+    return { QStringLiteral("error ") + text };
+}
+
+} // namespace
+
+ControlChannel::ControlChannel(FakeOven& oven, FaultQueue& faults, EventLog& log, QObject* parent)
+    : QObject(parent)
+    , m_oven(oven)
+    , m_faults(faults)
+    , m_log(log)
+{
+}
+
+void ControlChannel::listen()
+{
+    m_notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &ControlChannel::readInput);
+}
+
+void ControlChannel::say(const QString& line)
+{
+    const QByteArray bytes = line.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+void ControlChannel::readInput()
+{
+    char buffer[4096];
+    const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN))
+        return;
+    if (n <= 0) {
+        m_notifier->setEnabled(false);
+        m_log.write(QStringLiteral("control: end of input"));
+        emit quitRequested();
+        return;
+    }
+    m_pending.append(buffer, int(n));
+    int end = 0;
+    while ((end = m_pending.indexOf('\n')) >= 0) {
+        const QString line = QString::fromUtf8(m_pending.left(end)).trimmed();
+        m_pending.remove(0, end + 1);
+        if (line.isEmpty())
+            continue;
+        for (const QString& answer : execute(line))
+            say(answer);
+    }
+    // A line without end that grows without bound is nobody's command.
+    if (m_pending.size() > 65536)
+        m_pending.clear();
+}
+
+QStringList ControlChannel::execute(const QString& line)
+{
+    const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return error(QStringLiteral("empty command"));
+    const QString& command = words.first();
+
+    if (command == QLatin1String("ping"))
+        return { QStringLiteral("ok pong") };
+
+    if (command == QLatin1String("get")) {
+        int address = 0;
+        int count = 1;
+        if (words.size() < 2 || words.size() > 3 || !parseNumber(words[1], 0, FakeOven::RegisterCount - 1, &address)
+            || (words.size() == 3 && !parseNumber(words[2], 1, FakeOven::RegisterCount, &count)))
+            return error(QStringLiteral("usage: get ADDRESS [COUNT]"));
+        QVector<quint16> values(count);
+        if (!m_oven.read(address, count, values.data()))
+            return error(QStringLiteral("outside the register bank"));
+        QStringList out { QStringLiteral("ok") };
+        for (quint16 v : values)
+            out << QString::number(v);
+        return { out.join(QLatin1Char(' ')) };
+    }
+
+    if (command == QLatin1String("set")) {
+        int address = 0;
+        QVector<quint16> values;
+        if (words.size() < 3 || !parseNumber(words[1], 0, FakeOven::RegisterCount - 1, &address))
+            return error(QStringLiteral("usage: set ADDRESS VALUE..."));
+        for (int i = 2; i < words.size(); ++i) {
+            quint16 v = 0;
+            if (!parseValue(words[i], &v))
+                return error(QStringLiteral("not a 16-bit value: ") + words[i]);
+            values << v;
+        }
+        if (!m_oven.set(address, values))
+            return error(QStringLiteral("outside the register bank"));
+        m_log.write(QStringLiteral("control: ") + line);
+        return { QStringLiteral("ok") };
+    }
+
+    if (command == QLatin1String("log")) {
+        QStringList out { QStringLiteral("ok %1").arg(m_oven.writes().size()) };
+        for (const FakeOven::Write& w : m_oven.writes()) {
+            QStringList fields { QString::number(w.msecs), w.source, QString::number(w.address) };
+            for (quint16 v : w.values)
+                fields << QString::number(v);
+            out << fields.join(QLatin1Char(' '));
+        }
+        return out;
+    }
+
+    if (command == QLatin1String("clearlog")) {
+        m_oven.clearWrites();
+        return { QStringLiteral("ok") };
+    }
+
+    if (command == QLatin1String("fault")) {
+        FaultQueue::Kind kind;
+        int count = 1;
+        int delayMs = 1000;
+        if (words.size() < 2 || words.size() > 4 || !FaultQueue::parseKind(words[1], &kind)
+            || (words.size() >= 3 && !parseNumber(words[2], 1, 1000, &count))
+            || (words.size() == 4 && !parseNumber(words[3], 0, 600000, &delayMs)))
+            return error(QStringLiteral("usage: fault ") + FaultQueue::names().join(QLatin1Char('|')) + QStringLiteral(" [COUNT] [MSECS]"));
+        m_faults.add(kind, count, kind == FaultQueue::Kind::Late ? delayMs : 0);
+        m_log.write(QStringLiteral("control: ") + line);
+        return { QStringLiteral("ok %1").arg(m_faults.size()) };
+    }
+
+    if (command == QLatin1String("nofaults")) {
+        m_faults.clear();
+        return { QStringLiteral("ok") };
+    }
+
+    if (command == QLatin1String("faults"))
+        return { QStringLiteral("ok %1").arg(m_faults.size()) };
+
+    if (command == QLatin1String("powerup")) {
+        m_oven.powerUp();
+        m_faults.clear();
+        m_log.write(QStringLiteral("control: power-on image restored"));
+        return { QStringLiteral("ok") };
+    }
+
+    if (command == QLatin1String("help")) {
+        QStringList out { QStringLiteral("ok %1").arg(int(sizeof kHelp / sizeof kHelp[0])) };
+        for (const char* text : kHelp)
+            out << QLatin1String(text);
+        return out;
+    }
+
+    if (command == QLatin1String("quit")) {
+        emit quitRequested();
+        return { QStringLiteral("ok") };
+    }
+
+    return error(QStringLiteral("unknown command: ") + command + QStringLiteral(" (try help)"));
+}

@@ -1,0 +1,374 @@
+#include "FakeOven.h"
+
+#include "EventLog.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+// Holding registers of the board, as the panel's link uses them.
+enum Register {
+    RestartBoard = 0,
+    PanelSoftwareVersion = 1, // 1-8
+    PanelHardwareVersion = 9, // 9-16
+    OperatingMode = 17,
+    CookingStep = 18, // 18-38
+    CookingStepEnd = 38,
+    CleaningStep = 39, // 39-88
+    CleaningStepEnd = 88,
+    OutputOnMask = 89, // 89-90, low word first
+    OutputOffMask = 91, // 91-92
+    LampAndSignal = 93,
+    Fan1Command = 94, // 94-97
+    DateTime = 104, // 104-106
+    MainContactor = 107,
+    Fan2Command = 108, // 108-111
+    ResetTunables = 112,
+    BoardSoftwareVersion = 120, // 120-127
+    BoardHardwareVersion = 128, // 128-135
+    BoardResetFlag = 136,
+    PanelShutdownStatus = 137,
+    DoorStatus = 138,
+    CookingState = 139, // 139-141
+    CleaningState = 142, // 142-144
+    OutputState = 146, // 146-147, low word first
+    Inputs = 148, // 148-168
+    DigitalInputs1 = 166,
+    ErrorStatus = 169, // 169-173
+    AcknowledgeError = 174,
+    LimitsFirst = 175, // 175-193
+    ConfigStatus = 240,
+    TunablesStatus = 241,
+    BoilerFlush = 242,
+    PanelBooted = 243,
+    MainContactorStatus = 244,
+    FlowMeter = 251,
+    LimitsSecond = 253, // 253-264
+    CoreProbe = 269,
+    OvenConfig = 360, // 360-479
+    Tunables = 480, // 480-719
+    TunablesEnd = 719,
+    AssertionReport = 1433, // 1433-1451
+};
+
+constexpr quint16 kelvin(double celsius)
+{
+    return quint16(27315 + int(celsius * 100));
+}
+
+// Text the way the version records hold it: first character in the low byte.
+void putLowFirst(QVector<quint16>& bank, int first, int count, const QByteArray& text)
+{
+    for (int i = 0; i < count; ++i) {
+        const int a = 2 * i;
+        const int b = 2 * i + 1;
+        const quint16 lo = a < text.size() ? quint8(text.at(a)) : 0;
+        const quint16 hi = b < text.size() ? quint8(text.at(b)) : 0;
+        bank[first + i] = quint16(lo | (hi << 8));
+    }
+}
+
+// Serial and device numbers put the first character in the high byte.
+void putHighFirst(QVector<quint16>& bank, int first, int count, const QByteArray& text)
+{
+    for (int i = 0; i < count; ++i) {
+        const int a = 2 * i;
+        const int b = 2 * i + 1;
+        const quint16 hi = a < text.size() ? quint8(text.at(a)) : 0;
+        const quint16 lo = b < text.size() ? quint8(text.at(b)) : 0;
+        bank[first + i] = quint16((hi << 8) | lo);
+    }
+}
+
+QString lowFirstText(const QVector<quint16>& bank, int first, int count)
+{
+    QByteArray text;
+    for (int i = 0; i < count; ++i) {
+        text.append(char(bank[first + i] & 0xff));
+        text.append(char(bank[first + i] >> 8));
+    }
+    const int end = text.indexOf('\0');
+    return QString::fromLatin1(end < 0 ? text : text.left(end));
+}
+
+void putRange(QVector<quint16>& bank, int address, quint16 low, quint16 high)
+{
+    bank[address] = low;
+    bank[address + 1] = high;
+}
+
+} // namespace
+
+FakeOven::FakeOven(EventLog& log)
+    : m_log(log)
+{
+    m_clock.start();
+    powerUp();
+}
+
+QVector<quint16> FakeOven::powerOnImage()
+{
+    QVector<quint16> bank(RegisterCount, 0);
+
+    putLowFirst(bank, BoardSoftwareVersion, 8, "FAKE-SIB 1.0.0");
+    putLowFirst(bank, BoardHardwareVersion, 8, "FAKE-HW A");
+
+    // A board that has just started says so until the panel has booted.
+    bank[BoardResetFlag] = 1;
+
+    // Inputs of an oven standing cold in a kitchen, door closed.
+    bank[Inputs + 0] = kelvin(38); // control board
+    bank[Inputs + 1] = 1200; // board-identification voltage (raw)
+    bank[Inputs + 2] = 2500; // thermocouple references (raw)
+    bank[Inputs + 3] = 2500;
+    for (int probePoint : { 4, 6, 8, 10 })
+        bank[Inputs + probePoint] = kelvin(21);
+    bank[Inputs + 5] = kelvin(25); // oven heat sink
+    bank[Inputs + 7] = kelvin(20); // drain water
+    bank[Inputs + 9] = kelvin(20); // collector box
+    bank[Inputs + 11] = kelvin(22); // chamber
+    bank[Inputs + 12] = kelvin(21); // sous-vide probe
+    bank[Inputs + 13] = kelvin(22); // bypass
+    bank[Inputs + 14] = kelvin(25); // boiler heat sink
+    bank[Inputs + 15] = kelvin(23); // boiler over-temperature sensor
+    bank[Inputs + 16] = kelvin(21); // spare
+    bank[Inputs + 17] = kelvin(23); // boiler
+    bank[DigitalInputs1] = 0x0002; // door contact (normally closed) made
+    bank[CoreProbe] = kelvin(21);
+
+    // Set-point limits in 1/100 degrees Celsius; no feature locked.
+    putRange(bank, LimitsFirst + 0, 3000, 13000); // steam
+    putRange(bank, LimitsFirst + 2, 3000, 30000); // convection
+    putRange(bank, LimitsFirst + 4, 3000, 30000); // combi
+    putRange(bank, LimitsFirst + 6, 12000, 16000); // retherm 2
+    putRange(bank, LimitsFirst + 8, 12000, 16000); // retherm 3
+    putRange(bank, LimitsFirst + 10, 12000, 16000); // retherm 1
+    putRange(bank, LimitsFirst + 12, 1000, 15000); // delta-T convection
+    putRange(bank, LimitsFirst + 14, 3000, 30000); // cook and hold convection
+    putRange(bank, LimitsFirst + 16, 2000, 9900); // core probe
+    bank[LimitsFirst + 18] = 0; // feature locks
+    putRange(bank, LimitsSecond + 0, 1000, 15000); // delta-T steam
+    putRange(bank, LimitsSecond + 2, 1000, 15000); // delta-T combi
+    putRange(bank, LimitsSecond + 4, 3000, 13000); // cook and hold steam
+    putRange(bank, LimitsSecond + 6, 3000, 30000); // cook and hold combi
+    putRange(bank, LimitsSecond + 8, 3000, 30000); // eco convection
+    putRange(bank, LimitsSecond + 10, 3000, 30000); // eco combi
+
+    // Configuration and tunables are valid: the panel may read them.
+    bank[ConfigStatus] = 2;
+    bank[TunablesStatus] = 2;
+
+    // Oven configuration: an electric 10 x GN 1/1 with boiler, automatic
+    // cleaning and core probe.
+    bank[OvenConfig + 1] = 1; // configuration version
+    putHighFirst(bank, OvenConfig + 2, 6, "FAKE00000001");
+    putHighFirst(bank, OvenConfig + 8, 7, "FB100000000001");
+    bank[OvenConfig + 24] = 2; // model: 10 shelves GN 1/1
+    bank[OvenConfig + 28] = 1; // fan frequency drives
+    bank[OvenConfig + 33] = (1 << 0) | (1 << 2) | (1 << 4) | (1 << 6);
+
+    // Tunables: the factory values the panel knows, ten shelves.
+    bank[Tunables + 0] = 16; // version
+    bank[Tunables + 1] = 60; // brown-out recovery time
+    bank[Tunables + 7] = 10; // number of shelves
+    bank[Tunables + 14] = 9700; // fixed cavity temperature, steam
+    bank[Tunables + 83] = 60; // finished sound time
+    bank[Tunables + 153] = 28800; // burner automatic reset time
+    bank[Tunables + 158] = 192; // cooldown and preheat availability
+    putLowFirst(bank, Tunables + 164, 10, "+00 000 000 000");
+    bank[Tunables + 181] = 25;
+    bank[Tunables + 182] = 245;
+    bank[Tunables + 183] = 30;
+    bank[Tunables + 184] = 248;
+
+    // The assertion report stays all zero: line 0 means no assertion.
+    return bank;
+}
+
+void FakeOven::powerUp()
+{
+    m_bank = powerOnImage();
+    m_writes.clear();
+    m_restarts = 0;
+    m_shutdownAcks = 0;
+}
+
+bool FakeOven::read(int address, int count, quint16* destination) const
+{
+    if (address < 0 || count < 0 || address + count > RegisterCount)
+        return false;
+    std::copy_n(m_bank.constData() + address, count, destination);
+    return true;
+}
+
+bool FakeOven::write(const QString& source, int address, int count, const quint16* values)
+{
+    if (address < 0 || count < 0 || address + count > RegisterCount) {
+        m_log.write(QStringLiteral("%1 write %2+%3 refused: outside the register bank").arg(source).arg(address).arg(count));
+        return false;
+    }
+    if (count == 0)
+        return true;
+
+    Write entry;
+    entry.msecs = m_clock.elapsed();
+    entry.source = source;
+    entry.address = address;
+    entry.values = QVector<quint16>(values, values + count);
+    m_writes.append(entry);
+
+    if (count <= 8) {
+        QStringList shown;
+        for (quint16 v : entry.values)
+            shown << QString::number(v);
+        m_log.write(QStringLiteral("%1 write %2 = %3").arg(source).arg(address).arg(shown.join(QLatin1Char(' '))));
+    } else {
+        m_log.write(QStringLiteral("%1 write %2..%3 (%4 registers)").arg(source).arg(address).arg(address + count - 1).arg(count));
+    }
+
+    const quint16 shutdownStatusBefore = m_bank[PanelShutdownStatus];
+    std::copy_n(values, count, m_bank.data() + address);
+    react(address, count, shutdownStatusBefore);
+    return true;
+}
+
+bool FakeOven::set(int address, const QVector<quint16>& values)
+{
+    if (address < 0 || address + values.size() > RegisterCount)
+        return false;
+    std::copy(values.cbegin(), values.cend(), m_bank.begin() + address);
+    return true;
+}
+
+quint16 FakeOven::value(int address) const
+{
+    return address >= 0 && address < RegisterCount ? m_bank[address] : 0;
+}
+
+bool FakeOven::setDigitalInput(int input, bool on)
+{
+    // The demo door drives inputs 0 and 1: 0 is the door's normally closed
+    // contact (bit 1, made while the door is shut), 1 its normally open one
+    // (bit 0). Inputs 2-15 are the remaining bits of the same word.
+    int bit = input;
+    if (input == 0)
+        bit = 1;
+    else if (input == 1)
+        bit = 0;
+    else if (input < 0 || input > 15)
+        return false;
+    const quint16 mask = quint16(1u << bit);
+    if (on)
+        m_bank[DigitalInputs1] |= mask;
+    else
+        m_bank[DigitalInputs1] &= quint16(~mask);
+    return true;
+}
+
+void FakeOven::react(int address, int count, quint16 shutdownStatusBefore)
+{
+    const auto covers = [address, count](int first, int last) {
+        return first < address + count && last >= address;
+    };
+
+    if (covers(PanelSoftwareVersion, PanelHardwareVersion + 7)) {
+        m_log.write(QStringLiteral("panel version: software \"%1\", hardware \"%2\"")
+                        .arg(lowFirstText(m_bank, PanelSoftwareVersion, 8), lowFirstText(m_bank, PanelHardwareVersion, 8)));
+    }
+
+    if (covers(OperatingMode, OperatingMode)) {
+        // The bootloader belongs to the flasher's world; the fake stays as it is.
+        if (m_bank[OperatingMode] == 45057)
+            m_log.write(QStringLiteral("bootloader requested (not simulated)"));
+        else
+            m_log.write(QStringLiteral("operating mode %1").arg(m_bank[OperatingMode]));
+    }
+
+    // Cooking and cleaning steps are only kept for now; the processes that
+    // would run them are not simulated yet.
+
+    // Outputs: the panel sends the off-mask first, then the on-mask; the
+    // board applies each to its output state as it arrives.
+    if (covers(OutputOffMask, OutputOffMask + 1) || covers(OutputOnMask, OutputOnMask + 1)) {
+        quint32 state = quint32(m_bank[OutputState]) | (quint32(m_bank[OutputState + 1]) << 16);
+        if (covers(OutputOffMask, OutputOffMask + 1))
+            state &= ~(quint32(m_bank[OutputOffMask]) | (quint32(m_bank[OutputOffMask + 1]) << 16));
+        if (covers(OutputOnMask, OutputOnMask + 1))
+            state |= quint32(m_bank[OutputOnMask]) | (quint32(m_bank[OutputOnMask + 1]) << 16);
+        m_bank[OutputState] = quint16(state & 0xffff);
+        m_bank[OutputState + 1] = quint16(state >> 16);
+    }
+
+    if (covers(DateTime, DateTime + 2)) {
+        // The board keeps no clock the panel could read back; the fake only
+        // tells what it was given.
+        const quint16 hm = m_bank[DateTime];
+        const quint16 md = m_bank[DateTime + 1];
+        m_log.write(QStringLiteral("date and time set to %1-%2-%3 %4:%5")
+                        .arg(m_bank[DateTime + 2], 4, 10, QLatin1Char('0'))
+                        .arg(md >> 8, 2, 10, QLatin1Char('0'))
+                        .arg(md & 0xff, 2, 10, QLatin1Char('0'))
+                        .arg(hm >> 8, 2, 10, QLatin1Char('0'))
+                        .arg(hm & 0xff, 2, 10, QLatin1Char('0')));
+    }
+
+    if (covers(MainContactor, MainContactor)) {
+        // The contactor follows its command at once.
+        m_bank[MainContactorStatus] = m_bank[MainContactor] ? 1 : 0;
+    }
+
+    if (covers(ResetTunables, ResetTunables) && m_bank[ResetTunables] == 1) {
+        // The fake's factory values are its power-on tunables; the command
+        // register goes back to 0 once done.
+        const QVector<quint16> image = powerOnImage();
+        std::copy(image.cbegin() + Tunables, image.cbegin() + TunablesEnd + 1, m_bank.begin() + Tunables);
+        m_bank[ResetTunables] = 0;
+        m_log.write(QStringLiteral("tunables reset to their defaults"));
+    }
+
+    if (covers(PanelShutdownStatus, PanelShutdownStatus) && m_bank[PanelShutdownStatus] == 2
+        && shutdownStatusBefore == 1) {
+        // The real board would now cut the panel's power. It keeps asking
+        // (1) until then, and the panel keeps confirming once a second, so
+        // the fake counts the answer and keeps its request standing.
+        m_bank[PanelShutdownStatus] = 1;
+        ++m_shutdownAcks;
+        m_log.write(QStringLiteral("panel is ready to shut down (answer %1)").arg(m_shutdownAcks));
+    }
+
+    if (covers(BoardResetFlag, BoardResetFlag) && m_bank[BoardResetFlag] == 0)
+        m_log.write(QStringLiteral("panel has booted: board-reset flag cleared"));
+    if (covers(PanelBooted, PanelBooted) && m_bank[PanelBooted] == 1)
+        m_log.write(QStringLiteral("panel has booted"));
+
+    // The error report stays as written: 4 (confirmed) is a status the panel
+    // ignores, so a reported error is not repeated after its confirmation.
+    if (covers(ErrorStatus, ErrorStatus) && m_bank[ErrorStatus] == 4)
+        m_log.write(QStringLiteral("error report confirmed"));
+    if (covers(AcknowledgeError, AcknowledgeError) && m_bank[AcknowledgeError] == 1)
+        m_log.write(QStringLiteral("errors acknowledged"));
+
+    // Restart last: it clears the command registers just written.
+    if (covers(RestartBoard, RestartBoard) && m_bank[RestartBoard] == 1)
+        restart();
+}
+
+void FakeOven::restart()
+{
+    // What survives a restart: configuration, tunables, the sensors, the
+    // limits and a pending assertion report. Commands and process states
+    // start again from nothing, and the board says it was reset.
+    const QVector<quint16> image = powerOnImage();
+    std::fill(m_bank.begin(), m_bank.begin() + BoardSoftwareVersion, 0);
+    for (int r : { int(BoardResetFlag), int(PanelShutdownStatus), int(DoorStatus) })
+        m_bank[r] = image[r];
+    std::fill(m_bank.begin() + CookingState, m_bank.begin() + OutputState + 2, 0);
+    std::fill(m_bank.begin() + ErrorStatus, m_bank.begin() + AcknowledgeError + 1, 0);
+    m_bank[BoilerFlush] = 0;
+    m_bank[PanelBooted] = 0;
+    m_bank[MainContactorStatus] = 0;
+    ++m_restarts;
+    m_log.write(QStringLiteral("board restarted (%1)").arg(m_restarts));
+}

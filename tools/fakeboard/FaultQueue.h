@@ -1,0 +1,41 @@
+#pragma once
+
+// Faults a test has asked for, one per coming register reply: refused,
+// damaged in shape, or held back for a while.
+
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+
+class FaultQueue
+{
+public:
+    enum class Kind {
+        Fail,      // the request is refused and not carried out
+        Short,     // first reply part one byte short
+        Long,      // first reply part one byte long
+        NoParts,   // a reply without parts
+        ExtraPart, // one part more than the reply should have
+        BadCount,  // the framing announces one part more than it holds
+        Garbage,   // bytes that do not decode as a multi-part message
+        Late,      // the right reply, after a delay
+    };
+
+    struct Fault {
+        Kind kind = Kind::Fail;
+        int delayMs = 0;
+    };
+
+    static bool parseKind(const QString& name, Kind* kind);
+    static QString name(Kind kind);
+    static QStringList names();
+
+    void add(Kind kind, int count, int delayMs);
+    // False when no fault is pending.
+    bool takeNext(Fault* fault);
+    void clear() { m_faults.clear(); }
+    int size() const { return m_faults.size(); }
+
+private:
+    QQueue<Fault> m_faults;
+};

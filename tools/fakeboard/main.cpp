@@ -1,0 +1,118 @@
+// The fake control board: plays the oven's control board for end-to-end
+// tests and the desktop demo, over the simulator link, the demo door and,
+// when given a serial device, Modbus RTU.
+
+#include "ControlChannel.h"
+#include "DoorEndpoint.h"
+#include "EventLog.h"
+#include "FakeOven.h"
+#include "FaultQueue.h"
+#include "RtuSlave.h"
+#include "SimulatorEndpoint.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <arpa/inet.h>
+#include <csignal>
+#include <memory>
+
+namespace {
+
+int fail(EventLog& log, const QString& text)
+{
+    log.write(QStringLiteral("error: ") + text);
+    ControlChannel::say(QStringLiteral("error ") + text);
+    return 2;
+}
+
+bool parsePort(const QString& text, int* port)
+{
+    bool ok = false;
+    *port = text.toInt(&ok);
+    return ok && *port > 0 && *port < 65536;
+}
+
+bool isAddressLiteral(const QString& host)
+{
+    unsigned char buffer[16];
+    const QByteArray h = host.toLatin1();
+    return inet_pton(AF_INET, h.constData(), buffer) == 1 || inet_pton(AF_INET6, h.constData(), buffer) == 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("fakeboard"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Fake oven control board for tests and the desktop demo."));
+    parser.addHelpOption();
+    const QCommandLineOption portOption({ QStringLiteral("p"), QStringLiteral("port") },
+        QStringLiteral("Simulator port (register requests)."), QStringLiteral("port"), QStringLiteral("2345"));
+    const QCommandLineOption doorOption(QStringLiteral("door-port"),
+        QStringLiteral("Demo door port (digital inputs)."), QStringLiteral("port"), QStringLiteral("2346"));
+    const QCommandLineOption hostOption(QStringLiteral("host"),
+        QStringLiteral("IP address to listen on; 0.0.0.0 for a panel on another machine."), QStringLiteral("address"),
+        QStringLiteral("127.0.0.1"));
+    const QCommandLineOption serialOption({ QStringLiteral("s"), QStringLiteral("serial") },
+        QStringLiteral("Serial device to serve as Modbus RTU slave 1 as well."), QStringLiteral("device"));
+    const QCommandLineOption logOption({ QStringLiteral("l"), QStringLiteral("log") },
+        QStringLiteral("Log file (default: standard error)."), QStringLiteral("file"));
+    const QCommandLineOption verboseOption({ QStringLiteral("v"), QStringLiteral("verbose") },
+        QStringLiteral("Log every register read too (the panel polls ten times a second)."));
+    const QCommandLineOption noControlOption(QStringLiteral("no-control"),
+        QStringLiteral("Read no commands from standard input (for running in the background)."));
+    parser.addOptions({ portOption, doorOption, hostOption, serialOption, logOption, verboseOption, noControlOption });
+    parser.process(app);
+
+    EventLog log;
+    QString error;
+    if (!log.open(parser.value(logOption), &error))
+        return fail(log, error);
+    log.setVerbose(parser.isSet(verboseOption));
+
+    int port = 0;
+    int doorPort = 0;
+    if (!parsePort(parser.value(portOption), &port) || !parsePort(parser.value(doorOption), &doorPort))
+        return fail(log, QStringLiteral("ports must be numbers from 1 to 65535"));
+    const QString host = parser.value(hostOption);
+    if (!isAddressLiteral(host))
+        return fail(log, QStringLiteral("the host must be an IP address: ") + host);
+    const QString endpointHost = host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']') : host;
+
+    FakeOven oven(log);
+    FaultQueue faults;
+
+    SimulatorEndpoint simulator(oven, faults, log);
+    const QString simulatorEndpoint = QStringLiteral("tcp://%1:%2").arg(endpointHost).arg(port);
+    if (!simulator.bind(simulatorEndpoint, &error))
+        return fail(log, error);
+    DoorEndpoint door(oven, log);
+    const QString doorEndpoint = QStringLiteral("tcp://%1:%2").arg(endpointHost).arg(doorPort);
+    if (!door.bind(doorEndpoint, &error))
+        return fail(log, error);
+
+    std::unique_ptr<RtuSlave> rtu;
+    if (parser.isSet(serialOption)) {
+        rtu = std::make_unique<RtuSlave>(oven, faults, log);
+        if (!rtu->open(parser.value(serialOption), &error))
+            return fail(log, error);
+    }
+
+    ControlChannel control(oven, faults, log);
+    QObject::connect(&control, &ControlChannel::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    if (!parser.isSet(noControlOption))
+        control.listen();
+
+    // A panel that went away mid-reply must not take the fake with it.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    log.write(QStringLiteral("listening: simulator %1, door %2%3")
+                  .arg(simulatorEndpoint, doorEndpoint,
+                      rtu ? QStringLiteral(", Modbus RTU on ") + parser.value(serialOption) : QString()));
+    ControlChannel::say(QStringLiteral("ready %1 %2").arg(port).arg(doorPort));
+    return app.exec();
+}

@@ -1,0 +1,227 @@
+#include "sib/SIBCommunication.h"
+
+#include "sib/SIBCommunicationImplementation.h"
+
+#include <QThread>
+#include <QTimer>
+
+#include <iostream>
+
+SIBCommunication::SIBCommunication(SIBCommunicationImplementation* implementation, QObject* parent)
+    : SIBCommunicationInterface(parent), m_thread(new QThread(this)), m_worker(implementation),
+      m_pollTimer(new QTimer(this))
+{
+    SibAdapter::registerMetaTypes();
+    qRegisterMetaType<QDateTime>("QDateTime");
+
+    m_thread->setObjectName(QStringLiteral("control-board"));
+    m_worker->setParent(nullptr);
+    m_worker->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+
+    using I = SIBCommunicationInterface;
+    const auto forward = [this](auto signal) { connect(m_worker, signal, this, signal, Qt::QueuedConnection); };
+    forward(&I::internalErrorDetected);
+    forward(&I::inputsReceived);
+    forward(&I::errorReceived);
+    forward(&I::versionReceived);
+    forward(&I::doorStatusReceived);
+    forward(&I::sibStatesReceived);
+    forward(&I::ovenConfigReceived);
+    forward(&I::tunablesReceived);
+    forward(&I::limitsReceived);
+    forward(&I::cookingInfoReceived);
+    forward(&I::assertionInfoReceived);
+    forward(&I::gpioStatusReceived);
+    forward(&I::ovenStatusReceived);
+    forward(&I::cleaningStatusReceived);
+    forward(&I::gasInfoReceived);
+    forward(&I::fanInfoReceived);
+
+    // The next cycle starts one interval after the previous one was handled,
+    // never while one runs.
+    m_pollTimer->setSingleShot(true);
+    m_pollTimer->setInterval(DefaultStatusRequestIntervalMs);
+    connect(m_pollTimer, &QTimer::timeout, this, &SIBCommunication::requestStatus);
+    connect(m_worker, &SIBCommunicationImplementation::statusProcessed, this, &SIBCommunication::reRequest,
+            Qt::QueuedConnection);
+
+    m_thread->start(QThread::InheritPriority);
+    m_pollTimer->start();
+}
+
+SIBCommunication::~SIBCommunication()
+{
+    m_pollTimer->stop();
+    m_thread->quit();
+    if (m_thread->wait(static_cast<unsigned long>(m_stopTimeoutMs)))
+        return;
+    // A transaction is still running. Destroying a running QThread aborts the
+    // process, so leave the thread and its worker behind: the worker is
+    // deleted when the thread ends, the process is going away anyway.
+    std::cerr << "SIBCommunication: control-board thread did not stop within " << m_stopTimeoutMs << " ms"
+              << std::endl;
+    m_thread->setParent(nullptr);
+    connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
+}
+
+void SIBCommunication::setStatusRequestInterval(int milliseconds)
+{
+    m_pollTimer->setInterval(milliseconds);
+}
+
+void SIBCommunication::reRequest()
+{
+    m_pollTimer->start();
+}
+
+template <typename F>
+void SIBCommunication::post(F&& call)
+{
+    QMetaObject::invokeMethod(m_worker, std::forward<F>(call), Qt::QueuedConnection);
+}
+
+void SIBCommunication::requestStatus()
+{
+    post([w = m_worker] { w->requestStatus(); });
+}
+
+void SIBCommunication::sendBooted()
+{
+    post([w = m_worker] { w->sendBooted(); });
+}
+
+void SIBCommunication::sendVersion(const SibAdapter::Version& version)
+{
+    post([w = m_worker, version] { w->sendVersion(version); });
+}
+
+void SIBCommunication::sendOperatingMode(const SibAdapter::OperatingMode& mode)
+{
+    post([w = m_worker, mode] { w->sendOperatingMode(mode); });
+}
+
+void SIBCommunication::sendStep(const SibAdapter::CookingProcess& step)
+{
+    post([w = m_worker, step] { w->sendStep(step); });
+}
+
+void SIBCommunication::sendStepPause()
+{
+    post([w = m_worker] { w->sendStepPause(); });
+}
+
+void SIBCommunication::sendCleaningStep(const SibAdapter::CleaningProcess& step)
+{
+    post([w = m_worker, step] { w->sendCleaningStep(step); });
+}
+
+void SIBCommunication::sendDateTime(const QDateTime& dateTime)
+{
+    post([w = m_worker, dateTime] { w->sendDateTime(dateTime); });
+}
+
+void SIBCommunication::requestVersion()
+{
+    post([w = m_worker] { w->requestVersion(); });
+}
+
+void SIBCommunication::requestAssertionInfo()
+{
+    post([w = m_worker] { w->requestAssertionInfo(); });
+}
+
+void SIBCommunication::sendConfirmError()
+{
+    post([w = m_worker] { w->sendConfirmError(); });
+}
+
+void SIBCommunication::sendAcknowledgeError()
+{
+    post([w = m_worker] { w->sendAcknowledgeError(); });
+}
+
+void SIBCommunication::requestOvenConfiguration()
+{
+    post([w = m_worker] { w->requestOvenConfiguration(); });
+}
+
+void SIBCommunication::requestTunables()
+{
+    post([w = m_worker] { w->requestTunables(); });
+}
+
+void SIBCommunication::sendOvenConfig(const SibAdapter::OvenConfig& config)
+{
+    post([w = m_worker, config] { w->sendOvenConfig(config); });
+}
+
+void SIBCommunication::sendTunables(const SibAdapter::TunablesBlock& tunables)
+{
+    post([w = m_worker, tunables] { w->sendTunables(tunables); });
+}
+
+void SIBCommunication::sendGPIO(const SibAdapter::GPIO& gpio)
+{
+    post([w = m_worker, gpio] { w->sendGPIO(gpio); });
+}
+
+void SIBCommunication::sendLampAndSignal(const SibAdapter::LampAndSignal& lampAndSignal)
+{
+    post([w = m_worker, lampAndSignal] { w->sendLampAndSignal(lampAndSignal); });
+}
+
+void SIBCommunication::sendMainContactor(bool mainContactorOn)
+{
+    post([w = m_worker, mainContactorOn] { w->sendMainContactor(mainContactorOn); });
+}
+
+void SIBCommunication::sendFanCommand(const SibAdapter::FanCommand& command)
+{
+    post([w = m_worker, command] { w->sendFanCommand(command); });
+}
+
+void SIBCommunication::sendSibReset()
+{
+    post([w = m_worker] { w->sendSibReset(); });
+}
+
+void SIBCommunication::sendReadyToShutdown()
+{
+    post([w = m_worker] { w->sendReadyToShutdown(); });
+}
+
+void SIBCommunication::sendBoilerFlush(int command)
+{
+    post([w = m_worker, command] { w->sendBoilerFlush(command); });
+}
+
+void SIBCommunication::sendAdditionalSteam(int level)
+{
+    post([w = m_worker, level] { w->sendAdditionalSteam(level); });
+}
+
+void SIBCommunication::enableGasStatusInfo()
+{
+    post([w = m_worker] { w->enableGasStatusInfo(); });
+}
+
+void SIBCommunication::disableGasStatusInfo()
+{
+    post([w = m_worker] { w->disableGasStatusInfo(); });
+}
+
+void SIBCommunication::enableFanStatusInfo()
+{
+    post([w = m_worker] { w->enableFanStatusInfo(); });
+}
+
+void SIBCommunication::disableFanStatusInfo()
+{
+    post([w = m_worker] { w->disableFanStatusInfo(); });
+}
+
+void SIBCommunication::sendResetTunables()
+{
+    post([w = m_worker] { w->sendResetTunables(); });
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+// The board link the application creates: lives on the GUI thread, runs its
+// worker on a thread of its own and polls the board's status.
+
+#include "sib/SIBCommunicationInterface.h"
+
+class QThread;
+class QTimer;
+class SIBCommunicationImplementation;
+
+class SIBCommunication : public SIBCommunicationInterface
+{
+    Q_OBJECT
+public:
+    static constexpr int DefaultStatusRequestIntervalMs = 100;
+    static constexpr int DefaultStopTimeoutMs = 10000;
+
+    // Takes the worker over; it is deleted once the worker thread has ended.
+    explicit SIBCommunication(SIBCommunicationImplementation* implementation, QObject* parent = nullptr);
+    // Waits for the worker thread at most the stop time-out.
+    ~SIBCommunication() override;
+
+    void setStatusRequestInterval(int milliseconds);
+    // How long the destructor waits for a transaction in progress.
+    void setStopTimeout(int milliseconds) { m_stopTimeoutMs = milliseconds; }
+
+public slots:
+    void reRequest();
+
+    void requestStatus() override;
+    void sendBooted() override;
+    void sendVersion(const SibAdapter::Version& version) override;
+    void sendOperatingMode(const SibAdapter::OperatingMode& mode) override;
+    void sendStep(const SibAdapter::CookingProcess& step) override;
+    void sendStepPause() override;
+    void sendCleaningStep(const SibAdapter::CleaningProcess& step) override;
+    void sendDateTime(const QDateTime& dateTime) override;
+    void requestVersion() override;
+    void requestAssertionInfo() override;
+    void sendConfirmError() override;
+    void sendAcknowledgeError() override;
+    void requestOvenConfiguration() override;
+    void requestTunables() override;
+    void sendOvenConfig(const SibAdapter::OvenConfig& config) override;
+    void sendTunables(const SibAdapter::TunablesBlock& tunables) override;
+    void sendGPIO(const SibAdapter::GPIO& gpio) override;
+    void sendLampAndSignal(const SibAdapter::LampAndSignal& lampAndSignal) override;
+    void sendMainContactor(bool mainContactorOn) override;
+    void sendFanCommand(const SibAdapter::FanCommand& command) override;
+    void sendSibReset() override;
+    void sendReadyToShutdown() override;
+    void sendBoilerFlush(int command) override;
+    void sendAdditionalSteam(int level) override;
+    void enableGasStatusInfo() override;
+    void disableGasStatusInfo() override;
+    void enableFanStatusInfo() override;
+    void disableFanStatusInfo() override;
+    void sendResetTunables() override;
+
+private:
+    template <typename F>
+    void post(F&& call);
+
+    QThread* m_thread;
+    SIBCommunicationImplementation* m_worker;
+    QTimer* m_pollTimer;
+    int m_stopTimeoutMs = DefaultStopTimeoutMs;
+};

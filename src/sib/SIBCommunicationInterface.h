@@ -1,0 +1,67 @@
+#pragma once
+
+// The control-board link as the rest of the program sees it: named commands
+// carrying register records, and the board's status as signals.
+
+#include "sib/SibAdapter.h"
+
+#include <QDateTime>
+#include <QObject>
+
+class SIBCommunicationInterface : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~SIBCommunicationInterface() override = default;
+
+public slots:
+    virtual void requestStatus() = 0;
+    virtual void sendBooted() = 0;
+    virtual void sendVersion(const SibAdapter::Version& version) = 0;
+    virtual void sendOperatingMode(const SibAdapter::OperatingMode& mode) = 0;
+    virtual void sendStep(const SibAdapter::CookingProcess& step) = 0;
+    virtual void sendStepPause() = 0;
+    virtual void sendCleaningStep(const SibAdapter::CleaningProcess& step) = 0;
+    virtual void sendDateTime(const QDateTime& dateTime) = 0;
+    virtual void requestVersion() = 0;
+    virtual void requestAssertionInfo() = 0;
+    virtual void sendConfirmError() = 0;
+    virtual void sendAcknowledgeError() = 0;
+    virtual void requestOvenConfiguration() = 0;
+    virtual void requestTunables() = 0;
+    virtual void sendOvenConfig(const SibAdapter::OvenConfig& config) = 0;
+    virtual void sendTunables(const SibAdapter::TunablesBlock& tunables) = 0;
+    virtual void sendGPIO(const SibAdapter::GPIO& gpio) = 0;
+    virtual void sendLampAndSignal(const SibAdapter::LampAndSignal& lampAndSignal) = 0;
+    virtual void sendMainContactor(bool mainContactorOn) = 0;
+    virtual void sendFanCommand(const SibAdapter::FanCommand& command) = 0;
+    virtual void sendSibReset() = 0;
+    virtual void sendReadyToShutdown() = 0;
+    virtual void sendBoilerFlush(int command) = 0;
+    virtual void sendAdditionalSteam(int level) = 0;
+    virtual void enableGasStatusInfo() = 0;
+    virtual void disableGasStatusInfo() = 0;
+    virtual void enableFanStatusInfo() = 0;
+    virtual void disableFanStatusInfo() = 0;
+    virtual void sendResetTunables() = 0;
+
+signals:
+    void internalErrorDetected(int errorNumber);
+    void inputsReceived(const SibAdapter::Inputs& inputs);
+    void errorReceived(const SibAdapter::ErrorInfo& error);
+    void versionReceived(const SibAdapter::Version& version);
+    // Declared for completeness; the door state comes from the inputs.
+    void doorStatusReceived(const SibAdapter::DoorStatus& status);
+    void sibStatesReceived(const SibAdapter::SibStatus& status);
+    void ovenConfigReceived(const SibAdapter::OvenConfig& config);
+    void tunablesReceived(const SibAdapter::TunablesBlock& tunables);
+    void limitsReceived(const SibAdapter::Limits& limits);
+    void cookingInfoReceived(const SibAdapter::CookingProcessStatus& status);
+    void assertionInfoReceived(const SibAdapter::AssertionInfo& info);
+    void gpioStatusReceived(const SibAdapter::GPIO::Status& status);
+    void ovenStatusReceived(const SibAdapter::OvenStatus& status);
+    void cleaningStatusReceived(const SibAdapter::CleaningProcessStatus& status);
+    void gasInfoReceived(const SibAdapter::GasStatusInfo& info);
+    void fanInfoReceived(const SibAdapter::FanStatusInfo& info);
+};

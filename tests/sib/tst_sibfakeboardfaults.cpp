@@ -1,0 +1,91 @@
+// The board link against a misbehaving fake board: refused, malformed and
+// late replies fail the read and polling goes on; exit stays bounded.
+
+#include "CommandTable.h"
+#include "FakeBoardLinkTest.h"
+#include "sib/SIBCommunication.h"
+#include "sib/SIBCommunicationImplementation.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+
+using namespace SibAdapter;
+
+class TestSibFakeBoardFaults : public FakeBoardLinkTest
+{
+    Q_OBJECT
+
+private slots:
+    void badRepliesFailTheReadAndPollingGoesOn_data();
+    void badRepliesFailTheReadAndPollingGoesOn();
+    void exitIsBoundedWhileAReplyIsLate();
+};
+
+void TestSibFakeBoardFaults::badRepliesFailTheReadAndPollingGoesOn_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("delayMs");
+    using F = FakeBoard::Fault;
+    QTest::newRow("sim refused") << "sim" << int(F::Fail) << 0;
+    QTest::newRow("sim short") << "sim" << int(F::Short) << 0;
+    QTest::newRow("sim long") << "sim" << int(F::Long) << 0;
+    QTest::newRow("sim no parts") << "sim" << int(F::NoParts) << 0;
+    QTest::newRow("sim bad count") << "sim" << int(F::BadCount) << 0;
+    QTest::newRow("sim garbage") << "sim" << int(F::Garbage) << 0;
+    QTest::newRow("sim late") << "sim" << int(F::Late) << 2 * SimulatorTimeoutMs;
+    QTest::newRow("rtu refused") << "rtu" << int(F::Fail) << 0;
+    QTest::newRow("rtu late") << "rtu" << int(F::Late) << LibModbusMaster::DefaultResponseTimeoutMs * 3 / 2;
+}
+
+void TestSibFakeBoardFaults::badRepliesFailTheReadAndPollingGoesOn()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, fault);
+    QFETCH(int, delayMs);
+    SIBCommunication link(new SIBCommunicationImplementation(transport(kind)));
+    link.setStatusRequestInterval(20); // the poll period is not under test here
+    QSignalSpy inputs(&link, &SIBCommunicationInterface::inputsReceived);
+    QSignalSpy errors(&link, &SIBCommunicationInterface::internalErrorDetected);
+    QVERIFY(inputs.wait(2000));
+    QVERIFY(m_board->injectFault(static_cast<FakeBoard::Fault>(fault), 1, delayMs));
+    QTRY_VERIFY_WITH_TIMEOUT(errors.count() >= 1, 3000);
+    const int number = errors.at(0).at(0).toInt();
+    QVERIFY2(number == 66666 || number == 66667, qPrintable(QString::number(number)));
+    // The cycle still ends and the next ones read good data again.
+    const int before = inputs.count();
+    QVERIFY(m_board->setRegister(159, 30000));
+    QTRY_VERIFY_WITH_TIMEOUT(inputs.count() >= before + 2, 3000);
+    QCOMPARE(inputs.last().at(0).value<Inputs>().getOvenChamberTempInKelvin(), 30000);
+}
+
+void TestSibFakeBoardFaults::exitIsBoundedWhileAReplyIsLate()
+{
+    auto* worker = new SIBCommunicationImplementation(
+        std::make_unique<BlockingNanoModbus>(m_board->simulatorEndpoint().toStdString(), 1, 1000));
+    std::atomic<bool> workerGone{false};
+    connect(worker, &QObject::destroyed, [&workerGone] { workerGone = true; });
+    auto* link = new SIBCommunication(worker);
+    link->setStopTimeout(100);
+    QSignalSpy inputs(link, &SIBCommunicationInterface::inputsReceived);
+    QVERIFY(inputs.wait(2000));
+    // Every reply from now on comes late: the worker sits in a transaction.
+    QVERIFY(m_board->injectFault(FakeBoard::Fault::Late, 10, 800));
+    QVERIFY(m_board->clearWrites());
+    link->sendMainContactor(true);
+    // Logged on arrival: from here the worker waits for the held-back reply.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_board->writesTo(107).isEmpty(), 4000);
+    QElapsedTimer clock;
+    clock.start();
+    delete link;
+    QVERIFY2(clock.elapsed() < 600, qPrintable(QString::number(clock.elapsed())));
+    // The abandoned thread finishes its transaction and frees the worker.
+    QTRY_VERIFY_WITH_TIMEOUT(workerGone.load(), 5000);
+}
+
+QTEST_GUILESS_MAIN(TestSibFakeBoardFaults)
+#include "tst_sibfakeboardfaults.moc"

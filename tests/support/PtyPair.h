@@ -1,0 +1,57 @@
+#pragma once
+
+// A pair of connected pseudo-terminals made by socat, standing in for the
+// serial line between the panel and the board: whatever one end writes, the
+// other reads.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+class PtyPair
+{
+public:
+    ~PtyPair() { stop(); }
+
+    QString panelEnd() const { return m_dir.filePath(QStringLiteral("panel")); }
+    QString boardEnd() const { return m_dir.filePath(QStringLiteral("board")); }
+
+    // Starts socat and waits until both links exist.
+    bool start()
+    {
+        // socat's -d -d notices only matter when it fails to start.
+        m_socat.setStandardOutputFile(QProcess::nullDevice());
+        m_socat.setStandardErrorFile(QProcess::nullDevice());
+        m_socat.start(QStringLiteral("socat"),
+                      {QStringLiteral("-d"), QStringLiteral("-d"),
+                       QStringLiteral("pty,raw,echo=0,link=") + panelEnd(),
+                       QStringLiteral("pty,raw,echo=0,link=") + boardEnd()});
+        if (!m_socat.waitForStarted(3000))
+            return false;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 5000) {
+            if (QFileInfo::exists(panelEnd()) && QFileInfo::exists(boardEnd()))
+                return true;
+            QThread::msleep(10); // waiting for an outside process, not for our own behaviour
+        }
+        return false;
+    }
+
+    void stop()
+    {
+        if (m_socat.state() == QProcess::NotRunning)
+            return;
+        m_socat.terminate();
+        if (!m_socat.waitForFinished(3000))
+            m_socat.kill();
+        m_socat.waitForFinished(1000);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_socat;
+};

@@ -1,9 +1,14 @@
 import QtQuick 2.15
+import Brannovale 1.0
+import "oven"
+import "password"
 
 // Root of the panel. The view exports the panel geometry ("systemWidth",
 // "systemHeight") and how the panel is mounted ("systemRotation": turned by
 // 90 degrees, "systemFlip": turned by 180 more). The root takes the window's
 // size and turns, so the app window inside always has the panel geometry.
+// The page shown follows the screen switcher; every screen change is asked
+// of the password view controller, which checks the access level first.
 Item {
     id: root
 
@@ -13,16 +18,35 @@ Item {
     readonly property bool rotated: typeof systemRotation !== "undefined" && !!systemRotation
     readonly property bool flipped: typeof systemFlip !== "undefined" && !!systemFlip
 
+    // The controllers; null where the view exports none (component tests).
+    readonly property var access: typeof passwordViewController !== "undefined" ? passwordViewController : null
+    readonly property var switcher: typeof screenSwitcher !== "undefined" ? screenSwitcher : null
+    readonly property var cooking: typeof cookingViewController !== "undefined" ? cookingViewController : null
+    readonly property var demo: typeof dummyViewController !== "undefined" ? dummyViewController : null
+
     // Current screen of the screen switcher; -1 until one is set.
-    readonly property int currentScreen: typeof screenSwitcher !== "undefined" && screenSwitcher
-                                         ? screenSwitcher.screen : -1
-    // Page of each screen that has one; every other screen shows the main page.
-    readonly property var pages: ({})
-    readonly property url mainPage: "main/MainPage.qml"
+    readonly property int currentScreen: switcher ? switcher.screen : -1
+
+    // The page of each screen that has one; every other screen shows the main
+    // page. A new page is one line here.
+    readonly property var pages: {
+        var table = {}
+        table[ScreenSwitcher.Main] = "main/MainPage.qml"
+        table[ScreenSwitcher.Service] = "service/ServicePage.qml"
+        table[ScreenSwitcher.Shutdown] = "shutdown/ShutdownPage.qml"
+        return table
+    }
+    readonly property url mainPage: pages[ScreenSwitcher.Main]
 
     width: rotated ? panelHeight : panelWidth
     height: rotated ? panelWidth : panelHeight
     rotation: (rotated ? 90 : 0) + (flipped ? 180 : 0)
+
+    // Retherm is the cooking page in another mode, which its controller sets.
+    onCurrentScreenChanged: {
+        if (currentScreen === ScreenSwitcher.Retherm && cooking && cooking.rethermScreenButtonClicked)
+            cooking.rethermScreenButtonClicked()
+    }
 
     Rectangle {
         id: appWindow
@@ -32,11 +56,63 @@ Item {
         height: root.panelHeight
         color: Theme.background
 
+        // The main screen is current from the moment the panel shows, before
+        // the boot completes.
+        Component.onCompleted: {
+            if (root.access)
+                root.access.setScreen(ScreenSwitcher.Main)
+        }
+
         Loader {
             id: pageArea
             objectName: "pageArea"
             anchors.fill: parent
             source: root.pages[root.currentScreen] || root.mainPage
+            // A page that fails to load leaves the main page, not a blank panel.
+            onStatusChanged: {
+                if (status === Loader.Error && String(source) !== String(root.mainPage))
+                    source = root.mainPage
+            }
+        }
+
+        // Demo mode with the simulator: the door of the simulated oven.
+        DemoDoorSwitch {
+            objectName: "doorSwitch"
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            z: 50
+            controller: root.demo
+            visible: !!root.demo && root.demo.isDummyMode
+        }
+
+        // Asks for a code when a screen needs a higher access level, or when
+        // the user button asks to log in.
+        CodePad {
+            id: accessPad
+            objectName: "accessPad"
+
+            // The code being answered: a renewed request during it means the
+            // code was right but not enough for the screen.
+            property bool answering: false
+
+            onCodeEntered: {
+                var known = root.access.checkPassword(code)
+                answering = true
+                root.access.passwordEntered(code)
+                answering = false
+                if (!known)
+                    fail(qsTr("Wrong code. Try again.") + Tr.emptyStr())
+            }
+
+            Connections {
+                target: root.access
+                function onPasswordRequired() {
+                    if (accessPad.answering)
+                        accessPad.fail(qsTr("This code does not open this screen.") + Tr.emptyStr())
+                    else
+                        accessPad.ask()
+                }
+            }
         }
     }
 }

@@ -1,13 +1,21 @@
 import QtQuick 2.15
+import Brannovale 1.0
 import ".."
 import "../components"
+import "../password"
 
 // Home screen: the way into cooking, the cookbook, cleaning and the settings.
-// The buttons are wired to their controllers as those arrive.
+// Each button asks for its screen; the access check may ask for a code first.
 Rectangle {
     id: page
 
+    objectName: "mainPage"
     color: Theme.background
+
+    function show(screen) {
+        if (typeof passwordViewController !== "undefined" && passwordViewController)
+            passwordViewController.setScreen(screen)
+    }
 
     PageHeader {
         id: header
@@ -15,6 +23,8 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("Home") + Tr.emptyStr()
+
+        UserButton {}
     }
 
     Item {
@@ -39,6 +49,7 @@ Rectangle {
             highlighted: true
             icon: "cooking"
             text: qsTr("Cooking") + Tr.emptyStr()
+            onClicked: page.show(ScreenSwitcher.Cooking)
         }
 
         Row {
@@ -56,6 +67,7 @@ Rectangle {
                 tile: true
                 icon: "cookbook"
                 text: qsTr("Cookbook") + Tr.emptyStr()
+                onClicked: page.show(ScreenSwitcher.Cookbook)
             }
 
             PanelButton {
@@ -65,6 +77,7 @@ Rectangle {
                 tile: true
                 icon: "cleaning"
                 text: qsTr("Cleaning") + Tr.emptyStr()
+                onClicked: page.show(ScreenSwitcher.Cleaning)
             }
         }
 
@@ -76,6 +89,7 @@ Rectangle {
             width: parent.width
             icon: "settings"
             text: qsTr("Settings") + Tr.emptyStr()
+            onClicked: page.show(ScreenSwitcher.Settings)
         }
     }
 }

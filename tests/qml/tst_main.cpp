@@ -2,6 +2,10 @@
 // area, touch target sizes and re-translation of every visible text.
 #include "QmlTestSupport.h"
 
+#include "core/PasswordViewController.h"
+#include "core/Q9ScreenSwitcher.h"
+#include "core/UserManager.h"
+
 #include <QImage>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -88,6 +92,11 @@ private slots:
     {
         useSoftwareRendering();
         collectWarnings();
+        // The program registers the screen and level types as it builds its
+        // controllers; here no controller is exported afterwards.
+        Q9ScreenSwitcher switcher;
+        UserManager users(&switcher);
+        PasswordViewController(&users).registerTypes();
     }
 
     void cleanup()

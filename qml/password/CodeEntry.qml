@@ -1,0 +1,131 @@
+import QtQuick 2.15
+import ".."
+import "../components"
+
+// Numeric code entry: the entered digits shown as dots, a message line and
+// the key pad. Used by the code pad dialog and by the password page.
+Column {
+    id: entry
+
+    property string code
+    property int maxLength: 10
+    property string placeholder: qsTr("Enter the code") + Tr.emptyStr()
+    property string message          // under the display, e.g. "Wrong code"
+    property bool messageIsError: false
+
+    function clear() { code = "" }
+    function type(digit) {
+        if (code.length < maxLength)
+            code += digit
+    }
+    function erase() { code = code.slice(0, -1) }
+
+    spacing: Theme.spacing
+
+    Rectangle {
+        id: display
+        objectName: "codeDisplay"
+        width: parent.width
+        height: Theme.touchTarget
+        radius: Theme.radiusSmall
+        color: Theme.background
+        border.width: Theme.borderWidth
+        border.color: entry.messageIsError ? Theme.accent : Theme.outline
+
+        Row {
+            anchors.centerIn: parent
+            spacing: Theme.spacing
+            visible: entry.code.length > 0
+
+            Repeater {
+                model: entry.code.length
+                Rectangle {
+                    width: Theme.spacing
+                    height: width
+                    radius: width / 2
+                    color: Theme.text
+                }
+            }
+        }
+
+        Text {
+            anchors.centerIn: parent
+            visible: entry.code.length === 0
+            text: entry.placeholder
+            color: Theme.textMuted
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontBody
+        }
+    }
+
+    Text {
+        objectName: "codeMessage"
+        width: parent.width
+        // Keeps its line when empty so the pad does not jump.
+        height: Math.max(implicitHeight, Theme.fontBody * 1.4)
+        text: entry.message
+        color: entry.messageIsError ? Theme.accent : Theme.textMuted
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+        font.bold: entry.messageIsError
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.Wrap
+    }
+
+    Grid {
+        id: pad
+        columns: 3
+        spacing: Theme.spacingSmall
+        width: parent.width
+
+        readonly property real keyWidth: (width - (columns - 1) * spacing) / columns
+
+        Repeater {
+            model: ["1", "2", "3", "4", "5", "6", "7", "8", "9"]
+            PanelButton {
+                objectName: "key" + modelData
+                width: pad.keyWidth
+                height: Theme.touchTarget
+                tile: true // the larger label
+                text: modelData
+                onClicked: entry.type(modelData)
+            }
+        }
+
+        PanelButton {
+            objectName: "keyClear"
+            width: pad.keyWidth
+            height: Theme.touchTarget
+            flat: true
+            enabled: entry.code.length > 0
+            text: qsTr("Clear") + Tr.emptyStr()
+            onClicked: entry.clear()
+        }
+
+        PanelButton {
+            objectName: "key0"
+            width: pad.keyWidth
+            height: Theme.touchTarget
+            tile: true
+            text: "0"
+            onClicked: entry.type("0")
+        }
+
+        PanelButton {
+            id: eraseKey
+            objectName: "keyErase"
+            width: pad.keyWidth
+            height: Theme.touchTarget
+            flat: true
+            enabled: entry.code.length > 0
+            onClicked: entry.erase()
+
+            Glyph {
+                anchors.centerIn: parent
+                name: "backspace"
+                scale: eraseKey.pressed ? Theme.pressedScale : 1
+            }
+        }
+    }
+}

@@ -1,0 +1,30 @@
+.pragma library
+
+// The pages of the service section, in the order shown. A page whose file is
+// not in this build is listed as not available. The texts are translated in
+// the context of ServicePage. Optional: "controllers" sets properties of the
+// page to the named controllers (see ServicePage.controllers), "properties"
+// sets others to the given values.
+
+var entries = [
+    {
+        name: "ovenConfig",
+        title: QT_TRANSLATE_NOOP("ServicePage", "Oven configuration"),
+        detail: QT_TRANSLATE_NOOP("ServicePage", "Model, equipment and options of this oven"),
+        source: "qrc:/ovenconfig/OvenConfigPage.qml"
+    },
+    {
+        name: "tunables",
+        title: QT_TRANSLATE_NOOP("ServicePage", "Tunable parameters"),
+        detail: QT_TRANSLATE_NOOP("ServicePage", "Limits and settings of the control board"),
+        source: "qrc:/ovenconfig/TunablesPage.qml"
+    },
+    {
+        name: "debugPanel",
+        title: QT_TRANSLATE_NOOP("ServicePage", "Sensor read-out"),
+        detail: QT_TRANSLATE_NOOP("ServicePage", "Live inputs, temperatures and outputs"),
+        source: "qrc:/oven/DebugPanel.qml",
+        controllers: { panel: "dbgPanel" },
+        properties: { expanded: true }
+    }
+]

@@ -1,0 +1,410 @@
+#include "cookbook/Cookbook.h"
+
+#include "cookbook/CookbookImageManager.h"
+#include "cookbook/UUIDGenerator.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <utility>
+
+const QString Cookbook::favoritesID = QStringLiteral("4069798f-af48-4b1d-9341-4c34140f111d");
+const QString Cookbook::favoritesGroupName = QStringLiteral("Favorites");
+const QString Cookbook::versionID = QStringLiteral("4069798f-af48-4b1d-9341-4c34140f111e");
+const QString Cookbook::defaultVersionForNewCookbooks = QStringLiteral("2");
+const QString Cookbook::defaultRecipeImageName = QStringLiteral("default-recipe.png");
+const QString Cookbook::defaultGroupImageName = QStringLiteral("default-group.png");
+
+namespace {
+
+// Name order by UTF-16 code units, as QString::operator< compares.
+bool nameLess(const Recipe* a, const Recipe* b)
+{
+    return a->getName() < b->getName();
+}
+
+template<typename T>
+void swapByIndex(QList<T>& list, uint a, uint b)
+{
+    if (a == b || qMax(a, b) >= uint(list.size()))
+        return;
+    list.swapItemsAt(int(a), int(b));
+}
+
+template<typename T>
+void reposition(QList<T>& list, uint from, uint to)
+{
+    if (from == to || qMax(from, to) >= uint(list.size()))
+        return;
+    list.move(int(from), int(to));
+}
+
+} // namespace
+
+Cookbook::Cookbook(const Cookbook& other)
+{
+    copyFrom(other);
+}
+
+Cookbook& Cookbook::operator=(const Cookbook& other)
+{
+    if (this != &other) {
+        clear();
+        copyFrom(other);
+    }
+    return *this;
+}
+
+Cookbook::~Cookbook()
+{
+    qDeleteAll(m_groups);
+    qDeleteAll(m_recipes);
+    delete m_unlistedFavorites;
+}
+
+void Cookbook::swap(Cookbook& other) noexcept
+{
+    std::swap(m_name, other.m_name);
+    std::swap(m_version, other.m_version);
+    std::swap(m_userVersion, other.m_userVersion);
+    m_recipes.swap(other.m_recipes);
+    m_groups.swap(other.m_groups);
+    m_modelIds.swap(other.m_modelIds);
+    std::swap(m_unlistedFavorites, other.m_unlistedFavorites);
+}
+
+void Cookbook::copyFrom(const Cookbook& other)
+{
+    m_name = other.m_name;
+    m_version = other.m_version;
+    m_userVersion = other.m_userVersion;
+
+    // The same result as copying recipe by recipe and group by group, with
+    // the copies looked up by id through a table instead of list scans.
+    for (const Recipe* recipe : other.m_recipes)
+        copyRecipeToCookbook(recipe, this);
+    QHash<QString, Recipe*> byId;
+    byId.reserve(m_recipes.size());
+    for (Recipe* recipe : qAsConst(m_recipes)) {
+        if (!byId.contains(recipe->getID()))
+            byId.insert(recipe->getID(), recipe);
+    }
+    for (const ProductGroup* group : other.m_groups) {
+        for (const ProductGroup::Entry* entry : group->getAllEntries()) {
+            const Recipe* recipe = entry->getRecipe();
+            if (recipe && !byId.contains(recipe->getID())) {
+                auto* copy = new Recipe(*recipe);
+                if (addRecipe(copy))
+                    byId.insert(copy->getID(), copy);
+                else
+                    delete copy;
+            }
+        }
+        auto* copy = new ProductGroup;
+        copy->setID(group->getID());
+        copy->setName(group->getName());
+        copy->setImage(group->getImage());
+        for (const ProductGroup::Entry* entry : group->getAllEntries()) {
+            Recipe* recipe = entry->getRecipe() ? byId.value(entry->getRecipe()->getID()) : nullptr;
+            if (!recipe)
+                continue;
+            auto* entryCopy = new ProductGroup::Entry(recipe, entry->getTrays(), entry->getUsergroup());
+            if (!copy->addEntry(entryCopy))
+                delete entryCopy;
+        }
+        if (!addProductGroup(copy))
+            delete copy;
+    }
+    for (auto it = other.m_modelIds.cbegin(); it != other.m_modelIds.cend(); ++it)
+        m_modelIds.insert(it.key(), it.value() ? byId.value(it.value()->getID()) : nullptr);
+}
+
+Recipe* Cookbook::getRecipeByName(const QString& name) const
+{
+    for (Recipe* recipe : m_recipes) {
+        if (recipe->getName() == name)
+            return recipe;
+    }
+    return nullptr;
+}
+
+Recipe* Cookbook::getRecipeById(const QString& id) const
+{
+    const int index = getIndexByRecipeId(id);
+    return index >= 0 ? m_recipes.at(index) : nullptr;
+}
+
+ProductGroup* Cookbook::getProductGroupByName(const QString& name) const
+{
+    for (ProductGroup* group : m_groups) {
+        if (group->getName() == name)
+            return group;
+    }
+    return nullptr;
+}
+
+ProductGroup* Cookbook::getProductGroupById(const QString& id) const
+{
+    const int index = getIndexByGroupId(id);
+    return index >= 0 ? m_groups.at(index) : nullptr;
+}
+
+int Cookbook::getIndexByRecipeId(const QString& id) const
+{
+    for (int i = 0; i < m_recipes.size(); ++i) {
+        if (m_recipes.at(i)->getID() == id)
+            return i;
+    }
+    return -1;
+}
+
+int Cookbook::getIndexByGroupId(const QString& id) const
+{
+    for (int i = 0; i < m_groups.size(); ++i) {
+        if (m_groups.at(i)->getID() == id)
+            return i;
+    }
+    return -1;
+}
+
+bool Cookbook::addRecipe(Recipe* recipe)
+{
+    if (!recipe || m_recipes.size() >= maxRecipes)
+        return false;
+    if (recipe->getID().isEmpty())
+        recipe->setID(UUIDGenerator::create());
+    // The list may have been reordered by hand; then it is sorted afresh.
+    if (std::is_sorted(m_recipes.cbegin(), m_recipes.cend(), nameLess)) {
+        auto at = std::upper_bound(m_recipes.begin(), m_recipes.end(), recipe, nameLess);
+        m_recipes.insert(at, recipe);
+    } else {
+        m_recipes.append(recipe);
+        std::sort(m_recipes.begin(), m_recipes.end(), nameLess);
+    }
+    return true;
+}
+
+void Cookbook::removeRecipe(Recipe* recipe)
+{
+    if (!recipe)
+        return;
+    for (ProductGroup* group : qAsConst(m_groups))
+        group->removeRecipe(recipe);
+    if (m_unlistedFavorites)
+        m_unlistedFavorites->removeRecipe(recipe);
+    // A model id must not keep pointing at a deleted recipe; it stays
+    // without recipe, as addModelId leaves it.
+    for (auto it = m_modelIds.begin(); it != m_modelIds.end(); ++it) {
+        if (it.value() == recipe)
+            it.value() = nullptr;
+    }
+    if (m_recipes.removeOne(recipe))
+        delete recipe;
+}
+
+void Cookbook::replaceRecipe(const QString& id, Recipe* replacement)
+{
+    if (!replacement)
+        return;
+    const int index = getIndexByRecipeId(id);
+    if (index >= 0) {
+        Recipe* old = m_recipes.at(index);
+        auto redirect = [&](ProductGroup* group) {
+            for (ProductGroup::Entry* entry : group->getAllEntries()) {
+                if (entry->getRecipe() && entry->getRecipe()->getID() == id)
+                    entry->setRecipe(replacement);
+            }
+        };
+        for (ProductGroup* group : qAsConst(m_groups))
+            redirect(group);
+        if (m_unlistedFavorites)
+            redirect(m_unlistedFavorites);
+        for (auto it = m_modelIds.begin(); it != m_modelIds.end(); ++it) {
+            if (it.value() == old)
+                it.value() = replacement;
+        }
+        m_recipes.removeAt(index);
+        if (old != replacement)
+            delete old;
+    }
+    if (!addRecipe(replacement)) {
+        // Nothing may keep pointing at a replacement that is dropped.
+        for (ProductGroup* group : qAsConst(m_groups))
+            group->removeRecipe(replacement);
+        for (auto it = m_modelIds.begin(); it != m_modelIds.end(); ++it) {
+            if (it.value() == replacement)
+                it.value() = nullptr;
+        }
+        delete replacement;
+    }
+}
+
+bool Cookbook::addProductGroup(ProductGroup* group)
+{
+    if (!group || m_groups.size() >= maxProductGroups)
+        return false;
+    m_groups.append(group);
+    if (group->getID().isEmpty())
+        group->setID(UUIDGenerator::create());
+    return true;
+}
+
+void Cookbook::removeProductGroup(ProductGroup* group)
+{
+    if (group && m_groups.removeOne(group))
+        delete group;
+}
+
+ProductGroup* Cookbook::getFavoritesGroup()
+{
+    if (ProductGroup* group = getProductGroupById(favoritesID))
+        return group;
+    if (m_unlistedFavorites && m_groups.size() >= maxProductGroups)
+        return m_unlistedFavorites;
+    auto* group = m_unlistedFavorites ? m_unlistedFavorites : new ProductGroup;
+    m_unlistedFavorites = nullptr;
+    group->setID(favoritesID);
+    group->setName(favoritesGroupName);
+    if (!addProductGroup(group))
+        m_unlistedFavorites = group; // the list is full: kept by the cookbook, not listed
+    return group;
+}
+
+void Cookbook::clear()
+{
+    qDeleteAll(m_groups);
+    m_groups.clear();
+    qDeleteAll(m_recipes);
+    m_recipes.clear();
+    m_modelIds.clear();
+    delete m_unlistedFavorites;
+    m_unlistedFavorites = nullptr;
+}
+
+void Cookbook::swapRecipesByIndex(uint a, uint b) { swapByIndex(m_recipes, a, b); }
+void Cookbook::repositionRecipeAtTo(uint from, uint to) { reposition(m_recipes, from, to); }
+void Cookbook::swapProductGroupByIndex(uint a, uint b) { swapByIndex(m_groups, a, b); }
+void Cookbook::repositionProductGroupByIndex(uint from, uint to) { reposition(m_groups, from, to); }
+
+void Cookbook::swapProductGroupById(const QString& a, const QString& b)
+{
+    const int ia = getIndexByGroupId(a);
+    const int ib = getIndexByGroupId(b);
+    if (ia >= 0 && ib >= 0)
+        swapProductGroupByIndex(uint(ia), uint(ib));
+}
+
+void Cookbook::repositionProductGroupById(const QString& from, const QString& to)
+{
+    const int ia = getIndexByGroupId(from);
+    const int ib = getIndexByGroupId(to);
+    if (ia >= 0 && ib >= 0)
+        repositionProductGroupByIndex(uint(ia), uint(ib));
+}
+
+void Cookbook::addModelId(const QString& id)
+{
+    if (!m_modelIds.contains(id))
+        m_modelIds.insert(id, nullptr);
+}
+
+void Cookbook::setModelId(const QString& id, Recipe* recipe)
+{
+    m_modelIds.insert(id, recipe);
+}
+
+int Cookbook::getLowestTemperature() const
+{
+    if (m_recipes.isEmpty())
+        return 3000;
+    int lowest = 30000;
+    for (const Recipe* recipe : m_recipes)
+        lowest = qMin(lowest, recipe->getFirstTemperature());
+    return lowest;
+}
+
+void Cookbook::copyRecipeToCookbook(const Recipe* recipe, Cookbook* target) const
+{
+    if (!recipe || !target)
+        return;
+    auto* copy = new Recipe(*recipe);
+    if (!target->addRecipe(copy))
+        delete copy;
+}
+
+void Cookbook::copyRecipesOfGroupToCookbook(const ProductGroup* group, Cookbook* target) const
+{
+    if (!group || !target)
+        return;
+    for (const ProductGroup::Entry* entry : group->getAllEntries()) {
+        const Recipe* recipe = entry->getRecipe();
+        if (recipe && !target->getRecipeById(recipe->getID()))
+            copyRecipeToCookbook(recipe, target);
+    }
+}
+
+void Cookbook::copyProductGroupToCookbook(const ProductGroup* group, Cookbook* target) const
+{
+    if (!group || !target)
+        return;
+    copyRecipesOfGroupToCookbook(group, target);
+    auto* copy = new ProductGroup;
+    group->copyTo(copy, target);
+    if (!target->addProductGroup(copy))
+        delete copy;
+}
+
+void Cookbook::merge(const Cookbook* other, MergePolicy policy)
+{
+    if (!other || other == this)
+        return;
+    for (const Recipe* incoming : other->m_recipes) {
+        Recipe* existing = getRecipeById(incoming->getID());
+        if (!existing) {
+            copyRecipeToCookbook(incoming, this);
+        } else if (policy == MergeReplaceDiffering && !(*existing == *incoming)) {
+            replaceRecipe(existing->getID(), new Recipe(*incoming));
+        }
+    }
+    for (const ProductGroup* incoming : other->m_groups) {
+        ProductGroup* existing = getProductGroupById(incoming->getID());
+        if (!existing) {
+            copyProductGroupToCookbook(incoming, this);
+            continue;
+        }
+        for (const ProductGroup::Entry* entry : incoming->getAllEntries()) {
+            if (!existing->containsEntry(entry))
+                ProductGroup::copyEntryToProductGroup(entry, existing, this);
+        }
+    }
+    fixDefaultImages();
+}
+
+void Cookbook::fixDefaultImages()
+{
+    auto fix = [](auto& items, const QString& name, auto cacheDefault) {
+        QSharedPointer<RecipeImage> chosen;
+        bool needed = false;
+        for (auto* item : items) {
+            const QSharedPointer<RecipeImage> image = item->getImage();
+            if (!image) {
+                needed = true;
+            } else if (image->getName() == name) {
+                needed = true;
+                if (!chosen)
+                    chosen = image;
+            }
+        }
+        if (!needed)
+            return;
+        if (!chosen)
+            chosen = cacheDefault();
+        for (auto* item : items) {
+            const QSharedPointer<RecipeImage> image = item->getImage();
+            if (!image || image->getName() == name)
+                item->setImage(chosen);
+        }
+    };
+    fix(m_recipes, defaultRecipeImageName, [] { return CookbookImageManager::get().getDefaultRecipeImage(); });
+    fix(m_groups, defaultGroupImageName, [] { return CookbookImageManager::get().getDefaultGroupImage(); });
+}

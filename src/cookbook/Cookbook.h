@@ -1,0 +1,105 @@
+#pragma once
+
+// The book of recipes: up to 399 recipes kept sorted by name, up to 199
+// product groups in the user's order, and the model ids mapped to recipes.
+
+#include "cookbook/ProductGroup.h"
+#include "cookbook/Recipe.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+class Cookbook
+{
+public:
+    static const QString favoritesID;
+    static const QString favoritesGroupName;
+    static const QString versionID;
+    static const QString defaultVersionForNewCookbooks;
+    static const QString defaultRecipeImageName;
+    static const QString defaultGroupImageName;
+
+    static const int maxRecipes = 399;
+    static const int maxProductGroups = 199;
+
+    enum MergePolicy : int {
+        MergeKeepExisting = 0,
+        MergeReplaceDiffering = 1
+    };
+
+    Cookbook() = default;
+    Cookbook(const Cookbook& other);
+    Cookbook& operator=(const Cookbook& other);
+    ~Cookbook();
+
+    // Exchanges the whole content with another cookbook; nothing is copied.
+    void swap(Cookbook& other) noexcept;
+
+    QString getName() const { return m_name; }
+    void setName(const QString& name) { m_name = name; }
+    QString getVersion() const { return m_version; }
+    void setVersion(const QString& version) { m_version = version; }
+    QString getUserVersion() const { return m_userVersion; }
+    void setUserVersion(const QString& version) { m_userVersion = version; }
+
+    QList<Recipe*>& getAllRecipes() { return m_recipes; }
+    const QList<Recipe*>& getAllRecipes() const { return m_recipes; }
+    QList<ProductGroup*>& getAllProductGroups() { return m_groups; }
+    const QList<ProductGroup*>& getAllProductGroups() const { return m_groups; }
+    const QMap<QString, Recipe*>& getModelIds() const { return m_modelIds; }
+
+    Recipe* getRecipeByName(const QString& name) const;
+    Recipe* getRecipeById(const QString& id) const;
+    ProductGroup* getProductGroupByName(const QString& name) const;
+    ProductGroup* getProductGroupById(const QString& id) const;
+    int getIndexByRecipeId(const QString& id) const;
+    int getIndexByGroupId(const QString& id) const;
+
+    // Takes ownership when it returns true.
+    bool addRecipe(Recipe* recipe);
+    // Also removes the recipe's group entries and unassigns its model ids.
+    void removeRecipe(Recipe* recipe);
+    void replaceRecipe(const QString& id, Recipe* replacement);
+    // Takes ownership when it returns true.
+    bool addProductGroup(ProductGroup* group);
+    void removeProductGroup(ProductGroup* group);
+    // Creates the favourites group when the cookbook has none.
+    ProductGroup* getFavoritesGroup();
+    void clear();
+
+    void swapRecipesByIndex(uint a, uint b);
+    void repositionRecipeAtTo(uint from, uint to);
+    void swapProductGroupByIndex(uint a, uint b);
+    void swapProductGroupById(const QString& a, const QString& b);
+    void repositionProductGroupByIndex(uint from, uint to);
+    void repositionProductGroupById(const QString& from, const QString& to);
+
+    bool hasModelId(const QString& id) const { return m_modelIds.contains(id); }
+    void addModelId(const QString& id);
+    void setModelId(const QString& id, Recipe* recipe);
+    Recipe* getRecipeByModelId(const QString& id) const { return m_modelIds.value(id, nullptr); }
+
+    int getLowestTemperature() const;
+
+    void copyRecipeToCookbook(const Recipe* recipe, Cookbook* target) const;
+    void copyRecipesOfGroupToCookbook(const ProductGroup* group, Cookbook* target) const;
+    void copyProductGroupToCookbook(const ProductGroup* group, Cookbook* target) const;
+
+    void merge(const Cookbook* other, MergePolicy policy);
+    // Gives every recipe and group a picture; all default pictures become
+    // one shared object.
+    void fixDefaultImages();
+
+private:
+    void copyFrom(const Cookbook& other);
+
+    QString m_name;
+    QString m_version;
+    QString m_userVersion;
+    QList<Recipe*> m_recipes;           // owned
+    QList<ProductGroup*> m_groups;      // owned
+    QMap<QString, Recipe*> m_modelIds;  // recipes not owned
+    // Favourites handed out while the group list was full; owned, not listed.
+    ProductGroup* m_unlistedFavorites = nullptr;
+};

@@ -1,0 +1,3 @@
+#include "cookbook/CookbookImportExport.h"
+
+CookbookImportExport::~CookbookImportExport() = default;

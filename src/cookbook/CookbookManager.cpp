@@ -1,0 +1,8 @@
+#include "cookbook/CookbookManager.h"
+
+CookbookManager::CookbookManager(QObject* parent)
+    : BaseManager(parent)
+{
+}
+
+CookbookManager::~CookbookManager() = default;

@@ -1,0 +1,911 @@
+#include "cookbook/SQLiteCookbookImportExport.h"
+
+#include "cookbook/Cookbook.h"
+#include "cookbook/CookbookImageManager.h"
+#include "cookbook/UUIDGenerator.h"
+#include "core/Filesystem.h"
+#include "cooking/CookingEnums.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <atomic>
+#include <climits>
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+// A write that failed: the save is abandoned and rolled back.
+struct SaveAborted : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+const QString createStatements[] = {
+    QStringLiteral("CREATE TABLE IF NOT EXISTS CbInfo(id_info TEXT, versionnumber TEXT, CONSTRAINT PK_CbInfo PRIMARY KEY (id_info))"),
+    QStringLiteral("CREATE TABLE IF NOT EXISTS Info(id_info TEXT, versionnumber TEXT, CONSTRAINT PK_CbInfo PRIMARY KEY (id_info))"),
+    QStringLiteral("CREATE TABLE IF NOT EXISTS AutomaticRecipeStart(id_automaticRecipeStart TEXT, day INTEGER, time TEXT, CONSTRAINT PK_AutomaticRecipeStart PRIMARY KEY (id_automaticRecipeStart))"),
+    QStringLiteral("CREATE TABLE IF NOT EXISTS Image(id_image TEXT, name TEXT, type INTEGER, image BLOB, CONSTRAINT PK_Icon PRIMARY KEY (id_image), UNIQUE (image))"),
+    QStringLiteral("CREATE TABLE IF NOT EXISTS Message(id_message TEXT, text TEXT, action INTEGER, CONSTRAINT PK_Message PRIMARY KEY (id_message))"),
+    QStringLiteral("CREATE TABLE IF NOT EXISTS ProductGroup(id_productgroup TEXT, id_image TEXT, name TEXT, position INTEGER, CONSTRAINT PK_ProductGroup PRIMARY KEY (id_productgroup),            CONSTRAINT FK_ProductGroup_Icon FOREIGN KEY (id_image) REFERENCES Image(id_image))"),
+    QStringLiteral("CREATE TABLE IF NOT EXISTS ProductGroupEntry(id_recipe TEXT, id_productGroup TEXT, trays INTEGER, position INTEGER, usergroup INTEGER, CONSTRAINT FK_ProductGroupEntry_ProductGroup            FOREIGN KEY (id_productGroup) REFERENCES ProductGroup(id_productgroup), CONSTRAINT FK_ProductGroupEntry_Recipe FOREIGN KEY (id_recipe) REFERENCES Recipe(id_recipe))"),
+    QStringLiteral("CREATE TABLE IF NOT EXISTS Recipe(id_recipe TEXT, id_preheat TEXT, id_automaticstart TEXT, id_image TEXT, name TEXT,            recipetype INTEGER, ovensize INTEGER, extrafunctions INTEGER, CONSTRAINT PK_Recipe PRIMARY KEY (id_recipe),            CONSTRAINT FK_Recipe_AutomaticRecipeStart FOREIGN KEY (id_automaticstart) REFERENCES AutomaticRecipeStart(id_automaticRecipeStart),            CONSTRAINT FK_Recipe_Icon FOREIGN KEY (id_image) REFERENCES Image(id_image),            CONSTRAINT FK_Recipe_Preheat FOREIGN KEY (id_preheat) REFERENCES Preheat(id_preheat))"),
+    QStringLiteral("CREATE TABLE IF NOT EXISTS Steps(id_step TEXT, id_recipe TEXT, id_message TEXT, cookingalgorithm INTEGER, temperature INTEGER, time INTEGER, coretemperature INTEGER,            humidificationsettings INTEGER, fanspeed INTEGER, extras INTEGER, extrasAvail INTEGER, addmoisture INTEGER, climateControl INTEGER, position INTEGER, CONSTRAINT PK_Steps PRIMARY KEY (id_step))"),
+    QStringLiteral("CREATE TABLE IF NOT EXISTS Preheat(id_preheat TEXT, cookingalgorithm INTEGER, holdingtime INTEGER, temperature INTEGER, tolerance INTEGER, CONSTRAINT PK_Preheat PRIMARY KEY (id_preheat))"),
+    QStringLiteral("CREATE TABLE IF NOT EXISTS ModelId(id TEXT, id_recipe TEXT, CONSTRAINT PK_ModelId PRIMARY KEY (id),                            CONSTRAINT FK_Recipe FOREIGN KEY (id_recipe) REFERENCES Recipe(id_recipe))"),
+};
+
+const QString insertRecipe = QStringLiteral("insert into Recipe(id_recipe,id_preheat,id_automaticstart,id_image,name,recipetype,ovensize,extrafunctions)                             VALUES (:id_recipe, :id_preheat, :id_automaticstart, :id_image, :name, :type, :ovensize, :extrafunctions)");
+const QString insertStep = QStringLiteral("insert into Steps(id_step, id_recipe, id_message, cookingalgorithm, temperature, time, coretemperature,                           humidificationsettings, fanspeed, extras, extrasAvail, addmoisture, climateControl, position)                           VALUES (:id_step, :id_recipe, :id_message, :algo, :temperature, :time, :ctc,                           :humidificationsettings, :fanspeed, :extras, 0, :addmoisture, :climateControl, :position)");
+
+std::atomic<int> connectionCounter{0};
+
+// Id columns end at the first NUL character.
+QString idText(const QVariant& value)
+{
+    QString text = value.toString();
+    const int nul = text.indexOf(QChar(0));
+    if (nul >= 0)
+        text.truncate(nul);
+    return text;
+}
+
+} // namespace
+
+struct SQLiteCookbookImportExport::Writers
+{
+    explicit Writers(const QSqlDatabase& db)
+        : recipe(db), step(db), message(db), autoStart(db), image(db), preheat(db), group(db), entry(db), modelId(db)
+    {
+        const bool ok = recipe.prepare(insertRecipe) && step.prepare(insertStep)
+            && message.prepare(QStringLiteral("insert into message(id_message, text, action) values(:id, :text, :action)"))
+            && autoStart.prepare(QStringLiteral("insert into AutomaticRecipeStart(id_automaticRecipeStart, day, time) values(:id, :day, :time)"))
+            && image.prepare(QStringLiteral("insert into Image(id_image, name, type, image) values(:id, :name, :type, :blob)"))
+            && preheat.prepare(QStringLiteral("insert into Preheat(id_preheat, cookingalgorithm, holdingtime, temperature, tolerance) values(:id, :algo, :time, :temp, :tolerance)"))
+            && group.prepare(QStringLiteral("insert into ProductGroup(id_productgroup, id_image, name, position) values(:id, :img, :name, :position )"))
+            && entry.prepare(QStringLiteral("insert into ProductGroupEntry(id_recipe, id_productgroup, trays, position, usergroup) values(:rid, :gid, :trays, :position, :user)"))
+            && modelId.prepare(QStringLiteral("insert into ModelId(id, id_recipe) values (:id, :id_recipe)"));
+        if (!ok)
+            throw SaveAborted("the insert statements could not be prepared");
+    }
+
+    QSqlQuery recipe, step, message, autoStart, image, preheat, group, entry, modelId;
+};
+
+SQLiteCookbookImportExport::SQLiteCookbookImportExport() = default;
+
+SQLiteCookbookImportExport::~SQLiteCookbookImportExport()
+{
+    m_writers.reset();
+    if (m_db.isValid())
+        closeDB();
+}
+
+void SQLiteCookbookImportExport::addProblem(const QString& text)
+{
+    m_problems.append(text);
+}
+
+void SQLiteCookbookImportExport::resetCallState()
+{
+    m_problems.clear();
+    m_columns.clear();
+    m_storedImageIds.clear();
+    m_savedImageBytes.clear();
+    m_savedMessageIds.clear();
+    m_savedAutoStartIds.clear();
+    m_savedPreheatIds.clear();
+    m_savedStepIds.clear();
+    m_stepsByRecipe.clear();
+    m_messages.clear();
+    m_entriesByGroup.clear();
+    m_recipesById.clear();
+}
+
+int SQLiteCookbookImportExport::getOldAlgo(int algo) const
+{
+    switch (algo) {
+    case CookingEnums::Steam: return 0;
+    case CookingEnums::Combi: return 1;
+    case CookingEnums::Convection: return 2;
+    case CookingEnums::Smoke: return 3;
+    case CookingEnums::ALaCarte: return 4;
+    case CookingEnums::Banquet: return 5;
+    case CookingEnums::Plate: return 6;
+    default: throw std::invalid_argument("invalid algo provided!");
+    }
+}
+
+int SQLiteCookbookImportExport::getNewAlgo(int code) const
+{
+    switch (code) {
+    case 0: return CookingEnums::Steam;
+    case 1: return CookingEnums::Combi;
+    case 2: return CookingEnums::Convection;
+    case 3: return CookingEnums::Smoke;
+    case 4: return CookingEnums::ALaCarte;
+    case 5: return CookingEnums::Banquet;
+    case 6: return CookingEnums::Plate;
+    default: throw std::invalid_argument("invalid algo provided!");
+    }
+}
+
+bool SQLiteCookbookImportExport::openDB(const QString& path, bool readOnly)
+{
+    // The connection is named after the path; the counter keeps two calls
+    // on different threads from ever sharing a connection name.
+    const QString name = path + QLatin1Char('#') + QString::number(++connectionCounter);
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    m_db.setHostName(QStringLiteral("localhost"));
+    m_db.setDatabaseName(path);
+    if (readOnly)
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    return m_db.open();
+}
+
+void SQLiteCookbookImportExport::closeDB()
+{
+    const QString name = m_db.connectionName();
+    m_db.close();
+    m_db = QSqlDatabase();
+    if (!name.isEmpty())
+        QSqlDatabase::removeDatabase(name);
+}
+
+bool SQLiteCookbookImportExport::hasQ8Info()
+{
+    QSqlQuery query(m_db);
+    return query.exec(QStringLiteral("SELECT versionnumber FROM CbInfo"));
+}
+
+// ---------------------------------------------------------------- export
+
+bool SQLiteCookbookImportExport::exportCookbook(const QString& path, Cookbook* cookbook)
+{
+    resetCallState();
+    if (!cookbook)
+        return false;
+    // Written beside the file and renamed over it only when complete, so a
+    // failure at any point leaves the previous file as it was.
+    const QString tmp = path + QStringLiteral(".tmp");
+    QFile::remove(tmp);
+    QFile::remove(tmp + QStringLiteral("-journal"));
+
+    bool ok = false;
+    if (!openDB(tmp)) {
+        addProblem(QStringLiteral("Cannot create %1: %2").arg(tmp, m_db.lastError().text()));
+    } else {
+        QSqlQuery pragma(m_db);
+        // The temporary file is synchronised once, before the rename.
+        pragma.exec(QStringLiteral("PRAGMA synchronous=OFF"));
+        pragma.exec(QStringLiteral("PRAGMA journal_mode=MEMORY"));
+        pragma.finish();
+        if (!m_db.transaction()) {
+            addProblem(QStringLiteral("Cannot begin a transaction: %1").arg(m_db.lastError().text()));
+        } else {
+            try {
+                cookbook->fixDefaultImages();
+                saveCookbook(cookbook);
+                m_writers.reset();
+                ok = m_db.commit();
+                if (!ok)
+                    addProblem(QStringLiteral("Cannot commit: %1").arg(m_db.lastError().text()));
+            } catch (const std::exception& e) {
+                addProblem(QString::fromUtf8(e.what()));
+            } catch (...) {
+                addProblem(QStringLiteral("Unknown failure while saving"));
+            }
+            m_writers.reset();
+            if (!ok)
+                m_db.rollback();
+        }
+    }
+    closeDB();
+
+    if (ok && !Filesystem::rename(tmp, path)) {
+        addProblem(QStringLiteral("Cannot replace %1").arg(path));
+        ok = false;
+    }
+    if (!ok) {
+        QFile::remove(tmp);
+        for (const QString& problem : qAsConst(m_problems))
+            fprintf(stderr, "cookbook save %s: %s\n", qPrintable(path), qPrintable(problem));
+    }
+    return ok;
+}
+
+void SQLiteCookbookImportExport::execInsert(QSqlQuery& query, const char* what)
+{
+    if (!query.exec())
+        throw SaveAborted(QStringLiteral("Cannot write %1: %2").arg(QLatin1String(what), query.lastError().text()).toStdString());
+}
+
+void SQLiteCookbookImportExport::createTables()
+{
+    QSqlQuery query(m_db);
+    for (const QString& statement : createStatements) {
+        if (!query.exec(statement))
+            throw SaveAborted(QStringLiteral("Cannot create the tables: %1").arg(query.lastError().text()).toStdString());
+    }
+}
+
+void SQLiteCookbookImportExport::saveCookbook(const Cookbook* cookbook)
+{
+    createTables();
+    m_writers.reset(new Writers(m_db));
+    saveVersion(cookbook);
+    saveRecipes(cookbook);
+    saveProductGroups(cookbook);
+    saveModelIds(cookbook);
+}
+
+void SQLiteCookbookImportExport::saveVersion(const Cookbook* cookbook)
+{
+    QString version = cookbook->getVersion();
+    if (version.isEmpty() || version == QLatin1String("0.1"))
+        version = Cookbook::defaultVersionForNewCookbooks;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("insert into CbInfo(id_info, versionnumber) VALUES (:info, :versionnumber)"));
+    query.bindValue(QStringLiteral(":info"), Cookbook::versionID);
+    query.bindValue(QStringLiteral(":versionnumber"), version);
+    execInsert(query, "the version");
+}
+
+void SQLiteCookbookImportExport::saveRecipes(const Cookbook* cookbook)
+{
+    QSqlQuery& query = m_writers->recipe;
+    for (const Recipe* recipe : cookbook->getAllRecipes()) {
+        query.bindValue(QStringLiteral(":id_recipe"), recipe->getID());
+        query.bindValue(QStringLiteral(":name"), recipe->getName());
+        query.bindValue(QStringLiteral(":type"), recipe->getType());
+        query.bindValue(QStringLiteral(":ovensize"), recipe->getOvenSize());
+        query.bindValue(QStringLiteral(":extrafunctions"), recipe->getExtraFunctions());
+        if (recipe->hasAutoStart()) {
+            saveRecipeAutoStart(recipe);
+            query.bindValue(QStringLiteral(":id_automaticstart"), recipe->getAutoStart()->getID());
+        } else {
+            query.bindValue(QStringLiteral(":id_automaticstart"), QStringLiteral(""));
+        }
+        query.bindValue(QStringLiteral(":id_image"), recipe->hasImage() ? saveRecipeImage(recipe) : QStringLiteral(""));
+        if (recipe->hasPreheat()) {
+            saveRecipePreheat(recipe);
+            query.bindValue(QStringLiteral(":id_preheat"), recipe->getPreheat()->getID());
+        } else {
+            query.bindValue(QStringLiteral(":id_preheat"), QStringLiteral(""));
+        }
+        execInsert(query, "a recipe");
+        saveRecipeSteps(recipe);
+    }
+}
+
+void SQLiteCookbookImportExport::saveRecipeSteps(const Recipe* recipe)
+{
+    QSqlQuery& query = m_writers->step;
+    int position = 1;
+    for (const auto& step : recipe->getAllSteps()) {
+        // Step ids are referred to by nothing else; one that is missing or
+        // already written gets a fresh id instead of failing the save.
+        QString id = step->getID();
+        if (id.isEmpty() || m_savedStepIds.contains(id))
+            id = UUIDGenerator::create();
+        m_savedStepIds.insert(id);
+        query.bindValue(QStringLiteral(":id_step"), id);
+        query.bindValue(QStringLiteral(":id_recipe"), recipe->getID());
+        query.bindValue(QStringLiteral(":id_message"), step->getMessageID().isNull() ? QStringLiteral("") : step->getMessageID());
+        query.bindValue(QStringLiteral(":algo"), getOldAlgo(step->getAlgo()));
+        query.bindValue(QStringLiteral(":temperature"), step->getTemperature());
+        query.bindValue(QStringLiteral(":time"), step->getTime());
+        query.bindValue(QStringLiteral(":ctc"), step->getCTC());
+        query.bindValue(QStringLiteral(":humidificationsettings"), step->getHumidificationSettings());
+        query.bindValue(QStringLiteral(":fanspeed"), step->getFanSpeed());
+        query.bindValue(QStringLiteral(":extras"), step->getExtras());
+        query.bindValue(QStringLiteral(":addmoisture"), step->getAddMoisture());
+        query.bindValue(QStringLiteral(":climateControl"), 0);
+        query.bindValue(QStringLiteral(":position"), position++);
+        execInsert(query, "a step");
+        if (!step->getMessageID().isEmpty())
+            saveStepMessage(step.data());
+    }
+}
+
+void SQLiteCookbookImportExport::saveStepMessage(const Step* step)
+{
+    // Steps may share a message; it is written once.
+    if (m_savedMessageIds.contains(step->getMessageID()))
+        return;
+    m_savedMessageIds.insert(step->getMessageID());
+    QSqlQuery& query = m_writers->message;
+    query.bindValue(QStringLiteral(":id"), step->getMessageID());
+    query.bindValue(QStringLiteral(":text"), step->getMessage());
+    query.bindValue(QStringLiteral(":action"), step->getMessageAction());
+    execInsert(query, "a message");
+}
+
+void SQLiteCookbookImportExport::saveRecipeAutoStart(const Recipe* recipe)
+{
+    const AutoStart* autoStart = recipe->getAutoStart();
+    if (m_savedAutoStartIds.contains(autoStart->getID()))
+        return;
+    m_savedAutoStartIds.insert(autoStart->getID());
+    QSqlQuery& query = m_writers->autoStart;
+    query.bindValue(QStringLiteral(":id"), autoStart->getID());
+    query.bindValue(QStringLiteral(":day"), autoStart->getDay());
+    query.bindValue(QStringLiteral(":time"), autoStart->getTime());
+    execInsert(query, "an automatic start");
+}
+
+QString SQLiteCookbookImportExport::saveRecipeImage(const Recipe* recipe)
+{
+    return saveImage(recipe->getImage());
+}
+
+QString SQLiteCookbookImportExport::saveImage(const QSharedPointer<RecipeImage>& image)
+{
+    if (!image)
+        return QString();
+    const QString id = image->getID();
+    const auto stored = m_storedImageIds.constFind(id);
+    if (stored != m_storedImageIds.cend())
+        return stored.value();
+    // The bytes are unique in the table: a picture identical to one written
+    // under another id is referred to by that id instead of being lost.
+    const QByteArray bytes = image->getRawImageData();
+    const auto same = m_savedImageBytes.constFind(bytes);
+    if (same != m_savedImageBytes.cend()) {
+        m_storedImageIds.insert(id, same.value());
+        return same.value();
+    }
+    QSqlQuery& query = m_writers->image;
+    query.bindValue(QStringLiteral(":id"), id);
+    query.bindValue(QStringLiteral(":name"), image->getName());
+    query.bindValue(QStringLiteral(":type"), image->getType());
+    query.bindValue(QStringLiteral(":blob"), bytes);
+    execInsert(query, "a picture");
+    m_storedImageIds.insert(id, id);
+    m_savedImageBytes.insert(bytes, id);
+    return id;
+}
+
+void SQLiteCookbookImportExport::saveRecipePreheat(const Recipe* recipe)
+{
+    const RecipePreheat* preheat = recipe->getPreheat();
+    if (m_savedPreheatIds.contains(preheat->getID()))
+        return;
+    m_savedPreheatIds.insert(preheat->getID());
+    QSqlQuery& query = m_writers->preheat;
+    query.bindValue(QStringLiteral(":id"), preheat->getID());
+    query.bindValue(QStringLiteral(":algo"), getOldAlgo(preheat->getAlgo()));
+    query.bindValue(QStringLiteral(":time"), preheat->getHoldingTime());
+    query.bindValue(QStringLiteral(":temp"), preheat->getTemperature());
+    query.bindValue(QStringLiteral(":tolerance"), preheat->getTolerance());
+    execInsert(query, "a preheat");
+}
+
+void SQLiteCookbookImportExport::saveProductGroups(const Cookbook* cookbook)
+{
+    QSqlQuery& query = m_writers->group;
+    int position = 1;
+    for (const ProductGroup* group : cookbook->getAllProductGroups()) {
+        query.bindValue(QStringLiteral(":id"), group->getID());
+        query.bindValue(QStringLiteral(":name"), group->getName());
+        query.bindValue(QStringLiteral(":position"), position++);
+        if (group->hasImage())
+            query.bindValue(QStringLiteral(":img"), saveImage(group->getImage()));
+        else
+            query.bindValue(QStringLiteral(":img"), QVariant(QVariant::String));
+        execInsert(query, "a product group");
+        saveRecipesOfGroup(group);
+    }
+}
+
+void SQLiteCookbookImportExport::saveRecipesOfGroup(const ProductGroup* group)
+{
+    QSqlQuery& query = m_writers->entry;
+    int position = 1;
+    for (const ProductGroup::Entry* entry : group->getAllEntries()) {
+        query.bindValue(QStringLiteral(":rid"), entry->getRecipe() ? entry->getRecipe()->getID() : QStringLiteral(""));
+        query.bindValue(QStringLiteral(":gid"), group->getID());
+        query.bindValue(QStringLiteral(":trays"), entry->getTrays());
+        query.bindValue(QStringLiteral(":position"), position++);
+        query.bindValue(QStringLiteral(":user"), entry->getUsergroup());
+        execInsert(query, "a group entry");
+    }
+}
+
+void SQLiteCookbookImportExport::saveModelIds(const Cookbook* cookbook)
+{
+    QSqlQuery& query = m_writers->modelId;
+    const QMap<QString, Recipe*>& ids = cookbook->getModelIds();
+    for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
+        query.bindValue(QStringLiteral(":id"), it.key());
+        query.bindValue(QStringLiteral(":id_recipe"), it.value() ? it.value()->getID() : QStringLiteral(""));
+        execInsert(query, "a model id");
+    }
+}
+
+// ---------------------------------------------------------------- import
+
+namespace {
+
+// INTEGER columns: NULL, text and values beyond int read as 0.
+int intValue(const QVariant& value, int* odd)
+{
+    if (value.isNull())
+        return 0;
+    bool ok = false;
+    qlonglong number = 0;
+    switch (value.type()) {
+    case QVariant::Int:
+    case QVariant::UInt:
+    case QVariant::LongLong:
+    case QVariant::ULongLong:
+    case QVariant::Double:
+        number = value.toLongLong(&ok);
+        break;
+    case QVariant::String:
+        number = value.toString().trimmed().toLongLong(&ok);
+        break;
+    default:
+        break;
+    }
+    if (!ok || number < INT_MIN || number > INT_MAX) {
+        ++*odd;
+        return 0;
+    }
+    return int(number);
+}
+
+// A query that fails on a table the file has means a damaged file: the
+// import fails rather than deliver part of the cookbook.
+void execRead(QSqlQuery& query, const QString& sql, const char* what)
+{
+    if (!query.exec(sql))
+        throw std::runtime_error(QStringLiteral("The %1 could not be read: %2").arg(QLatin1String(what), query.lastError().text()).toStdString());
+}
+
+void execRead(QSqlQuery& query, const char* what)
+{
+    if (!query.exec())
+        throw std::runtime_error(QStringLiteral("The %1 could not be read: %2").arg(QLatin1String(what), query.lastError().text()).toStdString());
+}
+
+// Stepping through rows stops early on a damaged page; that is a failure too.
+void endRead(const QSqlQuery& query, const char* what)
+{
+    if (query.lastError().isValid())
+        throw std::runtime_error(QStringLiteral("The %1 could not be read: %2").arg(QLatin1String(what), query.lastError().text()).toStdString());
+}
+
+} // namespace
+
+bool SQLiteCookbookImportExport::importCookbook(const QString& path, Cookbook* cookbook)
+{
+    resetCallState();
+    if (!cookbook)
+        return false;
+    if (!QFileInfo(path).isFile()) {
+        addProblem(QStringLiteral("No cookbook file at %1").arg(path));
+        return false;
+    }
+    // Files from sticks and updates are only read, never changed.
+    bool ok = openDB(path, true);
+    if (!ok)
+        addProblem(QStringLiteral("Cannot open %1: %2").arg(path, m_db.lastError().text()));
+    else if (!(ok = hasQ8Info()))
+        addProblem(QStringLiteral("%1 is not a cookbook (no version table)").arg(path));
+
+    // Read into a private cookbook, so that a failure halfway through leaves
+    // the caller's cookbook as it was.
+    Cookbook loaded;
+    if (ok) {
+        try {
+            loadCookbook(&loaded);
+        } catch (const std::exception& e) {
+            addProblem(QString::fromUtf8(e.what()));
+            ok = false;
+        } catch (...) {
+            addProblem(QStringLiteral("Unknown failure while reading"));
+            ok = false;
+        }
+    }
+    closeDB();
+    m_stepsByRecipe.clear();
+    m_messages.clear();
+    m_entriesByGroup.clear();
+    m_recipesById.clear();
+
+    if (ok) {
+        loaded.fixDefaultImages();
+        loaded.setName(path);
+        const bool empty = cookbook->getAllRecipes().isEmpty() && cookbook->getAllProductGroups().isEmpty()
+            && cookbook->getModelIds().isEmpty();
+        if (empty) {
+            cookbook->swap(loaded);
+        } else {
+            // Added to what the cookbook holds already.
+            cookbook->setName(loaded.getName());
+            if (!loaded.getVersion().isEmpty())
+                cookbook->setVersion(loaded.getVersion());
+            if (!loaded.getUserVersion().isEmpty())
+                cookbook->setUserVersion(loaded.getUserVersion());
+            for (const Recipe* recipe : loaded.getAllRecipes())
+                loaded.copyRecipeToCookbook(recipe, cookbook);
+            for (const ProductGroup* group : loaded.getAllProductGroups())
+                loaded.copyProductGroupToCookbook(group, cookbook);
+            const QMap<QString, Recipe*>& ids = loaded.getModelIds();
+            for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
+                Recipe* recipe = it.value() ? cookbook->getRecipeById(it.value()->getID()) : nullptr;
+                recipe ? cookbook->setModelId(it.key(), recipe) : cookbook->addModelId(it.key());
+            }
+        }
+    }
+    for (const QString& problem : qAsConst(m_problems))
+        fprintf(stderr, "cookbook %s: %s\n", qPrintable(path), qPrintable(problem));
+    return ok;
+}
+
+bool SQLiteCookbookImportExport::hasTable(const QString& table, bool required)
+{
+    const QString key = table.toLower();
+    auto it = m_columns.find(key);
+    if (it == m_columns.end()) {
+        QSet<QString> columns;
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        // The name is one of ours, never text from the file.
+        if (query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table))) {
+            while (query.next())
+                columns.insert(query.value(1).toString().toLower());
+        }
+        it = m_columns.insert(key, columns);
+        if (columns.isEmpty() && required)
+            addProblem(QStringLiteral("The table %1 is missing").arg(table));
+    }
+    return !it->isEmpty();
+}
+
+QString SQLiteCookbookImportExport::column(const QString& table, const QString& name)
+{
+    if (!hasTable(table))
+        return QStringLiteral("NULL");
+    QSet<QString>& columns = m_columns[table.toLower()];
+    if (columns.contains(name.toLower()))
+        return table + QLatin1Char('.') + name;
+    // Reported once; the column then reads as NULL.
+    const QString missing = QStringLiteral("-") + name.toLower();
+    if (!columns.contains(missing)) {
+        columns.insert(missing);
+        addProblem(QStringLiteral("The column %1.%2 is missing; read as empty").arg(table, name));
+    }
+    return QStringLiteral("NULL");
+}
+
+void SQLiteCookbookImportExport::loadCookbook(Cookbook* cookbook)
+{
+    int odd = 0;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (query.exec(QStringLiteral("select versionnumber from CbInfo")) && query.next())
+        cookbook->setVersion(query.value(0).toString());
+    // Only older files have an Info table.
+    if (hasTable(QStringLiteral("Info"), false)) {
+        const QString sql = QStringLiteral("select %1 from Info").arg(column(QStringLiteral("Info"), QStringLiteral("versionnumber")));
+        if (query.exec(sql) && query.next())
+            cookbook->setUserVersion(query.value(0).toString());
+    }
+
+    // Steps, messages and group entries are read in one pass each and
+    // handed out from memory: per-recipe queries would scan the tables once
+    // per recipe.
+    const QString M = QStringLiteral("Message");
+    if (hasTable(M)) {
+        const QString sql = QStringLiteral("select %1, %2, %3 from Message")
+                                .arg(column(M, QStringLiteral("id_message")), column(M, QStringLiteral("text")),
+                                     column(M, QStringLiteral("action")));
+        execRead(query, sql, "messages");
+        while (query.next()) {
+            const QString id = idText(query.value(0));
+            if (!m_messages.contains(id))
+                m_messages.insert(id, MessageRow{query.value(1).toString(), intValue(query.value(2), &odd)});
+        }
+        endRead(query, "messages");
+    }
+    const QString S = QStringLiteral("Steps");
+    if (hasTable(S)) {
+        const QString sql = QStringLiteral("select %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11 from Steps order by %12 asc, rowid asc")
+                                .arg(column(S, QStringLiteral("id_step")), column(S, QStringLiteral("id_recipe")),
+                                     column(S, QStringLiteral("id_message")), column(S, QStringLiteral("cookingalgorithm")),
+                                     column(S, QStringLiteral("temperature")), column(S, QStringLiteral("time")),
+                                     column(S, QStringLiteral("coretemperature")), column(S, QStringLiteral("humidificationsettings")),
+                                     column(S, QStringLiteral("fanspeed")))
+                                .arg(column(S, QStringLiteral("extras")), column(S, QStringLiteral("addmoisture")),
+                                     column(S, QStringLiteral("position")));
+        execRead(query, sql, "steps");
+        while (query.next()) {
+            StepRow row;
+            row.id = idText(query.value(0));
+            row.messageId = idText(query.value(2));
+            // A missing algorithm is no valid code either.
+            row.algoCode = query.value(3).isNull() ? -1 : intValue(query.value(3), &odd);
+            row.temperature = intValue(query.value(4), &odd);
+            row.time = intValue(query.value(5), &odd);
+            row.ctc = intValue(query.value(6), &odd);
+            row.humidification = intValue(query.value(7), &odd);
+            row.fanSpeed = intValue(query.value(8), &odd);
+            row.extras = intValue(query.value(9), &odd);
+            row.addMoisture = intValue(query.value(10), &odd);
+            m_stepsByRecipe[idText(query.value(1))].append(row);
+        }
+        endRead(query, "steps");
+    }
+    const QString E = QStringLiteral("ProductGroupEntry");
+    if (hasTable(E)) {
+        const QString sql = QStringLiteral("select %1, %2, %3, %4 from productgroupentry order by %5 asc, rowid asc")
+                                .arg(column(E, QStringLiteral("id_recipe")), column(E, QStringLiteral("id_productGroup")),
+                                     column(E, QStringLiteral("trays")), column(E, QStringLiteral("usergroup")),
+                                     column(E, QStringLiteral("position")));
+        execRead(query, sql, "group entries");
+        while (query.next()) {
+            EntryRow row{idText(query.value(0)), intValue(query.value(2), &odd), intValue(query.value(3), &odd)};
+            m_entriesByGroup[idText(query.value(1))].append(row);
+        }
+        endRead(query, "group entries");
+    }
+
+    const QString R = QStringLiteral("Recipe");
+    int refusedRecipes = 0;
+    if (hasTable(R)) {
+        const QString sql = QStringLiteral("select %1, %2, %3, %4, %5, %6, %7, %8 from Recipe ORDER BY %3 COLLATE NOCASE ASC")
+                                .arg(column(R, QStringLiteral("id_recipe")), column(R, QStringLiteral("id_preheat")),
+                                     column(R, QStringLiteral("name")), column(R, QStringLiteral("id_image")),
+                                     column(R, QStringLiteral("id_automaticstart")), column(R, QStringLiteral("recipetype")),
+                                     column(R, QStringLiteral("ovensize")), column(R, QStringLiteral("extrafunctions")));
+        execRead(query, sql, "recipes");
+        while (query.next()) {
+            if (cookbook->getAllRecipes().size() >= Cookbook::maxRecipes) {
+                ++refusedRecipes;
+                continue;
+            }
+            std::unique_ptr<Recipe> recipe(new Recipe);
+            recipe->setID(idText(query.value(0)));
+            recipe->setName(query.value(2).toString());
+            recipe->setType(intValue(query.value(5), &odd));
+            recipe->setOvenSize(intValue(query.value(6), &odd));
+            recipe->setExtraFunctions(intValue(query.value(7), &odd));
+            loadRecipeSteps(recipe.get());
+            loadRecipeAutostart(recipe.get(), idText(query.value(4)));
+            loadRecipeImage(recipe.get(), idText(query.value(3)));
+            loadRecipePreheat(recipe.get(), idText(query.value(1)));
+            if (cookbook->addRecipe(recipe.get()))
+                recipe.release();
+        }
+        endRead(query, "recipes");
+    }
+    if (refusedRecipes)
+        addProblem(QStringLiteral("%1 recipes beyond the limit of %2 were not loaded").arg(refusedRecipes).arg(Cookbook::maxRecipes));
+
+    for (Recipe* recipe : cookbook->getAllRecipes()) {
+        if (!m_recipesById.contains(recipe->getID()))
+            m_recipesById.insert(recipe->getID(), recipe);
+    }
+    loadProductGroups(cookbook);
+    loadModelIds(cookbook);
+    if (odd)
+        addProblem(QStringLiteral("%1 values that are no integers were read as 0").arg(odd));
+}
+
+void SQLiteCookbookImportExport::loadRecipeSteps(Recipe* recipe)
+{
+    const QVector<StepRow> rows = m_stepsByRecipe.take(recipe->getID());
+    int refused = 0;
+    for (const StepRow& row : rows) {
+        auto step = QSharedPointer<Step>::create();
+        step->setID(row.id);
+        try {
+            step->setAlgo(getNewAlgo(row.algoCode));
+        } catch (...) {
+            addProblem(QStringLiteral("Recipe \"%1\": a step has the unknown algorithm code %2").arg(recipe->getName()).arg(row.algoCode));
+            throw;
+        }
+        step->setTemperature(row.temperature);
+        step->setTime(row.time);
+        step->setCTC(row.ctc);
+        step->setHumidificationSettings(row.humidification);
+        step->setFanSpeed(row.fanSpeed);
+        step->setExtras(row.extras);
+        step->setAddMoisture(row.addMoisture);
+        loadStepMessage(step.data(), row.messageId);
+        if (!recipe->addStep(step))
+            ++refused;
+    }
+    if (refused)
+        addProblem(QStringLiteral("Recipe \"%1\": %2 steps beyond the limit of %3 were not loaded")
+                       .arg(recipe->getName()).arg(refused).arg(Recipe::maxSteps));
+}
+
+void SQLiteCookbookImportExport::loadStepMessage(Step* step, const QString& id)
+{
+    const auto it = m_messages.constFind(id);
+    if (it == m_messages.cend())
+        return;
+    step->setMessageID(id);
+    step->setMessage(it->text);
+    step->setMessageAction(it->action);
+}
+
+void SQLiteCookbookImportExport::loadRecipeAutostart(Recipe* recipe, const QString& id)
+{
+    if (id.isEmpty() || !hasTable(QStringLiteral("AutomaticRecipeStart")))
+        return;
+    const QString A = QStringLiteral("AutomaticRecipeStart");
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("select %1, %2, %3 from AutomaticRecipeStart where %1 == :id")
+                      .arg(column(A, QStringLiteral("id_automaticRecipeStart")), column(A, QStringLiteral("time")),
+                           column(A, QStringLiteral("day"))));
+    query.bindValue(QStringLiteral(":id"), id);
+    execRead(query, "automatic starts");
+    if (query.next()) {
+        int odd = 0;
+        auto* autoStart = new AutoStart;
+        autoStart->setID(idText(query.value(0)));
+        autoStart->setTime(query.value(1).toString());
+        autoStart->setDay(intValue(query.value(2), &odd));
+        recipe->setAutoStart(autoStart);
+    }
+}
+
+void SQLiteCookbookImportExport::loadRecipeImage(Recipe* recipe, const QString& id)
+{
+    recipe->setImage(loadImage(id));
+}
+
+void SQLiteCookbookImportExport::loadProductGroupImage(ProductGroup* group, const QString& id)
+{
+    group->setImage(loadImage(id));
+}
+
+QSharedPointer<RecipeImage> SQLiteCookbookImportExport::loadImage(const QString& id)
+{
+    if (id.isEmpty())
+        return {};
+    CookbookImageManager& cache = CookbookImageManager::get();
+    if (QSharedPointer<RecipeImage> cached = cache.getImageByID(id))
+        return cached;
+    const QString I = QStringLiteral("Image");
+    if (!hasTable(I))
+        return {};
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("select %1, %2, %3, %4 from image where %1 == :id")
+                      .arg(column(I, QStringLiteral("id_image")), column(I, QStringLiteral("name")),
+                           column(I, QStringLiteral("type")), column(I, QStringLiteral("image"))));
+    query.bindValue(QStringLiteral(":id"), id);
+    execRead(query, "pictures");
+    if (!query.next())
+        return {};
+    int odd = 0;
+    auto image = QSharedPointer<RecipeImage>::create();
+    image->setID(idText(query.value(0)));
+    image->setName(query.value(1).toString());
+    image->setType(intValue(query.value(2), &odd));
+    if (!image->setImage(query.value(3).toByteArray())) {
+        // Not cached: a later file may bring a usable picture of this id.
+        addProblem(QStringLiteral("The picture %1 could not be read").arg(id));
+        return {};
+    }
+    cache.addImage(image);
+    return image;
+}
+
+void SQLiteCookbookImportExport::loadRecipePreheat(Recipe* recipe, const QString& id)
+{
+    const QString P = QStringLiteral("Preheat");
+    if (id.isEmpty() || !hasTable(P))
+        return;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("select %1, %2, %3, %4, %5 from Preheat where %1 == :id")
+                      .arg(column(P, QStringLiteral("id_preheat")), column(P, QStringLiteral("cookingalgorithm")),
+                           column(P, QStringLiteral("holdingtime")), column(P, QStringLiteral("temperature")),
+                           column(P, QStringLiteral("tolerance"))));
+    query.bindValue(QStringLiteral(":id"), id);
+    execRead(query, "preheats");
+    if (!query.next())
+        return;
+    int odd = 0;
+    const int code = query.value(1).isNull() ? -1 : intValue(query.value(1), &odd);
+    std::unique_ptr<RecipePreheat> preheat(new RecipePreheat);
+    preheat->setID(idText(query.value(0)));
+    try {
+        preheat->setAlgo(getNewAlgo(code));
+    } catch (...) {
+        addProblem(QStringLiteral("Recipe \"%1\": the preheat has the unknown algorithm code %2").arg(recipe->getName()).arg(code));
+        throw;
+    }
+    preheat->setHoldingTime(intValue(query.value(2), &odd));
+    preheat->setTemperature(intValue(query.value(3), &odd));
+    preheat->setTolerance(intValue(query.value(4), &odd));
+    recipe->setPreheat(preheat.release());
+}
+
+void SQLiteCookbookImportExport::loadProductGroups(Cookbook* cookbook)
+{
+    const QString G = QStringLiteral("ProductGroup");
+    if (!hasTable(G))
+        return;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    const QString sql = QStringLiteral("select %1, %2, %3 from productgroup order by %4 asc, rowid asc")
+                            .arg(column(G, QStringLiteral("id_productgroup")), column(G, QStringLiteral("id_image")),
+                                 column(G, QStringLiteral("name")), column(G, QStringLiteral("position")));
+    execRead(query, sql, "product groups");
+    int refused = 0;
+    while (query.next()) {
+        if (cookbook->getAllProductGroups().size() >= Cookbook::maxProductGroups) {
+            ++refused;
+            continue;
+        }
+        std::unique_ptr<ProductGroup> group(new ProductGroup);
+        group->setID(idText(query.value(0)));
+        group->setName(query.value(2).toString());
+        loadProductGroupImage(group.get(), idText(query.value(1)));
+        loadRecipesOfGroup(group.get(), cookbook);
+        if (cookbook->addProductGroup(group.get()))
+            group.release();
+    }
+    endRead(query, "product groups");
+    if (refused)
+        addProblem(QStringLiteral("%1 product groups beyond the limit of %2 were not loaded").arg(refused).arg(Cookbook::maxProductGroups));
+}
+
+void SQLiteCookbookImportExport::loadRecipesOfGroup(ProductGroup* group, Cookbook* cookbook)
+{
+    Q_UNUSED(cookbook)
+    const QVector<EntryRow> rows = m_entriesByGroup.take(group->getID());
+    int missing = 0;
+    int refused = 0;
+    for (const EntryRow& row : rows) {
+        // An entry must point at a recipe; one whose recipe is not in the
+        // cookbook is left out.
+        Recipe* recipe = m_recipesById.value(row.recipeId);
+        if (!recipe) {
+            ++missing;
+            continue;
+        }
+        auto* entry = new ProductGroup::Entry(recipe, row.trays, row.usergroup);
+        if (!group->addEntry(entry)) {
+            delete entry;
+            ++refused;
+        }
+    }
+    if (missing)
+        addProblem(QStringLiteral("Group \"%1\": %2 entries name no recipe of the cookbook and were left out")
+                       .arg(group->getName()).arg(missing));
+    if (refused)
+        addProblem(QStringLiteral("Group \"%1\": %2 entries beyond the limit of %3 were not loaded")
+                       .arg(group->getName()).arg(refused).arg(ProductGroup::maxEntries));
+}
+
+void SQLiteCookbookImportExport::loadModelIds(Cookbook* cookbook)
+{
+    const QString T = QStringLiteral("ModelId");
+    if (!hasTable(T, false)) // older files have none
+        return;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    execRead(query, QStringLiteral("select %1, %2 from ModelID").arg(column(T, QStringLiteral("id")), column(T, QStringLiteral("id_recipe"))),
+             "model ids");
+    while (query.next()) {
+        const QString id = idText(query.value(0));
+        if (Recipe* recipe = m_recipesById.value(idText(query.value(1))))
+            cookbook->setModelId(id, recipe);
+        else
+            cookbook->addModelId(id);
+    }
+    endRead(query, "model ids");
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+// Reads and writes the native SQLite cookbook file: eleven tables written in
+// one transaction into "<path>.tmp" and renamed over the file on success.
+
+#include "cookbook/CookbookImportExport.h"
+
+#include <QHash>
+#include <QSet>
+#include <QSharedPointer>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+
+class Cookbook;
+class ProductGroup;
+class Recipe;
+class RecipeImage;
+class Step;
+
+class SQLiteCookbookImportExport : public CookbookImportExport
+{
+public:
+    SQLiteCookbookImportExport();
+    ~SQLiteCookbookImportExport() override;
+
+    // Loads into a private cookbook and hands the content over only when the
+    // whole file was read; on false the given cookbook is unchanged.
+    bool importCookbook(const QString& path, Cookbook* cookbook) override;
+    // On false the file at the path is unchanged.
+    bool exportCookbook(const QString& path, Cookbook* cookbook) override;
+
+    // What the last call could not read or write, one line each.
+    QStringList getProblems() const { return m_problems; }
+
+protected:
+    // Stored algorithm codes (0 Steam ... 6 Plate) to and from the
+    // CookingEnums::Algo numbers; throw std::invalid_argument otherwise.
+    int getOldAlgo(int algo) const;
+    int getNewAlgo(int code) const;
+
+    bool openDB(const QString& path, bool readOnly = false);
+    void closeDB();
+    bool hasQ8Info();
+
+    void createTables();
+    void saveCookbook(const Cookbook* cookbook);
+    void saveVersion(const Cookbook* cookbook);
+    void saveRecipes(const Cookbook* cookbook);
+    void saveRecipeSteps(const Recipe* recipe);
+    void saveStepMessage(const Step* step);
+    void saveRecipeAutoStart(const Recipe* recipe);
+    // Returns the id under which the picture is stored: its own, or that of
+    // a picture with the same bytes stored before.
+    QString saveRecipeImage(const Recipe* recipe);
+    QString saveImage(const QSharedPointer<RecipeImage>& image);
+    void saveRecipePreheat(const Recipe* recipe);
+    void saveProductGroups(const Cookbook* cookbook);
+    void saveRecipesOfGroup(const ProductGroup* group);
+    void saveModelIds(const Cookbook* cookbook);
+
+    void loadCookbook(Cookbook* cookbook);
+    void loadRecipeSteps(Recipe* recipe);
+    void loadStepMessage(Step* step, const QString& id);
+    void loadRecipeAutostart(Recipe* recipe, const QString& id);
+    void loadRecipeImage(Recipe* recipe, const QString& id);
+    void loadProductGroupImage(ProductGroup* group, const QString& id);
+    QSharedPointer<RecipeImage> loadImage(const QString& id);
+    void loadRecipePreheat(Recipe* recipe, const QString& id);
+    void loadProductGroups(Cookbook* cookbook);
+    void loadRecipesOfGroup(ProductGroup* group, Cookbook* cookbook);
+    void loadModelIds(Cookbook* cookbook);
+
+    void addProblem(const QString& text);
+
+private:
+    struct StepRow {
+        QString id;
+        QString messageId;
+        int algoCode = 0;
+        int temperature = 0;
+        int time = 0;
+        int ctc = 0;
+        int humidification = 0;
+        int fanSpeed = 0;
+        int extras = 0;
+        int addMoisture = 0;
+    };
+    struct MessageRow {
+        QString text;
+        int action = 0;
+    };
+    struct EntryRow {
+        QString recipeId;
+        int trays = 0;
+        int usergroup = 0;
+    };
+
+    struct Writers; // the insert statements of one save, prepared once
+
+    // Runs a prepared insert; a failure aborts the save.
+    void execInsert(class QSqlQuery& query, const char* what);
+    // Column reference for a query, or NULL when the file lacks the column.
+    QString column(const QString& table, const QString& name);
+    bool hasTable(const QString& table, bool required = true);
+    void resetCallState();
+
+    QSqlDatabase m_db;
+    QStringList m_problems;
+    std::unique_ptr<Writers> m_writers;
+
+    // State of one call.
+    QHash<QString, QSet<QString> > m_columns;   // lower-case table -> columns
+    QHash<QString, QString> m_storedImageIds;     // picture id -> id of its row
+    QHash<QByteArray, QString> m_savedImageBytes; // PNG bytes -> id of its row
+    QSet<QString> m_savedMessageIds;
+    QSet<QString> m_savedAutoStartIds;
+    QSet<QString> m_savedPreheatIds;
+    QSet<QString> m_savedStepIds;
+    QHash<QString, QVector<StepRow> > m_stepsByRecipe;
+    QHash<QString, MessageRow> m_messages;
+    QHash<QString, QVector<EntryRow> > m_entriesByGroup;
+    QHash<QString, Recipe*> m_recipesById;
+};

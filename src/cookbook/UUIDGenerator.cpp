@@ -1,0 +1,8 @@
+#include "cookbook/UUIDGenerator.h"
+
+#include <QUuid>
+
+QString UUIDGenerator::create()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}

@@ -1,0 +1,6 @@
+#include "cooking/CookingEnums.h"
+
+CookingEnums::CookingEnums(QObject* parent)
+    : QObject(parent)
+{
+}

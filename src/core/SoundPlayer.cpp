@@ -1,0 +1,6 @@
+#include "core/SoundPlayer.h"
+
+SoundPlayer::SoundPlayer(QObject* parent)
+    : QObject(parent)
+{
+}

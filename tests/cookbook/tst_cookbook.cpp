@@ -1,0 +1,337 @@
+// The cookbook and its product groups: limits, order, favourites, removal,
+// merge, deep copy and default pictures.
+
+#include "cookbook/Cookbook.h"
+#include "cookbook/CookbookImageManager.h"
+#include "cooking/CookingEnums.h"
+
+#include <QtTest>
+
+namespace {
+
+Recipe* makeRecipe(const QString& name, int firstTemperature = 18000, const QString& id = QString())
+{
+    auto* recipe = new Recipe;
+    recipe->setName(name);
+    recipe->setID(id);
+    auto step = QSharedPointer<Step>::create(CookingEnums::Combi);
+    step->setTemperature(firstTemperature);
+    recipe->addStep(step);
+    return recipe;
+}
+
+ProductGroup* makeGroup(const QString& name, const QString& id = QString())
+{
+    auto* group = new ProductGroup;
+    group->setName(name);
+    group->setID(id);
+    return group;
+}
+
+QStringList recipeNames(const Cookbook& cookbook)
+{
+    QStringList names;
+    for (const Recipe* recipe : cookbook.getAllRecipes())
+        names << recipe->getName();
+    return names;
+}
+
+QStringList groupNames(const Cookbook& cookbook)
+{
+    QStringList names;
+    for (const ProductGroup* group : cookbook.getAllProductGroups())
+        names << group->getName();
+    return names;
+}
+
+} // namespace
+
+class TestCookbook : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void limits()
+    {
+        Cookbook cookbook;
+        for (int i = 0; i < Cookbook::maxRecipes; ++i)
+            QVERIFY(cookbook.addRecipe(makeRecipe(QString::number(i))));
+        Recipe* refused = makeRecipe(QStringLiteral("one too many"));
+        QVERIFY(!cookbook.addRecipe(refused));
+        QCOMPARE(cookbook.getAllRecipes().size(), 399);
+        delete refused;
+
+        for (int i = 0; i < Cookbook::maxProductGroups; ++i)
+            QVERIFY(cookbook.addProductGroup(makeGroup(QString::number(i))));
+        ProductGroup* refusedGroup = makeGroup(QStringLiteral("x"));
+        QVERIFY(!cookbook.addProductGroup(refusedGroup));
+        delete refusedGroup;
+
+        ProductGroup* group = cookbook.getAllProductGroups().first();
+        for (int i = 0; i < ProductGroup::maxEntries; ++i)
+            QVERIFY(group->addRecipe(cookbook.getAllRecipes().at(i % 10)));
+        QVERIFY(!group->addRecipe(cookbook.getAllRecipes().first()));
+        auto* entry = new ProductGroup::Entry(cookbook.getAllRecipes().first());
+        QVERIFY(!group->addEntry(entry));
+        delete entry;
+        QCOMPARE(group->getAllEntries().size(), 399);
+    }
+
+    void nameOrderAndIds()
+    {
+        Cookbook cookbook;
+        for (const char* name : {"b", "B", "a"})
+            cookbook.addRecipe(makeRecipe(QString::fromLatin1(name)));
+        QCOMPARE(recipeNames(cookbook), (QStringList{"B", "a", "b"}));
+        QCOMPARE(cookbook.getAllRecipes().first()->getID().size(), 36);
+
+        // Order broken by hand is restored by the next addition.
+        cookbook.swapRecipesByIndex(0, 2);
+        QCOMPARE(recipeNames(cookbook), (QStringList{"b", "a", "B"}));
+        cookbook.addRecipe(makeRecipe(QStringLiteral("A")));
+        QCOMPARE(recipeNames(cookbook), (QStringList{"A", "B", "a", "b"}));
+
+        auto* group = makeGroup(QStringLiteral("g"));
+        cookbook.addProductGroup(group);
+        QCOMPARE(group->getID().size(), 36);
+        QCOMPARE(cookbook.getRecipeByName(QStringLiteral("a"))->getName(), QStringLiteral("a"));
+        QVERIFY(!cookbook.getRecipeByName(QStringLiteral("c")));
+        QCOMPARE(cookbook.getIndexByRecipeId(QStringLiteral("nope")), -1);
+    }
+
+    void reorder()
+    {
+        Cookbook cookbook;
+        for (const char* name : {"A", "B", "C", "D"}) {
+            cookbook.addRecipe(makeRecipe(QString::fromLatin1(name)));
+            cookbook.addProductGroup(makeGroup(QString::fromLatin1(name), QString::fromLatin1(name).toLower()));
+        }
+        cookbook.repositionRecipeAtTo(0, 2);
+        QCOMPARE(recipeNames(cookbook), (QStringList{"B", "C", "A", "D"}));
+        cookbook.repositionProductGroupByIndex(3, 1);
+        QCOMPARE(groupNames(cookbook), (QStringList{"A", "D", "B", "C"}));
+        cookbook.swapProductGroupByIndex(1, 1);
+        cookbook.swapProductGroupByIndex(0, 4);
+        cookbook.swapProductGroupById(QStringLiteral("a"), QStringLiteral("zz"));
+        QCOMPARE(groupNames(cookbook), (QStringList{"A", "D", "B", "C"}));
+        cookbook.swapProductGroupById(QStringLiteral("a"), QStringLiteral("c"));
+        QCOMPARE(groupNames(cookbook), (QStringList{"C", "D", "B", "A"}));
+        cookbook.repositionProductGroupById(QStringLiteral("a"), QStringLiteral("c"));
+        QCOMPARE(groupNames(cookbook), (QStringList{"A", "C", "D", "B"}));
+    }
+
+    void favorites()
+    {
+        Cookbook cookbook;
+        cookbook.addProductGroup(makeGroup(QStringLiteral("first")));
+        ProductGroup* favorites = cookbook.getFavoritesGroup();
+        QCOMPARE(favorites->getID(), QStringLiteral("4069798f-af48-4b1d-9341-4c34140f111d"));
+        QCOMPARE(favorites->getName(), QStringLiteral("Favorites"));
+        QVERIFY(favorites->isFavoritesGroup());
+        QCOMPARE(cookbook.getAllProductGroups().last(), favorites);
+        QCOMPARE(cookbook.getFavoritesGroup(), favorites);
+        QCOMPARE(cookbook.getAllProductGroups().size(), 2);
+    }
+
+    void favoritesWhenGroupsAreFull()
+    {
+        Cookbook cookbook;
+        for (int i = 0; i < Cookbook::maxProductGroups; ++i)
+            cookbook.addProductGroup(makeGroup(QString::number(i)));
+        // Owned by the cookbook but not listed; the same one each time.
+        ProductGroup* favorites = cookbook.getFavoritesGroup();
+        QVERIFY(favorites);
+        QCOMPARE(cookbook.getFavoritesGroup(), favorites);
+        QVERIFY(!cookbook.getAllProductGroups().contains(favorites));
+        Recipe* recipe = makeRecipe(QStringLiteral("r"));
+        cookbook.addRecipe(recipe);
+        favorites->addRecipe(recipe);
+        cookbook.removeRecipe(recipe);
+        QVERIFY(favorites->isEmpty());
+    }
+
+    void lowestTemperature()
+    {
+        Cookbook cookbook;
+        QCOMPARE(cookbook.getLowestTemperature(), 3000);
+        auto* bare = new Recipe;
+        bare->setName(QStringLiteral("bare"));
+        cookbook.addRecipe(bare);
+        QCOMPARE(cookbook.getLowestTemperature(), 30000);
+        cookbook.addRecipe(makeRecipe(QStringLiteral("a"), 18000));
+        cookbook.addRecipe(makeRecipe(QStringLiteral("b"), 16000));
+        QCOMPARE(cookbook.getLowestTemperature(), 16000);
+        cookbook.addRecipe(makeRecipe(QStringLiteral("hot"), 32000));
+        QCOMPARE(cookbook.getLowestTemperature(), 16000);
+
+        ProductGroup group;
+        QCOMPARE(group.getLowestTemperature(), 3000);
+        group.addRecipe(cookbook.getRecipeByName(QStringLiteral("hot")));
+        QCOMPARE(group.getLowestTemperature(), 30000);
+    }
+
+    void removeRecipe()
+    {
+        Cookbook cookbook;
+        Recipe* gone = makeRecipe(QStringLiteral("gone"));
+        Recipe* stays = makeRecipe(QStringLiteral("stays"));
+        cookbook.addRecipe(gone);
+        cookbook.addRecipe(stays);
+        auto* g1 = makeGroup(QStringLiteral("g1"));
+        auto* g2 = makeGroup(QStringLiteral("g2"));
+        cookbook.addProductGroup(g1);
+        cookbook.addProductGroup(g2);
+        g1->addRecipe(gone);
+        g1->addRecipe(stays);
+        g1->addRecipe(gone); // repeated entries go too
+        g2->addRecipe(gone);
+        cookbook.setModelId(QStringLiteral("m-gone"), gone);
+        cookbook.setModelId(QStringLiteral("m-stays"), stays);
+
+        cookbook.removeRecipe(gone);
+        QCOMPARE(g1->getAllEntries().size(), 1);
+        QCOMPARE(g1->getAllEntries().first()->getRecipe(), stays);
+        QVERIFY(g2->isEmpty());
+        // The model id stays, without its recipe.
+        QVERIFY(cookbook.hasModelId(QStringLiteral("m-gone")));
+        QVERIFY(!cookbook.getRecipeByModelId(QStringLiteral("m-gone")));
+        QCOMPARE(cookbook.getRecipeByModelId(QStringLiteral("m-stays")), stays);
+
+        Recipe stranger;
+        cookbook.removeRecipe(&stranger); // not ours: not deleted
+        QCOMPARE(cookbook.getAllRecipes().size(), 1);
+    }
+
+    void modelIds()
+    {
+        Cookbook cookbook;
+        Recipe* recipe = makeRecipe(QStringLiteral("r"));
+        cookbook.addRecipe(recipe);
+        cookbook.setModelId(QStringLiteral("m"), recipe);
+        cookbook.addModelId(QStringLiteral("m")); // leaves the assignment
+        QCOMPARE(cookbook.getRecipeByModelId(QStringLiteral("m")), recipe);
+        cookbook.addModelId(QStringLiteral("n"));
+        QVERIFY(cookbook.hasModelId(QStringLiteral("n")));
+        QVERIFY(!cookbook.getRecipeByModelId(QStringLiteral("n")));
+        QVERIFY(!cookbook.getRecipeByModelId(QStringLiteral("absent")));
+    }
+
+    void deepCopy()
+    {
+        Cookbook source;
+        source.setVersion(QStringLiteral("2"));
+        source.setUserVersion(QStringLiteral("u1"));
+        Recipe* a = makeRecipe(QStringLiteral("a"), 1, QStringLiteral("ra"));
+        Recipe* b = makeRecipe(QStringLiteral("b"), 2, QStringLiteral("rb"));
+        source.addRecipe(a);
+        source.addRecipe(b);
+        auto* group = makeGroup(QStringLiteral("g"), QStringLiteral("gid"));
+        source.addProductGroup(group);
+        group->addEntry(new ProductGroup::Entry(b, 5, 6));
+        group->addEntry(new ProductGroup::Entry(a, 0, 1));
+        source.setModelId(QStringLiteral("m1"), b);
+        source.addModelId(QStringLiteral("m0"));
+
+        Cookbook copy(source);
+        QCOMPARE(copy.getUserVersion(), QStringLiteral("u1"));
+        QCOMPARE(copy.getAllRecipes().size(), 2);
+        Recipe* copyB = copy.getRecipeById(QStringLiteral("rb"));
+        QVERIFY(copyB && copyB != b);
+        QVERIFY(*copyB == *b);
+        const ProductGroup* copyGroup = copy.getProductGroupById(QStringLiteral("gid"));
+        QVERIFY(*copyGroup == *group);
+        QCOMPARE(copyGroup->getAllEntries().first()->getRecipe(), copyB);
+        QCOMPARE(copyGroup->getAllEntries().first()->getTrays(), 5);
+        QCOMPARE(copy.getRecipeByModelId(QStringLiteral("m1")), copyB);
+        QVERIFY(copy.hasModelId(QStringLiteral("m0")));
+
+        Cookbook assigned;
+        assigned.addRecipe(makeRecipe(QStringLiteral("old")));
+        assigned = source;
+        QCOMPARE(recipeNames(assigned), (QStringList{"a", "b"}));
+        QCOMPARE(assigned.getRecipeByModelId(QStringLiteral("m1")), assigned.getRecipeById(QStringLiteral("rb")));
+
+        Cookbook swapped;
+        swapped.swap(assigned);
+        QCOMPARE(swapped.getAllRecipes().size(), 2);
+        QVERIFY(assigned.getAllRecipes().isEmpty());
+    }
+
+    void merge()
+    {
+        Cookbook mine;
+        Recipe* kept = makeRecipe(QStringLiteral("kept"), 100, QStringLiteral("r1"));
+        Recipe* replaced = makeRecipe(QStringLiteral("replaced"), 100, QStringLiteral("r2"));
+        mine.addRecipe(kept);
+        mine.addRecipe(replaced);
+        auto* shared = makeGroup(QStringLiteral("shared"), QStringLiteral("g1"));
+        mine.addProductGroup(shared);
+        shared->addRecipe(replaced);
+        mine.setModelId(QStringLiteral("m"), replaced);
+
+        Cookbook incoming;
+        incoming.addRecipe(new Recipe(*kept));
+        incoming.addRecipe(makeRecipe(QStringLiteral("replaced"), 999, QStringLiteral("r2")));
+        incoming.addRecipe(makeRecipe(QStringLiteral("new"), 100, QStringLiteral("r3")));
+        auto* incomingShared = makeGroup(QStringLiteral("renamed"), QStringLiteral("g1"));
+        incoming.addProductGroup(incomingShared);
+        incomingShared->addRecipe(incoming.getRecipeById(QStringLiteral("r2")));
+        incomingShared->addEntry(new ProductGroup::Entry(incoming.getRecipeById(QStringLiteral("r2")), 3, 0));
+        incomingShared->addRecipe(incoming.getRecipeById(QStringLiteral("r3")));
+        auto* fresh = makeGroup(QStringLiteral("fresh"), QStringLiteral("g2"));
+        incoming.addProductGroup(fresh);
+        fresh->addRecipe(incoming.getRecipeById(QStringLiteral("r1")));
+
+        // Pictures differ otherwise (default pictures are fixed on each side).
+        incoming.fixDefaultImages();
+        mine.fixDefaultImages();
+        mine.merge(&incoming, Cookbook::MergeReplaceDiffering);
+
+        QCOMPARE(recipeNames(mine), (QStringList{"kept", "new", "replaced"}));
+        QCOMPARE(mine.getRecipeById(QStringLiteral("r1")), kept); // equal: left alone
+        Recipe* newReplaced = mine.getRecipeById(QStringLiteral("r2"));
+        QCOMPARE(newReplaced->getFirstTemperature(), 999);
+        QCOMPARE(shared->getName(), QStringLiteral("shared"));
+        QCOMPARE(shared->getAllEntries().size(), 3); // + trays 3, + r3
+        QCOMPARE(shared->getAllEntries().at(0)->getRecipe(), newReplaced);
+        QCOMPARE(shared->getAllEntries().at(1)->getTrays(), 3);
+        QCOMPARE(mine.getRecipeByModelId(QStringLiteral("m")), newReplaced);
+        QCOMPARE(groupNames(mine), (QStringList{"shared", "fresh"}));
+        QCOMPARE(mine.getProductGroupById(QStringLiteral("g2"))->getAllEntries().first()->getRecipe(), kept);
+
+        // Another policy keeps differing recipes.
+        Cookbook other;
+        other.addRecipe(makeRecipe(QStringLiteral("replaced"), 5, QStringLiteral("r2")));
+        mine.merge(&other, Cookbook::MergeKeepExisting);
+        QCOMPARE(mine.getRecipeById(QStringLiteral("r2"))->getFirstTemperature(), 999);
+    }
+
+    void defaultPictures()
+    {
+        CookbookImageManager::get().clear();
+        Cookbook cookbook;
+        cookbook.addRecipe(makeRecipe(QStringLiteral("a")));
+        cookbook.addRecipe(makeRecipe(QStringLiteral("b")));
+        cookbook.addProductGroup(makeGroup(QStringLiteral("g")));
+        cookbook.fixDefaultImages();
+        const auto first = cookbook.getAllRecipes().at(0)->getImage();
+        QVERIFY(first);
+        QCOMPARE(first->getName(), QStringLiteral("default-recipe.png"));
+        QCOMPARE(first->getSize(), QSize(41, 51));
+        QCOMPARE(cookbook.getAllRecipes().at(1)->getImage(), first);
+        QCOMPARE(cookbook.getAllProductGroups().first()->getImage()->getName(), QStringLiteral("default-group.png"));
+
+        // A default picture of the cookbook itself wins over the cache's.
+        auto own = QSharedPointer<RecipeImage>::create();
+        own->setName(QStringLiteral("default-recipe.png"));
+        Recipe* withOwn = makeRecipe(QStringLiteral("0 first"));
+        withOwn->setImage(own);
+        cookbook.addRecipe(withOwn);
+        cookbook.fixDefaultImages();
+        for (const Recipe* recipe : cookbook.getAllRecipes())
+            QCOMPARE(recipe->getImage(), own);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCookbook)
+#include "tst_cookbook.moc"

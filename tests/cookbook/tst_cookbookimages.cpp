@@ -1,0 +1,230 @@
+// The picture cache and its QML image provider, alone and under use from
+// the GUI thread, the QML image thread and a background save at once.
+
+#include "cookbook/Cookbook.h"
+#include "cookbook/CookbookImageManager.h"
+#include "cookbook/CookbookImageProvider.h"
+#include "cookbook/SQLiteCookbookImportExport.h"
+#include "TestWorkDir.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+QSharedPointer<RecipeImage> picture(int width, int height, const QString& name = QString())
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    auto result = QSharedPointer<RecipeImage>::create();
+    result->setName(name);
+    result->setImage(image);
+    return result;
+}
+
+bool writePng(const QString& path, int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(qRgba(10, 20, 30, 255));
+    return image.save(path, "PNG");
+}
+
+} // namespace
+
+class TestCookbookImages : public QObject
+{
+    Q_OBJECT
+
+private:
+    CookbookImageManager& cache() { return CookbookImageManager::get(); }
+
+private slots:
+    void init()
+    {
+        cache().clear();
+    }
+
+    void scaledToTheLimit_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("cached");
+        QTest::newRow("wide") << QSize(320, 200) << QSize(160, 100);
+        QTest::newRow("tall") << QSize(100, 300) << QSize(53, 160);
+        QTest::newRow("fits") << QSize(160, 160) << QSize(160, 160);
+        QTest::newRow("small") << QSize(10, 5) << QSize(10, 5);
+    }
+
+    void scaledToTheLimit()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QSize, cached);
+        auto image = picture(size.width(), size.height());
+        cache().addImage(image);
+        QCOMPARE(image->getSize(), cached);
+        QCOMPARE(image->getImage().size(), cached);
+        QCOMPARE(image->getID().size(), 36);
+        QCOMPARE(cache().getImageByID(image->getID()), image);
+    }
+
+    void byUrl()
+    {
+        TestWorkDir dir(false);
+        const QString file = dir.filePath(QStringLiteral("Roast.png"));
+        QVERIFY(writePng(file, 400, 200));
+
+        QVERIFY(!cache().getImageByUrl(QStringLiteral("image://cookbook/0000")));
+        QVERIFY(cache().getAllImages().size() == 2); // only the defaults were created
+
+        const auto first = cache().getImageByUrl(QStringLiteral("file://") + file);
+        QVERIFY(first);
+        QCOMPARE(first->getName(), QStringLiteral("Roast.png"));
+        QCOMPARE(first->getSize(), QSize(160, 80));
+        QCOMPARE(cache().getImageByUrl(QStringLiteral("image://cookbook/") + first->getID()), first);
+        const auto second = cache().getImageByUrl(file);
+        QVERIFY(second && second->getID() != first->getID());
+
+        QVERIFY(!cache().getImageByUrl(dir.filePath(QStringLiteral("absent.png"))));
+        QVERIFY(!cache().loadFromFile(QStringLiteral("file://") + dir.filePath(QStringLiteral("absent.png"))));
+        const auto uncached = cache().loadFromFile(file);
+        QVERIFY(uncached->getID().isEmpty());
+    }
+
+    void unreadableFiles()
+    {
+        TestWorkDir dir(false);
+        QVERIFY(dir.write(QStringLiteral("junk.png"), QByteArray("not a picture")));
+        const auto junk = cache().getImageByUrl(dir.filePath(QStringLiteral("junk.png")));
+        QVERIFY(junk);
+        QVERIFY(junk->getImage().isNull());
+        QCOMPARE(junk->getName(), QStringLiteral("junk.png"));
+    }
+
+    void defaults()
+    {
+        const QList<QSharedPointer<RecipeImage> > all = cache().getAllImages();
+        QCOMPARE(all.size(), 2);
+        const auto recipe = cache().getDefaultRecipeImage();
+        const auto group = cache().getDefaultGroupImage();
+        QVERIFY(all.contains(recipe) && all.contains(group));
+        QCOMPARE(recipe->getName(), QStringLiteral("default-recipe.png"));
+        QCOMPARE(recipe->getSize(), QSize(41, 51));
+        QCOMPARE(group->getSize(), QSize(47, 64));
+        QVERIFY(recipe->getImage().hasAlphaChannel());
+
+        // Of two cached default pictures, the lower id wins.
+        cache().clear();
+        auto high = picture(4, 4, QStringLiteral("default-recipe.png"));
+        high->setID(QStringLiteral("ffff"));
+        auto low = picture(4, 4, QStringLiteral("default-recipe.png"));
+        low->setID(QStringLiteral("0000"));
+        cache().addImage(high);
+        cache().addImage(low);
+        QCOMPARE(cache().getDefaultRecipeImage(), low);
+        QCOMPARE(cache().getImageByName(QStringLiteral("default-recipe.png")), low);
+    }
+
+    void provider()
+    {
+        auto image = picture(320, 200);
+        cache().addImage(image);
+        CookbookImageProvider provider;
+        QSize size;
+        QImage result = provider.requestImage(image->getID(), &size, QSize(80, 80));
+        QCOMPARE(result.size(), QSize(80, 50));
+        QCOMPARE(size, QSize(80, 80));
+        result = provider.requestImage(image->getID(), &size, QSize(-1, -1));
+        QCOMPARE(result.size(), QSize(160, 100));
+        QCOMPARE(size, QSize(160, 100));
+        size = QSize(1, 1);
+        QVERIFY(provider.requestImage(QStringLiteral("nope"), &size, QSize(-1, -1)).isNull());
+        QCOMPARE(size, QSize(1, 1));
+    }
+
+    void servedToQml()
+    {
+        auto image = picture(320, 200);
+        cache().addImage(image);
+        QQmlEngine engine;
+        engine.addImageProvider(QStringLiteral("cookbook"), new CookbookImageProvider);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick 2.15\nImage { asynchronous: true }", QUrl());
+        QScopedPointer<QObject> item(component.create());
+        QVERIFY2(item, qPrintable(component.errorString()));
+
+        item->setProperty("source", QUrl(QStringLiteral("image://cookbook/") + image->getID()));
+        QTRY_COMPARE(item->property("status").toInt(), 1); // Ready
+        QCOMPARE(item->property("implicitWidth").toReal(), 160.0);
+        QCOMPARE(item->property("implicitHeight").toReal(), 100.0);
+
+        item->setProperty("source", QUrl(QStringLiteral("image://cookbook/absent")));
+        QTRY_COMPARE(item->property("status").toInt(), 3); // Error
+    }
+
+    void concurrentUse()
+    {
+        // A background thread saves cookbooks whose recipes have no picture
+        // (so it asks the cache for the defaults) while the GUI thread fills
+        // and empties the cache and QML loads pictures on its own thread.
+        TestWorkDir dir(false);
+        const QString file = dir.filePath(QStringLiteral("pic.png"));
+        QVERIFY(writePng(file, 300, 300));
+
+        QQmlEngine engine;
+        engine.addImageProvider(QStringLiteral("cookbook"), new CookbookImageProvider);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick 2.15\nImage { asynchronous: true; cache: false }", QUrl());
+        QList<QObject*> items;
+        for (int i = 0; i < 8; ++i)
+            items.append(component.create());
+
+        std::atomic<bool> stop{false};
+        std::atomic<int> saves{0};
+        std::atomic<int> failures{0};
+        QThread* saver = QThread::create([&] {
+            while (!stop) {
+                Cookbook cookbook;
+                for (int r = 0; r < 20; ++r) {
+                    auto* recipe = new Recipe;
+                    recipe->setName(QString::number(r));
+                    recipe->addStep(QSharedPointer<Step>::create(1));
+                    if (r % 2)
+                        recipe->setImage(cache().getImageByUrl(file));
+                    cookbook.addRecipe(recipe);
+                }
+                cookbook.addProductGroup(new ProductGroup);
+                if (!SQLiteCookbookImportExport().exportCookbook(dir.filePath(QStringLiteral("bg.db")), &cookbook))
+                    ++failures;
+                ++saves;
+            }
+        });
+        saver->start();
+
+        for (int round = 0; round < 30; ++round) {
+            if (round % 10 == 9)
+                cache().clear();
+            const auto image = cache().getImageByUrl(file);
+            for (QObject* item : qAsConst(items))
+                item->setProperty("source", QUrl(QStringLiteral("image://cookbook/") + image->getID()));
+            for (const auto& all : cache().getAllImages())
+                QVERIFY(all->getWidth() <= 160);
+            QVERIFY(cache().getDefaultRecipeImage());
+            QTRY_VERIFY(std::all_of(items.cbegin(), items.cend(), [](QObject* item) {
+                return item->property("status").toInt() == 1; // Ready
+            }));
+        }
+        QTRY_VERIFY(saves > 3);
+        stop = true;
+        QVERIFY(saver->wait(20000));
+        delete saver;
+        QCOMPARE(failures.load(), 0);
+        qDeleteAll(items);
+    }
+};
+
+QTEST_MAIN(TestCookbookImages)
+#include "tst_cookbookimages.moc"

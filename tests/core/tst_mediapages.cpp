@@ -1,0 +1,182 @@
+// The sound settings and video pages on their real controllers, offscreen,
+// with stand-ins for the player commands.
+
+#include "core/FileListModel.h"
+#include "core/MoviesViewController.h"
+#include "core/OvenSound.h"
+#include "core/SettingsFromFilesystem.h"
+#include "core/SoundPlayerAplay.h"
+#include "core/SoundSettingsViewController.h"
+#include "core/UtilitiesInitializer.h"
+#include "core/VideoPlayerGStreamer.h"
+
+#include "CommandRecorder.h"
+#include "TestWorkDir.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+class StoredOvenSound : public OvenSound
+{
+public:
+    StoredOvenSound(SoundPlayer* player, SettingsInterface* store)
+        : OvenSound(player, nullptr)
+        , m_store(store)
+    {
+    }
+    SettingsInterface* getSettings() const override { return m_store; }
+
+private:
+    SettingsInterface* m_store;
+};
+
+QUrl pageUrl(const QString& name)
+{
+    return QUrl::fromLocalFile(QString::fromLocal8Bit(qgetenv("KAVREL_SOURCE_DIR")) + "/qml/settings/" + name);
+}
+
+// The page at panel size in a shown window, so its lists make delegates.
+std::unique_ptr<QObject> createPage(QQmlEngine& engine, QQuickWindow& window, const QString& name)
+{
+    QQmlComponent component(&engine, pageUrl(name));
+    std::unique_ptr<QObject> page(component.create());
+    auto* item = qobject_cast<QQuickItem*>(page.get());
+    if (!item) {
+        qWarning().noquote() << component.errorString();
+        return nullptr;
+    }
+    window.resize(480, 800);
+    item->setSize(QSizeF(480, 800));
+    item->setParentItem(window.contentItem());
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return nullptr;
+    return page;
+}
+
+// Runs script in the page's own scope, where its ids are known.
+QVariant evaluate(QObject* page, const QString& script)
+{
+    QQmlExpression expression(qmlContext(page), page, script);
+    const QVariant result = expression.evaluate();
+    if (expression.hasError())
+        qWarning().noquote() << expression.error().toString();
+    return result;
+}
+
+} // namespace
+
+class TestMediaPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        UtilitiesInitializer initializer;
+    }
+
+    void init()
+    {
+        m_work.reset(new TestWorkDir);
+        m_recorder.reset(new CommandRecorder({"/usr/bin/aplay", "/usr/bin/gst-launch-0.10", "/usr/bin/amixer"}));
+        QVERIFY(m_recorder->isValid());
+    }
+
+    void cleanup()
+    {
+        m_recorder.reset();
+        m_work.reset();
+    }
+
+    void soundPage()
+    {
+        for (const char* file : {"sounds/bell.wav", "sounds/gong.ogg", "sounds/notes.txt"})
+            QVERIFY(m_work->write(file, "x"));
+        SettingsFromFilesystem store("settings");
+        SoundPlayerAplay player;
+        StoredOvenSound sound(&player, &store);
+        sound.reconfigure(store);
+        SoundSettingsViewController controller(&sound);
+
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty("soundSettingsViewController", &controller);
+        QQuickWindow window;
+        std::unique_ptr<QObject> page = createPage(engine, window, "SoundSettingsPage.qml");
+        QVERIFY(page);
+        QCOMPARE(qobject_cast<FileListModel*>(controller.getFileList())->rowCount(), 2);
+        QTRY_VERIFY(evaluate(page.get(), "files.itemAtIndex(1) !== null").toBool());
+
+        // The notice gets the second file at 40 %, the recipe-ready sound 20 s.
+        QCOMPARE(evaluate(page.get(), "selected = 1; files.itemAtIndex(1).clicked();"
+                                     "sounds.setProperty(1, 'volume', 40); sounds.setProperty(0, 'duration', 20);"
+                                     "sounds.get(1).file"),
+                QVariant("gong.ogg"));
+        QSignalSpy closed(page.get(), SIGNAL(closed()));
+        auto* save = page->findChild<QObject*>("saveButton");
+        QVERIFY(save);
+        QVERIFY(QMetaObject::invokeMethod(save, "clicked"));
+        QCOMPARE(closed.count(), 1);
+
+        SettingsFromFilesystem saved("settings");
+        QCOMPARE(saved.get("sound", "doorAlarm").toString(), QString("sounds/gong.ogg"));
+        QCOMPARE(saved.get("sound", "doorAlarmVolume").toInt(), 40);
+        QCOMPARE(saved.get("sound", "finishAlarmDuration").toInt(), 20);
+        QCOMPARE(saved.get("sound", "finishAlarm").toString(), QString("sounds/finishAlarm.wav"));
+        QCOMPARE(controller.property("noticeSound").toString(), QString("gong.ogg"));
+    }
+
+    void moviesPage()
+    {
+        for (const char* file : {"movies/a.avi", "movies/b.avi", "movies/readme.txt"})
+            QVERIFY(m_work->write(file, "x"));
+        m_recorder->setHold("gst-launch-0.10", true);
+        VideoPlayerGStreamer player;
+        MoviesViewController controller(&player);
+
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty("moviesViewController", &controller);
+        QQuickWindow window;
+        std::unique_ptr<QObject> page = createPage(engine, window, "MoviesPage.qml");
+        QVERIFY(page);
+        auto* list = qobject_cast<FileListModel*>(controller.getFileList());
+        QCOMPARE(list->rowCount(), 2);
+        QTRY_VERIFY(evaluate(page.get(), "list.itemAtIndex(0) !== null").toBool());
+        auto* lock = page->findChild<QQuickItem*>("videoLock");
+        QVERIFY(lock);
+
+        QVERIFY(evaluate(page.get(), "list.itemAtIndex(0).clicked(); selectedPath").toString().endsWith("/movies/a.avi"));
+        QVERIFY(QMetaObject::invokeMethod(page->findChild<QObject*>("playButton"), "clicked"));
+        QVERIFY(lock->isVisible());
+        QTRY_COMPARE(m_recorder->calls("gst-launch-0.10").size(), 1);
+        QVERIFY(m_recorder->calls("gst-launch-0.10").first().arguments.at(2).endsWith("/movies/a.avi"));
+
+        // A tap on the lock cancels; the end of the video takes the lock away.
+        QVERIFY(evaluate(page.get(), "lock.children[0].clicked(null); true").toBool());
+        QTRY_VERIFY(!lock->isVisible());
+
+        // Delete after asking.
+        QVERIFY(QMetaObject::invokeMethod(page->findChild<QObject*>("deleteButton"), "clicked"));
+        QVERIFY(evaluate(page.get(), "confirmDelete.opened").toBool());
+        QVERIFY(evaluate(page.get(), "confirmDelete.accept(); selectedPath === ''").toBool());
+        QVERIFY(!QFileInfo::exists("movies/a.avi"));
+        QCOMPARE(list->rowCount(), 1);
+    }
+
+private:
+    std::unique_ptr<TestWorkDir> m_work;
+    std::unique_ptr<CommandRecorder> m_recorder;
+};
+
+QTEST_MAIN(TestMediaPages)
+#include "tst_mediapages.moc"

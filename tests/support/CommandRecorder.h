@@ -1,0 +1,46 @@
+#pragma once
+
+// Points board commands (aplay, amixer, mountpoint ...) at a stand-in script
+// that records each call's argument vector; tests read the calls and steer
+// how long a stand-in runs and how it exits. Link `core` for the platform seam.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class CommandRecorder
+{
+public:
+    struct Call
+    {
+        qint64 pid = 0;
+        QStringList arguments;
+    };
+
+    // The board paths of the commands to replace, such as "/usr/bin/aplay".
+    explicit CommandRecorder(const QStringList& boardCommands);
+    // Releases held stand-ins and puts the platform seam back.
+    ~CommandRecorder();
+
+    CommandRecorder(const CommandRecorder&) = delete;
+    CommandRecorder& operator=(const CommandRecorder&) = delete;
+
+    bool isValid() const { return m_valid; }
+    QString path() const { return m_dir.path(); }
+
+    // Calls logged under the name (a command's base name unless shared).
+    QList<Call> calls(const QString& logName) const;
+    // The arguments alone, each call joined with single spaces.
+    QStringList callLines(const QString& logName) const;
+    // Held stand-ins keep running until released or interrupted.
+    void setHold(const QString& command, bool hold);
+    void setExitCode(const QString& command, int code);
+    // Lets several commands write one log, so their order shows.
+    void shareLog(const QString& command, const QString& logName);
+
+private:
+    QTemporaryDir m_dir;
+    QStringList m_names;
+    bool m_valid = false;
+};

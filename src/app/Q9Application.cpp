@@ -1,22 +1,120 @@
 #include "app/Q9Application.h"
 
+#include "app/DebugPanelViewController.h"
+#include "app/DummyViewController.h"
 #include "app/MainView.h"
 #include "app/Q9Model.h"
 #include "app/Q9Options.h"
+#include "cookbook/CookbookImageProvider.h"
+#include "cookbook/CookbookManagerImplementation.h"
+#include "cookbook/CookbookViewController.h"
+#include "core/MoviesViewController.h"
+#include "core/NotificationManager.h"
+#include "core/NotificationViewController.h"
+#include "core/OvenSound.h"
+#include "core/PasswordViewController.h"
+#include "core/Platform.h"
+#include "core/Q9ScreenSwitcher.h"
+#include "core/SDCardCheck.h"
+#include "core/Screenshot.h"
 #include "core/SettingsInterface.h"
+#include "core/SoundPlayerAplay.h"
+#include "core/SoundSettingsViewController.h"
+#include "core/SoundViewController.h"
+#include "core/UsbMonitor.h"
+#include "core/UserManager.h"
+#include "core/VideoPlayerGStreamer.h"
+#include "errors/ErrorHandlerImplementation.h"
+#include "errors/ErrorHandlerViewController.h"
+#include "errors/StandardLimiters.h"
+#include "oven/OvenImplementation.h"
+#include "oven/OvenViewController.h"
+#include "oven/ShutdownManagerImplementation.h"
+#include "ovenconfig/OvenConfigManagerImplementation.h"
+#include "ovenconfig/OvenConfigViewController.h"
+#include "sib/BlockingNanoModbus.h"
+#include "sib/LibModbusMaster.h"
+#include "sib/SIBCommunication.h"
+#include "sib/SIBCommunicationImplementation.h"
 
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QUrl>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kSlaveId = 1;
+constexpr int kSimulatorPort = 2345;
+constexpr int kDemoDoorPort = 2346;
+
+const char* const kSoftwareVersion = "0.3.6";
+const char* const kHardwareVersion = "2.0";
+
+} // namespace
 
 Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& options)
     : BaseApplication(settings, nullptr)
 {
-    // Control-board transport and link, then the managers, come here.
+    const bool demoMode = settings->get(QStringLiteral("system.demoMode")).toBool();
+    QString host = settings->get(QStringLiteral("system.demoModeIp")).toString();
+    if (host.isEmpty())
+        host = QStringLiteral("127.0.0.1");
 
-    auto* model = new Q9Model();
+    // Control-board transport: the simulator in simulation or demo mode, the
+    // serial line otherwise. The simulator host must be an IP address.
+    std::unique_ptr<BlockingModbusMaster> transport;
+    if (options.getSibSimulation() || demoMode) {
+        const std::string address = BlockingNanoModbus::simulatorAddress(host);
+        if (address.empty())
+            std::fprintf(stderr, "system.demoModeIp \"%s\" is not an IP address\n", qPrintable(host));
+        transport = std::make_unique<BlockingNanoModbus>(address, kSlaveId);
+    } else {
+        transport = std::make_unique<LibModbusMaster>(options.getComPortConfig(), kSlaveId);
+    }
+
+    auto* usb = new UsbMonitor(Platform::path(QStringLiteral("/media/usbstorage/sda1")), this);
+    auto* link = new SIBCommunication(new SIBCommunicationImplementation(std::move(transport)), this);
+
+    auto* shutdownManager = new ShutdownManagerImplementation(link);
+    auto* ovenConfigManager = new OvenConfigManagerImplementation(link, false, nullptr);
+    auto* oven = new OvenImplementation(*ovenConfigManager, *link, *shutdownManager);
+    auto* errorHandler = new ErrorHandlerImplementation(link, nullptr);
+    auto* cookbookManager = new CookbookManagerImplementation(nullptr);
+    // cooking manager, individual cooking manager, tray manager, parallel
+    // cooking manager, cleaning manager
+    auto* screenSwitcher = new Q9ScreenSwitcher(nullptr);
+    auto* soundPlayer = new SoundPlayerAplay(this);
+    auto* ovenSound = new OvenSound(soundPlayer, nullptr);
+    // translator, service manager
+    auto* sdCardCheck = new SDCardCheck(Platform::path(QStringLiteral("/media/mmcblk0p1")), this);
+    auto* notificationManager = new NotificationManager(ovenSound, this);
+    connect(notificationManager, &NotificationManager::signalTowerBuzzerRequested, oven, &Oven::setSignalTowerBuzzer);
+    // quick-start manager, warm start
+    auto* userManager = new UserManager(screenSwitcher, nullptr);
+
+    Q9Model::Parts parts;
+    parts.link = link;
+    parts.oven = oven;
+    parts.ovenConfigManager = ovenConfigManager;
+    parts.errorHandler = errorHandler;
+    parts.cookbookManager = cookbookManager;
+    parts.screenSwitcher = screenSwitcher;
+    parts.userManager = userManager;
+    parts.sdCardCheck = sdCardCheck;
+    parts.notificationManager = notificationManager;
+    parts.shutdownManager = shutdownManager;
+    auto* model = new Q9Model(parts);
     setModel(model);
 
-    // Further managers that are not part of the model's core list come here.
+    // cleaning scheduler, quick-start manager
+    model->addManager(ovenSound);
+    // network, time-zone, HACCP and connectivity managers with their three
+    // nanomsg connections and modules, Wi-Fi and import/export managers
 
+    oven->setUiVersion(SibAdapter::Version(kSoftwareVersion, kHardwareVersion));
     model->reconfigure(*settings);
 
     auto* view = new MainView();
@@ -26,15 +124,76 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     view->setSystemHeight(options.getHeight());
     view->setFlip(options.getFlip());
 
-    // View controllers come here.
+    auto* screenshot = new Screenshot(*view, Platform::path(QStringLiteral("/media/usbstorage/sda1/screenshots")));
+    screenshot->setParent(view);
+    screenshot->registerContextProperty();
+
+    // The view controllers, in the order they are built; the view adopts them.
+    view->addViewController(QStringLiteral("cookbookViewController"),
+                            new CookbookViewController(*cookbookManager, Platform::path(QStringLiteral("/media/usbstorage/sda1"))));
+    // step list, cooking, tray and cleaning controllers
+    auto* errorHandlerViewController = new ErrorHandlerViewController(errorHandler);
+    view->addViewController(QStringLiteral("errorHandlerViewController"), errorHandlerViewController);
+    view->addViewController(QStringLiteral("soundSettingsViewController"), new SoundSettingsViewController(ovenSound));
+    view->addViewController(QStringLiteral("soundViewController"), new SoundViewController(ovenSound));
+    // keyboard, network and locale controllers
+    view->addViewController(QStringLiteral("passwordViewController"), new PasswordViewController(userManager));
+    auto* ovenConfigViewController = new OvenConfigViewController(ovenConfigManager);
+    // Edits of configuration words and tunables check the level natively.
+    ovenConfigViewController->setUserManager(userManager);
+    view->addViewController(QStringLiteral("ovenConfigViewController"), ovenConfigViewController);
+    auto* videoPlayer = new VideoPlayerGStreamer(this);
+    view->addViewController(QStringLiteral("moviesViewController"), new MoviesViewController(videoPlayer));
+    view->addViewController(QStringLiteral("ovenViewController"), new OvenViewController(*oven));
+    view->addViewController(QStringLiteral("notification"),
+                            new NotificationViewController(notificationManager, model->getTaskNotification()));
+    // service controller
+    view->addViewController(QStringLiteral("dbgPanel"), new DebugPanelViewController(*oven));
+    // quick-start controllers, import/export, user settings, gas and fan
+    // status, final check, Wi-Fi and connectivity controllers
+    DummyViewController* dummy = demoMode
+        ? new DummyViewController("tcp://" + host.toStdString() + ":" + std::to_string(kDemoDoorPort))
+        : new DummyViewController();
+    view->addViewController(QStringLiteral("dummyViewController"), dummy);
+
+    // "tro" (translator) joins these once it exists.
+    view->addProperty(QStringLiteral("screenSwitcher"), screenSwitcher);
+    view->addProperty(QStringLiteral("usb"), usb);
 
     view->reconfigure(*settings);
+
+    QQmlEngine* engine = view->engine();
+    engine->addImageProvider(QStringLiteral("cookbook"), new CookbookImageProvider());
+    QQmlContext* context = view->rootContext();
+    context->setContextProperty(QStringLiteral("cookbookPrefix"), QStringLiteral("image://cookbook/"));
+    context->setContextProperty(QStringLiteral("sw_rev"), QString());
+    engine->addImportPath(QStringLiteral("qrc:/"));
+    engine->addImportPath(QStringLiteral("qrc:///"));
+    // The cooking warm start or an interrupted cleaning set this once those
+    // managers exist.
+    context->setContextProperty(QStringLiteral("warmstartDetected"), false);
+    context->setContextProperty(QStringLiteral("systemFont"), QStringLiteral("Noto Sans"));
+
     view->loadQml(QUrl(QStringLiteral("qrc:/Main.qml")));
 
-    // Cross-subsystem connections come here.
+    // Cross-subsystem connections: the cloud module's messages and errors,
+    // the recently used cooking mode, the black-out message and the busy
+    // task of the user-settings screen join here once their managers exist.
+    connect(errorHandler, &ErrorHandler::assertInfoReceived, notificationManager,
+            [notificationManager](const QString& name, int line) {
+                notificationManager->showMessage(QStringLiteral("SIB assert: %1:%2").arg(name).arg(line), 30);
+            });
+
+    userManager->setScreenLevels(UserManager::mainProgramScreenLevels());
+    setupLimiter(errorHandler);
 }
 
 Q9Application::~Q9Application() = default;
+
+void Q9Application::setupLimiter(ErrorHandler* handler)
+{
+    StandardLimiters::registerWith(handler);
+}
 
 Q9Model* Q9Application::getQ9Model() const
 {

@@ -7,6 +7,7 @@
 
 #include "core/BaseApplication.h"
 
+class ErrorHandler;
 class Q9Model;
 class Q9Options;
 
@@ -18,6 +19,9 @@ public:
     ~Q9Application() override;
 
     Q9Model* getQ9Model() const;
+
+    // Which active errors restrict which cooking features.
+    void setupLimiter(ErrorHandler* handler);
 
 public slots:
     BaseDomainModel* getModel() const override;

@@ -1,6 +1,242 @@
 #include "app/Q9Model.h"
 
-Q9Model::Q9Model(QObject* parent)
-    : BaseDomainModel(parent)
+#include "cookbook/CookbookManager.h"
+#include "core/NotificationManager.h"
+#include "core/Q9ScreenSwitcher.h"
+#include "core/SDCardCheck.h"
+#include "core/SettingsInterface.h"
+#include "core/TaskNotification.h"
+#include "core/TimerImplementation.h"
+#include "core/UserManager.h"
+#include "errors/ErrorHandler.h"
+#include "oven/Oven.h"
+#include "oven/ShutdownManager.h"
+#include "ovenconfig/OvenConfigManager.h"
+#include "sib/SIBCommunicationInterface.h"
+
+#include <QDateTime>
+
+#include <cstdio>
+
+namespace {
+
+Timer* ownTimer(Timer* given, QObject* owner)
 {
+    if (given) {
+        given->setParent(owner);
+        return given;
+    }
+    return new TimerImplementation(owner);
+}
+
+} // namespace
+
+Q9Model::Q9Model(const Parts& parts)
+    : BaseDomainModel(nullptr)
+    , m_parts(parts)
+    , m_bootTimer(ownTimer(parts.bootTimer, this))
+    , m_clockTimer(ownTimer(parts.clockTimer, this))
+{
+    m_bootTimer->setSingleShot(true);
+    m_bootTimer->setInterval(BootTimeoutMs);
+    m_clockTimer->setSingleShot(false);
+    m_clockTimer->setInterval(ClockIntervalMs);
+
+    // The order of init(), reconfigure() and retranslate().
+    addManager(parts.ovenConfigManager);
+    addManager(parts.oven);
+    addManager(parts.errorHandler);
+    addManager(parts.cookbookManager);
+    // cooking manager, individual cooking manager, tray manager, parallel
+    // cooking manager, cleaning manager
+    addManager(parts.notificationManager);
+    addManager(parts.screenSwitcher);
+    // translator, service manager, warm start
+    addManager(parts.userManager);
+    if (parts.shutdownManager)
+        addManager(parts.shutdownManager);
+
+    SIBCommunicationInterface* link = parts.link;
+    connect(link, &SIBCommunicationInterface::sibStatesReceived, this, &Q9Model::onStatus);
+    connect(m_bootTimer, &Timer::timeout, this, &Q9Model::onBootTimeout);
+    connect(parts.oven, &Oven::configured, this, [this] {
+        m_configurationRequested = false;
+        if (!m_booted)
+            bootStep2();
+    });
+    connect(m_clockTimer, &Timer::timeout, this, [link] { link->sendDateTime(QDateTime::currentDateTime()); });
+
+    connect(parts.screenSwitcher, &BaseScreenSwitcher::screenChanged, this, &Q9Model::onScreenChanged);
+
+    // cookbook manager recipeSelected(id) -> retherm or cooking screen by the
+    // individual cooking manager's edit mode, then its loadRecipe(id)
+
+    // translator languageChanged(int) -> application retranslate()
+
+    NotificationManager* notifications = parts.notificationManager;
+    ErrorHandler* errors = parts.errorHandler;
+    connect(errors, &ErrorHandler::errorDetected, this, [errors, notifications] {
+        if (!errors->getErrorList().isEmpty())
+            notifications->notify(NotificationManager::Notice);
+        // warm start: a detected error discards a pending cooking warm start
+    });
+    connect(errors, &ErrorHandler::errorAcknowledged, notifications, &NotificationManager::stopNotification);
+    connect(errors, &ErrorHandler::errorCleared, notifications, &NotificationManager::stopNotification);
+
+    if (parts.shutdownManager) {
+        connect(parts.shutdownManager, &ShutdownManager::ovenShutdownRequested, this,
+                [this] { m_parts.screenSwitcher->setScreen(Q9ScreenSwitcher::Shutdown); });
+    }
+
+    // Notifications of cooking, trays and cleaning, and the busy tasks of
+    // cleaning, individual cooking and parallel cooking, are connected here
+    // once those managers exist.
+    TaskNotification* tasks = getTaskNotification();
+    const int boilerFlushTask = tasks->registerTask();
+    connect(parts.oven, &Oven::boilerFlushStarted, tasks, [tasks, boilerFlushTask] { tasks->startTask(boilerFlushTask); });
+    connect(parts.oven, &Oven::boilerFlushCanceled, tasks, [tasks, boilerFlushTask] { tasks->stopTask(boilerFlushTask); });
+    connect(parts.oven, &Oven::boilerFlushFinished, tasks, [tasks, boilerFlushTask] { tasks->stopTask(boilerFlushTask); });
+}
+
+bool Q9Model::isDemoMode() const
+{
+    SettingsInterface* settings = getSettings();
+    return settings && settings->get(QStringLiteral("system.demoMode")).toBool();
+}
+
+void Q9Model::start()
+{
+    m_parts.sdCardCheck->start();
+    m_parts.link->sendBooted();
+    m_parts.link->sendVersion(m_parts.oven->getUiVersion());
+    m_parts.link->sendDateTime(QDateTime::currentDateTime());
+    m_parts.oven->setLampState(true);
+    m_parts.notificationManager->stopNotification();
+    if (isDemoMode())
+        m_bootTimer->setInterval(DemoBootTimeoutMs);
+    m_bootTimer->start();
+}
+
+void Q9Model::onStatus(const SibAdapter::SibStatus& status)
+{
+    if (m_booted)
+        return;
+    if (status.getOvenConfigStatus() == 2 && status.getTunablesStatus() == 2) {
+        // The boot timer keeps running until the configuration has arrived,
+        // so a board that falls silent now cannot hold the boot forever; and
+        // one request at a time is enough.
+        if (!m_configurationRequested) {
+            m_configurationRequested = true;
+            m_parts.ovenConfigManager->request();
+        }
+        return;
+    }
+    if (--m_bootTries > 0)
+        return;
+    if (isDemoMode())
+        return;
+    std::fputs("no valid Idm Data\n", stderr);
+    m_bootTimer->stop();
+    bootStep2();
+    bootError();
+}
+
+void Q9Model::onBootTimeout()
+{
+    if (m_booted)
+        return;
+    std::fputs("no valid Idm Data\n", stderr);
+    bootStep2();
+    bootError();
+}
+
+void Q9Model::bootError()
+{
+    m_parts.errorHandler->createError(254, 254, 254, 254);
+}
+
+void Q9Model::bootStep2()
+{
+    if (m_booted)
+        return;
+    m_bootTimer->stop();
+    BaseDomainModel::start();
+    m_clockTimer->start();
+    m_booted = true;
+    chooseFirstScreen();
+}
+
+// Until the quick-start manager exists, its "mode" setting is read here with
+// the default the manager gives it.
+int Q9Model::quickStartMode() const
+{
+    SettingsInterface* settings = getSettings();
+    if (!settings)
+        return 0;
+    int mode = 0;
+    settings->getGroup(QStringLiteral("sprg")).getValueOrSetSetting(QStringLiteral("mode"), mode, 0);
+    return mode;
+}
+
+void Q9Model::chooseFirstScreen()
+{
+    // An interrupted cleaning (cleaning manager) and a cooking warm start
+    // (warm start) decide first once they exist; without them there is
+    // neither, and the recently used mode is individual cooking.
+    const int recentlyUsedMode = 0;
+
+    const int q = quickStartMode();
+    switch (q) {
+    case 1:
+        m_parts.userManager->setScreen(Q9ScreenSwitcher::Sprindo);
+        break;
+    case 2:
+        m_parts.userManager->setScreen(Q9ScreenSwitcher::SprindoAutomated);
+        break;
+    case 3:
+    case 4:
+        if (recentlyUsedMode == 1)
+            m_parts.userManager->setScreen(Q9ScreenSwitcher::Sprindo);
+        else if (recentlyUsedMode == 2)
+            m_parts.userManager->setScreen(Q9ScreenSwitcher::SprindoAutomated);
+        else if (recentlyUsedMode == 0)
+            m_parts.screenSwitcher->setScreen(q == 4 ? Q9ScreenSwitcher::Main : Q9ScreenSwitcher::Cooking);
+        break;
+    default:
+        m_parts.oven->setOperatingMode(SibAdapter::OperatingMode::MainScreen);
+        break;
+    }
+}
+
+void Q9Model::onScreenChanged(int screen)
+{
+    // Leaving the settings or service screens ends service mode (service
+    // manager) once it exists.
+
+    using S = Q9ScreenSwitcher;
+    using M = SibAdapter::OperatingMode;
+    switch (screen) {
+    case S::Main:
+        m_parts.oven->setOperatingMode(M::MainScreen);
+        break;
+    case S::Cooking:
+    case S::Retherm:
+    case S::Sprindo:
+    case S::SprindoAutomated:
+        m_parts.oven->setOperatingMode(M::Cooking);
+        break;
+    case S::Cleaning:
+    case S::SprindoCleaning:
+    case S::BrevanteCleaning:
+        m_parts.oven->setOperatingMode(M::Cleaning);
+        break;
+    case S::Settings:
+        m_parts.oven->setOperatingMode(M::Settings);
+        break;
+    case S::Service:
+        m_parts.oven->setOperatingMode(M::Service);
+        break;
+    default:
+        break;
+    }
 }

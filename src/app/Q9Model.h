@@ -1,13 +1,85 @@
 #pragma once
 
-// The main program's domain model: holds every manager and runs the boot
-// handshake with the control board.
+// The main program's domain model: holds the managers in the order they are
+// initialised, runs the boot handshake with the control board, chooses the
+// first screen, sends the clock to the board every minute and ties screens,
+// processes, errors and notifications together.
 
 #include "core/BaseDomainModel.h"
+
+class ErrorHandler;
+class CookbookManager;
+class NotificationManager;
+class Oven;
+class OvenConfigManager;
+class Q9ScreenSwitcher;
+class SDCardCheck;
+class ShutdownManager;
+class SIBCommunicationInterface;
+class Timer;
+class UserManager;
+
+namespace SibAdapter {
+class SibStatus;
+}
 
 class Q9Model : public BaseDomainModel
 {
     Q_OBJECT
 public:
-    explicit Q9Model(QObject* parent = nullptr);
+    // The collaborators, in the order the model takes them. Managers of
+    // cooking (cooking, individual cooking, trays, parallel cooking, quick
+    // start, warm start), cleaning, the translator and the service manager
+    // join this list where their comments stand once they exist.
+    struct Parts
+    {
+        SIBCommunicationInterface* link = nullptr;
+        Oven* oven = nullptr;
+        OvenConfigManager* ovenConfigManager = nullptr;
+        ErrorHandler* errorHandler = nullptr;
+        CookbookManager* cookbookManager = nullptr;
+        // cooking manager, individual cooking manager, tray manager,
+        // parallel cooking manager, quick-start manager, cleaning manager
+        Q9ScreenSwitcher* screenSwitcher = nullptr;
+        UserManager* userManager = nullptr;
+        SDCardCheck* sdCardCheck = nullptr;
+        NotificationManager* notificationManager = nullptr;
+        // translator, service manager, warm start
+        ShutdownManager* shutdownManager = nullptr; // may be null
+        // Timers for tests; the model makes real ones when null.
+        Timer* bootTimer = nullptr;
+        Timer* clockTimer = nullptr;
+    };
+
+    static constexpr int BootTimeoutMs = 5000;
+    static constexpr int DemoBootTimeoutMs = 300000;
+    static constexpr int ClockIntervalMs = 60000;
+    static constexpr int BootTries = 5;
+
+    explicit Q9Model(const Parts& parts);
+
+    void start() override;
+    virtual void bootStep2();
+    virtual void bootError();
+
+    bool isBooted() const { return m_booted; }
+
+signals:
+    void securityLevelChanged(int level);
+
+private:
+    void onStatus(const SibAdapter::SibStatus& status);
+    void onBootTimeout();
+    void onScreenChanged(int screen);
+    void chooseFirstScreen();
+    int quickStartMode() const;
+    bool isDemoMode() const;
+
+    Parts m_parts;
+    Timer* m_bootTimer;
+    Timer* m_clockTimer;
+    int m_bootTries = BootTries;
+    bool m_booted = false;
+    // A configuration request is on its way; the next one waits for it.
+    bool m_configurationRequested = false;
 };

@@ -2,9 +2,11 @@
 
 #include "app/Q9Application.h"
 #include "app/Q9Options.h"
+#include "cookbook/CookbookImageManager.h"
 #include "core/Filesystem.h"
 #include "core/SettingsFromFilesystem.h"
 #include "core/SettingsUpdater.h"
+#include "core/UtilitiesInitializer.h"
 
 #include <QGuiApplication>
 
@@ -14,6 +16,9 @@ int main(int argc, char* argv[])
 {
     auto app = std::make_unique<QGuiApplication>(argc, argv);
     Filesystem::createFolderIfNotExists(QStringLiteral("log"));
+    // The picture cache registers the compiled-in recipe pictures.
+    CookbookImageManager::get();
+    UtilitiesInitializer utilities;
 
     const Q9Options options = parseQ9Options(*app);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Cookbook test helpers: cookbook files written with named recipes, their
-// recipe names read back with the sqlite3 tool, and a manager inside a model
+// recipe names read back with plain SQL, and a manager inside a model
 // with a running background thread, in the current folder.
 
 #include "cookbook/Cookbook.h"
@@ -16,7 +16,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -55,17 +56,29 @@ inline bool writeBook(const QString& path, const QString& recipes)
     return io.exportCookbook(path, &book);
 }
 
-// The recipe names of the file in name order, comma-separated; "!" when the
-// sqlite3 tool cannot read the file as a cookbook.
+// The recipe names of the file in name order, comma-separated, read with
+// plain SQL (not the program's reader); "!" when it is no cookbook.
 inline QString recipesOf(const QString& path)
 {
-    QProcess sqlite;
-    sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), QStringLiteral("-readonly"), path,
-                                            QStringLiteral("select name from Recipe order by name;")});
-    if (!sqlite.waitForFinished(10000) || sqlite.exitStatus() != QProcess::NormalExit || sqlite.exitCode() != 0)
-        return garbage();
-    QStringList names = QString::fromUtf8(sqlite.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    return names.join(QLatin1Char(','));
+    static int counter = 0;
+    const QString connection = QStringLiteral("fixture#%1").arg(++counter);
+    QString result = garbage();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("select name from Recipe order by name"))) {
+                QStringList names;
+                while (query.next())
+                    names << query.value(0).toString();
+                result = names.join(QLatin1Char(','));
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return result;
 }
 
 inline QString recipesOf(const Cookbook& book)

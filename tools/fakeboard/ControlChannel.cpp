@@ -21,6 +21,10 @@ const char* const kHelp[] = {
     "fault KIND [COUNT] [MSECS]    damage the next COUNT register replies; KIND: fail short long noparts extrapart badcount garbage late",
     "nofaults                      drop pending faults",
     "faults                        number of pending faults",
+    "error M.S1.S2.S3 [recoverable] the board detects an error and reports it (after the reports before it)",
+    "clearerror [M.S1.S2.S3]       the error recovers (without codes: every present error)",
+    "errors                        present errors, then the number of reports still waiting",
+    "assert FILE LINE [PC]         a failed firmware assertion in the assertion report (LINE 0 takes it back)",
     "powerup                       back to the power-on image; clears the write log and the faults",
     "quit                          end the fake",
 };
@@ -44,6 +48,21 @@ bool parseNumber(const QString& text, int low, int high, int* value)
     if (!ok || v < low || v > high)
         return false;
     *value = v;
+    return true;
+}
+
+// "M.S1.S2.S3", each a 16-bit register value.
+bool parseCodes(const QString& text, FakeOven::ErrorCodes* codes)
+{
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        int v = 0;
+        if (!parseNumber(parts[i], 0, 0xFFFF, &v))
+            return false;
+        (*codes)[size_t(i)] = quint16(v);
+    }
     return true;
 }
 
@@ -180,6 +199,46 @@ QStringList ControlChannel::execute(const QString& line)
 
     if (command == QLatin1String("faults"))
         return { QStringLiteral("ok %1").arg(m_faults.size()) };
+
+    if (command == QLatin1String("error")) {
+        FakeOven::ErrorCodes codes {};
+        if (words.size() < 2 || words.size() > 3 || !parseCodes(words[1], &codes)
+            || (words.size() == 3 && words[2] != QLatin1String("recoverable")))
+            return error(QStringLiteral("usage: error M.S1.S2.S3 [recoverable]"));
+        if (!m_oven.raiseError(codes, words.size() == 3))
+            return error(QStringLiteral("error already present: ") + words[1]);
+        return { QStringLiteral("ok %1").arg(m_oven.pendingErrorReports()) };
+    }
+
+    if (command == QLatin1String("clearerror")) {
+        if (words.size() == 1)
+            return { QStringLiteral("ok %1").arg(m_oven.clearAllErrors()) };
+        FakeOven::ErrorCodes codes {};
+        if (words.size() != 2 || !parseCodes(words[1], &codes))
+            return error(QStringLiteral("usage: clearerror [M.S1.S2.S3]"));
+        if (!m_oven.clearError(codes))
+            return error(QStringLiteral("error not present: ") + words[1]);
+        return { QStringLiteral("ok") };
+    }
+
+    if (command == QLatin1String("errors")) {
+        QStringList out { QStringLiteral("ok %1").arg(m_oven.activeErrors().size() + 1) };
+        for (const FakeOven::ErrorCodes& c : m_oven.activeErrors())
+            out << QStringLiteral("%1.%2.%3.%4").arg(c[0]).arg(c[1]).arg(c[2]).arg(c[3]);
+        out << QStringLiteral("waiting %1").arg(m_oven.pendingErrorReports());
+        return out;
+    }
+
+    if (command == QLatin1String("assert")) {
+        int line = 0;
+        int pc = 0;
+        if (words.size() < 3 || words.size() > 4 || !parseNumber(words[2], 0, 0xFFFF, &line)
+            || (words.size() == 4 && !parseNumber(words[3], 0, 0x7FFFFFFF, &pc)))
+            return error(QStringLiteral("usage: assert FILE LINE [PC]"));
+        if (!m_oven.setAssertion(words[1].toLatin1(), quint16(line), quint32(pc)))
+            return error(QStringLiteral("file name longer than 32 bytes"));
+        return { QStringLiteral("ok") };
+    }
 
     if (command == QLatin1String("powerup")) {
         m_oven.powerUp();

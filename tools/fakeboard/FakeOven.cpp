@@ -51,7 +51,22 @@ enum Register {
     Tunables = 480, // 480-719
     TunablesEnd = 719,
     AssertionReport = 1433, // 1433-1451
+    AssertionLine = 1449,
 };
+
+// Status words of the error report: what the board puts up and what the
+// panel writes back.
+enum ErrorReportStatus : quint16 {
+    ReportRecoverable = 1,
+    ReportPresent = 2,
+    ReportGone = 3,
+    ReportConfirmed = 4,
+};
+
+QString codesText(const FakeOven::ErrorCodes& codes)
+{
+    return QStringLiteral("%1.%2.%3.%4").arg(codes[0]).arg(codes[1]).arg(codes[2]).arg(codes[3]);
+}
 
 constexpr quint16 kelvin(double celsius)
 {
@@ -193,6 +208,8 @@ void FakeOven::powerUp()
     m_writes.clear();
     m_restarts = 0;
     m_shutdownAcks = 0;
+    m_errorAcks = 0;
+    forgetErrors();
 }
 
 bool FakeOven::read(int address, int count, quint16* destination) const
@@ -345,10 +362,17 @@ void FakeOven::react(int address, int count, quint16 shutdownStatusBefore)
 
     // The error report stays as written: 4 (confirmed) is a status the panel
     // ignores, so a reported error is not repeated after its confirmation.
-    if (covers(ErrorStatus, ErrorStatus) && m_bank[ErrorStatus] == 4)
+    // Then the next waiting event goes up.
+    if (covers(ErrorStatus, ErrorStatus) && m_bank[ErrorStatus] == ReportConfirmed) {
         m_log.write(QStringLiteral("error report confirmed"));
-    if (covers(AcknowledgeError, AcknowledgeError) && m_bank[AcknowledgeError] == 1)
+        putUpNextErrorReport();
+    }
+    // The acknowledgement only tells the board the operator has seen the
+    // errors; they stay present until they recover.
+    if (covers(AcknowledgeError, AcknowledgeError) && m_bank[AcknowledgeError] == 1) {
+        ++m_errorAcks;
         m_log.write(QStringLiteral("errors acknowledged"));
+    }
 
     // Restart last: it clears the command registers just written.
     if (covers(RestartBoard, RestartBoard) && m_bank[RestartBoard] == 1)
@@ -369,6 +393,72 @@ void FakeOven::restart()
     m_bank[BoilerFlush] = 0;
     m_bank[PanelBooted] = 0;
     m_bank[MainContactorStatus] = 0;
+    // The fake has no faults it could detect again after a restart.
+    forgetErrors();
     ++m_restarts;
     m_log.write(QStringLiteral("board restarted (%1)").arg(m_restarts));
+}
+
+// ------------------------------------------------------------------ errors
+
+bool FakeOven::raiseError(const ErrorCodes& codes, bool recoverable)
+{
+    if (m_activeErrors.contains(codes))
+        return false;
+    m_activeErrors.append(codes);
+    m_pendingReports.append({ recoverable ? ReportRecoverable : ReportPresent, codes });
+    m_log.write(QStringLiteral("error %1 raised%2").arg(codesText(codes), recoverable ? QStringLiteral(" (recoverable)") : QString()));
+    putUpNextErrorReport();
+    return true;
+}
+
+bool FakeOven::clearError(const ErrorCodes& codes)
+{
+    if (!m_activeErrors.removeOne(codes))
+        return false;
+    m_pendingReports.append({ ReportGone, codes });
+    m_log.write(QStringLiteral("error %1 recovered").arg(codesText(codes)));
+    putUpNextErrorReport();
+    return true;
+}
+
+int FakeOven::clearAllErrors()
+{
+    const QVector<ErrorCodes> present = m_activeErrors;
+    for (const ErrorCodes& codes : present)
+        clearError(codes);
+    return present.size();
+}
+
+void FakeOven::putUpNextErrorReport()
+{
+    // A report that is up and not yet confirmed stays up.
+    const quint16 shown = m_bank[ErrorStatus] & 0xF;
+    if (m_pendingReports.isEmpty() || (shown >= ReportRecoverable && shown <= ReportGone))
+        return;
+    const ErrorReport report = m_pendingReports.takeFirst();
+    m_bank[ErrorStatus] = report.status;
+    std::copy(report.codes.cbegin(), report.codes.cend(), m_bank.begin() + ErrorStatus + 1);
+}
+
+void FakeOven::forgetErrors()
+{
+    m_activeErrors.clear();
+    m_pendingReports.clear();
+}
+
+bool FakeOven::setAssertion(const QByteArray& fileName, quint16 line, quint32 programCounter)
+{
+    if (fileName.size() > 32)
+        return false;
+    // Low byte first, zero-padded; a name of exactly 32 bytes has no end mark.
+    putLowFirst(m_bank, AssertionReport, 16, fileName);
+    m_bank[AssertionLine] = line;
+    m_bank[AssertionLine + 1] = quint16(programCounter >> 16);
+    m_bank[AssertionLine + 2] = quint16(programCounter & 0xFFFF);
+    if (line == 0 || line == 0xFFFF)
+        m_log.write(QStringLiteral("assertion report cleared"));
+    else
+        m_log.write(QStringLiteral("assertion failed in %1 line %2").arg(QString::fromLatin1(fileName)).arg(line));
+    return true;
 }

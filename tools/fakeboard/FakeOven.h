@@ -3,9 +3,12 @@
 // The oven the fake control board plays: its bank of holding registers, set
 // up as an idle oven, and the board's reactions to what the panel writes.
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QString>
 #include <QVector>
+
+#include <array>
 
 class EventLog;
 
@@ -47,11 +50,36 @@ public:
     int restarts() const { return m_restarts; }
     int shutdownAcknowledgements() const { return m_shutdownAcks; }
 
+    // Errors of the board. It reports one event at a time in its error
+    // registers and puts up the next only once the panel has confirmed the
+    // last; events wait in order until then.
+    using ErrorCodes = std::array<quint16, 4>;
+    // False when the error is present already.
+    bool raiseError(const ErrorCodes& codes, bool recoverable);
+    // Reports the error's recovery; false when it is not present.
+    bool clearError(const ErrorCodes& codes);
+    // Recovers every present error; returns how many.
+    int clearAllErrors();
+    const QVector<ErrorCodes>& activeErrors() const { return m_activeErrors; }
+    int pendingErrorReports() const { return m_pendingReports.size(); }
+    int errorAcknowledgements() const { return m_errorAcks; }
+
+    // Puts a failed assertion of the firmware into the assertion report (line
+    // 0 takes it back). False when the file name does not fit its 32 bytes.
+    bool setAssertion(const QByteArray& fileName, quint16 line, quint32 programCounter = 0);
+
     static QVector<quint16> powerOnImage();
 
 private:
     void react(int address, int count, quint16 shutdownStatusBefore);
     void restart();
+    void forgetErrors();
+    void putUpNextErrorReport();
+
+    struct ErrorReport {
+        quint16 status = 0;
+        ErrorCodes codes {};
+    };
 
     EventLog& m_log;
     QVector<quint16> m_bank;
@@ -59,4 +87,7 @@ private:
     QElapsedTimer m_clock;
     int m_restarts = 0;
     int m_shutdownAcks = 0;
+    QVector<ErrorCodes> m_activeErrors;
+    QVector<ErrorReport> m_pendingReports;
+    int m_errorAcks = 0;
 };

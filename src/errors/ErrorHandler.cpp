@@ -1,0 +1,7 @@
+#include "errors/ErrorHandler.h"
+
+ErrorHandler::ErrorHandler(QObject* parent)
+    : BaseManager(parent)
+{
+    qRegisterMetaType<Error>("Error");
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+// The oven as every other manager sees it: door, process states, temperatures,
+// versions and configuration, and the few board commands that are no process step.
+
+#include "core/BaseManager.h"
+#include "sib/SibAdapter.h"
+
+class OvenConfigManager;
+class TemperatureValues;
+
+class Oven : public BaseManager
+{
+    Q_OBJECT
+public:
+    using CookingProcessStatus = SibAdapter::CookingProcessStatus;
+    using CleaningProcessStatus = SibAdapter::CleaningProcessStatus;
+
+    using BaseManager::BaseManager;
+    ~Oven() override = default;
+
+public slots:
+    virtual void setOperatingMode(SibAdapter::OperatingMode::Mode mode) = 0;
+    virtual SibAdapter::OperatingMode::Mode getOperatingMode() const = 0;
+    virtual void setUiVersion(const SibAdapter::Version& version) = 0;
+    virtual void setLampState(bool on) = 0;
+    virtual void setSignalTowerBuzzer(bool on) = 0;
+    virtual void startBoilerFlush() = 0;
+    virtual void ignoreBoilerFlush() = 0;
+    virtual unsigned short getBoilerFlushingStatus() const = 0;
+    virtual bool isConfigured() const = 0;
+    virtual bool isDoorOpen() const = 0;
+    virtual bool isCooking() const = 0;
+    virtual bool isCleaning() const = 0;
+    virtual bool isBoilerFlushRunning() const = 0;
+    virtual bool hasCtcInstalled() const = 0;
+    virtual const SibAdapter::OvenConfig& getConfiguration() const = 0;
+    virtual OvenConfigManager* getConfigManager() const = 0;
+    virtual TemperatureValues* getTemperatureValues() const = 0;
+    virtual const SibAdapter::CookingProcessStatus& getCookingProcessStatus() const = 0;
+    virtual const SibAdapter::CleaningProcessStatus& getCleaningProcessStatus() const = 0;
+    virtual const SibAdapter::Inputs& getRawInputs() const = 0;
+    virtual const SibAdapter::GPIO::Status& getRawGPIOStatus() const = 0;
+    virtual bool getMainContactorStatus() const = 0;
+    virtual const SibAdapter::Version& getSibVersion() const = 0;
+    virtual const SibAdapter::Version& getUiVersion() const = 0;
+    virtual QString getOperatingSystemVersion() const = 0;
+    virtual QString getCleaningProfileVersion() const = 0;
+
+signals:
+    void doorOpened();
+    void doorClosed();
+    void mainContactorStatusChanged(bool mainContactorStatus);
+    void boilerFlushingStatusChanged();
+    void cookingStateChanged(SibAdapter::CookingProcessStatus::State state);
+    void cleaningStatusChanged(const SibAdapter::CleaningProcessStatus& status);
+    void inputsChanged();
+    void boilerFlushStarted();
+    void boilerFlushFinished();
+    void boilerFlushCanceled();
+    void configured();
+    void shuttingDown();
+    // A board version that differs from the one held; the screens showing
+    // versions would otherwise learn of it only with the next door event.
+    void sibVersionChanged();
+};

@@ -1,0 +1,350 @@
+#include "oven/OvenImplementation.h"
+
+#include "core/TimerImplementation.h"
+#include "oven/ShutdownManager.h"
+#include "oven/TemperatureValues.h"
+#include "ovenconfig/OvenConfigManager.h"
+#include "sib/SIBCommunicationInterface.h"
+#include "sib/SibRegisterMap.h"
+
+#include <QFile>
+
+namespace {
+
+// 1/100 K as the board reports them, 1/100 degrees Celsius as shown.
+constexpr int KelvinOffset = 27315;
+
+constexpr unsigned short BoilerFlushIgnore = 2;
+constexpr unsigned short BoilerFlushStart = 4;
+constexpr unsigned short BoilerFlushDone = 6;
+
+int celsius(unsigned short hundredthsKelvin)
+{
+    return int(hundredthsKelvin) - KelvinOffset;
+}
+
+} // namespace
+
+struct OvenImplementation::Private
+{
+    Private(SIBCommunicationInterface& link, OvenConfigManager& configManager, Timer* watchdog,
+            TemperatureValues* temperatures)
+        : link(link)
+        , configManager(configManager)
+        , watchdog(watchdog)
+        , temperatures(temperatures)
+    {
+        // The oven starts with the door closed: the first inputs of a closed
+        // door bring no door event.
+        inputs.setDoorClosed();
+    }
+
+    SIBCommunicationInterface& link;
+    OvenConfigManager& configManager;
+    Timer* watchdog;
+    SibAdapter::Version sibVersion;
+    SibAdapter::Version uiVersion;
+    SibAdapter::OperatingMode::Mode operatingMode = SibAdapter::OperatingMode::MainScreen;
+    SibAdapter::Inputs inputs;
+    SibAdapter::GPIO::Status gpioStatus;
+    SibAdapter::OvenStatus ovenStatus;
+    SibAdapter::CookingProcessStatus cookingStatus;
+    SibAdapter::CleaningProcessStatus cleaningStatus;
+    SibAdapter::LampAndSignal lampAndSignal;
+    TemperatureValues* temperatures;
+    bool configured = false;
+};
+
+OvenImplementation::OvenImplementation(OvenConfigManager& configManager, SIBCommunicationInterface& link,
+                                       ShutdownManager& shutdownManager, QObject* parent)
+    : OvenImplementation(configManager, link, shutdownManager, new TimerImplementation, parent)
+{
+}
+
+OvenImplementation::OvenImplementation(OvenConfigManager& configManager, SIBCommunicationInterface& link,
+                                       ShutdownManager& shutdownManager, Timer* inputWatchdog, QObject* parent)
+    : Oven(parent)
+    , d(std::make_unique<Private>(link, configManager, inputWatchdog, new TemperatureValues(this)))
+{
+    inputWatchdog->setParent(this);
+    inputWatchdog->setSingleShot(true);
+    inputWatchdog->setInterval(InputWatchdogMs);
+
+    connect(&link, &SIBCommunicationInterface::inputsReceived, this, &OvenImplementation::onInputs,
+            Qt::DirectConnection);
+    connect(&link, &SIBCommunicationInterface::gpioStatusReceived, this, &OvenImplementation::onGpioStatus,
+            Qt::DirectConnection);
+    connect(&link, &SIBCommunicationInterface::ovenStatusReceived, this, &OvenImplementation::onOvenStatus,
+            Qt::DirectConnection);
+    connect(&link, &SIBCommunicationInterface::cookingInfoReceived, this, &OvenImplementation::onCookingInfo,
+            Qt::DirectConnection);
+    connect(&link, &SIBCommunicationInterface::cleaningStatusReceived, this,
+            &OvenImplementation::onCleaningStatus, Qt::DirectConnection);
+    connect(&link, &SIBCommunicationInterface::versionReceived, this, &OvenImplementation::onVersion,
+            Qt::DirectConnection);
+    connect(&configManager, &OvenConfigManager::configurationChanged, this,
+            &OvenImplementation::onConfigurationChanged, Qt::DirectConnection);
+    connect(inputWatchdog, &Timer::timeout, this, &OvenImplementation::onWatchdogTimeout);
+    connect(&shutdownManager, &ShutdownManager::ovenShutdownRequested, this, &Oven::shuttingDown);
+}
+
+OvenImplementation::~OvenImplementation() = default;
+
+void OvenImplementation::init()
+{
+    d->link.requestVersion();
+    d->watchdog->start();
+}
+
+// ----------------------------------------------------------------- commands
+
+void OvenImplementation::setOperatingMode(SibAdapter::OperatingMode::Mode mode)
+{
+    // Sent every time: the board may have forgotten it after a restart.
+    d->operatingMode = mode;
+    d->link.sendOperatingMode(SibAdapter::OperatingMode(mode));
+}
+
+SibAdapter::OperatingMode::Mode OvenImplementation::getOperatingMode() const
+{
+    return d->operatingMode;
+}
+
+void OvenImplementation::setUiVersion(const SibAdapter::Version& version)
+{
+    d->uiVersion = version;
+}
+
+void OvenImplementation::setLampState(bool on)
+{
+    // Lamp and buzzer share one register: always send the whole kept word.
+    d->lampAndSignal.setLampState(on);
+    d->link.sendLampAndSignal(d->lampAndSignal);
+}
+
+void OvenImplementation::setSignalTowerBuzzer(bool on)
+{
+    d->lampAndSignal.setSignalBuzzer(on);
+    d->link.sendLampAndSignal(d->lampAndSignal);
+}
+
+void OvenImplementation::startBoilerFlush()
+{
+    d->link.sendBoilerFlush(BoilerFlushStart);
+}
+
+void OvenImplementation::ignoreBoilerFlush()
+{
+    d->link.sendBoilerFlush(BoilerFlushIgnore);
+    emit boilerFlushCanceled();
+}
+
+// ------------------------------------------------------ predicates, readers
+
+unsigned short OvenImplementation::getBoilerFlushingStatus() const
+{
+    return d->ovenStatus.getBoilerFlushingStatus();
+}
+
+bool OvenImplementation::isConfigured() const
+{
+    return d->configured;
+}
+
+bool OvenImplementation::isDoorOpen() const
+{
+    return d->inputs.getDigDoorNC() == 0;
+}
+
+bool OvenImplementation::isCooking() const
+{
+    const unsigned short state = d->cookingStatus.getState();
+    return state >= 3 && state <= 10;
+}
+
+bool OvenImplementation::isCleaning() const
+{
+    const unsigned short state = d->cleaningStatus.getState();
+    return (state >= 1 && state <= 5) || state == 11;
+}
+
+bool OvenImplementation::isBoilerFlushRunning() const
+{
+    const unsigned short status = d->ovenStatus.getBoilerFlushingStatus();
+    return status == 4 || status == 5 || status == 12;
+}
+
+bool OvenImplementation::hasCtcInstalled() const
+{
+    return getConfiguration().hasCTC();
+}
+
+const SibAdapter::OvenConfig& OvenImplementation::getConfiguration() const
+{
+    return static_cast<const OvenConfigManager&>(d->configManager).getOvenConfig();
+}
+
+OvenConfigManager* OvenImplementation::getConfigManager() const
+{
+    return &d->configManager;
+}
+
+TemperatureValues* OvenImplementation::getTemperatureValues() const
+{
+    return d->temperatures;
+}
+
+const SibAdapter::CookingProcessStatus& OvenImplementation::getCookingProcessStatus() const
+{
+    return d->cookingStatus;
+}
+
+const SibAdapter::CleaningProcessStatus& OvenImplementation::getCleaningProcessStatus() const
+{
+    return d->cleaningStatus;
+}
+
+const SibAdapter::Inputs& OvenImplementation::getRawInputs() const
+{
+    return d->inputs;
+}
+
+const SibAdapter::GPIO::Status& OvenImplementation::getRawGPIOStatus() const
+{
+    return d->gpioStatus;
+}
+
+bool OvenImplementation::getMainContactorStatus() const
+{
+    return d->ovenStatus.getMainContactorStatus() != 0;
+}
+
+const SibAdapter::Version& OvenImplementation::getSibVersion() const
+{
+    return d->sibVersion;
+}
+
+const SibAdapter::Version& OvenImplementation::getUiVersion() const
+{
+    return d->uiVersion;
+}
+
+QString OvenImplementation::getOperatingSystemVersion() const
+{
+    return QString();
+}
+
+QString OvenImplementation::getCleaningProfileVersion() const
+{
+    QFile file(QStringLiteral("cleaningProfiles/version.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray text = file.readAll().trimmed();
+    const int end = text.indexOf('\0');
+    if (end >= 0)
+        text.truncate(end);
+    const int equals = text.indexOf('=');
+    // Trimmed again: a zero byte may have hidden a line end from the first trim.
+    return QString::fromUtf8(equals >= 0 ? text.mid(equals + 1) : text).trimmed();
+}
+
+// ------------------------------------------------------------------ status
+
+void OvenImplementation::onInputs(const SibAdapter::Inputs& inputs)
+{
+    // Every status cycle passes here: an unchanged image costs one compare.
+    d->watchdog->start();
+    if (inputs == d->inputs)
+        return;
+
+    const bool doorChanged = inputs.getDigDoorNC() != d->inputs.getDigDoorNC();
+    const bool doorClosedNow = inputs.getDigDoorNC() != 0;
+    d->inputs = inputs;
+
+    TemperatureValues& t = *d->temperatures;
+    t.setChamber(celsius(inputs.getOvenChamberTempInKelvin()));
+    t.setCtc(celsius(inputs.getCtcTempInKelvin()));
+    t.setCtc1(celsius(inputs.getCtc1TempInKelvin()));
+    t.setCtc2(celsius(inputs.getCtc2TempInKelvin()));
+    t.setCtc3(celsius(inputs.getCtc3TempInKelvin()));
+    t.setCtc4(celsius(inputs.getCtc4TempInKelvin()));
+    t.setSousVide(celsius(inputs.getSousVideTempInKelvin()));
+    t.setBypass(celsius(inputs.getBypassTempInKelvin()));
+    t.setBoiler(celsius(inputs.getBoilerTempInKelvin()));
+    t.setBoilerOver(celsius(inputs.getBoilerOverTempInKelvin()));
+    t.setCollectorBox(celsius(inputs.getCollectorBoxWaterTempInKelvin()));
+    t.setDrainWater(celsius(inputs.getDrainWaterTempInKelvin()));
+    t.setOvenHeatSink(celsius(inputs.getOvenHeatSinkTempInKelvin()));
+    t.setBoilerHeatSink(celsius(inputs.getBoilerHeatSinkTempInKelvin()));
+    t.setSpare1(celsius(inputs.getSpare1TempInKelvin()));
+    t.setSib(celsius(inputs.getSibTempInKelvin()));
+    t.setBoardIdVoltage(inputs.getBoardIdVoltage());
+    t.setTcRef1Voltage(inputs.getTcRef1Voltage());
+    t.setTcRef2Voltage(inputs.getTcRef2Voltage());
+
+    if (doorChanged) {
+        if (doorClosedNow)
+            emit doorClosed();
+        else
+            emit doorOpened();
+    }
+    emit inputsChanged();
+}
+
+void OvenImplementation::onGpioStatus(const SibAdapter::GPIO::Status& status)
+{
+    d->gpioStatus = status;
+}
+
+void OvenImplementation::onOvenStatus(const SibAdapter::OvenStatus& status)
+{
+    const SibAdapter::OvenStatus previous = d->ovenStatus;
+    d->ovenStatus = status;
+    if (status.getMainContactorStatus() != previous.getMainContactorStatus())
+        emit mainContactorStatusChanged(status.getMainContactorStatus() != 0);
+    if (status.getBoilerFlushingStatus() != previous.getBoilerFlushingStatus()) {
+        emit boilerFlushingStatusChanged();
+        if (isBoilerFlushRunning())
+            emit boilerFlushStarted();
+        else if (status.getBoilerFlushingStatus() == BoilerFlushDone)
+            emit boilerFlushFinished();
+    }
+}
+
+void OvenImplementation::onCookingInfo(const SibAdapter::CookingProcessStatus& status)
+{
+    const bool stateChanged = status.getState() != d->cookingStatus.getState();
+    d->cookingStatus = status;
+    if (stateChanged)
+        emit cookingStateChanged(status.getState());
+}
+
+void OvenImplementation::onCleaningStatus(const SibAdapter::CleaningProcessStatus& status)
+{
+    if (status == d->cleaningStatus)
+        return;
+    d->cleaningStatus = status;
+    emit cleaningStatusChanged(status);
+}
+
+void OvenImplementation::onVersion(const SibAdapter::Version& version)
+{
+    if (version == d->sibVersion)
+        return;
+    d->sibVersion = version;
+    emit sibVersionChanged();
+}
+
+void OvenImplementation::onConfigurationChanged()
+{
+    if (d->configured)
+        return;
+    d->configured = true;
+    emit configured();
+}
+
+void OvenImplementation::onWatchdogTimeout()
+{
+    // Nobody acts on it; it marks the silence for diagnosis.
+    emit d->link.internalErrorDetected(SibError::InputsMissing);
+}

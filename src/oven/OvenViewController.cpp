@@ -1,0 +1,105 @@
+#include "oven/OvenViewController.h"
+
+#include "oven/Oven.h"
+#include "oven/TemperatureValues.h"
+#include "ovenconfig/OvenConfigManager.h"
+
+#include <QtQml>
+
+OvenViewController::OvenViewController(Oven& oven, QObject* parent)
+    : BaseViewController(parent)
+    , m_oven(&oven)
+{
+    connect(&oven, &Oven::doorOpened, this, [this] {
+        emit doorChanged();
+        emit versionsChanged();
+    });
+    connect(&oven, &Oven::doorClosed, this, [this] {
+        emit doorClosed();
+        emit doorChanged();
+        emit versionsChanged();
+    });
+    connect(&oven, &Oven::configured, this, &OvenViewController::configChanged);
+    connect(&oven, &Oven::sibVersionChanged, this, &OvenViewController::versionsChanged);
+    // Serial and device number and the tunables version come with every
+    // configuration read, not only the first.
+    if (OvenConfigManager* manager = oven.getConfigManager())
+        connect(manager, &OvenConfigManager::configurationChanged, this, &OvenViewController::versionsChanged);
+}
+
+void OvenViewController::registerTypes()
+{
+    qmlRegisterUncreatableType<TemperatureValues>("Brannovale", 1, 0, "TemperatureValues", QString());
+}
+
+bool OvenViewController::isDoorOpen() const
+{
+    return m_oven->isDoorOpen();
+}
+
+bool OvenViewController::hasCtcInstalled() const
+{
+    return m_oven->hasCtcInstalled();
+}
+
+bool OvenViewController::hasCleaning() const
+{
+    return m_oven->getConfiguration().hasAutoClean();
+}
+
+bool OvenViewController::isSafeCooldownEnabled() const
+{
+    const OvenConfigManager* manager = m_oven->getConfigManager();
+    return manager && manager->isSafeCooldownEnabled();
+}
+
+QString OvenViewController::serialNumber() const
+{
+    return m_oven->getConfiguration().getSerialNumber();
+}
+
+QString OvenViewController::deviceNumber() const
+{
+    return m_oven->getConfiguration().getDeviceNumber();
+}
+
+QString OvenViewController::sibVersion() const
+{
+    return m_oven->getSibVersion().getSoftwareVersion();
+}
+
+QString OvenViewController::uiVersion() const
+{
+    return m_oven->getUiVersion().getSoftwareVersion();
+}
+
+QString OvenViewController::sibHardwareVersion() const
+{
+    return m_oven->getSibVersion().getHardwareVersion();
+}
+
+QString OvenViewController::uiHardwareVersion() const
+{
+    return m_oven->getUiVersion().getHardwareVersion();
+}
+
+QString OvenViewController::osVersion() const
+{
+    return m_oven->getOperatingSystemVersion();
+}
+
+QString OvenViewController::cleaningVersion() const
+{
+    return m_oven->getCleaningProfileVersion();
+}
+
+QString OvenViewController::tunableVersion() const
+{
+    const OvenConfigManager* manager = m_oven->getConfigManager();
+    return manager ? QString::number(manager->getTunableBlock().getTunableVersion()) : QString();
+}
+
+bool OvenViewController::isBrevante() const
+{
+    return m_oven->getConfiguration().isBrevante();
+}

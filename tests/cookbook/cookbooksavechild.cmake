@@ -1,0 +1,6 @@
+# The program the kill test starts and kills while it saves.
+add_executable(cookbooksavechild ${CMAKE_CURRENT_SOURCE_DIR}/cookbooksavechild.cpp)
+target_link_libraries(cookbooksavechild PRIVATE cookbook)
+add_dependencies(cookbook_tst_cookbookmanager_kill cookbooksavechild)
+target_compile_definitions(cookbook_tst_cookbookmanager_kill PRIVATE
+  COOKBOOK_SAVE_CHILD="$<TARGET_FILE:cookbooksavechild>")

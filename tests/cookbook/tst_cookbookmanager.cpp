@@ -1,0 +1,340 @@
+// The cookbook manager and its start-up update, run in a temporary working
+// folder: the folders, files and setting after each scenario.
+
+#include "CookbookFixture.h"
+#include "TestWorkDir.h"
+
+#include "cookbook/CookbookFiles.h"
+#include "cookbook/CookbookManagerImplementation.h"
+#include "cookbook/ProductGroup.h"
+
+#include <QDateTime>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace CookbookFixture;
+
+class TestCookbookManager : public QObject
+{
+    Q_OBJECT
+private slots:
+    void scenarios_data();
+    void scenarios();
+    void saveWritesACopyInTheBackground();
+    void failedSaveKeepsTheFile();
+    void saveWithoutBackgroundThreadFails();
+    void groupsAndFavorites();
+};
+
+// setup: "path=recipes" files made before the start ("!" a file that is no
+// cookbook; files under "updates/" get rising modification times in list
+// order). actions: init, save (asyncSave), add:<recipe> (in memory only),
+// select:, create:, delete:, merge: with their argument; the results of the
+// last four are noted as 1/0.
+void TestCookbookManager::scenarios_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("results");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("expectedSetting");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("signalLog");
+
+    const QStringList init{"init"};
+    const QStringList soup{"cookbook/cookbook.db=Soup"};
+
+    // Start-up.
+    QTest::newRow("first start: setting, empty stored cookbook, first save in the working folder")
+        << QStringList() << "" << QStringList{"init", "save"} << ""
+        << QStringList{"cookbook/cookbook.db=", "cookbooks/cookbook.db="} << "cookbook.db" << "" << "UCC";
+    QTest::newRow("start with the working copy: loaded, nothing copied")
+        << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/cookbook.db=Old"} << "cookbook.db" << init << ""
+        << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/cookbook.db=Old"} << "cookbook.db" << "Soup" << "C";
+    QTest::newRow("start with the stored copy only: copied in and loaded")
+        << QStringList{"cookbooks/Bakery.db=Bread"} << "Bakery.db" << init << ""
+        << QStringList{"cookbook/Bakery.db=Bread", "cookbooks/Bakery.db=Bread"} << "Bakery.db" << "Bread" << "CUC";
+    QTest::newRow("complete save left as .tmp with its target gone: recovered")
+        << QStringList{"cookbook/cookbook.db.tmp=Soup", "cookbooks/cookbook.db=Old"} << "cookbook.db" << init << ""
+        << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/cookbook.db=Old"} << "cookbook.db" << "Soup" << "C";
+    QTest::newRow("broken .tmp with its target gone: never read, stored copy used")
+        << QStringList{"cookbook/cookbook.db.tmp=!", "cookbooks/cookbook.db=Old"} << "cookbook.db" << init << ""
+        << QStringList{"cookbook/cookbook.db=Old", "cookbooks/cookbook.db=Old"} << "cookbook.db" << "Old" << "CUC";
+    QTest::newRow(".tmp beside its target: ignored")
+        << QStringList{"cookbook/cookbook.db=Soup", "cookbook/cookbook.db.tmp=Cake"} << "cookbook.db" << init << ""
+        << QStringList{"cookbook/cookbook.db=Soup", "cookbook/cookbook.db.tmp=Cake"} << "cookbook.db" << "Soup" << "C";
+    QTest::newRow("unreadable working copy: kept aside, stored copy used")
+        << QStringList{"cookbook/cookbook.db=!", "cookbooks/cookbook.db=Old"} << "cookbook.db" << QStringList{"init", "save"} << ""
+        << QStringList{"cookbook/cookbook.db=Old", "cookbooks/cookbook-<ts>.db=!", "cookbooks/cookbook.db=Old"}
+        << "cookbook.db" << "Old" << "CUCC";
+    QTest::newRow("setting that is not a bare name: the default cookbook")
+        << QStringList{"cookbooks/Bakery.db=Bread"} << "../cookbooks/Bakery.db" << init << ""
+        << QStringList{"cookbooks/Bakery.db=Bread", "cookbooks/cookbook.db="} << "cookbook.db" << "" << "UC";
+
+    // Selection.
+    QTest::newRow("select: working copy goes back, stored file comes in")
+        << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/cookbook.db=Old", "cookbooks/Bakery.db=Bread"} << "cookbook.db"
+        << QStringList{"init", "select:Bakery.db"} << "1"
+        << QStringList{"cookbook/Bakery.db=Bread", "cookbooks/Bakery.db=Bread", "cookbooks/cookbook.db=Soup"}
+        << "Bakery.db" << "Bread" << "CCUC";
+    QTest::newRow("select: a left-over working copy is kept as a backup")
+        << QStringList{"cookbook/cookbook.db=Soup", "cookbook/Bakery.db=Crumbs", "cookbooks/Bakery.db=Bread"} << "cookbook.db"
+        << QStringList{"init", "select:Bakery.db"} << "1"
+        << QStringList{"cookbook/Bakery.db=Bread", "cookbooks/Bakery-<ts>.db=Crumbs", "cookbooks/Bakery.db=Bread",
+                       "cookbooks/cookbook.db=Soup"}
+        << "Bakery.db" << "Bread" << "CCUC";
+    QTest::newRow("select: a save still running lands before the file moves")
+        << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/Bakery.db=Bread"} << "cookbook.db"
+        << QStringList{"init", "add:Fresh", "save", "select:Bakery.db"} << "1"
+        << QStringList{"cookbook/Bakery.db=Bread", "cookbooks/Bakery.db=Bread", "cookbooks/cookbook.db=Fresh,Soup"}
+        << "Bakery.db" << "Bread" << "CCCUC";
+    QTest::newRow("select: the selected or an empty name changes nothing")
+        << soup << "cookbook.db" << QStringList{"init", "select:cookbook.db", "select:", "select:   "} << "100"
+        << soup << "cookbook.db" << "Soup" << "C";
+    QTest::newRow("select: a name not stored stores the current cookbook under it")
+        << soup << "cookbook.db" << QStringList{"init", "select:Pastry.db"} << "1"
+        << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/Pastry.db=Soup"} << "cookbook.db" << "Soup" << "CUC";
+    QTest::newRow("select: an unreadable stored file changes nothing")
+        << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/Bad.db=!"} << "cookbook.db"
+        << QStringList{"init", "select:Bad.db"} << "0"
+        << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/Bad.db=!"} << "cookbook.db" << "Soup" << "C";
+
+    // Creation and deletion.
+    QTest::newRow("create: blanks simplified, .db added, selected")
+        << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/cookbook.db=Old"} << "cookbook.db"
+        << QStringList{"init", "create:  My   Book "} << "1"
+        << QStringList{"cookbook/My Book.db=", "cookbooks/My Book.db=", "cookbooks/cookbook.db=Soup"}
+        << "My Book.db" << "" << "CCUC";
+    QTest::newRow("create: the ending test counts letter case")
+        << soup << "cookbook.db" << QStringList{"init", "create:Book.DB"} << "1"
+        << QStringList{"cookbook/Book.DB.db=", "cookbooks/Book.DB.db=", "cookbooks/cookbook.db=Soup"}
+        << "Book.DB.db" << "" << "CCUC";
+    QTest::newRow("create: an existing name is refused")
+        << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/Bakery.db=Bread"} << "cookbook.db"
+        << QStringList{"init", "create:Bakery", "create:cookbook.db"} << "00"
+        << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/Bakery.db=Bread"} << "cookbook.db" << "Soup" << "C";
+    QTest::newRow("delete another cookbook: its files and left-over go, nothing else")
+        << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/Bakery.db=Bread", "cookbooks/Bakery.db.tmp=Bread"} << "cookbook.db"
+        << QStringList{"init", "delete:Bakery.db", "delete:Missing.db"} << "11"
+        << soup << "cookbook.db" << "Soup" << "C";
+    QTest::newRow("delete the current cookbook: the stored cookbook.db takes over")
+        << QStringList{"cookbook/Bakery.db=Bread", "cookbooks/Bakery.db=Bread", "cookbooks/cookbook.db=Soup",
+                       "cookbooks/Pastry.db=Cake"} << "Bakery.db"
+        << QStringList{"init", "delete:Bakery.db", "save"} << "1"
+        << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/Pastry.db=Cake", "cookbooks/cookbook.db=Soup"}
+        << "cookbook.db" << "Soup" << "CCUCC";
+    QTest::newRow("delete the current cookbook.db: a fresh one, the deleted recipes stay gone")
+        << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/cookbook.db=Soup", "cookbooks/Pastry.db=Cake"} << "cookbook.db"
+        << QStringList{"init", "delete:cookbook.db", "save"} << "1"
+        << QStringList{"cookbook/cookbook.db=", "cookbooks/Pastry.db=Cake", "cookbooks/cookbook.db="}
+        << "cookbook.db" << "" << "CCUCC";
+    QTest::newRow("names that are not bare file names are refused")
+        << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/Bakery.db=Bread", "secret.db=Cake"} << "cookbook.db"
+        << QStringList{"init", "select:../secret.db", "select:.hidden.db", "select:sub/Bakery.db", "create:../secret",
+                       "create:sub/x", "create:.x", "delete:../secret.db", "delete:../cookbook/cookbook.db", "delete:."}
+        << "000000000"
+        << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/Bakery.db=Bread", "secret.db=Cake"} << "cookbook.db" << "Soup" << "C";
+
+    // Merge.
+    QTest::newRow("merge: recipes added and saved; a missing file changes nothing")
+        << QStringList{"cookbook/cookbook.db=Soup", "usb/Extra.db=Cake"} << "cookbook.db"
+        << QStringList{"init", "merge:usb/Extra.db", "merge:usb/Missing.db"} << "10"
+        << QStringList{"cookbook/cookbook.db=Cake,Soup", "usb/Extra.db=Cake"} << "cookbook.db" << "Cake,Soup" << "CCC";
+
+    // Updates at start.
+    QTest::newRow("update: replacement of another cookbook, old stored file kept")
+        << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/Bakery.db=Bread", "updates/cookbook/Bakery.db=NewBread"}
+        << "cookbook.db" << init << ""
+        << QStringList{"cookbook/Bakery.db=NewBread", "cookbooks/Bakery-<ts>.db=Bread", "cookbooks/Bakery.db=NewBread",
+                       "cookbooks/cookbook.db=Soup"}
+        << "Bakery.db" << "NewBread" << "CCUCUC";
+    QTest::newRow("update: replacement of the selected cookbook becomes current")
+        << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/cookbook.db=Old", "updates/cookbook/cookbook.db=NewSoup"}
+        << "cookbook.db" << QStringList{"init", "save"} << ""
+        << QStringList{"cookbook/cookbook.db=NewSoup", "cookbooks/cookbook-<ts>.db=Old", "cookbooks/cookbook-<ts>.db=Soup",
+                       "cookbooks/cookbook.db=NewSoup"}
+        << "cookbook.db" << "NewSoup" << "CCUCC";
+    QTest::newRow("update: replacement at the first start")
+        << QStringList{"updates/cookbook/cookbook.db=Soup"} << "" << init << ""
+        << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/cookbook-<ts>.db=", "cookbooks/cookbook.db=Soup"}
+        << "cookbook.db" << "Soup" << "UCCUC";
+    QTest::newRow("update: a file name with runs of blanks is read under its own name")
+        << QStringList{"cookbook/cookbook.db=Soup", "updates/cookbook/My  Book.db=Bread"} << "cookbook.db" << init << ""
+        << QStringList{"cookbook/My Book.db=Bread", "cookbooks/My Book.db=Bread", "cookbooks/cookbook.db=Soup"}
+        << "My Book.db" << "Bread" << "CCUCUC";
+    QTest::newRow("update: MERGE_ file merged into the current cookbook, state before kept")
+        << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/cookbook.db=Old", "updates/cookbook/MERGE_Extra.db=Cake"}
+        << "cookbook.db" << init << ""
+        << QStringList{"cookbook/cookbook.db=Cake,Soup", "cookbooks/cookbook-<ts>.db=Soup", "cookbooks/cookbook.db=Old"}
+        << "cookbook.db" << "Cake,Soup" << "CCUC";
+    QTest::newRow("update: MERGE_ file at the first start")
+        << QStringList{"updates/cookbook/MERGE_Extra.db=Cake"} << "" << init << ""
+        << QStringList{"cookbook/cookbook.db=Cake", "cookbooks/cookbook.db="} << "cookbook.db" << "Cake" << "UCCUC";
+    QTest::newRow("update: lower-case merge_ is a replacement")
+        << QStringList{"cookbook/cookbook.db=Soup", "updates/cookbook/merge_extra.db=Cake"} << "cookbook.db" << init << ""
+        << QStringList{"cookbook/merge_extra.db=Cake", "cookbooks/cookbook.db=Soup", "cookbooks/merge_extra.db=Cake"}
+        << "merge_extra.db" << "Cake" << "CCUCUC";
+    QTest::newRow("update: of two files only the newest, the other waits")
+        << QStringList{"cookbook/cookbook.db=Soup", "updates/cookbook/B.db=Berry", "updates/cookbook/A.db=Apple"}
+        << "cookbook.db" << init << ""
+        << QStringList{"cookbook/A.db=Apple", "cookbooks/A.db=Apple", "cookbooks/cookbook.db=Soup", "updates/cookbook/B.db=Berry"}
+        << "A.db" << "Apple" << "CCUCUC";
+    QTest::newRow("update: unreadable MERGE_ file stays, the current file too")
+        << QStringList{"cookbook/cookbook.db=Soup", "updates/cookbook/MERGE_Bad.db=!"} << "cookbook.db" << init << ""
+        << QStringList{"cookbook/cookbook.db=Soup", "updates/cookbook/MERGE_Bad.db=!"} << "cookbook.db" << "Soup" << "C";
+    QTest::newRow("update: unreadable replacement stays, the stored file too")
+        << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/Bakery.db=Bread", "updates/cookbook/Bakery.db=!"}
+        << "cookbook.db" << init << ""
+        << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/Bakery.db=Bread", "updates/cookbook/Bakery.db=!"}
+        << "cookbook.db" << "Soup" << "C";
+    QTest::newRow("update: no cookbook file in the folder")
+        << QStringList{"cookbook/cookbook.db=Soup", "updates/cookbook/notes.txt=Cake", "updates/cookbook/.hidden.db=Cake"}
+        << "cookbook.db" << init << ""
+        << QStringList{"cookbook/cookbook.db=Soup", "updates/cookbook/.hidden.db=Cake", "updates/cookbook/notes.txt=Cake"}
+        << "cookbook.db" << "Soup" << "C";
+}
+
+void TestCookbookManager::scenarios()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, setting);
+    QFETCH(QStringList, actions);
+    QFETCH(QString, results);
+    QFETCH(QStringList, files);
+    QFETCH(QString, expectedSetting);
+    QFETCH(QString, current);
+    QFETCH(QString, signalLog);
+
+    TestWorkDir dir;
+    QDateTime updateTime = QDateTime::currentDateTime().addSecs(-100);
+    for (const QString& file : setup) {
+        const QString path = file.section(QLatin1Char('='), 0, 0);
+        QVERIFY2(writeBook(dir.filePath(path), file.section(QLatin1Char('='), 1)), qPrintable(path));
+        if (path.startsWith(QLatin1String("updates/"))) {
+            QFile written(dir.filePath(path));
+            QVERIFY(written.open(QIODevice::ReadWrite));
+            QVERIFY(written.setFileTime(updateTime, QFileDevice::FileModificationTime));
+            updateTime = updateTime.addSecs(10);
+        }
+    }
+
+    Rig rig(setting);
+    QString got;
+    for (const QString& action : actions) {
+        const QString verb = action.section(QLatin1Char(':'), 0, 0);
+        const QString argument = action.section(QLatin1Char(':'), 1);
+        if (verb == QLatin1String("init"))
+            rig.manager->init();
+        else if (verb == QLatin1String("save"))
+            rig.manager->asyncSave();
+        else if (verb == QLatin1String("add")) {
+            auto* recipe = new Recipe;
+            recipe->setName(argument);
+            QVERIFY(rig.manager->getCurrentCookbook()->addRecipe(recipe));
+        } else if (verb == QLatin1String("select"))
+            got += rig.manager->selectCookbook(argument) ? '1' : '0';
+        else if (verb == QLatin1String("create"))
+            got += rig.manager->createNewCookbook(argument) ? '1' : '0';
+        else if (verb == QLatin1String("delete"))
+            got += rig.manager->deleteCookbook(argument) ? '1' : '0';
+        else if (verb == QLatin1String("merge"))
+            got += rig.manager->mergeCookbook(argument) ? '1' : '0';
+        else
+            QFAIL(qPrintable(action));
+    }
+    rig.settle();
+
+    QCOMPARE(got, results);
+    files.sort();
+    QCOMPARE(filesBelow(dir.path()), files);
+    QCOMPARE(storedSetting(), expectedSetting);
+    QCOMPARE(rig.manager->getCurrentCookbookName(), expectedSetting);
+    QCOMPARE(recipesOf(*rig.manager->getCurrentCookbook()), current);
+    QCOMPARE(rig.log, signalLog);
+}
+
+void TestCookbookManager::saveWritesACopyInTheBackground()
+{
+    TestWorkDir dir;
+    QVERIFY(writeBook(dir.filePath("cookbook/cookbook.db"), "Soup"));
+    Rig rig("cookbook.db");
+    rig.manager->init();
+    QSignalSpy saved(rig.manager, &CookbookManager::cookbookSaved);
+    QSignalSpy failed(rig.manager, &CookbookManager::cookbookSaveFailed);
+
+    auto* added = new Recipe;
+    added->setName("Cake");
+    QVERIFY(rig.manager->getCurrentCookbook()->addRecipe(added));
+    rig.manager->saveCookbook(QString());
+    // Reported only through the event loop, after the task ran elsewhere.
+    QCOMPARE(saved.count(), 0);
+    // What the screens do next must not reach the file being written.
+    rig.manager->clearCookbook();
+
+    QTRY_COMPARE(saved.count(), 1);
+    QCOMPARE(saved.at(0).at(0).toString(), QStringLiteral("cookbook/cookbook.db"));
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(recipesOf(dir.filePath("cookbook/cookbook.db")), QStringLiteral("Cake,Soup"));
+    QVERIFY(!dir.exists("cookbook/cookbook.db.tmp"));
+}
+
+void TestCookbookManager::failedSaveKeepsTheFile()
+{
+    TestWorkDir dir;
+    QVERIFY(writeBook(dir.filePath("cookbook/cookbook.db"), "Soup"));
+    const QByteArray before = dir.read("cookbook/cookbook.db");
+    Rig rig("cookbook.db");
+    rig.manager->init();
+    // The temporary name is taken by a folder: the new file cannot be put there.
+    QVERIFY(dir.write("cookbook/cookbook.db.tmp/blocker", "x"));
+    QSignalSpy saved(rig.manager, &CookbookManager::cookbookSaved);
+    QSignalSpy failed(rig.manager, &CookbookManager::cookbookSaveFailed);
+
+    rig.manager->clearCookbook();
+    rig.manager->asyncSave();
+
+    QTRY_COMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("cookbook/cookbook.db"));
+    QCOMPARE(saved.count(), 0);
+    QCOMPARE(dir.read("cookbook/cookbook.db"), before);
+}
+
+void TestCookbookManager::saveWithoutBackgroundThreadFails()
+{
+    TestWorkDir dir;
+    CookbookManagerImplementation manager;
+    QSignalSpy failed(&manager, &CookbookManager::cookbookSaveFailed);
+    manager.saveCookbook(QStringLiteral("cookbooks/x.db"));
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(!dir.exists("cookbooks/x.db"));
+    // The folders exist from construction on.
+    QVERIFY(QFileInfo(dir.filePath("cookbook")).isDir());
+    QVERIFY(QFileInfo(dir.filePath("cookbooks")).isDir());
+    QVERIFY(QFileInfo(dir.filePath("updates/cookbook")).isDir());
+}
+
+void TestCookbookManager::groupsAndFavorites()
+{
+    TestWorkDir dir;
+    CookbookManagerImplementation manager;
+    Cookbook* book = manager.getCurrentCookbook();
+    QVERIFY(manager.isFavoritesEmpty());
+    // Asking created the favourites group, which is no user group.
+    QCOMPARE(book->getAllProductGroups().size(), 1);
+    QVERIFY(!manager.containsUserGroups());
+    auto* group = new ProductGroup;
+    group->setName("Fish");
+    QVERIFY(book->addProductGroup(group));
+    QVERIFY(manager.containsUserGroups());
+
+    auto* recipe = new Recipe;
+    recipe->setName("Trout");
+    QVERIFY(book->addRecipe(recipe));
+    book->getFavoritesGroup()->addEntry(new ProductGroup::Entry(recipe, 1, 0));
+    QVERIFY(!manager.isFavoritesEmpty());
+    QCOMPARE(manager.getFavoritesId(), Cookbook::favoritesID);
+}
+
+QTEST_GUILESS_MAIN(TestCookbookManager)
+#include "tst_cookbookmanager.moc"

@@ -59,7 +59,6 @@ Cookbook::~Cookbook()
 {
     qDeleteAll(m_groups);
     qDeleteAll(m_recipes);
-    delete m_unlistedFavorites;
 }
 
 void Cookbook::swap(Cookbook& other) noexcept
@@ -70,7 +69,6 @@ void Cookbook::swap(Cookbook& other) noexcept
     m_recipes.swap(other.m_recipes);
     m_groups.swap(other.m_groups);
     m_modelIds.swap(other.m_modelIds);
-    std::swap(m_unlistedFavorites, other.m_unlistedFavorites);
 }
 
 void Cookbook::copyFrom(const Cookbook& other)
@@ -190,8 +188,6 @@ void Cookbook::removeRecipe(Recipe* recipe)
         return;
     for (ProductGroup* group : qAsConst(m_groups))
         group->removeRecipe(recipe);
-    if (m_unlistedFavorites)
-        m_unlistedFavorites->removeRecipe(recipe);
     // A model id must not keep pointing at a deleted recipe; it stays
     // without recipe, as addModelId leaves it.
     for (auto it = m_modelIds.begin(); it != m_modelIds.end(); ++it) {
@@ -217,8 +213,6 @@ void Cookbook::replaceRecipe(const QString& id, Recipe* replacement)
         };
         for (ProductGroup* group : qAsConst(m_groups))
             redirect(group);
-        if (m_unlistedFavorites)
-            redirect(m_unlistedFavorites);
         for (auto it = m_modelIds.begin(); it != m_modelIds.end(); ++it) {
             if (it.value() == old)
                 it.value() = replacement;
@@ -239,9 +233,18 @@ void Cookbook::replaceRecipe(const QString& id, Recipe* replacement)
     }
 }
 
+int Cookbook::userGroupCount() const
+{
+    return int(std::count_if(m_groups.cbegin(), m_groups.cend(),
+                             [](const ProductGroup* g) { return !g->isFavoritesGroup(); }));
+}
+
+// The favourites group never counts against the limit of the user's groups.
 bool Cookbook::addProductGroup(ProductGroup* group)
 {
-    if (!group || m_groups.size() >= maxProductGroups)
+    if (!group)
+        return false;
+    if (group->isFavoritesGroup() ? getProductGroupById(favoritesID) != nullptr : userGroupCount() >= maxProductGroups)
         return false;
     m_groups.append(group);
     if (group->getID().isEmpty())
@@ -259,14 +262,10 @@ ProductGroup* Cookbook::getFavoritesGroup()
 {
     if (ProductGroup* group = getProductGroupById(favoritesID))
         return group;
-    if (m_unlistedFavorites && m_groups.size() >= maxProductGroups)
-        return m_unlistedFavorites;
-    auto* group = m_unlistedFavorites ? m_unlistedFavorites : new ProductGroup;
-    m_unlistedFavorites = nullptr;
+    auto* group = new ProductGroup;
     group->setID(favoritesID);
     group->setName(favoritesGroupName);
-    if (!addProductGroup(group))
-        m_unlistedFavorites = group; // the list is full: kept by the cookbook, not listed
+    addProductGroup(group);
     return group;
 }
 
@@ -277,8 +276,6 @@ void Cookbook::clear()
     qDeleteAll(m_recipes);
     m_recipes.clear();
     m_modelIds.clear();
-    delete m_unlistedFavorites;
-    m_unlistedFavorites = nullptr;
 }
 
 void Cookbook::swapRecipesByIndex(uint a, uint b) { swapByIndex(m_recipes, a, b); }

@@ -62,7 +62,9 @@ public:
     void removeRecipe(Recipe* recipe);
     void replaceRecipe(const QString& id, Recipe* replacement);
     // Takes ownership when it returns true.
+    // At most maxProductGroups groups of the user's, plus the favourites.
     bool addProductGroup(ProductGroup* group);
+    int userGroupCount() const;
     void removeProductGroup(ProductGroup* group);
     // Creates the favourites group when the cookbook has none.
     ProductGroup* getFavoritesGroup();
@@ -101,5 +103,4 @@ private:
     QList<ProductGroup*> m_groups;      // owned
     QMap<QString, Recipe*> m_modelIds;  // recipes not owned
     // Favourites handed out while the group list was full; owned, not listed.
-    ProductGroup* m_unlistedFavorites = nullptr;
 };

@@ -21,6 +21,7 @@ CookbookUpdater::~CookbookUpdater() = default;
 
 bool CookbookUpdater::isUpdateAvailable()
 {
+    m_fileName.clear();
     FileList list(m_folder, {QStringLiteral("*.db")}, false);
     list.refresh();
     QList<QFileInfo> files = list.getFileList();

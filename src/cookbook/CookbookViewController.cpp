@@ -442,13 +442,10 @@ void CookbookViewController::Impl::createProductGroup(const QString& name, const
         // The favourites take their place first, so that a full list never
         // leaves them out; only the user's own groups count against the limit.
         book->getFavoritesGroup();
-        int userGroups = 0;
-        for (const ProductGroup* group : book->getAllProductGroups())
-            userGroups += group->isFavoritesGroup() ? 0 : 1;
         auto* group = new ProductGroup;
         group->setName(name.simplified());
         group->setImage(imageOf(imageUrl));
-        if (userGroups < Cookbook::maxProductGroups && book->addProductGroup(group)) {
+        if (book->addProductGroup(group)) {
             emit cookbookManager->cookbookChanged();
             cookbookManager->asyncSave();
         } else {

@@ -47,11 +47,8 @@ QHash<int, QByteArray> ModelIdRecipesModel::roleNames() const
 
 void ModelIdRecipesModel::setCurrentModelId(const QString& id)
 {
-    const bool changed = id != m_currentModelId;
     m_currentModelId = id;
     refresh();
-    if (changed)
-        emit currentModelIdChanged();
 }
 
 void ModelIdRecipesModel::refresh()

@@ -13,7 +13,6 @@ class CookbookManager;
 class ModelIdRecipesModel : public QAbstractListModel
 {
     Q_OBJECT
-    Q_PROPERTY(QString currentModelId READ getCurrentModelId NOTIFY currentModelIdChanged)
 public:
     enum Role {
         RecipeNameRole = Qt::UserRole,
@@ -48,9 +47,6 @@ public:
 
 public slots:
     void refresh();
-
-signals:
-    void currentModelIdChanged();
 
 private:
     CookbookManager* m_manager;

@@ -846,12 +846,12 @@ void SQLiteCookbookImportExport::loadProductGroups(Cookbook* cookbook)
     execRead(query, sql, "product groups");
     int refused = 0;
     while (query.next()) {
-        if (cookbook->getAllProductGroups().size() >= Cookbook::maxProductGroups) {
+        std::unique_ptr<ProductGroup> group(new ProductGroup);
+        group->setID(idText(query.value(0)));
+        if (!group->isFavoritesGroup() && cookbook->userGroupCount() >= Cookbook::maxProductGroups) {
             ++refused;
             continue;
         }
-        std::unique_ptr<ProductGroup> group(new ProductGroup);
-        group->setID(idText(query.value(0)));
         group->setName(query.value(2).toString());
         loadProductGroupImage(group.get(), idText(query.value(1)));
         loadRecipesOfGroup(group.get(), cookbook);

@@ -9,8 +9,10 @@ PasswordViewController::PasswordViewController(UserManager* manager, QObject* pa
     , m_manager(manager)
 {
     // A code change from the user interface is checked natively.
-    connect(this, &PasswordViewController::passwordChanged, manager,
-            [manager](const QString& code) { manager->changePassword(code); });
+    connect(this, &PasswordViewController::passwordChanged, manager, [this, manager](const QString& code) {
+        if (!manager->changePassword(code))
+            emit passwordChangeRefused();
+    });
     connect(this, &PasswordViewController::passwordEntered, manager, &UserManager::authenticate);
     connect(this, &PasswordViewController::setScreen, manager, &UserManager::setScreen);
     connect(this, &PasswordViewController::back, manager, &UserManager::back);

@@ -42,6 +42,9 @@ signals:
     // To QML.
     void passwordRequired();
     void securityLevelChanged(int securityLevel);
+    // A code change the user manager refused (level too low, or the
+    // current code not confirmed first).
+    void passwordChangeRefused();
 
 private:
     UserManager* m_manager;

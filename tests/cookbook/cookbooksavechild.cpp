@@ -67,7 +67,10 @@ int main(int argc, char** argv)
     auto* manager = new CookbookManagerImplementation;
     model->addManager(manager);
     manager->init();
+    // Saves of the start (a first start stores an empty cookbook) are over
+    // and reported before the loop listens.
     manager->waitForSaves();
+    QCoreApplication::processEvents();
 
     Cookbook* book = manager->getCurrentCookbook();
     std::printf("ready %d\n", book->getAllRecipes().size());

@@ -133,16 +133,27 @@ private slots:
         QCOMPARE(cookbook.getAllProductGroups().size(), 2);
     }
 
-    void favoritesWhenGroupsAreFull()
+    void favoritesDoNotCountAgainstTheGroupLimit()
     {
         Cookbook cookbook;
         for (int i = 0; i < Cookbook::maxProductGroups; ++i)
-            cookbook.addProductGroup(makeGroup(QString::number(i)));
-        // Owned by the cookbook but not listed; the same one each time.
+            QVERIFY(cookbook.addProductGroup(makeGroup(QString::number(i))));
+        // The favourites join a full list of the user's groups.
         ProductGroup* favorites = cookbook.getFavoritesGroup();
         QVERIFY(favorites);
+        QVERIFY(cookbook.getAllProductGroups().contains(favorites));
+        QCOMPARE(cookbook.getAllProductGroups().size(), Cookbook::maxProductGroups + 1);
+        QCOMPARE(cookbook.userGroupCount(), Cookbook::maxProductGroups);
         QCOMPARE(cookbook.getFavoritesGroup(), favorites);
-        QVERIFY(!cookbook.getAllProductGroups().contains(favorites));
+        // Still no room for another group of the user's, nor a second favourites.
+        ProductGroup* refused = makeGroup(QStringLiteral("x"));
+        QVERIFY(!cookbook.addProductGroup(refused));
+        delete refused;
+        auto* second = new ProductGroup;
+        second->setID(Cookbook::favoritesID);
+        QVERIFY(!cookbook.addProductGroup(second));
+        delete second;
+
         Recipe* recipe = makeRecipe(QStringLiteral("r"));
         cookbook.addRecipe(recipe);
         favorites->addRecipe(recipe);

@@ -5,6 +5,7 @@
 #include "TestWorkDir.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
@@ -82,6 +83,8 @@ void TestCookbookManagerKill::killWhileSaving()
 
         if (QFileInfo::exists(file + ".tmp") || QFileInfo::exists(file + ".tmp.tmp"))
             ++midWrite;
+        // Checked first: the tool would create a missing file.
+        QVERIFY(QFileInfo(file).isFile());
         QCOMPARE(sqlite(file, "PRAGMA integrity_check"), QStringLiteral("ok"));
         QCOMPARE(sqlite(file, "select count(*) from Recipe"), QStringLiteral("60"));
     }

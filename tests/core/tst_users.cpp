@@ -197,11 +197,14 @@ void TestUsers::changeThroughScreenIsChecked()
     Panel panel(kManagerCode);
     PasswordViewController controller(panel.users);
 
+    QSignalSpy refused(&controller, &PasswordViewController::passwordChangeRefused);
     // Without the old code confirmed, the change is refused.
     emit controller.passwordChanged("1111");
+    QCOMPARE(refused.count(), 1);
     QVERIFY(panel.users->checkPassword(kManagerCode));
     // checkPassword just confirmed the old code: now it may change.
     emit controller.passwordChanged("1111");
+    QCOMPARE(refused.count(), 1);
     QVERIFY(panel.users->checkPassword("1111"));
     QVERIFY(!panel.users->checkPassword(kManagerCode));
 

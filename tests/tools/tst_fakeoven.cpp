@@ -97,8 +97,10 @@ void TestFakeOven::reactions_data()
     QTest::newRow("main contactor off again") << "" << "107:5;107:0" << "244:0" << 0 << 0;
     QTest::newRow("shutdown answer keeps the request standing")
         << "137:1" << "137:2;137:2" << "137:1" << 2 << 0;
-    QTest::newRow("shutdown answer without a request is kept")
-        << "" << "137:2" << "137:2" << 0 << 0;
+    QTest::newRow("shutdown answer without a request is ignored")
+        << "" << "137:2" << "137:0" << 0 << 0;
+    QTest::newRow("late shutdown answer keeps the withdrawal")
+        << "137:3" << "137:2" << "137:3" << 0 << 0;
     QTest::newRow("restart clears commands and process states")
         << "139:5,0,60;146:7;169:1,21,1,0,0;244:1" << "136:0;17:3;0:1"
         << "0:0;17:0;136:1;139:0,0,0;146:0;169:0,0;244:0;166:2;240:2,2;487:10" << 0 << 1;

@@ -353,6 +353,11 @@ void FakeOven::react(int address, int count, quint16 shutdownStatusBefore)
         m_bank[PanelShutdownStatus] = 1;
         ++m_shutdownAcks;
         m_log.write(QStringLiteral("panel is ready to shut down (answer %1)").arg(m_shutdownAcks));
+    } else if (covers(PanelShutdownStatus, PanelShutdownStatus) && m_bank[PanelShutdownStatus] == 2) {
+        // An answer that crosses a withdrawn request (3) or arrives with no
+        // request standing: the board owns this word and keeps its own value.
+        m_bank[PanelShutdownStatus] = shutdownStatusBefore;
+        m_log.write(QStringLiteral("late shutdown answer ignored (status %1)").arg(shutdownStatusBefore));
     }
 
     if (covers(BoardResetFlag, BoardResetFlag) && m_bank[BoardResetFlag] == 0)

@@ -1,0 +1,45 @@
+import QtQuick 2.15
+import ".."
+
+// A cookbook list as a grid of tiles, two to a row. Works on every cookbook
+// list model: the roles it reads ("name", "image", "id", "isSelected") are
+// common to all of them.
+GridView {
+    id: grid
+
+    property string selectedId
+    property bool checkable: false
+    property string emptyText
+
+    signal tileClicked(string id, int index)
+
+    readonly property int columns: 2
+
+    clip: true
+    cellWidth: Math.floor(width / columns)
+    cellHeight: cellWidth + Theme.fontBody * 2
+    boundsBehavior: Flickable.StopAtBounds
+
+    delegate: CookbookTile {
+        width: grid.cellWidth
+        height: grid.cellHeight
+        name: model.name !== undefined ? model.name : ""
+        image: model.image ? model.image : ""
+        selected: grid.selectedId !== "" && model.id === grid.selectedId
+        checkable: grid.checkable
+        checked: !!model.isSelected
+        onClicked: grid.tileClicked(model.id, index)
+    }
+
+    Text {
+        anchors.centerIn: parent
+        width: parent.width - 2 * Theme.margin
+        visible: grid.count === 0 && text !== ""
+        text: grid.emptyText
+        color: Theme.textMuted
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+    }
+}

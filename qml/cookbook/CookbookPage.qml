@@ -1,0 +1,297 @@
+import QtQuick 2.15
+import ".."
+import "../components"
+
+// The cookbook: favourites, product groups and all recipes under three tabs,
+// with the editors for choosing, sorting, naming and deleting. What is shown
+// and what a tap means is decided by the cookbook view controller; the page
+// only shows its state and reports the user's actions.
+Rectangle {
+    id: page
+
+    objectName: "cookbookPage"
+    readonly property var cookbook: typeof cookbookViewController !== "undefined" ? cookbookViewController : null
+    readonly property string imagePrefix: typeof cookbookPrefix !== "undefined" ? cookbookPrefix : "image://cookbook/"
+    readonly property string area: cookbook ? cookbook.controlAreaState : "ShowContent"
+    // "create" or "rename" while the name-and-image pages are open.
+    property string naming
+
+    function back() {
+        if (searchLoader.active) {
+            searchLoader.active = false
+            return
+        }
+        if (cookbook && cookbook.handleBackClick())
+            return
+        if (typeof passwordViewController !== "undefined" && passwordViewController)
+            passwordViewController.back()
+    }
+
+    function startNaming(mode) {
+        naming = mode
+        if (mode === "rename")
+            nameAndImage.open(cookbook.getSelectedItemName(), cookbook.getSelectedItemImageId())
+        else
+            nameAndImage.open("", "")
+    }
+
+    color: Theme.background
+
+    Component.onCompleted: {
+        if (cookbook)
+            cookbook.screenEntered()
+    }
+    Component.onDestruction: {
+        if (cookbook)
+            cookbook.screenExited()
+    }
+
+    PageHeader {
+        id: header
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        title: (page.cookbook && page.cookbook.headerTitle !== "" ? page.cookbook.headerTitle
+                                                                   : qsTr("Cookbook")) + Tr.emptyStr()
+
+        Image {
+            objectName: "headerIcon"
+            width: Theme.touchTarget
+            height: Theme.touchTarget
+            visible: source !== ""
+            source: page.cookbook && page.cookbook.headerIconSource !== ""
+                    ? page.imagePrefix + page.cookbook.headerIconSource : ""
+            fillMode: Image.PreserveAspectCrop
+        }
+    }
+
+    Row {
+        id: tabs
+        objectName: "tabs"
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: Theme.spacingSmall
+        height: visible ? Theme.touchTarget : 0
+        spacing: Theme.spacingSmall
+        visible: !page.cookbook || page.cookbook.tabSelectionVisible
+
+        Repeater {
+            model: [qsTr("Favourites") + Tr.emptyStr(), qsTr("Groups") + Tr.emptyStr(),
+                    qsTr("All recipes") + Tr.emptyStr()]
+            // A tab: the chosen one is filled with the accent.
+            Rectangle {
+                id: tab
+                objectName: "tab" + index
+                readonly property bool chosen: !!page.cookbook && page.cookbook.selectedTab === index
+                width: (tabs.width - 2 * tabs.spacing) / 3
+                height: tabs.height
+                radius: Theme.radius
+                color: chosen ? (tabTouch.pressed ? Theme.accentPressed : Theme.accent)
+                              : (tabTouch.pressed ? Theme.surfacePressed : Theme.surfaceRaised)
+                border.width: chosen ? 0 : Theme.borderWidth
+                border.color: Theme.outline
+
+                Text {
+                    anchors.fill: parent
+                    anchors.leftMargin: Theme.spacingSmall
+                    anchors.rightMargin: Theme.spacingSmall
+                    text: modelData
+                    color: tab.chosen ? Theme.textOnAccent : Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontBody
+                    font.bold: true
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                }
+
+                MouseArea {
+                    id: tabTouch
+                    anchors.fill: parent
+                    onClicked: page.cookbook.tabSelected(index)
+                }
+            }
+        }
+    }
+
+    Text {
+        id: hint
+        objectName: "hint"
+        anchors.top: tabs.visible ? tabs.bottom : header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: Theme.margin
+        height: visible ? implicitHeight : 0
+        visible: text !== ""
+        text: (page.area === "EditSelectedGroup" ? qsTr("Tap recipes to add them or take them out.")
+               : page.area === "SortItems" ? qsTr("Tap an item, then the place to move it to.")
+               : page.area === "EditAllItems" || page.area === "EditAllGroups" ? qsTr("Tap an item to select it.")
+               : "") + Tr.emptyStr()
+        color: Theme.textMuted
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+        wrapMode: Text.Wrap
+    }
+
+    CookbookGrid {
+        id: grid
+        objectName: "cookbookGrid"
+        anchors.top: hint.visible ? hint.bottom : (tabs.visible ? tabs.bottom : header.bottom)
+        anchors.bottom: footer.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: Theme.spacingSmall
+        model: page.cookbook ? page.cookbook.model : null
+        selectedId: page.cookbook ? page.cookbook.selectedItemId : ""
+        checkable: page.area === "EditSelectedGroup"
+        emptyText: qsTr("Nothing here yet.") + Tr.emptyStr()
+        onTileClicked: page.cookbook.itemClicked(id, index)
+    }
+
+    Rectangle {
+        id: footer
+        objectName: "footer"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: Theme.barHeight
+        color: Theme.surface
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            height: Theme.borderWidth
+            color: Theme.outline
+        }
+
+        PanelButton {
+            id: backButton
+            objectName: "footerBackButton"
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.spacingSmall
+            anchors.verticalCenter: parent.verticalCenter
+            width: Theme.touchTarget
+            height: Theme.touchTarget
+            flat: true
+            icon: "back"
+            onClicked: page.back()
+        }
+
+        Row {
+            id: actions
+            anchors.left: backButton.right
+            anchors.right: parent.right
+            anchors.margins: Theme.spacingSmall
+            anchors.verticalCenter: parent.verticalCenter
+            layoutDirection: Qt.RightToLeft
+            spacing: Theme.spacingSmall
+
+            readonly property int shown: (editButton.visible ? 1 : 0) + (searchButton.visible ? 1 : 0)
+                                         + (renameButton.visible ? 1 : 0) + (deleteButton.visible ? 1 : 0)
+                                         + (createButton.visible ? 1 : 0) + (sortButton.visible ? 1 : 0)
+                                         + (doneButton.visible ? 1 : 0)
+            readonly property real buttonWidth: shown > 0 ? (width - (shown - 1) * spacing) / shown : 0
+
+            PanelButton {
+                id: doneButton
+                objectName: "doneButton"
+                width: actions.buttonWidth
+                visible: page.area === "EditSelectedGroup" || page.area === "SortItems"
+                highlighted: true
+                text: qsTr("Done") + Tr.emptyStr()
+                onClicked: page.cookbook.sortItemsFinishedClicked()
+            }
+            PanelButton {
+                id: sortButton
+                objectName: "sortButton"
+                width: actions.buttonWidth
+                visible: page.area === "EditSelectedGroup" || page.area === "EditAllGroups"
+                text: qsTr("Sort") + Tr.emptyStr()
+                onClicked: page.cookbook.sortItemsClicked()
+            }
+            PanelButton {
+                id: createButton
+                objectName: "createButton"
+                width: actions.buttonWidth
+                visible: page.area === "EditAllGroups"
+                text: qsTr("New group") + Tr.emptyStr()
+                onClicked: page.startNaming("create")
+            }
+            PanelButton {
+                id: deleteButton
+                objectName: "deleteButton"
+                width: actions.buttonWidth
+                visible: page.area === "EditAllItems"
+                enabled: page.cookbook && page.cookbook.selectedItemId !== ""
+                text: qsTr("Delete") + Tr.emptyStr()
+                onClicked: {
+                    deleteDialog.text = page.cookbook.getSelectedItemName()
+                    deleteDialog.open()
+                }
+            }
+            PanelButton {
+                id: renameButton
+                objectName: "renameButton"
+                width: actions.buttonWidth
+                visible: page.area === "EditAllItems"
+                enabled: page.cookbook && page.cookbook.selectedItemId !== ""
+                text: qsTr("Rename") + Tr.emptyStr()
+                onClicked: page.startNaming("rename")
+            }
+            PanelButton {
+                id: searchButton
+                objectName: "searchButton"
+                width: actions.buttonWidth
+                visible: page.area === "ShowAllRecipes"
+                text: qsTr("Search") + Tr.emptyStr()
+                onClicked: searchLoader.active = true
+            }
+            PanelButton {
+                id: editButton
+                objectName: "editButton"
+                width: actions.buttonWidth
+                visible: page.area === "ShowAllRecipes" || page.area === "ShowContent"
+                text: qsTr("Edit") + Tr.emptyStr()
+                onClicked: page.cookbook.editItemClicked()
+            }
+        }
+    }
+
+    Loader {
+        id: searchLoader
+        objectName: "searchLoader"
+        anchors.fill: parent
+        z: 10
+        active: false
+        source: "CookbookSearchPage.qml"
+        Connections {
+            target: searchLoader.item
+            function onFinished() { searchLoader.active = false }
+        }
+    }
+
+    NameAndImageSelection {
+        id: nameAndImage
+        objectName: "nameAndImage"
+        title: (page.naming === "create" ? qsTr("New product group") : qsTr("Name and picture")) + Tr.emptyStr()
+        onAccepted: {
+            if (page.naming === "create")
+                page.cookbook.createProductGroupClicked(name, imageUrl)
+            else
+                page.cookbook.changeItemNameAndImageClicked(name, imageUrl)
+            page.naming = ""
+        }
+        onRejected: page.naming = ""
+    }
+
+    PanelDialog {
+        id: deleteDialog
+        objectName: "deleteDialog"
+        title: qsTr("Delete this item?") + Tr.emptyStr()
+        acceptText: qsTr("Delete") + Tr.emptyStr()
+        rejectText: qsTr("Keep") + Tr.emptyStr()
+        onAccepted: page.cookbook.deleteSelectedItemClicked()
+    }
+}

@@ -1,0 +1,114 @@
+import QtQuick 2.15
+import ".."
+
+// One recipe or product group of a cookbook list: its picture and name. The
+// selected tile carries the accent frame; in the member editors a check in
+// the corner tells whether the recipe belongs to the group.
+Item {
+    id: tile
+
+    property string name
+    property string image
+    property bool selected: false
+    property bool checkable: false
+    property bool checked: false
+    property bool dimmed: false
+    readonly property alias pressed: touch.pressed
+
+    signal clicked()
+
+    Rectangle {
+        id: face
+        anchors.fill: parent
+        anchors.margins: Theme.spacingSmall / 2
+        radius: Theme.radius
+        color: touch.pressed ? Theme.surfacePressed : Theme.surfaceRaised
+        border.width: tile.selected ? Theme.accentLineWidth : Theme.borderWidth
+        border.color: tile.selected ? Theme.accent : Theme.outline
+        opacity: tile.dimmed ? Theme.disabledOpacity : 1
+        scale: touch.pressed ? Theme.pressedScale : 1
+
+        Behavior on scale { NumberAnimation { duration: Theme.pressDuration } }
+
+        Rectangle {
+            id: picture
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: Theme.spacingSmall
+            height: parent.height - label.height - 3 * Theme.spacingSmall
+            radius: Theme.radiusSmall
+            color: Theme.surface
+            clip: true
+
+            Image {
+                anchors.fill: parent
+                source: tile.image
+                fillMode: Image.PreserveAspectCrop
+                // Small pictures from the memory cache: no pop-in while scrolling.
+                asynchronous: false
+                smooth: true
+            }
+        }
+
+        Text {
+            id: label
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: Theme.spacingSmall
+            height: Theme.fontBody * 2.6
+            text: tile.name
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontBody
+            font.bold: tile.selected
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+
+        Rectangle {
+            id: check
+            objectName: "check"
+            visible: tile.checkable
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: Theme.spacing
+            width: Theme.iconSize + Theme.spacingSmall
+            height: width
+            radius: width / 2
+            color: tile.checked ? Theme.accent : Theme.scrim
+            border.width: Theme.borderWidth
+            border.color: tile.checked ? Theme.accent : Theme.text
+
+            Canvas {
+                id: tick
+                anchors.fill: parent
+                anchors.margins: parent.width / 4
+                visible: tile.checked
+                onPaint: {
+                    var ctx = getContext("2d")
+                    ctx.reset()
+                    ctx.lineWidth = Theme.borderWidth * 1.5
+                    ctx.lineCap = "round"
+                    ctx.lineJoin = "round"
+                    ctx.strokeStyle = Theme.textOnAccent
+                    ctx.beginPath()
+                    ctx.moveTo(0, height * 0.55)
+                    ctx.lineTo(width * 0.38, height * 0.9)
+                    ctx.lineTo(width, height * 0.1)
+                    ctx.stroke()
+                }
+            }
+        }
+    }
+
+    MouseArea {
+        id: touch
+        anchors.fill: parent
+        onClicked: tile.clicked()
+    }
+}

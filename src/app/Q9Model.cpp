@@ -13,6 +13,7 @@
 #include "oven/ShutdownManager.h"
 #include "ovenconfig/OvenConfigManager.h"
 #include "sib/SIBCommunicationInterface.h"
+#include "sib/SibRegisterMap.h"
 
 #include <QDateTime>
 
@@ -63,6 +64,16 @@ Q9Model::Q9Model(const Parts& parts)
         m_configurationRequested = false;
         if (!m_booted)
             bootStep2();
+    });
+    // A request ends with its tunables read, which comes last: in the
+    // manager's configurationChanged() when it arrived, in the link's read
+    // error when it failed. Either way the next valid report may ask again,
+    // so a failed read is retried instead of waiting for the boot time-out.
+    connect(parts.ovenConfigManager, &OvenConfigManager::configurationChanged, this,
+            [this] { m_configurationRequested = false; });
+    connect(link, &SIBCommunicationInterface::internalErrorDetected, this, [this](int number) {
+        if (number == SibError::ReadTunables)
+            m_configurationRequested = false;
     });
     connect(m_clockTimer, &Timer::timeout, this, [link] { link->sendDateTime(QDateTime::currentDateTime()); });
 

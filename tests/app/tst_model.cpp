@@ -1,0 +1,378 @@
+// The domain model over a recording board link: the boot handshake, the wait
+// for the configuration and its failure paths, the order of the managers'
+// init(), the first screen, the clock and the operating mode by screen.
+
+#include "BootLink.h"
+#include "ModelRig.h"
+#include "StderrCapture.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+const char* const kNoIdmData = "no valid Idm Data\n";
+
+int countOf(const QByteArray& text, const char* needle)
+{
+    return text.count(needle);
+}
+
+QString lampOn()
+{
+    SibAdapter::LampAndSignal word;
+    word.setLampState(true);
+    return QStringLiteral("lamp 0x%1").arg(word.getValue(), 4, 16, QLatin1Char('0'));
+}
+
+// Status reports as config status * 10 + tunables status.
+using Reports = QVector<int>;
+
+} // namespace
+
+class TestModel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void startSendsHandshake_data();
+    void startSendsHandshake();
+    void configurationCompletesBootOnce();
+    void statusReports_data();
+    void statusReports();
+    void demoModeWaitsForBootTimer();
+    void bootTimerEndsWaitForSilentBoard();
+    void failedRequestIsRetried_data();
+    void failedRequestIsRetried();
+    void clockSendsDateTimeEveryMinute();
+    void firstScreen_data();
+    void firstScreen();
+    void operatingModeFollowsScreen_data();
+    void operatingModeFollowsScreen();
+    void shutdownRequestShowsShutdownScreen();
+
+private:
+    // Starts the model and completes the boot the normal way.
+    void boot();
+
+    std::unique_ptr<BootLink> m_link;
+    std::unique_ptr<ModelRig> m_rig;
+};
+
+void TestModel::init()
+{
+    m_link = std::make_unique<BootLink>();
+    m_rig = std::make_unique<ModelRig>(m_link.get());
+}
+
+void TestModel::cleanup()
+{
+    m_rig.reset();
+    m_link.reset();
+}
+
+void TestModel::boot()
+{
+    m_rig->build();
+    m_rig->model->start();
+    m_link->reportStatus(2, 2);
+    m_link->answerConfiguration();
+    QVERIFY(m_rig->model->isBooted());
+}
+
+void TestModel::startSendsHandshake_data()
+{
+    QTest::addColumn<bool>("demoMode");
+    QTest::addColumn<int>("bootTimeout");
+    QTest::newRow("board") << false << 5000;
+    QTest::newRow("demo mode") << true << 300000;
+}
+
+void TestModel::startSendsHandshake()
+{
+    QFETCH(bool, demoMode);
+    QFETCH(int, bootTimeout);
+    m_rig->setSetting(QStringLiteral("system.demoMode"), demoMode);
+    m_rig->build();
+    m_rig->oven->setUiVersion(SibAdapter::Version(QStringLiteral("0.3.6"), QStringLiteral("2.0")));
+
+    const QDateTime before = QDateTime::currentDateTime();
+    m_rig->model->start();
+
+    QCOMPARE(m_link->calls,
+             QStringList({QStringLiteral("booted"), QStringLiteral("version 0.3.6 2.0"), QStringLiteral("dateTime"),
+                          lampOn()}));
+    QVERIFY(m_link->lastDateTime >= before.addSecs(-1));
+    QVERIFY(m_link->lastDateTime <= QDateTime::currentDateTime());
+    // The managers start only once the configuration is there.
+    QVERIFY(m_rig->initLog.isEmpty());
+    QVERIFY(!m_rig->model->isBooted());
+    QVERIFY(m_rig->bootTimer->isActive());
+    QVERIFY(m_rig->bootTimer->isSingleShot());
+    QCOMPARE(m_rig->bootTimer->interval(), bootTimeout);
+    QVERIFY(!m_rig->clockTimer->isActive());
+}
+
+void TestModel::configurationCompletesBootOnce()
+{
+    StderrCapture err;
+    m_rig->build();
+    QSignalSpy configured(m_rig->oven, &Oven::configured);
+    m_rig->model->start();
+
+    m_link->reportStatus(2, 2);
+    QCOMPARE(m_link->callsStartingWith(QStringLiteral("requestOvenConfiguration")).size(), 1);
+    QCOMPARE(m_link->callsStartingWith(QStringLiteral("requestTunables")).size(), 1);
+    QVERIFY(!m_rig->model->isBooted());
+
+    m_link->answerConfiguration();
+    QCOMPARE(configured.count(), 1);
+    QVERIFY(m_rig->model->isBooted());
+    QCOMPARE(m_rig->initLog, ModelRig::initOrder());
+    QVERIFY(m_rig->clockTimer->isActive());
+    QVERIFY(!m_rig->clockTimer->isSingleShot());
+    QCOMPARE(m_rig->clockTimer->interval(), 60000);
+    QVERIFY(!m_rig->bootTimer->isActive());
+    QCOMPARE(m_rig->errors->getErrorList().size(), 0);
+
+    // After the boot: status reports, a late boot time-out and the
+    // configuration read again (a save reads it back) start nothing anew.
+    const int requests = m_link->callsStartingWith(QStringLiteral("requestTunables")).size();
+    for (int i = 0; i < 6; ++i)
+        m_link->reportStatus(i % 2 ? 2 : 0, i % 2 ? 2 : 0);
+    QVERIFY(!m_rig->bootTimer->fire());
+    m_link->answerConfiguration();
+    QCOMPARE(m_link->callsStartingWith(QStringLiteral("requestTunables")).size(), requests);
+    QCOMPARE(configured.count(), 1);
+    QCOMPARE(m_rig->initLog, ModelRig::initOrder());
+    QCOMPARE(m_rig->errors->getErrorList().size(), 0);
+    QCOMPARE(countOf(err.text(), kNoIdmData), 0);
+}
+
+void TestModel::statusReports_data()
+{
+    QTest::addColumn<bool>("demoMode");
+    QTest::addColumn<Reports>("reports");
+    QTest::addColumn<bool>("requested");
+    QTest::addColumn<bool>("booted");
+    QTest::addColumn<int>("bootErrors");
+
+    QTest::newRow("four invalid, then valid") << false << Reports {0, 0, 0, 0, 22} << true << false << 0;
+    QTest::newRow("five invalid") << false << Reports {0, 0, 0, 0, 0} << false << true << 1;
+    QTest::newRow("ten invalid: one boot, one error") << false << Reports(10, 0) << false << true << 1;
+    QTest::newRow("configuration valid, tunables not") << false << Reports(5, 21) << false << true << 1;
+    QTest::newRow("tunables valid, configuration not") << false << Reports(5, 12) << false << true << 1;
+    QTest::newRow("valid among invalid keeps counting") << false << Reports {0, 22, 0, 0, 0, 0} << true << true << 1;
+    QTest::newRow("demo mode: tries not counted") << true << Reports(10, 0) << false << false << 0;
+}
+
+void TestModel::statusReports()
+{
+    QFETCH(bool, demoMode);
+    QFETCH(Reports, reports);
+    QFETCH(bool, requested);
+    QFETCH(bool, booted);
+    QFETCH(int, bootErrors);
+
+    StderrCapture err;
+    m_rig->setSetting(QStringLiteral("system.demoMode"), demoMode);
+    m_rig->build();
+    m_rig->model->start();
+    for (int report : reports)
+        m_link->reportStatus(report / 10, report % 10);
+
+    QCOMPARE(!m_link->callsStartingWith(QStringLiteral("requestTunables")).isEmpty(), requested);
+    QCOMPARE(m_rig->model->isBooted(), booted);
+    QCOMPARE(m_rig->bootErrorCount(), bootErrors);
+    QCOMPARE(countOf(err.text(), kNoIdmData), bootErrors);
+    QCOMPARE(m_rig->initLog, booted ? ModelRig::initOrder() : QStringList());
+    // A boot completed by counting needs no time-out any more.
+    if (booted)
+        QVERIFY(!m_rig->bootTimer->isActive());
+}
+
+void TestModel::demoModeWaitsForBootTimer()
+{
+    StderrCapture err;
+    m_rig->setSetting(QStringLiteral("system.demoMode"), true);
+    m_rig->build();
+    m_rig->model->start();
+    for (int i = 0; i < 20; ++i)
+        m_link->reportStatus(0, 0);
+    QVERIFY(!m_rig->model->isBooted());
+    QCOMPARE(m_rig->bootTimer->interval(), 300000);
+
+    QVERIFY(m_rig->bootTimer->fire());
+    QVERIFY(m_rig->model->isBooted());
+    QCOMPARE(m_rig->initLog, ModelRig::initOrder());
+    QCOMPARE(m_rig->bootErrorCount(), 1);
+    QCOMPARE(countOf(err.text(), kNoIdmData), 1);
+    QVERIFY(m_rig->clockTimer->isActive());
+}
+
+void TestModel::bootTimerEndsWaitForSilentBoard()
+{
+    // The board reports a valid configuration, then never answers the read.
+    StderrCapture err;
+    m_rig->build();
+    m_rig->model->start();
+    for (int i = 0; i < 8; ++i)
+        m_link->reportStatus(2, 2);
+    // One request at a time; the time-out still runs.
+    QCOMPARE(m_link->callsStartingWith(QStringLiteral("requestOvenConfiguration")).size(), 1);
+    QCOMPARE(m_link->callsStartingWith(QStringLiteral("requestTunables")).size(), 1);
+    QVERIFY(m_rig->bootTimer->isActive());
+    QVERIFY(!m_rig->model->isBooted());
+
+    QVERIFY(m_rig->bootTimer->fire());
+    QVERIFY(m_rig->model->isBooted());
+    QCOMPARE(m_rig->initLog, ModelRig::initOrder());
+    QCOMPARE(m_rig->bootErrorCount(), 1);
+    QCOMPARE(countOf(err.text(), kNoIdmData), 1);
+
+    // The reply that comes after all changes nothing.
+    m_link->answerConfiguration();
+    QCOMPARE(m_rig->initLog, ModelRig::initOrder());
+    QCOMPARE(m_rig->bootErrorCount(), 1);
+}
+
+void TestModel::failedRequestIsRetried_data()
+{
+    QTest::addColumn<bool>("tunablesFailed");
+    QTest::addColumn<int>("requestsAfterFailure");
+    // The tunables are read last: their failure ends the request.
+    QTest::newRow("tunables read failed: asked again") << true << 2;
+    // The tunables read is still on its way: no second request yet.
+    QTest::newRow("configuration read failed: still waiting") << false << 1;
+}
+
+void TestModel::failedRequestIsRetried()
+{
+    QFETCH(bool, tunablesFailed);
+    QFETCH(int, requestsAfterFailure);
+
+    StderrCapture err;
+    m_rig->build();
+    m_rig->model->start();
+    m_link->reportStatus(2, 2);
+    if (tunablesFailed)
+        m_link->failTunablesRead();
+    else
+        m_link->failConfigurationRead();
+    m_link->reportStatus(2, 2);
+    m_link->reportStatus(2, 2);
+    QCOMPARE(m_link->callsStartingWith(QStringLiteral("requestTunables")).size(), requestsAfterFailure);
+    QCOMPARE(m_link->callsStartingWith(QStringLiteral("requestOvenConfiguration")).size(), requestsAfterFailure);
+
+    m_link->answerConfiguration();
+    QVERIFY(m_rig->model->isBooted());
+    QCOMPARE(m_rig->errors->getErrorList().size(), 0);
+    QCOMPARE(countOf(err.text(), kNoIdmData), 0);
+}
+
+void TestModel::clockSendsDateTimeEveryMinute()
+{
+    boot();
+    m_link->calls.clear();
+    QVERIFY(m_rig->clockTimer->fire());
+    QVERIFY(m_rig->clockTimer->fire());
+    QCOMPARE(m_link->calls, QStringList({QStringLiteral("dateTime"), QStringLiteral("dateTime")}));
+    QVERIFY(qAbs(m_link->lastDateTime.secsTo(QDateTime::currentDateTime())) <= 2);
+    QVERIFY(m_rig->clockTimer->isActive());
+}
+
+void TestModel::firstScreen_data()
+{
+    QTest::addColumn<QVariant>("mode");
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QStringList>("modesSent");
+
+    const QStringList cooking {QStringLiteral("mode 0")};
+    const QStringList main {QStringLiteral("mode 3")};
+    QTest::newRow("1: quick start") << QVariant(1) << int(Q9ScreenSwitcher::Sprindo) << cooking;
+    QTest::newRow("2: automated quick start") << QVariant(2) << int(Q9ScreenSwitcher::SprindoAutomated) << cooking;
+    QTest::newRow("3: cooking") << QVariant(3) << int(Q9ScreenSwitcher::Cooking) << cooking;
+    QTest::newRow("4: main") << QVariant(4) << int(Q9ScreenSwitcher::Main) << main;
+    // No screen of its own: the screen stays, the board hears main-screen mode.
+    QTest::newRow("0: unchanged") << QVariant(0) << -1 << main;
+    QTest::newRow("5: unchanged") << QVariant(5) << -1 << main;
+    QTest::newRow("-1: unchanged") << QVariant(-1) << -1 << main;
+    QTest::newRow("not set: unchanged") << QVariant() << -1 << main;
+}
+
+void TestModel::firstScreen()
+{
+    QFETCH(QVariant, mode);
+    QFETCH(int, screen);
+    QFETCH(QStringList, modesSent);
+
+    if (mode.isValid())
+        m_rig->setSetting(QStringLiteral("sprg.mode"), mode);
+    m_rig->build();
+    m_rig->model->start();
+    m_link->reportStatus(2, 2);
+    m_link->calls.clear();
+    m_link->answerConfiguration();
+    QVERIFY(m_rig->model->isBooted());
+    QCOMPARE(m_rig->switcher->getScreen(), screen);
+    QCOMPARE(m_link->callsStartingWith(QStringLiteral("mode ")), modesSent);
+    // The managers were ready before the first screen was chosen.
+    QCOMPARE(m_rig->initLog, ModelRig::initOrder());
+}
+
+void TestModel::operatingModeFollowsScreen_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("mode"); // -1: none sent
+
+    using S = Q9ScreenSwitcher;
+    QTest::newRow("main") << int(S::Main) << 3;
+    QTest::newRow("cooking") << int(S::Cooking) << 0;
+    QTest::newRow("retherm") << int(S::Retherm) << 0;
+    QTest::newRow("quick start") << int(S::Sprindo) << 0;
+    QTest::newRow("automated quick start") << int(S::SprindoAutomated) << 0;
+    QTest::newRow("cleaning") << int(S::Cleaning) << 1;
+    QTest::newRow("quick-start cleaning") << int(S::SprindoCleaning) << 1;
+    QTest::newRow("brevante cleaning") << int(S::BrevanteCleaning) << 1;
+    QTest::newRow("settings") << int(S::Settings) << 4;
+    QTest::newRow("service") << int(S::Service) << 2;
+    QTest::newRow("cookbook: unchanged") << int(S::Cookbook) << -1;
+    QTest::newRow("general settings: unchanged") << int(S::GeneralSettings) << -1;
+    QTest::newRow("logbook: unchanged") << int(S::Logbook) << -1;
+    QTest::newRow("help: unchanged") << int(S::Help) << -1;
+    QTest::newRow("shutdown: unchanged") << int(S::Shutdown) << -1;
+}
+
+void TestModel::operatingModeFollowsScreen()
+{
+    QFETCH(int, screen);
+    QFETCH(int, mode);
+    // The wiring holds from construction on: the root QML sets the main
+    // screen before the boot starts.
+    m_rig->build();
+    // From a screen of its own, so that every row is a change.
+    m_rig->switcher->setScreen(Q9ScreenSwitcher::TestWindow);
+    m_link->calls.clear();
+
+    m_rig->switcher->setScreen(screen);
+    const QStringList expected = mode < 0 ? QStringList() : QStringList {QStringLiteral("mode %1").arg(mode)};
+    QCOMPARE(m_link->callsStartingWith(QStringLiteral("mode ")), expected);
+    if (mode >= 0)
+        QCOMPARE(int(m_rig->oven->getOperatingMode()), mode);
+}
+
+void TestModel::shutdownRequestShowsShutdownScreen()
+{
+    boot();
+    m_rig->switcher->setScreen(Q9ScreenSwitcher::Cooking);
+    m_link->reportStatus(2, 2, 1);
+    QCOMPARE(m_rig->switcher->getScreen(), int(Q9ScreenSwitcher::Shutdown));
+    // The acknowledgement goes out on the manager's own timer.
+    QVERIFY(m_rig->shutdownTimer->fire());
+    QCOMPARE(m_link->callsStartingWith(QStringLiteral("readyToShutdown")).size(), 1);
+}
+
+QTEST_MAIN(TestModel)
+#include "tst_model.moc"

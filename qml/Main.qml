@@ -1,5 +1,7 @@
 import QtQuick 2.15
 import Brannovale 1.0
+import "components"
+import "errors"
 import "oven"
 import "password"
 
@@ -9,6 +11,8 @@ import "password"
 // size and turns, so the app window inside always has the panel geometry.
 // The page shown follows the screen switcher; every screen change is asked
 // of the password view controller, which checks the access level first.
+// Over every page: the error and message dialogs, the code pad, the demo
+// door switch and the screenshot dialog.
 Item {
     id: root
 
@@ -23,6 +27,11 @@ Item {
     readonly property var switcher: typeof screenSwitcher !== "undefined" ? screenSwitcher : null
     readonly property var cooking: typeof cookingViewController !== "undefined" ? cookingViewController : null
     readonly property var demo: typeof dummyViewController !== "undefined" ? dummyViewController : null
+    readonly property var errors: typeof errorHandlerViewController !== "undefined" ? errorHandlerViewController : null
+    readonly property var notices: typeof notification !== "undefined" ? notification : null
+    readonly property var shooter: typeof Screenshot !== "undefined" ? Screenshot : null
+    readonly property var ovenConfig: typeof ovenConfigViewController !== "undefined" && ovenConfigViewController
+                                      ? ovenConfigViewController.ovenConfig : null
 
     // Current screen of the screen switcher; -1 until one is set.
     readonly property int currentScreen: switcher ? switcher.screen : -1
@@ -32,6 +41,8 @@ Item {
     readonly property var pages: {
         var table = {}
         table[ScreenSwitcher.Main] = "main/MainPage.qml"
+        table[ScreenSwitcher.Cookbook] = "cookbook/CookbookPage.qml"
+        table[ScreenSwitcher.Settings] = "service/SettingsPage.qml"
         table[ScreenSwitcher.Service] = "service/ServicePage.qml"
         table[ScreenSwitcher.Shutdown] = "shutdown/ShutdownPage.qml"
         return table
@@ -75,14 +86,24 @@ Item {
             }
         }
 
-        // Demo mode with the simulator: the door of the simulated oven.
+        // Errors and messages of other modules, over every page: the error
+        // dialog waits while a long process keeps the oven busy.
+        ErrorOverlay {
+            id: errorOverlay
+            objectName: "errorOverlay"
+            controller: root.errors
+            deviceBusy: !!root.notices && root.notices.isDeviceBusy
+        }
+
+        // Demo mode with the simulator: the door of the simulated oven; not
+        // on ovens with the camera module.
         DemoDoorSwitch {
             objectName: "doorSwitch"
             anchors.left: parent.left
             anchors.bottom: parent.bottom
             z: 50
             controller: root.demo
-            visible: !!root.demo && root.demo.isDummyMode
+            visible: !!root.demo && root.demo.isDummyMode && !(root.ovenConfig && root.ovenConfig.isLumivector)
         }
 
         // Asks for a code when a screen needs a higher access level, or when
@@ -113,6 +134,47 @@ Item {
                         accessPad.ask()
                 }
             }
+        }
+
+        // Saves a picture of the panel to the USB stick's screenshot folder.
+        // Opened with the Print key of a keyboard plugged into the panel; the
+        // picture is taken once the dialog has gone, so it shows the page.
+        PanelDialog {
+            id: screenshotDialog
+            objectName: "screenshotDialog"
+            title: qsTr("Screenshot") + Tr.emptyStr()
+            text: qsTr("Save a picture of this screen to the USB stick?") + Tr.emptyStr()
+            acceptText: qsTr("Save") + Tr.emptyStr()
+            rejectText: qsTr("Cancel") + Tr.emptyStr()
+            onAccepted: screenshotDelay.restart()
+        }
+
+        Timer {
+            id: screenshotDelay
+            objectName: "screenshotDelay"
+            interval: 2 * Theme.fadeDuration
+            onTriggered: {
+                if (root.shooter)
+                    root.shooter.take()
+            }
+        }
+
+        Shortcut {
+            sequence: "Print"
+            enabled: !!root.shooter && !screenshotDialog.opened
+            onActivated: screenshotDialog.open()
+        }
+
+        Shortcut {
+            sequences: ["Return", "Enter"]
+            enabled: screenshotDialog.opened
+            onActivated: screenshotDialog.accept()
+        }
+
+        Shortcut {
+            sequence: "Escape"
+            enabled: screenshotDialog.opened
+            onActivated: screenshotDialog.reject()
         }
     }
 }

@@ -2,10 +2,12 @@ import QtQuick 2.15
 import Brannovale 1.0
 import ".."
 import "../components"
+import "../errors"
 import "../password"
 
-// Home screen: the way into cooking, the cookbook, cleaning and the settings.
-// Each button asks for its screen; the access check may ask for a code first.
+// Home screen: the way into cooking, the cookbook, cleaning and the settings,
+// and to the error list while errors are listed. Each button asks for its
+// screen; the access check may ask for a code first.
 Rectangle {
     id: page
 
@@ -37,7 +39,7 @@ Rectangle {
 
         // Height left for the tiles once the settings bar and the gaps are off:
         // cooking first and largest.
-        readonly property real free: height - settings.height - 2 * Theme.spacing
+        readonly property real free: height - footer.height - 2 * Theme.spacing
 
         PanelButton {
             id: cooking
@@ -81,15 +83,33 @@ Rectangle {
             }
         }
 
-        PanelButton {
-            id: settings
-            objectName: "settingsButton"
+        // The footer: settings, and the error button while any error is listed.
+        Item {
+            id: footer
             anchors.bottom: parent.bottom
-            height: Theme.barHeight
             width: parent.width
-            icon: "settings"
-            text: qsTr("Settings") + Tr.emptyStr()
-            onClicked: page.show(ScreenSwitcher.Settings)
+            height: Theme.barHeight
+
+            PanelButton {
+                id: settings
+                objectName: "settingsButton"
+                anchors.left: parent.left
+                anchors.right: errorButton.visible ? errorButton.left : parent.right
+                anchors.rightMargin: errorButton.visible ? Theme.spacing : 0
+                height: parent.height
+                icon: "settings"
+                text: qsTr("Settings") + Tr.emptyStr()
+                onClicked: page.show(ScreenSwitcher.Settings)
+            }
+
+            ErrorButton {
+                id: errorButton
+                objectName: "errorButton"
+                anchors.right: parent.right
+                width: Math.round((parent.width - Theme.spacing) / 3)
+                height: parent.height
+                controller: typeof errorHandlerViewController !== "undefined" ? errorHandlerViewController : null
+            }
         }
     }
 }

@@ -121,7 +121,7 @@ Column {
             enabled: entry.code.length > 0
             onClicked: entry.erase()
 
-            Glyph {
+            PanelIcon {
                 anchors.centerIn: parent
                 name: "backspace"
                 scale: eraseKey.pressed ? Theme.pressedScale : 1

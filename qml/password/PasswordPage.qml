@@ -49,14 +49,26 @@ Rectangle {
                 return
             }
             passwordViewController.passwordChanged(newCode)
-            // The native side may refuse; what it holds now tells.
-            if (passwordViewController.hasPassword !== (newCode !== "")) {
-                restart()
-                entry.message = qsTr("The code could not be changed.") + Tr.emptyStr()
-                entry.messageIsError = true
-                return
-            }
-            step = "done"
+            // A refusal during the call has already started over.
+            if (step === "repeat")
+                step = "done"
+        }
+    }
+
+    // The user manager checks the change again and may refuse it (level too
+    // low, current code not confirmed): start over and say so.
+    function refuse() {
+        restart()
+        entry.message = qsTr("The code could not be changed.") + Tr.emptyStr()
+        entry.messageIsError = true
+    }
+
+    Connections {
+        target: page.available ? passwordViewController : null
+        ignoreUnknownSignals: true
+        function onPasswordChangeRefused() {
+            if (page.step === "repeat" || page.step === "done")
+                page.refuse()
         }
     }
 

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import Brannovale 1.0
 import ".."
+import "../components"
 
 // Header button that shows the panel's current access level; touching it
 // asks for a code to log in as another user.
@@ -44,7 +45,7 @@ Item {
         anchors.centerIn: parent
         spacing: Theme.spacingSmall
 
-        Glyph {
+        PanelIcon {
             anchors.verticalCenter: parent.verticalCenter
             name: "user"
             color: control.level > SecurityLevel.Manager ? Theme.accent : Theme.text

@@ -1,10 +1,8 @@
 .pragma library
 
-// The pages of the service section, in the order shown. A page whose file is
-// not in this build is listed as not available. The texts are translated in
-// the context of ServicePage. Optional: "controllers" sets properties of the
-// page to the named controllers (see ServicePage.controllers), "properties"
-// sets others to the given values.
+// The pages of the service section, in the order shown (see HubPage for the
+// keys). A page whose file is not in this build is listed as not available.
+// The texts are translated in the context of ServicePage.
 
 var entries = [
     {

@@ -412,6 +412,38 @@ private slots:
         }
     }
 
+    // A change the user manager refuses after the page has taken the codes
+    // (here: the level changed meanwhile, which drops the confirmation of the
+    // current code) is reported, not shown as done; the old code stays.
+    void passwordPageRefused_data()
+    {
+        QTest::addColumn<int>("levelMeanwhile");
+        QTest::newRow("level dropped to staff") << int(UserManager::Clerk);
+        QTest::newRow("logged in as service") << int(UserManager::Service);
+    }
+
+    void passwordPageRefused()
+    {
+        QFETCH(int, levelMeanwhile);
+
+        Panel panel(managerCode);
+        QVERIFY(panel.load(QStringLiteral("qrc:/password/PasswordPage.qml")));
+        QSignalSpy refused(&panel.controller, &PasswordViewController::passwordChangeRefused);
+        QVERIFY(panel.typeCode(managerCode));
+        QVERIFY(panel.click(QStringLiteral("confirmButton")));
+        QVERIFY(panel.typeCode(QStringLiteral("1357")));
+        QVERIFY(panel.click(QStringLiteral("confirmButton")));
+        panel.users.setSecurityLevel(levelMeanwhile);
+        QVERIFY(panel.typeCode(QStringLiteral("1357")));
+        QVERIFY(panel.click(QStringLiteral("confirmButton")));
+
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(panel.root()->property("step").toString(), QStringLiteral("current"));
+        QVERIFY(!panel.text(QStringLiteral("codeMessage")).isEmpty());
+        QVERIFY(panel.users.checkPassword(managerCode));
+        QVERIFY(!panel.users.checkPassword(QStringLiteral("1357")));
+    }
+
     // The service section lists its pages; a page this build lacks is shown
     // but cannot be opened. Back closes an open page, then leaves the section.
     void serviceSection()
@@ -456,16 +488,16 @@ private slots:
         QVERIFY(!panel.click(QStringLiteral("entry_missing")));
         QVERIFY(panel.click(QStringLiteral("entry_present")));
         QCOMPARE(hub->property("openIndex").toInt(), 1);
-        auto* subPage = hub->findChild<QQuickItem*>(QStringLiteral("serviceSubPage"));
+        auto* subPage = hub->findChild<QQuickItem*>(QStringLiteral("hubSubPage"));
         auto* shown = subPage->property("item").value<QQuickItem*>();
         QVERIFY(shown);
         QCOMPARE(shown->objectName(), QStringLiteral("shutdownPage"));
-        QVERIFY(!panel.item(QStringLiteral("serviceList")));
+        QVERIFY(!panel.item(QStringLiteral("hubList")));
 
         QVERIFY(panel.click(QStringLiteral("backButton")));
         QCOMPARE(hub->property("openIndex").toInt(), -1);
         QVERIFY(!subPage->property("item").value<QQuickItem*>());
-        QVERIFY(panel.item(QStringLiteral("serviceList")));
+        QVERIFY(panel.item(QStringLiteral("hubList")));
         QCOMPARE(panel.switcher.getScreen(), int(Q9ScreenSwitcher::Service));
 
         // The own header covers the section's; its back leaves the page.
@@ -479,7 +511,7 @@ private slots:
         QCOMPARE(shown->property("expanded").toBool(), true);
         QVERIFY(QMetaObject::invokeMethod(shown, "backClicked"));
         QCOMPARE(hub->property("openIndex").toInt(), -1);
-        QVERIFY(panel.item(QStringLiteral("serviceList")));
+        QVERIFY(panel.item(QStringLiteral("hubList")));
 
         QVERIFY(panel.click(QStringLiteral("backButton")));
         QCOMPARE(panel.switcher.getScreen(), int(Q9ScreenSwitcher::Main));
@@ -547,6 +579,8 @@ private slots:
         save(service, QStringLiteral("service.png"));
         QVERIFY(service.click(QStringLiteral("entry_debugPanel")));
         save(service, QStringLiteral("service-sensors.png"));
+        service.switcher.setScreen(Q9ScreenSwitcher::Settings);
+        save(service, QStringLiteral("settings.png"));
         service.switcher.setScreen(Q9ScreenSwitcher::Shutdown);
         save(service, QStringLiteral("shutdown.png"));
 

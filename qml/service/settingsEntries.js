@@ -1,0 +1,31 @@
+.pragma library
+
+// The rows of the settings screen, in the order shown (see HubPage for the
+// keys). The texts are translated in the context of SettingsPage.
+
+var entries = [
+    {
+        name: "sounds",
+        title: QT_TRANSLATE_NOOP("SettingsPage", "Sounds"),
+        detail: QT_TRANSLATE_NOOP("SettingsPage", "Alarm sounds, their volume and how long they play"),
+        source: "qrc:/settings/SoundSettingsPage.qml"
+    },
+    {
+        name: "movies",
+        title: QT_TRANSLATE_NOOP("SettingsPage", "Videos"),
+        detail: QT_TRANSLATE_NOOP("SettingsPage", "Play or delete the videos on the panel"),
+        source: "qrc:/settings/MoviesPage.qml"
+    },
+    {
+        name: "password",
+        title: QT_TRANSLATE_NOOP("SettingsPage", "Access code"),
+        detail: QT_TRANSLATE_NOOP("SettingsPage", "Set, change or remove the kitchen manager's code"),
+        source: "qrc:/password/PasswordPage.qml"
+    },
+    {
+        name: "service",
+        title: QT_TRANSLATE_NOOP("SettingsPage", "Service"),
+        detail: QT_TRANSLATE_NOOP("SettingsPage", "For service technicians: oven configuration, tunable parameters, sensors"),
+        screen: "Service"
+    }
+]

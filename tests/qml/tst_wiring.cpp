@@ -1,0 +1,497 @@
+// What the root QML adds over every page: the error dialog and the main
+// page's error button driven by the real error controller, the demo door
+// switch, the settings screen with its pages and the screenshot dialog.
+#include "QmlTestSupport.h"
+
+#include "core/MoviesViewController.h"
+#include "core/OvenSound.h"
+#include "core/PasswordViewController.h"
+#include "core/Q9ScreenSwitcher.h"
+#include "core/SoundPlayerDummy.h"
+#include "core/SoundSettingsViewController.h"
+#include "core/UserManager.h"
+#include "core/VideoPlayer.h"
+#include "errors/ErrorHandler.h"
+#include "errors/ErrorHandlerViewController.h"
+
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QtTest>
+
+#include <memory>
+
+using namespace QmlTestSupport;
+
+namespace {
+
+const QString mainUrl = QStringLiteral("qrc:/Main.qml");
+const QString serviceCode = QStringLiteral("730416");
+
+// An error handler whose errors the test sets: new ones stay unacknowledged
+// until acknowledge().
+class ScriptedErrorHandler : public ErrorHandler
+{
+    Q_OBJECT
+public:
+    int acknowledgements = 0;
+
+    void raise(int mainCode)
+    {
+        Error error(mainCode, 1, 2, 3);
+        error.setState(Error::New);
+        m_errors.append(error);
+        emit errorDetected(error, true);
+    }
+
+public slots:
+    int getNumOfErrors() const override { return m_errors.size(); }
+    bool isDeviceFullyFunctional() const override { return m_errors.isEmpty(); }
+    void createError(int mainCode, int, int, int) override { raise(mainCode); }
+    void clearError(int mainCode, int, int, int) override
+    {
+        for (int i = 0; i < m_errors.size(); ++i) {
+            if (m_errors.at(i).getMainCode() == mainCode) {
+                const Error error = m_errors.takeAt(i);
+                emit errorCleared(error);
+                return;
+            }
+        }
+    }
+    void acknowledge() override
+    {
+        ++acknowledgements;
+        for (Error& error : m_errors)
+            error.setState(Error::Acknowledged);
+    }
+    const QList<Error>& getErrorList() const override { return m_errors; }
+    const ErrorLimits& getLimits() const override { return m_limits; }
+    void addFilterMainCode(int) override {}
+    void removeFilterMainCode(int) override {}
+    void registerLimit(Error, Limiter) override {}
+    bool hasUnacknowledgedErrors() const override
+    {
+        return std::any_of(m_errors.cbegin(), m_errors.cend(),
+                           [](const Error& error) { return error.getState() == Error::New; });
+    }
+
+private:
+    QList<Error> m_errors;
+    ErrorLimits m_limits;
+};
+
+// Stands in for "notification": only the busy flag of long processes.
+class FakeNotification : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isDeviceBusy READ isDeviceBusy NOTIFY busyChanged)
+public:
+    bool isDeviceBusy() const { return busy; }
+    void setBusy(bool value)
+    {
+        busy = value;
+        emit busyChanged();
+    }
+    bool busy = false;
+signals:
+    void busyChanged();
+};
+
+// Stands in for the demo-mode controller; the mode is fixed at start.
+class FakeDemo : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isDummyMode READ isDummyMode CONSTANT)
+    Q_PROPERTY(bool isDoorOpen READ isDoorOpen NOTIFY changed)
+public:
+    explicit FakeDemo(bool dummyMode) : dummyMode(dummyMode) {}
+    bool isDummyMode() const { return dummyMode; }
+    bool isDoorOpen() const { return false; }
+    const bool dummyMode;
+signals:
+    void doorClicked();
+    void changed();
+};
+
+// Stands in for the oven configuration controller: whether the oven has the
+// camera module.
+class FakeConfigModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isLumivector READ isLumivector NOTIFY ovenConfigChanged)
+public:
+    bool isLumivector() const { return camera; }
+    bool camera = false;
+signals:
+    void ovenConfigChanged();
+};
+
+class FakeConfigController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* ovenConfig READ ovenConfig CONSTANT)
+public:
+    QObject* ovenConfig() { return &model; }
+    FakeConfigModel model;
+};
+
+// Stands in for "Screenshot": counts the pictures asked for.
+class FakeScreenshot : public QObject
+{
+    Q_OBJECT
+public:
+    int taken = 0;
+public slots:
+    void take() { ++taken; }
+};
+
+class NoVideo : public VideoPlayer
+{
+    Q_OBJECT
+public:
+    void play(QString, bool) override {}
+    void stop() override {}
+};
+
+// The main program's access objects, and the root QML over them.
+struct Panel
+{
+    Q9ScreenSwitcher switcher;
+    UserManager users{&switcher};
+    PasswordViewController access{&users};
+    std::unique_ptr<QQuickView> view; // goes before the objects it shows
+
+    Panel()
+    {
+        users.setScreenLevels(UserManager::mainProgramScreenLevels());
+        access.registerTypes();
+    }
+
+    bool load(const QList<QPair<QString, QObject*>>& extra = {})
+    {
+        view = std::make_unique<QQuickView>();
+        QQmlContext* context = view->rootContext();
+        context->setContextProperty(QStringLiteral("systemWidth"), 480);
+        context->setContextProperty(QStringLiteral("systemHeight"), 800);
+        context->setContextProperty(QStringLiteral("passwordViewController"), &access);
+        context->setContextProperty(QStringLiteral("screenSwitcher"), &switcher);
+        for (const auto& property : extra)
+            context->setContextProperty(property.first, property.second);
+        view->setSource(QUrl(mainUrl));
+        if (view->status() != QQuickView::Ready)
+            return false;
+        view->show();
+        return QTest::qWaitForWindowExposed(view.get());
+    }
+
+    QQuickItem* root() const { return view->rootObject(); }
+
+    QQuickItem* item(const QString& name) const
+    {
+        const auto items = allItems(root());
+        for (QQuickItem* candidate : items) {
+            if (candidate->objectName() == name && candidate->isVisible())
+                return candidate;
+        }
+        return nullptr;
+    }
+
+    QQuickItem* any(const QString& name) const { return root()->findChild<QQuickItem*>(name); }
+    bool opened(const QString& dialog) const { return any(dialog)->property("opened").toBool(); }
+
+    QString pageName() const
+    {
+        auto* page = any(QStringLiteral("pageArea"))->property("item").value<QQuickItem*>();
+        return page ? page->objectName() : QString();
+    }
+
+    bool click(const QString& name)
+    {
+        QCoreApplication::processEvents();
+        return click(item(name));
+    }
+
+    bool click(QQuickItem* target)
+    {
+        if (!target || !target->isEnabled())
+            return false;
+        const QPointF centre(target->width() / 2, target->height() / 2);
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, target->mapToScene(centre).toPoint());
+        return true;
+    }
+
+    QStringList visibleTexts(const QString& under) const
+    {
+        QStringList texts;
+        const auto items = visibleItemsOf(item(under), "QQuickText");
+        for (QQuickItem* text : items)
+            texts << text->property("text").toString();
+        return texts;
+    }
+};
+
+} // namespace
+
+class TestWiring : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        useSoftwareRendering();
+        collectWarnings();
+    }
+
+    void cleanup()
+    {
+        const QStringList warnings = takeWarnings();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // Without any of the new controllers the panel loads quietly and shows
+    // neither the error button nor the door switch.
+    void withoutControllers()
+    {
+        Panel panel;
+        QVERIFY(panel.load());
+        QCOMPARE(panel.pageName(), QStringLiteral("mainPage"));
+        QVERIFY(panel.item(QStringLiteral("settingsButton")));
+        QVERIFY(!panel.item(QStringLiteral("errorButton")));
+        QVERIFY(!panel.item(QStringLiteral("doorSwitch")));
+        QVERIFY(!panel.opened(QStringLiteral("errorDialog")));
+        QVERIFY(!panel.opened(QStringLiteral("screenshotDialog")));
+    }
+
+    // A new error opens the error dialog at once, unless a long process keeps
+    // the oven busy: then it opens when the process ends. OK acknowledges and
+    // closes it; the footer button stays while the error is listed and opens
+    // the dialog again; the recovery of the last error hides the button and
+    // opens nothing.
+    void errorDialog_data()
+    {
+        QTest::addColumn<bool>("busy");
+        QTest::newRow("oven idle") << false;
+        QTest::newRow("oven busy") << true;
+    }
+
+    void errorDialog()
+    {
+        QFETCH(bool, busy);
+
+        ScriptedErrorHandler handler;
+        ErrorHandlerViewController errors(&handler);
+        FakeNotification notification;
+        notification.busy = busy;
+        Panel panel;
+        QVERIFY(panel.load({{QStringLiteral("errorHandlerViewController"), &errors},
+                            {QStringLiteral("notification"), &notification}}));
+        const QString dialog = QStringLiteral("errorDialog");
+        QVERIFY(!panel.item(QStringLiteral("errorButton")));
+
+        handler.raise(17);
+        QCOMPARE(panel.opened(dialog), !busy);
+        QVERIFY(panel.item(QStringLiteral("errorButton")));
+        if (busy) {
+            notification.setBusy(false);
+            QVERIFY(panel.opened(dialog));
+        }
+        QTRY_VERIFY(panel.item(QStringLiteral("errorRow")));
+        QVERIFY(panel.visibleTexts(QStringLiteral("errorRow")).contains(QStringLiteral("E17.1.2.3")));
+
+        QTRY_COMPARE(panel.any(dialog)->opacity(), 1.0);
+        QVERIFY(panel.click(QStringLiteral("acceptButton")));
+        QCOMPARE(handler.acknowledgements, 1);
+        QVERIFY(!panel.opened(dialog));
+        QVERIFY(!errors.getUnacknowledgedErrorPresent());
+        QVERIFY(panel.item(QStringLiteral("errorButton")));
+        // Acknowledged, busy again and idle again: nothing new to show.
+        notification.setBusy(true);
+        notification.setBusy(false);
+        QVERIFY(!panel.opened(dialog));
+
+        QTRY_VERIFY(!panel.any(dialog)->isVisible());
+        QVERIFY(panel.click(QStringLiteral("errorButton")));
+        QVERIFY(panel.opened(dialog));
+        QTRY_COMPARE(panel.any(dialog)->opacity(), 1.0);
+        QVERIFY(panel.click(QStringLiteral("acceptButton")));
+        QCOMPARE(handler.acknowledgements, 2);
+
+        handler.clearError(17, 1, 2, 3);
+        QVERIFY(!panel.item(QStringLiteral("errorButton")));
+        QVERIFY(!panel.opened(dialog));
+    }
+
+    // Messages of other modules: shown while not empty, OK confirms; an empty
+    // message closes the dialog unanswered.
+    void messages()
+    {
+        ScriptedErrorHandler handler;
+        ErrorHandlerViewController errors(&handler);
+        Panel panel;
+        QVERIFY(panel.load({{QStringLiteral("errorHandlerViewController"), &errors}}));
+        QSignalSpy confirmed(&errors, &ErrorHandlerViewController::messageConfirmed);
+        const QString dialog = QStringLiteral("messageDialog");
+
+        emit errors.showMessageRequested(QStringLiteral("Clean the camera lens"));
+        QCOMPARE(errors.getPopupMessage(), QStringLiteral("Clean the camera lens"));
+        QVERIFY(panel.opened(dialog));
+        QTRY_COMPARE(panel.any(dialog)->opacity(), 1.0);
+        QVERIFY(panel.visibleTexts(dialog).contains(QStringLiteral("Clean the camera lens")));
+        QVERIFY(panel.click(QStringLiteral("acceptButton")));
+        QCOMPARE(confirmed.count(), 1);
+        QVERIFY(!panel.opened(dialog));
+
+        emit errors.showMessageRequested(QStringLiteral("Again"));
+        QVERIFY(panel.opened(dialog));
+        emit errors.showMessageRequested(QString());
+        QVERIFY(!panel.opened(dialog));
+        QCOMPARE(confirmed.count(), 1);
+    }
+
+    // The door switch is a demo-mode aid only, and not on ovens with the
+    // camera module.
+    void doorSwitch_data()
+    {
+        QTest::addColumn<bool>("dummyMode");
+        QTest::addColumn<bool>("camera");
+        QTest::addColumn<bool>("visible");
+
+        QTest::newRow("demo mode") << true << false << true;
+        QTest::newRow("not demo mode") << false << false << false;
+        QTest::newRow("demo mode, camera oven") << true << true << false;
+    }
+
+    void doorSwitch()
+    {
+        QFETCH(bool, dummyMode);
+        QFETCH(bool, camera);
+        QFETCH(bool, visible);
+
+        FakeDemo demo(dummyMode);
+        FakeConfigController config;
+        Panel panel;
+        QVERIFY(panel.load({{QStringLiteral("dummyViewController"), &demo},
+                            {QStringLiteral("ovenConfigViewController"), &config}}));
+        // The configuration arrives from the board after the panel shows.
+        QCOMPARE(!!panel.item(QStringLiteral("doorSwitch")), dummyMode);
+        config.model.camera = camera;
+        emit config.model.ovenConfigChanged();
+        QCOMPARE(!!panel.item(QStringLiteral("doorSwitch")), visible);
+    }
+
+    // The settings screen lists its pages and the way into the service
+    // section; each page opens over the list and its own back returns to it.
+    void settingsScreen_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("controllers");
+
+        QTest::newRow("sounds") << "entry_sounds" << "soundSettingsPage" << true;
+        QTest::newRow("sounds, no controller") << "entry_sounds" << "soundSettingsPage" << false;
+        QTest::newRow("videos") << "entry_movies" << "moviesPage" << true;
+        QTest::newRow("videos, no controller") << "entry_movies" << "moviesPage" << false;
+        QTest::newRow("access code") << "entry_password" << "passwordPage" << true;
+    }
+
+    void settingsScreen()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, page);
+        QFETCH(bool, controllers);
+
+        SoundPlayerDummy player;
+        OvenSound sound(&player);
+        SoundSettingsViewController sounds(&sound);
+        NoVideo video;
+        MoviesViewController movies(&video);
+        Panel panel;
+        QList<QPair<QString, QObject*>> extra;
+        if (controllers)
+            extra = {{QStringLiteral("soundSettingsViewController"), &sounds},
+                     {QStringLiteral("moviesViewController"), &movies}};
+        QVERIFY(panel.load(extra));
+
+        QVERIFY(panel.click(QStringLiteral("settingsButton")));
+        QCOMPARE(panel.switcher.getScreen(), int(Q9ScreenSwitcher::Settings));
+        QCOMPARE(panel.pageName(), QStringLiteral("settingsPage"));
+        for (const char* name : {"entry_sounds", "entry_movies", "entry_password", "entry_service"})
+            QVERIFY2(panel.item(QLatin1String(name)) && panel.item(QLatin1String(name))->isEnabled(), name);
+
+        QVERIFY(panel.click(entry));
+        QQuickItem* shown = panel.item(page);
+        QVERIFY(shown);
+        // Its own header covers the section's.
+        QCOMPARE(shown->mapToScene(QPointF(0, 0)), QPointF(0, 0));
+        QCOMPARE(shown->size(), QSizeF(480, 800));
+        QVERIFY(!panel.item(QStringLiteral("hubList")));
+
+        QVERIFY(panel.click(shown->findChild<QQuickItem*>(QStringLiteral("backButton"))));
+        QVERIFY(!panel.item(page));
+        QVERIFY(panel.item(QStringLiteral("hubList")));
+        QCOMPARE(panel.switcher.getScreen(), int(Q9ScreenSwitcher::Settings));
+        QVERIFY(panel.click(QStringLiteral("backButton")));
+        QCOMPARE(panel.switcher.getScreen(), int(Q9ScreenSwitcher::Main));
+    }
+
+    // The service row leads to the service screen through the access check;
+    // there the oven configuration, tunables and sensor pages are all there.
+    void settingsToService()
+    {
+        Panel panel;
+        QVERIFY(panel.load());
+        QVERIFY(panel.click(QStringLiteral("settingsButton")));
+        QVERIFY(panel.click(QStringLiteral("entry_service")));
+        QVERIFY(panel.opened(QStringLiteral("accessPad")));
+        QCOMPARE(panel.switcher.getScreen(), int(Q9ScreenSwitcher::Settings));
+        for (const QChar digit : serviceCode)
+            QVERIFY(panel.click(QStringLiteral("key") + digit));
+        QVERIFY(panel.click(QStringLiteral("acceptButton")));
+        QCOMPARE(panel.pageName(), QStringLiteral("servicePage"));
+        for (const char* name : {"entry_ovenConfig", "entry_tunables", "entry_debugPanel"})
+            QVERIFY2(panel.item(QLatin1String(name)) && panel.item(QLatin1String(name))->isEnabled(), name);
+
+        // Back goes to the settings screen it came from.
+        QTRY_VERIFY(!panel.item(QStringLiteral("accessPad")));
+        QVERIFY(panel.click(QStringLiteral("backButton")));
+        QCOMPARE(panel.pageName(), QStringLiteral("settingsPage"));
+    }
+
+    // The Print key opens the screenshot dialog; the picture is taken once
+    // the dialog has gone, and not at all when cancelled.
+    void screenshotDialog_data()
+    {
+        QTest::addColumn<Qt::Key>("answer");
+        QTest::addColumn<int>("taken");
+        QTest::newRow("save") << Qt::Key_Return << 1;
+        QTest::newRow("cancel") << Qt::Key_Escape << 0;
+    }
+
+    void screenshotDialog()
+    {
+        QFETCH(Qt::Key, answer);
+        QFETCH(int, taken);
+
+        FakeScreenshot shooter;
+        Panel panel;
+        QVERIFY(panel.load({{QStringLiteral("Screenshot"), &shooter}}));
+        panel.view->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(panel.view.get()));
+
+        const QString dialog = QStringLiteral("screenshotDialog");
+        QTest::keyClick(panel.view.get(), Qt::Key_Print);
+        QVERIFY(panel.opened(dialog));
+        QTest::keyClick(panel.view.get(), answer);
+        QVERIFY(!panel.opened(dialog));
+        QTRY_VERIFY(!panel.any(dialog)->isVisible());
+        QTRY_COMPARE(shooter.taken, taken);
+        auto* delay = panel.root()->findChild<QObject*>(QStringLiteral("screenshotDelay"));
+        QVERIFY(delay);
+        QVERIFY(!delay->property("running").toBool());
+        QCOMPARE(shooter.taken, taken);
+    }
+};
+
+QTEST_MAIN(TestWiring)
+#include "tst_wiring.moc"

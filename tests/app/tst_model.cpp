@@ -2,7 +2,7 @@
 // for the configuration and its failure paths, the order of the managers'
 // init(), the first screen, the clock and the operating mode by screen.
 
-#include "BootLink.h"
+#include "RecordingLink.h"
 #include "ModelRig.h"
 #include "StderrCapture.h"
 
@@ -22,7 +22,7 @@ QString lampOn()
 {
     SibAdapter::LampAndSignal word;
     word.setLampState(true);
-    return QStringLiteral("lamp 0x%1").arg(word.getValue(), 4, 16, QLatin1Char('0'));
+    return QStringLiteral("sendLampAndSignal 0x%1").arg(word.getValue(), 4, 16, QLatin1Char('0'));
 }
 
 // Status reports as config status * 10 + tunables status.
@@ -57,13 +57,14 @@ private:
     // Starts the model and completes the boot the normal way.
     void boot();
 
-    std::unique_ptr<BootLink> m_link;
+    std::unique_ptr<RecordingLink> m_link;
     std::unique_ptr<ModelRig> m_rig;
 };
 
 void TestModel::init()
 {
-    m_link = std::make_unique<BootLink>();
+    m_link = std::make_unique<RecordingLink>();
+    m_link->boardTunables.setValueByIndex(0, 16);
     m_rig = std::make_unique<ModelRig>(m_link.get());
 }
 
@@ -102,8 +103,8 @@ void TestModel::startSendsHandshake()
     m_rig->model->start();
 
     QCOMPARE(m_link->calls,
-             QStringList({QStringLiteral("booted"), QStringLiteral("version 0.3.6 2.0"), QStringLiteral("dateTime"),
-                          lampOn()}));
+             QStringList({QStringLiteral("sendBooted"), QStringLiteral("sendVersion 0.3.6 2.0"),
+                          QStringLiteral("sendDateTime"), lampOn()}));
     QVERIFY(m_link->lastDateTime >= before.addSecs(-1));
     QVERIFY(m_link->lastDateTime <= QDateTime::currentDateTime());
     // The managers start only once the configuration is there.
@@ -123,8 +124,8 @@ void TestModel::configurationCompletesBootOnce()
     m_rig->model->start();
 
     m_link->reportStatus(2, 2);
-    QCOMPARE(m_link->callsStartingWith(QStringLiteral("requestOvenConfiguration")).size(), 1);
-    QCOMPARE(m_link->callsStartingWith(QStringLiteral("requestTunables")).size(), 1);
+    QCOMPARE(m_link->count(QStringLiteral("requestOvenConfiguration")), 1);
+    QCOMPARE(m_link->count(QStringLiteral("requestTunables")), 1);
     QVERIFY(!m_rig->model->isBooted());
 
     m_link->answerConfiguration();
@@ -139,12 +140,12 @@ void TestModel::configurationCompletesBootOnce()
 
     // After the boot: status reports, a late boot time-out and the
     // configuration read again (a save reads it back) start nothing anew.
-    const int requests = m_link->callsStartingWith(QStringLiteral("requestTunables")).size();
+    const int requests = m_link->count(QStringLiteral("requestTunables"));
     for (int i = 0; i < 6; ++i)
         m_link->reportStatus(i % 2 ? 2 : 0, i % 2 ? 2 : 0);
     QVERIFY(!m_rig->bootTimer->fire());
     m_link->answerConfiguration();
-    QCOMPARE(m_link->callsStartingWith(QStringLiteral("requestTunables")).size(), requests);
+    QCOMPARE(m_link->count(QStringLiteral("requestTunables")), requests);
     QCOMPARE(configured.count(), 1);
     QCOMPARE(m_rig->initLog, ModelRig::initOrder());
     QCOMPARE(m_rig->errors->getErrorList().size(), 0);
@@ -183,7 +184,7 @@ void TestModel::statusReports()
     for (int report : reports)
         m_link->reportStatus(report / 10, report % 10);
 
-    QCOMPARE(!m_link->callsStartingWith(QStringLiteral("requestTunables")).isEmpty(), requested);
+    QCOMPARE(m_link->count(QStringLiteral("requestTunables")) > 0, requested);
     QCOMPARE(m_rig->model->isBooted(), booted);
     QCOMPARE(m_rig->bootErrorCount(), bootErrors);
     QCOMPARE(countOf(err.text(), kNoIdmData), bootErrors);
@@ -221,8 +222,8 @@ void TestModel::bootTimerEndsWaitForSilentBoard()
     for (int i = 0; i < 8; ++i)
         m_link->reportStatus(2, 2);
     // One request at a time; the time-out still runs.
-    QCOMPARE(m_link->callsStartingWith(QStringLiteral("requestOvenConfiguration")).size(), 1);
-    QCOMPARE(m_link->callsStartingWith(QStringLiteral("requestTunables")).size(), 1);
+    QCOMPARE(m_link->count(QStringLiteral("requestOvenConfiguration")), 1);
+    QCOMPARE(m_link->count(QStringLiteral("requestTunables")), 1);
     QVERIFY(m_rig->bootTimer->isActive());
     QVERIFY(!m_rig->model->isBooted());
 
@@ -260,11 +261,11 @@ void TestModel::failedRequestIsRetried()
     if (tunablesFailed)
         m_link->failTunablesRead();
     else
-        m_link->failConfigurationRead();
+        m_link->failConfigRead();
     m_link->reportStatus(2, 2);
     m_link->reportStatus(2, 2);
-    QCOMPARE(m_link->callsStartingWith(QStringLiteral("requestTunables")).size(), requestsAfterFailure);
-    QCOMPARE(m_link->callsStartingWith(QStringLiteral("requestOvenConfiguration")).size(), requestsAfterFailure);
+    QCOMPARE(m_link->count(QStringLiteral("requestTunables")), requestsAfterFailure);
+    QCOMPARE(m_link->count(QStringLiteral("requestOvenConfiguration")), requestsAfterFailure);
 
     m_link->answerConfiguration();
     QVERIFY(m_rig->model->isBooted());
@@ -278,7 +279,7 @@ void TestModel::clockSendsDateTimeEveryMinute()
     m_link->calls.clear();
     QVERIFY(m_rig->clockTimer->fire());
     QVERIFY(m_rig->clockTimer->fire());
-    QCOMPARE(m_link->calls, QStringList({QStringLiteral("dateTime"), QStringLiteral("dateTime")}));
+    QCOMPARE(m_link->calls, QStringList({QStringLiteral("sendDateTime"), QStringLiteral("sendDateTime")}));
     QVERIFY(qAbs(m_link->lastDateTime.secsTo(QDateTime::currentDateTime())) <= 2);
     QVERIFY(m_rig->clockTimer->isActive());
 }
@@ -289,8 +290,8 @@ void TestModel::firstScreen_data()
     QTest::addColumn<int>("screen");
     QTest::addColumn<QStringList>("modesSent");
 
-    const QStringList cooking {QStringLiteral("mode 0")};
-    const QStringList main {QStringLiteral("mode 3")};
+    const QStringList cooking {QStringLiteral("sendOperatingMode 0")};
+    const QStringList main {QStringLiteral("sendOperatingMode 3")};
     QTest::newRow("1: quick start") << QVariant(1) << int(Q9ScreenSwitcher::Sprindo) << cooking;
     QTest::newRow("2: automated quick start") << QVariant(2) << int(Q9ScreenSwitcher::SprindoAutomated) << cooking;
     QTest::newRow("3: cooking") << QVariant(3) << int(Q9ScreenSwitcher::Cooking) << cooking;
@@ -317,7 +318,7 @@ void TestModel::firstScreen()
     m_link->answerConfiguration();
     QVERIFY(m_rig->model->isBooted());
     QCOMPARE(m_rig->switcher->getScreen(), screen);
-    QCOMPARE(m_link->callsStartingWith(QStringLiteral("mode ")), modesSent);
+    QCOMPARE(m_link->callsTo(QStringLiteral("sendOperatingMode")), modesSent);
     // The managers were ready before the first screen was chosen.
     QCOMPARE(m_rig->initLog, ModelRig::initOrder());
 }
@@ -357,8 +358,8 @@ void TestModel::operatingModeFollowsScreen()
     m_link->calls.clear();
 
     m_rig->switcher->setScreen(screen);
-    const QStringList expected = mode < 0 ? QStringList() : QStringList {QStringLiteral("mode %1").arg(mode)};
-    QCOMPARE(m_link->callsStartingWith(QStringLiteral("mode ")), expected);
+    const QStringList expected = mode < 0 ? QStringList() : QStringList {QStringLiteral("sendOperatingMode %1").arg(mode)};
+    QCOMPARE(m_link->callsTo(QStringLiteral("sendOperatingMode")), expected);
     if (mode >= 0)
         QCOMPARE(int(m_rig->oven->getOperatingMode()), mode);
 }
@@ -371,7 +372,7 @@ void TestModel::shutdownRequestShowsShutdownScreen()
     QCOMPARE(m_rig->switcher->getScreen(), int(Q9ScreenSwitcher::Shutdown));
     // The acknowledgement goes out on the manager's own timer.
     QVERIFY(m_rig->shutdownTimer->fire());
-    QCOMPARE(m_link->callsStartingWith(QStringLiteral("readyToShutdown")).size(), 1);
+    QCOMPARE(m_link->count(QStringLiteral("sendReadyToShutdown")), 1);
 }
 
 QTEST_MAIN(TestModel)

@@ -5,7 +5,7 @@
 
 #include "CookbookScreenFixture.h"
 #include "FakeCookbookManager.h"
-#include "QmlTestSupport.h"
+#include "QmlScene.h"
 #include "TestWorkDir.h"
 #include "cookbook/CookbookImageManager.h"
 #include "cookbook/CookbookImageProvider.h"
@@ -14,11 +14,9 @@
 
 #include <QDir>
 #include <QPainter>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QtTest>
 
 #include <memory>
@@ -94,42 +92,19 @@ private:
     std::unique_ptr<TestWorkDir> work;
     std::unique_ptr<FakeCookbookManager> manager;
     std::unique_ptr<CookbookViewController> controller;
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
-    QQuickItem* page = nullptr;
+    std::unique_ptr<QmlScene> scene;
 
-    QQuickItem* load(const QString& url)
-    {
-        QQmlComponent component(engine.get(), QUrl(url));
-        if (!component.isReady()) {
-            qWarning("%s", qPrintable(component.errorString()));
-            return nullptr;
-        }
-        page = qobject_cast<QQuickItem*>(component.create());
-        if (!page)
-            return nullptr;
-        page->setParentItem(window->contentItem());
-        page->setSize(QSizeF(480, 800));
-        return page;
-    }
+    QQuickItem* load(const QString& url) { return scene->loadPage(QUrl(url)); }
 
     // By object name among the items below the page (delegates included).
-    QQuickItem* find(const char* name) const
-    {
-        for (QQuickItem* item : allItems(page)) {
-            if (item->objectName() == QLatin1String(name))
-                return item;
-        }
-        return nullptr;
-    }
+    QQuickItem* find(const char* name) const { return scene->find(QLatin1String(name)); }
 
     void click(QQuickItem* item)
     {
         QVERIFY(item);
-        renderFrame(window.get()); // positioners place their children while rendering
+        scene->render(); // positioners place their children while rendering
         QVERIFY2(item->isVisible(), qPrintable(item->objectName()));
-        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-        QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre);
+        tap(scene->window(), item);
     }
 
     static bool isTile(const QQuickItem* item)
@@ -140,7 +115,7 @@ private:
     // The visible tile of the named recipe or group, by its text.
     QQuickItem* tile(const QString& name) const
     {
-        for (QQuickItem* item : visibleItemsOf(page, "QQuickText")) {
+        for (QQuickItem* item : visibleItemsOf(scene->root(), "QQuickText")) {
             if (item->property("text").toString() != name)
                 continue;
             for (QQuickItem* parent = item->parentItem(); parent; parent = parent->parentItem()) {
@@ -166,8 +141,8 @@ private:
 
     void screenshot(const QString& name)
     {
-        renderFrame(window.get()); // canvases paint into the frame after this one
-        const QImage frame = renderFrame(window.get());
+        scene->render(); // canvases paint into the frame after this one
+        const QImage frame = scene->render();
         QVERIFY(!frame.isNull());
         const QString folder = qEnvironmentVariable("KAVREL_COOKBOOK_SCREENSHOTS");
         if (!folder.isEmpty()) {
@@ -179,8 +154,7 @@ private:
 private slots:
     void initTestCase()
     {
-        useSoftwareRendering();
-        collectWarnings();
+        QmlTestSupport::prepare();
         UtilitiesInitializer registerUtilities;
     }
 
@@ -204,28 +178,22 @@ private slots:
         controller->registerTypes();
         emit manager->cookbookChanged(); // the manager's first announcement at start
 
-        engine = std::make_unique<QQmlEngine>();
+        scene = std::make_unique<QmlScene>();
+        QQmlEngine* engine = scene->engine();
         engine->addImageProvider(QStringLiteral("cookbook"), new CookbookImageProvider);
         engine->rootContext()->setContextProperty(QStringLiteral("cookbookViewController"), controller.get());
         engine->rootContext()->setContextProperty(QStringLiteral("cookbookPrefix"), CookbookImageManager::urlPrefix);
-        window = std::make_unique<QQuickWindow>();
-        window->resize(480, 800);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(scene->show());
         manager->log.clear();
     }
 
     void cleanup()
     {
-        delete page;
-        page = nullptr;
-        window.reset();
-        engine.reset();
+        scene.reset();
         controller.reset();
         manager.reset();
         work.reset();
-        const QStringList warnings = takeWarnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        QMLTEST_VERIFY_NO_WARNINGS();
     }
 
     void pagesLoad_data()
@@ -247,9 +215,9 @@ private slots:
         QFETCH(QString, name);
         QVERIFY(load(url));
         if (name == QLatin1String("name-and-image"))
-            QMetaObject::invokeMethod(page, "open", Q_ARG(QVariant, QStringLiteral("Soups")), Q_ARG(QVariant, QString()));
+            QMetaObject::invokeMethod(scene->root(), "open", Q_ARG(QVariant, QStringLiteral("Soups")), Q_ARG(QVariant, QString()));
         if (name == QLatin1String("image-selection"))
-            QMetaObject::invokeMethod(page, "start", Q_ARG(QVariant, QString()));
+            QMetaObject::invokeMethod(scene->root(), "start", Q_ARG(QVariant, QString()));
         screenshot(name);
     }
 
@@ -259,22 +227,22 @@ private slots:
     {
         QVERIFY(load(QStringLiteral("qrc:/cookbook/CookbookPage.qml")));
         QCOMPARE(controller->getStatus(), CookbookViewController::ShowFavorites);
-        renderFrame(window.get());
+        scene->render();
         QCOMPARE(shownNames().mid(0, 2), (QStringList{"Bread", "Duck"}));
 
         click(find("tab2"));
         QCOMPARE(controller->getStatus(), CookbookViewController::ShowAllRecipes);
-        renderFrame(window.get());
+        scene->render();
         QVERIFY(find("searchButton")->isVisible());
         QCOMPARE(shownNames().first(), QStringLiteral("Apple pie"));
         screenshot(QStringLiteral("cookbook-all-recipes"));
 
         click(find("tab1"));
-        renderFrame(window.get());
+        scene->render();
         QCOMPARE(shownNames(), (QStringList{"Bakery", "Meat"}));
         click(tile(QStringLiteral("Meat")));
         QCOMPARE(controller->getStatus(), CookbookViewController::ShowGroupEntries);
-        renderFrame(window.get());
+        scene->render();
         QCOMPARE(shownNames(), (QStringList{"Chicken", "Duck"}));
         QVERIFY(find("headerIcon")->isVisible());
         click(tile(QStringLiteral("Duck")));
@@ -283,9 +251,9 @@ private slots:
         click(find("editButton"));
         QCOMPARE(controller->getStatus(), CookbookViewController::ShowEditGroupEntries);
         QVERIFY(!find("tabs")->isVisible());
-        renderFrame(window.get());
+        scene->render();
         click(tile(QStringLiteral("Apple pie")));
-        renderFrame(window.get());
+        scene->render();
         screenshot(QStringLiteral("cookbook-choose-recipes"));
         click(find("doneButton"));
         QCOMPARE(controller->getStatus(), CookbookViewController::ShowProductGroups);
@@ -294,8 +262,7 @@ private slots:
         click(find("footerBackButton"));
         QCOMPARE(controller->getStatus(), CookbookViewController::ShowProductGroups);
 
-        delete page;
-        page = nullptr;
+        scene->unload();
         QCOMPARE(controller->getStatus(), CookbookViewController::ShowFavorites);
         QCOMPARE(controller->getSelectedItemId(), QString());
     }
@@ -315,7 +282,7 @@ private slots:
         click(find("nextButton"));
         QVERIFY(find("imageSelectionScreen")->isVisible());
         click(find("usbButton"));
-        renderFrame(window.get());
+        scene->render();
         QQuickItem* grid = find("imageGrid");
         QCOMPARE(grid->property("count").toInt(), 1);
         const QList<QQuickItem*> images = visibleItemsOf(grid, "QQuickImage");
@@ -336,7 +303,7 @@ private slots:
         QQuickItem* field = find("searchField");
         field->setProperty("text", QStringLiteral("FISH"));
         QCOMPARE(controller->property("searchFilter").toString(), QStringLiteral("FISH"));
-        renderFrame(window.get());
+        scene->render();
         QCOMPARE(find("searchResults")->property("count").toInt(), 1);
         click(tile(QStringLiteral("Fish soup")));
         QCOMPARE(manager->log.last(), QStringLiteral("cook:r-fish"));
@@ -345,7 +312,7 @@ private slots:
     void cookbookFilesPage()
     {
         QVERIFY(load(QStringLiteral("qrc:/cookbook/CookbookFileSettingsPage.qml")));
-        renderFrame(window.get());
+        scene->render();
         QCOMPARE(find("cookbookFiles")->property("count").toInt(), 2);
         QMetaObject::invokeMethod(find("createDialog"), "open");
         find("cookbookNameField")->setProperty("text", QStringLiteral("Summer menu"));
@@ -357,22 +324,21 @@ private slots:
     void modelIdPage()
     {
         QVERIFY(load(QStringLiteral("qrc:/cookbook/ModelIdPage.qml")));
-        renderFrame(window.get());
+        scene->render();
         QCOMPARE(find("modelIdList")->property("count").toInt(), 2);
         QQuickItem* steak = nullptr;
-        for (QQuickItem* item : visibleItemsOf(page, "QQuickText")) {
+        for (QQuickItem* item : visibleItemsOf(scene->root(), "QQuickText")) {
             if (item->property("text").toString() == QLatin1String("STEAK-02"))
                 steak = item;
         }
         click(steak);
         QVERIFY(find("modelIdRecipes")->isVisible());
-        renderFrame(window.get());
+        scene->render();
         screenshot(QStringLiteral("model-id-recipes"));
         click(tile(QStringLiteral("Chicken")));
         QCOMPARE(manager->cookbook.getRecipeByModelId(QStringLiteral("STEAK-02"))->getID(), QStringLiteral("r-chicken"));
         QVERIFY(!manager->log.contains(QStringLiteral("save")));
-        delete page;
-        page = nullptr;
+        scene->unload();
         QVERIFY(manager->log.contains(QStringLiteral("save")));
     }
 };

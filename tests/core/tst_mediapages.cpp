@@ -11,33 +11,19 @@
 #include "core/VideoPlayerGStreamer.h"
 
 #include "CommandRecorder.h"
+#include "QmlScene.h"
+#include "StoredOvenSound.h"
 #include "TestWorkDir.h"
 
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-
-class StoredOvenSound : public OvenSound
-{
-public:
-    StoredOvenSound(SoundPlayer* player, SettingsInterface* store)
-        : OvenSound(player, nullptr)
-        , m_store(store)
-    {
-    }
-    SettingsInterface* getSettings() const override { return m_store; }
-
-private:
-    SettingsInterface* m_store;
-};
 
 QUrl pageUrl(const QString& name)
 {
@@ -45,22 +31,11 @@ QUrl pageUrl(const QString& name)
 }
 
 // The page at panel size in a shown window, so its lists make delegates.
-std::unique_ptr<QObject> createPage(QQmlEngine& engine, QQuickWindow& window, const QString& name)
+QObject* createPage(QmlScene& scene, const QString& name)
 {
-    QQmlComponent component(&engine, pageUrl(name));
-    std::unique_ptr<QObject> page(component.create());
-    auto* item = qobject_cast<QQuickItem*>(page.get());
-    if (!item) {
-        qWarning().noquote() << component.errorString();
+    if (!scene.loadPage(pageUrl(name)) || !scene.show())
         return nullptr;
-    }
-    window.resize(480, 800);
-    item->setSize(QSizeF(480, 800));
-    item->setParentItem(window.contentItem());
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return nullptr;
-    return page;
+    return scene.root();
 }
 
 // Runs script in the page's own scope, where its ids are known.
@@ -82,7 +57,7 @@ class TestMediaPages : public QObject
 private slots:
     void initTestCase()
     {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        QmlTestSupport::useSoftwareRendering();
         UtilitiesInitializer initializer;
     }
 
@@ -109,20 +84,19 @@ private slots:
         sound.reconfigure(store);
         SoundSettingsViewController controller(&sound);
 
-        QQmlEngine engine;
-        engine.rootContext()->setContextProperty("soundSettingsViewController", &controller);
-        QQuickWindow window;
-        std::unique_ptr<QObject> page = createPage(engine, window, "SoundSettingsPage.qml");
+        QmlScene scene;
+        scene.engine()->rootContext()->setContextProperty("soundSettingsViewController", &controller);
+        QObject* page = createPage(scene, "SoundSettingsPage.qml");
         QVERIFY(page);
         QCOMPARE(qobject_cast<FileListModel*>(controller.getFileList())->rowCount(), 2);
-        QTRY_VERIFY(evaluate(page.get(), "files.itemAtIndex(1) !== null").toBool());
+        QTRY_VERIFY(evaluate(page, "files.itemAtIndex(1) !== null").toBool());
 
         // The notice gets the second file at 40 %, the recipe-ready sound 20 s.
-        QCOMPARE(evaluate(page.get(), "selected = 1; files.itemAtIndex(1).clicked();"
+        QCOMPARE(evaluate(page, "selected = 1; files.itemAtIndex(1).clicked();"
                                      "sounds.setProperty(1, 'volume', 40); sounds.setProperty(0, 'duration', 20);"
                                      "sounds.get(1).file"),
                 QVariant("gong.ogg"));
-        QSignalSpy closed(page.get(), SIGNAL(closed()));
+        QSignalSpy closed(page, SIGNAL(closed()));
         auto* save = page->findChild<QObject*>("saveButton");
         QVERIFY(save);
         QVERIFY(QMetaObject::invokeMethod(save, "clicked"));
@@ -144,31 +118,30 @@ private slots:
         VideoPlayerGStreamer player;
         MoviesViewController controller(&player);
 
-        QQmlEngine engine;
-        engine.rootContext()->setContextProperty("moviesViewController", &controller);
-        QQuickWindow window;
-        std::unique_ptr<QObject> page = createPage(engine, window, "MoviesPage.qml");
+        QmlScene scene;
+        scene.engine()->rootContext()->setContextProperty("moviesViewController", &controller);
+        QObject* page = createPage(scene, "MoviesPage.qml");
         QVERIFY(page);
         auto* list = qobject_cast<FileListModel*>(controller.getFileList());
         QCOMPARE(list->rowCount(), 2);
-        QTRY_VERIFY(evaluate(page.get(), "list.itemAtIndex(0) !== null").toBool());
+        QTRY_VERIFY(evaluate(page, "list.itemAtIndex(0) !== null").toBool());
         auto* lock = page->findChild<QQuickItem*>("videoLock");
         QVERIFY(lock);
 
-        QVERIFY(evaluate(page.get(), "list.itemAtIndex(0).clicked(); selectedPath").toString().endsWith("/movies/a.avi"));
+        QVERIFY(evaluate(page, "list.itemAtIndex(0).clicked(); selectedPath").toString().endsWith("/movies/a.avi"));
         QVERIFY(QMetaObject::invokeMethod(page->findChild<QObject*>("playButton"), "clicked"));
         QVERIFY(lock->isVisible());
         QTRY_COMPARE(m_recorder->calls("gst-launch-0.10").size(), 1);
         QVERIFY(m_recorder->calls("gst-launch-0.10").first().arguments.at(2).endsWith("/movies/a.avi"));
 
         // A tap on the lock cancels; the end of the video takes the lock away.
-        QVERIFY(evaluate(page.get(), "lock.children[0].clicked(null); true").toBool());
+        QVERIFY(evaluate(page, "lock.children[0].clicked(null); true").toBool());
         QTRY_VERIFY(!lock->isVisible());
 
         // Delete after asking.
         QVERIFY(QMetaObject::invokeMethod(page->findChild<QObject*>("deleteButton"), "clicked"));
-        QVERIFY(evaluate(page.get(), "confirmDelete.opened").toBool());
-        QVERIFY(evaluate(page.get(), "confirmDelete.accept(); selectedPath === ''").toBool());
+        QVERIFY(evaluate(page, "confirmDelete.opened").toBool());
+        QVERIFY(evaluate(page, "confirmDelete.accept(); selectedPath === ''").toBool());
         QVERIFY(!QFileInfo::exists("movies/a.avi"));
         QCOMPARE(list->rowCount(), 1);
     }

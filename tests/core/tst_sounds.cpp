@@ -15,6 +15,7 @@
 #include "CommandRecorder.h"
 #include "ManualTimer.h"
 #include "StderrCapture.h"
+#include "StoredOvenSound.h"
 #include "TestWorkDir.h"
 
 #include <QProcess>
@@ -38,21 +39,6 @@ public:
         return SettingsFromFilesystem::save();
     }
     int saves = 0;
-};
-
-// The sound manager as the model would hold it, on a store of the test.
-class StoredOvenSound : public OvenSound
-{
-public:
-    StoredOvenSound(SoundPlayer* player, SettingsInterface* store)
-        : OvenSound(player, nullptr)
-        , m_store(store)
-    {
-    }
-    SettingsInterface* getSettings() const override { return m_store; }
-
-private:
-    SettingsInterface* m_store;
 };
 
 // Polls a real peer (a stand-in process) more finely than QTRY_* does, so

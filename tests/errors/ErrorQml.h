@@ -4,60 +4,37 @@
 // footer's error button and the overlay with the error and message dialogs,
 // all bound to one error handler view controller.
 
-#include "QmlTestSupport.h"
+#include "QmlScene.h"
 #include "errors/ErrorHandlerViewController.h"
 
-#include <QQmlComponent>
 #include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QtTest>
 
 #include <algorithm>
-#include <memory>
 
 class ErrorScene
 {
 public:
-    // Call once per test program, before the first scene.
-    static void prepare()
-    {
-        QmlTestSupport::useSoftwareRendering();
-        QmlTestSupport::collectWarnings();
-    }
-
     explicit ErrorScene(ErrorHandlerViewController* controller)
     {
-        window = std::make_unique<QQuickWindow>();
-        window->resize(480, 800);
-        window->show();
-        engine.rootContext()->setContextProperty(QStringLiteral("errorHandlerViewController"), controller);
-        QQmlComponent component(&engine);
-        component.setData(QByteArrayLiteral("import QtQuick 2.15\n"
-                                            "import \"errors\"\n"
-                                            "Item {\n"
-                                            "    width: 480; height: 800\n"
-                                            "    property bool busy: false\n"
-                                            "    ErrorButton { objectName: \"errorButton\"; width: 200\n"
-                                            "                  anchors.bottom: parent.bottom\n"
-                                            "                  controller: errorHandlerViewController }\n"
-                                            "    ErrorOverlay { objectName: \"overlay\"; deviceBusy: parent.busy\n"
-                                            "                   controller: errorHandlerViewController }\n"
-                                            "}\n"),
-                          QUrl(QStringLiteral("qrc:/ErrorsTest.qml")));
-        if (!component.isReady()) {
-            qWarning("%s", qPrintable(component.errorString()));
-            return;
-        }
-        root = qobject_cast<QQuickItem*>(component.create());
-        if (root)
-            root->setParentItem(window->contentItem());
+        scene.engine()->rootContext()->setContextProperty(QStringLiteral("errorHandlerViewController"), controller);
+        root = scene.loadData(QByteArrayLiteral("import QtQuick 2.15\n"
+                                                "import \"errors\"\n"
+                                                "Item {\n"
+                                                "    width: 480; height: 800\n"
+                                                "    property bool busy: false\n"
+                                                "    ErrorButton { objectName: \"errorButton\"; width: 200\n"
+                                                "                  anchors.bottom: parent.bottom\n"
+                                                "                  controller: errorHandlerViewController }\n"
+                                                "    ErrorOverlay { objectName: \"overlay\"; deviceBusy: parent.busy\n"
+                                                "                   controller: errorHandlerViewController }\n"
+                                                "}\n"),
+                              QUrl(QStringLiteral("qrc:/ErrorsTest.qml")));
+        scene.window()->show();
     }
 
-    ~ErrorScene() { delete root; }
-
-    bool isReady() const { return root != nullptr && QTest::qWaitForWindowExposed(window.get()); }
+    bool isReady() const { return root != nullptr && QTest::qWaitForWindowExposed(scene.window()); }
 
     QQuickItem* item(const char* objectName) const { return root->findChild<QQuickItem*>(QLatin1String(objectName)); }
     QQuickItem* errorDialog() const { return item("errorDialog"); }
@@ -67,7 +44,7 @@ public:
     // Visible rows of the error list, laid out.
     QList<QQuickItem*> rows()
     {
-        QmlTestSupport::renderFrame(window.get());
+        scene.render();
         QList<QQuickItem*> found;
         for (QQuickItem* i : QmlTestSupport::allItems(item("errorList"))) {
             if (i->objectName() == QLatin1String("errorRow") && i->isVisible())
@@ -84,16 +61,9 @@ public:
     }
 
     // Touches the middle of the item, as an operator would.
-    void click(QQuickItem* target)
-    {
-        QmlTestSupport::renderFrame(window.get());
-        const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
-        QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre);
-    }
-
+    void click(QQuickItem* target) { QVERIFY(scene.click(target)); }
     void clickOk(QQuickItem* dialog) { click(dialog->findChild<QQuickItem*>(QStringLiteral("acceptButton"))); }
 
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
+    QmlScene scene;
     QQuickItem* root = nullptr;
 };

@@ -121,7 +121,7 @@ void TestErrorHandler::statusReport()
     QSignalSpy clearedSpy(handler.get(), &ErrorHandler::errorCleared);
     QSignalSpy allClearedSpy(handler.get(), &ErrorHandler::allErrorsCleared);
 
-    link->cycle(report(status, 21, 1, 0, 0));
+    link->statusCycle(report(status, 21, 1, 0, 0));
 
     QCOMPARE(link->count("sendConfirmError"), confirms);
     QCOMPARE(detectedSpy.count(), detected);
@@ -143,8 +143,8 @@ void TestErrorHandler::repeatedReportAddsLimiterTwice()
     QSignalSpy limitsChanged(handler.get(), &ErrorHandler::limitsChanged);
     QSignalSpy detected(handler.get(), &ErrorHandler::errorDetected);
 
-    link->cycle(report(1, 42, 1, 2, 0));
-    link->cycle(report(1, 42, 1, 2, 0));
+    link->statusCycle(report(1, 42, 1, 2, 0));
+    link->statusCycle(report(1, 42, 1, 2, 0));
     QCOMPARE(handler->getNumOfErrors(), 1);
     QCOMPARE(detected.count(), 2);
     QCOMPARE(link->count("sendConfirmError"), 2);
@@ -158,17 +158,17 @@ void TestErrorHandler::repeatedReportAddsLimiterTwice()
     handler->registerLimit(Error(42, 1, 2, 0), stopsCooking());
 
     // One recovery removes both.
-    link->cycle(report(3, 42, 1, 2, 0));
+    link->statusCycle(report(3, 42, 1, 2, 0));
     QCOMPARE(limitsChanged.count(), 3);
     QVERIFY(!handler->getLimits().affectsCooking());
     QCOMPARE(handler->getNumOfErrors(), 0);
 
     // A limiter that changes nothing still announces the change.
     handler->registerLimit(Error(1, 1, 0, 0), Limiter());
-    link->cycle(report(2, 1, 1, 0, 0));
+    link->statusCycle(report(2, 1, 1, 0, 0));
     QCOMPARE(limitsChanged.count(), 4);
     // An error without a limiter does not.
-    link->cycle(report(2, 1, 1, 1, 0));
+    link->statusCycle(report(2, 1, 1, 1, 0));
     QCOMPARE(limitsChanged.count(), 4);
 }
 
@@ -179,7 +179,7 @@ void TestErrorHandler::filteredErrorIsAnnouncedButNotListed()
     handler->addFilterMainCode(35);
     QSignalSpy detected(handler.get(), &ErrorHandler::errorDetected);
 
-    link->cycle(report(2, 35, 0, 0, 0));
+    link->statusCycle(report(2, 35, 0, 0, 0));
     QCOMPARE(link->count("sendConfirmError"), 1);
     QCOMPARE(detected.count(), 1);
     QVERIFY(handler->getLimits().affectsCooking());
@@ -192,7 +192,7 @@ void TestErrorHandler::filteredErrorIsAnnouncedButNotListed()
 
     handler->removeFilterMainCode(35);
     handler->removeFilterMainCode(35);
-    link->cycle(report(2, 35, 0, 0, 0));
+    link->statusCycle(report(2, 35, 0, 0, 0));
     QCOMPARE(handler->getNumOfErrors(), 2);
 }
 
@@ -232,7 +232,7 @@ void TestErrorHandler::acknowledge()
     handler->acknowledge();
     QCOMPARE(acknowledged.count(), 0);
 
-    link->cycle(report(2, 33, 0, 0, 0));
+    link->statusCycle(report(2, 33, 0, 0, 0));
     handler->createError(99, 99, 99, 99);
     QVERIFY(handler->hasUnacknowledgedErrors());
     handler->acknowledge();
@@ -248,23 +248,23 @@ void TestErrorHandler::acknowledge()
     QCOMPARE(acknowledged.count(), 1);
 
     // A repeated report of a listed error keeps its acknowledgement.
-    link->cycle(report(2, 33, 0, 0, 0));
+    link->statusCycle(report(2, 33, 0, 0, 0));
     QVERIFY(!handler->hasUnacknowledgedErrors());
-    link->cycle(report(2, 34, 0, 0, 0));
+    link->statusCycle(report(2, 34, 0, 0, 0));
     QVERIFY(handler->hasUnacknowledgedErrors());
 }
 
 void TestErrorHandler::limits()
 {
     QSignalSpy limitsChanged(handler.get(), &ErrorHandler::limitsChanged);
-    link->cycle(report(0, 0)); // default record: no change
+    link->statusCycle(report(0, 0)); // default record: no change
     QCOMPARE(limitsChanged.count(), 0);
     link->limits.setWord(0, 3000);
     link->limits.setWord(1, 13000);
-    link->cycle(report(0, 0));
+    link->statusCycle(report(0, 0));
     QCOMPARE(limitsChanged.count(), 1);
     QCOMPARE(handler->getLimits().getSteamRange().getTo(), 13000);
-    link->cycle(report(0, 0));
+    link->statusCycle(report(0, 0));
     QCOMPARE(limitsChanged.count(), 1);
 }
 
@@ -298,7 +298,7 @@ void TestErrorHandler::fullyFunctional()
     } else {
         link->limits.setWord(word, static_cast<unsigned short>(value));
     }
-    link->cycle(report(0, 0));
+    link->statusCycle(report(0, 0));
     QCOMPARE(handler->isDeviceFullyFunctional(), functional);
 }
 
@@ -377,19 +377,19 @@ void TestErrorHandler::assertionPollingSurvivesAFailedRead()
 void TestErrorHandler::failedReadDoesNotRepeatAStaleReport()
 {
     QSignalSpy detected(handler.get(), &ErrorHandler::errorDetected);
-    link->cycle(report(1, 60, 0, 0, 0));
+    link->statusCycle(report(1, 60, 0, 0, 0));
     QCOMPARE(link->count("sendConfirmError"), 1);
 
     // The first half of the image fails: the link hands on the old report,
     // which must be neither confirmed nor announced again.
-    link->cycle(report(1, 60, 0, 0, 0), true, false);
-    link->cycle(report(1, 60, 0, 0, 0), true, true);
+    link->statusCycle(report(1, 60, 0, 0, 0), true, false);
+    link->statusCycle(report(1, 60, 0, 0, 0), true, true);
     QCOMPARE(link->count("sendConfirmError"), 1);
     QCOMPARE(detected.count(), 1);
 
     // The second half holds no part of the report: it still counts.
-    link->cycle(report(4, 60, 0, 0, 0));
-    link->cycle(report(1, 61, 0, 0, 0), false, true);
+    link->statusCycle(report(4, 60, 0, 0, 0));
+    link->statusCycle(report(1, 61, 0, 0, 0), false, true);
     QCOMPARE(link->count("sendConfirmError"), 2);
     QCOMPARE(detected.count(), 2);
     QCOMPARE(handler->getNumOfErrors(), 2);
@@ -402,12 +402,12 @@ void TestErrorHandler::boardThatStopsAnswering()
     QSignalSpy cleared(handler.get(), &ErrorHandler::errorCleared);
     const Error lost(99, 0, 0, 0);
 
-    link->cycle(report(4, 0));
+    link->statusCycle(report(4, 0));
     for (int i = 0; i < ErrorHandlerImplementation::FailedCyclesBeforeCommunicationLost - 1; ++i)
-        link->cycle(report(4, 0), true, true);
+        link->statusCycle(report(4, 0), true, true);
     QCOMPARE(detected.count(), 0);
 
-    link->cycle(report(4, 0), true, true);
+    link->statusCycle(report(4, 0), true, true);
     QCOMPARE(detected.count(), 1);
     QCOMPARE(detected.at(0).at(0).value<Error>(), lost);
     QVERIFY(handler->getErrorList().contains(lost));
@@ -415,19 +415,19 @@ void TestErrorHandler::boardThatStopsAnswering()
 
     // Further silence raises nothing more.
     for (int i = 0; i < 10; ++i)
-        link->cycle(report(4, 0), i % 2 == 0, true);
+        link->statusCycle(report(4, 0), i % 2 == 0, true);
     QCOMPARE(detected.count(), 1);
     QCOMPARE(handler->getNumOfErrors(), 1);
 
     // The board answers again, with an error of its own.
-    link->cycle(report(2, 33, 0, 0, 0));
+    link->statusCycle(report(2, 33, 0, 0, 0));
     QCOMPARE(cleared.count(), 1);
     QCOMPARE(cleared.at(0).at(0).value<Error>(), lost);
     QCOMPARE(handler->getErrorList(), QList<Error>{ Error(33, 0, 0, 0) });
     QCOMPARE(stderrText.text().count("does not answer"), 1);
 
     // Good cycles clear nothing more.
-    link->cycle(report(4, 0));
+    link->statusCycle(report(4, 0));
     QCOMPARE(cleared.count(), 1);
 }
 
@@ -436,7 +436,7 @@ void TestErrorHandler::intermittentFailuresRaiseNothing()
     QSignalSpy detected(handler.get(), &ErrorHandler::errorDetected);
     QSignalSpy cleared(handler.get(), &ErrorHandler::errorCleared);
     for (int i = 0; i < 20; ++i)
-        link->cycle(report(4, 0), i % 3 != 2, false);
+        link->statusCycle(report(4, 0), i % 3 != 2, false);
     QCOMPARE(detected.count(), 0);
     QCOMPARE(cleared.count(), 0);
 }

@@ -72,10 +72,10 @@ void TestErrorLog::linesOfEveryEvent()
     logger.init();
 
     handler.addFilterMainCode(35);
-    link.cycle(report(1, 21, 1, 0, 0));
-    link.cycle(report(3, 21, 1, 0, 0));
-    link.cycle(report(3, 22, 1, 257, 0)); // never listed
-    link.cycle(report(2, 35, 0, 0, 0));   // filtered, still announced
+    link.statusCycle(report(1, 21, 1, 0, 0));
+    link.statusCycle(report(3, 21, 1, 0, 0));
+    link.statusCycle(report(3, 22, 1, 257, 0)); // never listed
+    link.statusCycle(report(2, 35, 0, 0, 0));   // filtered, still announced
     SibAdapter::AssertionInfo assertion;
     SibAdapter::convertStringToRegisters("h\xe9" "ater.c", assertion.data(), 16);
     assertion.setWord(16, 412);

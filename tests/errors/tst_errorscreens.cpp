@@ -35,7 +35,7 @@ class TestErrorScreens : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ErrorScene::prepare(); }
+    void initTestCase() { QmlTestSupport::prepare(); }
     void init();
     void cleanup();
 
@@ -69,8 +69,7 @@ void TestErrorScreens::cleanup()
     controller.reset();
     handler.reset();
     link.reset();
-    const QStringList warnings = QmlTestSupport::takeWarnings();
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    QMLTEST_VERIFY_NO_WARNINGS();
 }
 
 void TestErrorScreens::controllerFollowsTheHandler()
@@ -115,7 +114,7 @@ void TestErrorScreens::filteredErrorKeepsTheOldFlag()
 {
     handler->addFilterMainCode(35);
     QSignalSpy present(controller.get(), &ErrorHandlerViewController::errorPresentChanged);
-    link->cycle(SibAdapter::ErrorInfo(SibAdapter::ErrorInfo::Status(2), 35, 0, 0, 0));
+    link->statusCycle(SibAdapter::ErrorInfo(SibAdapter::ErrorInfo::Status(2), 35, 0, 0, 0));
     QCOMPARE(present.count(), 1);
     QCOMPARE(present.last().at(0).toBool(), false);
     QVERIFY(!controller->getUnacknowledgedErrorPresent());

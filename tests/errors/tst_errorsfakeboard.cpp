@@ -35,7 +35,7 @@ class TestErrorsFakeBoard : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ErrorScene::prepare(); }
+    void initTestCase() { QmlTestSupport::prepare(); }
     void init();
     void cleanup();
 
@@ -69,8 +69,7 @@ void TestErrorsFakeBoard::cleanup()
     handler.reset();
     link.reset();
     board.reset();
-    const QStringList warnings = QmlTestSupport::takeWarnings();
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    QMLTEST_VERIFY_NO_WARNINGS();
 }
 
 void TestErrorsFakeBoard::boardErrorRoundTrip()

@@ -355,7 +355,8 @@ void TestOven::commands()
     m_oven->startBoilerFlush();
     m_oven->ignoreBoilerFlush();
 
-    QCOMPARE(m_link->calls, (QStringList{"mode 0", "mode 0", "flush 4", "flush 2"}));
+    QCOMPARE(m_link->calls,
+             (QStringList{"sendOperatingMode 0", "sendOperatingMode 0", "sendBoilerFlush 4", "sendBoilerFlush 2"}));
     QCOMPARE(m_oven->getOperatingMode(), OperatingMode::Cooking);
     QCOMPARE(m_events, QStringList{"flushCanceled"});
 }
@@ -367,7 +368,8 @@ void TestOven::lampAndBuzzerShareTheWord()
     m_oven->setSignalTowerBuzzer(false);
     m_oven->setSignalTowerBuzzer(true);
     m_oven->setLampState(false);
-    QCOMPARE(m_link->calls, (QStringList{"lamp 0x0800", "lamp 0x08ff", "lamp 0x00ff", "lamp 0x08ff", "lamp 0x0800"}));
+    QCOMPARE(m_link->calls, (QStringList{"sendLampAndSignal 0x0800", "sendLampAndSignal 0x08ff", "sendLampAndSignal 0x00ff",
+                                         "sendLampAndSignal 0x08ff", "sendLampAndSignal 0x0800"}));
 }
 
 void TestOven::watchdogReportsSilenceOncePerSilence()

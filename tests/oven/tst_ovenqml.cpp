@@ -7,49 +7,35 @@
 #include "FakeConfigManager.h"
 #include "FakeShutdownManager.h"
 #include "ManualTimer.h"
-#include "../qml/QmlTestSupport.h"
+#include "QmlScene.h"
 #include "RecordingLink.h"
 #include "app/DebugPanelViewController.h"
 #include "app/DummyViewController.h"
 #include "oven/OvenImplementation.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTimer>
 #include <QtTest>
 
 #include <memory>
-
-using namespace QmlTestSupport;
 
 class TestOvenQml : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        useSoftwareRendering();
-        collectWarnings();
-    }
+    void initTestCase() { QmlTestSupport::prepare(); }
 
     void init()
     {
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(480, 800);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_scene = std::make_unique<QmlScene>();
+        QVERIFY(m_scene->show());
     }
 
     void cleanup()
     {
-        delete m_scene;
-        m_scene = nullptr;
-        m_window.reset();
-        const QStringList warnings = takeWarnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        m_scene.reset();
+        QMLTEST_VERIFY_NO_WARNINGS();
     }
 
     void debugPanelRefreshesWhileExpanded()
@@ -84,7 +70,7 @@ private slots:
         emit link.inputsReceived(inputs);
         QVERIFY(QMetaObject::invokeMethod(refreshTimer, "timeout")); // the next second
         QCOMPARE(chamber->property("value").toString(), QString::fromUtf8("30.0 \u00b0C"));
-        QVERIFY(!renderFrame(m_window.get()).isNull());
+        QVERIFY(!m_scene->render().isNull());
 
         click(QStringLiteral("debugPanelToggle"));
         QVERIFY(!panel.isRunning());
@@ -94,8 +80,7 @@ private slots:
         QCOMPARE(chamber->property("value").toString(), QString::fromUtf8("30.0 \u00b0C"));
 
         click(QStringLiteral("debugPanelToggle"));
-        delete m_scene; // a page closed while expanded stops the refresh
-        m_scene = nullptr;
+        m_scene->unload(); // a page closed while expanded stops the refresh
         QVERIFY(!panel.isRunning());
     }
 
@@ -114,44 +99,30 @@ private slots:
         QCOMPARE(text->property("text").toString(), QStringLiteral("Door Closed!"));
 
         const QPoint centre = strip->mapToScene(QPointF(strip->width() / 2, strip->height() / 2)).toPoint();
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre);
+        QTest::mouseClick(m_scene->window(), Qt::LeftButton, {}, centre);
         QCOMPARE(text->property("text").toString(), QStringLiteral("Door Open!"));
         QCOMPARE(board.registerValue(BoardRig::DigitalInputs1), 0x0001);
 
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre);
+        QTest::mouseClick(m_scene->window(), Qt::LeftButton, {}, centre);
         QCOMPARE(text->property("text").toString(), QStringLiteral("Door Closed!"));
         QCOMPARE(board.registerValue(BoardRig::DigitalInputs1), 0x0002);
-        QVERIFY(!renderFrame(m_window.get()).isNull());
+        QVERIFY(!m_scene->render().isNull());
     }
 
 private:
     QQuickItem* load(const QString& url, const char* property, QObject* controller)
     {
-        QQmlComponent component(&m_engine, QUrl(url));
-        if (!component.isReady()) {
-            qWarning("%s", qPrintable(component.errorString()));
-            return nullptr;
-        }
-        m_scene = qobject_cast<QQuickItem*>(component.beginCreate(m_engine.rootContext()));
-        if (!m_scene)
-            return nullptr;
-        m_scene->setProperty(property, QVariant::fromValue(controller));
-        component.completeCreate();
-        m_scene->setParentItem(m_window->contentItem());
-        return m_scene;
+        return m_scene->load(QUrl(url), {{QLatin1String(property), QVariant::fromValue(controller)}});
     }
 
     void click(const QString& objectName)
     {
-        auto* item = m_scene->findChild<QQuickItem*>(objectName);
+        auto* item = m_scene->root()->findChild<QQuickItem*>(objectName);
         QVERIFY(item);
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        QmlTestSupport::tap(m_scene->window(), item);
     }
 
-    QQmlEngine m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
-    QQuickItem* m_scene = nullptr;
+    std::unique_ptr<QmlScene> m_scene;
 };
 
 QTEST_MAIN(TestOvenQml)

@@ -55,7 +55,7 @@ struct Fixture
     // Reads both blocks with the link answering at once.
     void load()
     {
-        link.answer = true;
+        link.answerReads = true;
         manager.request();
         link.calls.clear();
     }
@@ -112,7 +112,7 @@ void TestOvenConfigManager::compactEditionFlagFollowsTheProgram()
     Fixture f(compact);
     f.link.boardConfig.setTolk(boardFlag);
     QSignalSpy changed(&f.manager, &OvenConfigManager::configurationChanged);
-    f.link.answer = true;
+    f.link.answerReads = true;
     f.manager.request();
     QCOMPARE(f.link.calls, QStringList({"requestOvenConfiguration", "requestTunables"}));
     QCOMPARE(changed.count(), 1);
@@ -167,7 +167,7 @@ void TestOvenConfigManager::saveRefusedUntilBothBlocksWereRead()
     QFETCH(bool, configArrives);
     QFETCH(bool, tunablesArrive);
     Fixture f;
-    f.link.answer = true;
+    f.link.answerReads = true;
     f.link.failConfigReads = configArrives ? 0 : 1;
     f.link.failTunablesReads = tunablesArrive ? 0 : 1;
     f.manager.request();
@@ -374,7 +374,7 @@ void TestOvenConfigManager::updateAppliedAndRemovedOnceConfirmed()
     QVERIFY(f.dir.write(updateFolder + "/tunable",
                         "numberOfShelves=6\nCalibration.ctcOffset2=-5\nUI.brownoutRecoveryTime=99999\n"));
     StderrCapture err;
-    f.link.answer = true;
+    f.link.answerReads = true;
     f.manager.request();
 
     QCOMPARE(f.link.calls, QStringList({"requestOvenConfiguration", "requestTunables", "sendTunables",
@@ -412,12 +412,12 @@ void TestOvenConfigManager::updateKeptWhenNotConfirmed()
     QVERIFY(f.dir.write(updateFolder + "/tunable", "numberOfShelves=6\n"));
     // The first read succeeds; the read-back after the update's save is the one that fails.
     f.manager.request();
-    f.link.answer = true;
+    f.link.answerReads = true;
     f.link.ignoreWrites = failure == QLatin1String("ignore");
     f.link.failTunablesReads = failure == QLatin1String("tunables") ? 1 : 0;
     f.link.failConfigReads = failure == QLatin1String("config") ? 1 : 0;
     StderrCapture err;
-    f.link.reply();
+    f.link.answerConfiguration();
     QCOMPARE(f.link.count("sendTunables"), 1);
     QVERIFY(f.dir.exists(updateFolder + "/tunable"));
     QVERIFY(err.text().contains("did not confirm"));
@@ -436,7 +436,7 @@ void TestOvenConfigManager::staleReplyIsNoConfirmation()
     // Two reads posted during the boot; the board answers them in order.
     f.manager.request();
     f.manager.request();
-    f.link.reply(); // first: the update is applied and saved, a third read posted
+    f.link.answerConfiguration(); // first: the update is applied and saved, a third read posted
     QCOMPARE(f.link.count("sendTunables"), 1);
     QCOMPARE(f.link.boardTunables.getValueByIndex(7), 6);
 
@@ -447,7 +447,7 @@ void TestOvenConfigManager::staleReplyIsNoConfirmation()
     emit f.link.tunablesReceived(old);
     QVERIFY(f.dir.exists(updateFolder));
 
-    f.link.reply(); // the read-back of the save
+    f.link.answerConfiguration(); // the read-back of the save
     QVERIFY(!f.dir.exists(updateFolder));
     QCOMPARE(f.link.count("sendTunables"), 1);
 }
@@ -458,7 +458,7 @@ void TestOvenConfigManager::updateAlreadyOnTheBoardIsRemovedWithoutWrites()
     QVERIFY(f.dir.write(updateFolder + "/config", "33.0=1\n"));
     QVERIFY(f.dir.write(updateFolder + "/tunable", "numberOfShelves=10\nserviceTelephoneNumber=+49 30 1234\n"));
     f.link.boardTunables.setValueByIndex(6, 1);
-    f.link.answer = true;
+    f.link.answerReads = true;
     f.manager.request();
     QCOMPARE(f.link.calls, QStringList({"requestOvenConfiguration", "requestTunables"}));
     QVERIFY(!f.dir.exists(updateFolder));
@@ -468,7 +468,7 @@ void TestOvenConfigManager::updateWaitsForTheConfiguration()
 {
     Fixture f;
     QVERIFY(f.dir.write(updateFolder + "/config", "24=5\n"));
-    f.link.answer = true;
+    f.link.answerReads = true;
     f.link.failConfigReads = 1;
     f.manager.request();
     // Without the configuration the entry would land in a record of zeros.

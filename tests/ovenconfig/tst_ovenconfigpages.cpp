@@ -2,18 +2,15 @@
 // without a QML warning, with and without their controller, show the values
 // the controller holds, and the configuration page saves when it goes.
 
-#include "../qml/QmlTestSupport.h"
 #include "ManualTimer.h"
+#include "QmlScene.h"
 #include "RecordingLink.h"
 #include "core/UserManager.h"
 #include "ovenconfig/OvenConfigManagerImplementation.h"
 #include "ovenconfig/OvenConfigViewController.h"
 
-#include <QQmlComponent>
 #include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QtTest>
 
 #include <memory>
@@ -25,11 +22,7 @@ class TestOvenConfigPages : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        useSoftwareRendering();
-        collectWarnings();
-    }
+    void initTestCase() { QmlTestSupport::prepare(); }
 
     void init()
     {
@@ -39,30 +32,23 @@ private slots:
         link.boardTunables.setValueByIndex(7, 10);
         link.boardTunables.setValueByIndex(26, 65531);
         link.calls.clear();
-        link.answer = true;
+        link.answerReads = true;
         manager = std::make_unique<OvenConfigManagerImplementation>(&link, false, nullptr, new ManualTimer);
         manager->request();
         link.calls.clear();
         controller = std::make_unique<OvenConfigViewController>(manager.get());
         controller->setUserManager(&users);
         users.setSecurityLevel(UserManager::Service);
-        engine = std::make_unique<QQmlEngine>();
-        window = std::make_unique<QQuickWindow>();
-        window->resize(480, 800);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        scene = std::make_unique<QmlScene>();
+        QVERIFY(scene->show());
     }
 
     void cleanup()
     {
-        delete page;
-        page = nullptr;
-        window.reset();
-        engine.reset();
+        scene.reset();
         controller.reset();
         manager.reset();
-        const QStringList warnings = takeWarnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        QMLTEST_VERIFY_NO_WARNINGS();
     }
 
     void pagesLoad_data()
@@ -80,19 +66,19 @@ private slots:
         QFETCH(QString, file);
         QFETCH(bool, withController);
         QVERIFY(load(file, withController));
-        QVERIFY(!renderFrame(window.get()).isNull());
-        QVERIFY(!visibleItemsOf(page, "QQuickText").isEmpty());
+        QVERIFY(!scene->render().isNull());
+        QVERIFY(!QmlTestSupport::visibleItemsOf(scene->root(), "QQuickText").isEmpty());
     }
 
     void tunablesPageShowsAGroupOnTouch()
     {
         QVERIFY(load(QStringLiteral("TunablesPage.qml"), true));
-        renderFrame(window.get());
+        scene->render();
         QVERIFY(!item(QStringLiteral("parameter_ctcOffset1")));
         QQuickItem* group = item(QStringLiteral("group_Calibration"));
         QVERIFY(group);
         click(group);
-        renderFrame(window.get());
+        scene->render();
         QQuickItem* row = item(QStringLiteral("parameter_ctcOffset1"));
         QVERIFY(row);
         // Signed: the number, not the register bits.
@@ -102,16 +88,16 @@ private slots:
         // A new read while the group is open: the list follows the new models.
         link.boardTunables.setValueByIndex(26, 3);
         manager->request();
-        renderFrame(window.get());
+        scene->render();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        renderFrame(window.get());
+        scene->render();
         click(item(QStringLiteral("group_Calibration")));
-        renderFrame(window.get());
+        scene->render();
         QCOMPARE(item(QStringLiteral("parameter_ctcOffset1"))->property("text").toString(),
                  QStringLiteral("ctcOffset1 = 3 (-800 - 800, default = 0)"));
 
         click(item(QStringLiteral("group_Calibration")));
-        renderFrame(window.get());
+        scene->render();
         QVERIFY(!item(QStringLiteral("parameter_ctcOffset1")));
     }
 
@@ -119,7 +105,7 @@ private slots:
     {
         QVERIFY(load(QStringLiteral("OvenConfigPage.qml"), true));
         QVERIFY(controller->isInScreen());
-        renderFrame(window.get());
+        scene->render();
         QQuickItem* heating = item(QStringLiteral("heatingRow"));
         QVERIFY(heating);
         QQuickItem* button = heating->findChild<QQuickItem*>(QStringLiteral("valueButton"));
@@ -130,8 +116,7 @@ private slots:
         QCOMPARE(button->property("text").toString(), QStringLiteral("Gas"));
         QVERIFY(link.calls.isEmpty());
 
-        delete page;
-        page = nullptr;
+        scene->unload();
         QVERIFY(!controller->isInScreen());
         QCOMPARE(link.calls, QStringList({"sendOvenConfig", "requestOvenConfiguration", "requestTunables"}));
         QVERIFY(link.boardConfig.isGas());
@@ -141,12 +126,11 @@ private slots:
     {
         users.setSecurityLevel(UserManager::Manager);
         QVERIFY(load(QStringLiteral("OvenConfigPage.qml"), true));
-        renderFrame(window.get());
+        scene->render();
         QQuickItem* button = item(QStringLiteral("heatingRow"))->findChild<QQuickItem*>(QStringLiteral("valueButton"));
         click(button);
         QVERIFY(!manager->getOvenConfig().isGas());
-        delete page;
-        page = nullptr;
+        scene->unload();
         QVERIFY(link.calls.isEmpty());
     }
 
@@ -154,43 +138,20 @@ private:
     bool load(const QString& file, bool withController)
     {
         if (withController)
-            engine->rootContext()->setContextProperty(QStringLiteral("ovenConfigViewController"), controller.get());
-        QQmlComponent component(engine.get(), QUrl(QStringLiteral("qrc:/ovenconfig/") + file));
-        if (!component.isReady()) {
-            qWarning("%s", qPrintable(component.errorString()));
-            return false;
-        }
-        page = qobject_cast<QQuickItem*>(component.create());
-        if (!page)
-            return false;
-        page->setParentItem(window->contentItem());
-        page->setSize(QSizeF(480, 800));
-        return true;
+            scene->engine()->rootContext()->setContextProperty(QStringLiteral("ovenConfigViewController"),
+                                                               controller.get());
+        return scene->loadPage(QUrl(QStringLiteral("qrc:/ovenconfig/") + file)) != nullptr;
     }
 
-    QQuickItem* item(const QString& name) const
-    {
-        for (QQuickItem* i : allItems(page)) {
-            if (i->objectName() == name && i->isVisible())
-                return i;
-        }
-        return nullptr;
-    }
+    QQuickItem* item(const QString& name) const { return scene->findVisible(name); }
 
-    void click(QQuickItem* target)
-    {
-        QVERIFY(target);
-        const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
-        QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre);
-    }
+    void click(QQuickItem* target) { QVERIFY(scene->click(target)); }
 
     RecordingLink link;
     UserManager users{nullptr};
     std::unique_ptr<OvenConfigManagerImplementation> manager;
     std::unique_ptr<OvenConfigViewController> controller;
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
-    QQuickItem* page = nullptr;
+    std::unique_ptr<QmlScene> scene;
 };
 
 QTEST_MAIN(TestOvenConfigPages)

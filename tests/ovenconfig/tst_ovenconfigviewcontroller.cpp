@@ -66,7 +66,7 @@ struct Fixture
         manager = new OvenConfigManagerImplementation(&link, false, &model, new ManualTimer);
         controller = std::make_unique<StoreController>(manager, &store);
         controller->setUserManager(&users);
-        link.answer = true;
+        link.answerReads = true;
         manager->request();
         link.calls.clear();
     }

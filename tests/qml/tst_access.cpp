@@ -2,6 +2,8 @@
 // screen switcher and password view controller exported as the program does:
 // the page per screen, the home buttons, the code pad, the user button, the
 // password page and the service section.
+#include "FakeDemo.h"
+#include "Panel.h"
 #include "QmlTestSupport.h"
 
 #include "core/PasswordViewController.h"
@@ -36,114 +38,7 @@ public slots:
     void rethermScreenButtonClicked() { ++rethermRequests; }
 };
 
-// Stands in for the demo-mode controller.
-class FakeDemo : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(bool isDummyMode READ isDummyMode CONSTANT)
-    Q_PROPERTY(bool isDoorOpen READ isDoorOpen NOTIFY changed)
-public:
-    bool isDummyMode() const { return true; }
-    bool isDoorOpen() const { return open; }
-    bool open = false;
-signals:
-    void doorClicked();
-    void changed();
-};
-
-// The main program's access objects and one view of a QML file over them.
-struct Panel
-{
-    Q9ScreenSwitcher switcher;
-    UserManager users{&switcher};
-    PasswordViewController controller{&users};
-    QQmlEngine* engine = nullptr;
-    std::unique_ptr<QQuickView> view; // goes before the objects it shows
-
-    explicit Panel(const QString& managerCode = QString())
-    {
-        users.setScreenLevels(UserManager::mainProgramScreenLevels());
-        if (!managerCode.isEmpty())
-            users.setPassword(managerCode);
-        controller.registerTypes();
-    }
-
-    bool load(const QString& url, const QList<QPair<QString, QObject*>>& extra = {})
-    {
-        view = std::make_unique<QQuickView>();
-        QQmlContext* context = view->rootContext();
-        context->setContextProperty(QStringLiteral("systemWidth"), 480);
-        context->setContextProperty(QStringLiteral("systemHeight"), 800);
-        context->setContextProperty(QStringLiteral("systemRotation"), false);
-        context->setContextProperty(QStringLiteral("systemFlip"), false);
-        context->setContextProperty(QStringLiteral("passwordViewController"), &controller);
-        context->setContextProperty(QStringLiteral("screenSwitcher"), &switcher);
-        for (const auto& property : extra)
-            context->setContextProperty(property.first, property.second);
-        view->setSource(QUrl(url));
-        if (view->status() != QQuickView::Ready)
-            return false;
-        // A page on its own takes the panel's size.
-        if (view->size().isEmpty()) {
-            view->setResizeMode(QQuickView::SizeRootObjectToView);
-            view->resize(480, 800);
-        }
-        view->show();
-        return QTest::qWaitForWindowExposed(view.get());
-    }
-
-    QQuickItem* root() const { return view->rootObject(); }
-
-    // The visible item of that name, in the item tree.
-    QQuickItem* item(const QString& name) const
-    {
-        const auto items = allItems(root());
-        for (QQuickItem* candidate : items) {
-            if (candidate->objectName() == name && candidate->isVisible())
-                return candidate;
-        }
-        return nullptr;
-    }
-
-    QString pageName() const
-    {
-        auto* area = root()->findChild<QQuickItem*>(QStringLiteral("pageArea"));
-        auto* page = area ? area->property("item").value<QQuickItem*>() : nullptr;
-        return page ? page->objectName() : QString();
-    }
-
-    bool click(const QString& name)
-    {
-        // Positioners place new items when the next frame is prepared.
-        QCoreApplication::processEvents();
-        QQuickItem* target = item(name);
-        if (!target || !target->isEnabled())
-            return false;
-        const QPointF centre(target->width() / 2, target->height() / 2);
-        QTest::mouseClick(view.get(), Qt::LeftButton, {}, target->mapToScene(centre).toPoint());
-        return true;
-    }
-
-    bool typeCode(const QString& code)
-    {
-        for (const QChar digit : code) {
-            if (!click(QStringLiteral("key") + digit))
-                return false;
-        }
-        return true;
-    }
-
-    QQuickItem* pad() const { return root()->findChild<QQuickItem*>(QStringLiteral("accessPad")); }
-    bool padOpen() const { return pad()->property("opened").toBool(); }
-
-    QString text(const QString& name) const
-    {
-        QQuickItem* found = item(name);
-        return found ? found->property("text").toString() : QString();
-    }
-};
-
-const QString mainUrl = QStringLiteral("qrc:/Main.qml");
+const QString mainUrl = Panel::mainUrl();
 
 } // namespace
 
@@ -152,17 +47,9 @@ class TestAccess : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        useSoftwareRendering();
-        collectWarnings();
-    }
+    void initTestCase() { QmlTestSupport::prepare(); }
 
-    void cleanup()
-    {
-        const QStringList warnings = takeWarnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
-    }
+    void cleanup() { QMLTEST_VERIFY_NO_WARNINGS(); }
 
     // Loading the panel makes the main screen current; the screen then picks
     // the page, and screens without a page of their own show the main page.

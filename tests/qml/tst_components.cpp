@@ -1,43 +1,29 @@
 // Shared components: the button's pressed, disabled and busy states, and the
 // modal dialog's answers.
-#include "QmlTestSupport.h"
+#include "QmlScene.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QtTest>
 
 #include <memory>
-
-using namespace QmlTestSupport;
 
 class TestComponents : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        useSoftwareRendering();
-        collectWarnings();
-    }
+    void initTestCase() { QmlTestSupport::prepare(); }
 
     void init()
     {
-        window = std::make_unique<QQuickWindow>();
-        window->resize(480, 800);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        scene = std::make_unique<QmlScene>();
+        QVERIFY(scene->show());
     }
 
     void cleanup()
     {
-        delete scene;
-        scene = nullptr;
-        window.reset();
-        const QStringList warnings = takeWarnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        scene.reset();
+        QMLTEST_VERIFY_NO_WARNINGS();
     }
 
     void button_data()
@@ -66,13 +52,13 @@ private slots:
         button->setEnabled(enabled);
         button->setProperty("busy", busy);
         QVERIFY(button->height() >= 64);
-        QVERIFY(!renderFrame(window.get()).isNull());
+        QVERIFY(!scene->render().isNull());
         QSignalSpy clicked(button, SIGNAL(clicked()));
 
         const QPoint centre = button->mapToScene(QPointF(150, button->height() / 2)).toPoint();
-        QTest::mousePress(window.get(), Qt::LeftButton, {}, centre);
+        QTest::mousePress(scene->window(), Qt::LeftButton, {}, centre);
         QCOMPARE(button->property("pressed").toBool(), takesTouch);
-        QTest::mouseRelease(window.get(), Qt::LeftButton, {}, centre);
+        QTest::mouseRelease(scene->window(), Qt::LeftButton, {}, centre);
         QCOMPARE(button->property("pressed").toBool(), false);
         QCOMPARE(clicked.count(), takesTouch ? 1 : 0);
     }
@@ -115,7 +101,7 @@ private slots:
         QMetaObject::invokeMethod(dialog, "open");
         QVERIFY(dialog->isVisible());
         QTRY_COMPARE(dialog->opacity(), 1.0);
-        QVERIFY(!renderFrame(window.get()).isNull());
+        QVERIFY(!scene->render().isNull());
         QSignalSpy acceptedSpy(dialog, SIGNAL(accepted()));
         QSignalSpy rejectedSpy(dialog, SIGNAL(rejected()));
 
@@ -127,7 +113,7 @@ private slots:
             point = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
         }
         for (int i = 0; i < touches; ++i)
-            QTest::mouseClick(window.get(), Qt::LeftButton, {}, point);
+            QTest::mouseClick(scene->window(), Qt::LeftButton, {}, point);
 
         QCOMPARE(acceptedSpy.count(), accepted);
         QCOMPARE(rejectedSpy.count(), rejected);
@@ -141,21 +127,10 @@ private:
     // Creates the item as if it were a file beside Main.qml in the resources.
     QQuickItem* load(const QByteArray& qml)
     {
-        QQmlComponent component(&engine);
-        component.setData(qml, QUrl(QStringLiteral("qrc:/ComponentTest.qml")));
-        if (!component.isReady()) {
-            qWarning("%s", qPrintable(component.errorString()));
-            return nullptr;
-        }
-        scene = qobject_cast<QQuickItem*>(component.create());
-        if (scene)
-            scene->setParentItem(window->contentItem());
-        return scene;
+        return scene->loadData(qml, QUrl(QStringLiteral("qrc:/ComponentTest.qml")));
     }
 
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
-    QQuickItem* scene = nullptr;
+    std::unique_ptr<QmlScene> scene;
 };
 
 QTEST_MAIN(TestComponents)

@@ -90,8 +90,7 @@ class TestMain : public QObject
 private slots:
     void initTestCase()
     {
-        useSoftwareRendering();
-        collectWarnings();
+        QmlTestSupport::prepare();
         // The program registers the screen and level types as it builds its
         // controllers; here no controller is exported afterwards.
         Q9ScreenSwitcher switcher;
@@ -99,11 +98,7 @@ private slots:
         PasswordViewController(&users).registerTypes();
     }
 
-    void cleanup()
-    {
-        const QStringList warnings = takeWarnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
-    }
+    void cleanup() { QMLTEST_VERIFY_NO_WARNINGS(); }
 
     void geometry_data()
     {

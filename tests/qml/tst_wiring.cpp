@@ -1,6 +1,8 @@
 // What the root QML adds over every page: the error dialog and the main
 // page's error button driven by the real error controller, the demo door
 // switch, the settings screen with its pages and the screenshot dialog.
+#include "FakeDemo.h"
+#include "Panel.h"
 #include "QmlTestSupport.h"
 
 #include "core/MoviesViewController.h"
@@ -25,7 +27,7 @@ using namespace QmlTestSupport;
 
 namespace {
 
-const QString mainUrl = QStringLiteral("qrc:/Main.qml");
+const QString mainUrl = Panel::mainUrl();
 const QString serviceCode = QStringLiteral("730416");
 
 // An error handler whose errors the test sets: new ones stay unacknowledged
@@ -97,22 +99,6 @@ signals:
     void busyChanged();
 };
 
-// Stands in for the demo-mode controller; the mode is fixed at start.
-class FakeDemo : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(bool isDummyMode READ isDummyMode CONSTANT)
-    Q_PROPERTY(bool isDoorOpen READ isDoorOpen NOTIFY changed)
-public:
-    explicit FakeDemo(bool dummyMode) : dummyMode(dummyMode) {}
-    bool isDummyMode() const { return dummyMode; }
-    bool isDoorOpen() const { return false; }
-    const bool dummyMode;
-signals:
-    void doorClicked();
-    void changed();
-};
-
 // Stands in for the oven configuration controller: whether the oven has the
 // camera module.
 class FakeConfigModel : public QObject
@@ -153,83 +139,6 @@ public:
     void stop() override {}
 };
 
-// The main program's access objects, and the root QML over them.
-struct Panel
-{
-    Q9ScreenSwitcher switcher;
-    UserManager users{&switcher};
-    PasswordViewController access{&users};
-    std::unique_ptr<QQuickView> view; // goes before the objects it shows
-
-    Panel()
-    {
-        users.setScreenLevels(UserManager::mainProgramScreenLevels());
-        access.registerTypes();
-    }
-
-    bool load(const QList<QPair<QString, QObject*>>& extra = {})
-    {
-        view = std::make_unique<QQuickView>();
-        QQmlContext* context = view->rootContext();
-        context->setContextProperty(QStringLiteral("systemWidth"), 480);
-        context->setContextProperty(QStringLiteral("systemHeight"), 800);
-        context->setContextProperty(QStringLiteral("passwordViewController"), &access);
-        context->setContextProperty(QStringLiteral("screenSwitcher"), &switcher);
-        for (const auto& property : extra)
-            context->setContextProperty(property.first, property.second);
-        view->setSource(QUrl(mainUrl));
-        if (view->status() != QQuickView::Ready)
-            return false;
-        view->show();
-        return QTest::qWaitForWindowExposed(view.get());
-    }
-
-    QQuickItem* root() const { return view->rootObject(); }
-
-    QQuickItem* item(const QString& name) const
-    {
-        const auto items = allItems(root());
-        for (QQuickItem* candidate : items) {
-            if (candidate->objectName() == name && candidate->isVisible())
-                return candidate;
-        }
-        return nullptr;
-    }
-
-    QQuickItem* any(const QString& name) const { return root()->findChild<QQuickItem*>(name); }
-    bool opened(const QString& dialog) const { return any(dialog)->property("opened").toBool(); }
-
-    QString pageName() const
-    {
-        auto* page = any(QStringLiteral("pageArea"))->property("item").value<QQuickItem*>();
-        return page ? page->objectName() : QString();
-    }
-
-    bool click(const QString& name)
-    {
-        QCoreApplication::processEvents();
-        return click(item(name));
-    }
-
-    bool click(QQuickItem* target)
-    {
-        if (!target || !target->isEnabled())
-            return false;
-        const QPointF centre(target->width() / 2, target->height() / 2);
-        QTest::mouseClick(view.get(), Qt::LeftButton, {}, target->mapToScene(centre).toPoint());
-        return true;
-    }
-
-    QStringList visibleTexts(const QString& under) const
-    {
-        QStringList texts;
-        const auto items = visibleItemsOf(item(under), "QQuickText");
-        for (QQuickItem* text : items)
-            texts << text->property("text").toString();
-        return texts;
-    }
-};
-
 } // namespace
 
 class TestWiring : public QObject
@@ -237,24 +146,16 @@ class TestWiring : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        useSoftwareRendering();
-        collectWarnings();
-    }
+    void initTestCase() { QmlTestSupport::prepare(); }
 
-    void cleanup()
-    {
-        const QStringList warnings = takeWarnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
-    }
+    void cleanup() { QMLTEST_VERIFY_NO_WARNINGS(); }
 
     // Without any of the new controllers the panel loads quietly and shows
     // neither the error button nor the door switch.
     void withoutControllers()
     {
         Panel panel;
-        QVERIFY(panel.load());
+        QVERIFY(panel.load(mainUrl));
         QCOMPARE(panel.pageName(), QStringLiteral("mainPage"));
         QVERIFY(panel.item(QStringLiteral("settingsButton")));
         QVERIFY(!panel.item(QStringLiteral("errorButton")));
@@ -284,7 +185,7 @@ private slots:
         FakeNotification notification;
         notification.busy = busy;
         Panel panel;
-        QVERIFY(panel.load({{QStringLiteral("errorHandlerViewController"), &errors},
+        QVERIFY(panel.load(mainUrl, {{QStringLiteral("errorHandlerViewController"), &errors},
                             {QStringLiteral("notification"), &notification}}));
         const QString dialog = QStringLiteral("errorDialog");
         QVERIFY(!panel.item(QStringLiteral("errorButton")));
@@ -329,7 +230,7 @@ private slots:
         ScriptedErrorHandler handler;
         ErrorHandlerViewController errors(&handler);
         Panel panel;
-        QVERIFY(panel.load({{QStringLiteral("errorHandlerViewController"), &errors}}));
+        QVERIFY(panel.load(mainUrl, {{QStringLiteral("errorHandlerViewController"), &errors}}));
         QSignalSpy confirmed(&errors, &ErrorHandlerViewController::messageConfirmed);
         const QString dialog = QStringLiteral("messageDialog");
 
@@ -371,7 +272,7 @@ private slots:
         FakeDemo demo(dummyMode);
         FakeConfigController config;
         Panel panel;
-        QVERIFY(panel.load({{QStringLiteral("dummyViewController"), &demo},
+        QVERIFY(panel.load(mainUrl, {{QStringLiteral("dummyViewController"), &demo},
                             {QStringLiteral("ovenConfigViewController"), &config}}));
         // The configuration arrives from the board after the panel shows.
         QCOMPARE(!!panel.item(QStringLiteral("doorSwitch")), dummyMode);
@@ -411,7 +312,7 @@ private slots:
         if (controllers)
             extra = {{QStringLiteral("soundSettingsViewController"), &sounds},
                      {QStringLiteral("moviesViewController"), &movies}};
-        QVERIFY(panel.load(extra));
+        QVERIFY(panel.load(mainUrl, extra));
 
         QVERIFY(panel.click(QStringLiteral("settingsButton")));
         QCOMPARE(panel.switcher.getScreen(), int(Q9ScreenSwitcher::Settings));
@@ -440,7 +341,7 @@ private slots:
     void settingsToService()
     {
         Panel panel;
-        QVERIFY(panel.load());
+        QVERIFY(panel.load(mainUrl));
         QVERIFY(panel.click(QStringLiteral("settingsButton")));
         QVERIFY(panel.click(QStringLiteral("entry_service")));
         QVERIFY(panel.opened(QStringLiteral("accessPad")));
@@ -475,7 +376,7 @@ private slots:
 
         FakeScreenshot shooter;
         Panel panel;
-        QVERIFY(panel.load({{QStringLiteral("Screenshot"), &shooter}}));
+        QVERIFY(panel.load(mainUrl, {{QStringLiteral("Screenshot"), &shooter}}));
         panel.view->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(panel.view.get()));
 

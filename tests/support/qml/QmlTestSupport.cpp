@@ -3,6 +3,7 @@
 #include <QMutex>
 #include <QQuickItemGrabResult>
 #include <QSignalSpy>
+#include <QTest>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
@@ -24,6 +25,12 @@ void handler(QtMsgType type, const QMessageLogContext& context, const QString& m
 }
 
 } // namespace
+
+void prepare()
+{
+    useSoftwareRendering();
+    collectWarnings();
+}
 
 void collectWarnings()
 {
@@ -79,6 +86,32 @@ QList<QQuickItem*> visibleItemsOf(QQuickItem* root, const char* className)
             items << item;
     }
     return items;
+}
+
+QQuickItem* findItem(QQuickItem* root, const QString& objectName)
+{
+    const auto all = allItems(root);
+    for (QQuickItem* item : all) {
+        if (item->objectName() == objectName)
+            return item;
+    }
+    return nullptr;
+}
+
+QQuickItem* findVisibleItem(QQuickItem* root, const QString& objectName)
+{
+    const auto all = allItems(root);
+    for (QQuickItem* item : all) {
+        if (item->objectName() == objectName && item->isVisible())
+            return item;
+    }
+    return nullptr;
+}
+
+void tap(QQuickWindow* window, QQuickItem* target)
+{
+    const QPointF centre(target->width() / 2, target->height() / 2);
+    QTest::mouseClick(window, Qt::LeftButton, {}, target->mapToScene(centre).toPoint());
 }
 
 } // namespace QmlTestSupport

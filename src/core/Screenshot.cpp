@@ -50,13 +50,19 @@ QString Screenshot::getScreenId() const
     return m_screenId;
 }
 
-bool Screenshot::save(const QString& fileName)
+QImage Screenshot::grab(QQuickView& view)
 {
-    QImage image = m_view.grabWindow();
+    QImage image = view.grabWindow();
     // The software scene graph cannot read a window back on every platform
     // (offscreen, for one); the screen's copy of the window then serves.
-    if (image.isNull() && m_view.screen())
-        image = m_view.screen()->grabWindow(m_view.winId()).toImage();
+    if (image.isNull() && view.screen())
+        image = view.screen()->grabWindow(view.winId()).toImage();
+    return image;
+}
+
+bool Screenshot::save(const QString& fileName)
+{
+    const QImage image = grab(m_view);
     return !image.isNull() && image.save(fileName, "PNG");
 }
 

@@ -3,6 +3,7 @@
 // Saves a picture of the program's window as a PNG file on request from QML
 // ("Screenshot"), time-stamped or named after the current screen.
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 
@@ -24,6 +25,9 @@ public:
     // screenshot folder or one below it; returns the file name, or an empty
     // text when nothing was saved.
     Q_INVOKABLE QString saveTo(QString path);
+
+    // A picture of the view's window; null when none can be had.
+    static QImage grab(QQuickView& view);
 
 public slots:
     void setPath(QString path);

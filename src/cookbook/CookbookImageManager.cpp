@@ -20,7 +20,7 @@ const qint64 maxPictureFileSize = 64 * 1024 * 1024;
 // Resources of a static library are registered by name, outside namespaces.
 static void registerPictureResources()
 {
-    Q_INIT_RESOURCE(cookbookpictures);
+    Q_INIT_RESOURCE(cookbookImages);
 }
 
 CookbookImageManager::CookbookImageManager()

@@ -2,6 +2,7 @@
 // next to a bare SQLite write and read of the same rows in this process.
 // Run from a Release build: bench_cookbook [folder]
 
+#include "WorstCaseCookbook.h"
 #include "cookbook/Cookbook.h"
 #include "cookbook/CookbookImageManager.h"
 #include "cookbook/SQLiteCookbookImportExport.h"
@@ -11,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -26,60 +26,6 @@
 namespace {
 
 const int runs = 5;
-const int pictureCount = 600;
-
-QSharedPointer<RecipeImage> makePicture(int index)
-{
-    // Photo-like content, so the PNG is as large as real pictures are.
-    QRandomGenerator random(quint32(index + 1));
-    QImage image(160, 160, QImage::Format_RGB32);
-    for (int y = 0; y < 160; ++y)
-        for (int x = 0; x < 160; ++x)
-            image.setPixel(x, y, qRgb((x + index) & 0xff, (y * 2) & 0xff, int(random.bounded(64)) + (index & 0x7f)));
-    auto picture = QSharedPointer<RecipeImage>::create();
-    picture->setName(QStringLiteral("picture-%1.png").arg(index));
-    picture->setImage(image);
-    CookbookImageManager::get().addImage(picture);
-    return picture;
-}
-
-void fillWorstCase(Cookbook& cookbook)
-{
-    QVector<QSharedPointer<RecipeImage> > pictures;
-    for (int i = 0; i < pictureCount; ++i)
-        pictures.append(makePicture(i));
-    for (int r = 0; r < Cookbook::maxRecipes; ++r) {
-        auto* recipe = new Recipe;
-        recipe->setName(QStringLiteral("Recipe %1").arg(QRandomGenerator::global()->bounded(100000)));
-        for (int s = 0; s < Recipe::maxSteps; ++s) {
-            auto step = QSharedPointer<Step>::create(1 + (r + s) % 7);
-            step->setTemperature(10000 + s);
-            step->setTime(60 * s);
-            step->setFanSpeed(4);
-            step->setExtras(0x80 | s);
-            step->setMessageID(QStringLiteral("m-%1-%2").arg(r).arg(s));
-            step->setMessage(QStringLiteral("Check the food on tray %1 and turn it if it browns unevenly").arg(s));
-            recipe->addStep(step);
-        }
-        auto* preheat = new RecipePreheat;
-        preheat->setAlgo(2);
-        recipe->setPreheat(preheat);
-        recipe->setAutoStartActive(true);
-        recipe->setImage(pictures.at(r));
-        cookbook.addRecipe(recipe);
-    }
-    const QList<Recipe*>& recipes = cookbook.getAllRecipes();
-    for (int g = 0; g < Cookbook::maxProductGroups; ++g) {
-        auto* group = new ProductGroup;
-        group->setName(QStringLiteral("Group %1").arg(g));
-        group->setImage(pictures.at(Cookbook::maxRecipes + g));
-        for (int e = 0; e < 200 + g % 200; ++e)
-            group->addEntry(new ProductGroup::Entry(recipes.at((g * 31 + e) % recipes.size()), e % 3, 0));
-        cookbook.addProductGroup(group);
-    }
-    for (int m = 0; m < 100; ++m)
-        cookbook.setModelId(QStringLiteral("model-%1").arg(m), recipes.at(m));
-}
 
 double median(std::function<void()> run, std::function<void()> before = {})
 {
@@ -227,12 +173,10 @@ int main(int argc, char** argv)
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : tmp.path();
 
     Cookbook cookbook;
-    fillWorstCase(cookbook);
-    qint64 entries = 0;
-    for (const ProductGroup* g : cookbook.getAllProductGroups())
-        entries += g->getAllEntries().size();
-    printf("cookbook: %d recipes x %d steps with messages, %d groups with %lld entries, %d pictures of 160 x 160\n",
-           cookbook.getAllRecipes().size(), Recipe::maxSteps, cookbook.getAllProductGroups().size(), entries, pictureCount);
+    const int entries = WorstCaseCookbook::fill(cookbook);
+    printf("cookbook: %d recipes x %d steps with messages, %d groups with %d entries, %d pictures of 160 x 160\n",
+           cookbook.getAllRecipes().size(), Recipe::maxSteps, cookbook.getAllProductGroups().size(), entries,
+           WorstCaseCookbook::pictureCount);
 
     const QString path = folder + QStringLiteral("/bench.db");
     SQLiteCookbookImportExport io;

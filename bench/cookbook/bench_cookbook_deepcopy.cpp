@@ -3,6 +3,7 @@
 // the bare deep copy and the whole save until it is reported.
 // Run from a Release build: bench_cookbook_deepcopy
 
+#include "WorstCaseCookbook.h"
 #include "cookbook/Cookbook.h"
 #include "cookbook/CookbookImageManager.h"
 #include "cookbook/CookbookManagerImplementation.h"
@@ -14,8 +15,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QImage>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -26,62 +25,6 @@
 namespace {
 
 const int runs = 9;
-
-QSharedPointer<RecipeImage> makePicture(int index)
-{
-    QRandomGenerator random(quint32(index + 1));
-    QImage image(160, 160, QImage::Format_RGB32);
-    for (int y = 0; y < 160; ++y)
-        for (int x = 0; x < 160; ++x)
-            image.setPixel(x, y, qRgb((x + index) & 0xff, (y * 2) & 0xff, int(random.bounded(64)) + (index & 0x7f)));
-    auto picture = QSharedPointer<RecipeImage>::create();
-    picture->setName(QStringLiteral("picture-%1.png").arg(index));
-    picture->setImage(image);
-    CookbookImageManager::get().addImage(picture);
-    return picture;
-}
-
-// 399 recipes of 20 steps with messages, preheat and automatic start, 199
-// groups of 200 to 399 entries, 598 pictures of their own, 100 model ids.
-int fillWorstCase(Cookbook& cookbook)
-{
-    QVector<QSharedPointer<RecipeImage> > pictures;
-    for (int i = 0; i < Cookbook::maxRecipes + Cookbook::maxProductGroups; ++i)
-        pictures.append(makePicture(i));
-    for (int r = 0; r < Cookbook::maxRecipes; ++r) {
-        auto* recipe = new Recipe;
-        recipe->setName(QStringLiteral("Recipe %1").arg(r, 3, 10, QLatin1Char('0')));
-        for (int s = 0; s < Recipe::maxSteps; ++s) {
-            auto step = QSharedPointer<Step>::create(1 + (r + s) % 7);
-            step->setTemperature(10000 + s);
-            step->setTime(60 * s);
-            step->setFanSpeed(4);
-            step->setMessage(QStringLiteral("Check the food on tray %1 and turn it if it browns unevenly").arg(s));
-            recipe->addStep(step);
-        }
-        auto* preheat = new RecipePreheat;
-        preheat->setAlgo(2);
-        recipe->setPreheat(preheat);
-        recipe->setAutoStartActive(true);
-        recipe->setImage(pictures.at(r));
-        cookbook.addRecipe(recipe);
-    }
-    const QList<Recipe*>& recipes = cookbook.getAllRecipes();
-    int entries = 0;
-    for (int g = 0; g < Cookbook::maxProductGroups; ++g) {
-        auto* group = new ProductGroup;
-        group->setName(QStringLiteral("Group %1").arg(g));
-        group->setImage(pictures.at(Cookbook::maxRecipes + g));
-        for (int e = 0; e < 200 + g % 200; ++e) {
-            group->addEntry(new ProductGroup::Entry(recipes.at((g * 31 + e) % recipes.size()), e % 3, 0));
-            ++entries;
-        }
-        cookbook.addProductGroup(group);
-    }
-    for (int m = 0; m < 100; ++m)
-        cookbook.setModelId(QStringLiteral("model-%1").arg(m), recipes.at(m));
-    return entries;
-}
 
 struct Figures
 {
@@ -114,7 +57,7 @@ int main(int argc, char** argv)
     model->addManager(manager);
 
     Cookbook* book = manager->getCurrentCookbook();
-    const int entries = fillWorstCase(*book);
+    const int entries = WorstCaseCookbook::fill(*book);
     std::printf("cookbook: %d recipes x %d steps with messages, %d groups with %d entries, %d pictures\n",
                 book->getAllRecipes().size(), Recipe::maxSteps, book->getAllProductGroups().size(), entries,
                 CookbookImageManager::get().getAllImages().size());

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import Brannovale 1.0
 import "components"
 import "errors"
+import "notification"
 import "oven"
 import "password"
 
@@ -11,8 +12,9 @@ import "password"
 // size and turns, so the app window inside always has the panel geometry.
 // The page shown follows the screen switcher; every screen change is asked
 // of the password view controller, which checks the access level first.
-// Over every page: the error and message dialogs, the code pad, the demo
-// door switch and the screenshot dialog.
+// Over every page: the error and message dialogs, the scheduled-cleaning
+// dialog, the code pad, the demo door switch, the screenshot dialog and, over
+// all of them, the warning banner.
 Item {
     id: root
 
@@ -93,6 +95,32 @@ Item {
             objectName: "errorOverlay"
             controller: root.errors
             deviceBusy: !!root.notices && root.notices.isDeviceBusy
+        }
+
+        // The cleaning scheduler's reminder.
+        ScheduledCleaningDialog {
+            objectName: "cleaningDialog"
+            controller: root.notices
+            access: root.access
+            basicVariant: !!root.ovenConfig && !!root.ovenConfig.isBrevante
+        }
+
+        // Timed messages of the managers, and of the page shown.
+        WarningBanner {
+            id: banner
+            objectName: "warningBanner"
+        }
+
+        Connections {
+            target: root.notices
+            ignoreUnknownSignals: true
+            function onMessageNotificationRequested(message, timeout) { banner.show(message, timeout) }
+        }
+
+        Connections {
+            target: pageArea.item
+            ignoreUnknownSignals: true
+            function onMessageRequested(message, seconds) { banner.show(message, seconds) }
         }
 
         // Demo mode with the simulator: the door of the simulated oven; not

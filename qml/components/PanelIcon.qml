@@ -3,7 +3,8 @@ import ".."
 import "icons.js" as Icons
 
 // One line icon of the panel by name ("cooking", "cookbook", "cleaning",
-// "settings", "back", "user", "backspace"), stroked in any colour at any size.
+// "settings", "back", "user", "backspace", "warning"), stroked in any colour
+// at any size.
 Canvas {
     id: icon
 

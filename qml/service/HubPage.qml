@@ -12,10 +12,12 @@ import "../password"
 // is shown as not available.
 //
 // Rows (see entries.js): name, title, detail (texts translated in the
-// section's context), and either source (a page) or screen (a name of
-// ScreenSwitcher's screens). Optional: "controllers" sets properties of the
-// page to the named controllers (see controllers below), "properties" sets
-// others to the given values.
+// section's context), and either source (a page), screen (a name of
+// ScreenSwitcher's screens) or action (a name in actions below). Optional:
+// "controllers" sets properties of the page to the named controllers (see
+// controllers below), "properties" sets others to the given values. An action
+// asks first when its row has "confirm" (the question) and "confirmText" (the
+// button that goes ahead).
 Rectangle {
     id: page
 
@@ -25,11 +27,19 @@ Rectangle {
     property var entries: []
     // The entry shown, or -1 for the list.
     property int openIndex: -1
+    // What the action rows do, by name: functions without arguments. A row
+    // whose action is not here is not available.
+    property var actions: ({})
+    // The action row asked about last, or -1.
+    property int confirmIndex: -1
     // The controllers that pages take as properties, by name.
     readonly property var controllers: ({
         "dbgPanel": typeof dbgPanel !== "undefined" ? dbgPanel : null
     })
     readonly property var access: typeof passwordViewController !== "undefined" ? passwordViewController : null
+
+    // A timed message for the panel's banner.
+    signal messageRequested(string message, int seconds)
 
     // The compiled page of each entry; null where the file is missing or broken.
     readonly property var components: entries.map(function (entry) {
@@ -46,6 +56,8 @@ Rectangle {
 
     function available(index) {
         var entry = entries[index]
+        if (entry.action)
+            return typeof actions[entry.action] === "function"
         return entry.screen ? ScreenSwitcher[entry.screen] !== undefined && !!access
                             : components[index] !== null
     }
@@ -54,10 +66,18 @@ Rectangle {
         if (!available(index))
             return
         var entry = entries[index]
-        if (entry.screen)
+        if (entry.action) {
+            if (entry.confirm) {
+                confirmIndex = index
+                confirmDialog.open()
+            } else {
+                actions[entry.action]()
+            }
+        } else if (entry.screen) {
             access.setScreen(ScreenSwitcher[entry.screen])
-        else
+        } else {
             openIndex = index
+        }
     }
 
     function leave() {
@@ -160,6 +180,8 @@ Rectangle {
                         name: "back"
                         rotation: 180
                         color: Theme.textMuted
+                        // An action leads nowhere.
+                        visible: !modelData.action
                     }
 
                     MouseArea {
@@ -203,6 +225,23 @@ Rectangle {
             function onBackClicked() { page.leave() }
             function onClosed() { page.leave() }
             function onFinished() { page.leave() }
+        }
+    }
+
+    // Asks before an action row goes ahead; the question is the row's own.
+    PanelDialog {
+        id: confirmDialog
+        objectName: "hubConfirmDialog"
+        readonly property var entry: page.confirmIndex >= 0 ? page.entries[page.confirmIndex] : null
+
+        title: entry ? page.tr(entry.title) : ""
+        text: entry ? page.tr(entry.confirm) : ""
+        acceptText: entry && entry.confirmText ? page.tr(entry.confirmText) : qsTr("OK") + Tr.emptyStr()
+        rejectText: qsTr("Cancel") + Tr.emptyStr()
+
+        onAccepted: {
+            if (entry && typeof page.actions[entry.action] === "function")
+                page.actions[entry.action]()
         }
     }
 }

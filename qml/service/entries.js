@@ -24,5 +24,14 @@ var entries = [
         source: "qrc:/oven/DebugPanel.qml",
         controllers: { panel: "dbgPanel" },
         properties: { expanded: true }
+    },
+    {
+        // Overwrites every tunable of the control board: asks first.
+        name: "resetTunables",
+        title: QT_TRANSLATE_NOOP("ServicePage", "Reset Tunable Parameters"),
+        detail: QT_TRANSLATE_NOOP("ServicePage", "Set every tunable parameter of the control board to its default"),
+        action: "resetTunables",
+        confirm: QT_TRANSLATE_NOOP("ServicePage", "All tunable parameters of the control board are set to their defaults. The values set now are lost."),
+        confirmText: QT_TRANSLATE_NOOP("ServicePage", "Reset")
     }
 ]

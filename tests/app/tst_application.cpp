@@ -358,7 +358,8 @@ void TestApplication::cookbookTabs()
     }
 }
 
-// Every row of a section opens: a page in place, or the screen it names.
+// Every row of a section opens: a page in place, or the screen it names; an
+// action row asks for its confirmation.
 void TestApplication::hubs_data()
 {
     QTest::addColumn<int>("screen");
@@ -369,7 +370,7 @@ void TestApplication::hubs_data()
                                              QStringLiteral("password"), QStringLiteral("service")};
     QTest::newRow("service") << int(Q9ScreenSwitcher::Service)
                              << QStringList{QStringLiteral("ovenConfig"), QStringLiteral("tunables"),
-                                            QStringLiteral("debugPanel")};
+                                            QStringLiteral("debugPanel"), QStringLiteral("resetTunables")};
 }
 
 void TestApplication::hubs()
@@ -398,6 +399,20 @@ void TestApplication::hubs()
         QVERIFY2(row->property("available").toBool(), qPrintable(name));
         QVERIFY2(click(row), qPrintable(name));
 
+        if (!entry.value(QStringLiteral("action")).toString().isEmpty()) {
+            // An action row that asks first: asked and cancelled, it leaves
+            // the section as it was.
+            if (entry.contains(QStringLiteral("confirm"))) {
+                QQuickItem* dialog = find(hub, QStringLiteral("hubConfirmDialog"));
+                QVERIFY2(dialog && dialog->property("opened").toBool(), qPrintable(name));
+                QVERIFY(render());
+                QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
+                QVERIFY(!dialog->property("opened").toBool());
+            }
+            QCOMPARE(hub->property("openIndex").toInt(), -1);
+            QCOMPARE(m_switcher->property("screen").toInt(), screen);
+            continue;
+        }
         const QString target = entry.value(QStringLiteral("screen")).toString();
         if (!target.isEmpty()) {
             // A row leading to another screen; the code pad may ask first.

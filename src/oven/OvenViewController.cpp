@@ -19,12 +19,19 @@ OvenViewController::OvenViewController(Oven& oven, QObject* parent)
         emit doorChanged();
         emit versionsChanged();
     });
-    connect(&oven, &Oven::configured, this, &OvenViewController::configChanged);
     connect(&oven, &Oven::sibVersionChanged, this, &OvenViewController::versionsChanged);
-    // Serial and device number and the tunables version come with every
-    // configuration read, not only the first.
-    if (OvenConfigManager* manager = oven.getConfigManager())
-        connect(manager, &OvenConfigManager::configurationChanged, this, &OvenViewController::versionsChanged);
+    // Serial and device number, the tunables version and the configured
+    // features come with every configuration read, not only the first (the
+    // oven's configured()): a configuration saved on the service screens
+    // shows at once.
+    if (OvenConfigManager* manager = oven.getConfigManager()) {
+        connect(manager, &OvenConfigManager::configurationChanged, this, [this] {
+            emit configChanged();
+            emit versionsChanged();
+        });
+    } else {
+        connect(&oven, &Oven::configured, this, &OvenViewController::configChanged);
+    }
 }
 
 void OvenViewController::registerTypes()

@@ -478,8 +478,10 @@ void TestOven::viewControllerDoorAndConfig()
     m_config->config.setBrevante(true);
     m_config->safeCooldown = true;
     m_config->announce();
-    m_config->announce();
     QCOMPARE(signalsSeen, QStringList{"configChanged"});
+    // A later configuration (saved on the service screens) is announced too.
+    m_config->announce();
+    QCOMPARE(signalsSeen, (QStringList{"configChanged", "configChanged"}));
     QVERIFY(controller.property("hasCtcInstalled").toBool());
     QVERIFY(controller.property("hasCleaning").toBool());
     QVERIFY(controller.property("isBrevante").toBool());

@@ -1,6 +1,7 @@
 // What the root QML shows of the notifications: the timed warning banner,
 // the scheduled-cleaning reminder, and the service section's reset of the
 // tunables, which asks first and announces itself on the banner.
+#include "FakeControllers.h"
 #include "Panel.h"
 #include "QmlTestSupport.h"
 
@@ -16,78 +17,6 @@ namespace {
 
 const QString mainUrl = Panel::mainUrl();
 const QString serviceCode = QStringLiteral("730416");
-
-// Stands in for "notification" with the same properties, signals and
-// invokable; records what the panel asks of it.
-class FakeNotices : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(bool isDeviceBusy READ isDeviceBusy NOTIFY busyChanged)
-    Q_PROPERTY(int showCleaningDialog READ getShowCleaningDialog NOTIFY showCleaningDialogChanged)
-    Q_PROPERTY(QString cleaningProfileName READ getCleaningProfileName NOTIFY cleaningProfileChanged)
-    Q_PROPERTY(QString cleaningProfileTime READ getCleaningProfileTime NOTIFY cleaningProfileChanged)
-public:
-    bool isDeviceBusy() const { return false; }
-    int getShowCleaningDialog() const { return level; }
-    QString getCleaningProfileName() const { return name; }
-    QString getCleaningProfileTime() const { return time; }
-
-    // As the cleaning scheduler raises a reminder.
-    void remind(int value, const QString& profile, const QString& at)
-    {
-        name = profile;
-        time = at;
-        emit cleaningProfileChanged();
-        setShowCleaningDialog(value);
-    }
-
-    Q_INVOKABLE void setShowCleaningDialog(int v)
-    {
-        setCalls << v;
-        if (v != level) {
-            level = v;
-            emit showCleaningDialogChanged();
-        }
-    }
-
-    int level = 0;
-    QString name;
-    QString time;
-    QList<int> setCalls;
-
-signals:
-    void startCleaning();
-    void messageNotificationRequested(QString message, int timeout);
-    void busyChanged();
-    void showCleaningDialogChanged();
-    void cleaningProfileChanged();
-};
-
-class FakeConfigModel : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(bool isLumivector READ isLumivector NOTIFY ovenConfigChanged)
-    Q_PROPERTY(bool isBrevante READ isBrevante NOTIFY ovenConfigChanged)
-public:
-    bool isLumivector() const { return false; }
-    bool isBrevante() const { return basic; }
-    bool basic = false;
-signals:
-    void ovenConfigChanged();
-};
-
-// Stands in for "ovenConfigViewController": the configuration and the
-// reset request.
-class FakeConfigController : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QObject* ovenConfig READ ovenConfig CONSTANT)
-public:
-    QObject* ovenConfig() { return &model; }
-    FakeConfigModel model;
-signals:
-    void resetTunablesRequested();
-};
 
 } // namespace
 
@@ -130,7 +59,7 @@ private slots:
     // replaces it and starts its own time; when the time runs out it goes.
     void banner()
     {
-        FakeNotices notices;
+        FakeNotification notices;
         Panel panel;
         QVERIFY(panel.load(mainUrl, {{QStringLiteral("notification"), &notices}}));
 
@@ -182,7 +111,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, timeout);
 
-        FakeNotices notices;
+        FakeNotification notices;
         Panel panel;
         QVERIFY(panel.load(mainUrl, {{QStringLiteral("notification"), &notices}}));
         emit notices.messageNotificationRequested(message, timeout);
@@ -219,10 +148,10 @@ private slots:
         QFETCH(bool, start);
         QFETCH(int, screen);
 
-        FakeNotices notices;
+        FakeNotification notices;
         FakeConfigController config;
         config.model.basic = basicVariant;
-        QSignalSpy started(&notices, &FakeNotices::startCleaning);
+        QSignalSpy started(&notices, &FakeNotification::startCleaning);
         Panel panel;
         QVERIFY(panel.load(mainUrl, {{QStringLiteral("notification"), &notices},
                             {QStringLiteral("ovenConfigViewController"), &config}}));
@@ -251,7 +180,7 @@ private slots:
     // A reminder raised before the panel shows opens with it.
     void cleaningDialogFollowsLevel()
     {
-        FakeNotices notices;
+        FakeNotification notices;
         notices.remind(2, QStringLiteral("Quick rinse"), QStringLiteral("06:00"));
         Panel panel;
         QVERIFY(panel.load(mainUrl, {{QStringLiteral("notification"), &notices}}));
@@ -290,7 +219,7 @@ private slots:
         QFETCH(bool, confirm);
         QFETCH(int, resets);
 
-        FakeNotices notices;
+        FakeNotification notices;
         FakeConfigController config;
         QSignalSpy requested(&config, &FakeConfigController::resetTunablesRequested);
         Panel panel;

@@ -1,6 +1,7 @@
 // What the root QML adds over every page: the error dialog and the main
 // page's error button driven by the real error controller, the demo door
 // switch, the settings screen with its pages and the screenshot dialog.
+#include "FakeControllers.h"
 #include "FakeDemo.h"
 #include "Panel.h"
 #include "QmlTestSupport.h"
@@ -80,45 +81,6 @@ public slots:
 private:
     QList<Error> m_errors;
     ErrorLimits m_limits;
-};
-
-// Stands in for "notification": only the busy flag of long processes.
-class FakeNotification : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(bool isDeviceBusy READ isDeviceBusy NOTIFY busyChanged)
-public:
-    bool isDeviceBusy() const { return busy; }
-    void setBusy(bool value)
-    {
-        busy = value;
-        emit busyChanged();
-    }
-    bool busy = false;
-signals:
-    void busyChanged();
-};
-
-// Stands in for the oven configuration controller: whether the oven has the
-// camera module.
-class FakeConfigModel : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(bool isLumivector READ isLumivector NOTIFY ovenConfigChanged)
-public:
-    bool isLumivector() const { return camera; }
-    bool camera = false;
-signals:
-    void ovenConfigChanged();
-};
-
-class FakeConfigController : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QObject* ovenConfig READ ovenConfig CONSTANT)
-public:
-    QObject* ovenConfig() { return &model; }
-    FakeConfigModel model;
 };
 
 // Stands in for "Screenshot": counts the pictures asked for.

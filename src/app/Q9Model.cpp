@@ -13,7 +13,6 @@
 #include "oven/ShutdownManager.h"
 #include "ovenconfig/OvenConfigManager.h"
 #include "sib/SIBCommunicationInterface.h"
-#include "sib/SibRegisterMap.h"
 
 #include <QDateTime>
 
@@ -65,16 +64,13 @@ Q9Model::Q9Model(const Parts& parts)
         if (!m_booted)
             bootStep2();
     });
-    // A request ends with its tunables read, which comes last: in the
-    // manager's configurationChanged() when it arrived, in the link's read
-    // error when it failed. Either way the next valid report may ask again,
-    // so a failed read is retried instead of waiting for the boot time-out.
+    // A request ends in the manager's configurationChanged() or
+    // requestFailed(). Either way the next valid report may ask again, so a
+    // failed read is retried instead of waiting for the boot time-out.
     connect(parts.ovenConfigManager, &OvenConfigManager::configurationChanged, this,
             [this] { m_configurationRequested = false; });
-    connect(link, &SIBCommunicationInterface::internalErrorDetected, this, [this](int number) {
-        if (number == SibError::ReadTunables)
-            m_configurationRequested = false;
-    });
+    connect(parts.ovenConfigManager, &OvenConfigManager::requestFailed, this,
+            [this] { m_configurationRequested = false; });
     connect(m_clockTimer, &Timer::timeout, this, [link] { link->sendDateTime(QDateTime::currentDateTime()); });
 
     connect(parts.screenSwitcher, &BaseScreenSwitcher::screenChanged, this, &Q9Model::onScreenChanged);

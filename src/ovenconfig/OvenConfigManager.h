@@ -35,4 +35,7 @@ public slots:
 
 signals:
     void configurationChanged();
+    // A request ended without the tunables, which are read last: the board
+    // did not answer. The next request may follow at once.
+    void requestFailed();
 };

@@ -261,6 +261,7 @@ void OvenConfigManagerImplementation::onTunablesReadFailed()
     ++d->tunablesReplies;
     if (d->updatePending)
         checkUpdateConfirmed(false);
+    emit requestFailed();
 }
 
 void OvenConfigManagerImplementation::applyUpdate()

@@ -13,7 +13,7 @@
 #include "core/NotificationViewController.h"
 #include "core/OvenSound.h"
 #include "core/PasswordViewController.h"
-#include "core/Platform.h"
+#include "core/platform/Platform.h"
 #include "core/Q9ScreenSwitcher.h"
 #include "core/SDCardCheck.h"
 #include "core/Screenshot.h"

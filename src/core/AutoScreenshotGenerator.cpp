@@ -1,7 +1,7 @@
 #include "core/AutoScreenshotGenerator.h"
 
 #include "core/BaseScreenSwitcher.h"
-#include "core/Platform.h"
+#include "core/platform/Platform.h"
 #include "core/Screenshot.h"
 #include "core/TimerImplementation.h"
 

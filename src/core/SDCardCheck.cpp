@@ -1,6 +1,6 @@
 #include "core/SDCardCheck.h"
 
-#include "core/Platform.h"
+#include "core/platform/Platform.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,6 +1,6 @@
 #include "core/SoundPlayerAplay.h"
 
-#include "core/Platform.h"
+#include "core/platform/Platform.h"
 
 #include <QFileInfo>
 #include <QUrl>

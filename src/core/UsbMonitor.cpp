@@ -1,6 +1,6 @@
 #include "core/UsbMonitor.h"
 
-#include "core/Platform.h"
+#include "core/platform/Platform.h"
 #include "core/TimerImplementation.h"
 
 #include <QProcess>

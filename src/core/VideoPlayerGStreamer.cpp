@@ -1,6 +1,6 @@
 #include "core/VideoPlayerGStreamer.h"
 
-#include "core/Platform.h"
+#include "core/platform/Platform.h"
 
 #include <QProcess>
 

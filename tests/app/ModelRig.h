@@ -16,7 +16,7 @@
 #include "core/BaseApplication.h"
 #include "core/NotificationManager.h"
 #include "core/OvenSound.h"
-#include "core/Platform.h"
+#include "core/platform/Platform.h"
 #include "core/Q9ScreenSwitcher.h"
 #include "core/SDCardCheck.h"
 #include "core/SettingsFromFilesystem.h"

@@ -13,7 +13,7 @@
 #include "app/Q9Options.h"
 #include "cookbook/CookbookImageManager.h"
 #include "core/BaseView.h"
-#include "core/Platform.h"
+#include "core/platform/Platform.h"
 #include "core/Q9ScreenSwitcher.h"
 #include "core/SettingsFromFilesystem.h"
 #include "core/UtilitiesInitializer.h"

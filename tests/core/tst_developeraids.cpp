@@ -5,7 +5,7 @@
 
 #include "core/AutoScreenshotGenerator.h"
 #include "core/BaseScreenSwitcher.h"
-#include "core/Platform.h"
+#include "core/platform/Platform.h"
 
 #include <QQuickView>
 #include <QtTest>

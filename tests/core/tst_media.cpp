@@ -1,7 +1,7 @@
 // The USB monitor and the SD-card check against real mount points (tmpfs
 // mounted by the test), and screenshots of a real window, offscreen.
 
-#include "core/Platform.h"
+#include "core/platform/Platform.h"
 #include "core/SDCardCheck.h"
 #include "core/Screenshot.h"
 #include "core/UsbMonitor.h"

@@ -4,7 +4,7 @@
 #include "core/NotificationManager.h"
 #include "core/NotificationViewController.h"
 #include "core/OvenSound.h"
-#include "core/Platform.h"
+#include "core/platform/Platform.h"
 #include "core/SettingsFromFilesystem.h"
 #include "core/SoundPlayerAplay.h"
 #include "core/SoundPlayerDummy.h"

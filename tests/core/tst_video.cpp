@@ -3,7 +3,7 @@
 
 #include "core/FileListModel.h"
 #include "core/MoviesViewController.h"
-#include "core/Platform.h"
+#include "core/platform/Platform.h"
 #include "core/VideoPlayerGStreamer.h"
 
 #include "CommandRecorder.h"

@@ -332,7 +332,8 @@ private slots:
     }
 
     // The service section lists its pages; a page this build lacks is shown
-    // but cannot be opened. Back closes an open page, then leaves the section.
+    // but cannot be opened. Back closes an open page, then leaves the section
+    // for the settings screen.
     void serviceSection()
     {
         QObject sensors; // stands in for the sensor read-out's controller
@@ -400,6 +401,11 @@ private slots:
         QCOMPARE(hub->property("openIndex").toInt(), -1);
         QVERIFY(panel.item(QStringLiteral("hubList")));
 
+        // Back from the section leads to the settings screen above it, and
+        // from there home, whichever screen was shown before.
+        QVERIFY(panel.click(QStringLiteral("backButton")));
+        QCOMPARE(panel.switcher.getScreen(), int(Q9ScreenSwitcher::Settings));
+        QCOMPARE(panel.pageName(), QStringLiteral("settingsPage"));
         QVERIFY(panel.click(QStringLiteral("backButton")));
         QCOMPARE(panel.switcher.getScreen(), int(Q9ScreenSwitcher::Main));
         QCOMPARE(panel.pageName(), QStringLiteral("mainPage"));

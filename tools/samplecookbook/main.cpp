@@ -4,18 +4,16 @@
 
 #include "SampleCookbook.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
 
 int main(int argc, char* argv[])
 {
-    // Pictures are drawn without a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const QStringList arguments = QGuiApplication::arguments();
+    // The pictures are shapes drawn into images: no screen, no fonts.
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 2 || arguments.at(1).startsWith(QLatin1Char('-'))) {
         std::fprintf(stderr, "usage: samplecookbook FILE.db\n");
         return 2;

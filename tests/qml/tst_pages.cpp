@@ -285,6 +285,9 @@ const QVector<PageRow>& pageRows()
         {QStringLiteral("cookbook-new-group-picture"),
          {screen(S::Cookbook), tap("tab1"), tap("editButton"), tap("createButton"),
           set("nameField", "text", "Soups and stews"), tap("nextButton")}},
+        {QStringLiteral("cookbook-new-group-usb-pictures"),
+         {screen(S::Cookbook), tap("tab1"), tap("editButton"), tap("createButton"),
+          set("nameField", "text", "Soups and stews"), tap("nextButton"), tap("usbButton")}},
 
         {QStringLiteral("settings"), {screen(S::Settings)}},
         {QStringLiteral("settings-sounds"), {screen(S::Settings), tap("entry_sounds")}},

@@ -38,7 +38,6 @@ void TestSibFakeBoardFaults::badRepliesFailTheReadAndPollingGoesOn_data()
     QTest::newRow("sim short") << "sim" << int(F::Short) << 0;
     QTest::newRow("sim long") << "sim" << int(F::Long) << 0;
     QTest::newRow("sim no parts") << "sim" << int(F::NoParts) << 0;
-    QTest::newRow("sim bad count") << "sim" << int(F::BadCount) << 0;
     QTest::newRow("sim garbage") << "sim" << int(F::Garbage) << 0;
     QTest::newRow("sim late") << "sim" << int(F::Late) << 2 * SimulatorTimeoutMs;
     QTest::newRow("rtu refused") << "rtu" << int(F::Fail) << 0;

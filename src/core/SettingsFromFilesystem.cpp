@@ -110,6 +110,10 @@ bool SettingsFromFilesystem::load()
         // A leftover of an interrupted save, not a group of its own.
         if (file.endsWith(tmpSuffix))
             continue;
+        if (!m_followLinks && QFileInfo(groupPath(file)).isSymLink()) {
+            qWarning().noquote() << QStringLiteral("settings: %1 is a link, not read").arg(groupPath(file));
+            continue;
+        }
         loadGroup(getGroup(file));
     }
     return true;

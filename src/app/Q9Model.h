@@ -55,6 +55,9 @@ public:
     static constexpr int DemoBootTimeoutMs = 300000;
     static constexpr int ClockIntervalMs = 60000;
     static constexpr int BootTries = 5;
+    // Failed reads of the configuration, after the board reported it valid,
+    // before the boot goes on without it.
+    static constexpr int ConfigurationTries = 5;
 
     explicit Q9Model(const Parts& parts);
 
@@ -70,6 +73,7 @@ signals:
 private:
     void onStatus(const SibAdapter::SibStatus& status);
     void onBootTimeout();
+    void onConfigurationRequestFailed();
     void onScreenChanged(int screen);
     void chooseFirstScreen();
     int quickStartMode() const;
@@ -82,4 +86,5 @@ private:
     bool m_booted = false;
     // A configuration request is on its way; the next one waits for it.
     bool m_configurationRequested = false;
+    int m_failedRequests = 0;
 };

@@ -264,8 +264,10 @@ private slots:
                                                       << "done" << newCode << false;
         QTest::newRow("codes differ") << managerCode << 2 << QStringList{managerCode, newCode, "1358"}
                                       << "new" << managerCode << true;
-        QTest::newRow("refused below manager") << QString() << 1 << QStringList{newCode, newCode}
-                                               << "new" << QString() << true;
+        QTest::newRow("first code at clerk level") << QString() << 1 << QStringList{newCode, newCode}
+                                                   << "done" << newCode << false;
+        QTest::newRow("refused below manager") << managerCode << 1 << QStringList{managerCode, newCode, newCode}
+                                               << "current" << managerCode << true;
     }
 
     void passwordPage()

@@ -361,7 +361,7 @@ void FinalCheckQXViewController::onPicture(int width, int height, const QByteArr
     // A size that cannot be a picture of the link, or whose rows would not
     // fit into the largest message, leaves the picture shown as it is.
     const qint64 bytesPerLine = (3 * qint64(width) + 3) / 4 * 4;
-    if (width <= 0 || height <= 0 || qint64(height) * bytesPerLine > MaxPictureBytes) {
+    if (width <= 0 || height <= 0 || bytesPerLine > MaxPictureBytes || height > MaxPictureBytes / bytesPerLine) {
         invalid();
         return;
     }

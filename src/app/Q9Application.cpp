@@ -5,10 +5,14 @@
 #include "app/MainView.h"
 #include "app/Q9Model.h"
 #include "app/Q9Options.h"
+#include "Connectivity/Connection.h"
+#include "Connectivity/ConnectivityFinalCheckQuantelix.h"
+#include "Connectivity/ConnectivityManager.h"
 #include "cookbook/CookbookImageProvider.h"
 #include "cookbook/CookbookManagerImplementation.h"
 #include "cookbook/CookbookViewController.h"
 #include "core/MoviesViewController.h"
+#include "core/nncc/socket_types.h"
 #include "core/NotificationManager.h"
 #include "core/NotificationViewController.h"
 #include "core/OvenSound.h"
@@ -32,6 +36,11 @@
 #include "oven/ShutdownManagerImplementation.h"
 #include "ovenconfig/OvenConfigManagerImplementation.h"
 #include "ovenconfig/OvenConfigViewController.h"
+#include "service/FanStatusViewController.h"
+#include "service/FinalCheckQXViewController.h"
+#include "service/GasStatusViewController.h"
+#include "service/ServiceManagerImplementation.h"
+#include "service/ServiceViewController.h"
 #include "sib/BlockingNanoModbus.h"
 #include "sib/LibModbusMaster.h"
 #include "sib/SIBCommunication.h"
@@ -88,7 +97,8 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     auto* screenSwitcher = new Q9ScreenSwitcher(nullptr);
     auto* soundPlayer = new SoundPlayerAplay(this);
     auto* ovenSound = new OvenSound(soundPlayer, nullptr);
-    // translator, service manager
+    // translator
+    auto* serviceManager = new ServiceManagerImplementation(link, oven, nullptr);
     auto* sdCardCheck = new SDCardCheck(Platform::path(QStringLiteral("/media/mmcblk0p1")), this);
     auto* notificationManager = new NotificationManager(ovenSound, this);
     connect(notificationManager, &NotificationManager::signalTowerBuzzerRequested, oven, &Oven::setSignalTowerBuzzer);
@@ -105,14 +115,35 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     parts.userManager = userManager;
     parts.sdCardCheck = sdCardCheck;
     parts.notificationManager = notificationManager;
+    parts.serviceManager = serviceManager;
     parts.shutdownManager = shutdownManager;
     auto* model = new Q9Model(parts);
     setModel(model);
 
     // cleaning scheduler, quick-start manager
     model->addManager(ovenSound);
-    // network, time-zone, HACCP and connectivity managers with their three
-    // nanomsg connections and modules, Wi-Fi and import/export managers
+    // network, time-zone and HACCP managers
+
+    auto* connectivityManager = new ConnectivityManager(nullptr);
+    model->addManager(connectivityManager);
+    // The cloud agent's PUB and REP connections come first, then the camera
+    // link: the camera module is a board of its own, reached over the network.
+    auto* pair = new Connection(std::make_unique<nncc::pair_socket>());
+    pair->bind("tcp://*:45680");
+    pair->setNonBlockingSend(true);
+    pair->setReceiveBufferSize(4000000);
+    connectivityManager->addConnection(pair);
+    // cloud module on the PUB and REP connections
+    auto* finalCheckModule = new ConnectivityFinalCheckQuantelix(pair, connectivityManager);
+    connectivityManager->addModule(finalCheckModule);
+    // Wi-Fi manager
+    connect(finalCheckModule, &ConnectivityFinalCheckQuantelix::versionResponse, this,
+            [](const QString& aiVersion, const QString& publicVersion) {
+                const QByteArray line = "quantelix versions :" + aiVersion.toUtf8() + " + " + publicVersion.toUtf8() + '\n';
+                std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+                std::fflush(stdout);
+            });
+    // import/export manager
 
     oven->setUiVersion(SibAdapter::Version(kSoftwareVersion, kHardwareVersion));
     model->reconfigure(*settings);
@@ -145,12 +176,17 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     auto* videoPlayer = new VideoPlayerGStreamer(this);
     view->addViewController(QStringLiteral("moviesViewController"), new MoviesViewController(videoPlayer));
     view->addViewController(QStringLiteral("ovenViewController"), new OvenViewController(*oven));
-    view->addViewController(QStringLiteral("notification"),
-                            new NotificationViewController(notificationManager, model->getTaskNotification()));
-    // service controller
+    auto* notificationViewController = new NotificationViewController(notificationManager, model->getTaskNotification());
+    view->addViewController(QStringLiteral("notification"), notificationViewController);
+    view->addViewController(QStringLiteral("serviceViewController"),
+                            new ServiceViewController(serviceManager, notificationViewController));
     view->addViewController(QStringLiteral("dbgPanel"), new DebugPanelViewController(*oven));
-    // quick-start controllers, import/export, user settings, gas and fan
-    // status, final check, Wi-Fi and connectivity controllers
+    // quick-start controllers, import/export and user settings
+    view->addViewController(QStringLiteral("gasStatusViewController"), new GasStatusViewController(link));
+    view->addViewController(QStringLiteral("fanStatusViewController"), new FanStatusViewController(link));
+    view->addViewController(QStringLiteral("finalCheckQXViewController"),
+                            new FinalCheckQXViewController(finalCheckModule, oven, usb, notificationManager));
+    // Wi-Fi and connectivity controllers
     DummyViewController* dummy = demoMode
         ? new DummyViewController("tcp://" + host.toStdString() + ":" + std::to_string(kDemoDoorPort))
         : new DummyViewController();

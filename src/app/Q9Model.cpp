@@ -12,6 +12,7 @@
 #include "oven/Oven.h"
 #include "oven/ShutdownManager.h"
 #include "ovenconfig/OvenConfigManager.h"
+#include "service/ServiceManager.h"
 #include "sib/SIBCommunicationInterface.h"
 
 #include <QDateTime>
@@ -51,7 +52,10 @@ Q9Model::Q9Model(const Parts& parts)
     // cooking manager, cleaning manager
     addManager(parts.notificationManager);
     addManager(parts.screenSwitcher);
-    // translator, service manager, warm start
+    // translator
+    if (parts.serviceManager)
+        addManager(parts.serviceManager);
+    // warm start
     addManager(parts.userManager);
     if (parts.shutdownManager)
         addManager(parts.shutdownManager);
@@ -229,11 +233,15 @@ void Q9Model::chooseFirstScreen()
 
 void Q9Model::onScreenChanged(int screen)
 {
-    // Leaving the settings or service screens ends service mode (service
-    // manager) once it exists.
-
     using S = Q9ScreenSwitcher;
     using M = SibAdapter::OperatingMode;
+
+    // Leaving the settings and service screens for any other ends service mode.
+    const int previous = m_parts.screenSwitcher->getOldScreen();
+    const auto settingsOrService = [](int s) { return s == S::Settings || s == S::Service; };
+    if (m_parts.serviceManager && settingsOrService(previous) && !settingsOrService(screen))
+        m_parts.serviceManager->stop();
+
     switch (screen) {
     case S::Main:
         m_parts.oven->setOperatingMode(M::MainScreen);

@@ -14,6 +14,7 @@ class Oven;
 class OvenConfigManager;
 class Q9ScreenSwitcher;
 class SDCardCheck;
+class ServiceManager;
 class ShutdownManager;
 class SIBCommunicationInterface;
 class Timer;
@@ -44,7 +45,9 @@ public:
         UserManager* userManager = nullptr;
         SDCardCheck* sdCardCheck = nullptr;
         NotificationManager* notificationManager = nullptr;
-        // translator, service manager, warm start
+        // translator
+        ServiceManager* serviceManager = nullptr;
+        // warm start
         ShutdownManager* shutdownManager = nullptr; // may be null
         // Timers for tests; the model makes real ones when null.
         Timer* bootTimer = nullptr;

@@ -70,7 +70,18 @@ public:
 
     static QVector<quint16> powerOnImage();
 
+    // Service processes that take time: a manual boiler flush (242 = 5)
+    // ends with status 6 after ManualBoilerFlushMs. The fake's main loop
+    // calls this with elapsed(); tests with their own time.
+    static constexpr qint64 ManualBoilerFlushMs = 5000;
+    void advanceService(qint64 msecs);
+
 private:
+    // The service screens' commands: fan commands show in the fan status
+    // words, a manual boiler flush starts.
+    void reactService(int address, int count);
+    static void putServiceStatus(QVector<quint16>& bank);
+
     void react(int address, int count, quint16 shutdownStatusBefore);
     void restart();
     void forgetErrors();
@@ -90,4 +101,6 @@ private:
     QVector<ErrorCodes> m_activeErrors;
     QVector<ErrorReport> m_pendingReports;
     int m_errorAcks = 0;
+    // When the running manual boiler flush started; -1 for none.
+    qint64 m_manualFlushSince = -1;
 };

@@ -12,6 +12,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <arpa/inet.h>
 #include <csignal>
@@ -106,6 +107,11 @@ int main(int argc, char* argv[])
     QObject::connect(&control, &ControlChannel::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     if (!parser.isSet(noControlOption))
         control.listen();
+
+    // Processes of the service screens that run for a while.
+    QTimer serviceClock;
+    QObject::connect(&serviceClock, &QTimer::timeout, [&oven] { oven.advanceService(oven.elapsed()); });
+    serviceClock.start(100);
 
     // A panel that went away mid-reply must not take the fake with it.
     std::signal(SIGPIPE, SIG_IGN);

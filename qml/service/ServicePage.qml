@@ -9,12 +9,19 @@ HubPage {
 
     readonly property var configController: typeof ovenConfigViewController !== "undefined"
                                             ? ovenConfigViewController : null
+    readonly property var serviceController: typeof serviceViewController !== "undefined" ? serviceViewController : null
+    readonly property bool lumivector: !!configController && !!configController.ovenConfig
+                                       && configController.ovenConfig.isLumivector
+
+    // Service mode is on while the section is open.
+    Component.onCompleted: if (serviceController) serviceController.serviceStarted()
+    Component.onDestruction: if (serviceController) serviceController.serviceStopped()
 
     title: qsTr("Service") + Tr.emptyStr()
     context: "ServicePage"
     // Entered from the settings screen.
     parentScreen: "Settings"
-    entries: Entries.entries
+    entries: Entries.entries.filter(function (entry) { return !entry.lumivector || service.lumivector })
     // Only what this build's controllers can do.
     actions: {
         var table = {}

@@ -43,7 +43,7 @@ Rectangle {
         text: button.text.replace(/([a-z0-9])([A-Z])/g, "$1\u200b$2")
         color: button.on ? Theme.textOnAccent : Theme.text
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontSmall - 2
+        font.pixelSize: Theme.fontSmall
         font.bold: true
         fontSizeMode: Text.Fit
         minimumPixelSize: Theme.fontSmall / 2

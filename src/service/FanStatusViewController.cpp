@@ -2,7 +2,6 @@
 
 #include "sib/SIBCommunicationInterface.h"
 
-#include <QDateTime>
 
 FanStatusViewController::FanStatusViewController(SIBCommunicationInterface* link, QObject* parent)
     : FanStatusViewController(link, nullptr, parent)
@@ -11,7 +10,7 @@ FanStatusViewController::FanStatusViewController(SIBCommunicationInterface* link
 
 FanStatusViewController::FanStatusViewController(SIBCommunicationInterface* link, Clock clock, QObject* parent)
     : BaseViewController(parent)
-    , m_clock(clock ? std::move(clock) : [] { return QDateTime::currentMSecsSinceEpoch(); })
+    , m_notices(std::move(clock))
 {
     qRegisterMetaType<SibAdapter::FanStatusInfo>("SibAdapter::FanStatusInfo");
     connect(link, &SIBCommunicationInterface::fanInfoReceived, this, &FanStatusViewController::receiveFanInfo,
@@ -28,16 +27,9 @@ FanStatusViewController::FanStatusViewController(SIBCommunicationInterface* link
 
 void FanStatusViewController::receiveFanInfo(const SibAdapter::FanStatusInfo& info)
 {
-    // The first record of each second tells QML; later ones of the same
-    // second are read at the next notice.
-    const qint64 second = m_clock() / 1000;
-    if (second == m_lastSecond) {
-        ++m_recordsInSecond;
-    } else {
-        m_lastSecond = second;
-        m_recordsInSecond = 1;
-    }
+    // Later records of a second are read at the next notice.
+    const bool notice = m_notices.arrive();
     m_info = info;
-    if (m_recordsInSecond == 1)
+    if (notice)
         emit valueChanged();
 }

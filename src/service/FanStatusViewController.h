@@ -5,9 +5,8 @@
 // page is told of new values at most once per wall-clock second.
 
 #include "core/BaseViewController.h"
+#include "service/NoticePerSecond.h"
 #include "sib/SibAdapter.h"
-
-#include <functional>
 
 class SIBCommunicationInterface;
 
@@ -28,7 +27,7 @@ class FanStatusViewController : public BaseViewController
     Q_PROPERTY(int temperature2 READ getTemperature2 NOTIFY valueChanged)
 public:
     // Milliseconds since the epoch; tests give their own clock.
-    using Clock = std::function<qint64()>;
+    using Clock = NoticePerSecond::Clock;
 
     explicit FanStatusViewController(SIBCommunicationInterface* link, QObject* parent = nullptr);
     FanStatusViewController(SIBCommunicationInterface* link, Clock clock, QObject* parent);
@@ -56,7 +55,5 @@ public slots:
 
 private:
     SibAdapter::FanStatusInfo m_info;
-    Clock m_clock;
-    qint64 m_lastSecond = 0;
-    int m_recordsInSecond = 0;
+    NoticePerSecond m_notices;
 };

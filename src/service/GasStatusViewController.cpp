@@ -2,7 +2,6 @@
 
 #include "sib/SIBCommunicationInterface.h"
 
-#include <QDateTime>
 #include <QDebug>
 
 GasStatusViewController::GasStatusViewController(SIBCommunicationInterface* link, QObject* parent)
@@ -13,7 +12,7 @@ GasStatusViewController::GasStatusViewController(SIBCommunicationInterface* link
 GasStatusViewController::GasStatusViewController(SIBCommunicationInterface* link, Clock clock, QObject* parent)
     : BaseViewController(parent)
     , m_burner(m_info.getSteam())
-    , m_clock(clock ? std::move(clock) : [] { return QDateTime::currentMSecsSinceEpoch(); })
+    , m_notices(std::move(clock))
 {
     qRegisterMetaType<SibAdapter::GasStatusInfo>("SibAdapter::GasStatusInfo");
     connect(link, &SIBCommunicationInterface::gasInfoReceived, this, &GasStatusViewController::receiveGasInfo,
@@ -47,13 +46,8 @@ QString GasStatusViewController::getStatus() const
 
 void GasStatusViewController::receiveGasInfo(const SibAdapter::GasStatusInfo& info)
 {
-    const qint64 second = m_clock() / 1000;
-    if (second == m_lastSecond) {
-        ++m_recordsInSecond;
-    } else {
-        m_lastSecond = second;
-        m_recordsInSecond = 1;
-    }
+    // Later records of a second are read at the next notice.
+    const bool notice = m_notices.arrive();
     m_info = info;
     switch (m_burnerType) {
     case 0:
@@ -68,7 +62,7 @@ void GasStatusViewController::receiveGasInfo(const SibAdapter::GasStatusInfo& in
     default:
         break; // another type keeps the burner chosen before
     }
-    if (m_recordsInSecond == 1)
+    if (notice)
         emit valueChanged();
 }
 

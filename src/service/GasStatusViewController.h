@@ -6,11 +6,10 @@
 // page is told of new values at most once per wall-clock second.
 
 #include "core/BaseViewController.h"
+#include "service/NoticePerSecond.h"
 #include "sib/SibAdapter.h"
 
 #include <QString>
-
-#include <functional>
 
 class SIBCommunicationInterface;
 
@@ -30,7 +29,7 @@ class GasStatusViewController : public BaseViewController
     Q_PROPERTY(int communicationRetries READ getCommunicationRetries NOTIFY valueChanged)
 public:
     // Milliseconds since the epoch; tests give their own clock.
-    using Clock = std::function<qint64()>;
+    using Clock = NoticePerSecond::Clock;
 
     explicit GasStatusViewController(SIBCommunicationInterface* link, QObject* parent = nullptr);
     GasStatusViewController(SIBCommunicationInterface* link, Clock clock, QObject* parent);
@@ -63,7 +62,5 @@ private:
     // A view into m_info.
     SibAdapter::GasStatusInfo::Burner m_burner;
     int m_burnerType = 0;
-    Clock m_clock;
-    qint64 m_lastSecond = 0;
-    int m_recordsInSecond = 0;
+    NoticePerSecond m_notices;
 };

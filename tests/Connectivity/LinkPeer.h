@@ -47,6 +47,20 @@ inline void send(nncc::socket& s, const QByteArray& bytes)
     s.send(bytes.constData(), unsigned(bytes.size()), 0);
 }
 
+// A non-blocking sender loses what it sends until the peer is there: asks
+// again until one request arrives, then drops what else came.
+template <typename Send>
+bool waitForPeer(Send send, nncc::socket& peer)
+{
+    const bool up = QTest::qWaitFor([&] {
+        send();
+        return !receive(peer, 20).isEmpty();
+    }, 5000);
+    while (!receive(peer, 50).isEmpty()) {
+    }
+    return up;
+}
+
 // A manager polled by hand, at a clock the test sets.
 struct PolledManager
 {

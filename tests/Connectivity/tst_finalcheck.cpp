@@ -50,20 +50,9 @@ struct CameraRig
         record();
     }
 
-    // Non-blocking sends are lost until the peer is there: send until one
-    // arrives, then the link is up.
     bool waitForPeer()
     {
-        return QTest::qWaitFor([this] {
-            module->requestVersion();
-            return !receive(peer, 20).isEmpty();
-        }, 5000);
-    }
-
-    void drain()
-    {
-        while (!receive(peer, 50).isEmpty()) {
-        }
+        return linktest::waitForPeer([this] { module->requestVersion(); }, peer);
     }
 
     // The peer answers; polls until the module has read it (a version
@@ -178,7 +167,6 @@ void TestFinalCheck::requests()
 
     CameraRig rig;
     QVERIFY(rig.waitForPeer());
-    rig.drain();
     request(*rig.module);
     QCOMPARE(receive(rig.peer).toHex(), wire.toHex());
     QVERIFY(receive(rig.peer, 50).isEmpty());
@@ -188,7 +176,6 @@ void TestFinalCheck::assetDataIsFourMessages()
 {
     CameraRig rig;
     QVERIFY(rig.waitForPeer());
-    rig.drain();
 
     Module::AssetData data;
     data.ovenSize = 3;

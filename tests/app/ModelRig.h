@@ -112,6 +112,7 @@ struct ModelRig
         parts.userManager = users;
         parts.sdCardCheck = sdCard;
         parts.notificationManager = notifications;
+        parts.serviceManager = serviceManager;
         parts.shutdownManager = shutdown;
         bootTimer = new ManualTimer;
         clockTimer = new ManualTimer;
@@ -159,6 +160,8 @@ struct ModelRig
     NotificationManager* notifications = nullptr;
     UserManager* users = nullptr;
     SDCardCheck* sdCard = nullptr;
+    // Set before build() to give the model one.
+    ServiceManager* serviceManager = nullptr;
     Q9Model* model = nullptr;
     ManualTimer* bootTimer = nullptr;
     ManualTimer* clockTimer = nullptr;

@@ -129,13 +129,7 @@ struct FinalCheckRig
 
     bool waitForPeer()
     {
-        const bool up = QTest::qWaitFor([this] {
-            module->requestVersion();
-            return !receive(peer, 20).isEmpty();
-        }, 5000);
-        while (!receive(peer, 50).isEmpty()) {
-        }
-        return up;
+        return linktest::waitForPeer([this] { module->requestVersion(); }, peer);
     }
     QStringList received()
     {

@@ -15,9 +15,9 @@
 #include <QDBusConnection>
 #include <QStringList>
 
-class QThread;
-
 #include <memory>
+
+class QThread;
 
 class ServiceRig
 {

@@ -27,8 +27,9 @@ constexpr int CrcOffset = 0x2000;
 
 constexpr int ReadAttempts = 10;
 constexpr int ReadPause = 5;
-// Once a reply has begun, this many empty pauses in a row end it.
-constexpr int QuietPauses = 2;
+// Once a reply has begun, the line has to stay quiet as long as a reply may
+// take to begin before the reply counts as ended without its end byte.
+constexpr int QuietPauses = ReadAttempts;
 
 constexpr int BoardWait = 5000;
 constexpr int RecordWait = 5;

@@ -14,10 +14,9 @@ constexpr char StartByte = 0x01;
 constexpr char EndByte = 0x04;
 constexpr int FlashSize = 64 * 1024;
 constexpr int CrcOffset = 0x2000;
-// A split reply's second half follows after this pause; stray bytes after
-// theirs. Both well inside the flasher's own waits.
-constexpr qint64 SplitPause = 2;
-constexpr qint64 StrayPause = 10;
+// Waits of the flasher from this long on are the ones around the board's
+// slow commands, not those of reading a reply.
+constexpr int LongWait = 500;
 // A reply code no command has: the bootloader's refusal of a record.
 const QByteArray RefusalText = "15";
 
@@ -67,9 +66,21 @@ bool FakeBootloader::start()
         ::cfmakeraw(&settings);
         ::tcsetattr(m_fd, TCSANOW, &settings);
     }
-    m_clock.start();
     m_thread = std::thread([this] { run(); });
     return true;
+}
+
+void FakeBootloader::releaseHeld(int milliseconds)
+{
+    std::lock_guard<std::mutex> lock(m_writeMutex);
+    QByteArray bytes;
+    bytes.swap(m_heldForAnyWait);
+    if (milliseconds >= LongWait) {
+        bytes += m_heldForLongWait;
+        m_heldForLongWait.clear();
+    }
+    if (!bytes.isEmpty() && m_fd >= 0)
+        writeNow(bytes);
 }
 
 void FakeBootloader::stop()
@@ -135,12 +146,8 @@ void FakeBootloader::run()
 {
     char buffer[256];
     while (!m_stop) {
-        writeDue();
-        int timeout = 5;
-        for (const PendingWrite& w : qAsConst(m_pending))
-            timeout = int(qBound<qint64>(0, w.due - m_clock.elapsed(), timeout));
         pollfd fd{m_fd, POLLIN, 0};
-        if (::poll(&fd, 1, timeout) <= 0)
+        if (::poll(&fd, 1, 5) <= 0)
             continue;
         const ssize_t count = ::read(m_fd, buffer, sizeof buffer);
         if (count > 0) {
@@ -203,8 +210,10 @@ void FakeBootloader::handleModbus(const QByteArray& frame)
         if (m_echoesLeft > 0) {
             --m_echoesLeft;
             event(QStringLiteral("echo"));
-            if (!m_behaviour.silent)
+            if (!m_behaviour.silent) {
+                std::lock_guard<std::mutex> lock(m_writeMutex);
                 writeNow(frame);
+            }
             return;
         }
         m_inBootloader = true;
@@ -285,9 +294,11 @@ void FakeBootloader::handleText(const QByteArray& frame)
             m_records << Record{address, length};
         }
         event(QStringLiteral("record %1 %2").arg(address).arg(length));
+        if (m_acceptedRecords == m_behaviour.strayAfterRecord) {
+            std::lock_guard<std::mutex> lock(m_writeMutex);
+            m_heldForLongWait = m_behaviour.strayBytes;
+        }
         reply("03");
-        if (m_acceptedRecords == m_behaviour.strayAfterRecord)
-            schedule(StrayPause, m_behaviour.strayBytes);
         ++m_acceptedRecords;
         return;
     }
@@ -321,30 +332,19 @@ void FakeBootloader::reply(const QByteArray& hexText)
     if (m_behaviour.silent)
         return;
     const QByteArray frame = textFrame(hexText);
+    std::lock_guard<std::mutex> lock(m_writeMutex);
     if (!m_behaviour.splitReplies) {
         writeNow(frame);
         return;
     }
+    // The second piece follows only once the flasher waits: after it has
+    // read the first, or while it waits before reading.
     const int half = frame.size() / 2;
-    writeNow(frame.left(half));
-    schedule(SplitPause, frame.mid(half));
+    writeNow(m_heldForAnyWait + frame.left(half));
+    m_heldForAnyWait = frame.mid(half);
 }
 
-void FakeBootloader::schedule(qint64 delay, const QByteArray& bytes)
-{
-    const PendingWrite write{m_clock.elapsed() + delay, bytes};
-    auto it = m_pending.begin();
-    while (it != m_pending.end() && it->due <= write.due)
-        ++it;
-    m_pending.insert(it, write);
-}
-
-void FakeBootloader::writeDue()
-{
-    while (!m_pending.isEmpty() && m_pending.first().due <= m_clock.elapsed())
-        writeNow(m_pending.takeFirst().bytes);
-}
-
+// With the write mutex held.
 void FakeBootloader::writeNow(const QByteArray& bytes)
 {
     qint64 done = 0;

@@ -7,7 +7,6 @@
 // also misbehave in the ways a board on a noisy line does.
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,9 +31,11 @@ public:
         // The record of this index (0 for the first) is refused this often.
         int failRecord = -1;
         int failRecordTimes = 0;
-        // Every reply leaves in two writes with a pause between.
+        // Every reply leaves in two pieces: the second is held back until
+        // the flasher next waits (see releaseHeld()).
         bool splitReplies = false;
-        // Shortly after the acknowledgement of this record, these bytes follow.
+        // After the acknowledgement of this record, these bytes are held
+        // back until the flasher next waits for a second or more.
         int strayAfterRecord = -1;
         QByteArray strayBytes;
         // The verify reply reports a CRC other than the flash's.
@@ -56,6 +57,10 @@ public:
     bool start();
     void stop();
 
+    // Called from the flasher's waits: writes what was held back for them, so
+    // it is on the line while the flasher waits, however slow the machine.
+    void releaseHeld(int milliseconds);
+
     // What happened, in order: "enter", "echo", "version", "erase",
     // "record <address> <length>", "refuse <address>", "verify", "start",
     // "reset", "ignored" (a text frame outside the bootloader).
@@ -76,19 +81,11 @@ public:
     static quint16 crc16(const QByteArray& bytes);
 
 private:
-    struct PendingWrite
-    {
-        qint64 due = 0;
-        QByteArray bytes;
-    };
-
     void run();
     void parse();
     void handleModbus(const QByteArray& frame);
     void handleText(const QByteArray& frame);
     void reply(const QByteArray& hexText);
-    void schedule(qint64 delay, const QByteArray& bytes);
-    void writeDue();
     void writeNow(const QByteArray& bytes);
     void event(const QString& text);
     void fault(const QString& text);
@@ -101,13 +98,16 @@ private:
 
     // Owned by the board's thread while it runs.
     QByteArray m_input;
-    QList<PendingWrite> m_pending;
-    QElapsedTimer m_clock;
     bool m_inBootloader = false;
     int m_echoesLeft = 0;
     int m_badVersionsLeft = 0;
     int m_refusalsLeft = 0;
     int m_acceptedRecords = 0;
+
+    // Writes come from the board's thread and from the flasher's waits.
+    std::mutex m_writeMutex;
+    QByteArray m_heldForAnyWait;
+    QByteArray m_heldForLongWait;
 
     mutable std::mutex m_mutex;
     QStringList m_events;

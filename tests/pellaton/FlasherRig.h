@@ -2,9 +2,9 @@
 
 // One flasher run against the fake bootloader on a socat pty pair, with a
 // subscriber bound at the status endpoint and the board's temporary folder
-// under a test root. The flasher's long waits are cut to 50 ms (enough for the
-// status socket to connect and for a reply) and the short ones to 5 ms, so the
-// bootloader's replies still fit into their windows.
+// under a test root. The flasher's long waits are cut to 100 ms (enough for the
+// status socket to connect and for a reply); its 5 ms pauses grow to 10 ms, so
+// that a reply still fits into its window on a busy machine.
 
 #include "FakeBootloader.h"
 #include "PtyPair.h"
@@ -22,6 +22,7 @@
 #include <QList>
 #include <QStringList>
 #include <QTcpServer>
+#include <QTest>
 
 #include <memory>
 #include <sstream>
@@ -105,7 +106,7 @@ public:
         if (!bindSubscriber)
             return true;
         m_subscriber = std::make_unique<nncc::subscribe_socket>();
-        m_subscriber->set_option(NN_SOL_SOCKET, NN_RCVTIMEO, 150);
+        m_subscriber->set_option(NN_SOL_SOCKET, NN_RCVTIMEO, 50);
         m_subscriber->subscribe(std::string());
         m_subscriber->bind(m_endpoint.toStdString());
         return true;
@@ -119,7 +120,8 @@ public:
         return file.fileName();
     }
 
-    // Stops the board, so its records can be read without a race.
+    // Runs the flasher with these arguments, then stops the board, so that its
+    // records can be read without a race.
     FlashResult run(const QStringList& arguments)
     {
         FlashResult result;
@@ -132,9 +134,12 @@ public:
         argv.push_back(nullptr);
 
         std::ostringstream out;
-        const auto sleep = [&result](int ms) {
+        FakeBootloader* board = m_board.get();
+        const auto sleep = [&result, board](int ms) {
             result.sleeps << ms;
-            Pellatonr::realSleep(ms >= 500 ? 50 : qMin(ms, 5));
+            if (board)
+                board->releaseHeld(ms);
+            Pellatonr::realSleep(ms >= 500 ? 100 : qMax(ms, 10));
         };
         result.exitStatus = runPellaton(int(texts.size()), argv.data(), sleep, out);
 
@@ -178,3 +183,77 @@ private:
     std::unique_ptr<nncc::subscribe_socket> m_subscriber;
     QString m_endpoint;
 };
+
+// What the tests expect of a run.
+namespace flashtest {
+
+inline QByteArray imageOf(int size)
+{
+    QByteArray image(size, '\0');
+    for (int i = 0; i < size; ++i)
+        image[i] = char((i * 131 + 7) ^ (i >> 8));
+    return image;
+}
+
+// The log as written: every entry followed by line feed and carriage return.
+inline QByteArray logOf(const QStringList& entries)
+{
+    QByteArray log;
+    for (const QString& entry : entries)
+        log += entry.toUtf8() + "\n\r";
+    return log;
+}
+
+inline QStringList repeated(const QString& text, int count)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list << text;
+    return list;
+}
+
+// The standard output of a good run.
+inline QStringList goodLines(const QString& image, const QString& device, const QString& endpoint)
+{
+    return QStringList{image + ' ' + device + ' ' + endpoint,
+                       "SIB Update " + image + " via " + device,
+                       "bootloader",
+                       "bootloader version: 01.07",
+                       "flash erased",
+                       "update finished",
+                       "crc match!"};
+}
+
+// The board's events with the repeats a slow machine can cause taken out:
+// the flasher asks again, without a word, for a reply that came too late.
+// Events the expectation itself repeats keep their count.
+inline QStringList withoutSilentRetries(const QStringList& events, const QStringList& expected = {})
+{
+    QStringList counted;
+    for (int i = 1; i < expected.size(); ++i) {
+        if (expected.at(i) == expected.at(i - 1))
+            counted << expected.at(i);
+    }
+    const QStringList silent{"enter", "version", "erase"};
+    QStringList result;
+    for (const QString& e : events) {
+        if (!result.isEmpty() && result.last() == e && silent.contains(e) && !counted.contains(e))
+            continue;
+        result << e;
+    }
+    return result;
+}
+
+// A trailing "*" in an expected line accepts any rest of the line.
+inline void compareLines(const QStringList& actual, const QStringList& expected)
+{
+    bool same = actual.size() == expected.size();
+    for (int i = 0; same && i < actual.size(); ++i) {
+        const QString& e = expected.at(i);
+        same = e.endsWith(QLatin1Char('*')) ? actual.at(i).startsWith(e.chopped(1)) : actual.at(i) == e;
+    }
+    QVERIFY2(same, qPrintable(QStringLiteral("got:\n  %1\nexpected:\n  %2")
+                                  .arg(actual.join(QLatin1String("\n  ")), expected.join(QLatin1String("\n  ")))));
+}
+
+} // namespace flashtest

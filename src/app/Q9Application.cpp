@@ -8,6 +8,7 @@
 #include "cookbook/CookbookImageProvider.h"
 #include "cookbook/CookbookManagerImplementation.h"
 #include "cookbook/CookbookViewController.h"
+#include "cooking/CookingManagerImplementation.h"
 #include "core/MoviesViewController.h"
 #include "core/NotificationManager.h"
 #include "core/NotificationViewController.h"
@@ -83,8 +84,9 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     auto* oven = new OvenImplementation(*ovenConfigManager, *link, *shutdownManager);
     auto* errorHandler = new ErrorHandlerImplementation(link, nullptr);
     auto* cookbookManager = new CookbookManagerImplementation(nullptr);
-    // cooking manager, individual cooking manager, tray manager, parallel
-    // cooking manager, cleaning manager
+    auto* cookingManager = new CookingManagerImplementation(oven, link, errorHandler, nullptr);
+    // individual cooking manager, tray manager, parallel cooking manager,
+    // cleaning manager
     auto* screenSwitcher = new Q9ScreenSwitcher(nullptr);
     auto* soundPlayer = new SoundPlayerAplay(this);
     auto* ovenSound = new OvenSound(soundPlayer, nullptr);
@@ -101,6 +103,7 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     parts.ovenConfigManager = ovenConfigManager;
     parts.errorHandler = errorHandler;
     parts.cookbookManager = cookbookManager;
+    parts.cookingManager = cookingManager;
     parts.screenSwitcher = screenSwitcher;
     parts.userManager = userManager;
     parts.sdCardCheck = sdCardCheck;

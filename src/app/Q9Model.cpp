@@ -1,6 +1,7 @@
 #include "app/Q9Model.h"
 
 #include "cookbook/CookbookManager.h"
+#include "cooking/CookingManager.h"
 #include "core/NotificationManager.h"
 #include "core/Q9ScreenSwitcher.h"
 #include "core/SDCardCheck.h"
@@ -47,8 +48,9 @@ Q9Model::Q9Model(const Parts& parts)
     addManager(parts.oven);
     addManager(parts.errorHandler);
     addManager(parts.cookbookManager);
-    // cooking manager, individual cooking manager, tray manager, parallel
-    // cooking manager, cleaning manager
+    addManager(parts.cookingManager);
+    // individual cooking manager, tray manager, parallel cooking manager,
+    // cleaning manager
     addManager(parts.notificationManager);
     addManager(parts.screenSwitcher);
     // translator, service manager, warm start

@@ -9,6 +9,7 @@
 
 class ErrorHandler;
 class CookbookManager;
+class CookingManager;
 class NotificationManager;
 class Oven;
 class OvenConfigManager;
@@ -28,8 +29,8 @@ class Q9Model : public BaseDomainModel
     Q_OBJECT
 public:
     // The collaborators, in the order the model takes them. Managers of
-    // cooking (cooking, individual cooking, trays, parallel cooking, quick
-    // start, warm start), cleaning, the translator and the service manager
+    // cooking (individual cooking, trays, parallel cooking, quick start,
+    // warm start), cleaning, the translator and the service manager
     // join this list where their comments stand once they exist.
     struct Parts
     {
@@ -38,8 +39,9 @@ public:
         OvenConfigManager* ovenConfigManager = nullptr;
         ErrorHandler* errorHandler = nullptr;
         CookbookManager* cookbookManager = nullptr;
-        // cooking manager, individual cooking manager, tray manager,
-        // parallel cooking manager, quick-start manager, cleaning manager
+        CookingManager* cookingManager = nullptr;
+        // individual cooking manager, tray manager, parallel cooking
+        // manager, quick-start manager, cleaning manager
         Q9ScreenSwitcher* screenSwitcher = nullptr;
         UserManager* userManager = nullptr;
         SDCardCheck* sdCardCheck = nullptr;

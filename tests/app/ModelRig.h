@@ -13,6 +13,7 @@
 
 #include "app/Q9Model.h"
 #include "cookbook/CookbookManagerImplementation.h"
+#include "cooking/CookingManagerImplementation.h"
 #include "core/BaseApplication.h"
 #include "core/NotificationManager.h"
 #include "core/OvenSound.h"
@@ -60,8 +61,8 @@ struct ModelRig
     static QStringList initOrder()
     {
         return {QStringLiteral("ovenConfig"), QStringLiteral("oven"),          QStringLiteral("errorHandler"),
-                QStringLiteral("cookbook"),   QStringLiteral("notification"),  QStringLiteral("screenSwitcher"),
-                QStringLiteral("user"),       QStringLiteral("shutdown")};
+                QStringLiteral("cookbook"),   QStringLiteral("cooking"),       QStringLiteral("notification"),
+                QStringLiteral("screenSwitcher"), QStringLiteral("user"),      QStringLiteral("shutdown")};
     }
 
     explicit ModelRig(SIBCommunicationInterface* boardLink)
@@ -95,6 +96,8 @@ struct ModelRig
         errors = new InitLogged<ErrorHandlerImplementation>(&initLog, QStringLiteral("errorHandler"), link, nullptr,
                                                             new ManualTimer);
         cookbook = new InitLogged<CookbookManagerImplementation>(&initLog, QStringLiteral("cookbook"), nullptr);
+        cooking = new InitLogged<CookingManagerImplementation>(&initLog, QStringLiteral("cooking"), oven, link, errors,
+                                                               nullptr);
         switcher = new InitLogged<Q9ScreenSwitcher>(&initLog, QStringLiteral("screenSwitcher"), nullptr);
         sound = new OvenSound(new SoundPlayerDummy(app.get()), nullptr);
         notifications = new InitLogged<NotificationManager>(&initLog, QStringLiteral("notification"), sound,
@@ -108,6 +111,7 @@ struct ModelRig
         parts.ovenConfigManager = config;
         parts.errorHandler = errors;
         parts.cookbookManager = cookbook;
+        parts.cookingManager = cooking;
         parts.screenSwitcher = switcher;
         parts.userManager = users;
         parts.sdCardCheck = sdCard;
@@ -154,6 +158,7 @@ struct ModelRig
     OvenImplementation* oven = nullptr;
     ErrorHandlerImplementation* errors = nullptr;
     CookbookManagerImplementation* cookbook = nullptr;
+    CookingManagerImplementation* cooking = nullptr;
     Q9ScreenSwitcher* switcher = nullptr;
     OvenSound* sound = nullptr;
     NotificationManager* notifications = nullptr;

@@ -210,6 +210,7 @@ void FakeOven::powerUp()
     m_shutdownAcks = 0;
     m_errorAcks = 0;
     forgetErrors();
+    resetCooking();
 }
 
 bool FakeOven::read(int address, int count, quint16* destination) const
@@ -256,6 +257,8 @@ bool FakeOven::set(int address, const QVector<quint16>& values)
     if (address < 0 || address + values.size() > RegisterCount)
         return false;
     std::copy(values.cbegin(), values.cend(), m_bank.begin() + address);
+    if (address <= DigitalInputs1 && DigitalInputs1 < address + values.size())
+        followDoor();
     return true;
 }
 
@@ -281,6 +284,7 @@ bool FakeOven::setDigitalInput(int input, bool on)
         m_bank[DigitalInputs1] |= mask;
     else
         m_bank[DigitalInputs1] &= quint16(~mask);
+    followDoor();
     return true;
 }
 
@@ -303,8 +307,10 @@ void FakeOven::react(int address, int count, quint16 shutdownStatusBefore)
             m_log.write(QStringLiteral("operating mode %1").arg(m_bank[OperatingMode]));
     }
 
-    // Cooking and cleaning steps are only kept for now; the processes that
-    // would run them are not simulated yet.
+    if (covers(CookingStep, CookingStepEnd))
+        reactToCookingWrite(address, count);
+    // Cleaning steps are only kept for now; the cleaning process is not
+    // simulated yet.
 
     // Outputs: the panel sends the off-mask first, then the on-mask; the
     // board applies each to its output state as it arrives.
@@ -400,6 +406,7 @@ void FakeOven::restart()
     m_bank[MainContactorStatus] = 0;
     // The fake has no faults it could detect again after a restart.
     forgetErrors();
+    resetCooking();
     ++m_restarts;
     m_log.write(QStringLiteral("board restarted (%1)").arg(m_restarts));
 }

@@ -12,6 +12,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <arpa/inet.h>
 #include <csignal>
@@ -65,7 +66,10 @@ int main(int argc, char* argv[])
         QStringLiteral("Log every register read too (the panel polls ten times a second)."));
     const QCommandLineOption noControlOption(QStringLiteral("no-control"),
         QStringLiteral("Read no commands from standard input (for running in the background)."));
-    parser.addOptions({ portOption, doorOption, hostOption, serialOption, logOption, verboseOption, noControlOption });
+    const QCommandLineOption manualClockOption(QStringLiteral("manual-clock"),
+        QStringLiteral("Move the board's simulated time only with the control command advance."));
+    parser.addOptions({ portOption, doorOption, hostOption, serialOption, logOption, verboseOption, noControlOption,
+        manualClockOption });
     parser.process(app);
 
     EventLog log;
@@ -106,6 +110,14 @@ int main(int argc, char* argv[])
     QObject::connect(&control, &ControlChannel::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     if (!parser.isSet(noControlOption))
         control.listen();
+
+    // One simulated second per second, unless tests move time themselves.
+    QTimer clock;
+    if (!parser.isSet(manualClockOption)) {
+        clock.setInterval(1000);
+        QObject::connect(&clock, &QTimer::timeout, &app, [&oven] { oven.advance(1); });
+        clock.start();
+    }
 
     // A panel that went away mid-reply must not take the fake with it.
     std::signal(SIGPIPE, SIG_IGN);

@@ -2,6 +2,7 @@
 
 #include "core/platform/Platform.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 
 QString CommandResult::text(const QByteArray& bytes)
@@ -77,10 +78,14 @@ CommandResult runScriptWithProgress(const QString& script, const QStringList& pa
     result.started = true;
     process.closeWriteChannel();
     QByteArray lastReport;
+    // The source has been read whole once pv reports 100 or the output closes.
+    bool sourceDone = false;
     const auto handle = [&](const QByteArray& bytes) {
         const int zero = bytes.indexOf('\0');
         const QByteArray chunk = zero < 0 ? bytes : bytes.left(zero);
         if (chunk.size() >= 2 && chunk.size() <= 4) {
+            if (chunk.trimmed() == "100")
+                sourceDone = true;
             if (chunk != lastReport) {
                 onProgress(QString::fromUtf8(chunk).trimmed());
                 lastReport = chunk;
@@ -89,16 +94,25 @@ CommandResult runScriptWithProgress(const QString& script, const QStringList& pa
             result.standardOutput.append(chunk);
         }
     };
-    while (process.state() != QProcess::NotRunning && !outputEnded) {
+    while (process.state() != QProcess::NotRunning && !sourceDone && !outputEnded) {
         if (process.waitForReadyRead(250))
             handle(process.readAll());
     }
-    if (process.bytesAvailable() > 0)
-        handle(process.readAll());
-    if (!process.waitForFinished(drainMs) && process.state() != QProcess::NotRunning) {
-        result.timedOut = true;
-        process.kill();
-        process.waitForFinished(-1);
+    // The work itself has no time limit; once its source is read it gets drainMs to end.
+    QElapsedTimer drain;
+    drain.start();
+    while (process.state() != QProcess::NotRunning) {
+        const qint64 left = drainMs < 0 ? 250 : qMin<qint64>(250, drainMs - drain.elapsed());
+        if (left <= 0) {
+            result.timedOut = true;
+            process.kill();
+            process.waitForFinished(-1);
+            break;
+        }
+        if (!outputEnded && process.waitForReadyRead(int(left)))
+            handle(process.readAll());
+        else
+            process.waitForFinished(int(left));
     }
     if (process.bytesAvailable() > 0)
         handle(process.readAll());

@@ -44,8 +44,9 @@ CommandResult runScript(const QString& script, const QStringList& parameters, co
 
 // Such a script whose merged output carries "pv -n" percentages: every read of
 // 2 to 4 characters that differs from the last is one percentage, handed over
-// trimmed; anything else is kept as the result's output. Once the output has
-// ended the script gets drainMs (-1: no limit) to end, or it is killed.
+// trimmed; anything else is kept as the result's output. Once the source has
+// been read whole (pv reports 100, or the output ends) the script gets drainMs
+// (-1: no limit) to end, or it is killed.
 CommandResult runScriptWithProgress(const QString& script, const QStringList& parameters,
                                     const std::function<void(const QString&)>& onProgress, int drainMs);
 

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutexLocker>
 #include <QThread>
 
 #include <algorithm>
@@ -94,6 +95,11 @@ QDrovane::~QDrovane()
         if (thread)
             thread->requestInterruption();
     }
+    {
+        QMutexLocker lock(&pauseMutex);
+        stopping = true;
+        pauseEnded.wakeAll();
+    }
     for (QThread* thread : {firmwareThread.get(), packageThread.get()}) {
         if (thread)
             thread->wait();
@@ -105,7 +111,7 @@ QDrovane::~QDrovane()
 std::unique_ptr<QThread> QDrovane::startWorker(QUpdate& update)
 {
     const int pause = timings.stepPauseMs;
-    std::unique_ptr<QThread> thread(QThread::create([&update, pause] {
+    std::unique_ptr<QThread> thread(QThread::create([this, &update, pause] {
         while (!QThread::currentThread()->isInterruptionRequested()) {
             try {
                 update.step();
@@ -114,7 +120,9 @@ std::unique_ptr<QThread> QDrovane::startWorker(QUpdate& update)
             } catch (...) {
                 qCritical() << "Update step failed";
             }
-            QThread::msleep(ulong(pause));
+            QMutexLocker lock(&pauseMutex);
+            if (!stopping)
+                pauseEnded.wait(&pauseMutex, ulong(pause));
         }
     }));
     thread->start();

@@ -11,9 +11,11 @@
 
 #include <QCryptographicHash>
 #include <QDBusContext>
+#include <QMutex>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+#include <QWaitCondition>
 
 #include <memory>
 
@@ -98,4 +100,8 @@ private:
     std::unique_ptr<QThread> packageThread;
     UpdateTimings timings;
     uint allowedCallerUid = 0;
+    // Wakes the workers from their pause when the controller goes.
+    QMutex pauseMutex;
+    QWaitCondition pauseEnded;
+    bool stopping = false;
 };

@@ -396,7 +396,7 @@ bool QPackageUpdate::backupPartition(const QString& fileSystemType, const QStrin
         if (size.isEmpty())
             return false;
         copy = Command::runScriptWithProgress(
-            QStringLiteral("\"$1\" if=\"$3\" bs=1M | \"$2\" -n --size \"$5\" | \"$1\" of=\"$4\" bs=1M conv=fsync"),
+            QStringLiteral("\"$1\" if=\"$3\" bs=1M status=none | \"$2\" -n --size \"$5\" | \"$1\" of=\"$4\" bs=1M conv=fsync status=none"),
             {Platform::command(QStringLiteral("/bin/dd")), Platform::command(QStringLiteral("/usr/bin/pv")),
              sourceDevice, targetDevice, size},
             [this](const QString& percent) {

@@ -7,7 +7,42 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
-#include <memory>
+#include <sys/mman.h>
+
+namespace {
+
+// The chunk buffer comes straight from the kernel, in huge pages where it
+// offers them: a fresh 32 MiB buffer per file then costs a handful of page
+// faults instead of thousands.
+class ChunkBuffer
+{
+public:
+    explicit ChunkBuffer(size_t size) : m_size(size)
+    {
+        void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            return;
+        madvise(memory, size, MADV_HUGEPAGE);
+        m_data = static_cast<char*>(memory);
+    }
+    ~ChunkBuffer() { reset(); }
+    ChunkBuffer(const ChunkBuffer&) = delete;
+    ChunkBuffer& operator=(const ChunkBuffer&) = delete;
+
+    char* get() const { return m_data; }
+    void reset()
+    {
+        if (m_data)
+            munmap(m_data, m_size);
+        m_data = nullptr;
+    }
+
+private:
+    char* m_data = nullptr;
+    size_t m_size;
+};
+
+} // namespace
 
 static void initKeyResource()
 {
@@ -56,7 +91,9 @@ bool SignatureVerifier::verify(const QString& filePath, const QString& signature
         return false;
     const qint64 size = file.size();
     const qint64 bufferSize = size < chunkSize ? size : chunkSize;
-    std::unique_ptr<char[]> buffer(new char[size_t(bufferSize > 0 ? bufferSize : 1)]);
+    ChunkBuffer buffer(size_t(bufferSize > 0 ? bufferSize : 1));
+    if (!buffer.get())
+        return false;
     while (!file.atEnd()) {
         const qint64 got = file.read(buffer.get(), bufferSize > 0 ? bufferSize : 1);
         if (got < 0)

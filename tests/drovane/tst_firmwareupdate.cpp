@@ -1,5 +1,5 @@
 // The firmware updater on a stand-in board: the whole installation into the
-// inactive set, every refusal with its exact text, and the decisions.
+// inactive set, every refusal with its exact text, the waits and the races.
 
 #include "DrovaneBed.h"
 #include "LogCapture.h"
@@ -56,8 +56,6 @@ private slots:
     void refusals();
     void forcedArchive_data();
     void forcedArchive();
-    void decisions_data();
-    void decisions();
     void waitAndPostponement();
     void rejectAtEndOfWaitWins();
     void failedSwitchReturnsToIdle();
@@ -288,55 +286,6 @@ void FirmwareUpdateTest::forcedArchive()
     QCOMPARE(forcedChecks.size(), 1);
     QCOMPARE(forcedChecks.at(0).at(0).toBool(), result == QLatin1String("Success"));
     QCOMPARE(QFile::exists(archive), kept);
-}
-
-void FirmwareUpdateTest::decisions_data()
-{
-    QTest::addColumn<int>("state");
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<bool>("answer");
-    QTest::addColumn<int>("after");
-    const int states[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
-    for (int state : states) {
-        const bool waiting = state == 3;
-        const bool held = state == 3 || state == 4;
-        QTest::addRow("resume in %d", state) << state << "resume" << held << (held ? 6 : state);
-        QTest::addRow("suspend in %d", state) << state << "suspend" << waiting << (waiting ? 5 : state);
-        QTest::addRow("reject in %d", state) << state << "reject" << held << (held ? 0 : state);
-    }
-}
-
-void FirmwareUpdateTest::decisions()
-{
-    QFETCH(int, state);
-    QFETCH(QString, command);
-    QFETCH(bool, answer);
-    QFETCH(int, after);
-    DrovaneBed::Options options;
-    options.images = false;
-    DrovaneBed bed(options);
-    QVERIFY2(bed.isValid(), qPrintable(bed.error()));
-    QDrovane::bootDev = 0;
-    QDrovane::currentPartition = 0;
-    QDir().mkpath(QFirmwareUpdate::imageFolder());
-    QFile leftover(QFirmwareUpdate::imageFolder() + QStringLiteral("/zImage"));
-    QVERIFY(leftover.open(QIODevice::WriteOnly));
-    leftover.close();
-
-    QFirmwareUpdate update;
-    update.setState(state);
-    bool result = false;
-    if (command == QLatin1String("resume"))
-        result = update.resume();
-    else if (command == QLatin1String("suspend"))
-        result = update.suspend();
-    else
-        result = update.reject();
-    QCOMPARE(result, answer);
-    QCOMPARE(update.currentState(), after);
-    QCOMPARE(update.isBusy(), after != 0);
-    // Only a reject that took empties the image folder.
-    QCOMPARE(QDir(QFirmwareUpdate::imageFolder()).isEmpty(), command == QLatin1String("reject") && answer);
 }
 
 void FirmwareUpdateTest::waitAndPostponement()

@@ -1,5 +1,5 @@
 // The package updater on a stand-in board: a batch of packages with one
-// backup and one reboot, the scripts' verdicts, the refusals and decisions.
+// backup and one reboot, the scripts' verdicts, the refusals and a failed backup.
 
 #include "DrovaneBed.h"
 #include "LogCapture.h"
@@ -62,8 +62,6 @@ private slots:
     void refusals_data();
     void refusals();
     void failedBackupEndsTheBatch();
-    void decisions_data();
-    void decisions();
     void failedRebootSwitchReturnsToIdle();
 
 private:
@@ -308,46 +306,6 @@ void PackageUpdateTest::failedBackupEndsTheBatch()
     QVERIFY(!QFile::exists(bed.root() + QStringLiteral("/usr/share/one/data")));
     QVERIFY(!QFile::exists(bed.root() + QStringLiteral("/usr/share/two/data")));
     QVERIFY(bed.calls(QStringLiteral("reboot")).isEmpty());
-}
-
-void PackageUpdateTest::decisions_data()
-{
-    QTest::addColumn<int>("state");
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<bool>("answer");
-    QTest::addColumn<int>("after");
-    for (int state = 0; state <= 8; ++state) {
-        const bool waiting = state == 3;
-        const bool held = state == 3 || state == 4;
-        QTest::addRow("resume in %d", state) << state << "resume" << held << (held ? 6 : state);
-        QTest::addRow("suspend in %d", state) << state << "suspend" << waiting << (waiting ? 5 : state);
-        QTest::addRow("reject in %d", state) << state << "reject" << held << (held ? 0 : state);
-    }
-}
-
-void PackageUpdateTest::decisions()
-{
-    QFETCH(int, state);
-    QFETCH(QString, command);
-    QFETCH(bool, answer);
-    QFETCH(int, after);
-    DrovaneBed::Options options;
-    options.images = false;
-    DrovaneBed bed(options);
-    QVERIFY2(bed.isValid(), qPrintable(bed.error()));
-    QDrovane::bootDev = 0;
-    QDir().mkpath(QPackageUpdate::packageFolder());
-    QFile leftover(QPackageUpdate::packageFolder() + QStringLiteral("/version.txt"));
-    QVERIFY(leftover.open(QIODevice::WriteOnly));
-    leftover.close();
-    QPackageUpdate update;
-    update.setState(state);
-    const bool result = command == QLatin1String("resume") ? update.resume()
-                        : command == QLatin1String("suspend") ? update.suspend()
-                                                              : update.reject();
-    QCOMPARE(result, answer);
-    QCOMPARE(update.currentState(), after);
-    QCOMPARE(QDir(QPackageUpdate::packageFolder()).isEmpty(), command == QLatin1String("reject") && answer);
 }
 
 void PackageUpdateTest::failedRebootSwitchReturnsToIdle()

@@ -57,6 +57,8 @@ private slots:
     void forcedArchive_data();
     void forcedArchive();
     void waitAndPostponement();
+    void installationFailures_data();
+    void installationFailures();
     void rejectAtEndOfWaitWins();
     void failedSwitchReturnsToIdle();
     void unpackThatOutlivesItsOutputIsKilled();
@@ -87,7 +89,8 @@ void FirmwareUpdateTest::installsIntoInactiveSet()
 
     const QString folder = bed.firmwareFolder(QStringLiteral("2.0"));
     const QString archive = bed.firmwareOnStick(QStringLiteral("sda1"));
-    QVERIFY(DrovaneBed::tarUp(folder, archive));
+    // Members stored as "./name" count as top-level members.
+    QVERIFY(DrovaneBed::tarUp(folder, archive, {QStringLiteral(".")}));
 
     ManualClock clock;
     QFirmwareUpdate update(nullptr, fastTimings(), clock);
@@ -317,6 +320,66 @@ void FirmwareUpdateTest::waitAndPostponement()
     clock.advance(10001);
     update.step();
     QCOMPARE(update.currentState(), int(QFirmwareUpdate::KernelUpdate));
+}
+
+void FirmwareUpdateTest::installationFailures_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("root image does not unpack") << "rootfs" << "Firmware ExtractionFailed";
+    QTest::newRow("mkfs fails without a word") << "mkfs" << "Partition Mount Failed";
+    QTest::newRow("mount fails") << "mount" << "Partition Mount Failed";
+    QTest::newRow("root partition stays busy") << "umount" << "Partition Unmount Failed";
+    QTest::newRow("kernel partition not mounted") << "kernel" << "Kernel Update Failed";
+}
+
+void FirmwareUpdateTest::installationFailures()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, failure);
+    DrovaneBed::Options options;
+    if (fault == QLatin1String("kernel"))
+        options.mounted = {6};
+    DrovaneBed bed(options);
+    QVERIFY2(bed.isValid(), qPrintable(bed.error()));
+    QDrovane::bootDev = 0;
+    QDrovane::currentPartition = 0;
+    const QString folder = bed.firmwareFolder();
+    if (fault == QLatin1String("rootfs")) {
+        // Signed by the maker, yet broken: only tar's status tells.
+        const QString rootFs = folder + QStringLiteral("/vastrel-image-imx6sxsabresd.tar.bz2");
+        QFile file(rootFs);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        file.resize(file.size() / 2);
+        file.close();
+        QVERIFY(DrovaneBed::sign(rootFs));
+    } else if (fault == QLatin1String("mkfs")) {
+        QFile mkfs(bed.binDir() + QStringLiteral("/mkfs.ext4"));
+        QVERIFY(mkfs.open(QIODevice::WriteOnly));
+        mkfs.write("#!/bin/sh\nexit 1\n");
+        mkfs.close();
+        mkfs.setPermissions(mkfs.permissions() | QFile::ExeOwner);
+    }
+    const QString archive = bed.firmwareOnStick(QStringLiteral("sda1"));
+    QVERIFY(DrovaneBed::tarUp(folder, archive));
+    ManualClock clock;
+    QFirmwareUpdate update(nullptr, fastTimings(), clock);
+    QSignalSpy states(&update, &QFirmwareUpdate::firmwareUpdateState);
+    update.start(archive);
+    QCOMPARE(stepUntil(update, {QFirmwareUpdate::Waiting, QFirmwareUpdate::Idle}), int(QFirmwareUpdate::Waiting));
+    if (fault == QLatin1String("mount"))
+        bed.setFlag(QStringLiteral("mount.fail"), true);
+    if (fault == QLatin1String("umount"))
+        bed.setFlag(QStringLiteral("umount.fail"), true);
+    QVERIFY(update.resume());
+    QCOMPARE(stepUntil(update, {QFirmwareUpdate::Idle, QFirmwareUpdate::Switching}), int(QFirmwareUpdate::Idle));
+    QCOMPARE(states.last().at(0).toString(), failure);
+    QVERIFY(QDir(QFirmwareUpdate::imageFolder()).isEmpty());
+    QCOMPARE(bed.env(QStringLiteral("mmcpart")), QStringLiteral("1"));
+    QCOMPARE(bed.env(QStringLiteral("upgrade_available")), QStringLiteral("0"));
+    QVERIFY(bed.calls(QStringLiteral("fw_setenv")).isEmpty());
+    QVERIFY(bed.calls(QStringLiteral("reboot")).isEmpty());
+    QVERIFY(!update.isBusy());
 }
 
 void FirmwareUpdateTest::rejectAtEndOfWaitWins()

@@ -155,9 +155,7 @@ void TestApplication::initTestCase()
 {
     previousHandler = qInstallMessageHandler(collectQmlWarnings);
 
-    // The program's simulator port is fixed; the tests holding it are locked
-    // against each other.
-    QVERIFY2(m_board.start({QStringLiteral("--port"), QStringLiteral("2345")}), qPrintable(m_board.errorString()));
+    QVERIFY2(m_board.startAsProgramBoard(), qPrintable(m_board.errorString()));
 
     m_work = std::make_unique<TestWorkDir>();
     QVERIFY(m_root.isValid());
@@ -176,6 +174,7 @@ void TestApplication::initTestCase()
     CookbookImageManager::get();
     m_utilities = std::make_unique<UtilitiesInitializer>();
     m_settings = std::make_unique<SettingsFromFilesystem>(QStringLiteral("settings"));
+    m_settings->get(QStringLiteral("system.demoModeIp")).setValue(m_board.host());
 
     Q9Options options;
     options.setSibSimulation(true);

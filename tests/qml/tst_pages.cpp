@@ -62,8 +62,7 @@ struct Orientation
 const Orientation orientations[] = {{"portrait", 480, 800}, {"landscape", 800, 480}};
 
 // KAVREL_PAGES_ORIENTATION names one orientation to look at (CTest runs each
-// on its own); unset, both. Each has a board address of its own, so the two
-// runs may go side by side.
+// on its own); unset, both.
 QVector<int> chosenOrientations()
 {
     const QString chosen = qEnvironmentVariable("KAVREL_PAGES_ORIENTATION");
@@ -73,12 +72,6 @@ QVector<int> chosenOrientations()
             indexes << i;
     }
     return indexes;
-}
-
-QString boardHost()
-{
-    const QVector<int> chosen = chosenOrientations();
-    return QStringLiteral("127.0.0.%1").arg(77 + (chosen.size() == 1 ? chosen.first() : 0));
 }
 
 // Reaches pages as a user does: screens through the access controller (the
@@ -342,10 +335,8 @@ void TestPages::initTestCase()
     // The board listens on the program's fixed ports, on a loopback address
     // of its own: a fake board or demo elsewhere on this machine is not
     // disturbed.
-    const QString host = boardHost();
-    QVERIFY2(m_board.start({QStringLiteral("--host"), host, QStringLiteral("--port"), QStringLiteral("2345"),
-                            QStringLiteral("--door-port"), QStringLiteral("2346")}),
-             qPrintable(m_board.errorString()));
+    QVERIFY2(m_board.startAsProgramBoard(), qPrintable(m_board.errorString()));
+    const QString host = m_board.host();
 
     m_work = std::make_unique<TestWorkDir>();
     QVERIFY(m_root.isValid());

@@ -25,6 +25,8 @@ const char* const kHelp[] = {
     "clearerror [M.S1.S2.S3]       the error recovers (without codes: every present error)",
     "errors                        present errors, then the number of reports still waiting",
     "assert FILE LINE [PC]         a failed firmware assertion in the assertion report (LINE 0 takes it back)",
+    "advance SECONDS               move the board's clock on (cleaning steps count down)",
+    "cleaning                      the cleaning process: state and remaining seconds",
     "powerup                       back to the power-on image; clears the write log and the faults",
     "quit                          end the fake",
 };
@@ -239,6 +241,18 @@ QStringList ControlChannel::execute(const QString& line)
             return error(QStringLiteral("file name longer than 32 bytes"));
         return { QStringLiteral("ok") };
     }
+
+    if (command == QLatin1String("advance")) {
+        int seconds = 0;
+        if (words.size() != 2 || !parseNumber(words[1], 0, 7 * 24 * 3600, &seconds))
+            return error(QStringLiteral("usage: advance SECONDS"));
+        m_oven.advance(seconds);
+        m_log.write(QStringLiteral("control: ") + line);
+        return { QStringLiteral("ok") };
+    }
+
+    if (command == QLatin1String("cleaning"))
+        return { QStringLiteral("ok %1 %2").arg(m_oven.cleaning().state()).arg(m_oven.cleaning().remainingTime()) };
 
     if (command == QLatin1String("powerup")) {
         m_oven.powerUp();

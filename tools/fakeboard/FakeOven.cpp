@@ -118,8 +118,10 @@ void putRange(QVector<quint16>& bank, int address, quint16 low, quint16 high)
 
 FakeOven::FakeOven(EventLog& log)
     : m_log(log)
+    , m_cleaning(m_bank, log)
 {
     m_clock.start();
+    m_tickClock.start();
     powerUp();
 }
 
@@ -210,6 +212,7 @@ void FakeOven::powerUp()
     m_shutdownAcks = 0;
     m_errorAcks = 0;
     forgetErrors();
+    m_cleaning.reset();
 }
 
 bool FakeOven::read(int address, int count, quint16* destination) const
@@ -217,6 +220,7 @@ bool FakeOven::read(int address, int count, quint16* destination) const
     if (address < 0 || count < 0 || address + count > RegisterCount)
         return false;
     std::copy_n(m_bank.constData() + address, count, destination);
+    m_cleaning.noteRead(address, count);
     return true;
 }
 
@@ -303,8 +307,12 @@ void FakeOven::react(int address, int count, quint16 shutdownStatusBefore)
             m_log.write(QStringLiteral("operating mode %1").arg(m_bank[OperatingMode]));
     }
 
-    // Cooking and cleaning steps are only kept for now; the processes that
-    // would run them are not simulated yet.
+    // Cooking steps are only kept for now; the process that would run them
+    // is not simulated yet.
+    if (covers(CleaningStep, CleaningStepEnd))
+        m_cleaning.stepWritten();
+    if (covers(BoilerFlush, BoilerFlush))
+        m_cleaning.boilerFlushWritten();
 
     // Outputs: the panel sends the off-mask first, then the on-mask; the
     // board applies each to its output state as it arrives.
@@ -400,6 +408,7 @@ void FakeOven::restart()
     m_bank[MainContactorStatus] = 0;
     // The fake has no faults it could detect again after a restart.
     forgetErrors();
+    m_cleaning.reset();
     ++m_restarts;
     m_log.write(QStringLiteral("board restarted (%1)").arg(m_restarts));
 }
@@ -466,4 +475,24 @@ bool FakeOven::setAssertion(const QByteArray& fileName, quint16 line, quint32 pr
     else
         m_log.write(QStringLiteral("assertion failed in %1 line %2").arg(QString::fromLatin1(fileName)).arg(line));
     return true;
+}
+
+// -------------------------------------------------------------- the clock
+
+void FakeOven::setTimeScale(int scale)
+{
+    m_timeScale = scale > 0 ? scale : 1;
+}
+
+void FakeOven::tick()
+{
+    m_pendingMs += m_tickClock.restart() * m_timeScale;
+    const qint64 seconds = m_pendingMs / 1000;
+    m_pendingMs -= seconds * 1000;
+    advance(int(seconds));
+}
+
+void FakeOven::advance(int seconds)
+{
+    m_cleaning.advance(seconds);
 }

@@ -3,6 +3,8 @@
 // The oven the fake control board plays: its bank of holding registers, set
 // up as an idle oven, and the board's reactions to what the panel writes.
 
+#include "FakeCleaning.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QString>
@@ -70,6 +72,16 @@ public:
 
     static QVector<quint16> powerOnImage();
 
+    // The board's clock, which drives its processes: it runs scale times
+    // faster than real time as tick() finds it, and advance() moves it on at
+    // once.
+    void setTimeScale(int scale);
+    int timeScale() const { return m_timeScale; }
+    void tick();
+    void advance(int seconds);
+
+    const FakeCleaning& cleaning() const { return m_cleaning; }
+
 private:
     void react(int address, int count, quint16 shutdownStatusBefore);
     void restart();
@@ -90,4 +102,8 @@ private:
     QVector<ErrorCodes> m_activeErrors;
     QVector<ErrorReport> m_pendingReports;
     int m_errorAcks = 0;
+    FakeCleaning m_cleaning;
+    int m_timeScale = 1;
+    QElapsedTimer m_tickClock;
+    qint64 m_pendingMs = 0;
 };

@@ -12,6 +12,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <arpa/inet.h>
 #include <csignal>
@@ -65,7 +66,11 @@ int main(int argc, char* argv[])
         QStringLiteral("Log every register read too (the panel polls ten times a second)."));
     const QCommandLineOption noControlOption(QStringLiteral("no-control"),
         QStringLiteral("Read no commands from standard input (for running in the background)."));
-    parser.addOptions({ portOption, doorOption, hostOption, serialOption, logOption, verboseOption, noControlOption });
+    const QCommandLineOption timeScaleOption(QStringLiteral("time-scale"),
+        QStringLiteral("Run the board's clock (its cleaning steps) N times faster than real time."),
+        QStringLiteral("N"), QStringLiteral("1"));
+    parser.addOptions({ portOption, doorOption, hostOption, serialOption, logOption, verboseOption, noControlOption,
+        timeScaleOption });
     parser.process(app);
 
     EventLog log;
@@ -83,8 +88,19 @@ int main(int argc, char* argv[])
         return fail(log, QStringLiteral("the host must be an IP address: ") + host);
     const QString endpointHost = host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']') : host;
 
+    bool scaleOk = false;
+    const int timeScale = parser.value(timeScaleOption).toInt(&scaleOk);
+    if (!scaleOk || timeScale < 1 || timeScale > 3600)
+        return fail(log, QStringLiteral("the time scale must be a number from 1 to 3600"));
+
     FakeOven oven(log);
+    oven.setTimeScale(timeScale);
     FaultQueue faults;
+
+    // The board's clock runs on in small steps of real time.
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&oven] { oven.tick(); });
+    clock.start(100);
 
     SimulatorEndpoint simulator(oven, faults, log);
     const QString simulatorEndpoint = QStringLiteral("tcp://%1:%2").arg(endpointHost).arg(port);

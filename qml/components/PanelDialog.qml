@@ -12,6 +12,8 @@ Item {
     property string text
     property string acceptText: qsTr("OK") + Tr.emptyStr()
     property string rejectText       // empty: no reject button
+    // An empty acceptText leaves the accept button out as well: something
+    // else (the oven's door) answers the dialog.
     property bool opened: false
     default property alias content: extra.data
 
@@ -113,12 +115,13 @@ Item {
                 width: parent.width
                 spacing: Theme.spacing
                 topPadding: Theme.spacingSmall
+                visible: dialog.acceptText !== "" || dialog.rejectText !== ""
 
                 PanelButton {
                     id: rejectButton
                     objectName: "rejectButton"
                     visible: dialog.rejectText !== ""
-                    width: (parent.width - parent.spacing) / 2
+                    width: dialog.acceptText !== "" ? (parent.width - parent.spacing) / 2 : parent.width
                     text: dialog.rejectText
                     onClicked: dialog.reject()
                 }
@@ -127,6 +130,7 @@ Item {
                     id: acceptButton
                     objectName: "acceptButton"
                     width: rejectButton.visible ? (parent.width - parent.spacing) / 2 : parent.width
+                    visible: dialog.acceptText !== ""
                     text: dialog.acceptText
                     highlighted: true
                     onClicked: dialog.accept()

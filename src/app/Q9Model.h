@@ -7,6 +7,7 @@
 
 #include "core/BaseDomainModel.h"
 
+class CleaningManager;
 class ErrorHandler;
 class CookbookManager;
 class NotificationManager;
@@ -39,7 +40,8 @@ public:
         ErrorHandler* errorHandler = nullptr;
         CookbookManager* cookbookManager = nullptr;
         // cooking manager, individual cooking manager, tray manager,
-        // parallel cooking manager, quick-start manager, cleaning manager
+        // parallel cooking manager, quick-start manager
+        CleaningManager* cleaningManager = nullptr;
         Q9ScreenSwitcher* screenSwitcher = nullptr;
         UserManager* userManager = nullptr;
         SDCardCheck* sdCardCheck = nullptr;
@@ -72,6 +74,9 @@ private:
     void onBootTimeout();
     void onScreenChanged(int screen);
     void chooseFirstScreen();
+    void showCleaningScreen(int recentlyUsedMode);
+    void chooseQuickStartScreen(int recentlyUsedMode);
+    void connectCleaning();
     int quickStartMode() const;
     bool isDemoMode() const;
 

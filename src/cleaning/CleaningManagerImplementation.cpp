@@ -756,6 +756,11 @@ void CleaningManagerImplementation::noWarmstart()
 
 void CleaningManagerImplementation::onResume()
 {
+    // A cleaning started on the screen in the meantime keeps its steps.
+    if (d->running) {
+        std::fputs("cleaning: the interrupted cleaning is not resumed, another one runs\n", stderr);
+        return;
+    }
     if (!needsToContinueCleaning())
         return;
     WarmstartRecord record;

@@ -105,6 +105,7 @@ private slots:
     void resume_data();
     void resume();
     void noWarmstartSendsStop();
+    void resumeLeavesAStartedRunAlone();
     void userProgramsKeepLoadedProfile();
 
 private:
@@ -618,6 +619,21 @@ void TestCleaningManager::noWarmstartSendsStop()
     QVERIFY(rig->work.exists(QStringLiteral("ws/cln")));
     rig->manager->noWarmstart();
     QCOMPARE(rig->link.records, QList<SibAdapter::CleaningProcess>{SibAdapter::CleaningProcess::createStopCleaning()});
+}
+
+// Started on the screen before the resume delay ran out: that run stays.
+void TestCleaningManager::resumeLeavesAStartedRunAlone()
+{
+    makeRig();
+    QVERIFY(rig->work.write(QStringLiteral("ws/cln"), "4\n0\n2\n{job}\n"));
+    rig->manager->resumeCleaningAfterPoweroff();
+    start(12);
+    StderrCapture err;
+    QVERIFY(rig->resumeTimer->fire());
+    QCOMPARE(rig->link.records.size(), 1);
+    QCOMPARE(int(rig->manager->getCurrentProfile()->getType()), 12);
+    QVERIFY(rig->manager->getCurrentJobId() != QByteArray("{job}"));
+    QVERIFY(!err.text().isEmpty());
 }
 
 // A program's duration is found aside: the selection on screen stays loaded.

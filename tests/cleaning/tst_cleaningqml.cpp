@@ -104,6 +104,9 @@ private slots:
 private:
     // Shows the panel on the cleaning screen.
     void showCleaning();
+    // From the cleaning screen: regular cleaning, level 1, started and
+    // running its first step.
+    void startRegularLevel1();
     QQuickItem* item(const char* name) const { return panel->item(QLatin1String(name)); }
     bool click(const char* name) { return touch(item(name)); }
     // Scrolls the item into view, waits for dialogs still fading out (they
@@ -164,6 +167,18 @@ void TestCleaningQml::showCleaning()
     QVERIFY(click("cleaningButton"));
     QCOMPARE(panel->pageName(), QStringLiteral("cleaningPage"));
     QVERIFY(controller->isInScreen());
+}
+
+void TestCleaningQml::startRegularLevel1()
+{
+    showCleaning();
+    QVERIFY(click("soilingLevel1"));
+    QVERIFY(click("detergentLevel2"));
+    QVERIFY(click("startButton"));
+    rig->link.door(true);
+    rig->link.door(false);
+    rig->link.board(1, 600);
+    QVERIFY(rig->manager->isRunning());
 }
 
 void TestCleaningQml::settle()
@@ -330,13 +345,7 @@ void TestCleaningQml::walkStartAddRequestFinish()
 
 void TestCleaningQml::stopAsksFirst()
 {
-    showCleaning();
-    QVERIFY(click("soilingLevel1"));
-    QVERIFY(click("detergentLevel2"));
-    QVERIFY(click("startButton"));
-    rig->link.door(true);
-    rig->link.door(false);
-    rig->link.board(1, 600);
+    startRegularLevel1();
     rig->link.board(3, 0);
     rig->link.board(1, 600);
     QVERIFY(click("stopButton"));
@@ -356,13 +365,7 @@ void TestCleaningQml::stopAsksFirst()
 
 void TestCleaningQml::serviceCancelAsksForServiceCode()
 {
-    showCleaning();
-    QVERIFY(click("soilingLevel1"));
-    QVERIFY(click("detergentLevel2"));
-    QVERIFY(click("startButton"));
-    rig->link.door(true);
-    rig->link.door(false);
-    rig->link.board(1, 600);
+    startRegularLevel1();
 
     QQuickItem* corner = panel->any(QStringLiteral("serviceCorner"));
     QVERIFY(corner);

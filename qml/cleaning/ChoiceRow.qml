@@ -30,6 +30,7 @@ Rectangle {
         spacing: Theme.spacingSmall / 2
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: row.title
             color: row.chosen ? Theme.textOnAccent : Theme.text
@@ -40,6 +41,7 @@ Rectangle {
         }
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: row.detail
             visible: text !== ""

@@ -2,7 +2,6 @@ import QtQuick 2.15
 import Brannovale 1.0
 import ".."
 import "../components"
-import "../errors"
 import "../password"
 import "cleaning.js" as Cl
 
@@ -24,8 +23,6 @@ Rectangle {
     readonly property var access: typeof passwordViewController !== "undefined" ? passwordViewController : null
     readonly property var oven: typeof ovenViewController !== "undefined" ? ovenViewController : null
     readonly property var notices: typeof notification !== "undefined" ? notification : null
-    readonly property var errors: typeof errorHandlerViewController !== "undefined" ? errorHandlerViewController
-                                                                                  : null
 
     readonly property string uiState: cleaning ? cleaning.uiState : ""
     // A run is shown, with its dialogs over it; otherwise the tabs.
@@ -119,6 +116,7 @@ Rectangle {
         onBackClicked: page.back()
 
         Text {
+            textFormat: Text.PlainText
             objectName: "totalTime"
             height: Theme.touchTarget
             verticalAlignment: Text.AlignVCenter
@@ -176,6 +174,7 @@ Rectangle {
                 border.color: Theme.outline
 
                 Text {
+                    textFormat: Text.PlainText
                     anchors.fill: parent
                     anchors.leftMargin: Theme.spacingSmall
                     anchors.rightMargin: Theme.spacingSmall
@@ -246,6 +245,7 @@ Rectangle {
 
     // Why Start waits, in the same place whatever the tab.
     Text {
+        textFormat: Text.PlainText
         id: hint
         objectName: "startHint"
         anchors.left: parent.left
@@ -253,7 +253,7 @@ Rectangle {
         anchors.bottom: footer.top
         anchors.leftMargin: Theme.margin
         anchors.rightMargin: Theme.margin
-        height: page.showRun ? 0 : Theme.touchTarget * 0.75
+        height: page.showRun ? 0 : Math.max(implicitHeight, Theme.fontSmall * 2)
         visible: !page.showRun
         text: page.startBlocked
         color: Theme.textMuted
@@ -296,14 +296,6 @@ Rectangle {
                 onClicked: page.home()
             }
 
-            ErrorButton {
-                id: errorButton
-                objectName: "errorButton"
-                width: Theme.touchTarget * 1.5
-                height: parent.height
-                controller: page.errors
-            }
-
             PanelButton {
                 objectName: page.showRun ? "stopButton" : "startButton"
                 width: parent.width - x
@@ -325,8 +317,8 @@ Rectangle {
         title: qsTr("Remove the food") + Tr.emptyStr()
         text: qsTr("Take all food and containers out of the cooking chamber and close the door: the cleaning starts then.")
               + Tr.emptyStr()
-        acceptText: ""
-        rejectText: qsTr("Cancel") + Tr.emptyStr()
+        // Only the door starts the cleaning; the one button gives up.
+        buttonsShown: false
         onOpenedChanged: {
             if (!page.notices)
                 return
@@ -334,6 +326,13 @@ Rectangle {
                 page.notices.notifyNotice()
             else
                 page.notices.stop()
+        }
+
+        PanelButton {
+            objectName: "removeFoodCancel"
+            width: parent.width
+            text: qsTr("Cancel") + Tr.emptyStr()
+            onClicked: removeFoodDialog.reject()
         }
 
         Connections {
@@ -375,7 +374,9 @@ Rectangle {
         objectName: "stateDialog"
         title: page.dialog ? qsTranslate("CleaningPage", page.dialog.title) + Tr.emptyStr() : ""
         text: page.dialog ? qsTranslate("CleaningPage", page.dialog.text) + Tr.emptyStr() : ""
-        acceptText: page.dialog && page.dialog.answer ? qsTr("Confirm") + Tr.emptyStr() : ""
+        // Without an answer of the user's the oven's door answers it.
+        buttonsShown: !!page.dialog && !!page.dialog.answer
+        acceptText: qsTr("Confirm") + Tr.emptyStr()
         onAccepted: {
             if (!page.dialog)
                 return

@@ -51,6 +51,7 @@ Item {
             spacing: Theme.spacingSmall
 
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: qsTr("The cleaning screen offers what is switched on.") + Tr.emptyStr()
                 color: Theme.textMuted
@@ -75,6 +76,7 @@ Item {
                     border.color: touch.pressed ? Theme.accent : Theme.outline
 
                     Text {
+                        textFormat: Text.PlainText
                         anchors.left: parent.left
                         anchors.right: knob.left
                         anchors.leftMargin: Theme.spacingLarge

@@ -79,6 +79,7 @@ Rectangle {
         }
 
         Text {
+            textFormat: Text.PlainText
             anchors.fill: field
             verticalAlignment: Text.AlignVCenter
             visible: field.text === ""

@@ -17,15 +17,18 @@ Item {
     readonly property int remaining: status ? status.currentRemainingTime : 0
     readonly property real done: total > 0 ? Math.min(1, Math.max(0, 1 - remaining / total)) : 0
     readonly property bool forcedRinse: !!cleaning && cleaning.isForcedRinsing
+    // A wide panel leaves little height: smaller gaps and time.
+    readonly property bool low: height < 360
 
     Column {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         anchors.margins: Theme.margin * 2
-        spacing: Theme.spacingLarge
+        spacing: panel.low ? Theme.spacingSmall : Theme.spacingLarge
 
         Text {
+            textFormat: Text.PlainText
             objectName: "runTitle"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -41,13 +44,14 @@ Item {
         }
 
         Text {
+            textFormat: Text.PlainText
             objectName: "remainingTime"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: Cl.clock(panel.remaining)
             color: Theme.accent
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontTitle * 2
+            font.pixelSize: panel.low ? Theme.fontTitle * 1.5 : Theme.fontTitle * 2
             font.bold: true
         }
 
@@ -67,6 +71,7 @@ Item {
         }
 
         Text {
+            textFormat: Text.PlainText
             objectName: "stepText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -77,6 +82,7 @@ Item {
         }
 
         Text {
+            textFormat: Text.PlainText
             objectName: "runNote"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter

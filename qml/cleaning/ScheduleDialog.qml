@@ -155,6 +155,7 @@ Rectangle {
             }
 
             Text {
+                textFormat: Text.PlainText
                 objectName: "onlyFinalWarning"
                 width: parent.width
                 visible: dialog.forceTime <= dialog.startTime
@@ -183,6 +184,7 @@ Rectangle {
                 }
 
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "interval"
                     width: Theme.touchTarget * 2
                     height: Theme.touchTarget

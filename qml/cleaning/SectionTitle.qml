@@ -3,6 +3,7 @@ import ".."
 
 // The heading over a group of choices.
 Text {
+    textFormat: Text.PlainText
     color: Theme.textMuted
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSmall

@@ -40,6 +40,7 @@ Column {
                 onClicked: stepper.change(3600)
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "hours"
                 width: Theme.touchTarget
                 horizontalAlignment: Text.AlignHCenter
@@ -58,6 +59,7 @@ Column {
         }
 
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: ":"
             color: Theme.text
@@ -76,6 +78,7 @@ Column {
                 onClicked: stepper.change(60 * stepper.minuteStep)
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "minutes"
                 width: Theme.touchTarget
                 horizontalAlignment: Text.AlignHCenter

@@ -12,6 +12,8 @@ Item {
     property QtObject cleaning
     readonly property var programs: cleaning ? cleaning.userProfileModel : null
     readonly property bool selected: !!programs && programs.isSelected
+    // On a wide panel the buttons stand beside the list, not below it.
+    readonly property bool wide: width > height * 2
 
     signal scheduleRequested()
     signal deleteRequested()
@@ -21,9 +23,12 @@ Item {
         objectName: "userPrograms"
         anchors.top: parent.top
         anchors.left: parent.left
+        anchors.rightMargin: panel.wide ? panel.width - actions.x + Theme.spacing : Theme.margin
+        anchors.bottomMargin: panel.wide ? Theme.margin : panel.height - actions.y + Theme.spacing
+        anchors.topMargin: Theme.margin
+        anchors.leftMargin: Theme.margin
         anchors.right: parent.right
-        anchors.bottom: actions.top
-        anchors.margins: Theme.margin
+        anchors.bottom: parent.bottom
         spacing: Theme.spacingSmall
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -74,6 +79,7 @@ Item {
                 }
 
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: Cl.duration(model.timeInSeconds)
                     color: model.isSelected ? Theme.textOnAccent : Theme.textMuted
@@ -90,6 +96,7 @@ Item {
         }
 
         Text {
+            textFormat: Text.PlainText
             objectName: "noPrograms"
             anchors.fill: parent
             visible: list.count === 0
@@ -108,19 +115,20 @@ Item {
         flickable: list
     }
 
-    Row {
+    // Placed by position rather than anchors, which do not switch cleanly.
+    Grid {
         id: actions
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: Theme.margin
+        x: panel.wide ? panel.width - width - Theme.margin : Theme.margin
+        y: panel.wide ? Theme.margin : panel.height - height - Theme.margin
+        width: panel.wide ? Math.round(panel.width / 3) : panel.width - 2 * Theme.margin
+        columns: panel.wide ? 1 : 2
         spacing: Theme.spacing
-        height: Theme.touchTarget
+        readonly property real buttonWidth: panel.wide ? width : (width - spacing) / 2
 
         PanelButton {
             objectName: "scheduleButton"
-            width: (parent.width - parent.spacing) / 2
-            height: parent.height
+            width: actions.buttonWidth
+            height: Theme.touchTarget
             text: qsTr("Schedule") + Tr.emptyStr()
             enabled: panel.selected
             onClicked: panel.scheduleRequested()
@@ -128,8 +136,8 @@ Item {
 
         PanelButton {
             objectName: "deleteButton"
-            width: (parent.width - parent.spacing) / 2
-            height: parent.height
+            width: actions.buttonWidth
+            height: Theme.touchTarget
             text: qsTr("Delete") + Tr.emptyStr()
             enabled: panel.selected
             onClicked: panel.deleteRequested()

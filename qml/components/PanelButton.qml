@@ -57,6 +57,7 @@ Item {
         }
 
         Text {
+            textFormat: Text.PlainText
             id: label
             text: control.text
             visible: text !== ""

@@ -57,7 +57,8 @@ Rectangle {
         model: files
 
         delegate: Rectangle {
-            width: list.width
+            // Clear of the scroll bar.
+            width: list.width - 2 * Theme.scrollBarWidth
             height: Theme.touchTarget + Theme.spacing
             radius: Theme.radius
             color: touch.pressed ? Theme.surfacePressed : Theme.surfaceRaised
@@ -83,6 +84,7 @@ Rectangle {
             }
 
             Text {
+                textFormat: Text.PlainText
                 anchors.left: bookIcon.right
                 anchors.right: deleteButton.left
                 anchors.margins: Theme.spacing
@@ -108,7 +110,10 @@ Rectangle {
             }
         }
 
+        // Over the list, not in its scrolling content.
         Text {
+            textFormat: Text.PlainText
+            parent: list
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.margin
             visible: list.count === 0
@@ -118,6 +123,10 @@ Rectangle {
             font.pixelSize: Theme.fontBody
             horizontalAlignment: Text.AlignHCenter
         }
+    }
+
+    ScrollHint {
+        flickable: list
     }
 
     Rectangle {

@@ -29,6 +29,8 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("Home") + Tr.emptyStr()
+        // The footer has the error button.
+        errorButtonVisible: false
 
         UserButton {}
     }
@@ -41,16 +43,19 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.margins: Theme.margin
 
+        // On a wide panel the three tiles stand side by side.
+        readonly property bool wide: width > height
         // Height left for the tiles once the settings bar and the gaps are off:
         // cooking first and largest.
-        readonly property real free: height - footer.height - 2 * Theme.spacing
+        readonly property real free: height - footer.height - (wide ? 1 : 2) * Theme.spacing
 
         PanelButton {
             id: cooking
             objectName: "cookingButton"
             anchors.top: parent.top
-            width: parent.width
-            height: Math.round(body.free * 0.54)
+            anchors.left: parent.left
+            width: body.wide ? Math.round((parent.width - 2 * Theme.spacing) * 0.4) : parent.width
+            height: body.wide ? body.free : Math.round(body.free * 0.54)
             tile: true
             highlighted: true
             icon: "cooking"
@@ -60,10 +65,12 @@ Rectangle {
 
         Row {
             id: tiles
-            anchors.top: cooking.bottom
-            anchors.topMargin: Theme.spacing
-            width: parent.width
-            height: body.free - cooking.height
+            anchors.top: body.wide ? parent.top : cooking.bottom
+            anchors.topMargin: body.wide ? 0 : Theme.spacing
+            anchors.left: body.wide ? cooking.right : parent.left
+            anchors.leftMargin: body.wide ? Theme.spacing : 0
+            anchors.right: parent.right
+            height: body.wide ? body.free : body.free - cooking.height
             spacing: Theme.spacing
 
             PanelButton {

@@ -29,6 +29,21 @@ var entries = [
         source: "qrc:/password/PasswordPage.qml"
     },
     {
+        // Until the settings catalogue has its cookbook settings.
+        name: "cookbooks",
+        title: QT_TRANSLATE_NOOP("SettingsPage", "Cookbooks"),
+        detail: QT_TRANSLATE_NOOP("SettingsPage", "Use, create or delete a cookbook file"),
+        source: "qrc:/cookbook/CookbookFileSettingsPage.qml",
+        properties: { embedded: true }
+    },
+    {
+        name: "modelIds",
+        title: QT_TRANSLATE_NOOP("SettingsPage", "Model ids"),
+        detail: QT_TRANSLATE_NOOP("SettingsPage", "Which recipe answers to which model id"),
+        source: "qrc:/cookbook/ModelIdPage.qml",
+        properties: { embedded: true }
+    },
+    {
         name: "service",
         title: QT_TRANSLATE_NOOP("SettingsPage", "Service"),
         detail: QT_TRANSLATE_NOOP("SettingsPage", "For service technicians: oven configuration, tunable parameters, sensors"),

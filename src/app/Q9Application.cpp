@@ -11,6 +11,7 @@
 #include "cookbook/CookbookImageProvider.h"
 #include "cookbook/CookbookManagerImplementation.h"
 #include "cookbook/CookbookViewController.h"
+#include "cooking/CookingManagerImplementation.h"
 #include "core/MoviesViewController.h"
 #include "core/NotificationManager.h"
 #include "core/NotificationViewController.h"
@@ -86,8 +87,8 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     auto* oven = new OvenImplementation(*ovenConfigManager, *link, *shutdownManager);
     auto* errorHandler = new ErrorHandlerImplementation(link, nullptr);
     auto* cookbookManager = new CookbookManagerImplementation(nullptr);
-    // cooking manager, individual cooking manager, tray manager, parallel
-    // cooking manager
+    auto* cookingManager = new CookingManagerImplementation(oven, link, errorHandler, nullptr);
+    // individual cooking manager, tray manager, parallel cooking manager
     auto* cleaningManager = new CleaningManagerImplementation(oven, link, errorHandler, nullptr);
     auto* screenSwitcher = new Q9ScreenSwitcher(nullptr);
     auto* soundPlayer = new SoundPlayerAplay(this);
@@ -105,6 +106,7 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     parts.ovenConfigManager = ovenConfigManager;
     parts.errorHandler = errorHandler;
     parts.cookbookManager = cookbookManager;
+    parts.cookingManager = cookingManager;
     parts.cleaningManager = cleaningManager;
     parts.screenSwitcher = screenSwitcher;
     parts.userManager = userManager;

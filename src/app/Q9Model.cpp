@@ -2,6 +2,7 @@
 
 #include "cleaning/CleaningManager.h"
 #include "cookbook/CookbookManager.h"
+#include "cooking/CookingManager.h"
 #include "core/NotificationManager.h"
 #include "core/Q9ScreenSwitcher.h"
 #include "core/SDCardCheck.h"
@@ -48,8 +49,8 @@ Q9Model::Q9Model(const Parts& parts)
     addManager(parts.oven);
     addManager(parts.errorHandler);
     addManager(parts.cookbookManager);
-    // cooking manager, individual cooking manager, tray manager, parallel
-    // cooking manager
+    addManager(parts.cookingManager);
+    // individual cooking manager, tray manager, parallel cooking manager
     addManager(parts.cleaningManager);
     addManager(parts.notificationManager);
     addManager(parts.screenSwitcher);
@@ -68,11 +69,13 @@ Q9Model::Q9Model(const Parts& parts)
     });
     // A request ends in the manager's configurationChanged() or
     // requestFailed(). Either way the next valid report may ask again, so a
-    // failed read is retried instead of waiting for the boot time-out.
+    // failed read is retried, up to ConfigurationTries times.
     connect(parts.ovenConfigManager, &OvenConfigManager::configurationChanged, this,
             [this] { m_configurationRequested = false; });
-    connect(parts.ovenConfigManager, &OvenConfigManager::requestFailed, this,
-            [this] { m_configurationRequested = false; });
+    connect(parts.ovenConfigManager, &OvenConfigManager::requestFailed, this, [this] {
+        m_configurationRequested = false;
+        onConfigurationRequestFailed();
+    });
     connect(m_clockTimer, &Timer::timeout, this, [link] { link->sendDateTime(QDateTime::currentDateTime()); });
 
     connect(parts.screenSwitcher, &BaseScreenSwitcher::screenChanged, this, &Q9Model::onScreenChanged);
@@ -165,9 +168,10 @@ void Q9Model::onStatus(const SibAdapter::SibStatus& status)
     if (m_booted)
         return;
     if (status.getOvenConfigStatus() == 2 && status.getTunablesStatus() == 2) {
-        // The boot timer keeps running until the configuration has arrived,
-        // so a board that falls silent now cannot hold the boot forever; and
-        // one request at a time is enough.
+        // The board has its configuration: however long the read takes, it
+        // is waited for. A board that falls silent now fails the reads, which
+        // are tried a bounded number of times. One request at a time.
+        m_bootTimer->stop();
         if (!m_configurationRequested) {
             m_configurationRequested = true;
             m_parts.ovenConfigManager->request();
@@ -180,6 +184,15 @@ void Q9Model::onStatus(const SibAdapter::SibStatus& status)
         return;
     std::fputs("no valid Idm Data\n", stderr);
     m_bootTimer->stop();
+    bootStep2();
+    bootError();
+}
+
+void Q9Model::onConfigurationRequestFailed()
+{
+    if (m_booted || ++m_failedRequests < ConfigurationTries)
+        return;
+    std::fputs("no valid Idm Data\n", stderr);
     bootStep2();
     bootError();
 }

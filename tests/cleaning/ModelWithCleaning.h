@@ -13,6 +13,7 @@
 #include "app/Q9Model.h"
 #include "cleaning/CleaningManagerImplementation.h"
 #include "cookbook/CookbookManagerImplementation.h"
+#include "cooking/CookingManagerImplementation.h"
 #include "core/BaseApplication.h"
 #include "core/NotificationManager.h"
 #include "core/OvenSound.h"
@@ -92,6 +93,7 @@ struct ModelWithCleaning
         parts.ovenConfigManager = config;
         parts.errorHandler = errors;
         parts.cookbookManager = new CookbookManagerImplementation(nullptr);
+        parts.cookingManager = new CookingManagerImplementation(oven, link, errors, nullptr);
         parts.cleaningManager = cleaning;
         parts.screenSwitcher = switcher;
         parts.userManager = users;

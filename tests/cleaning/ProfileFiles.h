@@ -16,7 +16,7 @@
 
 namespace ProfileFiles {
 
-struct Step
+struct ProfileStep
 {
     int type = 0;
     int index = 0;
@@ -37,7 +37,7 @@ inline void putWord(QByteArray& bytes, int offset, int value)
     bytes[offset + 1] = char((value >> 8) & 0xFF);
 }
 
-inline QByteArray step(const Step& s)
+inline QByteArray step(const ProfileStep& s)
 {
     QByteArray bytes(CleaningStep::Size, '\0');
     putWord(bytes, 0, s.type);
@@ -69,11 +69,11 @@ inline QByteArray file(const QList<QByteArray>& steps, int count = -1)
 }
 
 // A program of the given steps, numbered 1..n as the board counts them.
-inline QByteArray program(QList<Step> steps, int firstPattern = 1)
+inline QByteArray program(QList<ProfileStep> steps, int firstPattern = 1)
 {
     QList<QByteArray> bytes;
     for (int i = 0; i < steps.size(); ++i) {
-        Step s = steps[i];
+        ProfileStep s = steps[i];
         s.index = i + 1;
         if (s.last == 0)
             s.last = steps.size();

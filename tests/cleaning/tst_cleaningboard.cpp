@@ -25,12 +25,12 @@ constexpr int BoardState = 142;
 constexpr int DoorInputs = 166;
 
 // "regular, level 1" on the fake oven: restore points at 0, 2 and 4.
-QList<Step> regularLevel1()
+QList<ProfileStep> regularLevel1()
 {
-    QList<Step> steps;
+    QList<ProfileStep> steps;
     const int seconds[] = {100, 200, 300, 400, 1000};
     for (int i = 0; i < 5; ++i) {
-        Step s;
+        ProfileStep s;
         s.duration = seconds[i];
         s.restorePoint = i % 2 == 0;
         s.detergent = i == 1 ? 1 : 0;
@@ -81,7 +81,7 @@ void TestCleaningBoard::startRig(const QStringList& boardArguments)
     link->setStatusRequestInterval(10);
     rig = std::make_unique<ModelWithCleaning>(link.get());
     QVERIFY(write(QStringLiteral("e2l11011.mld"), program(regularLevel1(), 20)));
-    Step rinse;
+    ProfileStep rinse;
     rinse.duration = 300;
     QVERIFY(write(QStringLiteral("fe1011.cln"), program({rinse}, 40)));
     rig->build();

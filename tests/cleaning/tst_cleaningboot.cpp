@@ -36,10 +36,10 @@ struct BootRig
 
 void writePrograms()
 {
-    Step dosing;
+    ProfileStep dosing;
     dosing.detergent = 1;
-    QVERIFY(write(QStringLiteral("e2l11011.mld"), program({Step(), dosing, Step()})));
-    QVERIFY(write(QStringLiteral("fe1011.cln"), program({Step()})));
+    QVERIFY(write(QStringLiteral("e2l11011.mld"), program({ProfileStep(), dosing, ProfileStep()})));
+    QVERIFY(write(QStringLiteral("fe1011.cln"), program({ProfileStep()})));
 }
 
 } // namespace

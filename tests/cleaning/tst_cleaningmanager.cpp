@@ -16,29 +16,29 @@ namespace {
 
 // The automatic program "regular, level 1" (type 4): five steps, detergent
 // in step 1, care agent in step 3, restore points at 0, 2 and 4.
-QList<Step> regularLevel1()
+QList<ProfileStep> regularLevel1()
 {
-    Step s0;
+    ProfileStep s0;
     s0.duration = 100;
     s0.restorePoint = true;
-    Step s1;
+    ProfileStep s1;
     s1.duration = 200;
     s1.detergent = 1;
-    Step s2;
+    ProfileStep s2;
     s2.duration = 300;
     s2.restorePoint = true;
-    Step s3;
+    ProfileStep s3;
     s3.duration = 400;
     s3.care = 1;
-    Step s4;
+    ProfileStep s4;
     s4.duration = 1000;
     s4.restorePoint = true;
     return {s0, s1, s2, s3, s4};
 }
 
-Step ofType(int type, int duration = 60)
+ProfileStep ofType(int type, int duration = 60)
 {
-    Step s;
+    ProfileStep s;
     s.type = type;
     s.duration = duration;
     return s;
@@ -47,15 +47,15 @@ Step ofType(int type, int duration = 60)
 void writeProgramSet()
 {
     QVERIFY(write(QStringLiteral("e2l11011.mld"), program(regularLevel1(), 10)));
-    Step rinse;
+    ProfileStep rinse;
     rinse.duration = 120;
-    Step rinse2;
+    ProfileStep rinse2;
     rinse2.duration = 180;
     QVERIFY(write(QStringLiteral("fe1011.cln"), program({rinse, rinse2}, 50)));
     // Water flush: a single step.
     QVERIFY(write(QStringLiteral("we1011.cln"), program({ofType(0, 600)}, 60)));
     // Semi-automatic: asks for detergent and care agent between runs.
-    Step dosing = ofType(0, 200);
+    ProfileStep dosing = ofType(0, 200);
     dosing.detergent = 1;
     QVERIFY(write(QStringLiteral("me1011.cln"),
                   program({ofType(0, 100), ofType(7, 1), dosing, ofType(8, 1), ofType(0, 300)}, 70)));
@@ -63,7 +63,7 @@ void writeProgramSet()
     // panel does not know.
     QVERIFY(write(QStringLiteral("ce1011.mld"),
                   program({ofType(5, 1), ofType(0, 100), ofType(6, 1), ofType(99, 1), ofType(0, 100)}, 80)));
-    Step addon;
+    ProfileStep addon;
     addon.duration = 500;
     QVERIFY(write(QStringLiteral("se1011.cln"), program({addon}, 90)));
     addon.duration = 700;
@@ -214,9 +214,9 @@ void TestCleaningManager::lastStepMarks()
     QFETCH(QList<int>, lastIndexes);
     QFETCH(int, sentLast);
     makeRig();
-    QList<Step> steps;
+    QList<ProfileStep> steps;
     for (int last : lastIndexes) {
-        Step s;
+        ProfileStep s;
         s.last = last;
         steps << s;
     }
@@ -466,7 +466,7 @@ void TestCleaningManager::unknownStepTypeSkipped()
     makeRig();
     StderrCapture err;
     play({"start:13", "confirm", "board:1", "board:3", "confirm"});
-    // Step 3 has type 99: skipped, the last step runs.
+    // ProfileStep 3 has type 99: skipped, the last step runs.
     QCOMPARE(rig->manager->getCurrentStepIndex(), 4);
     QCOMPARE(rig->link.processWords(), (QList<int>{7, 0, 8, 0}));
     QCOMPARE(rig->link.records.last(), record(stepBytes(QStringLiteral("ce1011.mld"), 4)));

@@ -14,7 +14,7 @@ using namespace ProfileFiles;
 
 namespace {
 
-CleaningStep stepOf(const Step& s)
+CleaningStep stepOf(const ProfileStep& s)
 {
     CleaningStep step;
     const QByteArray bytes = ProfileFiles::step(s);
@@ -81,7 +81,7 @@ void TestCleaningProfile::setToNotEnd()
     QFETCH(int, index);
     QFETCH(int, last);
     QFETCH(int, expected);
-    Step s;
+    ProfileStep s;
     s.index = index;
     s.last = last;
     CleaningStep step = stepOf(s);
@@ -107,7 +107,7 @@ void TestCleaningProfile::fixSetPoint()
     QFETCH(int, read);
     QFETCH(int, sent);
     TestWorkDir work;
-    Step s;
+    ProfileStep s;
     s.setPoint = read;
     QVERIFY(write(QStringLiteral("p"), file({step(s)})));
     CleaningProfile profile;
@@ -122,7 +122,7 @@ void TestCleaningProfile::profileDurationsAndDosing()
     QCOMPARE(profile.getDuration(), 0);
     QCOMPARE(profile.getDetergentStepIndex(), 0);
 
-    Step s;
+    ProfileStep s;
     s.duration = 100;
     profile.add(stepOf(s));
     s.duration = 200;
@@ -293,7 +293,7 @@ void TestCleaningProfile::readFile_data()
     QTest::addColumn<int>("steps");
     QTest::addColumn<bool>("message");
 
-    Step s;
+    ProfileStep s;
     s.duration = 10;
     QList<QByteArray> many;
     for (int i = 0; i < 255; ++i) {
@@ -339,8 +339,8 @@ void TestCleaningProfile::readFile()
 void TestCleaningProfile::forcedRinseMarksEveryStep()
 {
     TestWorkDir work;
-    QVERIFY(write(QStringLiteral("fe1011.cln"), program({Step(), Step()})));
-    QVERIFY(write(QStringLiteral("e2l11011.mld"), program({Step()})));
+    QVERIFY(write(QStringLiteral("fe1011.cln"), program({ProfileStep(), ProfileStep()})));
+    QVERIFY(write(QStringLiteral("e2l11011.mld"), program({ProfileStep()})));
     const SibAdapter::OvenConfig config = fakeOven();
     const CleaningProfileSerializer serializer(config);
 
@@ -358,7 +358,7 @@ void TestCleaningProfile::forcedRinseMarksEveryStep()
 void TestCleaningProfile::addonsAppend()
 {
     TestWorkDir work;
-    Step s;
+    ProfileStep s;
     s.duration = 111;
     QVERIFY(write(QStringLiteral("se1011.cln"), program({s})));
     s.duration = 222;

@@ -7,6 +7,7 @@
 // every state is saved there upright and turned.
 
 #include "CleaningRig.h"
+#include "LayoutCheck.h"
 #include "Panel.h"
 #include "QmlTestSupport.h"
 
@@ -49,35 +50,20 @@ signals:
 
 void writeProgramSet()
 {
-    Step run;
+    ProfileStep run;
     run.duration = 600;
     run.restorePoint = true;
-    Step dosing = run;
+    ProfileStep dosing = run;
     dosing.detergent = 1;
     QVERIFY(write(QStringLiteral("e2l11011.mld"), program({run, dosing, run})));
-    Step flasks;
+    ProfileStep flasks;
     flasks.type = 7;
     flasks.duration = 1;
-    Step descaler = flasks;
+    ProfileStep descaler = flasks;
     descaler.type = 8;
     QVERIFY(write(QStringLiteral("me1011.cln"), program({run, flasks, dosing, descaler, run})));
     QVERIFY(write(QStringLiteral("fe1011.cln"), program({run})));
     QVERIFY(write(QStringLiteral("we1011.cln"), program({run})));
-}
-
-// Texts that do not fit their item and neither wrap nor elide.
-QStringList cutTexts(QQuickItem* root)
-{
-    QStringList cut;
-    for (QQuickItem* item : visibleItemsOf(root, "QQuickText")) {
-        const int wrap = item->property("wrapMode").toInt();
-        const int elide = item->property("elide").toInt();
-        const qreal painted = item->property("paintedWidth").toReal();
-        if (wrap == 0 && elide == Qt::ElideNone && item->width() > 0 && painted > item->width() + 1
-            && item->property("fontSizeMode").toInt() == 0)
-            cut << item->property("text").toString();
-    }
-    return cut;
 }
 
 } // namespace
@@ -100,6 +86,7 @@ private slots:
     void userProgramsAndSchedule();
     void settingsPageSwitchesOff();
     void turnedPanel();
+    void widePanel();
 
 private:
     // Shows the panel on the cleaning screen.
@@ -224,7 +211,8 @@ void TestCleaningQml::shoot(const QString& name)
     settle();
     const QImage frame = renderFrame(panel->view.get());
     QVERIFY(!frame.isNull());
-    QVERIFY2(cutTexts(panel->root()).isEmpty(), qPrintable(cutTexts(panel->root()).join(QLatin1String(" | "))));
+    const QStringList problems = LayoutCheck::problems(panel->any(QStringLiteral("appWindow")));
+    QVERIFY2(problems.isEmpty(), qPrintable(name + QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
     if (!shots.isEmpty())
         QVERIFY(frame.save(QDir(shots).filePath(name + QStringLiteral(".png"))));
 }
@@ -469,6 +457,45 @@ void TestCleaningQml::turnedPanel()
     rig->link.board(6, 0);
     QCOMPARE(uiState(), QStringLiteral("disabled"));
     shoot(QStringLiteral("cleaning-problem-rotated"));
+}
+
+// A panel mounted across: 800 x 480, the same pages laid out wide.
+void TestCleaningQml::widePanel()
+{
+    showCleaning();
+    QQmlContext* context = panel->view->rootContext();
+    context->setContextProperty(QStringLiteral("systemWidth"), 800);
+    context->setContextProperty(QStringLiteral("systemHeight"), 480);
+    QTRY_COMPARE(panel->view->size(), QSize(800, 480));
+    shoot(QStringLiteral("cleaning-empty-wide"));
+    QVERIFY(click("soilingLevel1"));
+    QVERIFY(click("detergentLevel2"));
+    QVERIFY(click("steamDisinfection"));
+    shoot(QStringLiteral("cleaning-automatic-wide"));
+    QVERIFY(click("tab3"));
+    shoot(QStringLiteral("cleaning-special-wide"));
+    QVERIFY(click("tab2"));
+    QVERIFY(click("saveAsProgram"));
+    shoot(QStringLiteral("cleaning-new-program-wide"));
+    panel->any(QStringLiteral("programName"))->setProperty("text", QStringLiteral("Wide"));
+    QVERIFY(click("keepButton"));
+    QVERIFY(click("tab1"));
+    QVERIFY(click("userProgram0"));
+    shoot(QStringLiteral("cleaning-my-programs-wide"));
+    QVERIFY(click("scheduleButton"));
+    shoot(QStringLiteral("cleaning-schedule-wide"));
+    QVERIFY(click("saveScheduleButton"));
+    // The saved list comes back without a selection.
+    QVERIFY(!item("startButton")->isEnabled());
+    QVERIFY(click("userProgram0"));
+    QVERIFY(click("startButton"));
+    shoot(QStringLiteral("cleaning-remove-food-wide"));
+    rig->link.door(true);
+    rig->link.door(false);
+    rig->link.board(1, 600);
+    shoot(QStringLiteral("cleaning-progress-wide"));
+    rig->link.board(6, 0);
+    shoot(QStringLiteral("cleaning-problem-wide"));
 }
 
 QTEST_MAIN(TestCleaningQml)

@@ -16,11 +16,11 @@ namespace {
 constexpr int OperatingMode = 17;
 constexpr int StepRecord = 39;
 
-QList<Step> program()
+QList<ProfileStep> program()
 {
-    QList<Step> steps;
+    QList<ProfileStep> steps;
     for (int i = 0; i < 4; ++i) {
-        Step s;
+        ProfileStep s;
         s.duration = 100 * (i + 1);
         s.restorePoint = i == 0 || i == 2;
         steps << s;
@@ -91,7 +91,7 @@ void TestCleaningResume::killedMidRunResumes()
     QVERIFY(work.mkpath(QStringLiteral("cleaningProfiles")));
     const QByteArray file = ProfileFiles::program(program(), 30);
     QVERIFY(write(QStringLiteral("e2l11011.mld"), file, work.filePath(QStringLiteral("cleaningProfiles"))));
-    QVERIFY(write(QStringLiteral("fe1011.cln"), ProfileFiles::program({Step()}, 60),
+    QVERIFY(write(QStringLiteral("fe1011.cln"), ProfileFiles::program({ProfileStep()}, 60),
                   work.filePath(QStringLiteral("cleaningProfiles"))));
     // A cleaning was under way when the panel lost power before this test.
     QVERIFY(write(QStringLiteral("cln"), "4\n0\n0\n{job-1}\n", work.filePath(QStringLiteral("ws"))));

@@ -179,7 +179,7 @@ void TestUserCleaningProfiles::durationFromTheManager()
 void TestUserCleaningProfiles::managerLoadsAtInit()
 {
     CleaningRig rig;
-    QVERIFY(write(QStringLiteral("e2l11011.mld"), program({Step(), Step()})));
+    QVERIFY(write(QStringLiteral("e2l11011.mld"), program({ProfileStep(), ProfileStep()})));
     rig.configure();
     QVERIFY(rig.work.write(folder + QStringLiteral("/profile0"), "name=Kept\nclnProfileId=4\noptions=0\n"));
     QSignalSpy changed(rig.manager.get(), &CleaningManager::userProfilesChanged);

@@ -265,8 +265,10 @@ private slots:
                                                       << "done" << newCode << false;
         QTest::newRow("codes differ") << managerCode << 2 << QStringList{managerCode, newCode, "1358"}
                                       << "new" << managerCode << true;
-        QTest::newRow("refused below manager") << QString() << 1 << QStringList{newCode, newCode}
-                                               << "new" << QString() << true;
+        QTest::newRow("first code at clerk level") << QString() << 1 << QStringList{newCode, newCode}
+                                                   << "done" << newCode << false;
+        QTest::newRow("refused below manager") << managerCode << 1 << QStringList{managerCode, newCode, newCode}
+                                               << "current" << managerCode << true;
     }
 
     void passwordPage()
@@ -333,7 +335,8 @@ private slots:
     }
 
     // The service section lists its pages; a page this build lacks is shown
-    // but cannot be opened. Back closes an open page, then leaves the section.
+    // but cannot be opened. Back closes an open page, then leaves the section
+    // for the settings screen.
     void serviceSection()
     {
         QObject sensors; // stands in for the sensor read-out's controller
@@ -401,6 +404,11 @@ private slots:
         QCOMPARE(hub->property("openIndex").toInt(), -1);
         QVERIFY(panel.item(QStringLiteral("hubList")));
 
+        // Back from the section leads to the settings screen above it, and
+        // from there home, whichever screen was shown before.
+        QVERIFY(panel.click(QStringLiteral("backButton")));
+        QCOMPARE(panel.switcher.getScreen(), int(Q9ScreenSwitcher::Settings));
+        QCOMPARE(panel.pageName(), QStringLiteral("settingsPage"));
         QVERIFY(panel.click(QStringLiteral("backButton")));
         QCOMPARE(panel.switcher.getScreen(), int(Q9ScreenSwitcher::Main));
         QCOMPARE(panel.pageName(), QStringLiteral("mainPage"));

@@ -212,6 +212,7 @@ void FakeOven::powerUp()
     m_shutdownAcks = 0;
     m_errorAcks = 0;
     forgetErrors();
+    resetCooking();
     m_cleaning.reset();
 }
 
@@ -260,6 +261,8 @@ bool FakeOven::set(int address, const QVector<quint16>& values)
     if (address < 0 || address + values.size() > RegisterCount)
         return false;
     std::copy(values.cbegin(), values.cend(), m_bank.begin() + address);
+    if (address <= DigitalInputs1 && DigitalInputs1 < address + values.size())
+        followDoor();
     return true;
 }
 
@@ -285,6 +288,7 @@ bool FakeOven::setDigitalInput(int input, bool on)
         m_bank[DigitalInputs1] |= mask;
     else
         m_bank[DigitalInputs1] &= quint16(~mask);
+    followDoor();
     return true;
 }
 
@@ -307,8 +311,8 @@ void FakeOven::react(int address, int count, quint16 shutdownStatusBefore)
             m_log.write(QStringLiteral("operating mode %1").arg(m_bank[OperatingMode]));
     }
 
-    // Cooking steps are only kept for now; the process that would run them
-    // is not simulated yet.
+    if (covers(CookingStep, CookingStepEnd))
+        reactToCookingWrite(address, count);
     if (covers(CleaningStep, CleaningStepEnd))
         m_cleaning.stepWritten();
     if (covers(BoilerFlush, BoilerFlush))
@@ -408,6 +412,7 @@ void FakeOven::restart()
     m_bank[MainContactorStatus] = 0;
     // The fake has no faults it could detect again after a restart.
     forgetErrors();
+    resetCooking();
     m_cleaning.reset();
     ++m_restarts;
     m_log.write(QStringLiteral("board restarted (%1)").arg(m_restarts));
@@ -490,9 +495,4 @@ void FakeOven::tick()
     const qint64 seconds = m_pendingMs / 1000;
     m_pendingMs -= seconds * 1000;
     advance(int(seconds));
-}
-
-void FakeOven::advance(int seconds)
-{
-    m_cleaning.advance(seconds);
 }

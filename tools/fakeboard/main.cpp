@@ -66,11 +66,13 @@ int main(int argc, char* argv[])
         QStringLiteral("Log every register read too (the panel polls ten times a second)."));
     const QCommandLineOption noControlOption(QStringLiteral("no-control"),
         QStringLiteral("Read no commands from standard input (for running in the background)."));
+    const QCommandLineOption manualClockOption(QStringLiteral("manual-clock"),
+        QStringLiteral("Move the board's simulated time only with the control command advance."));
     const QCommandLineOption timeScaleOption(QStringLiteral("time-scale"),
-        QStringLiteral("Run the board's clock (its cleaning steps) N times faster than real time."),
-        QStringLiteral("N"), QStringLiteral("1"));
+        QStringLiteral("Run the board's clock N times faster than real time."), QStringLiteral("N"),
+        QStringLiteral("1"));
     parser.addOptions({ portOption, doorOption, hostOption, serialOption, logOption, verboseOption, noControlOption,
-        timeScaleOption });
+        manualClockOption, timeScaleOption });
     parser.process(app);
 
     EventLog log;
@@ -97,11 +99,6 @@ int main(int argc, char* argv[])
     oven.setTimeScale(timeScale);
     FaultQueue faults;
 
-    // The board's clock runs on in small steps of real time.
-    QTimer clock;
-    QObject::connect(&clock, &QTimer::timeout, [&oven] { oven.tick(); });
-    clock.start(100);
-
     SimulatorEndpoint simulator(oven, faults, log);
     const QString simulatorEndpoint = QStringLiteral("tcp://%1:%2").arg(endpointHost).arg(port);
     if (!simulator.bind(simulatorEndpoint, &error))
@@ -122,6 +119,15 @@ int main(int argc, char* argv[])
     QObject::connect(&control, &ControlChannel::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     if (!parser.isSet(noControlOption))
         control.listen();
+
+    // Simulated time follows real time (scaled), in small steps, unless tests
+    // move it themselves.
+    QTimer clock;
+    if (!parser.isSet(manualClockOption)) {
+        clock.setInterval(100);
+        QObject::connect(&clock, &QTimer::timeout, &app, [&oven] { oven.tick(); });
+        clock.start();
+    }
 
     // A panel that went away mid-reply must not take the fake with it.
     std::signal(SIGPIPE, SIG_IGN);

@@ -7,6 +7,7 @@
 
 #include "core/BaseDomainModel.h"
 
+class CleaningManager;
 class ErrorHandler;
 class CookbookManager;
 class CookingManager;
@@ -41,7 +42,8 @@ public:
         CookbookManager* cookbookManager = nullptr;
         CookingManager* cookingManager = nullptr;
         // individual cooking manager, tray manager, parallel cooking
-        // manager, quick-start manager, cleaning manager
+        // manager, quick-start manager
+        CleaningManager* cleaningManager = nullptr;
         Q9ScreenSwitcher* screenSwitcher = nullptr;
         UserManager* userManager = nullptr;
         SDCardCheck* sdCardCheck = nullptr;
@@ -78,6 +80,9 @@ private:
     void onConfigurationRequestFailed();
     void onScreenChanged(int screen);
     void chooseFirstScreen();
+    void showCleaningScreen(int recentlyUsedMode);
+    void chooseQuickStartScreen(int recentlyUsedMode);
+    void connectCleaning();
     int quickStartMode() const;
     bool isDemoMode() const;
 

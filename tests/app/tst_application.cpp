@@ -218,7 +218,8 @@ void TestApplication::cleanupTestCase()
 void TestApplication::contextProperties()
 {
     const QStringList controllers = {
-        QStringLiteral("cookbookViewController"), QStringLiteral("errorHandlerViewController"),
+        QStringLiteral("cookbookViewController"), QStringLiteral("cleaningViewController"),
+        QStringLiteral("errorHandlerViewController"),
         QStringLiteral("soundSettingsViewController"), QStringLiteral("soundViewController"),
         QStringLiteral("passwordViewController"), QStringLiteral("ovenConfigViewController"),
         QStringLiteral("moviesViewController"), QStringLiteral("ovenViewController"),
@@ -325,6 +326,7 @@ void TestApplication::screens_data()
 
     // Without a manager's code only the service section asks for one.
     QTest::newRow("cookbook") << int(Q9ScreenSwitcher::Cookbook) << "cookbookPage" << false;
+    QTest::newRow("cleaning") << int(Q9ScreenSwitcher::Cleaning) << "cleaningPage" << false;
     QTest::newRow("settings") << int(Q9ScreenSwitcher::Settings) << "settingsPage" << false;
     QTest::newRow("service") << int(Q9ScreenSwitcher::Service) << "servicePage" << true;
     QTest::newRow("main") << int(Q9ScreenSwitcher::Main) << "mainPage" << false;

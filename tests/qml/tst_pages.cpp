@@ -249,6 +249,34 @@ Step files(const char* folder, const QStringList& names)
     };
 }
 
+// The fake oven's "regular, level 1" cleaning and its forced rinse, two
+// steps each (a step count, then 100-byte steps).
+Step cleaningPrograms()
+{
+    return [](PanelDriver&) {
+        if (!QDir().mkpath(QStringLiteral("cleaningProfiles")))
+            return false;
+        QByteArray program(2, '\0');
+        program[0] = 2;
+        for (int i = 1; i <= 2; ++i) {
+            QByteArray step(100, '\0');
+            step[2] = char(i);
+            step[3] = 2;
+            step[4] = char(0x58); // 600 s
+            step[5] = char(0x02);
+            step[80] = char(0xB8); // 30 C
+            step[81] = char(0x0B);
+            program += step;
+        }
+        for (const char* name : {"e2l11011.mld", "fe1011.cln"}) {
+            QFile file(QStringLiteral("cleaningProfiles/") + QLatin1String(name));
+            if (!file.open(QIODevice::WriteOnly) || file.write(program) != program.size())
+                return false;
+        }
+        return true;
+    };
+}
+
 const QStringList movies = {QStringLiteral("Cleaning the oven.avi"), QStringLiteral("Welcome.avi"),
                             QStringLiteral("Steaming vegetables in three steps.avi")};
 
@@ -282,7 +310,24 @@ const QVector<PageRow>& pageRows()
          {screen(S::Cookbook), tap("tab1"), tap("editButton"), tap("createButton"),
           set("nameField", "text", "Soups and stews"), tap("nextButton"), tap("usbButton")}},
 
+        {QStringLiteral("cleaning"), {screen(S::Cleaning)}},
+        {QStringLiteral("cleaning-special"), {screen(S::Cleaning), tap("tab3"), tap("special2")}},
+        {QStringLiteral("cleaning-my-programs"), {screen(S::Cleaning), tap("tab1")}},
+        {QStringLiteral("cleaning-automatic"),
+         {cleaningPrograms(), screen(S::Cleaning), tap("tab2"), tap("soilingLevel1"), tap("detergentLevel2")}},
+        {QStringLiteral("cleaning-remove-food"),
+         {cleaningPrograms(), screen(S::Cleaning), tap("tab2"), tap("soilingLevel1"), tap("detergentLevel2"),
+          tap("startButton")}},
+        {QStringLiteral("cleaning-new-program"),
+         {cleaningPrograms(), screen(S::Cleaning), tap("tab2"), tap("soilingLevel1"), tap("detergentLevel2"),
+          tap("saveAsProgram"), set("programName", "text", "Weekend deep clean")}},
+        {QStringLiteral("cleaning-schedule"),
+         {cleaningPrograms(), screen(S::Cleaning), tap("tab2"), tap("soilingLevel1"), tap("detergentLevel2"),
+          tap("saveAsProgram"), set("programName", "text", "Weekend deep clean"), tap("keepButton"), tap("tab1"),
+          tap("userProgram0"), tap("scheduleButton")}},
+
         {QStringLiteral("settings"), {screen(S::Settings)}},
+        {QStringLiteral("settings-cleaning"), {screen(S::Settings), tap("entry_cleaning")}},
         {QStringLiteral("settings-sounds"), {screen(S::Settings), tap("entry_sounds")}},
         {QStringLiteral("settings-videos-none"), {files("movies", {}), screen(S::Settings), tap("entry_movies")}},
         {QStringLiteral("settings-videos"), {files("movies", movies), screen(S::Settings), tap("entry_movies")}},

@@ -5,12 +5,16 @@
 #include "app/MainView.h"
 #include "app/Q9Model.h"
 #include "app/Q9Options.h"
+#include "cleaning/CleaningManagerImplementation.h"
+#include "cleaning/CleaningViewController.h"
+#include "cleaning/UserCleaningProfileScheduler.h"
 #include "Connectivity/Connection.h"
 #include "Connectivity/ConnectivityFinalCheckQuantelix.h"
 #include "Connectivity/ConnectivityManager.h"
 #include "cookbook/CookbookImageProvider.h"
 #include "cookbook/CookbookManagerImplementation.h"
 #include "cookbook/CookbookViewController.h"
+#include "cooking/CookingManagerImplementation.h"
 #include "core/MoviesViewController.h"
 #include "core/nncc/socket_types.h"
 #include "core/NotificationManager.h"
@@ -59,6 +63,13 @@ constexpr int kSlaveId = 1;
 constexpr int kSimulatorPort = 2345;
 constexpr int kDemoDoorPort = 2346;
 
+// The camera link listens on every address. Development and tests move it to
+// an address of their own, so that programs on one machine do not clash.
+std::string cameraLinkAddress()
+{
+    return qEnvironmentVariable("KAVREL_CAMERA_LINK", QStringLiteral("tcp://*:45680")).toStdString();
+}
+
 const char* const kSoftwareVersion = "0.3.6";
 const char* const kHardwareVersion = "2.0";
 
@@ -92,8 +103,9 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     auto* oven = new OvenImplementation(*ovenConfigManager, *link, *shutdownManager);
     auto* errorHandler = new ErrorHandlerImplementation(link, nullptr);
     auto* cookbookManager = new CookbookManagerImplementation(nullptr);
-    // cooking manager, individual cooking manager, tray manager, parallel
-    // cooking manager, cleaning manager
+    auto* cookingManager = new CookingManagerImplementation(oven, link, errorHandler, nullptr);
+    // individual cooking manager, tray manager, parallel cooking manager
+    auto* cleaningManager = new CleaningManagerImplementation(oven, link, errorHandler, nullptr);
     auto* screenSwitcher = new Q9ScreenSwitcher(nullptr);
     auto* soundPlayer = new SoundPlayerAplay(this);
     auto* ovenSound = new OvenSound(soundPlayer, nullptr);
@@ -111,6 +123,8 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     parts.ovenConfigManager = ovenConfigManager;
     parts.errorHandler = errorHandler;
     parts.cookbookManager = cookbookManager;
+    parts.cookingManager = cookingManager;
+    parts.cleaningManager = cleaningManager;
     parts.screenSwitcher = screenSwitcher;
     parts.userManager = userManager;
     parts.sdCardCheck = sdCardCheck;
@@ -120,7 +134,8 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     auto* model = new Q9Model(parts);
     setModel(model);
 
-    // cleaning scheduler, quick-start manager
+    model->addManager(new UserCleaningProfileScheduler(cleaningManager, notificationManager, nullptr));
+    // quick-start manager
     model->addManager(ovenSound);
     // network, time-zone and HACCP managers
 
@@ -129,7 +144,7 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     // The cloud agent's PUB and REP connections come first, then the camera
     // link: the camera module is a board of its own, reached over the network.
     auto* pair = new Connection(std::make_unique<nncc::pair_socket>());
-    pair->bind("tcp://*:45680");
+    pair->bind(cameraLinkAddress());
     pair->setNonBlockingSend(true);
     pair->setReceiveBufferSize(4000000);
     connectivityManager->addConnection(pair);
@@ -162,7 +177,11 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     // The view controllers, in the order they are built; the view adopts them.
     view->addViewController(QStringLiteral("cookbookViewController"),
                             new CookbookViewController(*cookbookManager, Platform::path(QStringLiteral("/media/usbstorage/sda1"))));
-    // step list, cooking, tray and cleaning controllers
+    // step list, cooking and tray controllers
+    auto* cleaningViewController = new CleaningViewController(cleaningManager);
+    // A service cancel checks the level natively.
+    cleaningViewController->setUserManager(userManager);
+    view->addViewController(QStringLiteral("cleaningViewController"), cleaningViewController);
     auto* errorHandlerViewController = new ErrorHandlerViewController(errorHandler);
     view->addViewController(QStringLiteral("errorHandlerViewController"), errorHandlerViewController);
     view->addViewController(QStringLiteral("soundSettingsViewController"), new SoundSettingsViewController(ovenSound));
@@ -205,9 +224,8 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     context->setContextProperty(QStringLiteral("sw_rev"), QString());
     engine->addImportPath(QStringLiteral("qrc:/"));
     engine->addImportPath(QStringLiteral("qrc:///"));
-    // The cooking warm start or an interrupted cleaning set this once those
-    // managers exist.
-    context->setContextProperty(QStringLiteral("warmstartDetected"), false);
+    // The cooking warm start joins this once it exists.
+    context->setContextProperty(QStringLiteral("warmstartDetected"), cleaningManager->needsToContinueCleaning());
     context->setContextProperty(QStringLiteral("systemFont"), QStringLiteral("Noto Sans"));
 
     view->loadQml(QUrl(QStringLiteral("qrc:/Main.qml")));

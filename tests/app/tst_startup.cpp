@@ -1,6 +1,9 @@
 // Start-up of the real binary in an empty working folder: the folders it
 // creates and the settings update it applies before anything else runs.
 
+#include "CameraLink.h"
+#include "FakeBoard.h"
+
 #include <QProcess>
 #include <QtTest>
 
@@ -40,6 +43,7 @@ void TestStartup::createsFoldersAndAppliesUpdate()
     kavrel.setWorkingDirectory(dir.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert(QString::fromLatin1(cameralink::Variable), cameralink::endpoint(FakeBoard::loopbackHost()));
     kavrel.setProcessEnvironment(env);
     kavrel.start(QString::fromLocal8Bit(qgetenv("KAVREL_BIN")), QStringList());
     QVERIFY(kavrel.waitForStarted(5000));

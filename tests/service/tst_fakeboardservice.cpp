@@ -76,25 +76,25 @@ void TestFakeBoardService::fanCommandsShowInTheStatus()
 
 void TestFakeBoardService::manualBoilerFlush()
 {
+    constexpr int run = FakeOven::ManualBoilerFlushSeconds;
     FakeOven oven(m_log);
     write(oven, 242, {5});
-    const qint64 started = oven.elapsed();
     QCOMPARE(oven.value(242), quint16(5));
-    oven.advanceService(started + FakeOven::ManualBoilerFlushMs - 100);
+    oven.advance(run - 1);
     QCOMPARE(oven.value(242), quint16(5));
-    oven.advanceService(started + FakeOven::ManualBoilerFlushMs + 100);
+    oven.advance(1);
     QCOMPARE(oven.value(242), quint16(6));
 
     // Another request meanwhile: the flush does not overwrite it.
     write(oven, 242, {5});
     write(oven, 242, {2});
-    oven.advanceService(oven.elapsed() + FakeOven::ManualBoilerFlushMs + 100);
+    oven.advance(run);
     QCOMPARE(oven.value(242), quint16(2));
 
     // A restart ends it.
     write(oven, 242, {5});
     write(oven, 0, {1});
-    oven.advanceService(oven.elapsed() + FakeOven::ManualBoilerFlushMs + 100);
+    oven.advance(run);
     QCOMPARE(oven.value(242), quint16(0));
 }
 

@@ -1,11 +1,12 @@
 // The service section in the whole program, assembled as main() does it, in
-// simulation mode against the fake board on the fixed simulator port:
+// simulation mode against the fake board:
 // opening the section starts service mode on the board, outputs and fans
 // switch on the board under the fan rule and the over-temperature cut-off,
 // the fan and gas words arrive only while their page is shown, leaving for
 // the main screen switches everything off, and the camera link answers its
-// peer on the network port.
+// peer on its port.
 
+#include "CameraLink.h"
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
 #include "TestWorkDir.h"
@@ -106,7 +107,8 @@ private:
 
 void TestServiceProgram::initTestCase()
 {
-    QVERIFY2(m_board.start({QStringLiteral("--port"), QStringLiteral("2345")}), qPrintable(m_board.errorString()));
+    QVERIFY2(m_board.startAsProgramBoard(), qPrintable(m_board.errorString()));
+    cameralink::bindAt(m_board.host());
     m_work = std::make_unique<TestWorkDir>();
     QVERIFY(m_root.isValid());
     Platform::setRoot(m_root.path());
@@ -121,6 +123,7 @@ void TestServiceProgram::initTestCase()
     CookbookImageManager::get();
     m_utilities = std::make_unique<UtilitiesInitializer>();
     m_settings = std::make_unique<SettingsFromFilesystem>(QStringLiteral("settings"));
+    m_settings->get(QStringLiteral("system.demoModeIp")).setValue(m_board.host());
     Q9Options options;
     options.setSibSimulation(true);
     m_application = std::make_unique<Q9Application>(m_settings.get(), options);
@@ -236,7 +239,7 @@ void TestServiceProgram::cameraVersionLine()
     // The camera module connects to the panel over the network port.
     nncc::pair_socket camera;
     camera.set_option(NN_SOL_SOCKET, NN_SNDTIMEO, 2000);
-    camera.connect("tcp://127.0.0.1:45680");
+    camera.connect(cameralink::endpoint(m_board.host()).toStdString());
 
     finalcheck::ServiceMessageResponse answer;
     answer.mutable_finalcheckresponse()->mutable_raspiversion()->set_aiversion("AI 2.1");

@@ -118,8 +118,10 @@ void putRange(QVector<quint16>& bank, int address, quint16 low, quint16 high)
 
 FakeOven::FakeOven(EventLog& log)
     : m_log(log)
+    , m_cleaning(m_bank, log)
 {
     m_clock.start();
+    m_tickClock.start();
     powerUp();
 }
 
@@ -211,8 +213,10 @@ void FakeOven::powerUp()
     m_restarts = 0;
     m_shutdownAcks = 0;
     m_errorAcks = 0;
-    m_manualFlushSince = -1;
+    m_manualFlushLeft = -1;
     forgetErrors();
+    resetCooking();
+    m_cleaning.reset();
 }
 
 bool FakeOven::read(int address, int count, quint16* destination) const
@@ -220,6 +224,7 @@ bool FakeOven::read(int address, int count, quint16* destination) const
     if (address < 0 || count < 0 || address + count > RegisterCount)
         return false;
     std::copy_n(m_bank.constData() + address, count, destination);
+    m_cleaning.noteRead(address, count);
     return true;
 }
 
@@ -259,6 +264,8 @@ bool FakeOven::set(int address, const QVector<quint16>& values)
     if (address < 0 || address + values.size() > RegisterCount)
         return false;
     std::copy(values.cbegin(), values.cend(), m_bank.begin() + address);
+    if (address <= DigitalInputs1 && DigitalInputs1 < address + values.size())
+        followDoor();
     return true;
 }
 
@@ -284,6 +291,7 @@ bool FakeOven::setDigitalInput(int input, bool on)
         m_bank[DigitalInputs1] |= mask;
     else
         m_bank[DigitalInputs1] &= quint16(~mask);
+    followDoor();
     return true;
 }
 
@@ -306,8 +314,12 @@ void FakeOven::react(int address, int count, quint16 shutdownStatusBefore)
             m_log.write(QStringLiteral("operating mode %1").arg(m_bank[OperatingMode]));
     }
 
-    // Cooking and cleaning steps are only kept for now; the processes that
-    // would run them are not simulated yet.
+    if (covers(CookingStep, CookingStepEnd))
+        reactToCookingWrite(address, count);
+    if (covers(CleaningStep, CleaningStepEnd))
+        m_cleaning.stepWritten();
+    if (covers(BoilerFlush, BoilerFlush))
+        m_cleaning.boilerFlushWritten();
 
     // Outputs: the panel sends the off-mask first, then the on-mask; the
     // board applies each to its output state as it arrives.
@@ -401,11 +413,13 @@ void FakeOven::restart()
     std::fill(m_bank.begin() + CookingState, m_bank.begin() + OutputState + 2, 0);
     std::fill(m_bank.begin() + ErrorStatus, m_bank.begin() + AcknowledgeError + 1, 0);
     m_bank[BoilerFlush] = 0;
-    m_manualFlushSince = -1;
+    m_manualFlushLeft = -1;
     m_bank[PanelBooted] = 0;
     m_bank[MainContactorStatus] = 0;
     // The fake has no faults it could detect again after a restart.
     forgetErrors();
+    resetCooking();
+    m_cleaning.reset();
     ++m_restarts;
     m_log.write(QStringLiteral("board restarted (%1)").arg(m_restarts));
 }
@@ -534,20 +548,38 @@ void FakeOven::reactService(int address, int count)
     if (covers(Fan2Command, Fan2Command + 3))
         putFanStatus(m_bank, Fan2Status, m_bank.constData() + Fan2Command);
 
-    if (covers(BoilerFlush, BoilerFlush) && m_bank[BoilerFlush] == ManualBoilerFlush && m_manualFlushSince < 0) {
-        m_manualFlushSince = m_clock.elapsed();
+    if (covers(BoilerFlush, BoilerFlush) && m_bank[BoilerFlush] == ManualBoilerFlush && m_manualFlushLeft < 0) {
+        m_manualFlushLeft = ManualBoilerFlushSeconds;
         m_log.write(QStringLiteral("manual boiler flush started"));
     }
 }
 
-void FakeOven::advanceService(qint64 msecs)
+void FakeOven::advanceService(int seconds)
 {
-    if (m_manualFlushSince < 0 || msecs - m_manualFlushSince < ManualBoilerFlushMs)
+    if (m_manualFlushLeft < 0)
         return;
-    m_manualFlushSince = -1;
+    m_manualFlushLeft = qMax(0, m_manualFlushLeft - seconds);
+    if (m_manualFlushLeft > 0)
+        return;
+    m_manualFlushLeft = -1;
     // Done, unless the panel has asked for something else meanwhile.
     if (m_bank[BoilerFlush] == ManualBoilerFlush) {
         m_bank[BoilerFlush] = BoilerFlushDone;
         m_log.write(QStringLiteral("manual boiler flush finished"));
     }
+}
+
+// -------------------------------------------------------------- the clock
+
+void FakeOven::setTimeScale(int scale)
+{
+    m_timeScale = scale > 0 ? scale : 1;
+}
+
+void FakeOven::tick()
+{
+    m_pendingMs += m_tickClock.restart() * m_timeScale;
+    const qint64 seconds = m_pendingMs / 1000;
+    m_pendingMs -= seconds * 1000;
+    advance(int(seconds));
 }

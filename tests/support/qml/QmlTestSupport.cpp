@@ -114,4 +114,18 @@ void tap(QQuickWindow* window, QQuickItem* target)
     QTest::mouseClick(window, Qt::LeftButton, {}, target->mapToScene(centre).toPoint());
 }
 
+void scrollIntoView(QQuickItem* target)
+{
+    for (QQuickItem* at = target->parentItem(); at; at = at->parentItem()) {
+        if (!at->inherits("QQuickFlickable"))
+            continue;
+        auto* content = at->property("contentItem").value<QQuickItem*>();
+        const QRectF rect = target->mapRectToItem(content, QRectF(0, 0, target->width(), target->height()));
+        const qreal top = at->property("originY").toReal();
+        const qreal bottom = top + at->property("contentHeight").toReal() - at->height();
+        const qreal y = rect.center().y() - at->height() / 2;
+        at->setProperty("contentY", qBound(top, y, qMax(top, bottom)));
+    }
+}
+
 } // namespace QmlTestSupport

@@ -44,6 +44,11 @@ QQuickItem* findVisibleItem(QQuickItem* root, const QString& objectName);
 // Touches the middle of the item, as an operator would.
 void tap(QQuickWindow* window, QQuickItem* target);
 
+// Scrolls every list the item lies in so that the item stands in the
+// middle of the list where it can, as an operator does before touching a row
+// further down.
+void scrollIntoView(QQuickItem* target);
+
 } // namespace QmlTestSupport
 
 // Fails the running test with the warnings collected since the last check.

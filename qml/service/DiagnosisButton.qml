@@ -31,23 +31,28 @@ Rectangle {
         smooth: true
     }
 
-    // Long names shrink to fit rather than being cut off.
+    // Names break only between their words; a long one shrinks to fit
+    // rather than being cut off or broken inside a word. One size for short
+    // names keeps the grid even.
     Text {
         textFormat: Text.PlainText
         anchors.top: image.bottom
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: Theme.spacingSmall / 2
+        anchors.topMargin: Theme.spacingSmall / 2
+        anchors.bottomMargin: Theme.spacingSmall / 2
+        anchors.leftMargin: Theme.borderWidth
+        anchors.rightMargin: Theme.borderWidth
         // Names written together break between their words.
         text: button.text.replace(/([a-z0-9])([A-Z])/g, "$1\u200b$2")
         color: button.on ? Theme.textOnAccent : Theme.text
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontSmall
+        font.pixelSize: Theme.fontSmall * 3 / 4
         font.bold: true
         fontSizeMode: Text.Fit
         minimumPixelSize: Theme.fontSmall / 2
-        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

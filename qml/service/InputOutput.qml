@@ -33,25 +33,39 @@ Rectangle {
         onBackClicked: page.closed()
     }
 
-    Column {
-        id: menu
+    Flickable {
+        id: menuView
+        objectName: "inputOutputMenu"
         anchors.top: header.bottom
         anchors.left: parent.left
         anchors.right: parent.right
+        anchors.bottom: parent.bottom
         anchors.margins: Theme.margin
-        spacing: Theme.spacing
+        contentHeight: menu.height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
 
-        Repeater {
-            model: page.pages
+        Column {
+            id: menu
+            width: menuView.width - 2 * Theme.scrollBarWidth
+            spacing: Theme.spacing
 
-            PanelButton {
-                objectName: "io_" + modelData.name
-                width: menu.width
-                height: Theme.barHeight
-                text: qsTr(modelData.title) + Tr.emptyStr()
-                onClicked: page.openPage = modelData.source
+            Repeater {
+                model: page.pages
+
+                PanelButton {
+                    objectName: "io_" + modelData.name
+                    width: menu.width
+                    height: Theme.barHeight
+                    text: qsTr(modelData.title) + Tr.emptyStr()
+                    onClicked: page.openPage = modelData.source
+                }
             }
         }
+    }
+
+    ScrollHint {
+        flickable: menuView
     }
 
     Loader {

@@ -23,16 +23,18 @@ Rectangle {
     Text {
         id: label
         textFormat: Text.PlainText
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.fill: parent
         anchors.margins: Theme.spacingSmall
-        anchors.verticalCenter: parent.verticalCenter
         text: toggle.text
         color: toggle.on ? Theme.textOnAccent : Theme.text
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
         font.bold: true
         horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        // Long one-word names shrink a little before they break.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.fontSmall * 3 / 4
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
     }
 

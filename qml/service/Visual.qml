@@ -75,14 +75,14 @@ Rectangle {
         // Upright the scheme takes the upper 70 %; on a wide panel it stands
         // beside the buttons, which keep their touch size either way.
         readonly property bool wide: width > height
-        readonly property real gridHeight: 3 * Theme.touchTarget + 2 * Theme.spacingSmall
+        readonly property real gridHeight: 3 * Theme.touchTarget + Theme.spacingSmall
 
         VisualDiagnosticY4BoilerImage {
             id: scheme
             objectName: "scheme"
             x: 0
             y: 0
-            width: area.wide ? area.width * 0.5 : area.width
+            width: area.wide ? area.width * 0.4 : area.width
             height: area.wide ? area.height : Math.min(area.height * 0.7, area.height - area.gridHeight - Theme.spacing)
             visible: !page.gasOven
             service: page.service
@@ -98,7 +98,8 @@ Rectangle {
             height: area.height - y
             columns: 5
             rows: 3
-            spacing: Theme.spacingSmall
+            // Narrow gaps leave the long names room.
+            spacing: Theme.spacingSmall / 2
             readonly property real cellWidth: (width - 4 * spacing) / 5
             readonly property real cellHeight: (height - 2 * spacing) / 3
 

@@ -14,6 +14,8 @@ Rectangle {
     objectName: "mainPage"
     color: Theme.background
 
+    readonly property var cooking: typeof cookingViewController !== "undefined" ? cookingViewController : null
+
     function show(screen) {
         if (typeof passwordViewController !== "undefined" && passwordViewController)
             passwordViewController.setScreen(screen)
@@ -56,7 +58,12 @@ Rectangle {
             highlighted: true
             icon: "cooking"
             text: qsTr("Cooking") + Tr.emptyStr()
-            onClicked: page.show(ScreenSwitcher.Cooking)
+            // A fresh recipe, before the screen is asked for.
+            onClicked: {
+                if (page.cooking)
+                    page.cooking.cookingScreenButtonClicked()
+                page.show(ScreenSwitcher.Cooking)
+            }
         }
 
         Row {
@@ -118,5 +125,11 @@ Rectangle {
                 controller: typeof errorHandlerViewController !== "undefined" ? errorHandlerViewController : null
             }
         }
+    }
+
+    BoilerFlushDialogs {
+        objectName: "boilerFlush"
+        controller: page.cooking
+        errors: typeof errorHandlerViewController !== "undefined" ? errorHandlerViewController : null
     }
 }

@@ -10,6 +10,7 @@
 class ErrorHandler;
 class CookbookManager;
 class CookingManager;
+class IndividualCookingManager;
 class NotificationManager;
 class Oven;
 class OvenConfigManager;
@@ -17,6 +18,7 @@ class Q9ScreenSwitcher;
 class SDCardCheck;
 class ShutdownManager;
 class SIBCommunicationInterface;
+class SimpleTrayManager;
 class Timer;
 class UserManager;
 
@@ -40,8 +42,9 @@ public:
         ErrorHandler* errorHandler = nullptr;
         CookbookManager* cookbookManager = nullptr;
         CookingManager* cookingManager = nullptr;
-        // individual cooking manager, tray manager, parallel cooking
-        // manager, quick-start manager, cleaning manager
+        IndividualCookingManager* individualCookingManager = nullptr;
+        SimpleTrayManager* trayManager = nullptr;
+        // parallel cooking manager, quick-start manager, cleaning manager
         Q9ScreenSwitcher* screenSwitcher = nullptr;
         UserManager* userManager = nullptr;
         SDCardCheck* sdCardCheck = nullptr;

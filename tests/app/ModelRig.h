@@ -14,6 +14,8 @@
 #include "app/Q9Model.h"
 #include "cookbook/CookbookManagerImplementation.h"
 #include "cooking/CookingManagerImplementation.h"
+#include "cooking/IndividualCookingManagerImplementation.h"
+#include "cooking/SimpleTrayManagerImplementation.h"
 #include "core/BaseApplication.h"
 #include "core/NotificationManager.h"
 #include "core/OvenSound.h"
@@ -61,7 +63,8 @@ struct ModelRig
     static QStringList initOrder()
     {
         return {QStringLiteral("ovenConfig"), QStringLiteral("oven"),          QStringLiteral("errorHandler"),
-                QStringLiteral("cookbook"),   QStringLiteral("cooking"),       QStringLiteral("notification"),
+                QStringLiteral("cookbook"),   QStringLiteral("cooking"),       QStringLiteral("individualCooking"),
+                QStringLiteral("trays"),      QStringLiteral("notification"),
                 QStringLiteral("screenSwitcher"), QStringLiteral("user"),      QStringLiteral("shutdown")};
     }
 
@@ -98,6 +101,10 @@ struct ModelRig
         cookbook = new InitLogged<CookbookManagerImplementation>(&initLog, QStringLiteral("cookbook"), nullptr);
         cooking = new InitLogged<CookingManagerImplementation>(&initLog, QStringLiteral("cooking"), oven, link, errors,
                                                                nullptr);
+        individual = new InitLogged<IndividualCookingManagerImplementation>(
+            &initLog, QStringLiteral("individualCooking"), *cookbook, *cooking, *oven, nullptr);
+        trays = new InitLogged<SimpleTrayManagerImplementation>(&initLog, QStringLiteral("trays"), oven, cooking,
+                                                                app.get(), new ManualTimer);
         switcher = new InitLogged<Q9ScreenSwitcher>(&initLog, QStringLiteral("screenSwitcher"), nullptr);
         sound = new OvenSound(new SoundPlayerDummy(app.get()), nullptr);
         notifications = new InitLogged<NotificationManager>(&initLog, QStringLiteral("notification"), sound,
@@ -112,6 +119,8 @@ struct ModelRig
         parts.errorHandler = errors;
         parts.cookbookManager = cookbook;
         parts.cookingManager = cooking;
+        parts.individualCookingManager = individual;
+        parts.trayManager = trays;
         parts.screenSwitcher = switcher;
         parts.userManager = users;
         parts.sdCardCheck = sdCard;
@@ -159,6 +168,8 @@ struct ModelRig
     ErrorHandlerImplementation* errors = nullptr;
     CookbookManagerImplementation* cookbook = nullptr;
     CookingManagerImplementation* cooking = nullptr;
+    IndividualCookingManagerImplementation* individual = nullptr;
+    SimpleTrayManagerImplementation* trays = nullptr;
     Q9ScreenSwitcher* switcher = nullptr;
     OvenSound* sound = nullptr;
     NotificationManager* notifications = nullptr;

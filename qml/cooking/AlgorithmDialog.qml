@@ -40,7 +40,9 @@ PanelDialog {
     objectName: "algorithmDialog"
     title: qsTr("Mode of this step") + Tr.emptyStr()
     text: choices.length === 0 ? qsTr("The oven offers no mode at the moment. See the error list.") + Tr.emptyStr() : ""
-    acceptText: qsTr("Cancel") + Tr.emptyStr()
+    // Its own cancel button below the choices: an accent one would look
+    // like one of them.
+    buttonsShown: false
 
     Repeater {
         model: dialog.choices
@@ -55,5 +57,12 @@ PanelDialog {
                 dialog.controller.algoChanged(modelData)
             }
         }
+    }
+
+    PanelButton {
+        objectName: "algoCancelButton"
+        width: parent ? parent.width : 0
+        text: qsTr("Cancel") + Tr.emptyStr()
+        onClicked: dialog.reject()
     }
 }

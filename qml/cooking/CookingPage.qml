@@ -91,8 +91,10 @@ Rectangle {
             trays.screenEntered()
     }
     Component.onDestruction: {
-        if (trays)
+        if (trays) {
+            trays.trayViewVisible = false
             trays.screenExited()
+        }
         if (controller)
             controller.screenExited()
     }
@@ -300,6 +302,8 @@ Rectangle {
         id: trayPanel
         trays: page.trays
         texts: texts
+        finished: page.cookingState === 8
+        onFinishConfirmed: page.controller.confirmFinishedClicked()
     }
 
     AlgorithmDialog {

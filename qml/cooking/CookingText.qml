@@ -17,7 +17,7 @@ QtObject {
         case 6: return qsTr("Plated meals") + Tr.emptyStr()
         case 7: return qsTr("Smoking") + Tr.emptyStr()
         case 9: return qsTr("Message, then go on") + Tr.emptyStr()
-        case 10: return qsTr("Message") + Tr.emptyStr()
+        case 10: return qsTr("Message, then wait") + Tr.emptyStr()
         case 11: return qsTr("Hot smoke, steam") + Tr.emptyStr()
         case 12: return qsTr("Hot smoke, combi") + Tr.emptyStr()
         case 13: return qsTr("Hot smoke, convection") + Tr.emptyStr()

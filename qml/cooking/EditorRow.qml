@@ -25,7 +25,7 @@ Item {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontBody
         verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
         maximumLineCount: 2
         fontSizeMode: Text.Fit
         minimumPixelSize: Theme.fontSmall

@@ -2,7 +2,8 @@ import QtQuick 2.15
 import ".."
 import "../components"
 
-// The oven is ready: load it. Closing the door starts the cooking.
+// The oven is ready: load it. Closing the door starts the cooking; the
+// page's stop button ends the run.
 StatusCard {
     id: panel
 
@@ -18,12 +19,5 @@ StatusCard {
         highlighted: true
         text: qsTr("Start now") + Tr.emptyStr()
         onClicked: panel.controller.skipPreheatClicked()
-    }
-
-    PanelButton {
-        objectName: "loadStopButton"
-        width: parent.width
-        text: qsTr("Stop") + Tr.emptyStr()
-        onClicked: panel.controller.stopButtonClicked()
     }
 }

@@ -23,7 +23,7 @@ StatusCard {
     readonly property int count: controller ? controller.recipeNumOfSteps : 1
 
     objectName: "progressPanel"
-    title: (messageStep ? qsTr("Message")
+    title: (messageStep ? qsTr("Message, step %1 of %2")
                         : retherm ? qsTr("Retherming, step %1 of %2") : qsTr("Cooking, step %1 of %2"))
            .arg(position).arg(count) + Tr.emptyStr()
     text: messageStep && step ? step.extraMessageText

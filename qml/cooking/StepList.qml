@@ -114,7 +114,10 @@ Rectangle {
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontBody
                     font.bold: true
-                    elide: Text.ElideRight
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.fontSmall
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
                 }
 
                 Text {

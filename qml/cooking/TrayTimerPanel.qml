@@ -11,10 +11,14 @@ Rectangle {
 
     property var trays
     property CookingText texts
+    // The recipe has ended and waits for its end to be confirmed.
+    property bool finished: false
     readonly property bool opened: !!trays && trays.trayViewVisible
     // The shelf whose timer is being set; -1 for none.
     property int editing: -1
     property int minutes: 10
+
+    signal finishConfirmed()
 
     function open() {
         if (trays)
@@ -64,7 +68,9 @@ Rectangle {
         anchors.margins: Theme.margin
         visible: !!panel.trays && panel.trays.isExtendingCooking
         height: visible ? implicitHeight : 0
-        text: qsTr("The recipe has ended. The oven keeps its last step going until the last timer runs out.")
+        text: (panel.finished
+               ? qsTr("The recipe has ended while timers run. Go on cooking, and the oven keeps its last step going until the last timer runs out.")
+               : qsTr("The recipe has ended. The oven keeps its last step going until the last timer runs out."))
               + Tr.emptyStr()
         color: Theme.accent
         font.family: Theme.fontFamily
@@ -91,6 +97,16 @@ Rectangle {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontTitle
             font.bold: true
+            wrapMode: Text.Wrap
+        }
+
+        Text {
+            textFormat: Text.PlainText
+            width: parent.width
+            text: qsTr("The timer counts down while the oven cooks.") + Tr.emptyStr()
+            color: Theme.textMuted
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontBody
             wrapMode: Text.Wrap
         }
 
@@ -237,12 +253,31 @@ Rectangle {
         height: Theme.barHeight
         color: Theme.surface
 
-        PanelButton {
-            objectName: "trayCloseButton"
+        Row {
             anchors.fill: parent
             anchors.margins: Theme.spacingSmall
-            text: qsTr("Close") + Tr.emptyStr()
-            onClicked: panel.close()
+            spacing: Theme.spacingSmall
+
+            readonly property bool goOnShown: goOn.visible
+
+            PanelButton {
+                objectName: "trayCloseButton"
+                width: parent.goOnShown ? (parent.width - parent.spacing) / 2 : parent.width
+                height: parent.height
+                text: qsTr("Close") + Tr.emptyStr()
+                onClicked: panel.close()
+            }
+
+            PanelButton {
+                id: goOn
+                objectName: "trayGoOnButton"
+                visible: panel.finished && !!panel.trays && panel.trays.isExtendingCooking
+                width: (parent.width - parent.spacing) / 2
+                height: parent.height
+                highlighted: true
+                text: qsTr("Go on cooking") + Tr.emptyStr()
+                onClicked: panel.finishConfirmed()
+            }
         }
     }
 }

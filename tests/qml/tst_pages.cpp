@@ -256,6 +256,15 @@ Step files(const char* folder, const QStringList& names)
     };
 }
 
+// A fresh recipe on the cooking page, as the main page's tile gives it.
+Step cookingPage(Q9ScreenSwitcher::Screens id = Q9ScreenSwitcher::Cooking)
+{
+    return [id](PanelDriver& panel) {
+        QObject* cooking = panel.controller(QStringLiteral("cookingViewController"));
+        return cooking && QMetaObject::invokeMethod(cooking, "cookingScreenButtonClicked") && panel.show(id);
+    };
+}
+
 const QStringList movies = {QStringLiteral("Cleaning the oven.avi"), QStringLiteral("Welcome.avi"),
                             QStringLiteral("Steaming vegetables in three steps.avi")};
 
@@ -288,6 +297,21 @@ const QVector<PageRow>& pageRows()
         {QStringLiteral("cookbook-new-group-usb-pictures"),
          {screen(S::Cookbook), tap("tab1"), tap("editButton"), tap("createButton"),
           set("nameField", "text", "Soups and stews"), tap("nextButton"), tap("usbButton")}},
+
+        {QStringLiteral("cooking"), {cookingPage()}},
+        {QStringLiteral("cooking-modes"), {cookingPage(), tap("algoButton")}},
+        {QStringLiteral("cooking-convection"), {cookingPage(), tap("algoButton"), tap("algo_3")}},
+        {QStringLiteral("cooking-extras"), {cookingPage(), tap("algoButton"), tap("algo_3"), tap("extrasButton")}},
+        {QStringLiteral("cooking-steps"),
+         {cookingPage(), tap("nextStepButton"), tap("algoButton"), tap("algo_2"), tap("nextStepButton"),
+          tap("stepsButton")}},
+        {QStringLiteral("cooking-message-step"), {cookingPage(), tap("stepsButton"), tap("addMessageButton")}},
+        {QStringLiteral("cooking-timers"), {cookingPage(), tap("timersButton")}},
+        {QStringLiteral("cooking-timer-set"), {cookingPage(), tap("timersButton"), tap("trayAction0")}},
+        {QStringLiteral("cooking-save"), {cookingPage(), tap("saveButton")}},
+        {QStringLiteral("cooking-load"), {cookingPage(), tap("startStopButton")}},
+        {QStringLiteral("retherm"), {cookingPage(S::Retherm)}},
+        {QStringLiteral("retherm-modes"), {cookingPage(S::Retherm), tap("algoButton")}},
 
         {QStringLiteral("settings"), {screen(S::Settings)}},
         {QStringLiteral("settings-sounds"), {screen(S::Settings), tap("entry_sounds")}},

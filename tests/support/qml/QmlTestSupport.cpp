@@ -108,12 +108,6 @@ QQuickItem* findVisibleItem(QQuickItem* root, const QString& objectName)
     return nullptr;
 }
 
-void tap(QQuickWindow* window, QQuickItem* target)
-{
-    const QPointF centre(target->width() / 2, target->height() / 2);
-    QTest::mouseClick(window, Qt::LeftButton, {}, target->mapToScene(centre).toPoint());
-}
-
 void scrollIntoView(QQuickItem* target)
 {
     for (QQuickItem* at = target->parentItem(); at; at = at->parentItem()) {
@@ -123,9 +117,14 @@ void scrollIntoView(QQuickItem* target)
         const QRectF rect = target->mapRectToItem(content, QRectF(0, 0, target->width(), target->height()));
         const qreal top = at->property("originY").toReal();
         const qreal bottom = top + at->property("contentHeight").toReal() - at->height();
-        const qreal y = rect.center().y() - at->height() / 2;
-        at->setProperty("contentY", qBound(top, y, qMax(top, bottom)));
+        at->setProperty("contentY", qBound(top, rect.center().y() - at->height() / 2, qMax(top, bottom)));
     }
+}
+
+void tap(QQuickWindow* window, QQuickItem* target)
+{
+    const QPointF centre(target->width() / 2, target->height() / 2);
+    QTest::mouseClick(window, Qt::LeftButton, {}, target->mapToScene(centre).toPoint());
 }
 
 } // namespace QmlTestSupport

@@ -41,13 +41,12 @@ QQuickItem* findItem(QQuickItem* root, const QString& objectName);
 // The same among the visible items only.
 QQuickItem* findVisibleItem(QQuickItem* root, const QString& objectName);
 
+// Scrolls every list the item lies in so that the item is in sight, as a
+// user would before touching it.
+void scrollIntoView(QQuickItem* target);
+
 // Touches the middle of the item, as an operator would.
 void tap(QQuickWindow* window, QQuickItem* target);
-
-// Scrolls every list the item lies in so that the item stands in the
-// middle of the list where it can, as an operator does before touching a row
-// further down.
-void scrollIntoView(QQuickItem* target);
 
 } // namespace QmlTestSupport
 

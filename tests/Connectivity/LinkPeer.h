@@ -4,6 +4,7 @@
 // and a connectivity manager whose poll timer and clock the test drives.
 
 #include "Connectivity/Connection.h"
+#include "Connectivity/ConnectivityFinalCheckQuantelix.h"
 #include "Connectivity/ConnectivityManager.h"
 #include "core/nncc/nncc.h"
 #include "FakeBoard.h"
@@ -77,6 +78,34 @@ struct PolledManager
             poll();
             return spy.count() >= count;
         }, timeoutMs);
+    }
+};
+
+// The camera link as the application sets it up, with the camera module's
+// side connected from the loopback address.
+struct CameraLinkPeer
+{
+    PolledManager polled;
+    Connection* connection = new Connection(std::make_unique<nncc::pair_socket>());
+    ConnectivityFinalCheckQuantelix* module = nullptr;
+    nncc::pair_socket peer;
+
+    CameraLinkPeer()
+    {
+        const std::string address = loopbackEndpoint();
+        connection->bind(address);
+        connection->setNonBlockingSend(true);
+        connection->setReceiveBufferSize(4000000);
+        polled.manager.addConnection(connection);
+        module = new ConnectivityFinalCheckQuantelix(connection, &polled.manager);
+        polled.manager.addModule(module);
+        limitWaits(peer);
+        peer.connect(address);
+    }
+
+    bool waitForPeer()
+    {
+        return linktest::waitForPeer([this] { module->requestVersion(); }, peer);
     }
 };
 

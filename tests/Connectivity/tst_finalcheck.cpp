@@ -26,34 +26,12 @@ QByteArray serialized(const google::protobuf::MessageLite& message)
     return QByteArray(bytes.data(), int(bytes.size()));
 }
 
-// The camera link as the application sets it up, with the camera module's
-// side connected from the loopback address.
-struct CameraRig
+// The link with every answer of the module written down as a line.
+struct CameraRig : CameraLinkPeer
 {
-    PolledManager polled;
-    Connection* connection = new Connection(std::make_unique<nncc::pair_socket>());
-    Module* module = nullptr;
-    nncc::pair_socket peer;
     QStringList answers;
 
-    CameraRig()
-    {
-        const std::string address = loopbackEndpoint();
-        connection->bind(address);
-        connection->setNonBlockingSend(true);
-        connection->setReceiveBufferSize(4000000);
-        polled.manager.addConnection(connection);
-        module = new Module(connection, &polled.manager);
-        polled.manager.addModule(module);
-        limitWaits(peer);
-        peer.connect(address);
-        record();
-    }
-
-    bool waitForPeer()
-    {
-        return linktest::waitForPeer([this] { module->requestVersion(); }, peer);
-    }
+    CameraRig() { record(); }
 
     // The peer answers; polls until the module has read it (a version
     // answer "end" follows, so an ignored answer is noticed too).

@@ -76,14 +76,10 @@ QString describe(const QByteArray& bytes)
     return QStringLiteral("parameter %1 %2").arg(p.paramtype()).arg(value);
 }
 
-struct FinalCheckRig
+struct FinalCheckRig : CameraLinkPeer
 {
     TestWorkDir work;
     QTemporaryDir stick;
-    PolledManager polled;
-    Connection* connection = new Connection(std::make_unique<nncc::pair_socket>());
-    Module* module = nullptr;
-    nncc::pair_socket peer;
     RecordingLink link;
     FakeConfigManager config;
     FakeShutdownManager shutdown;
@@ -100,15 +96,6 @@ struct FinalCheckRig
     FinalCheckRig()
     {
         QDir().mkpath(QStringLiteral("log"));
-        const std::string address = loopbackEndpoint();
-        connection->bind(address);
-        connection->setNonBlockingSend(true);
-        connection->setReceiveBufferSize(4000000);
-        polled.manager.addConnection(connection);
-        module = new Module(connection, &polled.manager);
-        polled.manager.addModule(module);
-        limitWaits(peer);
-        peer.connect(address);
 
         SibAdapter::OvenConfig& c = config.config;
         c.setFinalCheckSerialPortMode(SibAdapter::OvenConfig::SerialPortFinalCheck);
@@ -127,10 +114,6 @@ struct FinalCheckRig
         controller->reconfigure(*settings);
     }
 
-    bool waitForPeer()
-    {
-        return linktest::waitForPeer([this] { module->requestVersion(); }, peer);
-    }
     QStringList received()
     {
         QStringList lines;

@@ -367,21 +367,38 @@ void TestApplication::cookbookTabs()
 void TestApplication::hubs_data()
 {
     QTest::addColumn<int>("screen");
+    QTest::addColumn<bool>("camera"); // the oven has the camera module
     QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("absent");
 
-    QTest::newRow("settings") << int(Q9ScreenSwitcher::Settings)
+    const QStringList service{QStringLiteral("inputOutput"), QStringLiteral("visualDiagnosis"),
+                              QStringLiteral("fanStatus"), QStringLiteral("steamBurner"),
+                              QStringLiteral("convectionBurner1"), QStringLiteral("convectionBurner2"),
+                              QStringLiteral("ovenConfig"), QStringLiteral("tunables"),
+                              QStringLiteral("debugPanel"), QStringLiteral("resetTunables")};
+    const QStringList finalCheck{QStringLiteral("finalCheck")};
+    QTest::newRow("settings") << int(Q9ScreenSwitcher::Settings) << false
                               << QStringList{QStringLiteral("sounds"), QStringLiteral("movies"),
-                                             QStringLiteral("password"), QStringLiteral("service")};
-    QTest::newRow("service") << int(Q9ScreenSwitcher::Service)
-                             << QStringList{QStringLiteral("ovenConfig"), QStringLiteral("tunables"),
-                                            QStringLiteral("debugPanel"), QStringLiteral("resetTunables")};
+                                             QStringLiteral("password"), QStringLiteral("service")}
+                              << QStringList();
+    QTest::newRow("service") << int(Q9ScreenSwitcher::Service) << false << service << finalCheck;
+    QTest::newRow("service, camera") << int(Q9ScreenSwitcher::Service) << true << service + finalCheck
+                                     << QStringList();
 }
 
 void TestApplication::hubs()
 {
     QFETCH(int, screen);
+    QFETCH(bool, camera);
     QFETCH(QStringList, expected);
+    QFETCH(QStringList, absent);
 
+    // The section's list is made when the screen opens.
+    QVERIFY(show(Q9ScreenSwitcher::Main));
+    m_settings->get(QStringLiteral("sprg.automatedCookingAvailable")).setValue(camera);
+    const auto noCamera = qScopeGuard([this] {
+        m_settings->get(QStringLiteral("sprg.automatedCookingAvailable")).setValue(false);
+    });
     QVERIFY(show(screen));
     QQuickItem* hub = page();
     QVERIFY(hub);
@@ -394,6 +411,8 @@ void TestApplication::hubs()
     // The table holds at least these; any added later is visited as well.
     for (const QString& name : expected)
         QVERIFY2(names.contains(name), qPrintable(name));
+    for (const QString& name : absent)
+        QVERIFY2(!names.contains(name), qPrintable(name));
 
     for (int i = 0; i < entries.size(); ++i) {
         const QVariantMap entry = entries.at(i).toMap();

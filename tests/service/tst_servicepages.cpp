@@ -36,13 +36,8 @@ void TestServicePages::finalCheckPage()
     TestWorkDir work;
     QDir().mkpath(QStringLiteral("log"));
     ServiceRig rig;
-    PolledManager polled;
-    auto* connection = new Connection(std::make_unique<nncc::pair_socket>());
-    connection->bind(loopbackEndpoint());
-    connection->setNonBlockingSend(true);
-    polled.manager.addConnection(connection);
-    auto* module = new ConnectivityFinalCheckQuantelix(connection, &polled.manager);
-    polled.manager.addModule(module);
+    CameraLinkPeer camera;
+    ConnectivityFinalCheckQuantelix* module = camera.module;
     UsbMonitor usb(work.path(), new ManualTimer, nullptr);
     NotificationManager notifications(nullptr);
     FinalCheckQXViewController controller(module, &rig.oven, &usb, &notifications, new ManualTimer, nullptr, nullptr);

@@ -21,6 +21,7 @@
 #include "cooking/StepListViewController.h"
 #include "cooking/TrayViewController.h"
 #include "core/MoviesViewController.h"
+#include "core/nncc/nnexcept.h"
 #include "core/nncc/socket_types.h"
 #include "core/NotificationManager.h"
 #include "core/NotificationViewController.h"
@@ -58,6 +59,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QUrl>
+
+#include <nanomsg/nn.h>
 
 #include <cstdio>
 #include <memory>
@@ -153,8 +156,15 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     model->addManager(connectivityManager);
     // The cloud agent's PUB and REP connections come first, then the camera
     // link: the camera module is a board of its own, reached over the network.
-    auto* pair = new Connection(std::make_unique<nncc::pair_socket>());
-    pair->bind(cameraLinkAddress());
+    auto* pair = new Connection(std::make_unique<nncc::pair_socket>(), connectivityManager);
+    const std::string cameraLink = cameraLinkAddress();
+    try {
+        pair->bind(cameraLink);
+    } catch (const nncc::nnexcept& e) {
+        // Most likely another program holds the port: say which.
+        std::fprintf(stderr, "camera link: cannot bind %s: %s\n", cameraLink.c_str(), nn_strerror(e.get_errorcode()));
+        throw;
+    }
     pair->setNonBlockingSend(true);
     pair->setReceiveBufferSize(4000000);
     connectivityManager->addConnection(pair);

@@ -9,6 +9,7 @@
 #include "cookbook/CookbookManagerImplementation.h"
 #include "cookbook/CookbookViewController.h"
 #include "cooking/CookingManagerImplementation.h"
+#include "cooking/ParallelCookingManagerImplementation.h"
 #include "core/MoviesViewController.h"
 #include "core/NotificationManager.h"
 #include "core/NotificationViewController.h"
@@ -85,7 +86,9 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     auto* errorHandler = new ErrorHandlerImplementation(link, nullptr);
     auto* cookbookManager = new CookbookManagerImplementation(nullptr);
     auto* cookingManager = new CookingManagerImplementation(oven, link, errorHandler, nullptr);
-    // individual cooking manager, tray manager, parallel cooking manager,
+    // individual cooking manager, tray manager
+    auto* parallelCookingManager =
+        new ParallelCookingManagerImplementation(cookingManager, cookbookManager, oven, errorHandler, nullptr);
     // cleaning manager
     auto* screenSwitcher = new Q9ScreenSwitcher(nullptr);
     auto* soundPlayer = new SoundPlayerAplay(this);
@@ -104,6 +107,7 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     parts.errorHandler = errorHandler;
     parts.cookbookManager = cookbookManager;
     parts.cookingManager = cookingManager;
+    parts.parallelCookingManager = parallelCookingManager;
     parts.screenSwitcher = screenSwitcher;
     parts.userManager = userManager;
     parts.sdCardCheck = sdCardCheck;

@@ -2,6 +2,7 @@
 
 #include "cookbook/CookbookManager.h"
 #include "cooking/CookingManager.h"
+#include "cooking/ParallelCookingManager.h"
 #include "core/NotificationManager.h"
 #include "core/Q9ScreenSwitcher.h"
 #include "core/SDCardCheck.h"
@@ -49,7 +50,8 @@ Q9Model::Q9Model(const Parts& parts)
     addManager(parts.errorHandler);
     addManager(parts.cookbookManager);
     addManager(parts.cookingManager);
-    // individual cooking manager, tray manager, parallel cooking manager,
+    // individual cooking manager, tray manager
+    addManager(parts.parallelCookingManager);
     // cleaning manager
     addManager(parts.notificationManager);
     addManager(parts.screenSwitcher);
@@ -99,10 +101,26 @@ Q9Model::Q9Model(const Parts& parts)
                 [this] { m_parts.screenSwitcher->setScreen(Q9ScreenSwitcher::Shutdown); });
     }
 
-    // Notifications of cooking, trays and cleaning, and the busy tasks of
-    // cleaning, individual cooking and parallel cooking, are connected here
-    // once those managers exist.
+    // Notifications of individual cooking, trays and cleaning, and the busy
+    // tasks of cleaning and individual cooking, are connected here once
+    // those managers exist.
+    ParallelCookingManager* parallel = parts.parallelCookingManager;
+    connect(parallel, &ParallelCookingManager::trayFinished, notifications,
+            [notifications] { notifications->notify(NotificationManager::RecipeReady); });
+    connect(parallel, &ParallelCookingManager::cookingResumed, notifications, &NotificationManager::stopNotification);
+    connect(parallel, &ParallelCookingManager::cookingFinishedConfirmed, notifications,
+            &NotificationManager::stopNotification);
+
     TaskNotification* tasks = getTaskNotification();
+    // The busy task of parallel cooking: from the preparation or the start
+    // until the pre-step ends, the finish is confirmed, or cooking is
+    // stopped or interrupted.
+    const int parallelTask = tasks->registerTask();
+    for (auto started : {&ParallelCookingManager::prestepStarted, &ParallelCookingManager::cookingStarted})
+        connect(parallel, started, tasks, [tasks, parallelTask] { tasks->startTask(parallelTask); });
+    for (auto stopped : {&ParallelCookingManager::prestepFinished, &ParallelCookingManager::cookingFinishedConfirmed,
+                         &ParallelCookingManager::cookingStopped, &ParallelCookingManager::cookingInterrupted})
+        connect(parallel, stopped, tasks, [tasks, parallelTask] { tasks->stopTask(parallelTask); });
     const int boilerFlushTask = tasks->registerTask();
     connect(parts.oven, &Oven::boilerFlushStarted, tasks, [tasks, boilerFlushTask] { tasks->startTask(boilerFlushTask); });
     connect(parts.oven, &Oven::boilerFlushCanceled, tasks, [tasks, boilerFlushTask] { tasks->stopTask(boilerFlushTask); });

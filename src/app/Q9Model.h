@@ -13,6 +13,7 @@ class CookingManager;
 class NotificationManager;
 class Oven;
 class OvenConfigManager;
+class ParallelCookingManager;
 class Q9ScreenSwitcher;
 class SDCardCheck;
 class ShutdownManager;
@@ -40,8 +41,9 @@ public:
         ErrorHandler* errorHandler = nullptr;
         CookbookManager* cookbookManager = nullptr;
         CookingManager* cookingManager = nullptr;
-        // individual cooking manager, tray manager, parallel cooking
-        // manager, quick-start manager, cleaning manager
+        // individual cooking manager, tray manager
+        ParallelCookingManager* parallelCookingManager = nullptr;
+        // quick-start manager, cleaning manager
         Q9ScreenSwitcher* screenSwitcher = nullptr;
         UserManager* userManager = nullptr;
         SDCardCheck* sdCardCheck = nullptr;

@@ -8,12 +8,14 @@
 // by name, so the order of the boot shows.
 
 #include "CommandRecorder.h"
+#include "ManualCookingClock.h"
 #include "ManualTimer.h"
 #include "TestWorkDir.h"
 
 #include "app/Q9Model.h"
 #include "cookbook/CookbookManagerImplementation.h"
 #include "cooking/CookingManagerImplementation.h"
+#include "cooking/ParallelCookingManagerImplementation.h"
 #include "core/BaseApplication.h"
 #include "core/NotificationManager.h"
 #include "core/OvenSound.h"
@@ -21,6 +23,7 @@
 #include "core/Q9ScreenSwitcher.h"
 #include "core/SDCardCheck.h"
 #include "core/SettingsFromFilesystem.h"
+#include "core/SoundPlayerAplay.h"
 #include "core/SoundPlayerDummy.h"
 #include "core/UserManager.h"
 #include "errors/ErrorHandlerImplementation.h"
@@ -61,8 +64,9 @@ struct ModelRig
     static QStringList initOrder()
     {
         return {QStringLiteral("ovenConfig"), QStringLiteral("oven"),          QStringLiteral("errorHandler"),
-                QStringLiteral("cookbook"),   QStringLiteral("cooking"),       QStringLiteral("notification"),
-                QStringLiteral("screenSwitcher"), QStringLiteral("user"),      QStringLiteral("shutdown")};
+                QStringLiteral("cookbook"),   QStringLiteral("cooking"),       QStringLiteral("parallelCooking"),
+                QStringLiteral("notification"), QStringLiteral("screenSwitcher"), QStringLiteral("user"),
+                QStringLiteral("shutdown")};
     }
 
     explicit ModelRig(SIBCommunicationInterface* boardLink)
@@ -98,8 +102,14 @@ struct ModelRig
         cookbook = new InitLogged<CookbookManagerImplementation>(&initLog, QStringLiteral("cookbook"), nullptr);
         cooking = new InitLogged<CookingManagerImplementation>(&initLog, QStringLiteral("cooking"), oven, link, errors,
                                                                nullptr);
+        trayTimer = new ManualTimer;
+        parallel = new InitLogged<ParallelCookingManagerImplementation>(&initLog, QStringLiteral("parallelCooking"),
+                                                                        cooking, cookbook, oven, errors, nullptr,
+                                                                        trayTimer, &cookingClock);
         switcher = new InitLogged<Q9ScreenSwitcher>(&initLog, QStringLiteral("screenSwitcher"), nullptr);
-        sound = new OvenSound(new SoundPlayerDummy(app.get()), nullptr);
+        SoundPlayer* player = realSound ? static_cast<SoundPlayer*>(new SoundPlayerAplay(app.get()))
+                                        : new SoundPlayerDummy(app.get());
+        sound = new OvenSound(player, nullptr);
         notifications = new InitLogged<NotificationManager>(&initLog, QStringLiteral("notification"), sound,
                                                             new ManualTimer, app.get());
         users = new InitLogged<UserManager>(&initLog, QStringLiteral("user"), switcher, nullptr);
@@ -112,6 +122,7 @@ struct ModelRig
         parts.errorHandler = errors;
         parts.cookbookManager = cookbook;
         parts.cookingManager = cooking;
+        parts.parallelCookingManager = parallel;
         parts.screenSwitcher = switcher;
         parts.userManager = users;
         parts.sdCardCheck = sdCard;
@@ -146,8 +157,11 @@ struct ModelRig
     }
 
     TestWorkDir work;
-    // The SD-card check runs no real command.
-    CommandRecorder commands {{QStringLiteral("/bin/mountpoint")}};
+    // The SD-card check and the sounds run no real command.
+    CommandRecorder commands {{QStringLiteral("/bin/mountpoint"), QStringLiteral("/usr/bin/aplay"),
+                               QStringLiteral("/usr/bin/amixer")}};
+    // Sounds through the stand-in player instead of none; set before build().
+    bool realSound = false;
     SIBCommunicationInterface* link;
     std::unique_ptr<SettingsFromFilesystem> settings;
     std::unique_ptr<BaseApplication> app;
@@ -159,6 +173,10 @@ struct ModelRig
     ErrorHandlerImplementation* errors = nullptr;
     CookbookManagerImplementation* cookbook = nullptr;
     CookingManagerImplementation* cooking = nullptr;
+    // The trays' clock and tick.
+    ManualCookingClock cookingClock;
+    ManualTimer* trayTimer = nullptr;
+    ParallelCookingManagerImplementation* parallel = nullptr;
     Q9ScreenSwitcher* switcher = nullptr;
     OvenSound* sound = nullptr;
     NotificationManager* notifications = nullptr;

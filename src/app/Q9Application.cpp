@@ -5,6 +5,9 @@
 #include "app/MainView.h"
 #include "app/Q9Model.h"
 #include "app/Q9Options.h"
+#include "cleaning/CleaningManagerImplementation.h"
+#include "cleaning/CleaningViewController.h"
+#include "cleaning/UserCleaningProfileScheduler.h"
 #include "cookbook/CookbookImageProvider.h"
 #include "cookbook/CookbookManagerImplementation.h"
 #include "cookbook/CookbookViewController.h"
@@ -89,7 +92,7 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     // individual cooking manager, tray manager
     auto* parallelCookingManager =
         new ParallelCookingManagerImplementation(cookingManager, cookbookManager, oven, errorHandler, nullptr);
-    // cleaning manager
+    auto* cleaningManager = new CleaningManagerImplementation(oven, link, errorHandler, nullptr);
     auto* screenSwitcher = new Q9ScreenSwitcher(nullptr);
     auto* soundPlayer = new SoundPlayerAplay(this);
     auto* ovenSound = new OvenSound(soundPlayer, nullptr);
@@ -108,6 +111,7 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     parts.cookbookManager = cookbookManager;
     parts.cookingManager = cookingManager;
     parts.parallelCookingManager = parallelCookingManager;
+    parts.cleaningManager = cleaningManager;
     parts.screenSwitcher = screenSwitcher;
     parts.userManager = userManager;
     parts.sdCardCheck = sdCardCheck;
@@ -116,7 +120,8 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     auto* model = new Q9Model(parts);
     setModel(model);
 
-    // cleaning scheduler, quick-start manager
+    model->addManager(new UserCleaningProfileScheduler(cleaningManager, notificationManager, nullptr));
+    // quick-start manager
     model->addManager(ovenSound);
     // network, time-zone, HACCP and connectivity managers with their three
     // nanomsg connections and modules, Wi-Fi and import/export managers
@@ -138,7 +143,11 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     // The view controllers, in the order they are built; the view adopts them.
     view->addViewController(QStringLiteral("cookbookViewController"),
                             new CookbookViewController(*cookbookManager, Platform::path(QStringLiteral("/media/usbstorage/sda1"))));
-    // step list, cooking, tray and cleaning controllers
+    // step list, cooking and tray controllers
+    auto* cleaningViewController = new CleaningViewController(cleaningManager);
+    // A service cancel checks the level natively.
+    cleaningViewController->setUserManager(userManager);
+    view->addViewController(QStringLiteral("cleaningViewController"), cleaningViewController);
     auto* errorHandlerViewController = new ErrorHandlerViewController(errorHandler);
     view->addViewController(QStringLiteral("errorHandlerViewController"), errorHandlerViewController);
     view->addViewController(QStringLiteral("soundSettingsViewController"), new SoundSettingsViewController(ovenSound));
@@ -176,9 +185,8 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     context->setContextProperty(QStringLiteral("sw_rev"), QString());
     engine->addImportPath(QStringLiteral("qrc:/"));
     engine->addImportPath(QStringLiteral("qrc:///"));
-    // The cooking warm start or an interrupted cleaning set this once those
-    // managers exist.
-    context->setContextProperty(QStringLiteral("warmstartDetected"), false);
+    // The cooking warm start joins this once it exists.
+    context->setContextProperty(QStringLiteral("warmstartDetected"), cleaningManager->needsToContinueCleaning());
     context->setContextProperty(QStringLiteral("systemFont"), QStringLiteral("Noto Sans"));
 
     view->loadQml(QUrl(QStringLiteral("qrc:/Main.qml")));

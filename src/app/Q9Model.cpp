@@ -1,5 +1,6 @@
 #include "app/Q9Model.h"
 
+#include "cleaning/CleaningManager.h"
 #include "cookbook/CookbookManager.h"
 #include "cooking/CookingManager.h"
 #include "cooking/ParallelCookingManager.h"
@@ -52,7 +53,7 @@ Q9Model::Q9Model(const Parts& parts)
     addManager(parts.cookingManager);
     // individual cooking manager, tray manager
     addManager(parts.parallelCookingManager);
-    // cleaning manager
+    addManager(parts.cleaningManager);
     addManager(parts.notificationManager);
     addManager(parts.screenSwitcher);
     // translator, service manager, warm start
@@ -101,30 +102,70 @@ Q9Model::Q9Model(const Parts& parts)
                 [this] { m_parts.screenSwitcher->setScreen(Q9ScreenSwitcher::Shutdown); });
     }
 
-    // Notifications of individual cooking, trays and cleaning, and the busy
-    // tasks of cleaning and individual cooking, are connected here once
-    // those managers exist.
-    ParallelCookingManager* parallel = parts.parallelCookingManager;
+    connectCleaning();
+    // Notifications of individual cooking and trays, and the busy task of
+    // individual cooking (registered after the cleaning task), are connected
+    // here once those managers exist.
+    connectParallelCooking();
+
+    TaskNotification* tasks = getTaskNotification();
+    const int boilerFlushTask = tasks->registerTask();
+    connect(parts.oven, &Oven::boilerFlushStarted, tasks, [tasks, boilerFlushTask] { tasks->startTask(boilerFlushTask); });
+    connect(parts.oven, &Oven::boilerFlushCanceled, tasks, [tasks, boilerFlushTask] { tasks->stopTask(boilerFlushTask); });
+    connect(parts.oven, &Oven::boilerFlushFinished, tasks, [tasks, boilerFlushTask] { tasks->stopTask(boilerFlushTask); });
+}
+
+void Q9Model::connectCleaning()
+{
+    CleaningManager* cleaning = m_parts.cleaningManager;
+    NotificationManager* notifications = m_parts.notificationManager;
+    connect(cleaning, &CleaningManager::cleaningFinished, notifications,
+            [notifications] { notifications->notifyTimed(NotificationManager::Notice, 600); });
+    connect(cleaning, &CleaningManager::cleaningFinishConfirmed, notifications, &NotificationManager::stopNotification);
+    connect(cleaning, &CleaningManager::notificationSoundOff, notifications, &NotificationManager::stopNotification);
+    connect(cleaning, &CleaningManager::userInteractionFinished, notifications,
+            &NotificationManager::stopNotification);
+    connect(cleaning, &CleaningManager::userInteractionStateChanged, this, [this, notifications](int type) {
+        const int screen = m_parts.screenSwitcher->getScreen();
+        if (screen != Q9ScreenSwitcher::Cleaning && screen != Q9ScreenSwitcher::SprindoCleaning
+            && screen != Q9ScreenSwitcher::BrevanteCleaning)
+            return;
+        if (type == CleaningManager::None || type == 11 || type == CleaningManager::SafeCooldown)
+            notifications->stopNotification();
+        else if (type == CleaningManager::CloseDoor)
+            notifications->notify(NotificationManager::CleaningDoorOpen);
+        else
+            notifications->notify(NotificationManager::Notice);
+    });
+
+    // The first of the busy tasks.
+    TaskNotification* tasks = getTaskNotification();
+    const int cleaningTask = tasks->registerTask();
+    connect(cleaning, &CleaningManager::cleaningStarted, tasks, [tasks, cleaningTask] { tasks->startTask(cleaningTask); });
+    connect(cleaning, &CleaningManager::cleaningCanceled, tasks, [tasks, cleaningTask] { tasks->stopTask(cleaningTask); });
+    connect(cleaning, &CleaningManager::cleaningFinishConfirmed, tasks,
+            [tasks, cleaningTask] { tasks->stopTask(cleaningTask); });
+}
+
+void Q9Model::connectParallelCooking()
+{
+    ParallelCookingManager* parallel = m_parts.parallelCookingManager;
+    NotificationManager* notifications = m_parts.notificationManager;
     connect(parallel, &ParallelCookingManager::trayFinished, notifications,
             [notifications] { notifications->notify(NotificationManager::RecipeReady); });
     connect(parallel, &ParallelCookingManager::cookingResumed, notifications, &NotificationManager::stopNotification);
     connect(parallel, &ParallelCookingManager::cookingFinishedConfirmed, notifications,
             &NotificationManager::stopNotification);
 
+    // Busy from the preparation or the start until the pre-step ends, the
+    // finish is confirmed, or cooking is stopped or interrupted.
     TaskNotification* tasks = getTaskNotification();
-    // The busy task of parallel cooking: from the preparation or the start
-    // until the pre-step ends, the finish is confirmed, or cooking is
-    // stopped or interrupted.
     const int parallelTask = tasks->registerTask();
     for (auto started : {&ParallelCookingManager::prestepStarted, &ParallelCookingManager::cookingStarted})
         connect(parallel, started, tasks, [tasks, parallelTask] { tasks->startTask(parallelTask); });
     for (auto stopped : {&ParallelCookingManager::prestepFinished, &ParallelCookingManager::cookingFinishedConfirmed,
                          &ParallelCookingManager::cookingStopped, &ParallelCookingManager::cookingInterrupted})
         connect(parallel, stopped, tasks, [tasks, parallelTask] { tasks->stopTask(parallelTask); });
-    const int boilerFlushTask = tasks->registerTask();
-    connect(parts.oven, &Oven::boilerFlushStarted, tasks, [tasks, boilerFlushTask] { tasks->startTask(boilerFlushTask); });
-    connect(parts.oven, &Oven::boilerFlushCanceled, tasks, [tasks, boilerFlushTask] { tasks->stopTask(boilerFlushTask); });
-    connect(parts.oven, &Oven::boilerFlushFinished, tasks, [tasks, boilerFlushTask] { tasks->stopTask(boilerFlushTask); });
 }
 
 bool Q9Model::isDemoMode() const
@@ -217,13 +258,46 @@ int Q9Model::quickStartMode() const
     return mode;
 }
 
+void Q9Model::showCleaningScreen(int recentlyUsedMode)
+{
+    int screen = Q9ScreenSwitcher::Cleaning;
+    if (recentlyUsedMode != 0)
+        screen = Q9ScreenSwitcher::SprindoCleaning;
+    else if (m_parts.oven->getConfiguration().isBrevante())
+        screen = Q9ScreenSwitcher::BrevanteCleaning;
+    m_parts.screenSwitcher->setScreen(screen);
+    m_parts.cleaningManager->resumeCleaningAfterPoweroff();
+}
+
 void Q9Model::chooseFirstScreen()
 {
-    // An interrupted cleaning (cleaning manager) and a cooking warm start
-    // (warm start) decide first once they exist; without them there is
-    // neither, and the recently used mode is individual cooking.
+    // An interrupted cleaning, then a cooking warm start, decide first. The
+    // warm start joins once it exists; until then there is none, and the
+    // recently used mode is individual cooking.
+    const bool c = m_parts.cleaningManager->needsToContinueCleaning();
     const int recentlyUsedMode = 0;
+    const bool w = false;
 
+    if (!c)
+        m_parts.cleaningManager->noWarmstart();
+    if (c && w) {
+        showCleaningScreen(recentlyUsedMode);
+    } else if (w) {
+        // The cooking warm start below chooses the screen.
+    } else {
+        chooseQuickStartScreen(recentlyUsedMode);
+        if (c)
+            showCleaningScreen(recentlyUsedMode);
+    }
+    // A cooking warm start resumes here, but never at a boot that resumes a
+    // cleaning: only one process takes the oven back.
+    if (w && !c) {
+        // warm start: the cooking or quick-start screen, then its resume()
+    }
+}
+
+void Q9Model::chooseQuickStartScreen(int recentlyUsedMode)
+{
     const int q = quickStartMode();
     switch (q) {
     case 1:

@@ -7,6 +7,7 @@
 
 #include "core/BaseDomainModel.h"
 
+class CleaningManager;
 class ErrorHandler;
 class CookbookManager;
 class CookingManager;
@@ -43,7 +44,8 @@ public:
         CookingManager* cookingManager = nullptr;
         // individual cooking manager, tray manager
         ParallelCookingManager* parallelCookingManager = nullptr;
-        // quick-start manager, cleaning manager
+        // quick-start manager
+        CleaningManager* cleaningManager = nullptr;
         Q9ScreenSwitcher* screenSwitcher = nullptr;
         UserManager* userManager = nullptr;
         SDCardCheck* sdCardCheck = nullptr;
@@ -80,6 +82,11 @@ private:
     void onConfigurationRequestFailed();
     void onScreenChanged(int screen);
     void chooseFirstScreen();
+    void showCleaningScreen(int recentlyUsedMode);
+    void chooseQuickStartScreen(int recentlyUsedMode);
+    void connectCleaning();
+    // Notifications and the busy task of multi-shelf cooking.
+    void connectParallelCooking();
     int quickStartMode() const;
     bool isDemoMode() const;
 

@@ -13,6 +13,7 @@
 #include "TestWorkDir.h"
 
 #include "app/Q9Model.h"
+#include "cleaning/CleaningManagerImplementation.h"
 #include "cookbook/CookbookManagerImplementation.h"
 #include "cooking/CookingManagerImplementation.h"
 #include "cooking/ParallelCookingManagerImplementation.h"
@@ -65,8 +66,8 @@ struct ModelRig
     {
         return {QStringLiteral("ovenConfig"), QStringLiteral("oven"),          QStringLiteral("errorHandler"),
                 QStringLiteral("cookbook"),   QStringLiteral("cooking"),       QStringLiteral("parallelCooking"),
-                QStringLiteral("notification"), QStringLiteral("screenSwitcher"), QStringLiteral("user"),
-                QStringLiteral("shutdown")};
+                QStringLiteral("cleaning"),   QStringLiteral("notification"),  QStringLiteral("screenSwitcher"),
+                QStringLiteral("user"),       QStringLiteral("shutdown")};
     }
 
     explicit ModelRig(SIBCommunicationInterface* boardLink)
@@ -106,6 +107,10 @@ struct ModelRig
         parallel = new InitLogged<ParallelCookingManagerImplementation>(&initLog, QStringLiteral("parallelCooking"),
                                                                         cooking, cookbook, oven, errors, nullptr,
                                                                         trayTimer, &cookingClock);
+        cleaningDoorTimer = new ManualTimer;
+        cleaningResumeTimer = new ManualTimer;
+        cleaning = new InitLogged<CleaningManagerImplementation>(&initLog, QStringLiteral("cleaning"), oven, link, errors,
+                                                                 cleaningDoorTimer, cleaningResumeTimer, nullptr);
         switcher = new InitLogged<Q9ScreenSwitcher>(&initLog, QStringLiteral("screenSwitcher"), nullptr);
         SoundPlayer* player = realSound ? static_cast<SoundPlayer*>(new SoundPlayerAplay(app.get()))
                                         : new SoundPlayerDummy(app.get());
@@ -123,6 +128,7 @@ struct ModelRig
         parts.cookbookManager = cookbook;
         parts.cookingManager = cooking;
         parts.parallelCookingManager = parallel;
+        parts.cleaningManager = cleaning;
         parts.screenSwitcher = switcher;
         parts.userManager = users;
         parts.sdCardCheck = sdCard;
@@ -177,6 +183,9 @@ struct ModelRig
     ManualCookingClock cookingClock;
     ManualTimer* trayTimer = nullptr;
     ParallelCookingManagerImplementation* parallel = nullptr;
+    CleaningManagerImplementation* cleaning = nullptr;
+    ManualTimer* cleaningDoorTimer = nullptr;
+    ManualTimer* cleaningResumeTimer = nullptr;
     Q9ScreenSwitcher* switcher = nullptr;
     OvenSound* sound = nullptr;
     NotificationManager* notifications = nullptr;

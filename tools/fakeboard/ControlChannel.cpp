@@ -30,6 +30,7 @@ const char* const kHelp[] = {
     "assert FILE LINE [PC]         a failed firmware assertion in the assertion report (LINE 0 takes it back)",
     "advance SECONDS               run the board's clock that many simulated seconds at once",
     "cooking                       the running cooking step: state, remaining time, step, set-points, temperatures",
+    "cleaning                      the cleaning process: state and remaining seconds",
     "powerup                       back to the power-on image; clears the write log and the faults",
     "quit                          end the fake",
 };
@@ -255,6 +256,9 @@ QStringList ControlChannel::execute(const QString& line)
 
     if (command == QLatin1String("cooking"))
         return { QStringLiteral("ok ") + m_oven.cookingSummary() };
+
+    if (command == QLatin1String("cleaning"))
+        return { QStringLiteral("ok %1 %2").arg(m_oven.cleaning().state()).arg(m_oven.cleaning().remainingTime()) };
 
     if (command == QLatin1String("powerup")) {
         m_oven.powerUp();

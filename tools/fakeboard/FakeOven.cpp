@@ -118,8 +118,10 @@ void putRange(QVector<quint16>& bank, int address, quint16 low, quint16 high)
 
 FakeOven::FakeOven(EventLog& log)
     : m_log(log)
+    , m_cleaning(m_bank, log)
 {
     m_clock.start();
+    m_tickClock.start();
     powerUp();
 }
 
@@ -211,6 +213,7 @@ void FakeOven::powerUp()
     m_errorAcks = 0;
     forgetErrors();
     resetCooking();
+    m_cleaning.reset();
 }
 
 bool FakeOven::read(int address, int count, quint16* destination) const
@@ -218,6 +221,7 @@ bool FakeOven::read(int address, int count, quint16* destination) const
     if (address < 0 || count < 0 || address + count > RegisterCount)
         return false;
     std::copy_n(m_bank.constData() + address, count, destination);
+    m_cleaning.noteRead(address, count);
     return true;
 }
 
@@ -309,8 +313,10 @@ void FakeOven::react(int address, int count, quint16 shutdownStatusBefore)
 
     if (covers(CookingStep, CookingStepEnd))
         reactToCookingWrite(address, count);
-    // Cleaning steps are only kept for now; the cleaning process is not
-    // simulated yet.
+    if (covers(CleaningStep, CleaningStepEnd))
+        m_cleaning.stepWritten();
+    if (covers(BoilerFlush, BoilerFlush))
+        m_cleaning.boilerFlushWritten();
 
     // Outputs: the panel sends the off-mask first, then the on-mask; the
     // board applies each to its output state as it arrives.
@@ -407,6 +413,7 @@ void FakeOven::restart()
     // The fake has no faults it could detect again after a restart.
     forgetErrors();
     resetCooking();
+    m_cleaning.reset();
     ++m_restarts;
     m_log.write(QStringLiteral("board restarted (%1)").arg(m_restarts));
 }
@@ -473,4 +480,19 @@ bool FakeOven::setAssertion(const QByteArray& fileName, quint16 line, quint32 pr
     else
         m_log.write(QStringLiteral("assertion failed in %1 line %2").arg(QString::fromLatin1(fileName)).arg(line));
     return true;
+}
+
+// -------------------------------------------------------------- the clock
+
+void FakeOven::setTimeScale(int scale)
+{
+    m_timeScale = scale > 0 ? scale : 1;
+}
+
+void FakeOven::tick()
+{
+    m_pendingMs += m_tickClock.restart() * m_timeScale;
+    const qint64 seconds = m_pendingMs / 1000;
+    m_pendingMs -= seconds * 1000;
+    advance(int(seconds));
 }

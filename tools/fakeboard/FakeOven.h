@@ -3,6 +3,8 @@
 // The oven the fake control board plays: its bank of holding registers, set
 // up as an idle oven, and the board's reactions to what the panel writes.
 
+#include "FakeCleaning.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QString>
@@ -91,6 +93,15 @@ public:
     // and temperatures (1/100 C).
     QString cookingSummary() const;
 
+    // The board's clock runs scale times faster than real time as tick()
+    // finds it; advance() moves it on at once.
+    void setTimeScale(int scale);
+    int timeScale() const { return m_timeScale; }
+    void tick();
+
+    // Cleaning (FakeCleaning).
+    const FakeCleaning& cleaning() const { return m_cleaning; }
+
 private:
     void react(int address, int count, quint16 shutdownStatusBefore);
     void restart();
@@ -125,4 +136,8 @@ private:
     QVector<ErrorReport> m_pendingReports;
     int m_errorAcks = 0;
     CookingRun m_cookingRun;
+    FakeCleaning m_cleaning;
+    int m_timeScale = 1;
+    QElapsedTimer m_tickClock;
+    qint64 m_pendingMs = 0;
 };

@@ -68,8 +68,11 @@ int main(int argc, char* argv[])
         QStringLiteral("Read no commands from standard input (for running in the background)."));
     const QCommandLineOption manualClockOption(QStringLiteral("manual-clock"),
         QStringLiteral("Move the board's simulated time only with the control command advance."));
+    const QCommandLineOption timeScaleOption(QStringLiteral("time-scale"),
+        QStringLiteral("Run the board's clock N times faster than real time."), QStringLiteral("N"),
+        QStringLiteral("1"));
     parser.addOptions({ portOption, doorOption, hostOption, serialOption, logOption, verboseOption, noControlOption,
-        manualClockOption });
+        manualClockOption, timeScaleOption });
     parser.process(app);
 
     EventLog log;
@@ -87,7 +90,13 @@ int main(int argc, char* argv[])
         return fail(log, QStringLiteral("the host must be an IP address: ") + host);
     const QString endpointHost = host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']') : host;
 
+    bool scaleOk = false;
+    const int timeScale = parser.value(timeScaleOption).toInt(&scaleOk);
+    if (!scaleOk || timeScale < 1 || timeScale > 3600)
+        return fail(log, QStringLiteral("the time scale must be a number from 1 to 3600"));
+
     FakeOven oven(log);
+    oven.setTimeScale(timeScale);
     FaultQueue faults;
 
     SimulatorEndpoint simulator(oven, faults, log);
@@ -111,11 +120,12 @@ int main(int argc, char* argv[])
     if (!parser.isSet(noControlOption))
         control.listen();
 
-    // One simulated second per second, unless tests move time themselves.
+    // Simulated time follows real time (scaled), in small steps, unless tests
+    // move it themselves.
     QTimer clock;
     if (!parser.isSet(manualClockOption)) {
-        clock.setInterval(1000);
-        QObject::connect(&clock, &QTimer::timeout, &app, [&oven] { oven.advance(1); });
+        clock.setInterval(100);
+        QObject::connect(&clock, &QTimer::timeout, &app, [&oven] { oven.tick(); });
         clock.start();
     }
 

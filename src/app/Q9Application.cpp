@@ -7,6 +7,7 @@
 #include "app/Q9Options.h"
 #include "cookbook/CookbookImageProvider.h"
 #include "cookbook/CookbookManagerImplementation.h"
+#include "cookbook/CookbookSaveReporter.h"
 #include "cookbook/CookbookViewController.h"
 #include "core/MoviesViewController.h"
 #include "core/NotificationManager.h"
@@ -92,6 +93,7 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     auto* sdCardCheck = new SDCardCheck(Platform::path(QStringLiteral("/media/mmcblk0p1")), this);
     auto* notificationManager = new NotificationManager(ovenSound, this);
     connect(notificationManager, &NotificationManager::signalTowerBuzzerRequested, oven, &Oven::setSignalTowerBuzzer);
+    new CookbookSaveReporter(*cookbookManager, *notificationManager, this);
     // quick-start manager, warm start
     auto* userManager = new UserManager(screenSwitcher, nullptr);
 

@@ -3,6 +3,7 @@
 
 #include "cookbook/Cookbook.h"
 #include "cookbook/CookbookImageManager.h"
+#include "cookbook/CookbookSnapshot.h"
 #include "cooking/CookingEnums.h"
 
 #include <QtTest>
@@ -133,30 +134,36 @@ private slots:
         QCOMPARE(cookbook.getAllProductGroups().size(), 2);
     }
 
-    void favoritesDoNotCountAgainstTheGroupLimit()
+    // The favourites count against the limit of 199 groups like any other.
+    void favoritesInAFullGroupList()
     {
         Cookbook cookbook;
-        for (int i = 0; i < Cookbook::maxProductGroups; ++i)
+        for (int i = 0; i < Cookbook::maxProductGroups - 1; ++i)
             QVERIFY(cookbook.addProductGroup(makeGroup(QString::number(i))));
-        // The favourites join a full list of the user's groups.
-        ProductGroup* favorites = cookbook.getFavoritesGroup();
-        QVERIFY(favorites);
-        QVERIFY(cookbook.getAllProductGroups().contains(favorites));
-        QCOMPARE(cookbook.getAllProductGroups().size(), Cookbook::maxProductGroups + 1);
-        QCOMPARE(cookbook.userGroupCount(), Cookbook::maxProductGroups);
-        QCOMPARE(cookbook.getFavoritesGroup(), favorites);
-        // Still no room for another group of the user's, nor a second favourites.
+        QVERIFY(cookbook.getFavoritesGroup());
+        QCOMPARE(cookbook.getAllProductGroups().size(), Cookbook::maxProductGroups);
         ProductGroup* refused = makeGroup(QStringLiteral("x"));
         QVERIFY(!cookbook.addProductGroup(refused));
-        delete refused;
         auto* second = new ProductGroup;
         second->setID(Cookbook::favoritesID);
         QVERIFY(!cookbook.addProductGroup(second));
         delete second;
 
+        // A full list without favourites: they are handed out, not listed,
+        // and join the list once a place is free.
+        cookbook.removeProductGroup(cookbook.getFavoritesGroup());
+        QVERIFY(cookbook.addProductGroup(refused));
+        ProductGroup* favorites = cookbook.getFavoritesGroup();
+        QVERIFY(favorites && favorites->isFavoritesGroup());
+        QVERIFY(!cookbook.getAllProductGroups().contains(favorites));
+        QCOMPARE(cookbook.getFavoritesGroup(), favorites);
         Recipe* recipe = makeRecipe(QStringLiteral("r"));
         cookbook.addRecipe(recipe);
         favorites->addRecipe(recipe);
+        cookbook.removeProductGroup(refused);
+        QCOMPARE(cookbook.getFavoritesGroup(), favorites);
+        QVERIFY(cookbook.getAllProductGroups().contains(favorites));
+        QCOMPARE(favorites->getAllEntries().size(), 1);
         cookbook.removeRecipe(recipe);
         QVERIFY(favorites->isEmpty());
     }
@@ -266,6 +273,52 @@ private slots:
         swapped.swap(assigned);
         QCOMPARE(swapped.getAllRecipes().size(), 2);
         QVERIFY(assigned.getAllRecipes().isEmpty());
+    }
+
+    // What a save writes: the snapshot gives the cookbook the deep copy
+    // would, as it was when taken, whatever is edited afterwards; a
+    // snapshot taken from the one before it sees the edits too.
+    void snapshotForSaving()
+    {
+        Cookbook source;
+        source.setVersion(QStringLiteral("2"));
+        Recipe* a = makeRecipe(QStringLiteral("a"), 1, QStringLiteral("ra"));
+        Recipe* b = makeRecipe(QStringLiteral("b"), 2, QStringLiteral("rb"));
+        source.addRecipe(a);
+        source.addRecipe(b);
+        auto* group = makeGroup(QStringLiteral("g"), QStringLiteral("gid"));
+        source.addProductGroup(group);
+        group->addEntry(new ProductGroup::Entry(b, 5, 6));
+        group->addEntry(new ProductGroup::Entry(a, 0, 1));
+        source.setModelId(QStringLiteral("m1"), b);
+        source.addModelId(QStringLiteral("m0"));
+
+        const auto first = CookbookSnapshot::take(source, {});
+        b->getAllSteps().first()->setTemperature(7000);
+        b->setName(QStringLiteral("c"));
+        source.removeRecipe(a);
+        const auto second = CookbookSnapshot::take(source, first);
+
+        Cookbook before;
+        before.addRecipe(makeRecipe(QStringLiteral("left over")));
+        first->copyTo(before);
+        QCOMPARE(before.getVersion(), QStringLiteral("2"));
+        QCOMPARE(recipeNames(before), (QStringList{"a", "b"}));
+        Recipe* beforeB = before.getRecipeById(QStringLiteral("rb"));
+        QCOMPARE(beforeB->getFirstTemperature(), 2);
+        const ProductGroup* beforeGroup = before.getProductGroupById(QStringLiteral("gid"));
+        QCOMPARE(beforeGroup->getAllEntries().size(), 2);
+        QCOMPARE(beforeGroup->getAllEntries().first()->getRecipe(), beforeB);
+        QCOMPARE(beforeGroup->getAllEntries().first()->getUsergroup(), 6);
+        QCOMPARE(before.getRecipeByModelId(QStringLiteral("m1")), beforeB);
+        QVERIFY(before.hasModelId(QStringLiteral("m0")));
+
+        Cookbook after;
+        second->copyTo(after);
+        QCOMPARE(recipeNames(after), QStringList{"c"});
+        QCOMPARE(after.getAllRecipes().first()->getFirstTemperature(), 7000);
+        QCOMPARE(after.getProductGroupById(QStringLiteral("gid"))->getAllEntries().size(), 1);
+        QCOMPARE(after.getRecipeByModelId(QStringLiteral("m1")), after.getRecipeById(QStringLiteral("rb")));
     }
 
     void merge()

@@ -2,10 +2,12 @@
 // next to a bare SQLite write and read of the same rows in this process.
 // Run from a Release build: bench_cookbook [folder]
 
+#include "BenchClock.h"
 #include "WorstCaseCookbook.h"
 #include "cookbook/Cookbook.h"
 #include "cookbook/CookbookImageManager.h"
 #include "cookbook/SQLiteCookbookImportExport.h"
+#include "cookbook/SqliteWorkLimit.h"
 #include "core/Filesystem.h"
 
 #include <QCoreApplication>
@@ -27,19 +29,27 @@ namespace {
 
 const int runs = 5;
 
-double median(std::function<void()> run, std::function<void()> before = {})
+// Medians of the wall time and of this thread's processor time.
+struct Times
 {
-    QVector<double> times;
+    double wall;
+    double cpu;
+};
+
+Times median(std::function<void()> run, std::function<void()> before = {})
+{
+    QVector<double> wall, cpu;
     for (int i = 0; i < runs; ++i) {
         if (before)
             before();
-        QElapsedTimer timer;
-        timer.start();
+        BenchClock clock;
         run();
-        times.append(timer.nsecsElapsed() / 1e6);
+        wall.append(clock.wallMs());
+        cpu.append(clock.cpuMs());
     }
-    std::sort(times.begin(), times.end());
-    return times.at(runs / 2);
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    return {wall.at(runs / 2), cpu.at(runs / 2)};
 }
 
 // The same rows as a plain table dump, written and read without the model.
@@ -189,31 +199,42 @@ int main(int argc, char** argv)
     }
     printf("first save (PNG encoding of new pictures included): %.1f ms\n", first.nsecsElapsed() / 1e6);
 
-    const double save = median([&] { io.exportCookbook(path, &cookbook); });
+    const Times save = median([&] { io.exportCookbook(path, &cookbook); });
     const qint64 size = QFileInfo(path).size();
-    const double loadWarm = median([&] {
+    const Times loadWarm = median([&] {
         Cookbook loaded;
         io.importCookbook(path, &loaded);
     });
-    const double loadCold = median([&] {
+    const Times loadCold = median([&] {
         Cookbook loaded;
         io.importCookbook(path, &loaded);
     }, [] { CookbookImageManager::get().clear(); });
+    CookbookImageManager::get().clear();
     Cookbook reference;
     io.importCookbook(path, &reference);
-    const double copy = median([&] { Cookbook copied(reference); });
+    const qint64 steps = io.getReadSteps();
+    int decoded = 0;
+    for (const Recipe* recipe : reference.getAllRecipes())
+        decoded += recipe->getImage()->isDecoded() ? 1 : 0;
+    const Times copy = median([&] { Cookbook copied(reference); });
 
     Rows rows = rowsOf(reference);
     const QString barePath = folder + QStringLiteral("/bare.db");
-    const double bareSave = median([&] { bareWrite(barePath, rows); });
+    const Times bareSave = median([&] { bareWrite(barePath, rows); });
     qint64 cells = 0;
-    const double bareLoad = median([&] { cells = bareRead(barePath); });
+    const Times bareLoad = median([&] { cells = bareRead(barePath); });
 
+    auto line = [](const char* what, const Times& t, const char* bareWhat, const Times& bare) {
+        printf("%-22s %8.1f ms   %s %8.1f ms   ratio %.2f   (processor time %.1f / %.1f ms, ratio %.2f)\n", what, t.wall,
+               bareWhat, bare.wall, t.wall / bare.wall, t.cpu, bare.cpu, t.cpu / bare.cpu);
+    };
     printf("file size: %lld bytes (bare: %lld bytes)\n", size, QFileInfo(barePath).size());
-    printf("save:                 %8.1f ms   bare write %8.1f ms   ratio %.2f\n", save, bareSave, save / bareSave);
-    printf("load, pictures cached:%8.1f ms   bare read  %8.1f ms   ratio %.2f\n", loadWarm, bareLoad, loadWarm / bareLoad);
-    printf("load, empty cache:    %8.1f ms   bare read  %8.1f ms   ratio %.2f\n", loadCold, bareLoad, loadCold / bareLoad);
-    printf("deep copy:            %8.1f ms\n", copy);
+    line("save:", save, "bare write", bareSave);
+    line("load, pictures cached:", loadWarm, "bare read ", bareLoad);
+    line("load, empty cache:", loadCold, "bare read ", bareLoad);
+    printf("deep copy:             %8.1f ms   (processor time %.1f ms)\n", copy.wall, copy.cpu);
+    printf("one read: %lld SQLite steps (bound %lld), %d of %d recipe pictures decoded\n", steps,
+           SqliteWorkLimit::defaultSteps, decoded, reference.getAllRecipes().size());
     printf("(median of %d runs; bare read %lld cells)\n", runs, cells);
     return 0;
 }

@@ -1,5 +1,5 @@
 // Load, save and deep-copy times of the largest cookbook the oven allows,
-// next to a bare SQLite write and read of the same rows in this process.
+// next to a bare SQLite write and read of the same rows.
 // Run from a Release build: bench_cookbook [folder]
 
 #include "BenchClock.h"
@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -27,30 +28,29 @@
 
 namespace {
 
-const int runs = 5;
+const int runs = 9;
 
-// Medians of the wall time and of this thread's processor time.
-struct Times
-{
-    double wall;
-    double cpu;
-};
-
-Times median(std::function<void()> run, std::function<void()> before = {})
+// Samples of one kind of work: wall time and this thread's processor time;
+// the median and the best run are shown (on a machine shared with other
+// work the best runs compare more fairly).
+struct Series
 {
     QVector<double> wall, cpu;
-    for (int i = 0; i < runs; ++i) {
-        if (before)
-            before();
+
+    void measure(const std::function<void()>& run)
+    {
         BenchClock clock;
         run();
         wall.append(clock.wallMs());
         cpu.append(clock.cpuMs());
     }
-    std::sort(wall.begin(), wall.end());
-    std::sort(cpu.begin(), cpu.end());
-    return {wall.at(runs / 2), cpu.at(runs / 2)};
-}
+    static double median(QVector<double> v)
+    {
+        std::sort(v.begin(), v.end());
+        return v.at(v.size() / 2);
+    }
+    static double best(const QVector<double>& v) { return *std::min_element(v.cbegin(), v.cend()); }
+};
 
 // The same rows as a plain table dump, written and read without the model.
 struct Rows
@@ -174,11 +174,77 @@ qint64 bareRead(const QString& path)
     return cells;
 }
 
+// One series in a process of its own, so that no series runs on a heap the
+// others left behind: prints "wall-median wall-best cpu-median cpu-best".
+int runSeries(const QString& kind, const QString& folder)
+{
+    const QString path = folder + QStringLiteral("/bench.db");
+    const QString barePath = folder + QStringLiteral("/bare.db");
+    SQLiteCookbookImportExport io;
+    Cookbook cookbook;
+    if (!io.importCookbook(path, &cookbook))
+        return 1;
+    Series series;
+    qint64 cells = 0;
+    if (kind == QLatin1String("save")) {
+        const QString target = folder + QStringLiteral("/save.db");
+        for (int i = 0; i < runs; ++i)
+            series.measure([&] { io.exportCookbook(target, &cookbook); });
+    } else if (kind == QLatin1String("bare-write")) {
+        Rows rows = rowsOf(cookbook);
+        for (int i = 0; i < runs; ++i)
+            series.measure([&] { bareWrite(barePath, rows); });
+    } else if (kind == QLatin1String("load-warm") || kind == QLatin1String("load-cold")) {
+        const bool cold = kind == QLatin1String("load-cold");
+        for (int i = 0; i < runs; ++i) {
+            if (cold)
+                CookbookImageManager::get().clear();
+            series.measure([&] {
+                Cookbook loaded;
+                io.importCookbook(path, &loaded);
+            });
+        }
+    } else if (kind == QLatin1String("bare-read")) {
+        for (int i = 0; i < runs; ++i)
+            series.measure([&] { cells = bareRead(barePath); });
+    } else if (kind == QLatin1String("copy")) {
+        for (int i = 0; i < runs; ++i)
+            series.measure([&] { Cookbook copied(cookbook); });
+    } else {
+        return 2;
+    }
+    printf("%f %f %f %f\n", Series::median(series.wall), Series::best(series.wall), Series::median(series.cpu),
+           Series::best(series.cpu));
+    return 0;
+}
+
+struct Result
+{
+    double wall = 0, wallBest = 0, cpu = 0, cpuBest = 0;
+};
+
+Result series(const QString& kind, const QString& folder)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--series"), kind, folder});
+    Result result;
+    if (!child.waitForFinished(600000) || child.exitCode() != 0) {
+        fprintf(stderr, "series %s failed\n", qPrintable(kind));
+        return result;
+    }
+    const QStringList numbers = QString::fromLatin1(child.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
+    if (numbers.size() == 4)
+        result = {numbers.at(0).toDouble(), numbers.at(1).toDouble(), numbers.at(2).toDouble(), numbers.at(3).toDouble()};
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--series")
+        return runSeries(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     QTemporaryDir tmp;
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : tmp.path();
 
@@ -199,16 +265,6 @@ int main(int argc, char** argv)
     }
     printf("first save (PNG encoding of new pictures included): %.1f ms\n", first.nsecsElapsed() / 1e6);
 
-    const Times save = median([&] { io.exportCookbook(path, &cookbook); });
-    const qint64 size = QFileInfo(path).size();
-    const Times loadWarm = median([&] {
-        Cookbook loaded;
-        io.importCookbook(path, &loaded);
-    });
-    const Times loadCold = median([&] {
-        Cookbook loaded;
-        io.importCookbook(path, &loaded);
-    }, [] { CookbookImageManager::get().clear(); });
     CookbookImageManager::get().clear();
     Cookbook reference;
     io.importCookbook(path, &reference);
@@ -216,25 +272,29 @@ int main(int argc, char** argv)
     int decoded = 0;
     for (const Recipe* recipe : reference.getAllRecipes())
         decoded += recipe->getImage()->isDecoded() ? 1 : 0;
-    const Times copy = median([&] { Cookbook copied(reference); });
 
-    Rows rows = rowsOf(reference);
-    const QString barePath = folder + QStringLiteral("/bare.db");
-    const Times bareSave = median([&] { bareWrite(barePath, rows); });
-    qint64 cells = 0;
-    const Times bareLoad = median([&] { cells = bareRead(barePath); });
+    // Each series in a process of its own; the bare file is written before
+    // it is read.
+    const Result save = series(QStringLiteral("save"), folder);
+    const Result bareSave = series(QStringLiteral("bare-write"), folder);
+    const Result loadWarm = series(QStringLiteral("load-warm"), folder);
+    const Result loadCold = series(QStringLiteral("load-cold"), folder);
+    const Result bareLoad = series(QStringLiteral("bare-read"), folder);
+    const Result copy = series(QStringLiteral("copy"), folder);
 
-    auto line = [](const char* what, const Times& t, const char* bareWhat, const Times& bare) {
-        printf("%-22s %8.1f ms   %s %8.1f ms   ratio %.2f   (processor time %.1f / %.1f ms, ratio %.2f)\n", what, t.wall,
-               bareWhat, bare.wall, t.wall / bare.wall, t.cpu, bare.cpu, t.cpu / bare.cpu);
+    auto line = [](const char* what, const Result& t, const char* bareWhat, const Result& bare) {
+        printf("%-22s %7.1f ms   %s %7.1f ms   ratio %.2f (best runs %.2f)   processor time ratio %.2f (best %.2f)\n",
+               what, t.wall, bareWhat, bare.wall, t.wall / bare.wall, t.wallBest / bare.wallBest, t.cpu / bare.cpu,
+               t.cpuBest / bare.cpuBest);
     };
-    printf("file size: %lld bytes (bare: %lld bytes)\n", size, QFileInfo(barePath).size());
+    printf("file size: %lld bytes (bare: %lld bytes)\n", QFileInfo(path).size(),
+           QFileInfo(folder + QStringLiteral("/bare.db")).size());
     line("save:", save, "bare write", bareSave);
     line("load, pictures cached:", loadWarm, "bare read ", bareLoad);
     line("load, empty cache:", loadCold, "bare read ", bareLoad);
-    printf("deep copy:             %8.1f ms   (processor time %.1f ms)\n", copy.wall, copy.cpu);
+    printf("deep copy:             %7.1f ms   (processor time %.1f ms)\n", copy.wall, copy.cpu);
     printf("one read: %lld SQLite steps (bound %lld), %d of %d recipe pictures decoded\n", steps,
            SqliteWorkLimit::defaultSteps, decoded, reference.getAllRecipes().size());
-    printf("(median of %d runs; bare read %lld cells)\n", runs, cells);
+    printf("(median of %d runs, each series in a process of its own)\n", runs);
     return 0;
 }

@@ -14,6 +14,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cstdio>
@@ -105,6 +106,8 @@ void SQLiteCookbookImportExport::resetCallState()
     m_stepsByRecipe.clear();
     m_stepsBeyond.clear();
     m_messages.clear();
+    m_autoStarts.clear();
+    m_preheats.clear();
     m_entriesByGroup.clear();
     m_entriesMissing.clear();
     m_entriesBeyond.clear();
@@ -173,9 +176,7 @@ bool SQLiteCookbookImportExport::openDB(const QString& path, bool readOnly)
 
 void SQLiteCookbookImportExport::closeDB()
 {
-    m_autoStartQuery.reset();
     m_imageQuery.reset();
-    m_preheatQuery.reset();
     m_limit.detach();
     const QString name = m_db.connectionName();
     m_db.close();
@@ -540,6 +541,58 @@ void endRead(const QSqlQuery& query, const char* what)
 
 } // namespace
 
+// The order of "order by position" (NULL first, then numbers, then the rest),
+// rows of equal position in the order the file holds them.
+SQLiteCookbookImportExport::Place SQLiteCookbookImportExport::placeOf(const QVariant& position, int sequence)
+{
+    Place place;
+    place.sequence = sequence;
+    if (position.isNull()) {
+        place.rank = 0;
+        return place;
+    }
+    bool number = false;
+    switch (position.type()) {
+    case QVariant::Int:
+    case QVariant::UInt:
+    case QVariant::LongLong:
+    case QVariant::ULongLong:
+    case QVariant::Double:
+        place.value = position.toDouble(&number);
+        break;
+    default:
+        break;
+    }
+    place.rank = number ? 1 : 2;
+    if (!number)
+        place.value = 0;
+    return place;
+}
+
+namespace {
+
+// Keeps the first `limit` rows by place, sorted: rows come in any order, and
+// only as many are held as the model takes. False when a row was left out
+// (the new one or one that it pushed beyond the limit).
+template <typename Row>
+bool keepFirst(QVector<Row>& rows, const Row& row, int limit)
+{
+    const auto at = std::upper_bound(rows.cbegin(), rows.cend(), row.place,
+                                     [](const auto& place, const Row& held) { return place < held.place; });
+    const int index = int(at - rows.cbegin());
+    if (rows.size() < limit) {
+        rows.insert(index, row);
+        return true;
+    }
+    if (index < rows.size()) {
+        rows.removeLast();
+        rows.insert(index, row);
+    }
+    return false;
+}
+
+} // namespace
+
 bool SQLiteCookbookImportExport::importCookbook(const QString& path, Cookbook* cookbook)
 {
     resetCallState();
@@ -565,6 +618,9 @@ bool SQLiteCookbookImportExport::importCookbook(const QString& path, Cookbook* c
     // the caller's cookbook as it was.
     Cookbook loaded;
     if (ok) {
+        // One read transaction: the file is locked and checked for changes
+        // once, not at every statement.
+        const bool transaction = m_db.transaction();
         try {
             loadCookbook(&loaded);
         } catch (const std::exception& e) {
@@ -574,17 +630,18 @@ bool SQLiteCookbookImportExport::importCookbook(const QString& path, Cookbook* c
             addProblem(QStringLiteral("Unknown failure while reading"));
             ok = false;
         }
+        if (transaction)
+            m_db.rollback();
     }
     if (m_limit.exceeded()) {
         addProblem(QStringLiteral("Reading stopped: the file asks for more work than any cookbook needs"));
         ok = false;
     }
     closeDB();
-    m_stepsByRecipe.clear();
-    m_stepsBeyond.clear();
-    m_messages.clear();
-    m_entriesByGroup.clear();
-    m_recipesById.clear();
+    // The rows read are not kept beyond the call.
+    const QStringList problems = m_problems;
+    resetCallState();
+    m_problems = problems;
 
     if (ok) {
         loaded.fixDefaultImages();
@@ -741,6 +798,10 @@ void SQLiteCookbookImportExport::loadCookbook(Cookbook* cookbook)
             row.extraFunctions = intValue(query.value(7), &m_odd);
             recipes.append(row);
             m_stepsByRecipe.insert(row.id, {});
+            if (!row.autoStartId.isEmpty())
+                m_autoStarts.insert(row.autoStartId, AutoStartRow());
+            if (!row.preheatId.isEmpty())
+                m_preheats.insert(row.preheatId, PreheatRow());
         }
         endRead(query, "recipes");
         query.finish();
@@ -748,6 +809,8 @@ void SQLiteCookbookImportExport::loadCookbook(Cookbook* cookbook)
 
     readSteps();
     readMessages();
+    readAutoStarts();
+    readPreheats();
 
     for (const RecipeRow& row : qAsConst(recipes)) {
         std::unique_ptr<Recipe> recipe(new Recipe);
@@ -781,7 +844,10 @@ void SQLiteCookbookImportExport::readSteps()
         return;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    const QString sql = QStringLiteral("select %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11 from Steps order by %12 asc, rowid asc")
+    // In the order of the file: each recipe's steps are put in the order of
+    // their positions here, which costs far less than SQLite sorting the
+    // whole table.
+    const QString sql = QStringLiteral("select %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12 from Steps")
                             .arg(column(S, QStringLiteral("id_step")), column(S, QStringLiteral("id_recipe")),
                                  column(S, QStringLiteral("id_message")), column(S, QStringLiteral("cookingalgorithm")),
                                  column(S, QStringLiteral("temperature")), column(S, QStringLiteral("time")),
@@ -790,16 +856,14 @@ void SQLiteCookbookImportExport::readSteps()
                             .arg(column(S, QStringLiteral("extras")), column(S, QStringLiteral("addmoisture")),
                                  column(S, QStringLiteral("position")));
     execRead(query, sql, "steps");
+    int sequence = 0;
     while (query.next()) {
         // Only steps of the recipes read, and no more than a recipe takes.
         const auto steps = m_stepsByRecipe.find(idText(query.value(1)));
         if (steps == m_stepsByRecipe.end())
             continue;
-        if (steps->size() >= Recipe::maxSteps) {
-            ++m_stepsBeyond[steps.key()];
-            continue;
-        }
         StepRow row;
+        row.place = placeOf(query.value(11), sequence++);
         row.id = idText(query.value(0));
         row.messageId = idText(query.value(2));
         // A missing algorithm is no valid code either.
@@ -811,11 +875,16 @@ void SQLiteCookbookImportExport::readSteps()
         row.fanSpeed = intValue(query.value(8), &m_odd);
         row.extras = intValue(query.value(9), &m_odd);
         row.addMoisture = intValue(query.value(10), &m_odd);
-        steps->append(row);
-        if (!row.messageId.isEmpty())
-            m_messages.insert(row.messageId, MessageRow());
+        if (!keepFirst(*steps, row, Recipe::maxSteps))
+            ++m_stepsBeyond[steps.key()];
     }
     endRead(query, "steps");
+    for (const QVector<StepRow>& steps : qAsConst(m_stepsByRecipe)) {
+        for (const StepRow& row : steps) {
+            if (!row.messageId.isEmpty())
+                m_messages.insert(row.messageId, MessageRow());
+        }
+    }
 }
 
 void SQLiteCookbookImportExport::readMessages()
@@ -897,22 +966,68 @@ QSqlQuery& SQLiteCookbookImportExport::lookup(std::unique_ptr<QSqlQuery>& query,
     return *query;
 }
 
-void SQLiteCookbookImportExport::loadRecipeAutostart(Recipe* recipe, const QString& id)
+void SQLiteCookbookImportExport::readAutoStarts()
 {
     const QString A = QStringLiteral("AutomaticRecipeStart");
-    if (id.isEmpty() || !hasTable(A))
+    if (m_autoStarts.isEmpty() || !hasTable(A))
         return;
-    QSqlQuery& query = lookup(m_autoStartQuery, A, {QStringLiteral("id_automaticRecipeStart"), QStringLiteral("time"), QStringLiteral("day")});
-    query.bindValue(QStringLiteral(":id"), id);
-    execRead(query, "automatic starts");
-    if (query.next()) {
-        auto* autoStart = new AutoStart;
-        autoStart->setID(idText(query.value(0)));
-        autoStart->setTime(query.value(1).toString());
-        autoStart->setDay(intValue(query.value(2), &m_odd));
-        recipe->setAutoStart(autoStart);
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    execRead(query,
+             QStringLiteral("select %1, %2, %3 from AutomaticRecipeStart")
+                 .arg(column(A, QStringLiteral("id_automaticRecipeStart")), column(A, QStringLiteral("time")),
+                      column(A, QStringLiteral("day"))),
+             "automatic starts");
+    // Only those of the recipes read; the first row of an id counts.
+    int missing = m_autoStarts.size();
+    while (missing > 0 && query.next()) {
+        const auto autoStart = m_autoStarts.find(idText(query.value(0)));
+        if (autoStart == m_autoStarts.end() || autoStart->found)
+            continue;
+        *autoStart = AutoStartRow{query.value(1).toString(), intValue(query.value(2), &m_odd), true};
+        --missing;
     }
-    query.finish();
+    endRead(query, "automatic starts");
+}
+
+void SQLiteCookbookImportExport::readPreheats()
+{
+    const QString P = QStringLiteral("Preheat");
+    if (m_preheats.isEmpty() || !hasTable(P))
+        return;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    execRead(query,
+             QStringLiteral("select %1, %2, %3, %4, %5 from Preheat")
+                 .arg(column(P, QStringLiteral("id_preheat")), column(P, QStringLiteral("cookingalgorithm")),
+                      column(P, QStringLiteral("holdingtime")), column(P, QStringLiteral("temperature")),
+                      column(P, QStringLiteral("tolerance"))),
+             "preheats");
+    int missing = m_preheats.size();
+    while (missing > 0 && query.next()) {
+        const auto preheat = m_preheats.find(idText(query.value(0)));
+        if (preheat == m_preheats.end() || preheat->found)
+            continue;
+        preheat->algoCode = query.value(1).isNull() ? -1 : intValue(query.value(1), &m_odd);
+        preheat->holdingTime = intValue(query.value(2), &m_odd);
+        preheat->temperature = intValue(query.value(3), &m_odd);
+        preheat->tolerance = intValue(query.value(4), &m_odd);
+        preheat->found = true;
+        --missing;
+    }
+    endRead(query, "preheats");
+}
+
+void SQLiteCookbookImportExport::loadRecipeAutostart(Recipe* recipe, const QString& id)
+{
+    const auto row = m_autoStarts.constFind(id);
+    if (id.isEmpty() || row == m_autoStarts.cend() || !row->found)
+        return;
+    auto* autoStart = new AutoStart;
+    autoStart->setID(id);
+    autoStart->setTime(row->time);
+    autoStart->setDay(row->day);
+    recipe->setAutoStart(autoStart);
 }
 
 void SQLiteCookbookImportExport::loadRecipeImage(Recipe* recipe, const QString& id)
@@ -959,28 +1074,18 @@ QSharedPointer<RecipeImage> SQLiteCookbookImportExport::loadImage(const QString&
 
 void SQLiteCookbookImportExport::loadRecipePreheat(Recipe* recipe, const QString& id)
 {
-    const QString P = QStringLiteral("Preheat");
-    if (id.isEmpty() || !hasTable(P))
+    const auto row = m_preheats.constFind(id);
+    if (id.isEmpty() || row == m_preheats.cend() || !row->found)
         return;
-    QSqlQuery& query = lookup(m_preheatQuery, P, {QStringLiteral("id_preheat"), QStringLiteral("cookingalgorithm"), QStringLiteral("holdingtime"),
-                                                   QStringLiteral("temperature"), QStringLiteral("tolerance")});
-    query.bindValue(QStringLiteral(":id"), id);
-    execRead(query, "preheats");
-    if (!query.next()) {
-        query.finish();
-        return;
-    }
-    const int code = query.value(1).isNull() ? -1 : intValue(query.value(1), &m_odd);
     std::unique_ptr<RecipePreheat> preheat(new RecipePreheat);
-    preheat->setID(idText(query.value(0)));
-    preheat->setHoldingTime(intValue(query.value(2), &m_odd));
-    preheat->setTemperature(intValue(query.value(3), &m_odd));
-    preheat->setTolerance(intValue(query.value(4), &m_odd));
-    query.finish();
+    preheat->setID(id);
+    preheat->setHoldingTime(row->holdingTime);
+    preheat->setTemperature(row->temperature);
+    preheat->setTolerance(row->tolerance);
     try {
-        preheat->setAlgo(getNewAlgo(code));
+        preheat->setAlgo(getNewAlgo(row->algoCode));
     } catch (...) {
-        addProblem(QStringLiteral("Recipe \"%1\": the preheat has the unknown algorithm code %2").arg(recipe->getName()).arg(code));
+        addProblem(QStringLiteral("Recipe \"%1\": the preheat has the unknown algorithm code %2").arg(recipe->getName()).arg(row->algoCode));
         throw;
     }
     recipe->setPreheat(preheat.release());
@@ -1029,11 +1134,14 @@ void SQLiteCookbookImportExport::readEntries()
         return;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    const QString sql = QStringLiteral("select %1, %2, %3, %4 from productgroupentry order by %5 asc, rowid asc")
+    // In the order of the file, put in the order of their positions here
+    // (as the steps).
+    const QString sql = QStringLiteral("select %1, %2, %3, %4, %5 from productgroupentry")
                             .arg(column(E, QStringLiteral("id_recipe")), column(E, QStringLiteral("id_productGroup")),
                                  column(E, QStringLiteral("trays")), column(E, QStringLiteral("usergroup")),
                                  column(E, QStringLiteral("position")));
     execRead(query, sql, "group entries");
+    int sequence = 0;
     while (query.next()) {
         // Only entries of the groups read that point at a recipe read, and
         // no more than a group takes.
@@ -1041,12 +1149,14 @@ void SQLiteCookbookImportExport::readEntries()
         if (entries == m_entriesByGroup.end())
             continue;
         Recipe* recipe = m_recipesById.value(idText(query.value(0)));
-        if (!recipe)
+        if (!recipe) {
             ++m_entriesMissing[entries.key()];
-        else if (entries->size() >= ProductGroup::maxEntries)
+            continue;
+        }
+        const EntryRow row{placeOf(query.value(4), sequence++), recipe, intValue(query.value(2), &m_odd),
+                           intValue(query.value(3), &m_odd)};
+        if (!keepFirst(*entries, row, ProductGroup::maxEntries))
             ++m_entriesBeyond[entries.key()];
-        else
-            entries->append(EntryRow{recipe, intValue(query.value(2), &m_odd), intValue(query.value(3), &m_odd)});
     }
     endRead(query, "group entries");
 }

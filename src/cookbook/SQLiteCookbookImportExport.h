@@ -106,7 +106,22 @@ private:
         QString imageId;
         QString name;
     };
+    // Where a step or group entry goes among those of its recipe or group.
+    struct Place {
+        int rank = 0;      // NULL, number, anything else
+        double value = 0;
+        int sequence = 0;  // the row's place in the file
+        bool operator<(const Place& other) const
+        {
+            if (rank != other.rank)
+                return rank < other.rank;
+            if (value != other.value)
+                return value < other.value;
+            return sequence < other.sequence;
+        }
+    };
     struct StepRow {
+        Place place;
         QString id;
         QString messageId;
         int algoCode = 0;
@@ -123,7 +138,20 @@ private:
         int action = 0;
         bool found = false;
     };
+    struct AutoStartRow {
+        QString time;
+        int day = 0;
+        bool found = false;
+    };
+    struct PreheatRow {
+        int algoCode = -1;
+        int holdingTime = 0;
+        int temperature = 0;
+        int tolerance = 0;
+        bool found = false;
+    };
     struct EntryRow {
+        Place place;
         Recipe* recipe = nullptr;
         int trays = 0;
         int usergroup = 0;
@@ -131,14 +159,20 @@ private:
 
     struct Writers; // the insert statements of one save, prepared once
 
+    static Place placeOf(const QVariant& position, int sequence);
+
     // Runs a prepared insert: false when the file's keys refuse the row,
     // which is then left out; any other failure aborts the save.
     bool execInsert(QSqlQuery& query, const char* what);
-    // The rows of the recipes, groups and messages read, kept in memory.
+    // What the recipes and groups read refer to: one pass over each table,
+    // keeping in memory only those rows.
     void readSteps();
     void readMessages();
+    void readAutoStarts();
+    void readPreheats();
     void readEntries();
-    // The prepared lookup by id of one table, made on first use.
+    // The prepared lookup by id of a table (the pictures, which are read
+    // only when not cached), made on first use.
     QSqlQuery& lookup(std::unique_ptr<QSqlQuery>& query, const QString& table, const QStringList& columns);
     // Column reference for a query, or NULL when the file lacks the column.
     QString column(const QString& table, const QString& name);
@@ -154,9 +188,7 @@ private:
     QString m_path;
     int m_odd = 0;              // values read as 0 that were no integers
     int m_reportedProblems = 0; // problems already on standard error
-    std::unique_ptr<QSqlQuery> m_autoStartQuery;
     std::unique_ptr<QSqlQuery> m_imageQuery;
-    std::unique_ptr<QSqlQuery> m_preheatQuery;
     QHash<QString, QSet<QString> > m_columns;   // lower-case table -> columns
     QHash<QString, QString> m_storedImageIds;     // picture id -> id of its row
     QHash<QByteArray, QString> m_savedImageBytes; // PNG bytes -> id of its row
@@ -167,6 +199,8 @@ private:
     QHash<QString, QVector<StepRow> > m_stepsByRecipe;
     QHash<QString, int> m_stepsBeyond;
     QHash<QString, MessageRow> m_messages;
+    QHash<QString, AutoStartRow> m_autoStarts;
+    QHash<QString, PreheatRow> m_preheats;
     QHash<QString, QVector<EntryRow> > m_entriesByGroup;
     QHash<QString, int> m_entriesMissing;
     QHash<QString, int> m_entriesBeyond;

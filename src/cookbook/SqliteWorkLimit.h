@@ -13,8 +13,8 @@ struct sqlite3;
 class SqliteWorkLimit
 {
 public:
-    // About forty times what reading the largest cookbook the oven accepts
-    // takes, every picture included (1.3 million): a fraction of a second
+    // About eighty times what reading the largest cookbook the oven accepts
+    // takes, every picture included (0.6 million): a fraction of a second
     // of SQLite's work on a desktop, a few seconds on the panel.
     static const qint64 defaultSteps = 50LL * 1000 * 1000;
 

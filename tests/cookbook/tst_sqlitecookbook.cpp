@@ -632,6 +632,68 @@ private slots:
         QVERIFY(!CookbookImageManager::get().getImageByID(QStringLiteral("i1")));
     }
 
+    // Steps and group entries are read in the order of their positions,
+    // rows of equal position in the order of the file, and only as many as
+    // a recipe or group takes: the first by position, whatever order the
+    // file holds them in.
+    void rowsInTheOrderOfTheirPositions_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QList<int> >("temperatures"); // of Apple's steps
+        QTest::addColumn<QList<int> >("trays");        // of the entries of Fruit
+        QTest::addColumn<QString>("problem");
+
+        const QString steps = QStringLiteral(
+            "DELETE FROM Steps WHERE id_recipe = 'r1';"
+            " WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < %1)"
+            " INSERT INTO Steps SELECT 'x' || x, 'r1', '', 0, x * 100, 60, 0, 0, 0, 0, 0, 0, 0, %2 FROM c;");
+        QList<int> reversed;
+        for (int x = 25; x > 5; --x)
+            reversed << x * 100;
+        QTest::newRow("25 steps in reverse: the first 20 by position")
+            << steps.arg(25).arg(QStringLiteral("26 - x")) << reversed << QList<int>{0, 4} << "5 steps beyond";
+        QTest::newRow("equal positions in the order of the file, NULL first")
+            << steps.arg(4).arg(QStringLiteral("CASE x WHEN 4 THEN NULL ELSE 7 END")) << QList<int>{400, 100, 200, 300}
+            << QList<int>{0, 4} << "";
+        QTest::newRow("positions as text after the numbers")
+            << steps.arg(3).arg(QStringLiteral("CASE x WHEN 1 THEN 'a' ELSE 4 - x END")) << QList<int>{300, 200, 100}
+            << QList<int>{0, 4} << "";
+
+        QList<int> trays;
+        for (int x = 401; x > 2; --x)
+            trays << x;
+        QTest::newRow("401 entries in reverse: the first 399 by position")
+            << QStringLiteral("DELETE FROM ProductGroupEntry;"
+                              " WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 401)"
+                              " INSERT INTO ProductGroupEntry SELECT CASE x % 2 WHEN 0 THEN 'r1' ELSE 'r2' END, 'g1',"
+                              " x, 402 - x, 0 FROM c;")
+            << QList<int>{15000, 4000} << trays << "2 entries beyond";
+    }
+
+    void rowsInTheOrderOfTheirPositions()
+    {
+        QFETCH(QString, change);
+        QFETCH(QList<int>, temperatures);
+        QFETCH(QList<int>, trays);
+        QFETCH(QString, problem);
+        const QString path = build(QStringLiteral("in.db"), fixtureSql() + change);
+        SQLiteCookbookImportExport reader;
+        Cookbook cookbook;
+        QVERIFY(reader.importCookbook(path, &cookbook));
+
+        QList<int> gotTemperatures;
+        for (const auto& step : cookbook.getRecipeByName(QStringLiteral("Apple"))->getAllSteps())
+            gotTemperatures << step->getTemperature();
+        QCOMPARE(gotTemperatures, temperatures);
+        QList<int> gotTrays;
+        for (const ProductGroup::Entry* entry : cookbook.getProductGroupByName(QStringLiteral("Fruit"))->getAllEntries())
+            gotTrays << entry->getTrays();
+        QCOMPARE(gotTrays, trays);
+        const QString problems = reader.getProblems().join(QLatin1Char('\n'));
+        QVERIFY2(problem.isEmpty() ? !problems.contains(QLatin1String("beyond")) : problems.contains(problem),
+                 qPrintable(problems));
+    }
+
     // Files that would keep a reader busy without end are refused before a
     // row is read: under the format's names only plain tables are read.
     void hostileFiles_data()

@@ -17,6 +17,7 @@ QSharedPointer<const CookbookSnapshot> CookbookSnapshot::take(const Cookbook& co
     // A recipe equal to the one the previous snapshot copied from the same
     // object is shared; only changed and new recipes are copied.
     auto add = [&s, &previous](const Recipe* recipe) {
+        const int index = s.m_recipes.size();
         QSharedPointer<const Recipe> copy;
         if (previous) {
             const int old = previous->m_indexOfSource.value(recipe, -1);
@@ -25,7 +26,6 @@ QSharedPointer<const CookbookSnapshot> CookbookSnapshot::take(const Cookbook& co
         }
         if (!copy)
             copy = QSharedPointer<const Recipe>(new Recipe(*recipe));
-        const int index = s.m_recipes.size();
         s.m_recipes.append(copy);
         s.m_indexOfSource.insert(recipe, index);
         return index;
@@ -36,10 +36,32 @@ QSharedPointer<const CookbookSnapshot> CookbookSnapshot::take(const Cookbook& co
     }
     s.m_listed = s.m_recipes.size();
 
+    // A group whose entries come out as those of the previous snapshot's
+    // group at the same place shares them with it: nothing is copied for it.
+    auto unchanged = [&s](const Group& before, const ProductGroup* group) {
+        int i = 0;
+        for (const ProductGroup::Entry* entry : group->getAllEntries()) {
+            if (!entry->getRecipe())
+                continue;
+            const int index = s.m_indexOfSource.value(entry->getRecipe(), -1);
+            if (index < 0 || i >= before.entries.size())
+                return false;
+            const Entry& old = before.entries.at(i++);
+            if (old.recipe != index || old.trays != entry->getTrays() || old.usergroup != entry->getUsergroup())
+                return false;
+        }
+        return i == before.entries.size();
+    };
     const QList<ProductGroup*>& groups = cookbook.getAllProductGroups();
     s.m_groups.reserve(groups.size());
-    for (const ProductGroup* group : groups) {
+    for (int g = 0; g < groups.size(); ++g) {
+        const ProductGroup* group = groups.at(g);
         Group copy{group->getID(), group->getName(), group->getImage(), {}};
+        if (previous && g < previous->m_groups.size() && unchanged(previous->m_groups.at(g), group)) {
+            copy.entries = previous->m_groups.at(g).entries;
+            s.m_groups.append(copy);
+            continue;
+        }
         copy.entries.reserve(group->getAllEntries().size());
         for (const ProductGroup::Entry* entry : group->getAllEntries()) {
             const Recipe* recipe = entry->getRecipe();

@@ -2,8 +2,8 @@
 
 // What a cookbook holds at one moment, for writing it on the background
 // thread: taken on the GUI thread in a fraction of a deep copy's time, since
-// every recipe that did not change since the previous snapshot is shared
-// with it instead of copied. Nothing in a snapshot changes once taken, so the
+// every recipe and group entry list that did not change since the previous
+// snapshot is shared with it instead of copied. Nothing in a snapshot changes once taken, so the
 // background thread reads it while the GUI thread edits the cookbook.
 
 #include <QHash>

@@ -609,9 +609,8 @@ bool SQLiteCookbookImportExport::importCookbook(const QString& path, Cookbook* c
         addProblem(QStringLiteral("Cannot open %1: %2").arg(path, m_db.lastError().text()));
     else if (!(ok = m_limit.attach(m_db)))
         addProblem(QStringLiteral("%1 is not opened by SQLite").arg(path));
-    else if (!(ok = hasOnlyPlainTables()))
-        addProblem(QStringLiteral("%1 is not a cookbook (its tables are not plain tables)").arg(path));
-    else if (!(ok = hasQ8Info()))
+    // hasOnlyPlainTables says itself why it refuses a file.
+    else if ((ok = hasOnlyPlainTables()) && !(ok = hasQ8Info()))
         addProblem(QStringLiteral("%1 is not a cookbook (no version table)").arg(path));
 
     // Read into a private cookbook, so that a failure halfway through leaves
@@ -684,8 +683,10 @@ bool SQLiteCookbookImportExport::hasOnlyPlainTables()
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("select type, name, sql from sqlite_master where lower(name) in (%1)")
-                        .arg(names.join(QLatin1Char(',')))))
+                        .arg(names.join(QLatin1Char(','))))) {
+        addProblem(QStringLiteral("%1 is not a cookbook: %2").arg(m_path, query.lastError().text()));
         return false;
+    }
     QStringList tables;
     while (query.next()) {
         const QString type = query.value(0).toString();
@@ -697,14 +698,18 @@ bool SQLiteCookbookImportExport::hasOnlyPlainTables()
         }
         tables << name;
     }
-    if (query.lastError().isValid())
+    if (query.lastError().isValid()) {
+        addProblem(QStringLiteral("%1 is not a cookbook: %2").arg(m_path, query.lastError().text()));
         return false;
+    }
     for (const QString& table : qAsConst(tables)) {
         // The name comes from the file: quoted as an identifier.
         QString quoted = table;
         quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-        if (!query.exec(QStringLiteral("PRAGMA table_xinfo(\"%1\")").arg(quoted)))
+        if (!query.exec(QStringLiteral("PRAGMA table_xinfo(\"%1\")").arg(quoted))) {
+            addProblem(QStringLiteral("The table %1 cannot be read: %2").arg(table, query.lastError().text()));
             return false;
+        }
         while (query.next()) {
             // Hidden 2: a generated column computed whenever it is read.
             if (query.value(6).toInt() == 2) {
@@ -712,8 +717,10 @@ bool SQLiteCookbookImportExport::hasOnlyPlainTables()
                 return false;
             }
         }
-        if (query.lastError().isValid())
+        if (query.lastError().isValid()) {
+            addProblem(QStringLiteral("The table %1 cannot be read: %2").arg(table, query.lastError().text()));
             return false;
+        }
     }
     return true;
 }

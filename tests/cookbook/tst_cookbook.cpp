@@ -321,6 +321,93 @@ private slots:
         QCOMPARE(after.getRecipeByModelId(QStringLiteral("m1")), after.getRecipeById(QStringLiteral("rb")));
     }
 
+    // A snapshot taken from the one before it shares what did not change;
+    // whatever changed since, the cookbook it gives is the one a deep copy
+    // of the edited cookbook gives.
+    void snapshotAfterAnEdit_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("nothing") << "nothing";
+        QTest::newRow("a step changed") << "step";
+        QTest::newRow("entries moved within a group") << "reposition";
+        QTest::newRow("groups swapped") << "swap groups";
+        QTest::newRow("a group renamed") << "rename";
+        QTest::newRow("an entry's trays changed") << "trays";
+        QTest::newRow("an entry removed and another added") << "replace entry";
+        QTest::newRow("a recipe added before the others") << "add recipe";
+        QTest::newRow("a recipe removed") << "remove recipe";
+        QTest::newRow("recipes swapped in the list, an entry following") << "swap recipes";
+        QTest::newRow("a recipe only in a group") << "unlisted";
+    }
+
+    void snapshotAfterAnEdit()
+    {
+        QFETCH(QString, edit);
+        Cookbook source;
+        for (const char* name : {"b", "c", "d"})
+            source.addRecipe(makeRecipe(QLatin1String(name), 100, QStringLiteral("id-") + QLatin1String(name)));
+        Recipe* b = source.getRecipeByName(QStringLiteral("b"));
+        Recipe* c = source.getRecipeByName(QStringLiteral("c"));
+        Recipe* d = source.getRecipeByName(QStringLiteral("d"));
+        ProductGroup* one = makeGroup(QStringLiteral("one"), QStringLiteral("g1"));
+        ProductGroup* two = makeGroup(QStringLiteral("two"), QStringLiteral("g2"));
+        source.addProductGroup(one);
+        source.addProductGroup(two);
+        one->addEntry(new ProductGroup::Entry(b, 1, 2));
+        one->addEntry(new ProductGroup::Entry(c, 3, 4));
+        two->addEntry(new ProductGroup::Entry(b, 1, 2));
+        two->addEntry(new ProductGroup::Entry(c, 3, 4));
+        Recipe outside;
+        outside.setName(QStringLiteral("outside"));
+        outside.setID(QStringLiteral("id-outside"));
+
+        const auto first = CookbookSnapshot::take(source, {});
+        if (edit == QLatin1String("step"))
+            c->getAllSteps().first()->setTemperature(4711);
+        else if (edit == QLatin1String("reposition"))
+            one->repositionRecipeAtTo(0, 1);
+        else if (edit == QLatin1String("swap groups"))
+            source.swapProductGroupByIndex(0, 1);
+        else if (edit == QLatin1String("rename"))
+            two->setName(QStringLiteral("renamed"));
+        else if (edit == QLatin1String("trays"))
+            two->getAllEntries().last()->setTrays(9);
+        else if (edit == QLatin1String("replace entry")) {
+            one->removeRecipe(c);
+            one->addEntry(new ProductGroup::Entry(d, 3, 4));
+        } else if (edit == QLatin1String("add recipe")) {
+            source.addRecipe(makeRecipe(QStringLiteral("a"), 100, QStringLiteral("id-a")));
+        } else if (edit == QLatin1String("remove recipe")) {
+            source.removeRecipe(b);
+        } else if (edit == QLatin1String("swap recipes")) {
+            source.swapRecipesByIndex(0, 2);
+            one->getAllEntries().first()->setRecipe(d);
+        } else if (edit == QLatin1String("unlisted")) {
+            two->getAllEntries().first()->setRecipe(&outside);
+        }
+        const auto second = CookbookSnapshot::take(source, first);
+
+        auto describe = [](const Cookbook& cookbook) {
+            QStringList lines{recipeNames(cookbook).join(QLatin1Char(','))};
+            for (const ProductGroup* group : cookbook.getAllProductGroups()) {
+                QStringList entries;
+                for (const ProductGroup::Entry* entry : group->getAllEntries())
+                    entries << QStringLiteral("%1/%2/%3/%4")
+                                   .arg(entry->getRecipe()->getName())
+                                   .arg(entry->getRecipe()->getFirstTemperature())
+                                   .arg(entry->getTrays())
+                                   .arg(entry->getUsergroup());
+                lines << group->getID() + QLatin1Char(':') + group->getName() + QLatin1Char(':') + entries.join(QLatin1Char(','));
+            }
+            return lines;
+        };
+        Cookbook reference(source);
+        Cookbook written;
+        second->copyTo(written);
+        QCOMPARE(describe(written), describe(reference));
+        two->getAllEntries().first()->setRecipe(b);
+    }
+
     void merge()
     {
         Cookbook mine;

@@ -60,6 +60,11 @@ void TestCookbookManager::scenarios_data()
     QTest::newRow("first start: setting, empty stored cookbook, first save in the working folder")
         << QStringList() << "" << QStringList{"init", "save"} << ""
         << QStringList{"cookbook/cookbook.db=", "cookbooks/cookbook.db="} << "cookbook.db" << "" << "UCC";
+    // Saved where the next start reads it: the working copy of the cookbook
+    // the setting names.
+    QTest::newRow("start with a setting of a cookbook not stored: the first save in its working copy")
+        << QStringList() << "Bakery.db" << QStringList{"init", "add:Cake", "save"} << ""
+        << QStringList{"cookbook/Bakery.db=Cake", "cookbooks/Bakery.db="} << "Bakery.db" << "Cake" << "UCC";
     QTest::newRow("start with the working copy: loaded, nothing copied")
         << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/cookbook.db=Old"} << "cookbook.db" << init << ""
         << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/cookbook.db=Old"} << "cookbook.db" << "Soup" << "C";

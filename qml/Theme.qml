@@ -38,6 +38,14 @@ QtObject {
     readonly property int iconSize: 32
     readonly property int iconSizeLarge: 80
     readonly property int dialogWidth: 440
+    // Cookbook tiles are no narrower than this: two to a row upright, more
+    // on a wide panel.
+    readonly property int tileMinWidth: 190
+    // A dialog beside its key pad on a wide panel.
+    readonly property int dialogWidthWide: 720
+    readonly property int scrollBarWidth: 6
+    // Height of the fade that tells a list goes on past its edge.
+    readonly property int scrollFadeHeight: 56
 
     // States.
     readonly property real disabledOpacity: 0.38

@@ -119,7 +119,10 @@ Rectangle {
             }
         }
 
+        // Over the grid, not in its scrolling content.
         Text {
+            textFormat: Text.PlainText
+            parent: grid
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.margin
             visible: grid.count === 0
@@ -130,6 +133,10 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
+    }
+
+    ScrollHint {
+        flickable: grid
     }
 
     Rectangle {

@@ -71,6 +71,7 @@ Item {
             spacing: Theme.spacing
 
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: selection.title
                 visible: text !== ""
@@ -106,6 +107,7 @@ Item {
                 }
 
                 Text {
+                    textFormat: Text.PlainText
                     anchors.fill: field
                     verticalAlignment: Text.AlignVCenter
                     visible: field.text === ""

@@ -1,13 +1,18 @@
 import QtQuick 2.15
 import ".."
+import "../errors"
 
 // Title bar at the top of every page: an optional back button, the page
-// title, and room on the right for items of the page (default children).
+// title, room on the right for items of the page (default children) and, at
+// the right end, the error button while any error is listed. A long title
+// takes two lines and a smaller font before it is shortened.
 Rectangle {
     id: header
 
     property string title
     property bool backVisible: false
+    // Off on a page that shows the error button elsewhere (the main page).
+    property bool errorButtonVisible: true
     default property alias trailing: trailingRow.data
 
     signal backClicked()
@@ -35,32 +40,53 @@ Rectangle {
         anchors.leftMargin: back.visible ? Theme.spacingSmall : Theme.margin
         anchors.verticalCenter: parent.verticalCenter
         width: Theme.accentLineWidth
-        height: titleText.font.pixelSize
+        height: Theme.fontTitle
         radius: width / 2
         color: Theme.accent
     }
 
     Text {
         id: titleText
+        textFormat: Text.PlainText
+        objectName: "pageTitle"
         anchors.left: marker.right
         anchors.leftMargin: Theme.spacing - Theme.accentLineWidth
         anchors.right: trailingRow.left
         anchors.rightMargin: Theme.spacing
         anchors.verticalCenter: parent.verticalCenter
+        height: parent.height - 2 * Theme.spacingSmall
         text: header.title
         color: Theme.text
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontTitle
         font.bold: true
+        verticalAlignment: Text.AlignVCenter
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Theme.fontSmall
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         elide: Text.ElideRight
     }
 
     Row {
         id: trailingRow
-        anchors.right: parent.right
+        anchors.right: errorButton.visible ? errorButton.left : parent.right
         anchors.rightMargin: Theme.spacingSmall
         anchors.verticalCenter: parent.verticalCenter
         spacing: Theme.spacingSmall
+    }
+
+    ErrorButton {
+        id: errorButton
+        objectName: "headerErrorButton"
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.spacingSmall
+        anchors.verticalCenter: parent.verticalCenter
+        width: Theme.touchTarget
+        height: Theme.touchTarget
+        compact: true
+        controller: header.errorButtonVisible && typeof errorHandlerViewController !== "undefined"
+                    ? errorHandlerViewController : null
     }
 
     Rectangle {

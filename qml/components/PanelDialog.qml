@@ -13,6 +13,9 @@ Item {
     property string acceptText: qsTr("OK") + Tr.emptyStr()
     property string rejectText       // empty: no reject button
     property bool opened: false
+    // A dialog that places its buttons itself turns these off.
+    property bool buttonsShown: true
+    property int cardWidth: Theme.dialogWidth
     default property alias content: extra.data
 
     signal accepted()
@@ -56,8 +59,12 @@ Item {
         id: card
         objectName: "dialogCard"
         anchors.centerIn: parent
-        width: Math.min(dialog.width - 2 * Theme.margin, Theme.dialogWidth)
-        height: column.implicitHeight + 2 * Theme.spacingLarge
+        width: Math.min(dialog.width - 2 * Theme.margin, dialog.cardWidth)
+        // The buttons keep their place at the bottom; a body taller than the
+        // panel leaves scrolls above them.
+        height: Math.min(column.implicitHeight + (buttons.visible ? buttons.height + Theme.spacing : 0)
+                         + 2 * Theme.spacingLarge,
+                         dialog.height - 2 * Theme.margin)
         radius: Theme.radius
         color: Theme.surface
         border.width: Theme.borderWidth
@@ -73,64 +80,91 @@ Item {
             color: Theme.accent
         }
 
-        Column {
-            id: column
+        Flickable {
+            id: body
+            objectName: "dialogBody"
+            anchors.top: parent.top
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.top: parent.top
+            anchors.bottom: buttons.visible ? buttons.top : parent.bottom
+            anchors.topMargin: Theme.spacingLarge
+            anchors.leftMargin: Theme.spacingLarge
+            anchors.rightMargin: Theme.spacingLarge
+            anchors.bottomMargin: buttons.visible ? Theme.spacing : Theme.spacingLarge
+            contentHeight: column.implicitHeight
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Column {
+                id: column
+                width: body.width
+                spacing: Theme.spacing
+
+                Text {
+                    textFormat: Text.PlainText
+                    objectName: "dialogTitle"
+                    width: parent.width
+                    text: dialog.title
+                    visible: text !== ""
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontTitle
+                    font.bold: true
+                    wrapMode: Text.Wrap
+                }
+
+                Text {
+                    textFormat: Text.PlainText
+                    objectName: "dialogText"
+                    width: parent.width
+                    text: dialog.text
+                    visible: text !== ""
+                    color: Theme.textMuted
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontBody
+                    wrapMode: Text.Wrap
+                    lineHeight: 1.15
+                }
+
+                Column {
+                    id: extra
+                    width: parent.width
+                    spacing: Theme.spacing
+                }
+            }
+        }
+
+        ScrollHint {
+            flickable: body
+            fadeColor: Theme.surface
+        }
+
+        Row {
+            id: buttons
+            visible: dialog.buttonsShown
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
             anchors.margins: Theme.spacingLarge
             spacing: Theme.spacing
 
-            Text {
-                width: parent.width
-                text: dialog.title
-                visible: text !== ""
-                color: Theme.text
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontTitle
-                font.bold: true
-                wrapMode: Text.Wrap
+            PanelButton {
+                id: rejectButton
+                objectName: "rejectButton"
+                visible: dialog.rejectText !== ""
+                width: (parent.width - parent.spacing) / 2
+                text: dialog.rejectText
+                onClicked: dialog.reject()
             }
 
-            Text {
-                width: parent.width
-                text: dialog.text
-                visible: text !== ""
-                color: Theme.textMuted
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontBody
-                wrapMode: Text.Wrap
-                lineHeight: 1.15
-            }
-
-            Column {
-                id: extra
-                width: parent.width
-                spacing: Theme.spacing
-            }
-
-            Row {
-                width: parent.width
-                spacing: Theme.spacing
-                topPadding: Theme.spacingSmall
-
-                PanelButton {
-                    id: rejectButton
-                    objectName: "rejectButton"
-                    visible: dialog.rejectText !== ""
-                    width: (parent.width - parent.spacing) / 2
-                    text: dialog.rejectText
-                    onClicked: dialog.reject()
-                }
-
-                PanelButton {
-                    id: acceptButton
-                    objectName: "acceptButton"
-                    width: rejectButton.visible ? (parent.width - parent.spacing) / 2 : parent.width
-                    text: dialog.acceptText
-                    highlighted: true
-                    onClicked: dialog.accept()
-                }
+            PanelButton {
+                id: acceptButton
+                objectName: "acceptButton"
+                width: rejectButton.visible ? (parent.width - parent.spacing) / 2 : parent.width
+                text: dialog.acceptText
+                highlighted: true
+                onClicked: dialog.accept()
             }
         }
     }

@@ -62,6 +62,7 @@ Item {
         }
 
         Text {
+            textFormat: Text.PlainText
             id: text
             objectName: "bannerText"
             anchors.left: sign.right

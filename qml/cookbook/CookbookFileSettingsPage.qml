@@ -64,7 +64,8 @@ Rectangle {
         model: files
 
         delegate: Rectangle {
-            width: list.width
+            // Clear of the scroll bar.
+            width: list.width - 2 * Theme.scrollBarWidth
             height: Theme.touchTarget + Theme.spacing
             radius: Theme.radius
             color: touch.pressed ? Theme.surfacePressed : Theme.surfaceRaised
@@ -90,6 +91,7 @@ Rectangle {
             }
 
             Text {
+                textFormat: Text.PlainText
                 anchors.left: bookIcon.right
                 anchors.right: deleteButton.left
                 anchors.margins: Theme.spacing
@@ -115,7 +117,10 @@ Rectangle {
             }
         }
 
+        // Over the list, not in its scrolling content.
         Text {
+            textFormat: Text.PlainText
+            parent: list
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.margin
             visible: list.count === 0
@@ -125,6 +130,10 @@ Rectangle {
             font.pixelSize: Theme.fontBody
             horizontalAlignment: Text.AlignHCenter
         }
+    }
+
+    ScrollHint {
+        flickable: list
     }
 
     Rectangle {

@@ -1,7 +1,9 @@
 import QtQuick 2.15
 import ".."
+import "../components"
 
-// A cookbook list as a grid of tiles, two to a row. Works on every cookbook
+// A cookbook list as a grid of tiles, two to a row upright and more on a wide
+// panel, where the tiles are no taller than the view. Works on every cookbook
 // list model: the roles it reads ("name", "image", "id", "isSelected") are
 // common to all of them.
 GridView {
@@ -13,11 +15,11 @@ GridView {
 
     signal tileClicked(string id, int index)
 
-    readonly property int columns: 2
+    readonly property int columns: Math.max(2, Math.floor(width / Theme.tileMinWidth))
 
     clip: true
     cellWidth: Math.floor(width / columns)
-    cellHeight: cellWidth + Theme.fontBody * 2
+    cellHeight: Math.min(cellWidth + Theme.fontBody * 3.5, Math.max(height, Theme.fontBody * 9))
     boundsBehavior: Flickable.StopAtBounds
 
     delegate: CookbookTile {
@@ -31,7 +33,11 @@ GridView {
         onClicked: grid.tileClicked(model.id, index)
     }
 
+    // Over the grid, not in its scrolling content.
     Text {
+        textFormat: Text.PlainText
+        objectName: "emptyText"
+        parent: grid
         anchors.centerIn: parent
         width: parent.width - 2 * Theme.margin
         visible: grid.count === 0 && text !== ""
@@ -41,5 +47,10 @@ GridView {
         font.pixelSize: Theme.fontBody
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
+    }
+
+    ScrollHint {
+        parent: grid
+        flickable: grid
     }
 }

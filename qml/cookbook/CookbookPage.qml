@@ -113,6 +113,7 @@ Rectangle {
                 border.color: Theme.outline
 
                 Text {
+                    textFormat: Text.PlainText
                     anchors.fill: parent
                     anchors.leftMargin: Theme.spacingSmall
                     anchors.rightMargin: Theme.spacingSmall
@@ -136,6 +137,7 @@ Rectangle {
     }
 
     Text {
+        textFormat: Text.PlainText
         id: hint
         objectName: "hint"
         anchors.top: tabs.visible ? tabs.bottom : header.bottom

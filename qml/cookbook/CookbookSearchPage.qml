@@ -62,6 +62,7 @@ Rectangle {
         }
 
         Text {
+            textFormat: Text.PlainText
             anchors.fill: field
             verticalAlignment: Text.AlignVCenter
             visible: field.text === ""

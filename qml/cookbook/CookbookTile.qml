@@ -17,6 +17,14 @@ Item {
 
     signal clicked()
 
+    // The name takes up to two lines of its font.
+    FontMetrics {
+        id: labelFont
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+        font.bold: true
+    }
+
     Rectangle {
         id: face
         anchors.fill: parent
@@ -53,12 +61,13 @@ Item {
         }
 
         Text {
+            textFormat: Text.PlainText
             id: label
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: Theme.spacingSmall
-            height: Theme.fontBody * 2.6
+            height: Math.ceil(2 * labelFont.height)
             text: tile.name
             color: Theme.text
             font.family: Theme.fontFamily

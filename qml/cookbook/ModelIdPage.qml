@@ -59,7 +59,8 @@ Rectangle {
         model: page.cookbook ? page.cookbook.modelIdModel : null
 
         delegate: Rectangle {
-            width: list.width
+            // Clear of the scroll bar.
+            width: list.width - 2 * Theme.scrollBarWidth
             height: Theme.touchTarget + Theme.spacing
             radius: Theme.radius
             color: touch.pressed ? Theme.surfacePressed : Theme.surfaceRaised
@@ -73,6 +74,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
 
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: model.modelId
                     color: Theme.text
@@ -82,6 +84,7 @@ Rectangle {
                     elide: Text.ElideRight
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: model.isAssigned ? model.recipeName : qsTr("No recipe") + Tr.emptyStr()
                     color: model.isAssigned ? Theme.accent : Theme.textMuted
@@ -102,7 +105,10 @@ Rectangle {
             }
         }
 
+        // Over the list, not in its scrolling content.
         Text {
+            textFormat: Text.PlainText
+            parent: list
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.margin
             visible: list.count === 0
@@ -115,6 +121,10 @@ Rectangle {
         }
     }
 
+    ScrollHint {
+        flickable: list
+    }
+
     GridView {
         id: recipes
         objectName: "modelIdRecipes"
@@ -125,8 +135,9 @@ Rectangle {
         anchors.margins: Theme.spacingSmall
         visible: page.currentModelId !== ""
         clip: true
-        cellWidth: Math.floor(width / 2)
-        cellHeight: cellWidth + Theme.fontBody * 2
+        readonly property int columns: Math.max(2, Math.floor(width / Theme.tileMinWidth))
+        cellWidth: Math.floor(width / columns)
+        cellHeight: Math.min(cellWidth + Theme.fontBody * 3.5, Math.max(height, Theme.fontBody * 9))
         boundsBehavior: Flickable.StopAtBounds
         model: page.cookbook ? page.cookbook.modelIdRecipesModel : null
 
@@ -147,5 +158,9 @@ Rectangle {
                 cookbook.modelIdAssigned(modelId, recipeId)
             }
         }
+    }
+
+    ScrollHint {
+        flickable: recipes
     }
 }

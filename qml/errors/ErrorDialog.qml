@@ -2,7 +2,9 @@ import QtQuick 2.15
 import ".."
 import "../components"
 
-// The error dialog: the list of current errors; OK acknowledges them.
+// The error dialog: the list of current errors; OK acknowledges them. A list
+// longer than half the panel scrolls inside the card and shows that more
+// follows.
 PanelDialog {
     id: dialog
 
@@ -15,11 +17,21 @@ PanelDialog {
             controller.acknowledgeClicked()
     }
 
-    ErrorList {
-        objectName: "errorList"
-        controller: dialog.controller
+    Item {
         width: parent.width
-        // Long lists scroll inside the card.
-        height: Math.min(contentHeight, dialog.height / 2)
+        height: errorList.height
+
+        ErrorList {
+            id: errorList
+            objectName: "errorList"
+            controller: dialog.controller
+            width: parent.width
+            height: Math.min(contentHeight, dialog.height / 2)
+        }
+
+        ScrollHint {
+            flickable: errorList
+            fadeColor: Theme.surface
+        }
     }
 }

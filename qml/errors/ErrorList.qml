@@ -22,7 +22,8 @@ ListView {
 
     delegate: Rectangle {
         objectName: "errorRow"
-        width: list.width
+        // Clear of the scroll bar.
+        width: list.width - 2 * Theme.scrollBarWidth
         height: content.implicitHeight + 2 * Theme.spacingSmall
         radius: Theme.radiusSmall
         color: Theme.surfaceRaised
@@ -41,6 +42,7 @@ ListView {
                 spacing: Theme.spacing
 
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "errorNumber"
                     text: (index + 1) + "."
                     color: Theme.textMuted
@@ -48,6 +50,7 @@ ListView {
                     font.pixelSize: Theme.fontSmall
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "errorTime"
                     text: list.clockTime(model.time)
                     color: Theme.textMuted
@@ -55,6 +58,7 @@ ListView {
                     font.pixelSize: Theme.fontSmall
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "errorCode"
                     text: model.code
                     color: Theme.accent
@@ -63,6 +67,7 @@ ListView {
                     font.bold: true
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "errorName"
                     text: model.name
                     visible: text !== ""
@@ -73,6 +78,7 @@ ListView {
             }
 
             Text {
+                textFormat: Text.PlainText
                 objectName: "errorDetails"
                 width: parent.width
                 text: model.details

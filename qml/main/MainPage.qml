@@ -14,6 +14,11 @@ Rectangle {
     objectName: "mainPage"
     color: Theme.background
 
+    // Cleaning is offered on ovens that have the forced rinse it may need.
+    readonly property bool cleaningOffered: typeof cleaningViewController !== "undefined" && !!cleaningViewController
+                                            && cleaningViewController.isForcedRinsingAvailable
+    readonly property var cooking: typeof cookingViewController !== "undefined" ? cookingViewController : null
+
     function show(screen) {
         if (typeof passwordViewController !== "undefined" && passwordViewController)
             passwordViewController.setScreen(screen)
@@ -25,6 +30,8 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("Home") + Tr.emptyStr()
+        // The footer has the error button.
+        errorButtonVisible: false
 
         UserButton {}
     }
@@ -37,34 +44,44 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.margins: Theme.margin
 
+        // On a wide panel the three tiles stand side by side.
+        readonly property bool wide: width > height
         // Height left for the tiles once the settings bar and the gaps are off:
         // cooking first and largest.
-        readonly property real free: height - footer.height - 2 * Theme.spacing
+        readonly property real free: height - footer.height - (wide ? 1 : 2) * Theme.spacing
 
         PanelButton {
             id: cooking
             objectName: "cookingButton"
             anchors.top: parent.top
-            width: parent.width
-            height: Math.round(body.free * 0.54)
+            anchors.left: parent.left
+            width: body.wide ? Math.round((parent.width - 2 * Theme.spacing) * 0.4) : parent.width
+            height: body.wide ? body.free : Math.round(body.free * 0.54)
             tile: true
             highlighted: true
             icon: "cooking"
             text: qsTr("Cooking") + Tr.emptyStr()
-            onClicked: page.show(ScreenSwitcher.Cooking)
+            // A fresh recipe, before the screen is asked for.
+            onClicked: {
+                if (page.cooking)
+                    page.cooking.cookingScreenButtonClicked()
+                page.show(ScreenSwitcher.Cooking)
+            }
         }
 
         Row {
             id: tiles
-            anchors.top: cooking.bottom
-            anchors.topMargin: Theme.spacing
-            width: parent.width
-            height: body.free - cooking.height
+            anchors.top: body.wide ? parent.top : cooking.bottom
+            anchors.topMargin: body.wide ? 0 : Theme.spacing
+            anchors.left: body.wide ? cooking.right : parent.left
+            anchors.leftMargin: body.wide ? Theme.spacing : 0
+            anchors.right: parent.right
+            height: body.wide ? body.free : body.free - cooking.height
             spacing: Theme.spacing
 
             PanelButton {
                 objectName: "cookbookButton"
-                width: (parent.width - parent.spacing) / 2
+                width: cleaningButton.visible ? (parent.width - parent.spacing) / 2 : parent.width
                 height: parent.height
                 tile: true
                 icon: "cookbook"
@@ -73,7 +90,9 @@ Rectangle {
             }
 
             PanelButton {
+                id: cleaningButton
                 objectName: "cleaningButton"
+                visible: page.cleaningOffered
                 width: (parent.width - parent.spacing) / 2
                 height: parent.height
                 tile: true
@@ -111,5 +130,11 @@ Rectangle {
                 controller: typeof errorHandlerViewController !== "undefined" ? errorHandlerViewController : null
             }
         }
+    }
+
+    BoilerFlushDialogs {
+        objectName: "boilerFlush"
+        controller: page.cooking
+        errors: typeof errorHandlerViewController !== "undefined" ? errorHandlerViewController : null
     }
 }

@@ -15,6 +15,7 @@ Rectangle {
     color: Theme.background
 
     Text {
+        textFormat: Text.PlainText
         objectName: "doorText"
         anchors.centerIn: parent
         text: (root.doorOpen ? qsTr("Door Open!") : qsTr("Door Closed!")) + Tr.emptyStr()

@@ -12,6 +12,7 @@ Item {
     implicitHeight: Math.max(labelText.implicitHeight, valueText.implicitHeight) + Theme.spacingSmall
 
     Text {
+        textFormat: Text.PlainText
         id: labelText
         anchors.left: parent.left
         anchors.right: valueText.left
@@ -25,6 +26,7 @@ Item {
     }
 
     Text {
+        textFormat: Text.PlainText
         id: valueText
         objectName: "value"
         anchors.right: parent.right

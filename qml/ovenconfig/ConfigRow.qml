@@ -17,6 +17,7 @@ Item {
     implicitHeight: Theme.touchTarget
 
     Text {
+        textFormat: Text.PlainText
         anchors.left: parent.left
         anchors.right: button.left
         anchors.rightMargin: Theme.spacing

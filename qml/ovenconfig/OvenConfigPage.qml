@@ -35,6 +35,8 @@ Rectangle {
     }
 
     Flickable {
+        id: view
+        objectName: "configView"
         anchors.top: header.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -42,10 +44,12 @@ Rectangle {
         anchors.margins: Theme.margin
         clip: true
         contentHeight: rows.height
+        boundsBehavior: Flickable.StopAtBounds
 
         Column {
             id: rows
-            width: parent.width
+            // Clear of the scroll bar.
+            width: view.width - 2 * Theme.scrollBarWidth
             spacing: Theme.spacingSmall
             enabled: page.config !== null
 
@@ -102,5 +106,9 @@ Rectangle {
                 enabled: false
             }
         }
+    }
+
+    ScrollHint {
+        flickable: view
     }
 }

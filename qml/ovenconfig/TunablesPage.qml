@@ -3,7 +3,8 @@ import ".."
 import "../components"
 
 // Service screen: the board's tunable parameters by group. Touching a group
-// shows or hides its parameters with value, limits and default. Read only.
+// shows or hides its parameters with value, limits and default; a row too
+// long for one line goes on in the next. Read only.
 Rectangle {
     id: page
 
@@ -44,7 +45,8 @@ Rectangle {
             property bool expanded: false
             readonly property int groupIndex: index
 
-            width: groupList.width
+            // Clear of the scroll bar.
+            width: groupList.width - 2 * Theme.scrollBarWidth
             spacing: Theme.spacingSmall
 
             PanelButton {
@@ -59,6 +61,7 @@ Rectangle {
                 model: group.expanded && page.groups ? page.groups.getElements(group.groupIndex) : null
 
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "parameter_" + model.name
                     width: group.width
                     leftPadding: Theme.spacing
@@ -68,9 +71,13 @@ Rectangle {
                     color: Theme.text
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontSmall
-                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
                 }
             }
         }
+    }
+
+    ScrollHint {
+        flickable: groupList
     }
 }

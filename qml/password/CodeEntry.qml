@@ -3,9 +3,15 @@ import ".."
 import "../components"
 
 // Numeric code entry: the entered digits shown as dots, a message line and
-// the key pad. Used by the code pad dialog and by the password page.
-Column {
+// the key pad. Used by the code pad dialog and by the password page. Wide,
+// the keys stand to the right of the display; items of the page given as
+// aboveItems and sideItems then go above the display and below the message.
+Item {
     id: entry
+
+    property bool wide: false
+    property alias aboveItems: above.data
+    property alias sideItems: side.data
 
     property string code
     property int maxLength: 10
@@ -20,64 +26,100 @@ Column {
     }
     function erase() { code = code.slice(0, -1) }
 
-    spacing: Theme.spacing
+    implicitWidth: Theme.dialogWidth
+    implicitHeight: wide ? Math.max(left.height, pad.height) : left.height + Theme.spacing + pad.height
 
-    Rectangle {
-        id: display
-        objectName: "codeDisplay"
-        width: parent.width
-        height: Theme.touchTarget
-        radius: Theme.radiusSmall
-        color: Theme.background
-        border.width: Theme.borderWidth
-        border.color: entry.messageIsError ? Theme.accent : Theme.outline
+    Column {
+        id: left
+        width: entry.wide ? (entry.width - Theme.spacingLarge) / 2 : entry.width
+        spacing: Theme.spacing
 
-        Row {
-            anchors.centerIn: parent
+        Column {
+            id: above
+            width: parent.width
             spacing: Theme.spacing
-            visible: entry.code.length > 0
+            visible: entry.wide && children.length > 0
+        }
 
-            Repeater {
-                model: entry.code.length
-                Rectangle {
-                    width: Theme.spacing
-                    height: width
-                    radius: width / 2
-                    color: Theme.text
+        Rectangle {
+            id: display
+            objectName: "codeDisplay"
+            width: parent.width
+            height: Theme.touchTarget
+            radius: Theme.radiusSmall
+            color: Theme.background
+            border.width: Theme.borderWidth
+            border.color: entry.messageIsError ? Theme.accent : Theme.outline
+
+            Row {
+                anchors.centerIn: parent
+                spacing: Theme.spacing
+                visible: entry.code.length > 0
+
+                Repeater {
+                    model: entry.code.length
+                    Rectangle {
+                        width: Theme.spacing
+                        height: width
+                        radius: width / 2
+                        color: Theme.text
+                    }
                 }
+            }
+
+            Text {
+                textFormat: Text.PlainText
+                anchors.centerIn: parent
+                visible: entry.code.length === 0
+                text: entry.placeholder
+                color: Theme.textMuted
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontBody
             }
         }
 
-        Text {
-            anchors.centerIn: parent
-            visible: entry.code.length === 0
-            text: entry.placeholder
-            color: Theme.textMuted
+        // Two lines of message text: the keys keep their places whether a
+        // message shows or not.
+        FontMetrics {
+            id: messageFont
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontBody
+            font.bold: true
         }
-    }
 
-    Text {
-        objectName: "codeMessage"
-        width: parent.width
-        // Keeps its line when empty so the pad does not jump.
-        height: Math.max(implicitHeight, Theme.fontBody * 1.4)
-        text: entry.message
-        color: entry.messageIsError ? Theme.accent : Theme.textMuted
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontBody
-        font.bold: entry.messageIsError
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.Wrap
+        Text {
+            textFormat: Text.PlainText
+            objectName: "codeMessage"
+            width: parent.width
+            height: Math.ceil(2 * messageFont.height)
+            text: entry.message
+            color: entry.messageIsError ? Theme.accent : Theme.textMuted
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontBody
+            font.bold: entry.messageIsError
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+
+        Column {
+            id: side
+            width: parent.width
+            spacing: Theme.spacing
+            visible: entry.wide && children.length > 0
+        }
     }
 
     Grid {
         id: pad
+        objectName: "keyPad"
+        x: entry.wide ? left.width + Theme.spacingLarge : 0
+        y: entry.wide ? 0 : left.height + Theme.spacing
         columns: 3
         spacing: Theme.spacingSmall
-        width: parent.width
+        width: entry.wide ? entry.width - x : entry.width
 
         readonly property real keyWidth: (width - (columns - 1) * spacing) / columns
 

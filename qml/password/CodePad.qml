@@ -28,15 +28,42 @@ PanelDialog {
         open()
     }
 
+    // On a wide panel the keys stand beside the display, with the buttons
+    // under it: the whole pad fits the panel's height.
+    readonly property bool wide: width > height
+
     title: qsTr("Access code") + Tr.emptyStr()
-    text: qsTr("Enter your access code.") + Tr.emptyStr()
+    text: wide ? "" : qsTr("Enter your access code.") + Tr.emptyStr()
     acceptText: qsTr("OK") + Tr.emptyStr()
     rejectText: qsTr("Cancel") + Tr.emptyStr()
+    buttonsShown: !wide
+    cardWidth: wide ? Theme.dialogWidthWide : Theme.dialogWidth
 
     onAccepted: codeEntered(entry.code)
 
     CodeEntry {
         id: entry
         width: parent.width
+        wide: pad.wide
+
+        sideItems: Row {
+            width: parent ? parent.width : 0
+            spacing: Theme.spacing
+            visible: pad.wide
+
+            PanelButton {
+                objectName: "rejectButton"
+                width: (parent.width - parent.spacing) / 2
+                text: pad.rejectText
+                onClicked: pad.reject()
+            }
+            PanelButton {
+                objectName: "acceptButton"
+                width: (parent.width - parent.spacing) / 2
+                highlighted: true
+                text: pad.acceptText
+                onClicked: pad.accept()
+            }
+        }
     }
 }

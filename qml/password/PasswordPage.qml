@@ -84,17 +84,32 @@ Rectangle {
         onBackClicked: page.finished()
     }
 
-    Column {
+    // The prompt, the code entry and the button keep their places through
+    // the steps. On a wide panel the keys stand to the right, with the
+    // prompt and the button beside them.
+    Item {
+        id: body
+        readonly property bool wide: width > height
+
         anchors.top: header.bottom
         anchors.left: parent.left
         anchors.right: parent.right
+        anchors.bottom: parent.bottom
         anchors.margins: Theme.margin
-        anchors.topMargin: Theme.spacingLarge
-        spacing: Theme.spacingLarge
+
+        FontMetrics {
+            id: promptFont
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontBody
+        }
 
         Text {
+            id: prompt
+            textFormat: Text.PlainText
             objectName: "passwordPrompt"
-            width: parent.width
+            width: body.wide ? (body.width - Theme.spacingLarge) / 2 : body.width
+            // Two lines, whichever step: nothing below moves.
+            height: Math.ceil(2 * promptFont.height)
             text: {
                 var prompts = {
                     "current": qsTr("Enter the current manager code."),
@@ -108,20 +123,32 @@ Rectangle {
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontBody
+            verticalAlignment: Text.AlignVCenter
             wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
         }
 
         CodeEntry {
             id: entry
+            y: body.wide ? 0 : prompt.height + Theme.spacingLarge
             width: parent.width
+            wide: body.wide
             visible: page.step !== "done"
             placeholder: page.step === "current" ? qsTr("Current code") + Tr.emptyStr()
                                                  : qsTr("New code") + Tr.emptyStr()
+            // Wide, the prompt stands over the display.
+            aboveItems: Item {
+                width: 1
+                height: prompt.height
+            }
         }
 
         PanelButton {
             objectName: "confirmButton"
-            width: parent.width
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            width: body.wide ? (body.width - Theme.spacingLarge) / 2 : body.width
             height: Theme.barHeight
             highlighted: true
             text: (page.step === "done" ? qsTr("Done")

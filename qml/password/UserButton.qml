@@ -52,6 +52,7 @@ Item {
         }
 
         Text {
+            textFormat: Text.PlainText
             objectName: "userLevel"
             anchors.verticalCenter: parent.verticalCenter
             text: control.levelName

@@ -18,6 +18,10 @@ import "../password"
 // controllers below), "properties" sets others to the given values. An action
 // asks first when its row has "confirm" (the question) and "confirmText" (the
 // button that goes ahead).
+//
+// Back from the list leaves the section for the screen above it
+// (parentScreen): the section is not a step in a history, so Back never
+// leads round in a circle.
 Rectangle {
     id: page
 
@@ -25,6 +29,9 @@ Rectangle {
     // Translation context of the rows' texts.
     property string context
     property var entries: []
+    // The screen that Back from the list leads to: a name of ScreenSwitcher's
+    // screens; empty for the screen shown before.
+    property string parentScreen
     // The entry shown, or -1 for the list.
     property int openIndex: -1
     // What the action rows do, by name: functions without arguments. A row
@@ -83,6 +90,8 @@ Rectangle {
     function leave() {
         if (openIndex >= 0)
             openIndex = -1
+        else if (access && parentScreen !== "" && ScreenSwitcher[parentScreen] !== undefined)
+            access.setScreen(ScreenSwitcher[parentScreen])
         else if (access)
             access.back()
     }
@@ -108,6 +117,8 @@ Rectangle {
     }
 
     Flickable {
+        id: listView
+        objectName: "hubListView"
         anchors.top: header.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -152,16 +163,18 @@ Rectangle {
                         spacing: Theme.spacingSmall / 2
 
                         Text {
+                            textFormat: Text.PlainText
                             width: parent.width
                             text: page.tr(modelData.title)
                             color: Theme.text
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontButton
                             font.bold: true
-                            elide: Text.ElideRight
+                            wrapMode: Text.Wrap
                         }
 
                         Text {
+                            textFormat: Text.PlainText
                             width: parent.width
                             text: row.available ? page.tr(modelData.detail)
                                                 : qsTr("Not available in this version") + Tr.emptyStr()
@@ -192,6 +205,10 @@ Rectangle {
                 }
             }
         }
+    }
+
+    ScrollHint {
+        flickable: listView
     }
 
     Loader {

@@ -12,6 +12,8 @@ HubPage {
 
     title: qsTr("Service") + Tr.emptyStr()
     context: "ServicePage"
+    // Entered from the settings screen.
+    parentScreen: "Settings"
     entries: Entries.entries
     // Only what this build's controllers can do.
     actions: {

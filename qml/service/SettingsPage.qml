@@ -8,5 +8,6 @@ HubPage {
     objectName: "settingsPage"
     title: qsTr("Settings") + Tr.emptyStr()
     context: "SettingsPage"
+    parentScreen: "Main"
     entries: Entries.entries
 }

@@ -17,10 +17,31 @@ var entries = [
         source: "qrc:/settings/MoviesPage.qml"
     },
     {
+        name: "cleaning",
+        title: QT_TRANSLATE_NOOP("SettingsPage", "Cleaning"),
+        detail: QT_TRANSLATE_NOOP("SettingsPage", "The programs and extras the cleaning screen offers"),
+        source: "qrc:/cleaning/CleaningSettingsPage.qml"
+    },
+    {
         name: "password",
         title: QT_TRANSLATE_NOOP("SettingsPage", "Access code"),
         detail: QT_TRANSLATE_NOOP("SettingsPage", "Set, change or remove the kitchen manager's code"),
         source: "qrc:/password/PasswordPage.qml"
+    },
+    {
+        // Until the settings catalogue has its cookbook settings.
+        name: "cookbooks",
+        title: QT_TRANSLATE_NOOP("SettingsPage", "Cookbooks"),
+        detail: QT_TRANSLATE_NOOP("SettingsPage", "Use, create or delete a cookbook file"),
+        source: "qrc:/cookbook/CookbookFileSettingsPage.qml",
+        properties: { embedded: true }
+    },
+    {
+        name: "modelIds",
+        title: QT_TRANSLATE_NOOP("SettingsPage", "Model ids"),
+        detail: QT_TRANSLATE_NOOP("SettingsPage", "Which recipe answers to which model id"),
+        source: "qrc:/cookbook/ModelIdPage.qml",
+        properties: { embedded: true }
     },
     {
         name: "service",

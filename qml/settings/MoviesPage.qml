@@ -31,41 +31,83 @@ Rectangle {
         title: qsTr("Videos") + Tr.emptyStr()
         backVisible: true
         onBackClicked: page.closed()
-
-        PanelButton {
-            objectName: "deleteButton"
-            text: qsTr("Delete") + Tr.emptyStr()
-            enabled: page.selectedPath !== ""
-            onClicked: confirmDelete.open()
-        }
-        PanelButton {
-            objectName: "playButton"
-            text: qsTr("Play") + Tr.emptyStr()
-            highlighted: true
-            enabled: page.selectedPath !== ""
-            onClicked: {
-                lock.visible = true
-                page.ctrl.playClicked(page.selectedPath)
-            }
-        }
     }
 
     ListView {
         id: list
         objectName: "movieList"
         anchors.top: header.bottom
-        anchors.bottom: parent.bottom
+        anchors.bottom: footer.top
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: Theme.margin
         clip: true
         spacing: Theme.spacingSmall
+        boundsBehavior: Flickable.StopAtBounds
         model: page.ctrl ? page.ctrl.fileList : null
         delegate: PanelButton {
-            width: list.width
+            // Clear of the scroll bar.
+            width: list.width - 2 * Theme.scrollBarWidth
             text: model.name
+            wraps: true
             highlighted: model.filePath === page.selectedPath
             onClicked: page.selectedPath = model.filePath
+        }
+    }
+
+    // An empty list says so.
+    Text {
+        textFormat: Text.PlainText
+        objectName: "noMovies"
+        anchors.centerIn: list
+        width: list.width - 2 * Theme.margin
+        visible: list.count === 0
+        text: qsTr("There are no videos on the panel.") + Tr.emptyStr()
+        color: Theme.textMuted
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+    }
+
+    ScrollHint {
+        flickable: list
+    }
+
+    // Play and delete act on the video chosen in the list.
+    Rectangle {
+        id: footer
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: Theme.barHeight
+        color: Theme.surface
+
+        Row {
+            anchors.fill: parent
+            anchors.margins: Theme.spacingSmall
+            spacing: Theme.spacingSmall
+
+            PanelButton {
+                objectName: "deleteButton"
+                width: (parent.width - parent.spacing) / 2
+                height: parent.height
+                text: qsTr("Delete") + Tr.emptyStr()
+                enabled: page.selectedPath !== ""
+                onClicked: confirmDelete.open()
+            }
+            PanelButton {
+                objectName: "playButton"
+                width: (parent.width - parent.spacing) / 2
+                height: parent.height
+                text: qsTr("Play") + Tr.emptyStr()
+                highlighted: true
+                enabled: page.selectedPath !== ""
+                onClicked: {
+                    lock.visible = true
+                    page.ctrl.playClicked(page.selectedPath)
+                }
+            }
         }
     }
 

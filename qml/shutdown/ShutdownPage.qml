@@ -22,6 +22,7 @@ Rectangle {
         }
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: qsTr("The oven is shutting down") + Tr.emptyStr()
             color: Theme.text
@@ -33,6 +34,7 @@ Rectangle {
         }
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: qsTr("Please wait.") + Tr.emptyStr()
             color: Theme.textMuted

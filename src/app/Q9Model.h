@@ -7,8 +7,11 @@
 
 #include "core/BaseDomainModel.h"
 
+class CleaningManager;
 class ErrorHandler;
 class CookbookManager;
+class CookingManager;
+class IndividualCookingManager;
 class NotificationManager;
 class Oven;
 class OvenConfigManager;
@@ -16,6 +19,7 @@ class Q9ScreenSwitcher;
 class SDCardCheck;
 class ShutdownManager;
 class SIBCommunicationInterface;
+class SimpleTrayManager;
 class Timer;
 class UserManager;
 
@@ -28,8 +32,8 @@ class Q9Model : public BaseDomainModel
     Q_OBJECT
 public:
     // The collaborators, in the order the model takes them. Managers of
-    // cooking (cooking, individual cooking, trays, parallel cooking, quick
-    // start, warm start), cleaning, the translator and the service manager
+    // cooking (individual cooking, trays, parallel cooking, quick start,
+    // warm start), cleaning, the translator and the service manager
     // join this list where their comments stand once they exist.
     struct Parts
     {
@@ -38,8 +42,11 @@ public:
         OvenConfigManager* ovenConfigManager = nullptr;
         ErrorHandler* errorHandler = nullptr;
         CookbookManager* cookbookManager = nullptr;
-        // cooking manager, individual cooking manager, tray manager,
-        // parallel cooking manager, quick-start manager, cleaning manager
+        CookingManager* cookingManager = nullptr;
+        IndividualCookingManager* individualCookingManager = nullptr;
+        SimpleTrayManager* trayManager = nullptr;
+        // parallel cooking manager, quick-start manager
+        CleaningManager* cleaningManager = nullptr;
         Q9ScreenSwitcher* screenSwitcher = nullptr;
         UserManager* userManager = nullptr;
         SDCardCheck* sdCardCheck = nullptr;
@@ -55,6 +62,9 @@ public:
     static constexpr int DemoBootTimeoutMs = 300000;
     static constexpr int ClockIntervalMs = 60000;
     static constexpr int BootTries = 5;
+    // Failed reads of the configuration, after the board reported it valid,
+    // before the boot goes on without it.
+    static constexpr int ConfigurationTries = 5;
 
     explicit Q9Model(const Parts& parts);
 
@@ -70,8 +80,12 @@ signals:
 private:
     void onStatus(const SibAdapter::SibStatus& status);
     void onBootTimeout();
+    void onConfigurationRequestFailed();
     void onScreenChanged(int screen);
     void chooseFirstScreen();
+    void showCleaningScreen(int recentlyUsedMode);
+    void chooseQuickStartScreen(int recentlyUsedMode);
+    void connectCleaning();
     int quickStartMode() const;
     bool isDemoMode() const;
 
@@ -82,4 +96,5 @@ private:
     bool m_booted = false;
     // A configuration request is on its way; the next one waits for it.
     bool m_configurationRequested = false;
+    int m_failedRequests = 0;
 };

@@ -7,6 +7,7 @@
 #include "core/PasswordViewController.h"
 #include "core/Q9ScreenSwitcher.h"
 #include "core/UserManager.h"
+#include "core/UtilitiesInitializer.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -30,6 +31,8 @@ struct Panel
 
     explicit Panel(const QString& managerCode = QString())
     {
+        // As the program does at start: pages of the sections use these types.
+        static UtilitiesInitializer utilities;
         users.setScreenLevels(UserManager::mainProgramScreenLevels());
         if (!managerCode.isEmpty())
             users.setPassword(managerCode);
@@ -88,6 +91,7 @@ struct Panel
     {
         if (!target || !target->isEnabled())
             return false;
+        QmlTestSupport::scrollIntoView(target);
         QmlTestSupport::tap(view.get(), target);
         return true;
     }

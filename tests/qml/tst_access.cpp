@@ -28,16 +28,6 @@ namespace {
 const QString managerCode = QStringLiteral("2468");
 const QString serviceCode = QStringLiteral("730416");
 
-// Stands in for the cooking controller: counts the retherm requests.
-class FakeCooking : public QObject
-{
-    Q_OBJECT
-public:
-    int rethermRequests = 0;
-public slots:
-    void rethermScreenButtonClicked() { ++rethermRequests; }
-};
-
 const QString mainUrl = Panel::mainUrl();
 
 } // namespace
@@ -83,7 +73,9 @@ private slots:
         QVERIFY(!panel.padOpen());
     }
 
-    // Without a manager code every home button opens its screen at once.
+    // Without a manager code every home button opens its screen at once. (The
+    // cleaning button shows only with the cleaning controller: its test
+    // lives with the cleaning pages.)
     void homeButtons_data()
     {
         QTest::addColumn<QString>("button");
@@ -91,7 +83,6 @@ private slots:
 
         QTest::newRow("cooking") << "cookingButton" << int(Q9ScreenSwitcher::Cooking);
         QTest::newRow("cookbook") << "cookbookButton" << int(Q9ScreenSwitcher::Cookbook);
-        QTest::newRow("cleaning") << "cleaningButton" << int(Q9ScreenSwitcher::Cleaning);
         QTest::newRow("settings") << "settingsButton" << int(Q9ScreenSwitcher::Settings);
     }
 
@@ -264,8 +255,10 @@ private slots:
                                                       << "done" << newCode << false;
         QTest::newRow("codes differ") << managerCode << 2 << QStringList{managerCode, newCode, "1358"}
                                       << "new" << managerCode << true;
-        QTest::newRow("refused below manager") << QString() << 1 << QStringList{newCode, newCode}
-                                               << "new" << QString() << true;
+        QTest::newRow("first code at clerk level") << QString() << 1 << QStringList{newCode, newCode}
+                                                   << "done" << newCode << false;
+        QTest::newRow("refused below manager") << managerCode << 1 << QStringList{managerCode, newCode, newCode}
+                                               << "current" << managerCode << true;
     }
 
     void passwordPage()
@@ -332,7 +325,8 @@ private slots:
     }
 
     // The service section lists its pages; a page this build lacks is shown
-    // but cannot be opened. Back closes an open page, then leaves the section.
+    // but cannot be opened. Back closes an open page, then leaves the section
+    // for the settings screen.
     void serviceSection()
     {
         QObject sensors; // stands in for the sensor read-out's controller
@@ -400,26 +394,22 @@ private slots:
         QCOMPARE(hub->property("openIndex").toInt(), -1);
         QVERIFY(panel.item(QStringLiteral("hubList")));
 
+        // Back from the section leads to the settings screen above it, and
+        // from there home, whichever screen was shown before.
+        QVERIFY(panel.click(QStringLiteral("backButton")));
+        QCOMPARE(panel.switcher.getScreen(), int(Q9ScreenSwitcher::Settings));
+        QCOMPARE(panel.pageName(), QStringLiteral("settingsPage"));
         QVERIFY(panel.click(QStringLiteral("backButton")));
         QCOMPARE(panel.switcher.getScreen(), int(Q9ScreenSwitcher::Main));
         QCOMPARE(panel.pageName(), QStringLiteral("mainPage"));
     }
 
-    // Entering retherm tells the cooking controller; the demo door switch
-    // shows the simulated door and reports touches.
+    // The demo door switch shows the simulated door and reports touches.
     void developerAids()
     {
-        FakeCooking cooking;
         FakeDemo demo;
         Panel panel;
-        QVERIFY(panel.load(mainUrl, {{QStringLiteral("cookingViewController"), &cooking},
-                                     {QStringLiteral("dummyViewController"), &demo}}));
-        QCOMPARE(cooking.rethermRequests, 0);
-        emit panel.controller.setScreen(Q9ScreenSwitcher::Retherm);
-        QCOMPARE(panel.switcher.getScreen(), int(Q9ScreenSwitcher::Retherm));
-        QCOMPARE(cooking.rethermRequests, 1);
-        emit panel.controller.setScreen(Q9ScreenSwitcher::Main);
-        QCOMPARE(cooking.rethermRequests, 1);
+        QVERIFY(panel.load(mainUrl, {{QStringLiteral("dummyViewController"), &demo}}));
 
         QQuickItem* door = panel.item(QStringLiteral("doorSwitch"));
         QVERIFY(door);

@@ -1,5 +1,8 @@
-// Shared components: the button's pressed, disabled and busy states, and the
-// modal dialog's answers.
+// Shared components: the button's pressed, disabled and busy states, the
+// modal dialog's answers, texts from outside shown as they are, the code pad
+// that keeps its keys in place, and the layout check that the page test
+// relies on.
+#include "LayoutCheck.h"
 #include "QmlScene.h"
 
 #include <QQuickItem>
@@ -123,11 +126,144 @@ private slots:
             QTRY_VERIFY(!dialog->isVisible());
     }
 
+    // Names from a cookbook file, a board's file name, a peer's message: shown
+    // as the characters they are, never as markup or a picture.
+    void textFromOutside_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+
+        QTest::newRow("page title") << QByteArray("PageHeader { width: 480; title: outside }");
+        QTest::newRow("button") << QByteArray("PanelButton { width: 480; text: outside }");
+        QTest::newRow("dialog") << QByteArray("PanelDialog { title: outside; text: outside; opened: true }");
+        QTest::newRow("banner") << QByteArray("WarningBanner { message: outside }");
+        QTest::newRow("recipe tile") << QByteArray("CookbookTile { width: 240; height: 300; name: outside }");
+        QTest::newRow("configuration row") << QByteArray("ConfigRow { width: 480; label: outside; value: outside }");
+    }
+
+    void textFromOutside()
+    {
+        QFETCH(QByteArray, qml);
+        const QString markup = QStringLiteral("<b>Soup</b><img src=\"file:///etc/oven.png\"> &amp; <font size=7>x</font>");
+        QQuickItem* page = load("import QtQuick 2.15\nimport \"components\"\nimport \"cookbook\"\n"
+                                "import \"ovenconfig\"\n"
+                                "Item { width: 480; height: 800; property string outside\n" + qml + " }\n",
+                                {{QStringLiteral("outside"), markup}});
+        QVERIFY(page);
+        QVERIFY(!scene->render().isNull());
+        int found = 0;
+        for (QQuickItem* item : QmlTestSupport::allItems(page)) {
+            if (!item->inherits("QQuickText") || item->property("text").toString() != markup)
+                continue;
+            ++found;
+            QCOMPARE(item->property("textFormat").toInt(), 0); // Text.PlainText
+        }
+        QVERIFY(found > 0);
+    }
+
+    // A message under the code display takes no room of the keys: they stay
+    // where they were, also for a message of two lines.
+    void codePadKeysStay_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("one line") << QStringLiteral("Wrong code. Try again.");
+        QTest::newRow("two lines") << QStringLiteral("This code does not open this screen. Ask the kitchen manager.");
+    }
+
+    void codePadKeysStay()
+    {
+        QFETCH(QString, message);
+        QQuickItem* page = load("import QtQuick 2.15\nimport \"password\"\n"
+                                "Item { width: 480; height: 800; property alias pad: pad; CodePad { id: pad } }\n");
+        QVERIFY(page);
+        auto* pad = page->property("pad").value<QQuickItem*>();
+        QVERIFY(QMetaObject::invokeMethod(pad, "ask"));
+        QVERIFY(!scene->render().isNull());
+        const auto places = [&] {
+            QList<QPointF> points;
+            for (const char* key : {"key1", "key5", "key0", "acceptButton"})
+                points << QmlTestSupport::findVisibleItem(pad, QLatin1String(key))->mapToScene(QPointF(0, 0));
+            return points;
+        };
+        const QList<QPointF> before = places();
+        QVERIFY(QMetaObject::invokeMethod(pad, "fail", Q_ARG(QVariant, message)));
+        QVERIFY(!scene->render().isNull());
+        QCOMPARE(places(), before);
+        QVERIFY(LayoutCheck::problems(page).isEmpty());
+    }
+
+    // The videos page says that there are none rather than showing nothing.
+    void emptyVideos()
+    {
+        QQuickItem* page = scene->loadPage(QUrl(QStringLiteral("qrc:/settings/MoviesPage.qml")));
+        QVERIFY(page);
+        QVERIFY(!scene->render().isNull());
+        QVERIFY(scene->findVisible(QStringLiteral("noMovies")));
+    }
+
+    // What the layout check finds, each fault on its own.
+    void layoutCheck_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<QString>("found"); // empty: nothing
+
+        const QByteArray plain = "textFormat: Text.PlainText; ";
+        QTest::newRow("fits") << "Text { " + plain + "text: \"Fan error\" }" << QString();
+        QTest::newRow("elided") << "Text { " + plain + "width: 60; elide: Text.ElideRight; text: \"Boiler heating error\" }"
+                                << QStringLiteral("is cut off");
+        QTest::newRow("too wide") << "Text { " + plain + "width: 60; text: \"Boiler heating error\" }"
+                                  << QStringLiteral("wider than its item");
+        QTest::newRow("too tall") << "Text { " + plain + "width: 60; height: 20; wrapMode: Text.Wrap; "
+                                     "text: \"Boiler heating error\" }"
+                                  << QStringLiteral("taller than its item");
+        QTest::newRow("markup possible") << QByteArray("Text { text: \"Fan error\" }")
+                                         << QStringLiteral("may show markup");
+        QTest::newRow("beyond the panel") << "Text { " + plain + "y: 790; text: \"Fan error\" }"
+                                          << QStringLiteral("outside the panel");
+        QTest::newRow("beyond a button")
+            << QByteArray("PanelButton { width: 100; height: 40; Text { textFormat: Text.PlainText; y: 50; "
+                          "text: \"Fan error\" } }")
+            << QStringLiteral("outside its button");
+        QTest::newRow("clipped") << "Item { clip: true; width: 100; height: 20; Text { " + plain
+                                        + "y: 30; text: \"Fan\" } }"
+                                 << QStringLiteral("clipped by");
+        QTest::newRow("cannot scroll")
+            << QByteArray("Flickable { width: 200; height: 100; contentHeight: 300; interactive: false }")
+            << QStringLiteral("cannot scroll");
+        QTest::newRow("scrolls without a hint")
+            << QByteArray("Flickable { width: 200; height: 100; contentHeight: 300 }")
+            << QStringLiteral("does not show that more follows");
+        QTest::newRow("scrolls with a hint")
+            << QByteArray("Item { width: 200; height: 100; Flickable { id: list; anchors.fill: parent; "
+                          "contentHeight: 300; MouseArea { width: 10; height: 300 } } ScrollHint { flickable: list } }")
+            << QString();
+        QTest::newRow("past the end of a list")
+            << QByteArray("Flickable { width: 200; height: 100; contentHeight: 50; "
+                          "MouseArea { y: 120; width: 10; height: 10 } }")
+            << QStringLiteral("past the end of its list");
+    }
+
+    void layoutCheck()
+    {
+        QFETCH(QByteArray, qml);
+        QFETCH(QString, found);
+        QQuickItem* page = load("import QtQuick 2.15\nimport \"components\"\n"
+                                "Item { width: 480; height: 800\n" + qml + " }\n");
+        QVERIFY(page);
+        QVERIFY(!scene->render().isNull());
+        const QStringList problems = LayoutCheck::problems(page);
+        if (found.isEmpty()) {
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        } else {
+            QCOMPARE(problems.size(), 1);
+            QVERIFY2(problems.first().contains(found), qPrintable(problems.first()));
+        }
+    }
+
 private:
     // Creates the item as if it were a file beside Main.qml in the resources.
-    QQuickItem* load(const QByteArray& qml)
+    QQuickItem* load(const QByteArray& qml, const QVariantMap& properties = {})
     {
-        return scene->loadData(qml, QUrl(QStringLiteral("qrc:/ComponentTest.qml")));
+        return scene->loadData(qml, QUrl(QStringLiteral("qrc:/ComponentTest.qml")), properties);
     }
 
     std::unique_ptr<QmlScene> scene;

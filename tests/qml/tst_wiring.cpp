@@ -185,6 +185,48 @@ private slots:
         QVERIFY(!panel.opened(dialog));
     }
 
+    // Every screen with a header shows the error button while errors are
+    // listed, not only the main page; it opens the same dialog.
+    void errorButtonOnEveryScreen_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("settings") << int(Q9ScreenSwitcher::Settings) << "settingsPage";
+        QTest::newRow("service") << int(Q9ScreenSwitcher::Service) << "servicePage";
+        QTest::newRow("cookbook") << int(Q9ScreenSwitcher::Cookbook) << "cookbookPage";
+    }
+
+    void errorButtonOnEveryScreen()
+    {
+        QFETCH(int, screen);
+        QFETCH(QString, page);
+
+        ScriptedErrorHandler handler;
+        ErrorHandlerViewController errors(&handler);
+        Panel panel;
+        QVERIFY(panel.load(mainUrl, {{QStringLiteral("errorHandlerViewController"), &errors}}));
+        panel.users.setSecurityLevel(UserManager::Service);
+        emit panel.controller.setScreen(screen);
+        QCOMPARE(panel.pageName(), page);
+        const QString button = QStringLiteral("headerErrorButton");
+        QVERIFY(!panel.item(button));
+
+        handler.raise(17);
+        QVERIFY(panel.opened(QStringLiteral("errorDialog")));
+        QTRY_COMPARE(panel.any(QStringLiteral("errorDialog"))->opacity(), 1.0);
+        QVERIFY(panel.click(QStringLiteral("acceptButton")));
+        QTRY_VERIFY(!panel.any(QStringLiteral("errorDialog"))->isVisible());
+        QVERIFY(panel.item(button));
+        QVERIFY(!panel.item(button)->property("highlighted").toBool());
+
+        QVERIFY(panel.click(button));
+        QVERIFY(panel.opened(QStringLiteral("errorDialog")));
+        QCOMPARE(panel.pageName(), page);
+
+        handler.clearError(17, 1, 2, 3);
+        QVERIFY(!panel.item(button));
+    }
+
     // Messages of other modules: shown while not empty, OK confirms; an empty
     // message closes the dialog unanswered.
     void messages()
@@ -279,7 +321,8 @@ private slots:
         QVERIFY(panel.click(QStringLiteral("settingsButton")));
         QCOMPARE(panel.switcher.getScreen(), int(Q9ScreenSwitcher::Settings));
         QCOMPARE(panel.pageName(), QStringLiteral("settingsPage"));
-        for (const char* name : {"entry_sounds", "entry_movies", "entry_password", "entry_service"})
+        for (const char* name : {"entry_sounds", "entry_movies", "entry_password", "entry_cookbooks",
+                                 "entry_modelIds", "entry_service"})
             QVERIFY2(panel.item(QLatin1String(name)) && panel.item(QLatin1String(name))->isEnabled(), name);
 
         QVERIFY(panel.click(entry));
@@ -315,10 +358,13 @@ private slots:
         for (const char* name : {"entry_ovenConfig", "entry_tunables", "entry_debugPanel"})
             QVERIFY2(panel.item(QLatin1String(name)) && panel.item(QLatin1String(name))->isEnabled(), name);
 
-        // Back goes to the settings screen it came from.
+        // Back goes to the settings screen it came from, and from there home:
+        // never round in a circle.
         QTRY_VERIFY(!panel.item(QStringLiteral("accessPad")));
         QVERIFY(panel.click(QStringLiteral("backButton")));
         QCOMPARE(panel.pageName(), QStringLiteral("settingsPage"));
+        QVERIFY(panel.click(QStringLiteral("backButton")));
+        QCOMPARE(panel.pageName(), QStringLiteral("mainPage"));
     }
 
     // The Print key opens the screenshot dialog; the picture is taken once

@@ -1,0 +1,542 @@
+// Every page of the panel as a user meets it: the whole main program in this
+// process, in demo mode against the fake board, with the demo's sample
+// cookbook, sound and video files and seven errors listed. Each page is
+// reached the way a user reaches it and looked at in the panel's two
+// orientations (480 x 800 and 800 x 480) for texts that are cut off or may
+// show markup, touch areas out of reach and lists that cannot scroll or hide
+// that more follows (LayoutCheck).
+//
+// A new page joins with one row in pageRows(): its name and the steps that
+// lead to it from the main screen.
+//
+// With KAVREL_PAGE_SCREENSHOTS set to a folder, every page is saved there as
+// "<page>-<orientation>.png" (tools/screenshots --pages runs this under Xvfb).
+
+#include "CommandRecorder.h"
+#include "FakeBoard.h"
+#include "LayoutCheck.h"
+#include "QmlTestSupport.h"
+#include "SampleCookbook.h"
+#include "TestWorkDir.h"
+
+#include "app/Q9Application.h"
+#include "app/Q9Model.h"
+#include "app/Q9Options.h"
+#include "cookbook/CookbookImageManager.h"
+#include "core/BaseView.h"
+#include "core/platform/Platform.h"
+#include "core/Q9ScreenSwitcher.h"
+#include "core/SettingsFromFilesystem.h"
+#include "core/UtilitiesInitializer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QtTest>
+
+#include <functional>
+#include <iterator>
+#include <memory>
+
+namespace {
+
+const QString serviceCode = QStringLiteral("730416");
+
+class PanelDriver;
+using Step = std::function<bool(PanelDriver&)>;
+
+struct PageRow
+{
+    QString name;
+    QVector<Step> steps;
+};
+
+struct Orientation
+{
+    const char* name;
+    int width;
+    int height;
+};
+
+const Orientation orientations[] = {{"portrait", 480, 800}, {"landscape", 800, 480}};
+
+// KAVREL_PAGES_ORIENTATION names one orientation to look at; unset, both.
+QVector<int> chosenOrientations()
+{
+    const QString chosen = qEnvironmentVariable("KAVREL_PAGES_ORIENTATION");
+    QVector<int> indexes;
+    for (int i = 0; i < int(std::size(orientations)); ++i) {
+        if (chosen.isEmpty() || chosen == QLatin1String(orientations[i].name))
+            indexes << i;
+    }
+    return indexes;
+}
+
+// KAVREL_TEST_SHARD "k/n" keeps every n-th row from the k-th on (CTest runs
+// the shards side by side); unset, all rows.
+bool inShard(int row)
+{
+    const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
+    bool ok = shard.size() == 2;
+    const int k = ok ? shard.at(0).toInt(&ok) : 0;
+    const int n = ok ? shard.at(1).toInt(&ok) : 0;
+    return !ok || n <= 0 || row % n == k;
+}
+
+// Reaches pages as a user does: screens through the access controller (the
+// code pad answered with the service code), touches on items by object name
+// or by the text they show.
+class PanelDriver
+{
+public:
+    BaseView* view = nullptr;
+
+    QQuickItem* appWindow() const { return find(view->rootObject(), QStringLiteral("appWindow")); }
+    QObject* controller(const QString& name) const
+    {
+        return qvariant_cast<QObject*>(view->rootContext()->contextProperty(name));
+    }
+
+    static QQuickItem* find(QQuickItem* under, const QString& name)
+    {
+        return QmlTestSupport::findVisibleItem(under, name);
+    }
+
+    bool show(int screen)
+    {
+        QObject* access = controller(QStringLiteral("passwordViewController"));
+        QSignalSpy required(access, SIGNAL(passwordRequired()));
+        QMetaObject::invokeMethod(access, "setScreen", Q_ARG(int, screen));
+        if (!required.isEmpty()) {
+            QQuickItem* pad = find(appWindow(), QStringLiteral("accessPad"));
+            if (!pad)
+                return false;
+            pad->setProperty("code", serviceCode);
+            QMetaObject::invokeMethod(pad, "accept");
+        }
+        settle();
+        return controller(QStringLiteral("screenSwitcher"))->property("screen").toInt() == screen;
+    }
+
+    // Scrolls the item into view, as a user would, and touches its middle.
+    // False when there is nothing to touch or it stays out of sight.
+    bool tap(QQuickItem* target)
+    {
+        if (!target || !target->isEnabled())
+            return false;
+        scrollTo(target);
+        const QPointF centre = target->mapToItem(appWindow(), QPointF(target->width() / 2, target->height() / 2));
+        if (!QRectF(0, 0, appWindow()->width(), appWindow()->height()).contains(centre))
+            return false;
+        QmlTestSupport::tap(view, target);
+        settle();
+        return true;
+    }
+
+    bool tap(const QString& name) { return tap(find(appWindow(), name)); }
+
+    bool tapText(const QString& text)
+    {
+        const auto texts = QmlTestSupport::visibleItemsOf(appWindow(), "QQuickText");
+        for (QQuickItem* item : texts) {
+            if (item->property("text").toString() == text)
+                return tap(item);
+        }
+        return false;
+    }
+
+    static void scrollTo(QQuickItem* target)
+    {
+        for (QQuickItem* at = target->parentItem(); at; at = at->parentItem()) {
+            if (!at->inherits("QQuickFlickable"))
+                continue;
+            auto* content = at->property("contentItem").value<QQuickItem*>();
+            const QRectF rect = target->mapRectToItem(content, QRectF(0, 0, target->width(), target->height()));
+            const qreal top = at->property("originY").toReal();
+            const qreal bottom = top + at->property("contentHeight").toReal() - at->height();
+            const qreal y = rect.center().y() - at->height() / 2;
+            at->setProperty("contentY", qBound(top, y, qMax(top, bottom)));
+        }
+    }
+
+    // Waits until every dialog has faded fully in or out, as a user would
+    // before looking, and lays the page out; false when a dialog does not
+    // settle.
+    bool settle()
+    {
+        const bool settled = QTest::qWaitFor([this] {
+            const auto items = QmlTestSupport::allItems(appWindow());
+            for (QQuickItem* item : items) {
+                const QVariant opened = item->property("opened");
+                if (!opened.isValid())
+                    continue;
+                if (opened.toBool() ? item->opacity() < 1 : item->isVisible())
+                    return false;
+            }
+            return true;
+        }, 3000);
+        // Positioners place their children when a frame is prepared: the
+        // window's next frame.
+        QSignalSpy swapped(view, &QQuickWindow::frameSwapped);
+        view->update();
+        return swapped.wait(3000) && settled;
+    }
+};
+
+Step screen(Q9ScreenSwitcher::Screens id)
+{
+    return [id](PanelDriver& panel) { return panel.show(id); };
+}
+
+Step tap(const char* name)
+{
+    return [name](PanelDriver& panel) { return panel.tap(QLatin1String(name)); };
+}
+
+Step tapText(const char* text)
+{
+    return [text](PanelDriver& panel) { return panel.tapText(QLatin1String(text)); };
+}
+
+// Touches the first visible item whose object name starts so.
+Step tapFirst(const char* prefix)
+{
+    return [prefix](PanelDriver& panel) {
+        const auto items = QmlTestSupport::allItems(panel.appWindow());
+        for (QQuickItem* item : items) {
+            if (item->objectName().startsWith(QLatin1String(prefix)) && item->isVisible())
+                return panel.tap(item);
+        }
+        return false;
+    };
+}
+
+// Calls a method of a named controller without arguments.
+Step call(const char* controllerName, const char* method)
+{
+    return [=](PanelDriver& panel) {
+        QObject* target = panel.controller(QLatin1String(controllerName));
+        const bool done = target && QMetaObject::invokeMethod(target, method);
+        panel.settle();
+        return done;
+    };
+}
+
+// Sets a property of a visible item.
+Step set(const char* name, const char* property, const QVariant& value)
+{
+    return [=](PanelDriver& panel) {
+        QQuickItem* item = panel.find(panel.appWindow(), QLatin1String(name));
+        return item && item->setProperty(property, value);
+    };
+}
+
+// Calls a method of a visible item without arguments.
+Step invoke(const char* name, const char* method)
+{
+    return [=](PanelDriver& panel) {
+        QQuickItem* item = panel.find(panel.appWindow(), QLatin1String(name));
+        const bool done = item && QMetaObject::invokeMethod(item, method);
+        panel.settle();
+        return done;
+    };
+}
+
+// The folder (below the working folder) holds these empty files only.
+Step files(const char* folder, const QStringList& names)
+{
+    return [=](PanelDriver&) {
+        QDir dir{QString::fromLatin1(folder)};
+        if (!dir.removeRecursively() || !QDir().mkpath(QLatin1String(folder)))
+            return false;
+        for (const QString& name : names) {
+            QFile file(dir.filePath(name));
+            if (!file.open(QIODevice::WriteOnly))
+                return false;
+        }
+        return true;
+    };
+}
+
+// The fake oven's "regular, level 1" cleaning and its forced rinse, two
+// steps each (a step count, then 100-byte steps).
+Step cleaningPrograms()
+{
+    return [](PanelDriver&) {
+        if (!QDir().mkpath(QStringLiteral("cleaningProfiles")))
+            return false;
+        QByteArray program(2, '\0');
+        program[0] = 2;
+        for (int i = 1; i <= 2; ++i) {
+            QByteArray step(100, '\0');
+            step[2] = char(i);
+            step[3] = 2;
+            step[4] = char(0x58); // 600 s
+            step[5] = char(0x02);
+            step[80] = char(0xB8); // 30 C
+            step[81] = char(0x0B);
+            program += step;
+        }
+        for (const char* name : {"e2l11011.mld", "fe1011.cln"}) {
+            QFile file(QStringLiteral("cleaningProfiles/") + QLatin1String(name));
+            if (!file.open(QIODevice::WriteOnly) || file.write(program) != program.size())
+                return false;
+        }
+        return true;
+    };
+}
+
+// A fresh recipe on the cooking page, as the main page's tile gives it.
+Step cookingPage(Q9ScreenSwitcher::Screens id = Q9ScreenSwitcher::Cooking)
+{
+    return [id](PanelDriver& panel) {
+        QObject* cooking = panel.controller(QStringLiteral("cookingViewController"));
+        return cooking && QMetaObject::invokeMethod(cooking, "cookingScreenButtonClicked") && panel.show(id);
+    };
+}
+
+const QStringList movies = {QStringLiteral("Cleaning the oven.avi"), QStringLiteral("Welcome.avi"),
+                            QStringLiteral("Steaming vegetables in three steps.avi")};
+
+const QVector<PageRow>& pageRows()
+{
+    using S = Q9ScreenSwitcher;
+    static const QVector<PageRow> rows = {
+        {QStringLiteral("main"), {screen(S::Main)}},
+        {QStringLiteral("main-code-pad"), {screen(S::Main), call("passwordViewController", "authenticate")}},
+        {QStringLiteral("main-code-pad-wrong"),
+         {screen(S::Main), call("passwordViewController", "authenticate"), set("accessPad", "code", "12"),
+          invoke("accessPad", "accept")}},
+        {QStringLiteral("errors"), {screen(S::Main), call("errorHandlerViewController", "showErrorScreenClicked")}},
+
+        {QStringLiteral("cookbook"), {screen(S::Cookbook)}},
+        {QStringLiteral("cookbook-groups"), {screen(S::Cookbook), tap("tab1")}},
+        {QStringLiteral("cookbook-group"), {screen(S::Cookbook), tap("tab1"), tapText("Bakery")}},
+        {QStringLiteral("cookbook-recipes"), {screen(S::Cookbook), tap("tab2")}},
+        {QStringLiteral("cookbook-search"), {screen(S::Cookbook), tap("tab2"), tap("searchButton")}},
+        {QStringLiteral("cookbook-edit-recipes"),
+         {screen(S::Cookbook), tap("tab2"), tap("editButton"), tapText("Croissants")}},
+        {QStringLiteral("cookbook-edit-groups"), {screen(S::Cookbook), tap("tab1"), tap("editButton")}},
+        {QStringLiteral("cookbook-choose-favourites"), {screen(S::Cookbook), tap("editButton")}},
+        {QStringLiteral("cookbook-sort-favourites"), {screen(S::Cookbook), tap("editButton"), tap("sortButton")}},
+        {QStringLiteral("cookbook-new-group"),
+         {screen(S::Cookbook), tap("tab1"), tap("editButton"), tap("createButton")}},
+        {QStringLiteral("cookbook-new-group-picture"),
+         {screen(S::Cookbook), tap("tab1"), tap("editButton"), tap("createButton"),
+          set("nameField", "text", "Soups and stews"), tap("nextButton")}},
+        {QStringLiteral("cookbook-new-group-usb-pictures"),
+         {screen(S::Cookbook), tap("tab1"), tap("editButton"), tap("createButton"),
+          set("nameField", "text", "Soups and stews"), tap("nextButton"), tap("usbButton")}},
+
+        {QStringLiteral("cleaning"), {screen(S::Cleaning)}},
+        {QStringLiteral("cleaning-special"), {screen(S::Cleaning), tap("tab3"), tap("special2")}},
+        {QStringLiteral("cleaning-my-programs"), {screen(S::Cleaning), tap("tab1")}},
+        {QStringLiteral("cleaning-automatic"),
+         {cleaningPrograms(), screen(S::Cleaning), tap("tab2"), tap("soilingLevel1"), tap("detergentLevel2")}},
+        {QStringLiteral("cleaning-remove-food"),
+         {cleaningPrograms(), screen(S::Cleaning), tap("tab2"), tap("soilingLevel1"), tap("detergentLevel2"),
+          tap("startButton")}},
+        {QStringLiteral("cleaning-new-program"),
+         {cleaningPrograms(), screen(S::Cleaning), tap("tab2"), tap("soilingLevel1"), tap("detergentLevel2"),
+          tap("saveAsProgram"), set("programName", "text", "Weekend deep clean")}},
+        {QStringLiteral("cleaning-schedule"),
+         {cleaningPrograms(), screen(S::Cleaning), tap("tab2"), tap("soilingLevel1"), tap("detergentLevel2"),
+          tap("saveAsProgram"), set("programName", "text", "Weekend deep clean"), tap("keepButton"), tap("tab1"),
+          tap("userProgram0"), tap("scheduleButton")}},
+        {QStringLiteral("cooking"), {cookingPage()}},
+        {QStringLiteral("cooking-modes"), {cookingPage(), tap("algoButton")}},
+        {QStringLiteral("cooking-convection"), {cookingPage(), tap("algoButton"), tap("algo_3")}},
+        {QStringLiteral("cooking-extras"), {cookingPage(), tap("algoButton"), tap("algo_3"), tap("extrasButton")}},
+        {QStringLiteral("cooking-steps"),
+         {cookingPage(), tap("nextStepButton"), tap("algoButton"), tap("algo_2"), tap("nextStepButton"),
+          tap("stepsButton")}},
+        {QStringLiteral("cooking-message-step"), {cookingPage(), tap("stepsButton"), tap("addMessageButton")}},
+        {QStringLiteral("cooking-timers"), {cookingPage(), tap("timersButton")}},
+        {QStringLiteral("cooking-timer-set"), {cookingPage(), tap("timersButton"), tap("trayAction0")}},
+        {QStringLiteral("cooking-save"), {cookingPage(), tap("saveButton")}},
+        {QStringLiteral("cooking-load"), {cookingPage(), tap("startStopButton")}},
+        {QStringLiteral("retherm"), {cookingPage(S::Retherm)}},
+        {QStringLiteral("retherm-modes"), {cookingPage(S::Retherm), tap("algoButton")}},
+
+        {QStringLiteral("settings"), {screen(S::Settings)}},
+        {QStringLiteral("settings-cleaning"), {screen(S::Settings), tap("entry_cleaning")}},
+        {QStringLiteral("settings-sounds"), {screen(S::Settings), tap("entry_sounds")}},
+        {QStringLiteral("settings-videos-none"), {files("movies", {}), screen(S::Settings), tap("entry_movies")}},
+        {QStringLiteral("settings-videos"), {files("movies", movies), screen(S::Settings), tap("entry_movies")}},
+        {QStringLiteral("settings-access-code"), {screen(S::Settings), tap("entry_password")}},
+        {QStringLiteral("settings-cookbooks"), {screen(S::Settings), tap("entry_cookbooks")}},
+        {QStringLiteral("settings-model-ids"), {screen(S::Settings), tap("entry_modelIds")}},
+        {QStringLiteral("settings-model-id-recipes"),
+         {screen(S::Settings), tap("entry_modelIds"), tapText("PIZZA-02")}},
+
+        {QStringLiteral("service"), {screen(S::Service)}},
+        {QStringLiteral("service-oven-configuration"), {screen(S::Service), tap("entry_ovenConfig")}},
+        {QStringLiteral("service-tunables"), {screen(S::Service), tap("entry_tunables"), tapFirst("group_")}},
+        {QStringLiteral("service-sensors"), {screen(S::Service), tap("entry_debugPanel")}},
+        {QStringLiteral("service-reset-tunables"), {screen(S::Service), tap("entry_resetTunables")}},
+
+        {QStringLiteral("shutdown"), {screen(S::Shutdown)}},
+    };
+    return rows;
+}
+
+} // namespace
+
+class TestPages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void pages_data();
+    void pages();
+
+private:
+    bool setOrientation(int width, int height);
+    // Back to the main screen with every dialog closed.
+    void reset();
+
+    FakeBoard m_board;
+    std::unique_ptr<TestWorkDir> m_work;
+    QTemporaryDir m_root;
+    std::unique_ptr<CommandRecorder> m_commands;
+    std::unique_ptr<UtilitiesInitializer> m_utilities;
+    std::unique_ptr<SettingsFromFilesystem> m_settings;
+    std::unique_ptr<Q9Application> m_application;
+    PanelDriver m_panel;
+};
+
+void TestPages::initTestCase()
+{
+    QmlTestSupport::prepare();
+    // The board listens on the program's fixed ports, on a loopback address
+    // of its own: a fake board or demo elsewhere on this machine is not
+    // disturbed.
+    QVERIFY2(m_board.startAsProgramBoard(), qPrintable(m_board.errorString()));
+    const QString host = m_board.host();
+
+    m_work = std::make_unique<TestWorkDir>();
+    QVERIFY(m_root.isValid());
+    Platform::setRoot(m_root.path());
+    m_commands = std::make_unique<CommandRecorder>(QStringList{
+        QStringLiteral("/usr/bin/aplay"), QStringLiteral("/usr/bin/amixer"), QStringLiteral("/bin/mountpoint"),
+        QStringLiteral("/usr/bin/gst-launch-0.10"), QStringLiteral("/usr/bin/killall"), QStringLiteral("/bin/date"),
+        QStringLiteral("/sbin/hwclock")});
+    QVERIFY(m_commands->isValid());
+    Platform::setCommandDir(m_commands->path());
+
+    // The demo's working folder: demo mode against the board, the sample
+    // cookbook, a few sound files.
+    QVERIFY(m_work->write(QStringLiteral("settings/system"),
+                          "demoMode=true\ndemoModeIp=" + host.toUtf8() + "\n"));
+    QVERIFY(QDir().mkpath(QStringLiteral("cookbooks")));
+    QVERIFY(SampleCookbook::write(QStringLiteral("cookbooks/cookbook.db")));
+    CookbookImageManager::get().clear();
+    for (const char* sound : {"finishAlarm.wav", "doorAlarm.wav", "Kitchen bell.wav", "Three short beeps.ogg"})
+        QVERIFY(m_work->write(QStringLiteral("sounds/") + QLatin1String(sound), QByteArray()));
+
+    // As main() does before the application.
+    QVERIFY(QDir().mkpath(QStringLiteral("log")));
+    CookbookImageManager::get();
+    m_utilities = std::make_unique<UtilitiesInitializer>();
+    m_settings = std::make_unique<SettingsFromFilesystem>(QStringLiteral("settings"));
+    Q9Options options;
+    m_application = std::make_unique<Q9Application>(m_settings.get(), options);
+    m_panel.view = m_application->getView();
+    QVERIFY(m_panel.view);
+    QCOMPARE(m_panel.view->status(), QQuickView::Ready);
+    m_application->start();
+    QVERIFY(QTest::qWaitForWindowExposed(m_panel.view));
+    QTRY_VERIFY_WITH_TIMEOUT(m_application->getQ9Model()->isBooted(), 15000);
+
+    // Seven errors, acknowledged: every page shows the error button.
+    for (const char* code : {"3.1.0.0", "21.1.0.0", "23.3.0.0", "33.0.0.0", "35.0.0.0", "72.1.0.0", "24.1.0.0"})
+        QVERIFY2(m_board.command(QStringLiteral("error ") + QLatin1String(code)), code);
+    QObject* errors = m_panel.controller(QStringLiteral("errorHandlerViewController"));
+    QVERIFY(errors);
+    auto* errorList = qvariant_cast<QAbstractItemModel*>(errors->property("model"));
+    QVERIFY(errorList);
+    QTRY_COMPARE_WITH_TIMEOUT(errorList->rowCount(), 7, 10000);
+    QVERIFY(QMetaObject::invokeMethod(errors, "acknowledgeClicked"));
+    QVERIFY(errors->property("errorPresent").toBool());
+    QVERIFY(!errors->property("unacknowledgedErrorPresent").toBool());
+    QMLTEST_VERIFY_NO_WARNINGS();
+}
+
+void TestPages::cleanupTestCase()
+{
+    m_application.reset();
+    m_settings.reset();
+    m_commands.reset();
+    Platform::reset();
+    QVERIFY(m_board.stop());
+    QMLTEST_VERIFY_NO_WARNINGS();
+}
+
+bool TestPages::setOrientation(int width, int height)
+{
+    QQmlContext* context = m_panel.view->rootContext();
+    context->setContextProperty(QStringLiteral("systemWidth"), width);
+    context->setContextProperty(QStringLiteral("systemHeight"), height);
+    return QTest::qWaitFor([&] { return m_panel.view->size() == QSize(width, height); }, 3000);
+}
+
+void TestPages::reset()
+{
+    QQuickItem* window = m_panel.appWindow();
+    for (const char* dialog : {"accessPad", "screenshotDialog"}) {
+        if (QQuickItem* item = window->findChild<QQuickItem*>(QLatin1String(dialog)))
+            QMetaObject::invokeMethod(item, "close");
+    }
+    if (QQuickItem* overlay = window->findChild<QQuickItem*>(QStringLiteral("errorOverlay"))) {
+        for (const char* dialog : {"errorDialog", "messageDialog"})
+            QMetaObject::invokeMethod(qvariant_cast<QObject*>(overlay->property(dialog)), "close");
+    }
+    m_panel.show(Q9ScreenSwitcher::Main);
+}
+
+void TestPages::pages_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    for (int chosen : chosenOrientations()) {
+        const Orientation& orientation = orientations[chosen];
+        for (int i = 0; i < pageRows().size(); ++i) {
+            if (!inShard(i))
+                continue;
+            const QString name = pageRows().at(i).name + QLatin1Char('-') + QLatin1String(orientation.name);
+            QTest::newRow(qPrintable(name)) << i << orientation.width << orientation.height;
+        }
+    }
+}
+
+void TestPages::pages()
+{
+    QFETCH(int, row);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const PageRow& page = pageRows().at(row);
+
+    QVERIFY(setOrientation(width, height));
+    reset();
+    for (int i = 0; i < page.steps.size(); ++i)
+        QVERIFY2(page.steps.at(i)(m_panel), qPrintable(QStringLiteral("step %1 of %2").arg(i + 1).arg(page.name)));
+    // Canvases paint on the frame after the one that shows them first.
+    const QImage frame = QmlTestSupport::renderFrame(m_panel.view);
+    QVERIFY(!frame.isNull());
+
+    const QString folder = qEnvironmentVariable("KAVREL_PAGE_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(frame.save(QDir(folder).filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"))));
+    }
+
+    const QStringList problems = LayoutCheck::problems(m_panel.appWindow());
+    QVERIFY2(problems.isEmpty(), qPrintable(QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
+    QMLTEST_VERIFY_NO_WARNINGS();
+}
+
+QTEST_MAIN(TestPages)
+#include "tst_pages.moc"

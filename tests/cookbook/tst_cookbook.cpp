@@ -45,6 +45,28 @@ QStringList groupNames(const Cookbook& cookbook)
     return names;
 }
 
+// Recipes a (id ra) and b (id rb), the group g (id gid) holding b with
+// trays 5 and usergroup 6, then a; model id m1 on b, m0 without recipe.
+struct SmallBook
+{
+    Cookbook book;
+    Recipe* a = makeRecipe(QStringLiteral("a"), 1, QStringLiteral("ra"));
+    Recipe* b = makeRecipe(QStringLiteral("b"), 2, QStringLiteral("rb"));
+    ProductGroup* group = makeGroup(QStringLiteral("g"), QStringLiteral("gid"));
+
+    SmallBook()
+    {
+        book.setVersion(QStringLiteral("2"));
+        book.addRecipe(a);
+        book.addRecipe(b);
+        book.addProductGroup(group);
+        group->addEntry(new ProductGroup::Entry(b, 5, 6));
+        group->addEntry(new ProductGroup::Entry(a, 0, 1));
+        book.setModelId(QStringLiteral("m1"), b);
+        book.addModelId(QStringLiteral("m0"));
+    }
+};
+
 } // namespace
 
 class TestCookbook : public QObject
@@ -236,19 +258,11 @@ private slots:
 
     void deepCopy()
     {
-        Cookbook source;
-        source.setVersion(QStringLiteral("2"));
+        SmallBook small;
+        Cookbook& source = small.book;
         source.setUserVersion(QStringLiteral("u1"));
-        Recipe* a = makeRecipe(QStringLiteral("a"), 1, QStringLiteral("ra"));
-        Recipe* b = makeRecipe(QStringLiteral("b"), 2, QStringLiteral("rb"));
-        source.addRecipe(a);
-        source.addRecipe(b);
-        auto* group = makeGroup(QStringLiteral("g"), QStringLiteral("gid"));
-        source.addProductGroup(group);
-        group->addEntry(new ProductGroup::Entry(b, 5, 6));
-        group->addEntry(new ProductGroup::Entry(a, 0, 1));
-        source.setModelId(QStringLiteral("m1"), b);
-        source.addModelId(QStringLiteral("m0"));
+        Recipe* b = small.b;
+        ProductGroup* group = small.group;
 
         Cookbook copy(source);
         QCOMPARE(copy.getUserVersion(), QStringLiteral("u1"));
@@ -280,18 +294,10 @@ private slots:
     // snapshot taken from the one before it sees the edits too.
     void snapshotForSaving()
     {
-        Cookbook source;
-        source.setVersion(QStringLiteral("2"));
-        Recipe* a = makeRecipe(QStringLiteral("a"), 1, QStringLiteral("ra"));
-        Recipe* b = makeRecipe(QStringLiteral("b"), 2, QStringLiteral("rb"));
-        source.addRecipe(a);
-        source.addRecipe(b);
-        auto* group = makeGroup(QStringLiteral("g"), QStringLiteral("gid"));
-        source.addProductGroup(group);
-        group->addEntry(new ProductGroup::Entry(b, 5, 6));
-        group->addEntry(new ProductGroup::Entry(a, 0, 1));
-        source.setModelId(QStringLiteral("m1"), b);
-        source.addModelId(QStringLiteral("m0"));
+        SmallBook small;
+        Cookbook& source = small.book;
+        Recipe* a = small.a;
+        Recipe* b = small.b;
 
         const auto first = CookbookSnapshot::take(source, {});
         b->getAllSteps().first()->setTemperature(7000);

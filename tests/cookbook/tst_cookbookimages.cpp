@@ -36,6 +36,19 @@ bool writePng(const QString& path, int width, int height)
     return image.save(path, "PNG");
 }
 
+// A QML Image loading asynchronously from the cookbook's picture provider,
+// as the screens show pictures; null (with a warning) when it cannot be made.
+QObject* asyncImage(QQmlEngine& engine)
+{
+    engine.addImageProvider(QStringLiteral("cookbook"), new CookbookImageProvider);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.15\nImage { asynchronous: true }", QUrl());
+    QObject* item = component.create();
+    if (!item)
+        qWarning("%s", qPrintable(component.errorString()));
+    return item;
+}
+
 } // namespace
 
 class TestCookbookImages : public QObject
@@ -152,11 +165,8 @@ private slots:
         auto image = picture(320, 200);
         cache().addImage(image);
         QQmlEngine engine;
-        engine.addImageProvider(QStringLiteral("cookbook"), new CookbookImageProvider);
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick 2.15\nImage { asynchronous: true }", QUrl());
-        QScopedPointer<QObject> item(component.create());
-        QVERIFY2(item, qPrintable(component.errorString()));
+        QScopedPointer<QObject> item(asyncImage(engine));
+        QVERIFY(item);
 
         item->setProperty("source", QUrl(QStringLiteral("image://cookbook/") + image->getID()));
         QTRY_COMPARE(item->property("status").toInt(), 1); // Ready
@@ -213,11 +223,8 @@ private slots:
         }
 
         QQmlEngine engine;
-        engine.addImageProvider(QStringLiteral("cookbook"), new CookbookImageProvider);
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick 2.15\nImage { asynchronous: true }", QUrl());
-        QScopedPointer<QObject> item(component.create());
-        QVERIFY2(item, qPrintable(component.errorString()));
+        QScopedPointer<QObject> item(asyncImage(engine));
+        QVERIFY(item);
         item->setProperty("source", QUrl(QStringLiteral("image://cookbook/p1")));
         QTRY_COMPARE(item->property("status").toInt(), 1); // Ready
         QCOMPARE(item->property("implicitWidth").toReal(), 160.0);

@@ -1,6 +1,7 @@
 #include "app/Q9Model.h"
 
 #include "cookbook/CookbookManager.h"
+#include "core/BaseApplication.h"
 #include "core/NotificationManager.h"
 #include "core/Q9ScreenSwitcher.h"
 #include "core/SDCardCheck.h"
@@ -12,6 +13,7 @@
 #include "oven/Oven.h"
 #include "oven/ShutdownManager.h"
 #include "ovenconfig/OvenConfigManager.h"
+#include "settings/Translator.h"
 #include "sib/SIBCommunicationInterface.h"
 
 #include <QDateTime>
@@ -51,7 +53,8 @@ Q9Model::Q9Model(const Parts& parts)
     // cooking manager, cleaning manager
     addManager(parts.notificationManager);
     addManager(parts.screenSwitcher);
-    // translator, service manager, warm start
+    addManager(parts.translator);
+    // service manager, warm start
     addManager(parts.userManager);
     if (parts.shutdownManager)
         addManager(parts.shutdownManager);
@@ -78,7 +81,12 @@ Q9Model::Q9Model(const Parts& parts)
     // cookbook manager recipeSelected(id) -> retherm or cooking screen by the
     // individual cooking manager's edit mode, then its loadRecipe(id)
 
-    // translator languageChanged(int) -> application retranslate()
+    if (parts.translator) {
+        connect(parts.translator, &Translator::languageChanged, this, [this] {
+            if (BaseApplication* application = getApplication())
+                application->retranslate();
+        });
+    }
 
     NotificationManager* notifications = parts.notificationManager;
     ErrorHandler* errors = parts.errorHandler;

@@ -17,6 +17,7 @@ class SDCardCheck;
 class ShutdownManager;
 class SIBCommunicationInterface;
 class Timer;
+class Translator;
 class UserManager;
 
 namespace SibAdapter {
@@ -29,8 +30,8 @@ class Q9Model : public BaseDomainModel
 public:
     // The collaborators, in the order the model takes them. Managers of
     // cooking (cooking, individual cooking, trays, parallel cooking, quick
-    // start, warm start), cleaning, the translator and the service manager
-    // join this list where their comments stand once they exist.
+    // start, warm start), cleaning and the service manager join this list
+    // where their comments stand once they exist.
     struct Parts
     {
         SIBCommunicationInterface* link = nullptr;
@@ -44,7 +45,8 @@ public:
         UserManager* userManager = nullptr;
         SDCardCheck* sdCardCheck = nullptr;
         NotificationManager* notificationManager = nullptr;
-        // translator, service manager, warm start
+        Translator* translator = nullptr;
+        // service manager, warm start
         ShutdownManager* shutdownManager = nullptr; // may be null
         // Timers for tests; the model makes real ones when null.
         Timer* bootTimer = nullptr;

@@ -6,6 +6,9 @@
 #include "ModelRig.h"
 #include "StderrCapture.h"
 
+#include "core/BaseView.h"
+#include "core/BaseViewController.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -27,6 +30,19 @@ QString lampOn()
 
 // Status reports as config status * 10 + tunables status.
 using Reports = QVector<int>;
+
+// Writes its name into a shared log when asked to translate again.
+template <class Base>
+class RetranslateLogged : public Base
+{
+public:
+    RetranslateLogged(QStringList* log, QString name) : m_log(log), m_name(std::move(name)) {}
+    void retranslate() override { *m_log << m_name; }
+
+private:
+    QStringList* m_log;
+    QString m_name;
+};
 
 } // namespace
 
@@ -52,6 +68,7 @@ private slots:
     void operatingModeFollowsScreen_data();
     void operatingModeFollowsScreen();
     void shutdownRequestShowsShutdownScreen();
+    void languageChangeTranslatesAgain();
 
 private:
     // Starts the model and completes the boot the normal way.
@@ -373,6 +390,27 @@ void TestModel::shutdownRequestShowsShutdownScreen()
     // The acknowledgement goes out on the manager's own timer.
     QVERIFY(m_rig->shutdownTimer->fire());
     QCOMPARE(m_link->count(QStringLiteral("sendReadyToShutdown")), 1);
+}
+
+// A new language: every manager in the order added, then every view
+// controller in name order; the first language of the start goes unsaid.
+void TestModel::languageChangeTranslatesAgain()
+{
+    m_rig->build();
+    QStringList log;
+    m_rig->model->addManager(new RetranslateLogged<BaseManager>(&log, QStringLiteral("manager 1")));
+    m_rig->model->addManager(new RetranslateLogged<BaseManager>(&log, QStringLiteral("manager 2")));
+    auto* view = new BaseView;
+    m_rig->app->setView(view);
+    view->addViewController(QStringLiteral("zeta"), new RetranslateLogged<BaseViewController>(&log, QStringLiteral("zeta")));
+    view->addViewController(QStringLiteral("alpha"), new RetranslateLogged<BaseViewController>(&log, QStringLiteral("alpha")));
+    QCOMPARE(m_rig->translator->getLanguageId(), 5);
+    QVERIFY(log.isEmpty());
+
+    m_rig->translator->setLanguage(2);
+    QCOMPARE(log, QStringList({QStringLiteral("manager 1"), QStringLiteral("manager 2"), QStringLiteral("alpha"),
+                               QStringLiteral("zeta")}));
+    QCOMPARE(m_rig->settings->get(QStringLiteral("locale.language")).toString(), QStringLiteral("deu"));
 }
 
 QTEST_MAIN(TestModel)

@@ -2,6 +2,319 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
+    <name>AutomaticPanel</name>
+    <message>
+        <source>Soiling level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation type="unfinished">Reinigen</translation>
+    </message>
+    <message>
+        <source>Eco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Express</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water flush only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rinses the cooking chamber with water, without detergent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steam disinfection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drying</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep as my program</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CleaningPage</name>
+    <message>
+        <source>Close the door</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cleaning goes on once the oven door is closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The oven is too hot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the door so the cooking chamber can cool down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cooling down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the door closed while the oven cools down for the cleaning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the door</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the oven door to go on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the food</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take all food and containers out of the cooking chamber.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add detergent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the detergent into the cooking chamber, close the door and confirm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add care agent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the care agent into the cooking chamber, close the door and confirm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert detergent flasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert the detergent flasks, close the door and confirm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add descaler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the descaler into the cooking chamber, close the door and confirm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No water</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the water supply, then confirm to go on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detergent empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refill the detergent, then confirm: the pump is primed and the step runs again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Care agent empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refill the care agent, then confirm: the pump is primed and the step runs again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The oven reports a problem with the cleaning. Confirm to end it; the error list tells more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The oven is clean. Open and close the door, or confirm here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose one of your programs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a soiling level and a cleaning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This program is not installed on this oven.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation type="unfinished">Reinigen</translation>
+    </message>
+    <message>
+        <source>My programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished">Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished">Starten</translation>
+    </message>
+    <message>
+        <source>Take all food and containers out of the cooking chamber and close the door: the cleaning starts then.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop the cleaning?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detergent is already in the cooking chamber: the oven rinses it out first. The rinse cannot be stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cleaning ends now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this program?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Löschen</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished">Behalten</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service code: the cleaning ends without forced rinse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This code does not allow it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CleaningSettingsPage</name>
+    <message>
+        <source>Soiling level 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soiling level 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soiling level 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soiling level 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water flush</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Express</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steam disinfection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drying</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My programs tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special programs tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cleaning screen offers what is switched on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CodeEntry</name>
     <message>
         <source>Enter the code</source>
@@ -673,6 +986,25 @@
     </message>
 </context>
 <context>
+    <name>NewProgramDialog</name>
+    <message>
+        <source>New program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished">Behalten</translation>
+    </message>
+    <message>
+        <source>Name of the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished">Bild</translation>
+    </message>
+</context>
+<context>
     <name>OvenConfigModel</name>
     <message>
         <source>ERDGAS G20 20MBAR NGN 1000PA</source>
@@ -906,6 +1238,45 @@
     <message>
         <source>Next</source>
         <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPanel</name>
+    <message>
+        <source>Forced rinse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cooling down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning in progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detergent is being rinsed out of the cooking chamber. This cannot be stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave the door open until the oven has cooled down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This part of the cleaning cannot be stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This screen stays until the cleaning allows leaving it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1623,77 @@
     </message>
 </context>
 <context>
+    <name>ScheduleDialog</name>
+    <message>
+        <source>Mon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Speichern</translation>
+    </message>
+    <message>
+        <source>Reminders on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminders off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touch to switch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminders from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning due at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The due time is not after the first reminder: only the final warning comes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remind every</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScheduledCleaningDialog</name>
     <message>
         <source>Scheduled cleaning</source>
@@ -1415,6 +1857,14 @@
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
+    <message>
+        <source>Cleaning</source>
+        <translation type="unfinished">Reinigen</translation>
+    </message>
+    <message>
+        <source>The programs and extras the cleaning screen offers</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShutdownPage</name>
@@ -1483,6 +1933,45 @@
     </message>
 </context>
 <context>
+    <name>SpecialPanel</name>
+    <message>
+        <source>Water flush</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rinses the cooking chamber with water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi-dose cleaning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asks for detergent and care agent, several doses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single-dose cleaning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asks for detergent and care agent, one dose each.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semi-automatic cleaning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asks for detergent flasks and descaler on the way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep as my program</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TimeZoneList</name>
     <message>
         <source>Search, e.g. Berlin</source>
@@ -1536,6 +2025,32 @@
     <message>
         <source>Log in</source>
         <translation>Anmelden</translation>
+    </message>
+</context>
+<context>
+    <name>UserCleaningProfileScheduler</name>
+    <message>
+        <source>Time for a cleaning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is your final warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserProgramsPanel</name>
+    <message>
+        <source>No programs of your own yet. Choose a cleaning on the Automatic or Special tab and keep it as your program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Löschen</translation>
     </message>
 </context>
 <context>
@@ -1597,14 +2112,6 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Hide password</source>
-        <translation>Passwort verbergen</translation>
-    </message>
-    <message>
-        <source>Show password</source>
-        <translation>Passwort zeigen</translation>
-    </message>
-    <message>
         <source>Connect to this network?</source>
         <translation>Mit diesem Netz verbinden?</translation>
     </message>
@@ -1619,6 +2126,25 @@
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Choose an update package</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No update packages found</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 #include "app/Q9Model.h"
 
+#include "cleaning/CleaningManager.h"
 #include "cookbook/CookbookManager.h"
+#include "cooking/CookingManager.h"
 #include "core/BaseApplication.h"
 #include "core/NotificationManager.h"
 #include "core/Q9ScreenSwitcher.h"
@@ -49,8 +51,9 @@ Q9Model::Q9Model(const Parts& parts)
     addManager(parts.oven);
     addManager(parts.errorHandler);
     addManager(parts.cookbookManager);
-    // cooking manager, individual cooking manager, tray manager, parallel
-    // cooking manager, cleaning manager
+    addManager(parts.cookingManager);
+    // individual cooking manager, tray manager, parallel cooking manager
+    addManager(parts.cleaningManager);
     addManager(parts.notificationManager);
     addManager(parts.screenSwitcher);
     addManager(parts.translator);
@@ -69,11 +72,13 @@ Q9Model::Q9Model(const Parts& parts)
     });
     // A request ends in the manager's configurationChanged() or
     // requestFailed(). Either way the next valid report may ask again, so a
-    // failed read is retried instead of waiting for the boot time-out.
+    // failed read is retried, up to ConfigurationTries times.
     connect(parts.ovenConfigManager, &OvenConfigManager::configurationChanged, this,
             [this] { m_configurationRequested = false; });
-    connect(parts.ovenConfigManager, &OvenConfigManager::requestFailed, this,
-            [this] { m_configurationRequested = false; });
+    connect(parts.ovenConfigManager, &OvenConfigManager::requestFailed, this, [this] {
+        m_configurationRequested = false;
+        onConfigurationRequestFailed();
+    });
     connect(m_clockTimer, &Timer::timeout, this, [link] { link->sendDateTime(QDateTime::currentDateTime()); });
 
     connect(parts.screenSwitcher, &BaseScreenSwitcher::screenChanged, this, &Q9Model::onScreenChanged);
@@ -103,14 +108,48 @@ Q9Model::Q9Model(const Parts& parts)
                 [this] { m_parts.screenSwitcher->setScreen(Q9ScreenSwitcher::Shutdown); });
     }
 
-    // Notifications of cooking, trays and cleaning, and the busy tasks of
-    // cleaning, individual cooking and parallel cooking, are connected here
-    // once those managers exist.
+    connectCleaning();
+
+    // Notifications of cooking and trays, and the busy tasks of individual
+    // cooking and parallel cooking (registered after the cleaning task), are
+    // connected here once those managers exist.
     TaskNotification* tasks = getTaskNotification();
     const int boilerFlushTask = tasks->registerTask();
     connect(parts.oven, &Oven::boilerFlushStarted, tasks, [tasks, boilerFlushTask] { tasks->startTask(boilerFlushTask); });
     connect(parts.oven, &Oven::boilerFlushCanceled, tasks, [tasks, boilerFlushTask] { tasks->stopTask(boilerFlushTask); });
     connect(parts.oven, &Oven::boilerFlushFinished, tasks, [tasks, boilerFlushTask] { tasks->stopTask(boilerFlushTask); });
+}
+
+void Q9Model::connectCleaning()
+{
+    CleaningManager* cleaning = m_parts.cleaningManager;
+    NotificationManager* notifications = m_parts.notificationManager;
+    connect(cleaning, &CleaningManager::cleaningFinished, notifications,
+            [notifications] { notifications->notifyTimed(NotificationManager::Notice, 600); });
+    connect(cleaning, &CleaningManager::cleaningFinishConfirmed, notifications, &NotificationManager::stopNotification);
+    connect(cleaning, &CleaningManager::notificationSoundOff, notifications, &NotificationManager::stopNotification);
+    connect(cleaning, &CleaningManager::userInteractionFinished, notifications,
+            &NotificationManager::stopNotification);
+    connect(cleaning, &CleaningManager::userInteractionStateChanged, this, [this, notifications](int type) {
+        const int screen = m_parts.screenSwitcher->getScreen();
+        if (screen != Q9ScreenSwitcher::Cleaning && screen != Q9ScreenSwitcher::SprindoCleaning
+            && screen != Q9ScreenSwitcher::BrevanteCleaning)
+            return;
+        if (type == CleaningManager::None || type == 11 || type == CleaningManager::SafeCooldown)
+            notifications->stopNotification();
+        else if (type == CleaningManager::CloseDoor)
+            notifications->notify(NotificationManager::CleaningDoorOpen);
+        else
+            notifications->notify(NotificationManager::Notice);
+    });
+
+    // The first of the busy tasks.
+    TaskNotification* tasks = getTaskNotification();
+    const int cleaningTask = tasks->registerTask();
+    connect(cleaning, &CleaningManager::cleaningStarted, tasks, [tasks, cleaningTask] { tasks->startTask(cleaningTask); });
+    connect(cleaning, &CleaningManager::cleaningCanceled, tasks, [tasks, cleaningTask] { tasks->stopTask(cleaningTask); });
+    connect(cleaning, &CleaningManager::cleaningFinishConfirmed, tasks,
+            [tasks, cleaningTask] { tasks->stopTask(cleaningTask); });
 }
 
 bool Q9Model::isDemoMode() const
@@ -137,9 +176,10 @@ void Q9Model::onStatus(const SibAdapter::SibStatus& status)
     if (m_booted)
         return;
     if (status.getOvenConfigStatus() == 2 && status.getTunablesStatus() == 2) {
-        // The boot timer keeps running until the configuration has arrived,
-        // so a board that falls silent now cannot hold the boot forever; and
-        // one request at a time is enough.
+        // The board has its configuration: however long the read takes, it
+        // is waited for. A board that falls silent now fails the reads, which
+        // are tried a bounded number of times. One request at a time.
+        m_bootTimer->stop();
         if (!m_configurationRequested) {
             m_configurationRequested = true;
             m_parts.ovenConfigManager->request();
@@ -152,6 +192,15 @@ void Q9Model::onStatus(const SibAdapter::SibStatus& status)
         return;
     std::fputs("no valid Idm Data\n", stderr);
     m_bootTimer->stop();
+    bootStep2();
+    bootError();
+}
+
+void Q9Model::onConfigurationRequestFailed()
+{
+    if (m_booted || ++m_failedRequests < ConfigurationTries)
+        return;
+    std::fputs("no valid Idm Data\n", stderr);
     bootStep2();
     bootError();
 }
@@ -193,13 +242,46 @@ int Q9Model::quickStartMode() const
     return mode;
 }
 
+void Q9Model::showCleaningScreen(int recentlyUsedMode)
+{
+    int screen = Q9ScreenSwitcher::Cleaning;
+    if (recentlyUsedMode != 0)
+        screen = Q9ScreenSwitcher::SprindoCleaning;
+    else if (m_parts.oven->getConfiguration().isBrevante())
+        screen = Q9ScreenSwitcher::BrevanteCleaning;
+    m_parts.screenSwitcher->setScreen(screen);
+    m_parts.cleaningManager->resumeCleaningAfterPoweroff();
+}
+
 void Q9Model::chooseFirstScreen()
 {
-    // An interrupted cleaning (cleaning manager) and a cooking warm start
-    // (warm start) decide first once they exist; without them there is
-    // neither, and the recently used mode is individual cooking.
+    // An interrupted cleaning, then a cooking warm start, decide first. The
+    // warm start joins once it exists; until then there is none, and the
+    // recently used mode is individual cooking.
+    const bool c = m_parts.cleaningManager->needsToContinueCleaning();
     const int recentlyUsedMode = 0;
+    const bool w = false;
 
+    if (!c)
+        m_parts.cleaningManager->noWarmstart();
+    if (c && w) {
+        showCleaningScreen(recentlyUsedMode);
+    } else if (w) {
+        // The cooking warm start below chooses the screen.
+    } else {
+        chooseQuickStartScreen(recentlyUsedMode);
+        if (c)
+            showCleaningScreen(recentlyUsedMode);
+    }
+    // A cooking warm start resumes here, but never at a boot that resumes a
+    // cleaning: only one process takes the oven back.
+    if (w && !c) {
+        // warm start: the cooking or quick-start screen, then its resume()
+    }
+}
+
+void Q9Model::chooseQuickStartScreen(int recentlyUsedMode)
+{
     const int q = quickStartMode();
     switch (q) {
     case 1:

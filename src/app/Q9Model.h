@@ -7,8 +7,10 @@
 
 #include "core/BaseDomainModel.h"
 
+class CleaningManager;
 class ErrorHandler;
 class CookbookManager;
+class CookingManager;
 class NotificationManager;
 class Oven;
 class OvenConfigManager;
@@ -29,9 +31,9 @@ class Q9Model : public BaseDomainModel
     Q_OBJECT
 public:
     // The collaborators, in the order the model takes them. Managers of
-    // cooking (cooking, individual cooking, trays, parallel cooking, quick
-    // start, warm start), cleaning and the service manager join this list
-    // where their comments stand once they exist.
+    // cooking (individual cooking, trays, parallel cooking, quick start,
+    // warm start) and the service manager join this list where their
+    // comments stand once they exist.
     struct Parts
     {
         SIBCommunicationInterface* link = nullptr;
@@ -39,8 +41,10 @@ public:
         OvenConfigManager* ovenConfigManager = nullptr;
         ErrorHandler* errorHandler = nullptr;
         CookbookManager* cookbookManager = nullptr;
-        // cooking manager, individual cooking manager, tray manager,
-        // parallel cooking manager, quick-start manager, cleaning manager
+        CookingManager* cookingManager = nullptr;
+        // individual cooking manager, tray manager, parallel cooking
+        // manager, quick-start manager
+        CleaningManager* cleaningManager = nullptr;
         Q9ScreenSwitcher* screenSwitcher = nullptr;
         UserManager* userManager = nullptr;
         SDCardCheck* sdCardCheck = nullptr;
@@ -57,6 +61,9 @@ public:
     static constexpr int DemoBootTimeoutMs = 300000;
     static constexpr int ClockIntervalMs = 60000;
     static constexpr int BootTries = 5;
+    // Failed reads of the configuration, after the board reported it valid,
+    // before the boot goes on without it.
+    static constexpr int ConfigurationTries = 5;
 
     explicit Q9Model(const Parts& parts);
 
@@ -72,8 +79,12 @@ signals:
 private:
     void onStatus(const SibAdapter::SibStatus& status);
     void onBootTimeout();
+    void onConfigurationRequestFailed();
     void onScreenChanged(int screen);
     void chooseFirstScreen();
+    void showCleaningScreen(int recentlyUsedMode);
+    void chooseQuickStartScreen(int recentlyUsedMode);
+    void connectCleaning();
     int quickStartMode() const;
     bool isDemoMode() const;
 
@@ -84,4 +95,5 @@ private:
     bool m_booted = false;
     // A configuration request is on its way; the next one waits for it.
     bool m_configurationRequested = false;
+    int m_failedRequests = 0;
 };

@@ -45,8 +45,9 @@ void FileList::addFolder(const QString& folder)
     if (!dir.exists())
         return;
     // Depth first: the files of the subfolders come before the folder's own.
-    const QFileInfoList subfolders = dir.entryInfoList({QStringLiteral("*")}, QDir::Dirs | QDir::NoDotAndDotDot,
-                                                       QDir::Name | QDir::IgnoreCase);
+    // A linked folder is not entered: a stick may hold links to itself.
+    const QFileInfoList subfolders = dir.entryInfoList(
+        {QStringLiteral("*")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& sub : subfolders)
         addFolder(sub.absoluteFilePath());
     m_files.append(matchingFiles(folder));

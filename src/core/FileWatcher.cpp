@@ -25,7 +25,8 @@ void FileWatcher::addDirectory(const QString& path)
     const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& file : files)
         m_watcher->addPath(file.absoluteFilePath());
-    const QFileInfoList folders = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    // Linked folders are not entered (a link to itself would never end).
+    const QFileInfoList folders = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo& folder : folders)
         addDirectory(folder.absoluteFilePath());
 }

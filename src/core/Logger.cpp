@@ -11,6 +11,9 @@ struct Logger::Impl
 {
     QString logFile;
     QStringList buffer;
+    // The end of a batch that a short write (a full disk) left out, to be
+    // written before the next lines.
+    QByteArray unwritten;
     Timer* syncTimer = nullptr;
     bool verbose = false;
 };
@@ -42,9 +45,9 @@ Logger::~Logger()
     d->syncTimer->stop();
     // Lines logged since the last sync would otherwise be lost on exit.
     sync();
-    if (!d->buffer.isEmpty())
-        std::fprintf(stderr, "Logger: %d lines not written to %s\n", int(d->buffer.size()),
-                     qUtf8Printable(d->logFile));
+    const int lost = d->buffer.size() + d->unwritten.count("\r\n");
+    if (lost > 0)
+        std::fprintf(stderr, "Logger: %d lines not written to %s\n", lost, qUtf8Printable(d->logFile));
 }
 
 void Logger::setSyncInterval(int seconds)
@@ -84,21 +87,22 @@ void Logger::log(const std::string& text)
 
 void Logger::sync()
 {
-    if (d->buffer.isEmpty())
+    if (d->buffer.isEmpty() && d->unwritten.isEmpty())
         return;
     QFile file(d->logFile);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Unbuffered, so that write() tells how much reached the file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return; // the lines stay buffered for the next sync
 
-    QByteArray batch;
+    QByteArray batch = d->unwritten;
     for (const QString& line : qAsConst(d->buffer)) {
         batch += line.toUtf8();
         batch += "\r\n";
     }
-    // Lines leave the buffer only once they are in the file: a full disk
-    // keeps them for the next try instead of dropping them.
-    const bool written = file.write(batch) == batch.size() && file.flush();
+    d->buffer.clear();
+    // What did not reach the file (a full disk) is kept, exactly from where
+    // the write stopped, for the next try: nothing is written twice.
+    const qint64 written = file.write(batch);
+    d->unwritten = written > 0 ? batch.mid(int(written)) : batch;
     file.close();
-    if (written && file.error() == QFileDevice::NoError)
-        d->buffer.clear();
 }

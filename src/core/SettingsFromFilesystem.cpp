@@ -110,6 +110,10 @@ bool SettingsFromFilesystem::load()
         // A leftover of an interrupted save, not a group of its own.
         if (file.endsWith(tmpSuffix))
             continue;
+        if (!m_followLinks && QFileInfo(groupPath(file)).isSymLink()) {
+            qWarning().noquote() << QStringLiteral("settings: %1 is a link, not read").arg(groupPath(file));
+            continue;
+        }
         loadGroup(getGroup(file));
     }
     return true;
@@ -120,10 +124,18 @@ void SettingsFromFilesystem::loadGroup(SettingsGroup& group)
     QFile file(groupPath(group.getName()));
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QString text = QString::fromUtf8(file.readAll());
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (const QString& rawLine : lines) {
-        const QString line = rawLine.trimmed();
+    // The whole file, by its length: a NUL byte must not end the text there.
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    int number = 0;
+    for (const QByteArray& bytes : lines) {
+        ++number;
+        if (bytes.contains('\0')) {
+            qWarning().noquote() << QStringLiteral("settings: line %1 of %2 cannot be read, skipped")
+                                        .arg(number)
+                                        .arg(file.fileName());
+            continue;
+        }
+        const QString line = QString::fromUtf8(bytes.constData(), bytes.size()).trimmed();
         // Split at the first "=", so a value may itself contain "=".
         const int equals = line.indexOf(QLatin1Char('='));
         if (equals < 0)

@@ -21,6 +21,9 @@ public:
     QString getSettingsFolder() const { return m_folder; }
     // Loads nothing.
     void setSettingsFolder(const QString& folder) { m_folder = folder; }
+    // Whether load() reads group files that are links (it does by default);
+    // update folders are read without them.
+    void setFollowLinks(bool follow) { m_followLinks = follow; }
 
     SettingsGroup& getGroup(const QString& name) override;
     using SettingsInterface::get;
@@ -38,6 +41,7 @@ private:
     bool saveGroup(SettingsGroup& group);
 
     QString m_folder;
+    bool m_followLinks = true;
     // std::map keeps the references handed out valid (see SettingsGroup).
     std::map<QString, SettingsGroup> m_groups;
 };

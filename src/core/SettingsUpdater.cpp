@@ -2,10 +2,9 @@
 
 #include "core/SettingsFromFilesystem.h"
 #include "core/SettingsInterface.h"
+#include "core/UpdateFolder.h"
 
 #include <QDebug>
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 const QString updateFolder = QStringLiteral("upd/settings");
@@ -18,17 +17,23 @@ SettingsUpdater::SettingsUpdater(SettingsInterface& settings)
 
 bool SettingsUpdater::isUpdateAvailable()
 {
-    return QFileInfo(updateFolder).isDir();
+    // A link there is refused by processUpdate(), and left alone.
+    const UpdateFolder folder(updateFolder);
+    return folder.hasUpdate() || folder.isLink();
 }
 
 bool SettingsUpdater::processUpdate()
 {
+    const UpdateFolder folder(updateFolder);
     bool ok = false;
-    {
-        const SettingsFromFilesystem update(updateFolder);
-        ok = m_settings.setFrom(update) && m_settings.save();
+    if (folder.isLink()) {
+        qWarning("settings update refused: %s is a link", qPrintable(updateFolder));
+    } else {
+        const std::unique_ptr<SettingsFromFilesystem> update = folder.read();
+        ok = m_settings.setFrom(*update) && m_settings.save();
     }
-    ok = ok && QDir(updateFolder).removeRecursively();
+    // Only the update's own files go, and only once they are stored.
+    ok = ok && folder.remove();
     if (!ok)
         qWarning("error updateing settings");
     return ok;

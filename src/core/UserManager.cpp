@@ -65,8 +65,6 @@ std::vector<UserManager::ScreenLevel> UserManager::mainProgramScreenLevels()
     return {
         {Q9ScreenSwitcher::Main, Manager, true},
         {Q9ScreenSwitcher::Cooking, Manager, true},
-        // Retherm is the cooking page in another mode: same level as cooking.
-        {Q9ScreenSwitcher::Retherm, Manager, true},
         {Q9ScreenSwitcher::Cookbook, Manager, true},
         {Q9ScreenSwitcher::Sprindo, Clerk, true},
         {Q9ScreenSwitcher::SprindoAutomated, Clerk, true},
@@ -179,6 +177,13 @@ void UserManager::setPassword(const QString& code)
 
 bool UserManager::changePassword(const QString& code)
 {
+    // While the manager has no code, every manager screen is open to anyone
+    // at the panel; a level of 1 (after a quick-start screen) must not keep
+    // a new oven from ever getting its first code.
+    if (!d->manager().hasPassword()) {
+        setPassword(code);
+        return true;
+    }
     if (d->securityLevel < Manager) {
         std::fprintf(stderr, "access code not changed: level %d is below manager\n", d->securityLevel);
         return false;

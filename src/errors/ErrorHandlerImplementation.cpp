@@ -249,8 +249,10 @@ bool ErrorHandlerImplementation::activateLimiter(const Error& error)
     const auto it = m_limiters.find(error.getID());
     if (it == m_limiters.end())
         return false;
-    // Once per report: a repeated report adds the limiter again.
-    m_activeLimiters.append(&it->second);
+    // The board repeats its report every status cycle: a limiter is active
+    // once, however often its error is reported.
+    if (!m_activeLimiters.contains(&it->second))
+        m_activeLimiters.append(&it->second);
     return true;
 }
 

@@ -36,6 +36,9 @@ public:
     // Starts the assertion polling.
     void init() override;
 
+    // Registered limiters whose error is present, each counted once.
+    int getNumOfActiveLimiters() const { return m_activeLimiters.size(); }
+
 public slots:
     int getNumOfErrors() const override;
     bool isDeviceFullyFunctional() const override;

@@ -1,20 +1,21 @@
 #include "ovenconfig/ConfigUpdater.h"
 
 #include "core/SettingsFromFilesystem.h"
+#include "core/UpdateFolder.h"
+#include "ovenconfig/ModbusTunableRegistersInfo.h"
 #include "ovenconfig/OvenConfigManager.h"
 #include "ovenconfig/TunableParameters.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 namespace {
 
 const QString updateFolder = QStringLiteral("upd/reg");
-constexpr unsigned configWords = SibAdapter::OvenConfig::Size;
+constexpr int configWords = static_cast<int>(SibAdapter::OvenConfig::Size);
 constexpr int telephoneRegisters = 10;
 
 void reject(const QString& group, const QString& key, const QVariant& value, const QString& why)
@@ -39,6 +40,47 @@ void appendOnce(QList<unsigned>& list, unsigned value)
         list.append(value);
 }
 
+// Whether a value from an update can stand in the parameter's register(s).
+// The value itself is kept as read; save() converts it. Only what the
+// register is bounds it: a text of at most ten registers, a 16-bit number
+// (a signed one also as its register bits, "65531" for -5), and the limits
+// the board itself gives for a few registers.
+bool fitsRegister(const TunableParameter& parameter, const QVariant& value, QString* why)
+{
+    switch (parameter.getType()) {
+    case TunableParameter::Text:
+        if (value.toString().toUtf8().size() > 2 * telephoneRegisters) {
+            *why = QStringLiteral("longer than 20 bytes");
+            return false;
+        }
+        return true;
+    case TunableParameter::Boolean:
+        return true; // any text reads as true or false
+    case TunableParameter::SignedInt:
+    case TunableParameter::UnsignedInt:
+    default:
+        break;
+    }
+    const bool isSigned = parameter.getType() == TunableParameter::SignedInt;
+    const qlonglong lowest = isSigned ? -32768 : 0;
+    qlonglong number = 0;
+    if (!toNumber(value, &number) || number < lowest || number > 0xFFFF) {
+        *why = QStringLiteral("not a number from %1 to 65535").arg(lowest);
+        return false;
+    }
+    const unsigned index = static_cast<unsigned>(parameter.getTunableId());
+    if (!ModbusTunableRegistersInfo::hasBoardLimits(index))
+        return true;
+    const int asRegister = ModbusTunableRegistersInfo::toValue(index, static_cast<quint16>(number & 0xFFFF));
+    const int min = ModbusTunableRegistersInfo::minValue(index);
+    const int max = ModbusTunableRegistersInfo::maxValue(index);
+    if (asRegister < min || asRegister > max) {
+        *why = QStringLiteral("not from %1 to %2").arg(min).arg(max);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 ConfigUpdater::ConfigUpdater(OvenConfigManager* manager)
@@ -48,17 +90,25 @@ ConfigUpdater::ConfigUpdater(OvenConfigManager* manager)
 
 bool ConfigUpdater::isUpdateAvailable()
 {
-    return QFileInfo(updateFolder).isDir();
+    const UpdateFolder folder(updateFolder);
+    if (folder.isLink()) {
+        // Refused and left alone; said once.
+        if (!m_linkReported)
+            std::fprintf(stderr, "warning: configuration update refused: %s is a link\n", qPrintable(updateFolder));
+        m_linkReported = true;
+        return false;
+    }
+    return folder.hasUpdate();
 }
 
 bool ConfigUpdater::processUpdate()
 {
     m_configWords.clear();
     m_tunableRegisters.clear();
-    SettingsFromFilesystem update(updateFolder);
-    const QList<SettingsGroup> groups = update.getGroups();
+    const std::unique_ptr<SettingsFromFilesystem> update = UpdateFolder(updateFolder).read();
+    const QList<SettingsGroup> groups = update->getGroups();
     for (const QString& groupName : {QStringLiteral("config"), QStringLiteral("tunable")}) {
-        const QList<Setting> settings = update.getGroup(groupName).getSettings();
+        const QList<Setting> settings = update->getGroup(groupName).getSettings();
         for (const Setting& setting : settings) {
             try {
                 if (groupName == QLatin1String("config"))
@@ -80,101 +130,55 @@ bool ConfigUpdater::processUpdate()
 
 bool ConfigUpdater::removeUpdate()
 {
-    return QDir(updateFolder).removeRecursively();
+    return UpdateFolder(updateFolder).remove();
 }
 
 bool ConfigUpdater::setConfigValue(const QString& key, const QVariant& value)
 {
     const QString group = QStringLiteral("config");
     SibAdapter::OvenConfig& config = m_manager->getOvenConfig();
-    qlonglong number = 0;
-    const bool isNumber = toNumber(value, &number);
-    if (!key.contains(QLatin1Char('.'))) {
-        bool ok = false;
-        const unsigned index = key.trimmed().toUInt(&ok, 10);
-        if (!ok || index >= configWords) {
+    // The value's integer conversion, cut to the word's 16 bits.
+    const unsigned short bits = static_cast<unsigned short>(value.toInt() & 0xFFFF);
+    const QStringList parts = key.split(QLatin1Char('.'));
+    bool indexOk = false;
+    const int index = parts.at(0).trimmed().toInt(&indexOk, 10);
+    if (parts.size() == 1) {
+        if (!indexOk || index < 0 || index >= configWords) {
             reject(group, key, value, QStringLiteral("no configuration word"));
             return false;
         }
-        // A value that does not fit the word would reach the board cut to
-        // its low bits, a word that nobody asked for.
-        if (!isNumber || number < 0 || number > 0xFFFF) {
-            reject(group, key, value, QStringLiteral("not a number from 0 to 65535"));
-            return false;
-        }
-        config.setValueByIndex(index, static_cast<unsigned short>(number));
-        appendOnce(m_configWords, index);
+        config.setValueByIndex(static_cast<unsigned>(index), bits);
+        appendOnce(m_configWords, static_cast<unsigned>(index));
         return true;
     }
-    const QStringList parts = key.split(QLatin1Char('.'));
-    bool indexOk = false;
     bool bitOk = false;
-    const unsigned index = parts.size() == 2 ? parts.at(0).trimmed().toUInt(&indexOk, 10) : 0;
-    const unsigned bit = parts.size() == 2 ? parts.at(1).trimmed().toUInt(&bitOk, 10) : 0;
-    if (!indexOk || !bitOk || index >= configWords || bit > 15) {
+    const int bit = parts.size() == 2 ? parts.at(1).trimmed().toInt(&bitOk, 10) : -1;
+    // Bits from 16 up are outside the word: no change.
+    if (!indexOk || !bitOk || index < 0 || index >= configWords || bit < 0 || bit > 15) {
         reject(group, key, value, QStringLiteral("no configuration bit"));
         return false;
     }
-    if (!isNumber || (number != 0 && number != 1)) {
-        reject(group, key, value, QStringLiteral("a bit is 0 or 1"));
-        return false;
-    }
     const unsigned short mask = static_cast<unsigned short>(1u << bit);
-    unsigned short word = config.getValueByIndex(index);
-    word = number ? static_cast<unsigned short>(word | mask) : static_cast<unsigned short>(word & ~mask);
-    config.setValueByIndex(index, word);
-    appendOnce(m_configWords, index);
+    unsigned short word = config.getValueByIndex(static_cast<unsigned>(index));
+    word = bits ? static_cast<unsigned short>(word | mask) : static_cast<unsigned short>(word & ~mask);
+    config.setValueByIndex(static_cast<unsigned>(index), word);
+    appendOnce(m_configWords, static_cast<unsigned>(index));
     return true;
 }
 
 bool ConfigUpdater::setTunable(const QString& name, const QVariant& value)
 {
-    const QString group = QStringLiteral("tunable");
     TunableParameter* parameter = m_manager->getTunableParameters().findTunable(name);
     if (!parameter) {
         std::fprintf(stderr, "%s not found\n", qPrintable(name));
         return false;
     }
-    QVariant accepted;
-    switch (parameter->getType()) {
-    case TunableParameter::Text: {
-        const QString text = value.toString();
-        // The field holds 20 bytes; a longer number would be cut.
-        if (text.toUtf8().size() > 2 * telephoneRegisters) {
-            reject(group, name, value, QStringLiteral("longer than 20 bytes"));
-            return false;
-        }
-        accepted = text;
-        break;
+    QString why;
+    if (!fitsRegister(*parameter, value, &why)) {
+        reject(QStringLiteral("tunable"), name, value, why);
+        return false;
     }
-    case TunableParameter::Boolean: {
-        const QString text = value.toString().trimmed().toLower();
-        // Stored as the board's read gives it: 1 or 0.
-        if (text == QLatin1String("1") || text == QLatin1String("true"))
-            accepted = 1;
-        else if (text == QLatin1String("0") || text == QLatin1String("false"))
-            accepted = 0;
-        else {
-            reject(group, name, value, QStringLiteral("not 0 or 1"));
-            return false;
-        }
-        break;
-    }
-    case TunableParameter::UnsignedInt:
-    case TunableParameter::SignedInt:
-    default: {
-        qlonglong number = 0;
-        const qlonglong min = parameter->getMinV().toLongLong();
-        const qlonglong max = parameter->getMaxV().toLongLong();
-        if (!toNumber(value, &number) || number < min || number > max) {
-            reject(group, name, value, QStringLiteral("not a number from %1 to %2").arg(min).arg(max));
-            return false;
-        }
-        accepted = static_cast<int>(number);
-        break;
-    }
-    }
-    parameter->setValue(accepted);
+    parameter->setValue(value);
     const int first = parameter->getTunableId();
     const int count = parameter->getType() == TunableParameter::Text ? telephoneRegisters : 1;
     for (int r = first; r < first + count; ++r) {

@@ -16,6 +16,7 @@ class ConfigUpdater : public UpdateItem
 public:
     explicit ConfigUpdater(OvenConfigManager* manager);
 
+    // False for a link in its place: that is refused and left alone.
     bool isUpdateAvailable() override;
     // Applies every acceptable entry in memory. The folder stays: the manager
     // removes it with removeUpdate() once the board holds the values. False
@@ -23,7 +24,7 @@ public:
     bool processUpdate() override;
     bool removeUpdate();
 
-    // One entry each; false when the entry was refused (reported on standard
+    // One entry each; false when the entry was skipped (reported on standard
     // error) and nothing changed.
     bool setConfigValue(const QString& key, const QVariant& value);
     bool setTunable(const QString& name, const QVariant& value);
@@ -37,4 +38,5 @@ private:
     OvenConfigManager* m_manager;
     QList<unsigned> m_configWords;
     QList<int> m_tunableRegisters;
+    bool m_linkReported = false;
 };

@@ -272,6 +272,14 @@ const ModbusTunableRegistersInfo::RegisterInfo& ModbusTunableRegistersInfo::get(
     return index < static_cast<unsigned>(Count) ? registerTable[index] : noRegister;
 }
 
+bool ModbusTunableRegistersInfo::hasBoardLimits(unsigned index)
+{
+    // The rows named at the top of the table.
+    return index == 0 || index == 1 || index == 6 || index == 7 || index == 14 || (index >= 26 && index <= 30)
+        || index == 83 || index == 153 || index == 158 || (index >= 164 && index <= 173)
+        || (index >= 181 && index <= 184);
+}
+
 int ModbusTunableRegistersInfo::toValue(Type type, quint16 bits)
 {
     return type == Signed ? static_cast<int>(static_cast<qint16>(bits)) : static_cast<int>(bits);

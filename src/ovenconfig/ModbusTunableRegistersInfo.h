@@ -23,6 +23,10 @@ public:
     // The entry of a register index; from 240 on an all-zero entry.
     static const RegisterInfo& get(unsigned index);
 
+    // Whether the entry's limits are the board's own; those of the other
+    // entries are this panel's choice and bind nothing the board accepts.
+    static bool hasBoardLimits(unsigned index);
+
     // The number the register bits stand for: signed registers hold two's
     // complement, so 65531 is -5 there.
     static int toValue(Type type, quint16 bits);

@@ -26,7 +26,7 @@ public:
     virtual int getNumOfTrays() const = 0;
 
 public slots:
-    // Writes what changed to the board and reads both back. False when
+    // Writes both blocks to the board and reads both back. False when
     // nothing could be sent: the board's values were never read, so the
     // defaults would overwrite them.
     virtual bool save() = 0;

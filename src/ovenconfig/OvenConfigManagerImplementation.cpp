@@ -52,8 +52,7 @@ struct OvenConfigManagerImplementation::Impl
     ConfigUpdater updater;
     bool compactEdition;
 
-    // The blocks as the board last sent them: save() writes only a block
-    // that differs, so leaving a page without edits writes nothing.
+    // The blocks as the board last sent them: what an update is checked against.
     SibAdapter::OvenConfig boardConfig;
     SibAdapter::TunablesBlock boardTunables;
     bool configRead = false;
@@ -209,16 +208,12 @@ bool OvenConfigManagerImplementation::save()
         std::fprintf(stderr, "warning: oven configuration not saved: not read from the board yet\n");
         return false;
     }
+    // Both blocks, always, and both read back: configurationChanged() follows
+    // every save that the board answers.
     d->tunables = d->imageFromParameters();
-    const bool tunablesChanged = d->tunables != d->boardTunables;
-    const bool configChanged = d->config != d->boardConfig;
-    if (!tunablesChanged && !configChanged)
-        return true;
     if (d->link) {
-        if (tunablesChanged)
-            d->link->sendTunables(d->tunables);
-        if (configChanged)
-            d->link->sendOvenConfig(d->config);
+        d->link->sendTunables(d->tunables);
+        d->link->sendOvenConfig(d->config);
     }
     d->configReadSinceSave = false;
     request();
@@ -272,21 +267,10 @@ void OvenConfigManagerImplementation::applyUpdate()
     const SibAdapter::TunablesBlock image = d->imageFromParameters();
     d->expectedConfig.clear();
     d->expectedTunables.clear();
-    bool onBoard = true;
-    for (unsigned index : d->updater.touchedConfigWords()) {
+    for (unsigned index : d->updater.touchedConfigWords())
         d->expectedConfig.insert(index, d->config.getValueByIndex(index));
-        onBoard = onBoard && d->boardConfig.getValueByIndex(index) == d->config.getValueByIndex(index);
-    }
-    for (int index : d->updater.touchedTunableRegisters()) {
+    for (int index : d->updater.touchedTunableRegisters())
         d->expectedTunables.insert(index, image.getValueByIndex(index));
-        onBoard = onBoard && d->boardTunables.getValueByIndex(index) == image.getValueByIndex(index);
-    }
-    if (onBoard) {
-        // Nothing to write: the board holds the update already.
-        if (!d->updater.removeUpdate())
-            std::fprintf(stderr, "warning: could not remove upd/reg\n");
-        return;
-    }
     // Set before saving: a link that answers at once delivers the read-back
     // inside save().
     d->updatePending = true;

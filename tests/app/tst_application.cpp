@@ -6,6 +6,7 @@
 
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
+#include "QmlTestSupport.h"
 #include "TestWorkDir.h"
 
 #include "app/Q9Application.h"
@@ -156,9 +157,7 @@ void TestApplication::initTestCase()
 {
     previousHandler = qInstallMessageHandler(collectQmlWarnings);
 
-    // The program's simulator port is fixed; the tests holding it are locked
-    // against each other.
-    QVERIFY2(m_board.start({QStringLiteral("--port"), QStringLiteral("2345")}), qPrintable(m_board.errorString()));
+    QVERIFY2(m_board.startAsProgramBoard(), qPrintable(m_board.errorString()));
 
     m_work = std::make_unique<TestWorkDir>();
     QVERIFY(m_root.isValid());
@@ -177,6 +176,7 @@ void TestApplication::initTestCase()
     CookbookImageManager::get();
     m_utilities = std::make_unique<UtilitiesInitializer>();
     m_settings = std::make_unique<SettingsFromFilesystem>(QStringLiteral("settings"));
+    m_settings->get(QStringLiteral("system.demoModeIp")).setValue(m_board.host());
 
     Q9Options options;
     options.setSibSimulation(true);
@@ -220,7 +220,8 @@ void TestApplication::cleanupTestCase()
 void TestApplication::contextProperties()
 {
     const QStringList controllers = {
-        QStringLiteral("cookbookViewController"), QStringLiteral("errorHandlerViewController"),
+        QStringLiteral("cookbookViewController"), QStringLiteral("cleaningViewController"),
+        QStringLiteral("errorHandlerViewController"),
         QStringLiteral("soundSettingsViewController"), QStringLiteral("soundViewController"),
         QStringLiteral("passwordViewController"), QStringLiteral("ovenConfigViewController"),
         QStringLiteral("moviesViewController"), QStringLiteral("ovenViewController"),
@@ -328,17 +329,7 @@ bool TestApplication::click(QQuickItem* target)
 {
     if (!target || !target->isVisible() || !target->isEnabled())
         return false;
-    // Scrolled into view first, as a user would: a long list goes on below.
-    for (QQuickItem* at = target->parentItem(); at; at = at->parentItem()) {
-        if (!at->inherits("QQuickFlickable"))
-            continue;
-        auto* content = at->property("contentItem").value<QQuickItem*>();
-        const QRectF rect = target->mapRectToItem(content, QRectF(0, 0, target->width(), target->height()));
-        const qreal bottom = at->property("contentHeight").toReal() - at->height();
-        at->setProperty("contentY", qBound(qreal(0), rect.center().y() - at->height() / 2, qMax(qreal(0), bottom)));
-    }
-    const QPointF centre(target->width() / 2, target->height() / 2);
-    QTest::mouseClick(m_view, Qt::LeftButton, {}, target->mapToScene(centre).toPoint());
+    QmlTestSupport::tap(m_view, target);
     return true;
 }
 
@@ -350,6 +341,7 @@ void TestApplication::screens_data()
 
     // Without a manager's code only the service section asks for one.
     QTest::newRow("cookbook") << int(Q9ScreenSwitcher::Cookbook) << "cookbookPage" << false;
+    QTest::newRow("cleaning") << int(Q9ScreenSwitcher::Cleaning) << "cleaningPage" << false;
     QTest::newRow("settings") << int(Q9ScreenSwitcher::Settings) << "settingsPage" << false;
     QTest::newRow("service") << int(Q9ScreenSwitcher::Service) << "servicePage" << true;
     QTest::newRow("main") << int(Q9ScreenSwitcher::Main) << "mainPage" << false;

@@ -59,7 +59,8 @@ private slots:
     void statusReports_data();
     void statusReports();
     void demoModeWaitsForBootTimer();
-    void bootTimerEndsWaitForSilentBoard();
+    void slowBoardIsWaitedFor();
+    void silentBoardEndsInBootError();
     void failedRequestIsRetried_data();
     void failedRequestIsRetried();
     void clockSendsDateTimeEveryMinute();
@@ -230,30 +231,53 @@ void TestModel::demoModeWaitsForBootTimer()
     QVERIFY(m_rig->clockTimer->isActive());
 }
 
-void TestModel::bootTimerEndsWaitForSilentBoard()
+void TestModel::slowBoardIsWaitedFor()
 {
-    // The board reports a valid configuration, then never answers the read.
+    // The board reports a valid configuration and takes its time to send it.
     StderrCapture err;
     m_rig->build();
     m_rig->model->start();
     for (int i = 0; i < 8; ++i)
         m_link->reportStatus(2, 2);
-    // One request at a time; the time-out still runs.
+    // One request at a time; no time-out runs any more.
     QCOMPARE(m_link->count(QStringLiteral("requestOvenConfiguration")), 1);
     QCOMPARE(m_link->count(QStringLiteral("requestTunables")), 1);
-    QVERIFY(m_rig->bootTimer->isActive());
+    QVERIFY(!m_rig->bootTimer->isActive());
     QVERIFY(!m_rig->model->isBooted());
 
-    QVERIFY(m_rig->bootTimer->fire());
+    m_link->answerConfiguration();
+    QVERIFY(m_rig->model->isBooted());
+    QCOMPARE(m_rig->initLog, ModelRig::initOrder());
+    QCOMPARE(m_rig->bootErrorCount(), 0);
+    QCOMPARE(countOf(err.text(), kNoIdmData), 0);
+}
+
+void TestModel::silentBoardEndsInBootError()
+{
+    // The board reports a valid configuration, then every read fails.
+    StderrCapture err;
+    m_rig->build();
+    m_rig->model->start();
+    for (int i = 1; i < Q9Model::ConfigurationTries; ++i) {
+        m_link->reportStatus(2, 2);
+        m_link->failTunablesRead();
+    }
+    QVERIFY(!m_rig->model->isBooted());
+    QCOMPARE(countOf(err.text(), kNoIdmData), 0);
+    m_link->reportStatus(2, 2);
+    m_link->failTunablesRead();
+    QCOMPARE(m_link->count(QStringLiteral("requestTunables")), Q9Model::ConfigurationTries);
     QVERIFY(m_rig->model->isBooted());
     QCOMPARE(m_rig->initLog, ModelRig::initOrder());
     QCOMPARE(m_rig->bootErrorCount(), 1);
     QCOMPARE(countOf(err.text(), kNoIdmData), 1);
 
-    // The reply that comes after all changes nothing.
+    // Whatever comes after changes nothing.
+    m_link->failTunablesRead();
     m_link->answerConfiguration();
     QCOMPARE(m_rig->initLog, ModelRig::initOrder());
     QCOMPARE(m_rig->bootErrorCount(), 1);
+    QCOMPARE(countOf(err.text(), kNoIdmData), 1);
 }
 
 void TestModel::failedRequestIsRetried_data()

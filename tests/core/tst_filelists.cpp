@@ -73,6 +73,28 @@ private slots:
         QCOMPARE(list.getFilter(), filters);
     }
 
+    void symlinkedFoldersAreNotFollowed()
+    {
+        // A stick with a folder linking to itself and to its parent, and one
+        // linking to a folder elsewhere: each file once, nothing from elsewhere.
+        QVERIFY(m_work->write("elsewhere/e.avi", "data"));
+        QVERIFY(QFile::link(".", m_work->filePath("movies/b/again")));
+        QVERIFY(QFile::link("..", m_work->filePath("movies/a/up")));
+        QVERIFY(QFile::link(m_work->filePath("elsewhere"), m_work->filePath("movies/outside")));
+        QVERIFY(QFile::link("b.avi", m_work->filePath("movies/linked.avi")));
+        FileList list("movies", {"*.avi"}, true);
+        list.refresh();
+        QCOMPARE(names(list), QStringList({"x.avi", "z.avi", "y.avi", "A.AVI", "b.avi", "linked.avi"}));
+
+        FileWatcher watcher;
+        QSignalSpy changed(&watcher, &FileWatcher::fileChanged);
+        watcher.addDirectory(m_work->filePath("movies"));
+        QVERIFY(m_work->write("elsewhere/e.avi", "changed"));
+        QVERIFY(m_work->write("movies/b/y.avi", "changed"));
+        QTRY_COMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toString(), m_work->filePath("movies/b/y.avi"));
+    }
+
     void scanKeepsResultUntilRefresh()
     {
         FileList list;

@@ -1,6 +1,7 @@
 #include "core/AsyncLogger.h"
 #include "core/Logger.h"
 
+#include "FileSizeLimit.h"
 #include "ManualTimer.h"
 #include "TestWorkDir.h"
 
@@ -72,6 +73,29 @@ private slots:
         logger.log(QStringLiteral("then"));
         logger.sync();
         QCOMPARE(work.read("x.log"), QByteArray("kept\r\nthen\r\n"));
+    }
+
+    void shortWriteKeepsExactlyWhatWasNotWritten()
+    {
+        TestWorkDir work;
+        QVERIFY(work.write("haccp.log", "earlier\r\n"));
+        Logger logger("haccp.log", new ManualTimer);
+        logger.log(QStringLiteral("1;Combi;180"));
+        logger.log(QStringLiteral("2;Steam;100"));
+        {
+            // The disk fills up in the middle of the second line.
+            FileSizeLimit full(9 + 13 + 5);
+            QVERIFY(full.isActive());
+            logger.sync();
+            QCOMPARE(work.read("haccp.log"), QByteArray("earlier\r\n1;Combi;180\r\n2;Ste"));
+            logger.log(QStringLiteral("3;Convection;200"));
+            logger.sync();
+            QCOMPARE(work.read("haccp.log").size(), 9 + 13 + 5);
+        }
+        logger.sync();
+        QCOMPARE(work.read("haccp.log"), QByteArray("earlier\r\n1;Combi;180\r\n2;Steam;100\r\n3;Convection;200\r\n"));
+        logger.sync();
+        QCOMPARE(work.read("haccp.log").count("\r\n"), 4);
     }
 
     void asyncLoggerWritesOnItsThread()

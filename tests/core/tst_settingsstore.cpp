@@ -44,6 +44,7 @@ class TestSettingsStore : public QObject
 private slots:
     void readsLines_data();
     void readsLines();
+    void unreadableLineIsSkippedAlone();
     void loadSkipsHiddenTmpAndFolders();
     void loadKeepsValuesMissingFromFile();
     void constructorCreatesFolderAndLoads();
@@ -93,6 +94,17 @@ void TestSettingsStore::readsLines()
     // Every value read from a file is a text.
     for (const Setting& setting : store.getGroup(QStringLiteral("group")).getSettings())
         QCOMPARE(setting.getValue().userType(), int(QMetaType::QString));
+}
+
+void TestSettingsStore::unreadableLineIsSkippedAlone()
+{
+    TestWorkDir dir;
+    const QByteArray content("developer=1111\nretro_\0service=2222\nservice=3333\nsprindo=4444\n", 61);
+    QVERIFY(dir.write(QStringLiteral("settings/password"), content));
+    QTest::ignoreMessage(QtWarningMsg, "settings: line 2 of settings/password cannot be read, skipped");
+    SettingsFromFilesystem store(QStringLiteral("settings"));
+    QCOMPARE(dump(store.getGroup(QStringLiteral("password"))),
+             QStringLiteral("developer=1111\nservice=3333\nsprindo=4444\n"));
 }
 
 void TestSettingsStore::loadSkipsHiddenTmpAndFolders()

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -53,6 +54,9 @@ private slots:
     void failedSaveKeepsFolder_data();
     void failedSaveKeepsFolder();
     void failedCopyKeepsFolder();
+    void linkedUpdateFolderIsRefusedAndLeftAlone_data();
+    void linkedUpdateFolderIsRefusedAndLeftAlone();
+    void linksInsideTheUpdateAreNotFollowed();
 };
 
 void TestSettingsUpdater::updateAvailable()
@@ -159,6 +163,59 @@ void TestSettingsUpdater::failedCopyKeepsFolder()
     QVERIFY(!updater.processUpdate());
     QCOMPARE(store.saves, 0);
     QVERIFY(dir.exists(QStringLiteral("upd/settings/system")));
+}
+
+void TestSettingsUpdater::linkedUpdateFolderIsRefusedAndLeftAlone_data()
+{
+    QTest::addColumn<QString>("link"); // what is a link to a folder elsewhere
+    QTest::newRow("the update folder") << "upd/settings";
+    QTest::newRow("the folder above it") << "upd";
+}
+
+void TestSettingsUpdater::linkedUpdateFolderIsRefusedAndLeftAlone()
+{
+    QFETCH(QString, link);
+    TestWorkDir dir;
+    QVERIFY(dir.write(QStringLiteral("settings/system"), "a=1\n"));
+    QVERIFY(dir.write(QStringLiteral("elsewhere/system"), "a=2\n"));
+    QVERIFY(dir.write(QStringLiteral("elsewhere/settings/system"), "a=2\n"));
+    QVERIFY(QDir().mkpath(QStringLiteral("upd")));
+    if (link == QLatin1String("upd"))
+        QVERIFY(QDir(QStringLiteral("upd")).removeRecursively());
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere")), link));
+    SettingsFromFilesystem store(QStringLiteral("settings"));
+    SettingsUpdater updater(store);
+    QVERIFY(updater.isUpdateAvailable());
+    QTest::ignoreMessage(QtWarningMsg, "settings update refused: upd/settings is a link");
+    QTest::ignoreMessage(QtWarningMsg, "error updateing settings");
+    QVERIFY(!updater.processUpdate());
+    QCOMPARE(store.get(QStringLiteral("system.a")).toInt(), 1);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readFile(QStringLiteral("elsewhere/system")), QByteArray("a=2\n"));
+    QCOMPARE(readFile(QStringLiteral("elsewhere/settings/system")), QByteArray("a=2\n"));
+}
+
+void TestSettingsUpdater::linksInsideTheUpdateAreNotFollowed()
+{
+    TestWorkDir dir;
+    QVERIFY(dir.write(QStringLiteral("upd/settings/system"), "a=2\n"));
+    QVERIFY(dir.write(QStringLiteral("elsewhere/network"), "host=10.0.0.9\n"));
+    QVERIFY(QDir().mkpath(QStringLiteral("elsewhere/folder")));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere/network")), QStringLiteral("upd/settings/network")));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere/folder")), QStringLiteral("upd/settings/folder")));
+    SettingsFromFilesystem store(QStringLiteral("settings"));
+    SettingsUpdater updater(store);
+    QTest::ignoreMessage(QtWarningMsg, "settings: upd/settings/network is a link, not read");
+    QVERIFY(updater.processUpdate());
+    QCOMPARE(readFile(QStringLiteral("settings/system")), QByteArray("a=2\n"));
+    QVERIFY(!dir.exists(QStringLiteral("settings/network")));
+    // The update's own file is gone; the links and what they point at stay.
+    QVERIFY(!dir.exists(QStringLiteral("upd/settings/system")));
+    QVERIFY(QFileInfo(QStringLiteral("upd/settings/network")).isSymLink());
+    QVERIFY(QFileInfo(QStringLiteral("upd/settings/folder")).isSymLink());
+    QCOMPARE(readFile(QStringLiteral("elsewhere/network")), QByteArray("host=10.0.0.9\n"));
+    // What is left is no update of its own.
+    QVERIFY(!updater.isUpdateAvailable());
 }
 
 QTEST_GUILESS_MAIN(TestSettingsUpdater)

@@ -62,6 +62,7 @@ private slots:
     void checkPasswordWithLevel();
     void managerCodeIsStoredAsHash();
     void changeThroughScreenIsChecked();
+    void firstManagerCodeAtAnyLevel();
     void builtInCodesComeFromSettings();
     void controllerRelays();
 };
@@ -122,8 +123,8 @@ void TestUsers::accessTable_data()
         << kManagerCode << QList<QVariantList>{level(1), code(kManagerCode)} << int(S::Main) << 2 << -1 << 0;
     QTest::newRow("unrestricted screens switch at clerk level")
         << kManagerCode << QList<QVariantList>{req(S::Sprindo), req(S::Help), req(S::Shutdown)} << int(S::Shutdown) << 1 << -1 << 0;
-    QTest::newRow("retherm needs the cooking level")
-        << kManagerCode << QList<QVariantList>{req(S::Sprindo), req(S::Retherm)} << int(S::Sprindo) << 1 << int(S::Retherm) << 1;
+    QTest::newRow("retherm is unrestricted")
+        << kManagerCode << QList<QVariantList>{req(S::Sprindo), req(S::Retherm)} << int(S::Retherm) << 1 << -1 << 0;
     QTest::newRow("back passes the check too")
         << kManagerCode << QList<QVariantList>{req(S::Main), req(S::Sprindo), QVariantList{Back}}
         << int(S::Sprindo) << 1 << int(S::Main) << 1;
@@ -214,6 +215,26 @@ void TestUsers::changeThroughScreenIsChecked()
     emit controller.passwordChanged("2222");
     QVERIFY(panel.users->checkPassword("1111"));
     QVERIFY(!panel.users->checkPassword("2222"));
+}
+
+void TestUsers::firstManagerCodeAtAnyLevel()
+{
+    TestWorkDir work;
+    Panel panel;
+    PasswordViewController controller(panel.users);
+    QSignalSpy refused(&controller, &PasswordViewController::passwordChangeRefused);
+    // A quick-start screen leaves level 1; the settings screen keeps it.
+    panel.users->setScreen(Q9ScreenSwitcher::Sprindo);
+    panel.users->setScreen(Q9ScreenSwitcher::Settings);
+    QCOMPARE(panel.users->getSecurityLevel(), 1);
+    emit controller.passwordChanged(kManagerCode);
+    QCOMPARE(refused.count(), 0);
+    QVERIFY(panel.users->hasPassword());
+    QVERIFY(work.read("settings/password").contains("sprindo=" + Hash::sha1sum(kManagerCode).toLatin1()));
+    // Once a code exists, a clerk cannot replace it.
+    emit controller.passwordChanged("1111");
+    QCOMPARE(refused.count(), 1);
+    QVERIFY(panel.users->checkPassword(kManagerCode));
 }
 
 void TestUsers::builtInCodesComeFromSettings()

@@ -50,7 +50,7 @@ private slots:
 
     void statusReport_data();
     void statusReport();
-    void repeatedReportAddsLimiterTwice();
+    void repeatedReportActivatesLimiterOnce();
     void filteredErrorIsAnnouncedButNotListed();
     void programErrors();
     void acknowledge();
@@ -137,19 +137,30 @@ void TestErrorHandler::statusReport()
     QCOMPARE(handler->getNumOfErrors(), listed);
 }
 
-void TestErrorHandler::repeatedReportAddsLimiterTwice()
+void TestErrorHandler::repeatedReportActivatesLimiterOnce()
 {
     handler->registerLimit(Error(42, 1, 2, 0), stopsCooking());
     QSignalSpy limitsChanged(handler.get(), &ErrorHandler::limitsChanged);
     QSignalSpy detected(handler.get(), &ErrorHandler::errorDetected);
 
-    link->statusCycle(report(1, 42, 1, 2, 0));
-    link->statusCycle(report(1, 42, 1, 2, 0));
+    // The board repeats its report every status cycle, for as long as it lasts.
+    const int cycles = 1000;
+    for (int i = 0; i < cycles; ++i)
+        link->statusCycle(report(1, 42, 1, 2, 0));
     QCOMPARE(handler->getNumOfErrors(), 1);
-    QCOMPARE(detected.count(), 2);
-    QCOMPARE(link->count("sendConfirmError"), 2);
-    QCOMPARE(limitsChanged.count(), 2);
+    QCOMPARE(detected.count(), cycles);
+    QCOMPARE(link->count("sendConfirmError"), cycles);
+    QCOMPARE(limitsChanged.count(), cycles);
     QVERIFY(handler->getLimits().affectsCooking());
+    QCOMPARE(handler->getNumOfActiveLimiters(), 1);
+    // The program raising the same error adds nothing either.
+    handler->createError(42, 1, 2, 0);
+    QCOMPARE(handler->getNumOfActiveLimiters(), 1);
+    handler->clearError(42, 1, 2, 0);
+    QCOMPARE(handler->getNumOfActiveLimiters(), 0);
+    link->statusCycle(report(1, 42, 1, 2, 0));
+    link->statusCycle(report(1, 42, 1, 2, 0));
+    limitsChanged.clear();
 
     // A registration replaced later acts on the error present.
     Limiter relaxed;
@@ -157,19 +168,20 @@ void TestErrorHandler::repeatedReportAddsLimiterTwice()
     QVERIFY(!handler->getLimits().affectsCooking());
     handler->registerLimit(Error(42, 1, 2, 0), stopsCooking());
 
-    // One recovery removes both.
+    // One recovery ends it.
     link->statusCycle(report(3, 42, 1, 2, 0));
-    QCOMPARE(limitsChanged.count(), 3);
+    QCOMPARE(limitsChanged.count(), 1);
     QVERIFY(!handler->getLimits().affectsCooking());
     QCOMPARE(handler->getNumOfErrors(), 0);
+    QCOMPARE(handler->getNumOfActiveLimiters(), 0);
 
     // A limiter that changes nothing still announces the change.
     handler->registerLimit(Error(1, 1, 0, 0), Limiter());
     link->statusCycle(report(2, 1, 1, 0, 0));
-    QCOMPARE(limitsChanged.count(), 4);
+    QCOMPARE(limitsChanged.count(), 2);
     // An error without a limiter does not.
     link->statusCycle(report(2, 1, 1, 1, 0));
-    QCOMPARE(limitsChanged.count(), 4);
+    QCOMPARE(limitsChanged.count(), 2);
 }
 
 void TestErrorHandler::filteredErrorIsAnnouncedButNotListed()

@@ -105,12 +105,20 @@ void TestOvenConfigFakeBoard::readEditAndSaveOnLeavingAPage()
     QCOMPARE(value("serviceTelephoneNumber").toString(), QStringLiteral("+00 000 000 000"));
     QCOMPARE(m_controller->getOvenConfigModel()->getNumOfTrays(), 10);
 
-    // Leaving a page unedited writes nothing.
+    // Leaving a page unedited writes the values back as they were.
     QVERIFY(m_board->clearWrites());
-    emit m_controller->screenEntered();
-    emit m_controller->screenExited();
-    QVERIFY(readBack());
-    QVERIFY(m_board->writes().isEmpty());
+    const QVector<quint16> tunablesBefore = m_board->registers(tunables, 120);
+    const QVector<quint16> configBefore = m_board->registers(config, 120);
+    {
+        QSignalSpy changed(m_manager, &OvenConfigManager::configurationChanged);
+        emit m_controller->screenEntered();
+        emit m_controller->screenExited();
+        QVERIFY(changed.wait(timeoutMs));
+    }
+    QCOMPARE(m_board->writes().size(), 4);
+    QCOMPARE(m_board->registers(tunables, 120), tunablesBefore);
+    QCOMPARE(m_board->registers(config, 120), configBefore);
+    QVERIFY(m_board->clearWrites());
 
     // Service edits through the models; tunables as the settings pages set them.
     m_users->setSecurityLevel(UserManager::Service);

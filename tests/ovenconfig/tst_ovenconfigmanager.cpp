@@ -10,6 +10,9 @@
 #include "ovenconfig/OvenConfigManagerImplementation.h"
 #include "ovenconfig/TunableParameters.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -78,8 +81,8 @@ private slots:
     void valuesReadAndWrittenBack();
     void saveRefusedUntilBothBlocksWereRead_data();
     void saveRefusedUntilBothBlocksWereRead();
-    void saveWritesOnlyChangedBlocks_data();
-    void saveWritesOnlyChangedBlocks();
+    void saveWritesBothBlocksAndReadsThemBack_data();
+    void saveWritesBothBlocksAndReadsThemBack();
     void failedReadsKeepTheValues();
     void resetReadsAgainWhenTheTimerFires();
     void safeCooldown_data();
@@ -91,7 +94,9 @@ private slots:
     void updateKeptWhenNotConfirmed_data();
     void updateKeptWhenNotConfirmed();
     void staleReplyIsNoConfirmation();
-    void updateAlreadyOnTheBoardIsRemovedWithoutWrites();
+    void updateAlreadyOnTheBoardIsSavedAndRemoved();
+    void linkedUpdateFolderIsRefusedAndLeftAlone();
+    void linksInsideTheUpdateAreNotFollowed();
     void updateWaitsForTheConfiguration();
 };
 
@@ -119,11 +124,10 @@ void TestOvenConfigManager::compactEditionFlagFollowsTheProgram()
     QCOMPARE(f.manager.getOvenConfig().isTolk(), compact);
     QCOMPARE(f.manager.getOvenConfig().getOvenModel(), OvenConfig::Model10x11);
 
-    // The flag goes back to the board the program's way, and only then.
+    // The flag goes back to the board the program's way.
     f.link.calls.clear();
-    f.set("cookingResumeButton", 1); // keep the tunables as they are
     QVERIFY(f.manager.save());
-    QCOMPARE(f.link.count("sendOvenConfig"), compact != boardFlag ? 1 : 0);
+    QCOMPARE(f.link.count("sendOvenConfig"), 1);
     QCOMPARE(f.link.boardConfig.isTolk(), compact);
 }
 
@@ -144,7 +148,8 @@ void TestOvenConfigManager::valuesReadAndWrittenBack()
     // value and the text go back bit for bit.
     const TunablesBlock before = f.link.boardTunables;
     QVERIFY(f.manager.save());
-    QCOMPARE(f.link.calls, QStringList({"sendTunables", "requestOvenConfiguration", "requestTunables"}));
+    QCOMPARE(f.link.calls,
+             QStringList({"sendTunables", "sendOvenConfig", "requestOvenConfiguration", "requestTunables"}));
     for (int i = 0; i < 240; ++i) {
         if (i != 6)
             QCOMPARE(f.link.boardTunables.getValueByIndex(i), before.getValueByIndex(i));
@@ -189,22 +194,20 @@ void TestOvenConfigManager::saveRefusedUntilBothBlocksWereRead()
     }
 }
 
-void TestOvenConfigManager::saveWritesOnlyChangedBlocks_data()
+void TestOvenConfigManager::saveWritesBothBlocksAndReadsThemBack_data()
 {
     QTest::addColumn<QString>("edit");
-    QTest::addColumn<QStringList>("calls");
-    const QStringList readBack{"requestOvenConfiguration", "requestTunables"};
-    QTest::newRow("nothing") << "none" << QStringList();
-    QTest::newRow("a tunable") << "tunable" << QStringList{"sendTunables"} + readBack;
-    QTest::newRow("a signed tunable") << "signed" << QStringList{"sendTunables"} + readBack;
-    QTest::newRow("a configuration word") << "config" << QStringList{"sendOvenConfig"} + readBack;
-    QTest::newRow("both, tunables first") << "both" << QStringList{"sendTunables", "sendOvenConfig"} + readBack;
+    QTest::newRow("nothing") << "none";
+    QTest::newRow("a tunable") << "tunable";
+    QTest::newRow("a signed tunable") << "signed";
+    QTest::newRow("a configuration word") << "config";
+    QTest::newRow("both") << "both";
 }
 
-void TestOvenConfigManager::saveWritesOnlyChangedBlocks()
+void TestOvenConfigManager::saveWritesBothBlocksAndReadsThemBack()
 {
     QFETCH(QString, edit);
-    QFETCH(QStringList, calls);
+    const QStringList calls{"sendTunables", "sendOvenConfig", "requestOvenConfiguration", "requestTunables"};
     Fixture f;
     f.link.boardTunables.setValueByIndex(6, 1); // a clean flag: no change of its own
     f.load();
@@ -218,7 +221,7 @@ void TestOvenConfigManager::saveWritesOnlyChangedBlocks()
 
     QVERIFY(f.manager.save());
     QCOMPARE(f.link.calls, calls);
-    QCOMPARE(changed.count(), calls.isEmpty() ? 0 : 1);
+    QCOMPARE(changed.count(), 1);
     QCOMPARE(f.link.boardTunables.getValueByIndex(7), edit == "tunable" || edit == "both" ? 12 : 10);
     QCOMPARE(f.link.boardTunables.getValueByIndex(26), edit == "signed" ? 65529 : 65531);
     QCOMPARE(f.value("ctcOffset1").toInt(), edit == "signed" ? -7 : -5);
@@ -299,34 +302,45 @@ void TestOvenConfigManager::updateEntries_data()
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QVariant>("expected"); // word after a config entry, value after a tunable
 
-    // Word 24 holds 2, word 33 holds 0x0005.
+    // Word 24 holds 2, word 33 holds 0x0005: a value is the integer it reads
+    // as, cut to 16 bits; a bit is set by any value whose low 16 bits are not 0.
     QTest::newRow("word") << "config" << "24" << "3" << true << QVariant(3);
     QTest::newRow("word, largest") << "config" << "24" << "65535" << true << QVariant(65535);
+    QTest::newRow("word, cut to 16 bits") << "config" << "24" << "70000" << true << QVariant(70000 & 0xFFFF);
+    QTest::newRow("word, negative") << "config" << "24" << "-1" << true << QVariant(65535);
+    QTest::newRow("word, not a number") << "config" << "24" << "abc" << true << QVariant(0);
+    QTest::newRow("word, empty") << "config" << "24" << "" << true << QVariant(0);
     QTest::newRow("bit cleared") << "config" << "33.2" << "0" << true << QVariant(0x0001);
     QTest::newRow("bit set, parts trimmed") << "config" << "33 . 5" << "1" << true << QVariant(0x0025);
+    QTest::newRow("bit set by 2") << "config" << "33.3" << "2" << true << QVariant(0x000D);
+    QTest::newRow("bit cleared by 65536") << "config" << "33.0" << "65536" << true << QVariant(0x0004);
     QTest::newRow("bit 20") << "config" << "33.20" << "1" << false << QVariant(0x0005);
-    QTest::newRow("bit value 2") << "config" << "33.3" << "2" << false << QVariant(0x0005);
     QTest::newRow("word 400") << "config" << "400" << "1" << false << QVariant();
     QTest::newRow("word 120") << "config" << "120" << "1" << false << QVariant();
-    QTest::newRow("too large, would be cut") << "config" << "24" << "70000" << false << QVariant(2);
-    QTest::newRow("negative") << "config" << "24" << "-1" << false << QVariant(2);
-    QTest::newRow("not a number") << "config" << "24" << "abc" << false << QVariant(2);
-    QTest::newRow("empty") << "config" << "24" << "" << false << QVariant(2);
     QTest::newRow("two dots") << "config" << "33.1.2" << "1" << false << QVariant(0x0005);
     QTest::newRow("key not a number") << "config" << "model" << "1" << false << QVariant();
 
-    QTest::newRow("unsigned") << "tunable" << "numberOfShelves" << "6" << true << QVariant(6);
-    QTest::newRow("unsigned, with group") << "tunable" << "UI.numberOfShelves" << "20" << true << QVariant(20);
-    QTest::newRow("above the limit") << "tunable" << "numberOfShelves" << "21" << false << QVariant(10);
-    QTest::newRow("below the limit") << "tunable" << "fixedCavityTempSteamRange" << "7999" << false
-                                     << QVariant(9700);
-    QTest::newRow("signed") << "tunable" << "ctcOffset1" << "-5" << true << QVariant(-5);
-    QTest::newRow("signed, lowest") << "tunable" << "Calibration.ctcOffset2" << "-800" << true << QVariant(-800);
-    QTest::newRow("signed as bits") << "tunable" << "ctcOffset1" << "65531" << false << QVariant(-5);
-    QTest::newRow("signed, too low") << "tunable" << "ctcOffset1" << "-801" << false << QVariant(-5);
+    // A tunable keeps the text as read; save() makes the register of it.
+    QTest::newRow("unsigned") << "tunable" << "numberOfShelves" << "6" << true << QVariant("6");
+    QTest::newRow("unsigned, with group") << "tunable" << "UI.numberOfShelves" << "20" << true << QVariant("20");
+    QTest::newRow("above the board's limit") << "tunable" << "numberOfShelves" << "21" << false << QVariant(10);
+    QTest::newRow("below the board's limit") << "tunable" << "fixedCavityTempSteamRange" << "7999" << false
+                                             << QVariant(9700);
+    // The panel's own table limits bind nothing.
+    QTest::newRow("beyond the panel's table") << "tunable" << "cavityHystBioRange" << "5000" << true
+                                              << QVariant("5000");
+    QTest::newRow("unsigned, largest") << "tunable" << "cavityHystBioRange" << "65535" << true
+                                       << QVariant("65535");
+    QTest::newRow("unsigned, over 16 bits") << "tunable" << "cavityHystBioRange" << "65536" << false << QVariant(0);
+    QTest::newRow("unsigned, negative") << "tunable" << "cavityHystBioRange" << "-1" << false << QVariant(0);
     QTest::newRow("not a number") << "tunable" << "numberOfShelves" << "six" << false << QVariant(10);
-    QTest::newRow("flag") << "tunable" << "cookingResumeButton" << "true" << true << QVariant(1);
-    QTest::newRow("flag 2") << "tunable" << "cookingResumeButton" << "2" << false << QVariant(2);
+    QTest::newRow("signed") << "tunable" << "ctcOffset1" << "-5" << true << QVariant("-5");
+    QTest::newRow("signed, lowest") << "tunable" << "Calibration.ctcOffset2" << "-800" << true << QVariant("-800");
+    QTest::newRow("signed as bits") << "tunable" << "ctcOffset1" << "65531" << true << QVariant("65531");
+    QTest::newRow("signed as bits, too low") << "tunable" << "ctcOffset1" << "64735" << false << QVariant(-5);
+    QTest::newRow("signed, too low") << "tunable" << "ctcOffset1" << "-801" << false << QVariant(-5);
+    QTest::newRow("flag") << "tunable" << "cookingResumeButton" << "true" << true << QVariant("true");
+    QTest::newRow("flag 2") << "tunable" << "cookingResumeButton" << "2" << true << QVariant("2");
     QTest::newRow("text") << "tunable" << "serviceTelephoneNumber" << "+44 20 7946 0000" << true
                           << QVariant(QStringLiteral("+44 20 7946 0000"));
     QTest::newRow("text of 21 bytes") << "tunable" << "serviceTelephoneNumber" << "123456789012345678901"
@@ -372,7 +386,8 @@ void TestOvenConfigManager::updateAppliedAndRemovedOnceConfirmed()
     Fixture f;
     QVERIFY(f.dir.write(updateFolder + "/config", "24=5\n33.5=1\n400=1\n"));
     QVERIFY(f.dir.write(updateFolder + "/tunable",
-                        "numberOfShelves=6\nCalibration.ctcOffset2=-5\nUI.brownoutRecoveryTime=99999\n"));
+                        "numberOfShelves=6\nCalibration.ctcOffset2=-5\nctcOffset3=65530\n"
+                        "cavityHystBioRange=4000\nUI.brownoutRecoveryTime=99999\n"));
     StderrCapture err;
     f.link.answerReads = true;
     f.manager.request();
@@ -383,12 +398,15 @@ void TestOvenConfigManager::updateAppliedAndRemovedOnceConfirmed()
     QCOMPARE(f.link.boardConfig.getValueByIndex(33), 0x0025);
     QCOMPARE(f.link.boardTunables.getValueByIndex(7), 6);
     QCOMPARE(f.link.boardTunables.getValueByIndex(27), 65531);
+    QCOMPARE(f.link.boardTunables.getValueByIndex(28), 65530);
+    QCOMPARE(f.link.boardTunables.getValueByIndex(8), 4000);
     // The rejected entries were logged and not written.
     QCOMPARE(f.link.boardTunables.getValueByIndex(1), 0);
     QVERIFY(err.text().contains("brownoutRecoveryTime"));
     QVERIFY(err.text().contains("400"));
     QVERIFY(!f.dir.exists(updateFolder));
-    QCOMPARE(f.value("numberOfShelves").toInt(), 6);
+    QCOMPARE(f.value("numberOfShelves"), QVariant(6));
+    QCOMPARE(f.value("ctcOffset3"), QVariant(-6));
 
     // Applied once: later reads write nothing.
     f.link.calls.clear();
@@ -452,15 +470,18 @@ void TestOvenConfigManager::staleReplyIsNoConfirmation()
     QCOMPARE(f.link.count("sendTunables"), 1);
 }
 
-void TestOvenConfigManager::updateAlreadyOnTheBoardIsRemovedWithoutWrites()
+void TestOvenConfigManager::updateAlreadyOnTheBoardIsSavedAndRemoved()
 {
     Fixture f;
     QVERIFY(f.dir.write(updateFolder + "/config", "33.0=1\n"));
     QVERIFY(f.dir.write(updateFolder + "/tunable", "numberOfShelves=10\nserviceTelephoneNumber=+49 30 1234\n"));
     f.link.boardTunables.setValueByIndex(6, 1);
     f.link.answerReads = true;
+    QSignalSpy changed(&f.manager, &OvenConfigManager::configurationChanged);
     f.manager.request();
-    QCOMPARE(f.link.calls, QStringList({"requestOvenConfiguration", "requestTunables"}));
+    QCOMPARE(f.link.calls, QStringList({"requestOvenConfiguration", "requestTunables", "sendTunables",
+                                        "sendOvenConfig", "requestOvenConfiguration", "requestTunables"}));
+    QCOMPARE(changed.count(), 2);
     QVERIFY(!f.dir.exists(updateFolder));
 }
 
@@ -480,6 +501,42 @@ void TestOvenConfigManager::updateWaitsForTheConfiguration()
     QCOMPARE(f.link.boardConfig.getValueByIndex(24), 5);
     QCOMPARE(f.link.boardConfig.getValueByIndex(33), 0x0005);
     QVERIFY(!f.dir.exists(updateFolder));
+}
+
+void TestOvenConfigManager::linkedUpdateFolderIsRefusedAndLeftAlone()
+{
+    Fixture f;
+    QVERIFY(f.dir.write("elsewhere/config", "24=5\n"));
+    QVERIFY(f.dir.write("elsewhere/tunable", "numberOfShelves=6\n"));
+    QVERIFY(QDir().mkpath("upd"));
+    QVERIFY(QFile::link(f.dir.filePath("elsewhere"), updateFolder));
+    StderrCapture err;
+    f.link.answerReads = true;
+    f.manager.request();
+    f.manager.request();
+    QCOMPARE(f.link.calls, QStringList({"requestOvenConfiguration", "requestTunables", "requestOvenConfiguration",
+                                        "requestTunables"}));
+    QCOMPARE(err.text().count("is a link"), 1);
+    QVERIFY(QFileInfo(updateFolder).isSymLink());
+    QCOMPARE(f.dir.read("elsewhere/config"), QByteArray("24=5\n"));
+    QCOMPARE(f.dir.read("elsewhere/tunable"), QByteArray("numberOfShelves=6\n"));
+}
+
+void TestOvenConfigManager::linksInsideTheUpdateAreNotFollowed()
+{
+    Fixture f;
+    QVERIFY(f.dir.write(updateFolder + "/config", "24=5\n"));
+    QVERIFY(f.dir.write("elsewhere/tunable", "numberOfShelves=6\n"));
+    QVERIFY(QFile::link(f.dir.filePath("elsewhere/tunable"), updateFolder + "/tunable"));
+    StderrCapture err;
+    f.link.answerReads = true;
+    f.manager.request();
+    QCOMPARE(f.link.boardConfig.getValueByIndex(24), 5);
+    QCOMPARE(f.link.boardTunables.getValueByIndex(7), 10);
+    // Only the update's own file is gone; the link and what it points at stay.
+    QVERIFY(!f.dir.exists(updateFolder + "/config"));
+    QVERIFY(QFileInfo(updateFolder + "/tunable").isSymLink());
+    QCOMPARE(f.dir.read("elsewhere/tunable"), QByteArray("numberOfShelves=6\n"));
 }
 
 QTEST_GUILESS_MAIN(TestOvenConfigManager)

@@ -118,7 +118,8 @@ private slots:
 
         scene->unload();
         QVERIFY(!controller->isInScreen());
-        QCOMPARE(link.calls, QStringList({"sendOvenConfig", "requestOvenConfiguration", "requestTunables"}));
+        QCOMPARE(link.calls, QStringList({"sendTunables", "sendOvenConfig", "requestOvenConfiguration",
+                                          "requestTunables"}));
         QVERIFY(link.boardConfig.isGas());
     }
 
@@ -131,7 +132,7 @@ private slots:
         click(button);
         QVERIFY(!manager->getOvenConfig().isGas());
         scene->unload();
-        QVERIFY(link.calls.isEmpty());
+        QVERIFY(!link.boardConfig.isGas());
     }
 
 private:

@@ -99,7 +99,7 @@ private slots:
     void pairedFlagsChangeTogether();
     void resetNeedsServiceLevel_data();
     void resetNeedsServiceLevel();
-    void leavingAPageSavesWhatChanged();
+    void leavingAPageSaves();
     void tunablesLists();
     void newReadRebuildsTheElementModels();
 };
@@ -248,22 +248,24 @@ void TestOvenConfigViewController::resetNeedsServiceLevel()
         QVERIFY(err.text().contains("refused"));
 }
 
-void TestOvenConfigViewController::leavingAPageSavesWhatChanged()
+void TestOvenConfigViewController::leavingAPageSaves()
 {
     Fixture f;
-    // Unchanged: nothing is written to the board.
+    const QStringList save{"sendTunables", "sendOvenConfig", "requestOvenConfiguration", "requestTunables"};
+    // Unchanged: both blocks go back as they are, and are read back.
     emit f.controller->screenEntered();
     QVERIFY(f.controller->isInScreen());
     emit f.controller->screenExited();
-    QVERIFY(f.link.calls.isEmpty());
+    QCOMPARE(f.link.calls, save);
+    f.link.calls.clear();
 
     // A tunable and a store setting changed: the tunables go to the board and
-    // the store to its files; the configuration is not written.
+    // the store to its files.
     f.manager->getTunableParameters().findTunable(QStringLiteral("numberOfShelves"))->setValue(12);
     f.store.get(QStringLiteral("system.demoMode")).setValue(true);
     emit f.controller->screenEntered();
     emit f.controller->screenExited();
-    QCOMPARE(f.link.calls, QStringList({"sendTunables", "requestOvenConfiguration", "requestTunables"}));
+    QCOMPARE(f.link.calls, save);
     QCOMPARE(f.link.boardTunables.getValueByIndex(7), 12);
     QVERIFY(!f.store.isDirty());
     QCOMPARE(f.dir.read(QStringLiteral("settings/system")), QByteArray("demoMode=true\n"));

@@ -83,7 +83,9 @@ private slots:
         QVERIFY(!panel.padOpen());
     }
 
-    // Without a manager code every home button opens its screen at once.
+    // Without a manager code every home button opens its screen at once. (The
+    // cleaning button shows only with the cleaning controller: its test
+    // lives with the cleaning pages.)
     void homeButtons_data()
     {
         QTest::addColumn<QString>("button");
@@ -91,7 +93,6 @@ private slots:
 
         QTest::newRow("cooking") << "cookingButton" << int(Q9ScreenSwitcher::Cooking);
         QTest::newRow("cookbook") << "cookbookButton" << int(Q9ScreenSwitcher::Cookbook);
-        QTest::newRow("cleaning") << "cleaningButton" << int(Q9ScreenSwitcher::Cleaning);
         QTest::newRow("settings") << "settingsButton" << int(Q9ScreenSwitcher::Settings);
     }
 
@@ -264,8 +265,10 @@ private slots:
                                                       << "done" << newCode << false;
         QTest::newRow("codes differ") << managerCode << 2 << QStringList{managerCode, newCode, "1358"}
                                       << "new" << managerCode << true;
-        QTest::newRow("refused below manager") << QString() << 1 << QStringList{newCode, newCode}
-                                               << "new" << QString() << true;
+        QTest::newRow("first code at clerk level") << QString() << 1 << QStringList{newCode, newCode}
+                                                   << "done" << newCode << false;
+        QTest::newRow("refused below manager") << managerCode << 1 << QStringList{managerCode, newCode, newCode}
+                                               << "current" << managerCode << true;
     }
 
     void passwordPage()

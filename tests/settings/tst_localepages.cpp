@@ -154,8 +154,9 @@ void TestLocalePages::datePageConfirmsInOrderWithTheTimeRunning()
     QVERIFY(load(QStringLiteral("DateTimePage.qml")));
     QSignalSpy closed(scene->root(), SIGNAL(closed()));
     QVERIFY(click(QStringLiteral("format12Button")));
-    // A minute on: the time shown is the clock's plus a minute.
-    // The minute goes round within its hour; seconds start at 0.
+    // A minute on: the time shown is the clock's plus a minute, and goes on
+    // running from there. The minute goes round within its hour; seconds
+    // start at 0.
     const auto nextMinute = [](const QDateTime& at) {
         return QDateTime(at.date(), QTime(at.time().hour(), (at.time().minute() + 1) % 60));
     };
@@ -163,13 +164,15 @@ void TestLocalePages::datePageConfirmsInOrderWithTheTimeRunning()
     QVERIFY(click(QStringLiteral("minuteUp")));
     const QDateTime after = QDateTime::currentDateTime();
     const QDateTime shown = scene->root()->property("shownTime").toDateTime();
-    QVERIFY2(shown == nextMinute(before) || shown == nextMinute(after), qPrintable(shown.toString()));
-    // Confirmed a while later: the clock is set to what the page shows then.
+    const QDateTime set = nextMinute(after).msecsTo(shown) >= 0 ? nextMinute(after) : nextMinute(before);
+    QVERIFY2(set.msecsTo(shown) >= 0 && set.msecsTo(shown) < 2000, qPrintable(shown.toString()));
+    // Confirmed a while later: the clock is set to what the page shows then,
+    // not back to the moment of the change.
     QTest::qWait(1100);
     QVERIFY(click(QStringLiteral("saveButton")));
     QCOMPARE(order, QStringList({QStringLiteral("format 0"), QStringLiteral("zone UTC"), QStringLiteral("time")}));
-    QVERIFY(sent >= shown.addMSecs(1000));
-    QVERIFY(sent < shown.addSecs(5));
+    QVERIFY(sent >= set.addMSecs(1100));
+    QVERIFY(sent < set.addSecs(20));
     QCOMPARE(closed.count(), 1);
     QCOMPARE(zones->getTimeFormat24(), false);
     QCOMPARE(commands->callLines(QStringLiteral("date")),

@@ -218,7 +218,8 @@ void TestBlockingNanoModbus::readReplies_data()
     QTest::newRow("further parts ignored") << 3 << 4 << true;
     QTest::newRow("empty part for zero registers") << 4 << 0 << true;
     QTest::newRow("undecodable bytes") << 5 << 4 << false;
-    QTest::newRow("framing counts a part too many") << 6 << 4 << false;
+    // The parts present are the message.
+    QTest::newRow("framing counts a part too many") << 6 << 4 << true;
     QTest::newRow("empty nanomsg message") << 7 << 4 << false;
 }
 

@@ -1,5 +1,6 @@
 // The board link against a misbehaving fake board: refused, malformed and
-// late replies fail the read and polling goes on; exit stays bounded.
+// late replies fail the read and polling goes on, a reply that comes too late
+// is never taken for another one; exit stays bounded.
 
 #include "CommandTable.h"
 #include "FakeBoardLinkTest.h"
@@ -22,6 +23,8 @@ class TestSibFakeBoardFaults : public FakeBoardLinkTest
 private slots:
     void badRepliesFailTheReadAndPollingGoesOn_data();
     void badRepliesFailTheReadAndPollingGoesOn();
+    void lateSerialReplyIsNeverTakenForAnother_data();
+    void lateSerialReplyIsNeverTakenForAnother();
     void exitIsBoundedWhileAReplyIsLate();
 };
 
@@ -35,11 +38,12 @@ void TestSibFakeBoardFaults::badRepliesFailTheReadAndPollingGoesOn_data()
     QTest::newRow("sim short") << "sim" << int(F::Short) << 0;
     QTest::newRow("sim long") << "sim" << int(F::Long) << 0;
     QTest::newRow("sim no parts") << "sim" << int(F::NoParts) << 0;
-    QTest::newRow("sim bad count") << "sim" << int(F::BadCount) << 0;
     QTest::newRow("sim garbage") << "sim" << int(F::Garbage) << 0;
     QTest::newRow("sim late") << "sim" << int(F::Late) << 2 * SimulatorTimeoutMs;
     QTest::newRow("rtu refused") << "rtu" << int(F::Fail) << 0;
     QTest::newRow("rtu late") << "rtu" << int(F::Late) << LibModbusMaster::DefaultResponseTimeoutMs * 3 / 2;
+    QTest::newRow("rtu bad count") << "rtu" << int(F::BadCount) << 0;
+    QTest::newRow("rtu garbage") << "rtu" << int(F::Garbage) << 0;
 }
 
 void TestSibFakeBoardFaults::badRepliesFailTheReadAndPollingGoesOn()
@@ -61,6 +65,52 @@ void TestSibFakeBoardFaults::badRepliesFailTheReadAndPollingGoesOn()
     QVERIFY(m_board->setRegister(159, 30000));
     QTRY_VERIFY_WITH_TIMEOUT(inputs.count() >= before + 2, 3000);
     QCOMPARE(inputs.last().at(0).value<Inputs>().getOvenChamberTempInKelvin(), 30000);
+}
+
+void TestSibFakeBoardFaults::lateSerialReplyIsNeverTakenForAnother_data()
+{
+    QTest::addColumn<int>("delayMs");
+    // Both far beyond the response time-out and what the master waits after it.
+    QTest::newRow("1000 ms") << 1000;
+    QTest::newRow("3000 ms") << 3000;
+}
+
+void TestSibFakeBoardFaults::lateSerialReplyIsNeverTakenForAnother()
+{
+    QFETCH(int, delayMs);
+    // Both halves of the status image are reads of 120 registers: a reply of
+    // one taken for the other shows these words at each other's places.
+    QVERIFY(m_board->setRegister(159, 30000)); // chamber, first half
+    QVERIFY(m_board->setRegister(279, 11111)); // its place in the second half
+    QVERIFY(m_board->setRegister(269, 22222)); // core probe, second half
+    QVERIFY(m_board->setRegister(149, 33333)); // its place in the first half
+    SIBCommunication link(new SIBCommunicationImplementation(transport(QStringLiteral("rtu"))));
+    link.setStatusRequestInterval(20);
+    QSignalSpy inputs(&link, &SIBCommunicationInterface::inputsReceived);
+    QSignalSpy errors(&link, &SIBCommunicationInterface::internalErrorDetected);
+    QVERIFY(inputs.wait(2000));
+    const auto fine = [](const QVariant& record) {
+        const auto in = record.value<Inputs>();
+        return in.getOvenChamberTempInKelvin() == 30000 && in.getCtcTempInKelvin() == 22222;
+    };
+    QVERIFY(fine(inputs.last().at(0)));
+
+    const int first = inputs.count();
+    QVERIFY(m_board->injectFault(FakeBoard::Fault::Late, 1, delayMs));
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 3000);
+    // The held-back reply has gone out; several whole cycles follow.
+    QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() > delayMs + 200, delayMs + 2000);
+    const int afterReply = inputs.count();
+    QTRY_VERIFY_WITH_TIMEOUT(inputs.count() >= afterReply + 10, 5000);
+    // And the line is back in step: whole cycles without errors.
+    const int errorsAfter = errors.count();
+    const int recovered = inputs.count();
+    QTRY_VERIFY_WITH_TIMEOUT(inputs.count() >= recovered + 5, 3000);
+    QCOMPARE(errors.count(), errorsAfter);
+    for (int i = first; i < inputs.count(); ++i)
+        QVERIFY2(fine(inputs.at(i).at(0)), qPrintable(QStringLiteral("cycle %1 after the fault").arg(i - first)));
 }
 
 void TestSibFakeBoardFaults::exitIsBoundedWhileAReplyIsLate()

@@ -127,8 +127,9 @@ void message::decode(const unsigned char* buffer, unsigned length)
     const std::size_t count = getLength(buffer);
     std::deque<part> parts;
     std::size_t pos = 2;
-    while (parts.size() < count) {
-        // A count larger than the parts present is a cut-off message.
+    // A count larger than the parts present yields the parts present; a
+    // length field or part that runs past the end is a fault.
+    while (parts.size() < count && pos < length) {
         if (pos + 2 > length)
             throw nnccsizeexcept(bufferTooSmall);
         const std::size_t partLength = getLength(buffer + pos);
@@ -166,6 +167,8 @@ std::string message::encoded_first_part() const
     putLength(reinterpret_cast<unsigned char*>(prefix.data()), m_parts.size());
     putLength(reinterpret_cast<unsigned char*>(prefix.data()) + 2, first.size());
     prefix.append(first.begin(), first.end());
+    // The zero byte ends it as encode_to_string() ends a message.
+    prefix.push_back('\0');
     return prefix;
 }
 

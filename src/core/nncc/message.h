@@ -77,14 +77,14 @@ public:
     // Saturates at UINT32_MAX; only a message far beyond the limits gets there.
     uint32_t encoded_size() const;
     void encode(unsigned char* buffer, unsigned length) const;
-    // On failure the message keeps the parts it had: a half-decoded message
-    // would look like a valid shorter one.
+    // A count larger than the parts present yields the parts present. On
+    // failure (a length or part past the end) the message keeps its parts.
     void decode(const unsigned char* buffer, unsigned length);
 
     // The encoding followed by one zero byte.
     std::string encode_to_string() const;
-    // Part count and first part as they open the encoding: a subscription
-    // prefix for messages of this shape.
+    // Part count and first part as they open the encoding, then a zero byte:
+    // the subscription prefix for messages of this shape.
     std::string encoded_first_part() const;
 
 private:

@@ -166,9 +166,10 @@ void TestSocket::publishSubscribe()
     if (QTest::currentTestFailed())
         return;
 
-    // A subscription by message matches the part count and the first part.
+    // A subscription by message matches the part count, the first part and
+    // the zero byte after it: the high byte of a short second part's length.
     sub.subscribe(textMessage({"temp", "x"}));
-    sub.subscribe(textMessage({"alarm"}));
+    sub.subscribe(textMessage({"alarm", "x"}));
 
     message temp1 = textMessage({"temp"});
     temp1.add(uint16_t(1800));
@@ -186,12 +187,12 @@ void TestSocket::publishSubscribe()
     // up before the last match. Receives block (up to the time-out): a poll
     // also wakes for messages that the filter then drops.
     QVERIFY(sub.receive(true) == temp1);
-    QVERIFY(sub.receive(true) == textMessage({"alarm"}));
+    QVERIFY(sub.receive(true) == textMessage({"alarm", "x"}));
     QVERIFY(sub.receive(true) == temp2);
     QVERIFY(sub.receive(false).empty());
 
-    sub.unsubscribe(textMessage({"alarm"}));
-    pub.send(textMessage({"alarm"}), 0);
+    sub.unsubscribe(textMessage({"alarm", "y"}));
+    pub.send(textMessage({"alarm", "x"}), 0);
     pub.send(temp1, 0);
     QVERIFY(sub.receive(true) == temp1);
 }

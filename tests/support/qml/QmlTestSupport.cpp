@@ -108,8 +108,26 @@ QQuickItem* findVisibleItem(QQuickItem* root, const QString& objectName)
     return nullptr;
 }
 
+void scrollIntoView(QQuickItem* target)
+{
+    for (QQuickItem* at = target->parentItem(); at; at = at->parentItem()) {
+        if (!at->inherits("QQuickFlickable"))
+            continue;
+        auto* content = at->property("contentItem").value<QQuickItem*>();
+        if (!content)
+            continue;
+        const QRectF rect = target->mapRectToItem(content, QRectF(0, 0, target->width(), target->height()));
+        const qreal top = at->property("contentY").toReal();
+        if (rect.top() >= top && rect.bottom() <= top + at->height())
+            continue;
+        const qreal bottom = at->property("contentHeight").toReal() - at->height();
+        at->setProperty("contentY", qBound(qreal(0), rect.center().y() - at->height() / 2, qMax(qreal(0), bottom)));
+    }
+}
+
 void tap(QQuickWindow* window, QQuickItem* target)
 {
+    scrollIntoView(target);
     const QPointF centre(target->width() / 2, target->height() / 2);
     QTest::mouseClick(window, Qt::LeftButton, {}, target->mapToScene(centre).toPoint());
 }

@@ -53,6 +53,13 @@
 #include "service/GasStatusViewController.h"
 #include "service/ServiceManagerImplementation.h"
 #include "service/ServiceViewController.h"
+#include "settings/LocaleViewController.h"
+#include "settings/NetworkManager.h"
+#include "settings/NetworkManagerViewController.h"
+#include "settings/TimeZoneManager.h"
+#include "settings/Translator.h"
+#include "settings/WifiManager.h"
+#include "settings/WifiViewController.h"
 #include "sib/BlockingNanoModbus.h"
 #include "sib/LibModbusMaster.h"
 #include "sib/SIBCommunication.h"
@@ -123,7 +130,7 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     auto* screenSwitcher = new Q9ScreenSwitcher(nullptr);
     auto* soundPlayer = new SoundPlayerAplay(this);
     auto* ovenSound = new OvenSound(soundPlayer, nullptr);
-    // translator
+    auto* translator = new Translator(this);
     auto* serviceManager = new ServiceManagerImplementation(link, oven, nullptr);
     auto* sdCardCheck = new SDCardCheck(Platform::path(QStringLiteral("/media/mmcblk0p1")), this);
     auto* notificationManager = new NotificationManager(ovenSound, this);
@@ -147,6 +154,7 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     parts.userManager = userManager;
     parts.sdCardCheck = sdCardCheck;
     parts.notificationManager = notificationManager;
+    parts.translator = translator;
     parts.serviceManager = serviceManager;
     parts.shutdownManager = shutdownManager;
     auto* model = new Q9Model(parts);
@@ -155,7 +163,11 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     model->addManager(new UserCleaningProfileScheduler(cleaningManager, notificationManager, nullptr));
     // quick-start manager
     model->addManager(ovenSound);
-    // network, time-zone and HACCP managers
+    auto* networkManager = new NetworkManager();
+    model->addManager(networkManager);
+    auto* timeZoneManager = new TimeZoneManager(nullptr);
+    model->addManager(timeZoneManager);
+    // HACCP manager
 
     auto* connectivityManager = new ConnectivityManager(nullptr);
     model->addManager(connectivityManager);
@@ -176,13 +188,14 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     // cloud module on the PUB and REP connections
     auto* finalCheckModule = new ConnectivityFinalCheckQuantelix(pair, connectivityManager);
     connectivityManager->addModule(finalCheckModule);
-    // Wi-Fi manager
     connect(finalCheckModule, &ConnectivityFinalCheckQuantelix::versionResponse, this,
             [](const QString& aiVersion, const QString& publicVersion) {
                 const QByteArray line = "quantelix versions :" + aiVersion.toUtf8() + " + " + publicVersion.toUtf8() + '\n';
                 std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
                 std::fflush(stdout);
             });
+    auto* wifiManager = new WifiManager(nullptr);
+    model->addManager(wifiManager);
     // import/export manager
 
     oven->setUiVersion(SibAdapter::Version(kSoftwareVersion, kHardwareVersion));
@@ -216,7 +229,11 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     view->addViewController(QStringLiteral("errorHandlerViewController"), errorHandlerViewController);
     view->addViewController(QStringLiteral("soundSettingsViewController"), new SoundSettingsViewController(ovenSound));
     view->addViewController(QStringLiteral("soundViewController"), new SoundViewController(ovenSound));
-    // keyboard, network and locale controllers
+    // keyboard controller
+    auto* networkManagerViewController = new NetworkManagerViewController(networkManager);
+    view->addViewController(QStringLiteral("networkManagerViewController"), networkManagerViewController);
+    view->addViewController(QStringLiteral("localeViewController"),
+                            new LocaleViewController(timeZoneManager, translator));
     view->addViewController(QStringLiteral("passwordViewController"), new PasswordViewController(userManager));
     auto* ovenConfigViewController = new OvenConfigViewController(ovenConfigManager);
     // Edits of configuration words and tunables check the level natively.
@@ -235,13 +252,14 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     view->addViewController(QStringLiteral("fanStatusViewController"), new FanStatusViewController(link));
     view->addViewController(QStringLiteral("finalCheckQXViewController"),
                             new FinalCheckQXViewController(finalCheckModule, oven, usb, notificationManager));
-    // Wi-Fi and connectivity controllers
+    view->addViewController(QStringLiteral("wifiViewController"), new WifiViewController(wifiManager));
+    // connectivity controller
     DummyViewController* dummy = demoMode
         ? new DummyViewController("tcp://" + host.toStdString() + ":" + std::to_string(kDemoDoorPort))
         : new DummyViewController();
     view->addViewController(QStringLiteral("dummyViewController"), dummy);
 
-    // "tro" (translator) joins these once it exists.
+    view->addProperty(QStringLiteral("tro"), translator);
     view->addProperty(QStringLiteral("screenSwitcher"), screenSwitcher);
     view->addProperty(QStringLiteral("usb"), usb);
 
@@ -263,6 +281,13 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     // Cross-subsystem connections: the cloud module's messages and errors,
     // the recently used cooking mode, the black-out message and the busy
     // task of the user-settings screen join here once their managers exist.
+    // The Ethernet page shows the live DHCP values read when the settings
+    // screen is entered; the user-settings controller does this once it
+    // exists.
+    connect(screenSwitcher, &BaseScreenSwitcher::screenChanged, networkManagerViewController, [=](int screen) {
+        if (screen == Q9ScreenSwitcher::Settings)
+            networkManagerViewController->retrieve();
+    });
     connect(errorHandler, &ErrorHandler::assertInfoReceived, notificationManager,
             [notificationManager](const QString& name, int line) {
                 notificationManager->showMessage(QStringLiteral("SIB assert: %1:%2").arg(name).arg(line), 30);

@@ -6,6 +6,7 @@
 #include "cooking/IndividualCookingManager.h"
 #include "cooking/ParallelCookingManager.h"
 #include "cooking/SimpleTrayManager.h"
+#include "core/BaseApplication.h"
 #include "core/NotificationManager.h"
 #include "core/Q9ScreenSwitcher.h"
 #include "core/SDCardCheck.h"
@@ -18,6 +19,7 @@
 #include "oven/ShutdownManager.h"
 #include "ovenconfig/OvenConfigManager.h"
 #include "service/ServiceManager.h"
+#include "settings/Translator.h"
 #include "sib/SIBCommunicationInterface.h"
 
 #include <QDateTime>
@@ -60,7 +62,7 @@ Q9Model::Q9Model(const Parts& parts)
     addManager(parts.cleaningManager);
     addManager(parts.notificationManager);
     addManager(parts.screenSwitcher);
-    // translator
+    addManager(parts.translator);
     if (parts.serviceManager)
         addManager(parts.serviceManager);
     // warm start
@@ -98,7 +100,12 @@ Q9Model::Q9Model(const Parts& parts)
         individual->loadRecipe(id);
     });
 
-    // translator languageChanged(int) -> application retranslate()
+    if (parts.translator) {
+        connect(parts.translator, &Translator::languageChanged, this, [this] {
+            if (BaseApplication* application = getApplication())
+                application->retranslate();
+        });
+    }
 
     NotificationManager* notifications = parts.notificationManager;
     ErrorHandler* errors = parts.errorHandler;

@@ -21,6 +21,7 @@
 #include "core/SoundPlayerAplay.h"
 #include "core/SoundSettingsViewController.h"
 #include "core/SoundViewController.h"
+#include "core/TaskNotification.h"
 #include "core/UsbMonitor.h"
 #include "core/UserManager.h"
 #include "core/VideoPlayerGStreamer.h"
@@ -32,6 +33,7 @@
 #include "oven/ShutdownManagerImplementation.h"
 #include "ovenconfig/OvenConfigManagerImplementation.h"
 #include "ovenconfig/OvenConfigViewController.h"
+#include "settings/UserSettingsViewController.h"
 #include "sib/BlockingNanoModbus.h"
 #include "sib/LibModbusMaster.h"
 #include "sib/SIBCommunication.h"
@@ -149,8 +151,12 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
                             new NotificationViewController(notificationManager, model->getTaskNotification()));
     // service controller
     view->addViewController(QStringLiteral("dbgPanel"), new DebugPanelViewController(*oven));
-    // quick-start controllers, import/export, user settings, gas and fan
-    // status, final check, Wi-Fi and connectivity controllers
+    // quick-start controllers, import/export
+    // The network screen's controller joins the user settings once it exists.
+    auto* userSettingsViewController =
+        new UserSettingsViewController(userManager, ovenConfigManager, nullptr, ovenConfigViewController);
+    view->addViewController(QStringLiteral("userSettingsViewController"), userSettingsViewController);
+    // gas and fan status, final check, Wi-Fi and connectivity controllers
     DummyViewController* dummy = demoMode
         ? new DummyViewController("tcp://" + host.toStdString() + ":" + std::to_string(kDemoDoorPort))
         : new DummyViewController();
@@ -177,14 +183,21 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     view->loadQml(QUrl(QStringLiteral("qrc:/Main.qml")));
 
     // Cross-subsystem connections: the cloud module's messages and errors,
-    // the recently used cooking mode, the black-out message and the busy
-    // task of the user-settings screen join here once their managers exist.
+    // the recently used cooking mode and the black-out message join here
+    // once their managers exist.
     connect(errorHandler, &ErrorHandler::assertInfoReceived, notificationManager,
             [notificationManager](const QString& name, int line) {
                 notificationManager->showMessage(QStringLiteral("SIB assert: %1:%2").arg(name).arg(line), 30);
             });
 
     userManager->setScreenLevels(UserManager::mainProgramScreenLevels());
+    // The device counts as busy while the user-settings screen is shown.
+    TaskNotification* tasks = model->getTaskNotification();
+    const int settingsTask = tasks->registerTask();
+    connect(userSettingsViewController, &BaseViewController::screenEntered, tasks,
+            [tasks, settingsTask] { tasks->startTask(settingsTask); });
+    connect(userSettingsViewController, &BaseViewController::screenExited, tasks,
+            [tasks, settingsTask] { tasks->stopTask(settingsTask); });
     setupLimiter(errorHandler);
 }
 

@@ -122,7 +122,7 @@ public:
     {
         if (!target || !target->isEnabled())
             return false;
-        scrollTo(target);
+        QmlTestSupport::scrollIntoView(target);
         const QPointF centre = target->mapToItem(appWindow(), QPointF(target->width() / 2, target->height() / 2));
         if (!QRectF(0, 0, appWindow()->width(), appWindow()->height()).contains(centre))
             return false;
@@ -141,20 +141,6 @@ public:
                 return tap(item);
         }
         return false;
-    }
-
-    static void scrollTo(QQuickItem* target)
-    {
-        for (QQuickItem* at = target->parentItem(); at; at = at->parentItem()) {
-            if (!at->inherits("QQuickFlickable"))
-                continue;
-            auto* content = at->property("contentItem").value<QQuickItem*>();
-            const QRectF rect = target->mapRectToItem(content, QRectF(0, 0, target->width(), target->height()));
-            const qreal top = at->property("originY").toReal();
-            const qreal bottom = top + at->property("contentHeight").toReal() - at->height();
-            const qreal y = rect.center().y() - at->height() / 2;
-            at->setProperty("contentY", qBound(top, y, qMax(top, bottom)));
-        }
     }
 
     // Waits until every dialog has faded fully in or out, as a user would
@@ -299,7 +285,23 @@ const QVector<PageRow>& pageRows()
         {QStringLiteral("settings-model-id-recipes"),
          {screen(S::Settings), tap("entry_modelIds"), tapText("PIZZA-02")}},
 
+        {QStringLiteral("settings-operating"), {screen(S::Settings), tap("entry_operatingSettings")}},
+        {QStringLiteral("settings-operating-cooking"),
+         {screen(S::Settings), tap("entry_operatingSettings"), tap("page_cooking")}},
+        {QStringLiteral("settings-operating-sprindo"),
+         {screen(S::Settings), tap("entry_operatingSettings"), tap("page_sprindo")}},
+        {QStringLiteral("settings-operating-number"),
+         {screen(S::Settings), tap("entry_operatingSettings"), tap("page_cooking"), tap("setting_1")}},
+        {QStringLiteral("settings-operating-choice"),
+         {screen(S::Settings), tap("entry_operatingSettings"), tap("page_calibration"), tap("setting_0")}},
+        {QStringLiteral("settings-operating-text"),
+         {screen(S::Settings), tap("entry_operatingSettings"), tap("page_sprindo"), tap("setting_16")}},
+        {QStringLiteral("settings-information"), {screen(S::Settings), tap("entry_information")}},
+
         {QStringLiteral("service"), {screen(S::Service)}},
+        {QStringLiteral("service-system-configuration"), {screen(S::Service), tap("entry_systemConfiguration")}},
+        {QStringLiteral("service-system-configuration-gas-types"),
+         {screen(S::Service), tap("entry_systemConfiguration"), tap("setting_4")}},
         {QStringLiteral("service-oven-configuration"), {screen(S::Service), tap("entry_ovenConfig")}},
         {QStringLiteral("service-tunables"), {screen(S::Service), tap("entry_tunables"), tapFirst("group_")}},
         {QStringLiteral("service-sensors"), {screen(S::Service), tap("entry_debugPanel")}},

@@ -44,6 +44,9 @@ Item {
         var table = {}
         table[ScreenSwitcher.Main] = "main/MainPage.qml"
         table[ScreenSwitcher.Cookbook] = "cookbook/CookbookPage.qml"
+        table[ScreenSwitcher.Cleaning] = "cleaning/CleaningPage.qml"
+        table[ScreenSwitcher.SprindoCleaning] = "cleaning/CleaningPage.qml"
+        table[ScreenSwitcher.BrevanteCleaning] = "cleaning/CleaningPage.qml"
         table[ScreenSwitcher.Settings] = "service/SettingsPage.qml"
         table[ScreenSwitcher.Service] = "service/ServicePage.qml"
         table[ScreenSwitcher.Shutdown] = "shutdown/ShutdownPage.qml"

@@ -14,6 +14,10 @@ Rectangle {
     objectName: "mainPage"
     color: Theme.background
 
+    // Cleaning is offered on ovens that have the forced rinse it may need.
+    readonly property bool cleaningOffered: typeof cleaningViewController !== "undefined" && !!cleaningViewController
+                                            && cleaningViewController.isForcedRinsingAvailable
+
     function show(screen) {
         if (typeof passwordViewController !== "undefined" && passwordViewController)
             passwordViewController.setScreen(screen)
@@ -71,7 +75,7 @@ Rectangle {
 
             PanelButton {
                 objectName: "cookbookButton"
-                width: (parent.width - parent.spacing) / 2
+                width: cleaningButton.visible ? (parent.width - parent.spacing) / 2 : parent.width
                 height: parent.height
                 tile: true
                 icon: "cookbook"
@@ -80,7 +84,9 @@ Rectangle {
             }
 
             PanelButton {
+                id: cleaningButton
                 objectName: "cleaningButton"
+                visible: page.cleaningOffered
                 width: (parent.width - parent.spacing) / 2
                 height: parent.height
                 tile: true

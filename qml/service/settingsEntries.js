@@ -23,6 +23,12 @@ var entries = [
         source: "qrc:/settings/MoviesPage.qml"
     },
     {
+        name: "cleaning",
+        title: QT_TRANSLATE_NOOP("SettingsPage", "Cleaning"),
+        detail: QT_TRANSLATE_NOOP("SettingsPage", "The programs and extras the cleaning screen offers"),
+        source: "qrc:/cleaning/CleaningSettingsPage.qml"
+    },
+    {
         name: "password",
         title: QT_TRANSLATE_NOOP("SettingsPage", "Access code"),
         detail: QT_TRANSLATE_NOOP("SettingsPage", "Set, change or remove the kitchen manager's code"),

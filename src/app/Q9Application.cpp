@@ -5,9 +5,13 @@
 #include "app/MainView.h"
 #include "app/Q9Model.h"
 #include "app/Q9Options.h"
+#include "cleaning/CleaningManagerImplementation.h"
+#include "cleaning/CleaningViewController.h"
+#include "cleaning/UserCleaningProfileScheduler.h"
 #include "cookbook/CookbookImageProvider.h"
 #include "cookbook/CookbookManagerImplementation.h"
 #include "cookbook/CookbookViewController.h"
+#include "cooking/CookingManagerImplementation.h"
 #include "core/MoviesViewController.h"
 #include "core/NotificationManager.h"
 #include "core/NotificationViewController.h"
@@ -85,8 +89,9 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     auto* oven = new OvenImplementation(*ovenConfigManager, *link, *shutdownManager);
     auto* errorHandler = new ErrorHandlerImplementation(link, nullptr);
     auto* cookbookManager = new CookbookManagerImplementation(nullptr);
-    // cooking manager, individual cooking manager, tray manager, parallel
-    // cooking manager, cleaning manager
+    auto* cookingManager = new CookingManagerImplementation(oven, link, errorHandler, nullptr);
+    // individual cooking manager, tray manager, parallel cooking manager
+    auto* cleaningManager = new CleaningManagerImplementation(oven, link, errorHandler, nullptr);
     auto* screenSwitcher = new Q9ScreenSwitcher(nullptr);
     auto* soundPlayer = new SoundPlayerAplay(this);
     auto* ovenSound = new OvenSound(soundPlayer, nullptr);
@@ -103,6 +108,8 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     parts.ovenConfigManager = ovenConfigManager;
     parts.errorHandler = errorHandler;
     parts.cookbookManager = cookbookManager;
+    parts.cookingManager = cookingManager;
+    parts.cleaningManager = cleaningManager;
     parts.screenSwitcher = screenSwitcher;
     parts.userManager = userManager;
     parts.sdCardCheck = sdCardCheck;
@@ -111,7 +118,8 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     auto* model = new Q9Model(parts);
     setModel(model);
 
-    // cleaning scheduler, quick-start manager
+    model->addManager(new UserCleaningProfileScheduler(cleaningManager, notificationManager, nullptr));
+    // quick-start manager
     model->addManager(ovenSound);
     // network, time-zone, HACCP and connectivity managers with their three
     // nanomsg connections and modules, Wi-Fi and import/export managers
@@ -133,7 +141,11 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     // The view controllers, in the order they are built; the view adopts them.
     view->addViewController(QStringLiteral("cookbookViewController"),
                             new CookbookViewController(*cookbookManager, Platform::path(QStringLiteral("/media/usbstorage/sda1"))));
-    // step list, cooking, tray and cleaning controllers
+    // step list, cooking and tray controllers
+    auto* cleaningViewController = new CleaningViewController(cleaningManager);
+    // A service cancel checks the level natively.
+    cleaningViewController->setUserManager(userManager);
+    view->addViewController(QStringLiteral("cleaningViewController"), cleaningViewController);
     auto* errorHandlerViewController = new ErrorHandlerViewController(errorHandler);
     view->addViewController(QStringLiteral("errorHandlerViewController"), errorHandlerViewController);
     view->addViewController(QStringLiteral("soundSettingsViewController"), new SoundSettingsViewController(ovenSound));
@@ -175,9 +187,8 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     context->setContextProperty(QStringLiteral("sw_rev"), QString());
     engine->addImportPath(QStringLiteral("qrc:/"));
     engine->addImportPath(QStringLiteral("qrc:///"));
-    // The cooking warm start or an interrupted cleaning set this once those
-    // managers exist.
-    context->setContextProperty(QStringLiteral("warmstartDetected"), false);
+    // The cooking warm start joins this once it exists.
+    context->setContextProperty(QStringLiteral("warmstartDetected"), cleaningManager->needsToContinueCleaning());
     context->setContextProperty(QStringLiteral("systemFont"), QStringLiteral("Noto Sans"));
 
     view->loadQml(QUrl(QStringLiteral("qrc:/Main.qml")));

@@ -1,6 +1,8 @@
 #include "app/Q9Model.h"
 
+#include "cleaning/CleaningManager.h"
 #include "cookbook/CookbookManager.h"
+#include "cooking/CookingManager.h"
 #include "core/NotificationManager.h"
 #include "core/Q9ScreenSwitcher.h"
 #include "core/SDCardCheck.h"
@@ -47,8 +49,9 @@ Q9Model::Q9Model(const Parts& parts)
     addManager(parts.oven);
     addManager(parts.errorHandler);
     addManager(parts.cookbookManager);
-    // cooking manager, individual cooking manager, tray manager, parallel
-    // cooking manager, cleaning manager
+    addManager(parts.cookingManager);
+    // individual cooking manager, tray manager, parallel cooking manager
+    addManager(parts.cleaningManager);
     addManager(parts.notificationManager);
     addManager(parts.screenSwitcher);
     // translator, service manager, warm start
@@ -97,14 +100,48 @@ Q9Model::Q9Model(const Parts& parts)
                 [this] { m_parts.screenSwitcher->setScreen(Q9ScreenSwitcher::Shutdown); });
     }
 
-    // Notifications of cooking, trays and cleaning, and the busy tasks of
-    // cleaning, individual cooking and parallel cooking, are connected here
-    // once those managers exist.
+    connectCleaning();
+
+    // Notifications of cooking and trays, and the busy tasks of individual
+    // cooking and parallel cooking (registered after the cleaning task), are
+    // connected here once those managers exist.
     TaskNotification* tasks = getTaskNotification();
     const int boilerFlushTask = tasks->registerTask();
     connect(parts.oven, &Oven::boilerFlushStarted, tasks, [tasks, boilerFlushTask] { tasks->startTask(boilerFlushTask); });
     connect(parts.oven, &Oven::boilerFlushCanceled, tasks, [tasks, boilerFlushTask] { tasks->stopTask(boilerFlushTask); });
     connect(parts.oven, &Oven::boilerFlushFinished, tasks, [tasks, boilerFlushTask] { tasks->stopTask(boilerFlushTask); });
+}
+
+void Q9Model::connectCleaning()
+{
+    CleaningManager* cleaning = m_parts.cleaningManager;
+    NotificationManager* notifications = m_parts.notificationManager;
+    connect(cleaning, &CleaningManager::cleaningFinished, notifications,
+            [notifications] { notifications->notifyTimed(NotificationManager::Notice, 600); });
+    connect(cleaning, &CleaningManager::cleaningFinishConfirmed, notifications, &NotificationManager::stopNotification);
+    connect(cleaning, &CleaningManager::notificationSoundOff, notifications, &NotificationManager::stopNotification);
+    connect(cleaning, &CleaningManager::userInteractionFinished, notifications,
+            &NotificationManager::stopNotification);
+    connect(cleaning, &CleaningManager::userInteractionStateChanged, this, [this, notifications](int type) {
+        const int screen = m_parts.screenSwitcher->getScreen();
+        if (screen != Q9ScreenSwitcher::Cleaning && screen != Q9ScreenSwitcher::SprindoCleaning
+            && screen != Q9ScreenSwitcher::BrevanteCleaning)
+            return;
+        if (type == CleaningManager::None || type == 11 || type == CleaningManager::SafeCooldown)
+            notifications->stopNotification();
+        else if (type == CleaningManager::CloseDoor)
+            notifications->notify(NotificationManager::CleaningDoorOpen);
+        else
+            notifications->notify(NotificationManager::Notice);
+    });
+
+    // The first of the busy tasks.
+    TaskNotification* tasks = getTaskNotification();
+    const int cleaningTask = tasks->registerTask();
+    connect(cleaning, &CleaningManager::cleaningStarted, tasks, [tasks, cleaningTask] { tasks->startTask(cleaningTask); });
+    connect(cleaning, &CleaningManager::cleaningCanceled, tasks, [tasks, cleaningTask] { tasks->stopTask(cleaningTask); });
+    connect(cleaning, &CleaningManager::cleaningFinishConfirmed, tasks,
+            [tasks, cleaningTask] { tasks->stopTask(cleaningTask); });
 }
 
 bool Q9Model::isDemoMode() const
@@ -197,13 +234,46 @@ int Q9Model::quickStartMode() const
     return mode;
 }
 
+void Q9Model::showCleaningScreen(int recentlyUsedMode)
+{
+    int screen = Q9ScreenSwitcher::Cleaning;
+    if (recentlyUsedMode != 0)
+        screen = Q9ScreenSwitcher::SprindoCleaning;
+    else if (m_parts.oven->getConfiguration().isBrevante())
+        screen = Q9ScreenSwitcher::BrevanteCleaning;
+    m_parts.screenSwitcher->setScreen(screen);
+    m_parts.cleaningManager->resumeCleaningAfterPoweroff();
+}
+
 void Q9Model::chooseFirstScreen()
 {
-    // An interrupted cleaning (cleaning manager) and a cooking warm start
-    // (warm start) decide first once they exist; without them there is
-    // neither, and the recently used mode is individual cooking.
+    // An interrupted cleaning, then a cooking warm start, decide first. The
+    // warm start joins once it exists; until then there is none, and the
+    // recently used mode is individual cooking.
+    const bool c = m_parts.cleaningManager->needsToContinueCleaning();
     const int recentlyUsedMode = 0;
+    const bool w = false;
 
+    if (!c)
+        m_parts.cleaningManager->noWarmstart();
+    if (c && w) {
+        showCleaningScreen(recentlyUsedMode);
+    } else if (w) {
+        // The cooking warm start below chooses the screen.
+    } else {
+        chooseQuickStartScreen(recentlyUsedMode);
+        if (c)
+            showCleaningScreen(recentlyUsedMode);
+    }
+    // A cooking warm start resumes here, but never at a boot that resumes a
+    // cleaning: only one process takes the oven back.
+    if (w && !c) {
+        // warm start: the cooking or quick-start screen, then its resume()
+    }
+}
+
+void Q9Model::chooseQuickStartScreen(int recentlyUsedMode)
+{
     const int q = quickStartMode();
     switch (q) {
     case 1:

@@ -7,8 +7,10 @@
 
 #include "core/BaseDomainModel.h"
 
+class CleaningManager;
 class ErrorHandler;
 class CookbookManager;
+class CookingManager;
 class NotificationManager;
 class Oven;
 class OvenConfigManager;
@@ -28,8 +30,8 @@ class Q9Model : public BaseDomainModel
     Q_OBJECT
 public:
     // The collaborators, in the order the model takes them. Managers of
-    // cooking (cooking, individual cooking, trays, parallel cooking, quick
-    // start, warm start), cleaning, the translator and the service manager
+    // cooking (individual cooking, trays, parallel cooking, quick start,
+    // warm start), cleaning, the translator and the service manager
     // join this list where their comments stand once they exist.
     struct Parts
     {
@@ -38,8 +40,10 @@ public:
         OvenConfigManager* ovenConfigManager = nullptr;
         ErrorHandler* errorHandler = nullptr;
         CookbookManager* cookbookManager = nullptr;
-        // cooking manager, individual cooking manager, tray manager,
-        // parallel cooking manager, quick-start manager, cleaning manager
+        CookingManager* cookingManager = nullptr;
+        // individual cooking manager, tray manager, parallel cooking
+        // manager, quick-start manager
+        CleaningManager* cleaningManager = nullptr;
         Q9ScreenSwitcher* screenSwitcher = nullptr;
         UserManager* userManager = nullptr;
         SDCardCheck* sdCardCheck = nullptr;
@@ -76,6 +80,9 @@ private:
     void onConfigurationRequestFailed();
     void onScreenChanged(int screen);
     void chooseFirstScreen();
+    void showCleaningScreen(int recentlyUsedMode);
+    void chooseQuickStartScreen(int recentlyUsedMode);
+    void connectCleaning();
     int quickStartMode() const;
     bool isDemoMode() const;
 

@@ -12,7 +12,9 @@
 #include "TestWorkDir.h"
 
 #include "app/Q9Model.h"
+#include "cleaning/CleaningManagerImplementation.h"
 #include "cookbook/CookbookManagerImplementation.h"
+#include "cooking/CookingManagerImplementation.h"
 #include "core/BaseApplication.h"
 #include "core/NotificationManager.h"
 #include "core/OvenSound.h"
@@ -60,8 +62,9 @@ struct ModelRig
     static QStringList initOrder()
     {
         return {QStringLiteral("ovenConfig"), QStringLiteral("oven"),          QStringLiteral("errorHandler"),
-                QStringLiteral("cookbook"),   QStringLiteral("notification"),  QStringLiteral("screenSwitcher"),
-                QStringLiteral("user"),       QStringLiteral("shutdown")};
+                QStringLiteral("cookbook"),   QStringLiteral("cooking"),       QStringLiteral("cleaning"),
+                QStringLiteral("notification"), QStringLiteral("screenSwitcher"), QStringLiteral("user"),
+                QStringLiteral("shutdown")};
     }
 
     explicit ModelRig(SIBCommunicationInterface* boardLink)
@@ -95,6 +98,12 @@ struct ModelRig
         errors = new InitLogged<ErrorHandlerImplementation>(&initLog, QStringLiteral("errorHandler"), link, nullptr,
                                                             new ManualTimer);
         cookbook = new InitLogged<CookbookManagerImplementation>(&initLog, QStringLiteral("cookbook"), nullptr);
+        cooking = new InitLogged<CookingManagerImplementation>(&initLog, QStringLiteral("cooking"), oven, link, errors,
+                                                               nullptr);
+        cleaningDoorTimer = new ManualTimer;
+        cleaningResumeTimer = new ManualTimer;
+        cleaning = new InitLogged<CleaningManagerImplementation>(&initLog, QStringLiteral("cleaning"), oven, link, errors,
+                                                                 cleaningDoorTimer, cleaningResumeTimer, nullptr);
         switcher = new InitLogged<Q9ScreenSwitcher>(&initLog, QStringLiteral("screenSwitcher"), nullptr);
         sound = new OvenSound(new SoundPlayerDummy(app.get()), nullptr);
         notifications = new InitLogged<NotificationManager>(&initLog, QStringLiteral("notification"), sound,
@@ -108,6 +117,8 @@ struct ModelRig
         parts.ovenConfigManager = config;
         parts.errorHandler = errors;
         parts.cookbookManager = cookbook;
+        parts.cookingManager = cooking;
+        parts.cleaningManager = cleaning;
         parts.screenSwitcher = switcher;
         parts.userManager = users;
         parts.sdCardCheck = sdCard;
@@ -154,6 +165,10 @@ struct ModelRig
     OvenImplementation* oven = nullptr;
     ErrorHandlerImplementation* errors = nullptr;
     CookbookManagerImplementation* cookbook = nullptr;
+    CookingManagerImplementation* cooking = nullptr;
+    CleaningManagerImplementation* cleaning = nullptr;
+    ManualTimer* cleaningDoorTimer = nullptr;
+    ManualTimer* cleaningResumeTimer = nullptr;
     Q9ScreenSwitcher* switcher = nullptr;
     OvenSound* sound = nullptr;
     NotificationManager* notifications = nullptr;

@@ -155,9 +155,7 @@ void TestApplication::initTestCase()
 {
     previousHandler = qInstallMessageHandler(collectQmlWarnings);
 
-    // The program's simulator port is fixed; the tests holding it are locked
-    // against each other.
-    QVERIFY2(m_board.start({QStringLiteral("--port"), QStringLiteral("2345")}), qPrintable(m_board.errorString()));
+    QVERIFY2(m_board.startAsProgramBoard(), qPrintable(m_board.errorString()));
 
     m_work = std::make_unique<TestWorkDir>();
     QVERIFY(m_root.isValid());
@@ -176,6 +174,7 @@ void TestApplication::initTestCase()
     CookbookImageManager::get();
     m_utilities = std::make_unique<UtilitiesInitializer>();
     m_settings = std::make_unique<SettingsFromFilesystem>(QStringLiteral("settings"));
+    m_settings->get(QStringLiteral("system.demoModeIp")).setValue(m_board.host());
 
     Q9Options options;
     options.setSibSimulation(true);
@@ -219,7 +218,8 @@ void TestApplication::cleanupTestCase()
 void TestApplication::contextProperties()
 {
     const QStringList controllers = {
-        QStringLiteral("cookbookViewController"), QStringLiteral("errorHandlerViewController"),
+        QStringLiteral("cookbookViewController"), QStringLiteral("cleaningViewController"),
+        QStringLiteral("errorHandlerViewController"),
         QStringLiteral("soundSettingsViewController"), QStringLiteral("soundViewController"),
         QStringLiteral("passwordViewController"), QStringLiteral("ovenConfigViewController"),
         QStringLiteral("moviesViewController"), QStringLiteral("ovenViewController"),
@@ -326,6 +326,7 @@ void TestApplication::screens_data()
 
     // Without a manager's code only the service section asks for one.
     QTest::newRow("cookbook") << int(Q9ScreenSwitcher::Cookbook) << "cookbookPage" << false;
+    QTest::newRow("cleaning") << int(Q9ScreenSwitcher::Cleaning) << "cleaningPage" << false;
     QTest::newRow("settings") << int(Q9ScreenSwitcher::Settings) << "settingsPage" << false;
     QTest::newRow("service") << int(Q9ScreenSwitcher::Service) << "servicePage" << true;
     QTest::newRow("main") << int(Q9ScreenSwitcher::Main) << "mainPage" << false;

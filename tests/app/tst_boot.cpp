@@ -26,9 +26,7 @@ private:
 
 void TestBoot::initTestCase()
 {
-    // The program's simulator port is fixed; the tests holding it are locked
-    // against each other.
-    QVERIFY2(m_board.start({QStringLiteral("--port"), QStringLiteral("2345"), QStringLiteral("--verbose")}),
+    QVERIFY2(m_board.startAsProgramBoard({QStringLiteral("--verbose")}),
              qPrintable(m_board.errorString()));
 }
 
@@ -62,6 +60,7 @@ void TestBoot::bootsAgainstFakeBoard()
     QVERIFY(kavrel.isValid());
     if (!quickStart.isEmpty())
         QVERIFY(kavrel.writeSettings(QStringLiteral("sprg"), quickStart));
+    QVERIFY(kavrel.writeSettings(QStringLiteral("system"), "demoModeIp=" + m_board.host().toUtf8() + "\n"));
     QVERIFY(kavrel.start({QStringLiteral("-s")}));
 
     QVector<FakeBoard::Write> writes;
@@ -84,7 +83,7 @@ void TestBoot::bootsAgainstFakeBoard()
     QVERIFY(log.contains(QLatin1String("sim read 480+120")));
     QVERIFY(log.contains(QLatin1String("sim read 600+120")));
 
-    QVERIFY(kavrel.standardOutput().split('\n').contains("tcp://127.0.0.1:2345"));
+    QVERIFY(kavrel.standardOutput().split('\n').contains(m_board.simulatorEndpoint().toUtf8()));
     QVERIFY(!kavrel.standardError().contains("no valid Idm Data"));
     QVERIFY(kavrel.isRunning());
 }
@@ -96,6 +95,7 @@ void TestBoot::bootWithoutValidConfiguration()
     const int logStart = m_board.logText().size();
     KavrelProcess kavrel;
     QVERIFY(kavrel.isValid());
+    QVERIFY(kavrel.writeSettings(QStringLiteral("system"), "demoModeIp=" + m_board.host().toUtf8() + "\n"));
     QVERIFY(kavrel.start({QStringLiteral("-s")}));
 
     QVector<FakeBoard::Write> writes;

@@ -83,7 +83,9 @@ private slots:
         QVERIFY(!panel.padOpen());
     }
 
-    // Without a manager code every home button opens its screen at once.
+    // Without a manager code every home button opens its screen at once. (The
+    // cleaning button shows only with the cleaning controller: its test
+    // lives with the cleaning pages.)
     void homeButtons_data()
     {
         QTest::addColumn<QString>("button");
@@ -91,7 +93,6 @@ private slots:
 
         QTest::newRow("cooking") << "cookingButton" << int(Q9ScreenSwitcher::Cooking);
         QTest::newRow("cookbook") << "cookbookButton" << int(Q9ScreenSwitcher::Cookbook);
-        QTest::newRow("cleaning") << "cleaningButton" << int(Q9ScreenSwitcher::Cleaning);
         QTest::newRow("settings") << "settingsButton" << int(Q9ScreenSwitcher::Settings);
     }
 

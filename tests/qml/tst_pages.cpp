@@ -62,8 +62,7 @@ struct Orientation
 const Orientation orientations[] = {{"portrait", 480, 800}, {"landscape", 800, 480}};
 
 // KAVREL_PAGES_ORIENTATION names one orientation to look at (CTest runs each
-// on its own); unset, both. Each has a board address of its own, so the two
-// runs may go side by side.
+// on its own); unset, both.
 QVector<int> chosenOrientations()
 {
     const QString chosen = qEnvironmentVariable("KAVREL_PAGES_ORIENTATION");
@@ -73,12 +72,6 @@ QVector<int> chosenOrientations()
             indexes << i;
     }
     return indexes;
-}
-
-QString boardHost()
-{
-    const QVector<int> chosen = chosenOrientations();
-    return QStringLiteral("127.0.0.%1").arg(77 + (chosen.size() == 1 ? chosen.first() : 0));
 }
 
 // Reaches pages as a user does: screens through the access controller (the
@@ -242,6 +235,34 @@ Step files(const char* folder, const QStringList& names)
     };
 }
 
+// The fake oven's "regular, level 1" cleaning and its forced rinse, two
+// steps each (a step count, then 100-byte steps).
+Step cleaningPrograms()
+{
+    return [](PanelDriver&) {
+        if (!QDir().mkpath(QStringLiteral("cleaningProfiles")))
+            return false;
+        QByteArray program(2, '\0');
+        program[0] = 2;
+        for (int i = 1; i <= 2; ++i) {
+            QByteArray step(100, '\0');
+            step[2] = char(i);
+            step[3] = 2;
+            step[4] = char(0x58); // 600 s
+            step[5] = char(0x02);
+            step[80] = char(0xB8); // 30 C
+            step[81] = char(0x0B);
+            program += step;
+        }
+        for (const char* name : {"e2l11011.mld", "fe1011.cln"}) {
+            QFile file(QStringLiteral("cleaningProfiles/") + QLatin1String(name));
+            if (!file.open(QIODevice::WriteOnly) || file.write(program) != program.size())
+                return false;
+        }
+        return true;
+    };
+}
+
 const QStringList movies = {QStringLiteral("Cleaning the oven.avi"), QStringLiteral("Welcome.avi"),
                             QStringLiteral("Steaming vegetables in three steps.avi")};
 
@@ -275,7 +296,24 @@ const QVector<PageRow>& pageRows()
          {screen(S::Cookbook), tap("tab1"), tap("editButton"), tap("createButton"),
           set("nameField", "text", "Soups and stews"), tap("nextButton"), tap("usbButton")}},
 
+        {QStringLiteral("cleaning"), {screen(S::Cleaning)}},
+        {QStringLiteral("cleaning-special"), {screen(S::Cleaning), tap("tab3"), tap("special2")}},
+        {QStringLiteral("cleaning-my-programs"), {screen(S::Cleaning), tap("tab1")}},
+        {QStringLiteral("cleaning-automatic"),
+         {cleaningPrograms(), screen(S::Cleaning), tap("tab2"), tap("soilingLevel1"), tap("detergentLevel2")}},
+        {QStringLiteral("cleaning-remove-food"),
+         {cleaningPrograms(), screen(S::Cleaning), tap("tab2"), tap("soilingLevel1"), tap("detergentLevel2"),
+          tap("startButton")}},
+        {QStringLiteral("cleaning-new-program"),
+         {cleaningPrograms(), screen(S::Cleaning), tap("tab2"), tap("soilingLevel1"), tap("detergentLevel2"),
+          tap("saveAsProgram"), set("programName", "text", "Weekend deep clean")}},
+        {QStringLiteral("cleaning-schedule"),
+         {cleaningPrograms(), screen(S::Cleaning), tap("tab2"), tap("soilingLevel1"), tap("detergentLevel2"),
+          tap("saveAsProgram"), set("programName", "text", "Weekend deep clean"), tap("keepButton"), tap("tab1"),
+          tap("userProgram0"), tap("scheduleButton")}},
+
         {QStringLiteral("settings"), {screen(S::Settings)}},
+        {QStringLiteral("settings-cleaning"), {screen(S::Settings), tap("entry_cleaning")}},
         {QStringLiteral("settings-sounds"), {screen(S::Settings), tap("entry_sounds")}},
         {QStringLiteral("settings-videos-none"), {files("movies", {}), screen(S::Settings), tap("entry_movies")}},
         {QStringLiteral("settings-videos"), {files("movies", movies), screen(S::Settings), tap("entry_movies")}},
@@ -344,10 +382,8 @@ void TestPages::initTestCase()
     // The board listens on the program's fixed ports, on a loopback address
     // of its own: a fake board or demo elsewhere on this machine is not
     // disturbed.
-    const QString host = boardHost();
-    QVERIFY2(m_board.start({QStringLiteral("--host"), host, QStringLiteral("--port"), QStringLiteral("2345"),
-                            QStringLiteral("--door-port"), QStringLiteral("2346")}),
-             qPrintable(m_board.errorString()));
+    QVERIFY2(m_board.startAsProgramBoard(), qPrintable(m_board.errorString()));
+    const QString host = m_board.host();
 
     m_work = std::make_unique<TestWorkDir>();
     QVERIFY(m_root.isValid());

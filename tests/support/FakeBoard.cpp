@@ -92,12 +92,12 @@ QVector<int> FakeBoard::freePorts(int count)
 
 QString FakeBoard::simulatorEndpoint() const
 {
-    return QStringLiteral("tcp://127.0.0.1:%1").arg(m_simulatorPort);
+    return QStringLiteral("tcp://%1:%2").arg(m_host).arg(m_simulatorPort);
 }
 
 QString FakeBoard::doorEndpoint() const
 {
-    return QStringLiteral("tcp://127.0.0.1:%1").arg(m_doorPort);
+    return QStringLiteral("tcp://%1:%2").arg(m_host).arg(m_doorPort);
 }
 
 bool FakeBoard::isRunning() const
@@ -123,6 +123,28 @@ bool FakeBoard::start(const QStringList& extraArguments)
     return false;
 }
 
+bool FakeBoard::startAsProgramBoard(const QStringList& extraArguments)
+{
+    stop();
+    if (!m_dir.isValid()) {
+        m_error = QStringLiteral("no temporary folder for the fake's log");
+        return false;
+    }
+    // Process ids are unique on the machine at any one time; the third byte
+    // keeps clear of 127.0.0.1, and a clash with a stale process moves on.
+    const quint32 pid = quint32(QCoreApplication::applicationPid());
+    for (quint32 attempt = 0; attempt < 8; ++attempt) {
+        const quint32 n = (pid + attempt * 0x10000u) & 0xFFFFFFu;
+        const QString host = QStringLiteral("127.%1.%2.%3").arg((n >> 16) & 0xFF).arg((n >> 8) & 0xFF).arg(1 + (n & 0xFF) % 254);
+        bool portClash = false;
+        if (startOnceAt(host, 2345, 2346, extraArguments, &portClash))
+            return true;
+        if (!portClash)
+            return false;
+    }
+    return false;
+}
+
 bool FakeBoard::startOnce(const QStringList& extraArguments, bool* portClash)
 {
     const QVector<int> ports = freePorts(2);
@@ -130,10 +152,17 @@ bool FakeBoard::startOnce(const QStringList& extraArguments, bool* portClash)
         m_error = QStringLiteral("no free local ports");
         return false;
     }
-    m_simulatorPort = ports[0];
-    m_doorPort = ports[1];
+    return startOnceAt(QStringLiteral("127.0.0.1"), ports[0], ports[1], extraArguments, portClash);
+}
 
-    QStringList arguments { QStringLiteral("--port"), QString::number(m_simulatorPort),
+bool FakeBoard::startOnceAt(const QString& host, int simulatorPort, int doorPort, const QStringList& extraArguments,
+                            bool* portClash)
+{
+    m_host = host;
+    m_simulatorPort = simulatorPort;
+    m_doorPort = doorPort;
+
+    QStringList arguments { QStringLiteral("--host"), m_host, QStringLiteral("--port"), QString::number(m_simulatorPort),
         QStringLiteral("--door-port"), QString::number(m_doorPort),
         QStringLiteral("--log"), m_dir.filePath(QStringLiteral("fakeboard.log")) };
     arguments << extraArguments;

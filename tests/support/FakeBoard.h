@@ -32,6 +32,15 @@ public:
     // waits until it answers. Extra arguments go to the fake as they are,
     // for example {"--serial", device}.
     bool start(const QStringList& extraArguments = {});
+    // Starts the fake where the program looks for its board: the fixed
+    // simulator and door ports (2345, 2346), but on a loopback address of its
+    // own (127.x.y.z, from the process id), so tests, worktrees and demos on
+    // one machine never share a port. The program finds it through the
+    // setting "system.demoModeIp" = host().
+    bool startAsProgramBoard(const QStringList& extraArguments = {});
+    // The address the fake listens on ("127.0.0.1" unless started as the
+    // program's board).
+    QString host() const { return m_host; }
     // True when the fake ended cleanly (asked to quit, exit status 0).
     bool stop();
     bool isRunning() const;
@@ -76,10 +85,13 @@ public:
 
 private:
     bool startOnce(const QStringList& extraArguments, bool* portClash);
+    bool startOnceAt(const QString& host, int simulatorPort, int doorPort, const QStringList& extraArguments,
+                     bool* portClash);
     bool readLine(QString* line, int timeoutMs);
 
     QProcess m_process;
     QTemporaryDir m_dir;
+    QString m_host = QStringLiteral("127.0.0.1");
     int m_simulatorPort = 0;
     int m_doorPort = 0;
     bool m_started = false;

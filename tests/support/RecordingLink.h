@@ -21,6 +21,8 @@ public:
     QStringList calls;
     // What the last date-time command carried.
     QDateTime lastDateTime;
+    // Every cooking-step record sent, in order.
+    QList<SibAdapter::CookingProcess> steps;
 
     // The board's configuration blocks: written by the commands (unless
     // ignoreWrites), sent by answerConfiguration() and, with answerReads,
@@ -84,7 +86,11 @@ public:
     {
         log("sendOperatingMode", QString::number(int(mode.getMode())));
     }
-    void sendStep(const SibAdapter::CookingProcess&) override { log("sendStep"); }
+    void sendStep(const SibAdapter::CookingProcess& step) override
+    {
+        steps << step;
+        log("sendStep");
+    }
     void sendStepPause() override { log("sendStepPause"); }
     void sendCleaningStep(const SibAdapter::CleaningProcess&) override { log("sendCleaningStep"); }
     void sendDateTime(const QDateTime& dateTime) override

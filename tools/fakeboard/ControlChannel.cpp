@@ -12,10 +12,13 @@
 
 namespace {
 
+// A week of simulated time per command is more than any cooking needs.
+constexpr int MaxAdvanceSeconds = 7 * 24 * 3600;
+
 const char* const kHelp[] = {
     "ping                          answers ok pong",
     "get ADDRESS [COUNT]           register values",
-    "set ADDRESS VALUE...          set registers on the board's side (no reaction, not logged as a write)",
+    "set ADDRESS VALUE...          set registers on the board's side (not logged as a write; only the cooking follows the door)",
     "log                           the panel's writes: MSECS SOURCE ADDRESS VALUE...",
     "clearlog                      forget the writes so far",
     "fault KIND [COUNT] [MSECS]    damage the next COUNT register replies; KIND: fail short long noparts extrapart badcount garbage late",
@@ -25,6 +28,9 @@ const char* const kHelp[] = {
     "clearerror [M.S1.S2.S3]       the error recovers (without codes: every present error)",
     "errors                        present errors, then the number of reports still waiting",
     "assert FILE LINE [PC]         a failed firmware assertion in the assertion report (LINE 0 takes it back)",
+    "advance SECONDS               run the board's clock that many simulated seconds at once",
+    "cooking                       the running cooking step: state, remaining time, step, set-points, temperatures",
+    "cleaning                      the cleaning process: state and remaining seconds",
     "powerup                       back to the power-on image; clears the write log and the faults",
     "quit                          end the fake",
 };
@@ -239,6 +245,20 @@ QStringList ControlChannel::execute(const QString& line)
             return error(QStringLiteral("file name longer than 32 bytes"));
         return { QStringLiteral("ok") };
     }
+
+    if (command == QLatin1String("advance")) {
+        int seconds = 0;
+        if (words.size() != 2 || !parseNumber(words[1], 0, MaxAdvanceSeconds, &seconds))
+            return error(QStringLiteral("usage: advance SECONDS (0 to %1)").arg(MaxAdvanceSeconds));
+        m_oven.advance(seconds);
+        return { QStringLiteral("ok") };
+    }
+
+    if (command == QLatin1String("cooking"))
+        return { QStringLiteral("ok ") + m_oven.cookingSummary() };
+
+    if (command == QLatin1String("cleaning"))
+        return { QStringLiteral("ok %1 %2").arg(m_oven.cleaning().state()).arg(m_oven.cleaning().remainingTime()) };
 
     if (command == QLatin1String("powerup")) {
         m_oven.powerUp();

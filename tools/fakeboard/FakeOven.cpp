@@ -118,8 +118,10 @@ void putRange(QVector<quint16>& bank, int address, quint16 low, quint16 high)
 
 FakeOven::FakeOven(EventLog& log)
     : m_log(log)
+    , m_cleaning(m_bank, log)
 {
     m_clock.start();
+    m_tickClock.start();
     powerUp();
 }
 
@@ -210,6 +212,8 @@ void FakeOven::powerUp()
     m_shutdownAcks = 0;
     m_errorAcks = 0;
     forgetErrors();
+    resetCooking();
+    m_cleaning.reset();
 }
 
 bool FakeOven::read(int address, int count, quint16* destination) const
@@ -217,6 +221,7 @@ bool FakeOven::read(int address, int count, quint16* destination) const
     if (address < 0 || count < 0 || address + count > RegisterCount)
         return false;
     std::copy_n(m_bank.constData() + address, count, destination);
+    m_cleaning.noteRead(address, count);
     return true;
 }
 
@@ -256,6 +261,8 @@ bool FakeOven::set(int address, const QVector<quint16>& values)
     if (address < 0 || address + values.size() > RegisterCount)
         return false;
     std::copy(values.cbegin(), values.cend(), m_bank.begin() + address);
+    if (address <= DigitalInputs1 && DigitalInputs1 < address + values.size())
+        followDoor();
     return true;
 }
 
@@ -281,6 +288,7 @@ bool FakeOven::setDigitalInput(int input, bool on)
         m_bank[DigitalInputs1] |= mask;
     else
         m_bank[DigitalInputs1] &= quint16(~mask);
+    followDoor();
     return true;
 }
 
@@ -303,8 +311,12 @@ void FakeOven::react(int address, int count, quint16 shutdownStatusBefore)
             m_log.write(QStringLiteral("operating mode %1").arg(m_bank[OperatingMode]));
     }
 
-    // Cooking and cleaning steps are only kept for now; the processes that
-    // would run them are not simulated yet.
+    if (covers(CookingStep, CookingStepEnd))
+        reactToCookingWrite(address, count);
+    if (covers(CleaningStep, CleaningStepEnd))
+        m_cleaning.stepWritten();
+    if (covers(BoilerFlush, BoilerFlush))
+        m_cleaning.boilerFlushWritten();
 
     // Outputs: the panel sends the off-mask first, then the on-mask; the
     // board applies each to its output state as it arrives.
@@ -400,6 +412,8 @@ void FakeOven::restart()
     m_bank[MainContactorStatus] = 0;
     // The fake has no faults it could detect again after a restart.
     forgetErrors();
+    resetCooking();
+    m_cleaning.reset();
     ++m_restarts;
     m_log.write(QStringLiteral("board restarted (%1)").arg(m_restarts));
 }
@@ -466,4 +480,19 @@ bool FakeOven::setAssertion(const QByteArray& fileName, quint16 line, quint32 pr
     else
         m_log.write(QStringLiteral("assertion failed in %1 line %2").arg(QString::fromLatin1(fileName)).arg(line));
     return true;
+}
+
+// -------------------------------------------------------------- the clock
+
+void FakeOven::setTimeScale(int scale)
+{
+    m_timeScale = scale > 0 ? scale : 1;
+}
+
+void FakeOven::tick()
+{
+    m_pendingMs += m_tickClock.restart() * m_timeScale;
+    const qint64 seconds = m_pendingMs / 1000;
+    m_pendingMs -= seconds * 1000;
+    advance(int(seconds));
 }

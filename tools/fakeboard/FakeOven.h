@@ -3,6 +3,8 @@
 // The oven the fake control board plays: its bank of holding registers, set
 // up as an idle oven, and the board's reactions to what the panel writes.
 
+#include "FakeCleaning.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QString>
@@ -35,8 +37,8 @@ public:
     bool read(int address, int count, quint16* destination) const;
     bool write(const QString& source, int address, int count, const quint16* values);
 
-    // A change on the board's side (a test, the demo door): no reaction, no
-    // entry in the write log.
+    // A change on the board's side (a test, the demo door): no entry in the
+    // write log, and no reaction but the cooking state following the door.
     bool set(int address, const QVector<quint16>& values);
     quint16 value(int address) const;
 
@@ -70,11 +72,54 @@ public:
 
     static QVector<quint16> powerOnImage();
 
+    // Cooking (FakeOvenCooking.cpp). The cooking step the board runs, as
+    // its record gave it.
+    struct CookingRun {
+        quint16 processType = 0;
+        quint16 stopType = 0;
+        quint16 setPoint = 0;   // chamber, 1/100 C
+        quint16 coreTarget = 0; // core probe, 1/100 C
+        int step = 0;           // 1-based, as the record counts
+        int steps = 0;
+    };
+    // Runs the board's clock: every simulated second moves the temperatures
+    // and the running step.
+    void advance(int seconds);
+    const CookingRun& cookingRun() const { return m_cookingRun; }
+    // Registers 139-141.
+    int cookingState() const;
+    unsigned cookingRemainingTime() const;
+    // One line for the control channel: state, remaining time, step, set-points
+    // and temperatures (1/100 C).
+    QString cookingSummary() const;
+
+    // The board's clock runs scale times faster than real time as tick()
+    // finds it; advance() moves it on at once.
+    void setTimeScale(int scale);
+    int timeScale() const { return m_timeScale; }
+    void tick();
+
+    // Cleaning (FakeCleaning).
+    const FakeCleaning& cleaning() const { return m_cleaning; }
+
 private:
     void react(int address, int count, quint16 shutdownStatusBefore);
     void restart();
     void forgetErrors();
     void putUpNextErrorReport();
+
+    // Cooking (FakeOvenCooking.cpp).
+    void reactToCookingWrite(int address, int count);
+    void takeCookingStep();
+    void holdCookingStep();
+    void followDoor();
+    void cookOneSecond();
+    void moveTemperatures();
+    void endCookingStep();
+    void setCookingState(quint16 state);
+    void setCookingRemainingTime(unsigned seconds);
+    bool isCookingStepRunning() const;
+    void resetCooking();
 
     struct ErrorReport {
         quint16 status = 0;
@@ -90,4 +135,9 @@ private:
     QVector<ErrorCodes> m_activeErrors;
     QVector<ErrorReport> m_pendingReports;
     int m_errorAcks = 0;
+    CookingRun m_cookingRun;
+    FakeCleaning m_cleaning;
+    int m_timeScale = 1;
+    QElapsedTimer m_tickClock;
+    qint64 m_pendingMs = 0;
 };

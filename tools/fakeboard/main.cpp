@@ -12,6 +12,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <arpa/inet.h>
 #include <csignal>
@@ -65,7 +66,13 @@ int main(int argc, char* argv[])
         QStringLiteral("Log every register read too (the panel polls ten times a second)."));
     const QCommandLineOption noControlOption(QStringLiteral("no-control"),
         QStringLiteral("Read no commands from standard input (for running in the background)."));
-    parser.addOptions({ portOption, doorOption, hostOption, serialOption, logOption, verboseOption, noControlOption });
+    const QCommandLineOption manualClockOption(QStringLiteral("manual-clock"),
+        QStringLiteral("Move the board's simulated time only with the control command advance."));
+    const QCommandLineOption timeScaleOption(QStringLiteral("time-scale"),
+        QStringLiteral("Run the board's clock N times faster than real time."), QStringLiteral("N"),
+        QStringLiteral("1"));
+    parser.addOptions({ portOption, doorOption, hostOption, serialOption, logOption, verboseOption, noControlOption,
+        manualClockOption, timeScaleOption });
     parser.process(app);
 
     EventLog log;
@@ -83,7 +90,13 @@ int main(int argc, char* argv[])
         return fail(log, QStringLiteral("the host must be an IP address: ") + host);
     const QString endpointHost = host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']') : host;
 
+    bool scaleOk = false;
+    const int timeScale = parser.value(timeScaleOption).toInt(&scaleOk);
+    if (!scaleOk || timeScale < 1 || timeScale > 3600)
+        return fail(log, QStringLiteral("the time scale must be a number from 1 to 3600"));
+
     FakeOven oven(log);
+    oven.setTimeScale(timeScale);
     FaultQueue faults;
 
     SimulatorEndpoint simulator(oven, faults, log);
@@ -106,6 +119,15 @@ int main(int argc, char* argv[])
     QObject::connect(&control, &ControlChannel::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     if (!parser.isSet(noControlOption))
         control.listen();
+
+    // Simulated time follows real time (scaled), in small steps, unless tests
+    // move it themselves.
+    QTimer clock;
+    if (!parser.isSet(manualClockOption)) {
+        clock.setInterval(100);
+        QObject::connect(&clock, &QTimer::timeout, &app, [&oven] { oven.tick(); });
+        clock.start();
+    }
 
     // A panel that went away mid-reply must not take the fake with it.
     std::signal(SIGPIPE, SIG_IGN);

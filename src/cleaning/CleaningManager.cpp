@@ -1,0 +1,8 @@
+#include "cleaning/CleaningManager.h"
+
+CleaningManager::CleaningManager(QObject* parent)
+    : BaseManager(parent)
+{
+}
+
+CleaningManager::~CleaningManager() = default;

@@ -1,0 +1,825 @@
+#include "cleaning/CleaningManagerImplementation.h"
+
+#include "cleaning/CleaningProfileSerializer.h"
+#include "cleaning/UserCleaningProfileManager.h"
+#include "core/AsyncTask.h"
+#include "core/Filesystem.h"
+#include "core/SafeFile.h"
+#include "core/TimerImplementation.h"
+#include "errors/Error.h"
+#include "errors/ErrorHandler.h"
+#include "oven/Oven.h"
+#include "ovenconfig/OvenConfigManager.h"
+#include "sib/SIBCommunicationInterface.h"
+#include "sib/SibAdapter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QUuid>
+
+#include <cstdio>
+
+namespace {
+
+// Board cleaning states (register 142).
+enum BoardState {
+    BoardIdle = 0,
+    BoardRunning = 1,
+    BoardWaitingForUser = 2,
+    BoardStepDone = 3,
+    BoardDoorOrCooling = 4,
+    BoardFinished = 5,
+    BoardProblem = 6,
+    BoardProblem2 = 7,
+};
+
+// Process types of a profile step.
+enum StepType { StepRun = 0, StepAddDetergent = 5, StepAddCare = 6, StepAddFlasks = 7, StepAddDescaler = 8 };
+
+// The refill errors of the cleaning: water, detergent, care agent.
+constexpr int RefillErrors[] = {1, 58, 59};
+
+// What "ws/cln" holds.
+struct WarmstartRecord
+{
+    int type = 0;
+    int options = 0;
+    int restorePoint = 0;
+    QByteArray jobId;
+};
+
+enum class WarmstartRead { Missing, Invalid, Valid };
+
+WarmstartRead readWarmstartFile(WarmstartRecord* record, QString* problem)
+{
+    QFile file(CleaningManagerImplementation::warmstartFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return WarmstartRead::Missing;
+    const int type = file.readLine().trimmed().toInt();
+    const int options = file.readLine().trimmed().toInt();
+    const int restorePoint = file.readLine().trimmed().toInt();
+    QByteArray jobId = file.readLine();
+    while (jobId.endsWith('\n') || jobId.endsWith('\r'))
+        jobId.chop(1);
+    if (type < 0 || type > CleaningProfile::ForcedRinse || restorePoint < 0 || restorePoint > 255 || options < 0
+        || options > CleaningProfile::SteamDisinfectionAndDrying) {
+        *problem = QStringLiteral("type %1, options %2, restore point %3").arg(type).arg(options).arg(restorePoint);
+        return WarmstartRead::Invalid;
+    }
+    record->type = type;
+    record->options = options;
+    record->restorePoint = restorePoint;
+    record->jobId = jobId;
+    return WarmstartRead::Valid;
+}
+
+// A step that brings detergent or care agent into the cabinet, or asks the
+// user to put detergent in.
+bool doses(const CleaningStep& step)
+{
+    return step.isDetergentUsed() || step.getProcessType() == StepAddDetergent
+        || step.getProcessType() == StepAddFlasks;
+}
+
+} // namespace
+
+struct CleaningManagerImplementation::Impl
+{
+    Impl(CleaningManager& manager, Oven* oven, SIBCommunicationInterface* link, ErrorHandler* errors,
+         Timer* doorTimer, Timer* resumeTimer)
+        : oven(oven)
+        , link(link)
+        , errors(errors)
+        , doorTimer(doorTimer)
+        , resumeTimer(resumeTimer)
+        , userProfiles(manager, [this](int id, int options) {
+            return profileDuration(CleaningProfile::Type(id), CleaningProfile::Options(options));
+        })
+    {
+    }
+
+    const SibAdapter::OvenConfig& config() const { return oven->getConfiguration(); }
+
+    // Loads the program and its add-ons into the profile; returns the
+    // seconds the add-ons added.
+    int loadInto(CleaningProfile& target, CleaningProfile::Type type, CleaningProfile::Options options) const
+    {
+        const CleaningProfileSerializer serializer(config());
+        serializer.load(target, type);
+        if (int(options) <= 0)
+            return 0;
+        const int before = target.getDuration();
+        switch (int(options)) {
+        case CleaningProfile::SteamDisinfection:
+        case CleaningProfile::Drying:
+            serializer.load(target, options);
+            break;
+        case CleaningProfile::SteamDisinfectionAndDrying:
+            // Two files, not the combined one.
+            serializer.load(target, CleaningProfile::SteamDisinfection);
+            serializer.load(target, CleaningProfile::Drying);
+            break;
+        default:
+            break;
+        }
+        return target.getDuration() - before;
+    }
+
+    int profileDuration(CleaningProfile::Type type, CleaningProfile::Options options) const
+    {
+        CleaningProfile scratch;
+        loadInto(scratch, type, options);
+        return scratch.getDuration();
+    }
+
+    Oven* oven;
+    SIBCommunicationInterface* link;
+    ErrorHandler* errors;
+    Timer* doorTimer;
+    Timer* resumeTimer;
+    CleaningProfile profile;
+    UserCleaningProfileManager userProfiles;
+    QByteArray jobId;
+    int stepIndex = -1;
+    int remainingTime = 0;
+    int lastBoardState = -1;
+    int cleaningState = Idle;
+    int notificationState = None;
+    int boilerFlushThreshold = 0;
+    int forcedRinseDuration = 0;
+    int restorePoint = 0;
+    bool forcedRinseNeeded = false;
+    bool stoppable = true;
+    bool cleaningProblem = false;
+    bool resumePending = false;
+    bool forcedRinsing = false;
+    bool boilerFlushPending = false;
+    bool running = false;
+    bool primePending = false;
+    bool safeCooldown = false;
+};
+
+CleaningManagerImplementation::CleaningManagerImplementation(Oven* oven, SIBCommunicationInterface* link,
+                                                             ErrorHandler* errorHandler, QObject* parent)
+    : CleaningManagerImplementation(oven, link, errorHandler, new TimerImplementation, new TimerImplementation,
+                                    parent)
+{
+}
+
+CleaningManagerImplementation::CleaningManagerImplementation(Oven* oven, SIBCommunicationInterface* link,
+                                                             ErrorHandler* errorHandler, Timer* doorTimer,
+                                                             Timer* resumeTimer, QObject* parent)
+    : CleaningManager(parent)
+    , d(std::make_unique<Impl>(*this, oven, link, errorHandler, doorTimer, resumeTimer))
+{
+    doorTimer->setParent(this);
+    doorTimer->setInterval(DoorTimerMs);
+    doorTimer->setSingleShot(false);
+    resumeTimer->setParent(this);
+    resumeTimer->setInterval(ResumeDelayMs);
+    resumeTimer->setSingleShot(true);
+
+    connect(oven, &Oven::doorClosed, this, &CleaningManagerImplementation::onDoorClosed);
+    connect(oven, &Oven::doorOpened, this, &CleaningManagerImplementation::onDoorOpened);
+    connect(oven, &Oven::cleaningStatusChanged, this, &CleaningManagerImplementation::onCleaningStatus);
+    connect(errorHandler, &ErrorHandler::limitsChanged, this, &CleaningManagerImplementation::onLimitsChanged);
+    // An acknowledgement of an error does not continue a run: a refill is
+    // confirmed on the cleaning screen (userInteractionDone).
+    connect(errorHandler, &ErrorHandler::errorDetected, this,
+            [this](const Error& error, bool) { onErrorDetected(error); });
+    if (OvenConfigManager* configManager = oven->getConfigManager()) {
+        connect(configManager, &OvenConfigManager::configurationChanged, this,
+                &CleaningManagerImplementation::onConfigurationChanged);
+    }
+    connect(doorTimer, &Timer::timeout, this, &CleaningManagerImplementation::onDoorTimer);
+    connect(resumeTimer, &Timer::timeout, this, &CleaningManagerImplementation::onResume);
+}
+
+CleaningManagerImplementation::~CleaningManagerImplementation() = default;
+
+void CleaningManagerImplementation::init()
+{
+    Filesystem::createFolderIfNotExists(UserCleaningProfileManager::folder());
+    d->userProfiles.load(UserCleaningProfileManager::folder());
+    emit userProfilesChanged();
+}
+
+// ------------------------------------------------------------------ state
+
+void CleaningManagerImplementation::setCleaningState(int state)
+{
+    if (d->cleaningState == state)
+        return;
+    d->cleaningState = state;
+    emit cleaningStateChanged(state);
+}
+
+void CleaningManagerImplementation::setNotificationState(int state)
+{
+    if (d->notificationState == state)
+        return;
+    d->notificationState = state;
+    emit userInteractionStateChanged(state);
+}
+
+void CleaningManagerImplementation::setForcedRinseNeeded(bool on)
+{
+    if (d->forcedRinseNeeded == on)
+        return;
+    d->forcedRinseNeeded = on;
+    emit isForcedRinseNeededChanged(on);
+}
+
+void CleaningManagerImplementation::setStoppable(bool on)
+{
+    if (d->stoppable == on)
+        return;
+    d->stoppable = on;
+    emit isStoppableChanged(on);
+}
+
+void CleaningManagerImplementation::setCleaningProblem(bool on)
+{
+    if (d->cleaningProblem == on)
+        return;
+    d->cleaningProblem = on;
+    emit isCleaningProblemChanged(on);
+}
+
+void CleaningManagerImplementation::filterRefillErrors(bool on)
+{
+    for (int code : RefillErrors) {
+        if (on)
+            d->errors->addFilterMainCode(code);
+        else
+            d->errors->removeFilterMainCode(code);
+    }
+}
+
+void CleaningManagerImplementation::send(const SibAdapter::CleaningProcess& record)
+{
+    d->link->sendCleaningStep(record);
+}
+
+int CleaningManagerImplementation::getCleaningState() const { return d->cleaningState; }
+int CleaningManagerImplementation::getNotificationState() const { return d->notificationState; }
+CleaningProfile* CleaningManagerImplementation::getCurrentProfile() const { return &d->profile; }
+int CleaningManagerImplementation::getCurrentStepIndex() const { return d->stepIndex; }
+QByteArray CleaningManagerImplementation::getCurrentJobId() const { return d->jobId; }
+bool CleaningManagerImplementation::isForcedRinsingAvailable() const { return d->forcedRinseDuration > 0; }
+QString CleaningManagerImplementation::getExtraMessage() const { return QString(); }
+UserCleaningProfileManager* CleaningManagerImplementation::getUserCleaningProfileManager() { return &d->userProfiles; }
+bool CleaningManagerImplementation::isRunning() const { return d->running; }
+bool CleaningManagerImplementation::isForcedRinsing() const { return d->forcedRinsing; }
+bool CleaningManagerImplementation::isForcedRinseNeeded() const { return d->forcedRinseNeeded; }
+bool CleaningManagerImplementation::isStoppable() const { return d->stoppable; }
+bool CleaningManagerImplementation::isCleaningProblem() const { return d->cleaningProblem; }
+int CleaningManagerImplementation::getForcedRinseDuration() const { return d->forcedRinseDuration; }
+
+QString CleaningManagerImplementation::getCurrentProfileName() const
+{
+    return CleaningProfileSerializer::getProfileFileName(d->profile.getType(), d->config());
+}
+
+int CleaningManagerImplementation::getRemainingTime() const
+{
+    return d->profile.getDuration(d->stepIndex + 1) + int(d->oven->getCleaningProcessStatus().getRemainingTime());
+}
+
+int CleaningManagerImplementation::getTotalCleaningDuration()
+{
+    return d->profile.getDuration();
+}
+
+int CleaningManagerImplementation::getProfileDuration(CleaningProfile::Type type,
+                                                      CleaningProfile::Options options) const
+{
+    return d->profileDuration(type, options);
+}
+
+// ------------------------------------------------------------- loading
+
+void CleaningManagerImplementation::loadProfile(CleaningProfile::Type type, CleaningProfile::Options options)
+{
+    // The steps being sent stay: no selection, reminder or new user program
+    // replaces them mid-run.
+    if (d->running) {
+        std::fprintf(stderr, "cleaning: program %d not loaded while a cleaning runs\n", int(type));
+        return;
+    }
+    CleaningProfile profile;
+    const int addonSeconds = d->loadInto(profile, type, options);
+
+    const bool noFlushType = type == CleaningProfile::WaterFlush || type == CleaningProfile::SpecialMultiDosage
+        || type == CleaningProfile::SpecialSingleDosage || type == CleaningProfile::SemiAutomatic
+        || type == CleaningProfile::ForcedRinse;
+    d->boilerFlushPending = d->config().isBoiler() && !noFlushType;
+    d->boilerFlushThreshold = BoilerFlushLeadSeconds + (int(options) <= 0 ? 0 : addonSeconds);
+
+    profile.setType(type);
+    profile.setOptions(options);
+    d->profile = profile;
+
+    emit totalTimeChanged(getTotalCleaningDuration());
+
+    const bool forcedRinse = type == CleaningProfile::ForcedRinse;
+    if (d->forcedRinsing != forcedRinse) {
+        d->forcedRinsing = forcedRinse;
+        if (forcedRinse)
+            setNotificationState(ForcedRinsePending);
+        emit forcedRinsingChanged(forcedRinse);
+    }
+}
+
+void CleaningManagerImplementation::loadUserProfile(const UserCleaningProfile& profile)
+{
+    loadProfile(CleaningProfile::Type(profile.getCleaningProfileId()), CleaningProfile::Options(profile.getOptions()));
+}
+
+// ------------------------------------------------------------- the run
+
+void CleaningManagerImplementation::startCleaning()
+{
+    if (d->running) {
+        std::fputs("cleaning: start refused, a cleaning runs\n", stderr);
+        return;
+    }
+    d->resumePending = false;
+    OvenConfigManager* configManager = d->oven->getConfigManager();
+    d->safeCooldown = configManager && configManager->isSafeCooldownEnabled();
+
+    d->stepIndex = 0;
+    emit stepIndexChanged(0);
+    d->restorePoint = 0;
+    d->primePending = false;
+    d->jobId = QUuid::createUuid().toByteArray();
+
+    // A program without running time has nothing to send; one step is enough.
+    if (d->profile.getDuration() == 0)
+        return;
+
+    updateWarmstartFile();
+    d->running = true;
+
+    setStoppable(!d->forcedRinsing);
+    setCleaningProblem(!d->errors->isDeviceFullyFunctional());
+    setForcedRinseNeeded(false);
+    setNotificationState(d->forcedRinsing ? ForcedRinsePending : None);
+    setCleaningState(Running);
+
+    processStep();
+    emit cleaningStarted();
+    filterRefillErrors(true);
+}
+
+void CleaningManagerImplementation::processStep()
+{
+    if (d->stepIndex < 0 || d->stepIndex >= d->profile.getNumOfSteps()) {
+        emit cleaningCanceled();
+        return;
+    }
+    CleaningStep& step = d->profile.getStep(d->stepIndex);
+    const bool specialTab = d->profile.getType() == CleaningProfile::SemiAutomatic;
+    switch (step.getProcessType()) {
+    case StepRun: {
+        setCleaningState(Running);
+        if (step.isLastStep() && d->stepIndex != d->profile.getNumOfSteps() - 1)
+            step.setToNotEnd();
+        SibAdapter::CleaningProcess record;
+        record.setLowRawData(step.data());
+        send(record);
+        break;
+    }
+    case StepAddDetergent:
+        setForcedRinseNeeded(true);
+        setCleaningState(WaitingForUser);
+        setNotificationState(AddDetergent);
+        send(SibAdapter::CleaningProcess::createAddFlasks());
+        break;
+    case StepAddCare:
+        setCleaningState(WaitingForUser);
+        setNotificationState(AddCareAgent);
+        send(SibAdapter::CleaningProcess::createAddCare());
+        break;
+    case StepAddFlasks:
+        setForcedRinseNeeded(true);
+        setCleaningState(WaitingForUser);
+        setNotificationState(specialTab ? AddDetergent : AddDetergentFlask);
+        send(SibAdapter::CleaningProcess::createAddFlasks());
+        break;
+    case StepAddDescaler:
+        setCleaningState(WaitingForUser);
+        setNotificationState(specialTab ? AddCareAgent : AddDescaler);
+        send(SibAdapter::CleaningProcess::createAddCare());
+        break;
+    default:
+        // The board would wait for a step it never gets: go on without it.
+        std::fprintf(stderr, "cleaning: step %d of %s skipped, unknown process type %d\n", d->stepIndex,
+                     qPrintable(getCurrentProfileName()), step.getProcessType());
+        advance();
+        break;
+    }
+}
+
+void CleaningManagerImplementation::advance()
+{
+    ++d->stepIndex;
+    emit stepIndexChanged(d->stepIndex);
+    if (d->stepIndex >= d->profile.getNumOfSteps()) {
+        setCleaningState(Finished);
+        emit cleaningFinished();
+        return;
+    }
+    const CleaningStep& step = d->profile.getStep(d->stepIndex);
+    if (step.isDetergentUsed())
+        setForcedRinseNeeded(true);
+    if (step.isRestorePoint()) {
+        d->restorePoint = d->stepIndex;
+        updateWarmstartFile();
+    }
+    setCleaningState(Running);
+    processStep();
+}
+
+void CleaningManagerImplementation::onCleaningStatus(const SibAdapter::CleaningProcessStatus& status)
+{
+    d->remainingTime = getRemainingTime();
+    emit remainingTimeChanged(d->remainingTime);
+    setStoppable(!d->forcedRinsing && d->remainingTime > d->forcedRinseDuration);
+
+    if (d->boilerFlushPending && d->remainingTime < d->boilerFlushThreshold) {
+        d->link->sendBoilerFlush(BoilerFlushRequest);
+        d->boilerFlushPending = false;
+    }
+
+    const int state = status.getState();
+    if (state == d->lastBoardState)
+        return;
+
+    if (d->lastBoardState == BoardProblem) {
+        if (!d->forcedRinsing && !d->forcedRinseNeeded && d->cleaningState != Idle)
+            setCleaningState(Idle);
+        if (!d->running && !d->resumePending && !d->forcedRinseNeeded && d->errors->isDeviceFullyFunctional()) {
+            setCleaningProblem(false);
+            setStoppable(true);
+        }
+    }
+    d->lastBoardState = state;
+    onBoardState(state);
+}
+
+void CleaningManagerImplementation::onBoardState(int state)
+{
+    switch (state) {
+    case BoardIdle:
+        if (d->cleaningState != Canceled)
+            break;
+        if (d->forcedRinseNeeded) {
+            loadProfile(CleaningProfile::ForcedRinse, CleaningProfile::NoOptions);
+            startCleaning();
+        } else {
+            setCleaningState(Idle);
+            filterRefillErrors(false);
+        }
+        break;
+    case BoardRunning:
+        setCleaningState(Running);
+        setNotificationState(None);
+        break;
+    case BoardWaitingForUser:
+        if (d->notificationState >= AddDetergent && d->notificationState <= AddDescaler)
+            d->doorTimer->start();
+        else if (d->notificationState != CloseDoor)
+            setNotificationState(CloseDoor);
+        break;
+    case BoardStepDone:
+        setCleaningState(Running);
+        if (d->primePending) {
+            // The pump is primed; the step it interrupted runs again.
+            d->primePending = false;
+            processStep();
+        } else if (!d->profile.isEmpty()) {
+            advance();
+        }
+        break;
+    case BoardDoorOrCooling:
+        setCleaningState(DoorInteraction);
+        setNotificationState(d->safeCooldown ? SafeCooldown : CoolDownOpenDoor);
+        break;
+    case BoardFinished:
+        if (d->forcedRinsing) {
+            d->forcedRinsing = false;
+            emit forcedRinsingChanged(false);
+        }
+        setCleaningState(Finished);
+        setNotificationState(None);
+        emit cleaningFinished();
+        deleteWarmstartFile();
+        break;
+    case BoardProblem:
+    case BoardProblem2:
+        setCleaningState(Problem);
+        setCleaningProblem(true);
+        break;
+    default:
+        std::fprintf(stderr, "UNHANDLED CLNS: %d\n", state);
+        break;
+    }
+}
+
+void CleaningManagerImplementation::userInteractionDone()
+{
+    const int n = d->notificationState;
+    if (n == NeedsWater || n == NeedsDetergent || n == NeedsCareAgent) {
+        resumeAfterError();
+        return;
+    }
+    if (n == 11 || d->cleaningState == 4 || d->cleaningState == Problem) {
+        if (d->running && !d->resumePending && d->stoppable && !d->forcedRinseNeeded)
+            cancelCleaning();
+        return;
+    }
+    setNotificationState(None);
+    if (d->cleaningState == DoorInteraction)
+        return;
+    advance();
+}
+
+// ------------------------------------------------------------ door, timers
+
+void CleaningManagerImplementation::onDoorOpened()
+{
+    const int n = d->notificationState;
+    if (n >= AddDetergent && n <= AddDescaler) {
+        setNotificationState(None);
+        emit notificationSoundOff();
+    } else if (n == CoolDownOpenDoor) {
+        userInteractionDone();
+        setCleaningState(DoorInteraction);
+        emit userInteractionFinished();
+    }
+}
+
+void CleaningManagerImplementation::onDoorClosed()
+{
+    const int n = d->notificationState;
+    if (d->cleaningState == WaitingForUser
+        && (n == CloseDoor || n == CoolDownOpenDoor || (n >= AddDetergent && n <= AddDescaler))) {
+        userInteractionDone();
+    } else if (d->cleaningState == Finished) {
+        stopCleaning();
+        emit cleaningFinishConfirmed();
+    }
+}
+
+void CleaningManagerImplementation::onDoorTimer()
+{
+    if (d->oven->isDoorOpen() && d->notificationState > CloseDoor)
+        setNotificationState(CloseDoor);
+}
+
+// ----------------------------------------------------------------- errors
+
+void CleaningManagerImplementation::onErrorDetected(const Error& error)
+{
+    if (!d->running || error.getState() != Error::New)
+        return;
+    switch (error.getMainCode()) {
+    case 1:
+        setCleaningState(WaitingForUser);
+        setNotificationState(NeedsWater);
+        break;
+    case 58:
+        setCleaningState(WaitingForUser);
+        setNotificationState(NeedsDetergent);
+        break;
+    case 59:
+        setCleaningState(WaitingForUser);
+        setNotificationState(NeedsCareAgent);
+        break;
+    default:
+        break;
+    }
+}
+
+void CleaningManagerImplementation::onLimitsChanged()
+{
+    if (!d->errors->isDeviceFullyFunctional())
+        setCleaningProblem(true);
+    else if (d->cleaningState != 4 && d->cleaningState != Problem)
+        setCleaningProblem(false);
+}
+
+void CleaningManagerImplementation::resumeAfterError()
+{
+    if (!d->running)
+        return;
+    const int n = d->notificationState;
+    if (n != NeedsWater && n != NeedsDetergent && n != NeedsCareAgent)
+        return;
+    if (n != NeedsWater)
+        d->primePending = true;
+    setNotificationState(None);
+    d->oven->setOperatingMode(SibAdapter::OperatingMode::Cleaning);
+    processStep();
+    if (n == NeedsDetergent)
+        send(SibAdapter::CleaningProcess::createPrimeDetergent());
+    else if (n == NeedsCareAgent)
+        send(SibAdapter::CleaningProcess::createPrimeCare());
+}
+
+// ------------------------------------------------------------- ending
+
+void CleaningManagerImplementation::stopCleaning()
+{
+    d->running = false;
+    setNotificationState(None);
+    setCleaningState(Idle);
+    send(SibAdapter::CleaningProcess::createStopCleaning());
+    filterRefillErrors(false);
+    deleteWarmstartFile();
+    d->jobId.clear();
+    setCleaningProblem(!d->errors->isDeviceFullyFunctional());
+    setForcedRinseNeeded(false);
+    setStoppable(true);
+}
+
+void CleaningManagerImplementation::cancelCleaning()
+{
+    if (!d->running)
+        return;
+    if (!d->stoppable) {
+        emit cleaningCanceled();
+        return;
+    }
+    d->running = false;
+    deleteWarmstartFile();
+    filterRefillErrors(false);
+    setCleaningState(Canceled);
+    setNotificationState(None);
+    if (d->forcedRinseNeeded) {
+        // Detergent reached the cabinet: a forced rinse replaces the run.
+        if (!d->cleaningProblem) {
+            loadProfile(CleaningProfile::ForcedRinse, CleaningProfile::NoOptions);
+            startCleaning();
+        }
+    } else {
+        send(SibAdapter::CleaningProcess::createCancelCleaning(SibAdapter::CleaningProcess::ProcessState(14)));
+    }
+    emit cleaningCanceled();
+}
+
+void CleaningManagerImplementation::cancelCleaningByService()
+{
+    d->running = false;
+    deleteWarmstartFile();
+    filterRefillErrors(false);
+    setCleaningState(Canceled);
+    setNotificationState(None);
+    send(SibAdapter::CleaningProcess::createCancelCleaning(SibAdapter::CleaningProcess::ProcessState(13)));
+    d->jobId.clear();
+    setCleaningProblem(!d->errors->isDeviceFullyFunctional());
+    setForcedRinseNeeded(false);
+    setStoppable(true);
+    emit cleaningCanceled();
+}
+
+// ------------------------------------------------------------ warm start
+
+void CleaningManagerImplementation::updateWarmstartFile()
+{
+    const QString path = warmstartFilePath();
+    Filesystem::createFolderIfNotExists(QFileInfo(path).path());
+    SafeFile file;
+    QFile* out = file.open(path, QIODevice::WriteOnly | QIODevice::Truncate);
+    if (!out || !out->isOpen()) {
+        std::fprintf(stderr, "cleaning: %s cannot be written, the run goes on without it\n", qPrintable(path));
+        return;
+    }
+    // Options of a user program without add-ons read -1: stored as none.
+    const int options = int(d->profile.getOptions()) < 0 ? 0 : int(d->profile.getOptions());
+    const QByteArray text = QByteArray::number(int(d->profile.getType())) + '\n' + QByteArray::number(options)
+        + '\n' + QByteArray::number(d->restorePoint) + '\n' + d->jobId + '\n';
+    const bool written = out->write(text) == text.size();
+    if (!file.close() || !written) {
+        std::fprintf(stderr, "cleaning: %s could not be saved\n", qPrintable(path));
+        return;
+    }
+    if (QThread* thread = getBackgroundThread())
+        (new AsyncTask([] { Filesystem::sync(); }))->start(thread);
+}
+
+void CleaningManagerImplementation::deleteWarmstartFile()
+{
+    Filesystem::deleteFile(warmstartFilePath());
+}
+
+bool CleaningManagerImplementation::needsToContinueCleaning()
+{
+    WarmstartRecord record;
+    QString problem;
+    switch (readWarmstartFile(&record, &problem)) {
+    case WarmstartRead::Missing:
+        return false;
+    case WarmstartRead::Invalid:
+        std::fprintf(stderr, "cleaning: %s holds no run to resume (%s); left as it is\n",
+                     qPrintable(warmstartFilePath()), qPrintable(problem));
+        return false;
+    case WarmstartRead::Valid:
+        break;
+    }
+    // Once the oven's configuration is known, the program must reach the
+    // restore point, or the resumed run would wait forever.
+    if (d->oven->isConfigured()) {
+        CleaningProfile scratch;
+        d->loadInto(scratch, CleaningProfile::Type(record.type), CleaningProfile::Options(record.options));
+        if (record.restorePoint >= scratch.getNumOfSteps()) {
+            std::fprintf(stderr, "cleaning: %s names step %d of a program of %d steps; left as it is\n",
+                         qPrintable(warmstartFilePath()), record.restorePoint, scratch.getNumOfSteps());
+            return false;
+        }
+    }
+    return true;
+}
+
+void CleaningManagerImplementation::resumeCleaningAfterPoweroff()
+{
+    d->resumePending = true;
+    d->resumeTimer->start();
+}
+
+void CleaningManagerImplementation::noWarmstart()
+{
+    send(SibAdapter::CleaningProcess::createStopCleaning());
+}
+
+void CleaningManagerImplementation::onResume()
+{
+    // A cleaning started on the screen in the meantime keeps its steps.
+    if (d->running) {
+        std::fputs("cleaning: the interrupted cleaning is not resumed, another one runs\n", stderr);
+        return;
+    }
+    if (!needsToContinueCleaning())
+        return;
+    WarmstartRecord record;
+    QString problem;
+    if (readWarmstartFile(&record, &problem) != WarmstartRead::Valid)
+        return;
+
+    loadProfile(CleaningProfile::Type(record.type), CleaningProfile::Options(record.options));
+    d->forcedRinsing = record.type == CleaningProfile::ForcedRinse;
+    d->jobId = record.jobId;
+    d->stepIndex = record.restorePoint;
+    emit stepIndexChanged(d->stepIndex);
+    d->restorePoint = record.restorePoint;
+    d->primePending = false;
+    d->running = true;
+
+    // Only what was dosed up to the restore point needs rinsing out.
+    bool dosed = false;
+    for (int i = 0; i <= record.restorePoint && i < d->profile.getNumOfSteps(); ++i)
+        dosed = dosed || doses(d->profile.getStep(i));
+    setForcedRinseNeeded(dosed);
+
+    if (d->forcedRinsing) {
+        setNotificationState(ForcedRinsePending);
+        setStoppable(false);
+    } else {
+        setNotificationState(None);
+        setStoppable(d->remainingTime > d->forcedRinseDuration);
+    }
+    setCleaningState(Running);
+    processStep();
+    emit cleaningStarted();
+    emit cleaningWarmstarted();
+    filterRefillErrors(true);
+}
+
+void CleaningManagerImplementation::onConfigurationChanged()
+{
+    d->forcedRinseDuration = d->profileDuration(CleaningProfile::ForcedRinse, CleaningProfile::NoOptions);
+    emit configChanged();
+}
+
+// -------------------------------------------------------------- user programs
+
+void CleaningManagerImplementation::saveUserProfiles()
+{
+    if (!d->userProfiles.save(UserCleaningProfileManager::folder()))
+        std::fputs("cleaning: the user cleaning programs could not be saved\n", stderr);
+    emit userProfilesChanged();
+}
+
+void CleaningManagerImplementation::deleteUserCleaningProfile(int index)
+{
+    d->userProfiles.removeProfile(index);
+    // The shorter list first; the files it no longer names go only after it
+    // is safe.
+    if (d->userProfiles.save(UserCleaningProfileManager::folder()))
+        d->userProfiles.removeSurplusFiles(UserCleaningProfileManager::folder());
+    else
+        std::fputs("cleaning: the user cleaning programs could not be saved\n", stderr);
+    emit userProfilesChanged();
+}

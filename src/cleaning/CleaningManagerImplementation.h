@@ -1,0 +1,111 @@
+#pragma once
+
+// The standard oven's cleaning service: loads a program from the profile
+// files, sends its steps one at a time to the control board, follows the
+// board's cleaning state, turns its requests and the refill errors into user
+// interactions, rinses after a cancel once detergent was dosed, asks for a
+// boiler flush towards the end, and keeps "ws/cln" so that a power loss
+// resumes the run at its last restore point.
+
+#include "cleaning/CleaningManager.h"
+
+#include <memory>
+
+class ErrorHandler;
+class Error;
+class Oven;
+class SIBCommunicationInterface;
+class Timer;
+
+namespace SibAdapter {
+class CleaningProcess;
+class CleaningProcessStatus;
+}
+
+class CleaningManagerImplementation : public CleaningManager
+{
+    Q_OBJECT
+public:
+    static constexpr int DoorTimerMs = 30000;
+    static constexpr int ResumeDelayMs = 3000;
+    // Seconds before the end (add-ons not counted) at which the boiler is
+    // flushed, and the board's request value for it.
+    static constexpr int BoilerFlushLeadSeconds = 900;
+    static constexpr int BoilerFlushRequest = 12;
+
+    static QString warmstartFilePath() { return QStringLiteral("ws/cln"); }
+
+    CleaningManagerImplementation(Oven* oven, SIBCommunicationInterface* link, ErrorHandler* errorHandler,
+                                  QObject* parent = nullptr);
+    // Takes the door and resume timers (tests fire them by hand).
+    CleaningManagerImplementation(Oven* oven, SIBCommunicationInterface* link, ErrorHandler* errorHandler,
+                                  Timer* doorTimer, Timer* resumeTimer, QObject* parent = nullptr);
+    ~CleaningManagerImplementation() override;
+
+public slots:
+    void init() override;
+
+    void startCleaning() override;
+    void stopCleaning() override;
+    void cancelCleaning() override;
+    void cancelCleaningByService() override;
+    void resumeAfterError() override;
+    void userInteractionDone() override;
+    int getCleaningState() const override;
+    int getNotificationState() const override;
+    CleaningProfile* getCurrentProfile() const override;
+    QString getCurrentProfileName() const override;
+    int getCurrentStepIndex() const override;
+    int getRemainingTime() const override;
+    void loadProfile(CleaningProfile::Type type, CleaningProfile::Options options) override;
+    int getTotalCleaningDuration() override;
+    bool needsToContinueCleaning() override;
+    void resumeCleaningAfterPoweroff() override;
+    void noWarmstart() override;
+    UserCleaningProfileManager* getUserCleaningProfileManager() override;
+    void loadUserProfile(const UserCleaningProfile& profile) override;
+    void saveUserProfiles() override;
+    void deleteUserCleaningProfile(int index) override;
+    QByteArray getCurrentJobId() const override;
+    bool isForcedRinsingAvailable() const override;
+    QString getExtraMessage() const override;
+
+public:
+    // Flags the interface reports by signal only, for tests and holders that
+    // join late.
+    bool isRunning() const;
+    bool isForcedRinsing() const;
+    bool isForcedRinseNeeded() const;
+    bool isStoppable() const;
+    bool isCleaningProblem() const;
+    // Seconds the forced rinse takes on this oven; 0 where it has none.
+    int getForcedRinseDuration() const;
+    // Seconds the program would run, loaded aside: the loaded profile stays.
+    int getProfileDuration(CleaningProfile::Type type, CleaningProfile::Options options) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+
+    void setCleaningState(int state);
+    void setNotificationState(int state);
+    void setForcedRinseNeeded(bool on);
+    void setStoppable(bool on);
+    void setCleaningProblem(bool on);
+    void filterRefillErrors(bool on);
+    void send(const SibAdapter::CleaningProcess& record);
+    void processStep();
+    void advance();
+    void updateWarmstartFile();
+    void deleteWarmstartFile();
+
+    void onCleaningStatus(const SibAdapter::CleaningProcessStatus& status);
+    void onBoardState(int state);
+    void onDoorOpened();
+    void onDoorClosed();
+    void onDoorTimer();
+    void onResume();
+    void onErrorDetected(const Error& error);
+    void onLimitsChanged();
+    void onConfigurationChanged();
+};

@@ -1,0 +1,113 @@
+#include "cleaning/CleaningProfileSerializer.h"
+
+#include "sib/SibAdapter.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+QString fuelLetter(const SibAdapter::OvenConfig& config)
+{
+    return config.isElectric() ? QStringLiteral("e") : QStringLiteral("g");
+}
+
+} // namespace
+
+CleaningProfileSerializer::CleaningProfileSerializer(const SibAdapter::OvenConfig& config)
+    : m_config(config)
+{
+}
+
+CleaningProfileSerializer::~CleaningProfileSerializer() = default;
+
+QString CleaningProfileSerializer::getProfileFileName(CleaningProfile::Type type, const SibAdapter::OvenConfig& config)
+{
+    const QString fuel = fuelLetter(config);
+    const QString model = config.getOvenModelString();
+    switch (int(type)) {
+    case CleaningProfile::WaterFlush:
+        return QStringLiteral("w%1%2.cln").arg(fuel, model);
+    case CleaningProfile::SpecialMultiDosage:
+        return QStringLiteral("c%1%2.mld").arg(fuel, model);
+    case CleaningProfile::SpecialSingleDosage:
+        return QStringLiteral("c%1%2.sld").arg(fuel, model);
+    case CleaningProfile::SemiAutomatic:
+        return QStringLiteral("m%1%2.cln").arg(fuel, model);
+    case CleaningProfile::ForcedRinse:
+        return QStringLiteral("f%1%2.cln").arg(fuel, model);
+    default:
+        // Automatic cleaning; any other code falls to the same pattern.
+        return QStringLiteral("%1%2l%3%4.%5")
+            .arg(fuel)
+            .arg(int(type) / 4 + 1)
+            .arg(int(type) % 4 + 1)
+            .arg(model, config.hasSingleDosageClean() ? QStringLiteral("sld") : QStringLiteral("mld"));
+    }
+}
+
+QString CleaningProfileSerializer::getProfileFilePathName(CleaningProfile::Type type,
+                                                          const SibAdapter::OvenConfig& config)
+{
+    return QStringLiteral("%1/%2").arg(folder(), getProfileFileName(type, config));
+}
+
+QString CleaningProfileSerializer::getProfileAddonFilePathName(CleaningProfile::Options options,
+                                                               const SibAdapter::OvenConfig& config)
+{
+    QString name;
+    switch (int(options)) {
+    case CleaningProfile::SteamDisinfection:
+        name = QStringLiteral("s%1%2.cln");
+        break;
+    case CleaningProfile::Drying:
+        name = QStringLiteral("d%1%2.cln");
+        break;
+    case CleaningProfile::SteamDisinfectionAndDrying:
+        name = QStringLiteral("sd%1%2.cln");
+        break;
+    default:
+        return folder() + QLatin1Char('/');
+    }
+    return QStringLiteral("%1/%2").arg(folder(), name.arg(fuelLetter(config), config.getOvenModelString()));
+}
+
+void CleaningProfileSerializer::load(CleaningProfile& profile, CleaningProfile::Type type) const
+{
+    load(&profile, getProfileFilePathName(type, m_config));
+    if (type == CleaningProfile::ForcedRinse) {
+        for (int i = 0; i < profile.getNumOfSteps(); ++i)
+            profile.getStep(i).setMode(CleaningProfile::ForcedRinse);
+    }
+}
+
+void CleaningProfileSerializer::load(CleaningProfile& profile, CleaningProfile::Options options) const
+{
+    load(&profile, getProfileAddonFilePathName(options, m_config));
+}
+
+void CleaningProfileSerializer::load(CleaningProfile* profile, const QString& path)
+{
+    if (!profile)
+        return;
+    QFile file(path);
+    // The folder itself (an add-on path without a name) is no profile file.
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return;
+    unsigned char countBytes[2] = {0, 0};
+    if (file.read(reinterpret_cast<char*>(countBytes), 2) != 2)
+        return;
+    const int count = countBytes[0] | (countBytes[1] << 8);
+    if (count > MaxSteps) {
+        std::fputs("New CleaningProfile not implemented yet!\n", stderr);
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        CleaningStep step;
+        // A short read leaves the rest of the step at its defaults.
+        file.read(step.data(), CleaningStep::Size);
+        step.fixSetPoint();
+        profile->add(step);
+    }
+}

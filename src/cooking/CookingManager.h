@@ -1,0 +1,79 @@
+#pragma once
+
+// The single-recipe executor as the rest of the program sees it: manual
+// cooking, tray timers and multi-shelf cooking start, change and stop their
+// recipe through it; the screens read its state, step and remaining times.
+
+#include "cookbook/Recipe.h"
+#include "core/BaseManager.h"
+#include "core/RemainingTime.h"
+#include "cooking/Tray.h"
+
+#include <QString>
+
+class RecipeValidator;
+
+class CookingManager : public BaseManager
+{
+    Q_OBJECT
+public:
+    enum CookingState {
+        Stopped = 0,
+        NotReady = 1,
+        Cooking = 2,
+        Paused = 3,
+        WaitingForNextStep = 4,
+        Preheat = 5,
+        Cooldown = 6,
+        WaitForUserFeedback = 7,
+        Finished = 8,
+        Recovery = 9
+    };
+    // Registered with the meta-type system as "CookingManager::CookingState".
+    Q_ENUM(CookingState)
+
+    explicit CookingManager(QObject* parent = nullptr);
+    ~CookingManager() override = default;
+
+public slots:
+    virtual CookingManager::CookingState getCookingState() const = 0;
+    virtual RemainingTime getStepRemainingTime() const = 0;
+    virtual RemainingTime getRecipeRemainingTime() const = 0;
+    // Never null: an empty recipe until the first start.
+    virtual Recipe* getCurrentRecipe() const = 0;
+    // Null when the index lies at or past the end of the recipe.
+    virtual Step* getCurrentStep() const = 0;
+    virtual int getCurrentStepIndex() const = 0;
+    virtual void startPreheatCooldown(const Recipe* recipe, int seconds) = 0;
+    virtual void skipPrestep() = 0;
+    virtual bool isInPrestep() = 0;
+    virtual bool isCooking() = 0;
+    virtual void startCooking(Recipe* recipe) = 0;
+    virtual void updateCooking(Recipe* recipe, int index) = 0;
+    virtual void startWarmstartCooking(Recipe* recipe, Tray* tray, int index) = 0;
+    virtual void stopCooking() = 0;
+    virtual void updateCurrentStep(Step* step, bool overwriteTime) = 0;
+    virtual RecipeValidator* getRecipeValidator() = 0;
+    virtual void jumpToStep(int index) = 0;
+    virtual bool canCook(const Recipe& recipe) const = 0;
+    virtual void startAdditionalSteam() = 0;
+    virtual void stopAdditionalSteam() = 0;
+    virtual void setCookingState(CookingManager::CookingState state) = 0;
+
+signals:
+    void prestepStarted();
+    void prestepFinished();
+    void cookingStarted();
+    void cookingFinished();
+    void cookingFinishConfirmed();
+    void cookingCanceled();
+    void cookingStepChanged();
+    void cookingStateChanged(CookingManager::CookingState state);
+    void cookingStepUpdated();
+    void cookingPaused();
+    void cookingResumed(int pauseTimeInSeconds);
+    void userInteractionRequested(QString message);
+    void cookingStepIndexChanged(int newIndex);
+    void cookingLimitsChanged();
+    void cookingNotPossible();
+};

@@ -1,0 +1,474 @@
+#include "cooking/CookingManagerImplementation.h"
+
+#include "cooking/CookingClock.h"
+#include "cooking/CookingEnums.h"
+#include "cooking/CookingPermissions.h"
+#include "errors/ErrorHandler.h"
+#include "oven/Oven.h"
+#include "oven/TemperatureValues.h"
+#include "ovenconfig/OvenConfigManager.h"
+#include "sib/SIBCommunicationInterface.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+using Mode = SibAdapter::OperatingMode;
+
+// A pre-step runs the first step's set-point as step 1 of 2.
+constexpr int PrestepIndex = 0;
+constexpr int PrestepCount = 2;
+// A preheat runs the fan at least this fast.
+constexpr int MinimumPreheatFanLevel = 3;
+// Written into the baking-feature register: steam at full power.
+constexpr int AdditionalSteamOn = 255;
+constexpr int LevelScale = 20;
+
+void printInvalidStep()
+{
+    std::fputs("error invalid step\n", stderr);
+}
+
+} // namespace
+
+CookingManagerImplementation::CookingManagerImplementation(Oven* oven, SIBCommunicationInterface* link,
+                                                           ErrorHandler* errorHandler, QObject* parent)
+    : CookingManagerImplementation(oven, link, errorHandler, parent, CookingClock::system())
+{
+}
+
+CookingManagerImplementation::CookingManagerImplementation(Oven* oven, SIBCommunicationInterface* link,
+                                                           ErrorHandler* errorHandler, QObject* parent,
+                                                           const CookingClock* clock)
+    : CookingManager(parent)
+    , m_oven(oven)
+    , m_link(link)
+    , m_errorHandler(errorHandler)
+    , m_clock(clock ? clock : CookingClock::system())
+    , m_validator(*errorHandler)
+    , m_recipe(std::make_unique<Recipe>())
+{
+    connect(oven, &Oven::cookingStateChanged, this, &CookingManagerImplementation::receiveSIBCookingState);
+    // The oven stores each status before anyone else hears of it.
+    connect(link, &SIBCommunicationInterface::cookingInfoReceived, this,
+            [this] { m_stepRemainingTime = m_oven->getCookingProcessStatus().getRemainingTime(); });
+    // Opening the door confirms a finished cooking.
+    connect(oven, &Oven::doorOpened, this, [this] {
+        if (m_state == Finished)
+            stopCooking();
+    });
+    connect(errorHandler, &ErrorHandler::errorDetected, this, &CookingManagerImplementation::onErrorDetected);
+    connect(errorHandler, &ErrorHandler::limitsChanged, this, &CookingManager::cookingLimitsChanged);
+}
+
+CookingManagerImplementation::~CookingManagerImplementation() = default;
+
+// ------------------------------------------------------------------ reading
+
+CookingManager::CookingState CookingManagerImplementation::getCookingState() const
+{
+    return m_state;
+}
+
+RemainingTime CookingManagerImplementation::getStepRemainingTime() const
+{
+    return RemainingTime(m_stepRemainingTime);
+}
+
+RemainingTime CookingManagerImplementation::getRecipeRemainingTime() const
+{
+    const int later = m_recipe->getStepDurations(m_index + 1);
+    return RemainingTime(m_stepRemainingTime + unsigned(std::max(later, 0)));
+}
+
+Recipe* CookingManagerImplementation::getCurrentRecipe() const
+{
+    return m_recipe.get();
+}
+
+Step* CookingManagerImplementation::getCurrentStep() const
+{
+    return m_recipe->getStep(m_index).data();
+}
+
+int CookingManagerImplementation::getCurrentStepIndex() const
+{
+    return m_index;
+}
+
+bool CookingManagerImplementation::isInPrestep()
+{
+    return m_prestep;
+}
+
+bool CookingManagerImplementation::isCooking()
+{
+    return m_state != Stopped && m_state != Recovery;
+}
+
+RecipeValidator* CookingManagerImplementation::getRecipeValidator()
+{
+    return &m_validator;
+}
+
+bool CookingManagerImplementation::canCook(const Recipe& recipe) const
+{
+    return isRecipeAllowedByLimits(recipe, m_errorHandler->getLimits());
+}
+
+bool CookingManagerImplementation::isInsideRecipe(int index) const
+{
+    return index >= 0 && index < m_recipe->getNumOfSteps();
+}
+
+// ------------------------------------------------------------------ sending
+
+template <typename Action>
+void CookingManagerImplementation::inBracket(Action&& action)
+{
+    // The board takes a step only in operating mode 0. The link keeps the
+    // order of the writes, so mode, record and old mode arrive as sent.
+    const Mode::Mode old = m_oven->getOperatingMode();
+    if (old != Mode::Cooking)
+        m_oven->setOperatingMode(Mode::Cooking);
+    action();
+    if (old != Mode::Cooking)
+        m_oven->setOperatingMode(old);
+}
+
+void CookingManagerImplementation::replaceRecipe(const Recipe* recipe)
+{
+    // Handing in the executor's own copy keeps it as it is.
+    if (recipe == m_recipe.get())
+        return;
+    m_recipe->clearSteps();
+    recipe->copyTo(m_recipe.get());
+}
+
+void CookingManagerImplementation::sendStep(const Step* step)
+{
+    if (!step)
+        return;
+    SibAdapter::CookingProcess record;
+    m_converter.convert(record, *step, m_index, m_recipe->getNumOfSteps(), true);
+    if (step->getAlgo() != CookingEnums::NoAlgo)
+        emit cookingStepChanged();
+    inBracket([&] { m_link->sendStep(record); });
+}
+
+void CookingManagerImplementation::processStep(Step* step)
+{
+    if (!step) {
+        printInvalidStep();
+        return;
+    }
+    if (step->isMessageStep()) {
+        emit userInteractionRequested(step->getMessage());
+        if (step->getMessageAction() == 0)
+            return;
+    }
+    inBracket([&] { sendStep(step); });
+}
+
+void CookingManagerImplementation::processRecipe(Recipe* recipe, int index)
+{
+    if (recipe->getAutoStart() || recipe->getNumOfSteps() == 0)
+        return;
+    processStep(recipe->getStep(index).data());
+}
+
+// ----------------------------------------------------------------- starting
+
+void CookingManagerImplementation::startCooking(Recipe* recipe)
+{
+    if (!recipe)
+        return;
+    m_prestep = false;
+    m_index = 0;
+    replaceRecipe(recipe);
+    if (!canCook(*m_recipe)) {
+        emit cookingNotPossible();
+        return;
+    }
+    processRecipe(m_recipe.get(), 0);
+    emit cookingStarted();
+    emit cookingStepIndexChanged(0);
+}
+
+void CookingManagerImplementation::updateCooking(Recipe* recipe, int index)
+{
+    if (!recipe)
+        return;
+    m_prestep = false;
+    replaceRecipe(recipe);
+    if (!canCook(*m_recipe)) {
+        emit cookingNotPossible();
+        return;
+    }
+    const bool otherIndex = index != m_index;
+    m_index = index;
+    processRecipe(m_recipe.get(), index);
+    if (otherIndex)
+        emit cookingStepIndexChanged(index);
+}
+
+void CookingManagerImplementation::startWarmstartCooking(Recipe* recipe, Tray* tray, int index)
+{
+    if (!recipe)
+        return;
+    m_prestep = false;
+    m_index = index;
+    replaceRecipe(recipe);
+    if (!canCook(*m_recipe)) {
+        emit cookingNotPossible();
+        return;
+    }
+    processWarmstartRecipe(m_recipe.get(), tray, index);
+    emit cookingStarted();
+    emit cookingStepIndexChanged(index);
+}
+
+void CookingManagerImplementation::processWarmstartRecipe(Recipe* recipe, Tray* tray, int index)
+{
+    if (recipe->getAutoStart() || recipe->getNumOfSteps() == 0)
+        return;
+    const Step* step = recipe->getStep(index).data();
+    if (!step) {
+        printInvalidStep();
+        return;
+    }
+    Step resumed(*step);
+    // Only a timed step takes its time from the tray. The time left stays
+    // within 1 s and the step's own time: a step whose time ran out during
+    // the outage ends at once instead of cooking again.
+    if (tray && step->getTime() > 0 && !step->isCtcBased()) {
+        qint64 left = qint64(tray->getRemainingTime());
+        if (index < recipe->getNumOfSteps() - 1)
+            left -= tray->getCompensatedRecipe().getStepDurations(index + 1);
+        resumed.setTime(int(std::clamp<qint64>(left, 1, step->getTime())));
+    }
+    processStep(&resumed);
+}
+
+// ------------------------------------------------------------------ pre-step
+
+void CookingManagerImplementation::startPreheatCooldown(const Recipe* recipe, int seconds)
+{
+    if (!recipe)
+        return;
+    replaceRecipe(recipe);
+    if (!canCook(*m_recipe)) {
+        emit cookingNotPossible();
+        return;
+    }
+    const Step* first = m_recipe->getStep(0).data();
+    if (!first)
+        return;
+
+    Step step;
+    step.setAlgo(first->getAlgo());
+    step.setTemperature(first->getTemperature());
+    step.setTime(seconds);
+
+    SibAdapter::CookingProcess record;
+    if (m_oven->getTemperatureValues()->getChamber() < step.getTemperature()) {
+        step.setFanSpeed(std::max(first->getFanSpeed(), MinimumPreheatFanLevel));
+        m_converter.convertPreheat(record, step, PrestepIndex, PrestepCount, true);
+        m_prestepSent = Prestep::Preheat;
+    } else {
+        m_cooldownFanLevel = std::clamp(m_cooldownFanLevel, 1, 5);
+        step.setFanSpeed(m_cooldownFanLevel);
+        m_converter.convertCooldown(record, step, PrestepIndex, PrestepCount, true, isSafeCooldown());
+        m_prestepSent = Prestep::Cooldown;
+    }
+    m_prestep = true;
+    inBracket([&] {
+        m_link->sendStep(record);
+        emit prestepStarted();
+    });
+}
+
+bool CookingManagerImplementation::isSafeCooldown() const
+{
+    const OvenConfigManager* config = m_oven->getConfigManager();
+    return config && config->isSafeCooldownEnabled();
+}
+
+void CookingManagerImplementation::skipPrestep()
+{
+    if (!m_prestep)
+        return;
+    if (m_state == Cooldown) {
+        m_link->sendStepPause();
+        return;
+    }
+    // startCooking replaces the copy, so it gets a copy of the copy.
+    Recipe recipe(*m_recipe);
+    startCooking(&recipe);
+}
+
+// ----------------------------------------------------------------- stopping
+
+void CookingManagerImplementation::stopCooking()
+{
+    m_prestep = false;
+    m_index = 0;
+    inBracket([&] {
+        m_link->sendStep(SibAdapter::CookingProcess::createStopCooking());
+        if (m_state == Finished)
+            emit cookingFinishConfirmed();
+    });
+}
+
+void CookingManagerImplementation::onErrorDetected()
+{
+    if (!isCooking())
+        return;
+    const ErrorLimits& limits = m_errorHandler->getLimits();
+    if (!isRecipeAllowedByLimits(*m_recipe, limits) || limits.affectsCooking())
+        stopCooking();
+}
+
+// ----------------------------------------------------------- running step
+
+void CookingManagerImplementation::updateCurrentStep(Step* step, bool overwriteTime)
+{
+    if (!step)
+        return;
+    m_validator.limitTemperature(*step);
+    SibAdapter::CookingProcess record;
+    if (m_prestep) {
+        // The board's state decides; before it has reported the pre-step
+        // (or after it ended) the pre-step that was sent does. A record left
+        // unconverted would stop the oven.
+        bool preheat = m_prestepSent != Prestep::Cooldown;
+        if (m_state == Preheat)
+            preheat = true;
+        else if (m_state == Cooldown)
+            preheat = false;
+        if (preheat)
+            m_converter.convertPreheat(record, *step, PrestepIndex, PrestepCount, overwriteTime);
+        else
+            m_converter.convertCooldown(record, *step, PrestepIndex, PrestepCount, overwriteTime, isSafeCooldown());
+    } else {
+        m_converter.convert(record, *step, m_index, m_recipe->getNumOfSteps(), overwriteTime);
+    }
+    m_link->sendStep(record);
+    emit cookingStepUpdated();
+}
+
+void CookingManagerImplementation::jumpToStep(int index)
+{
+    if (!isInsideRecipe(index))
+        return;
+    m_index = index;
+    emit cookingStepIndexChanged(index);
+    sendStep(m_recipe->getStep(index).data());
+}
+
+bool CookingManagerImplementation::additionalSteamPossible() const
+{
+    if (m_state == Stopped || m_state == Recovery || !isInsideRecipe(m_index))
+        return false;
+    return m_recipe->getStep(m_index)->getAlgo() == CookingEnums::Convection;
+}
+
+void CookingManagerImplementation::startAdditionalSteam()
+{
+    if (additionalSteamPossible())
+        m_link->sendAdditionalSteam(AdditionalSteamOn);
+}
+
+void CookingManagerImplementation::stopAdditionalSteam()
+{
+    // Back to the step's own baking-feature level, as its record carries it.
+    if (additionalSteamPossible())
+        m_link->sendAdditionalSteam(std::max(m_recipe->getStep(m_index)->getAddMoisture(), 0) * LevelScale);
+}
+
+// -------------------------------------------------------------------- state
+
+void CookingManagerImplementation::receiveSIBCookingState(SibAdapter::CookingProcessStatus::State state)
+{
+    switch (int(state)) {
+    case 0:
+        setCookingState(Stopped);
+        break;
+    case 1:
+    case 6: // held, or the door is open
+        setCookingState(Paused);
+        break;
+    case 2:
+        setCookingState(NotReady);
+        break;
+    case 3:
+        setCookingState(Preheat);
+        break;
+    case 4:
+        setCookingState(Cooldown);
+        break;
+    case 5:
+        setCookingState(Cooking);
+        break;
+    case 7:
+        setCookingState(WaitingForNextStep);
+        break;
+    case 10:
+        setCookingState(Finished);
+        break;
+    case 11:
+        setCookingState(Recovery);
+        break;
+    default:
+        std::fprintf(stderr, "unhandled process state%d\n", int(state));
+        break;
+    }
+}
+
+void CookingManagerImplementation::setCookingState(CookingManager::CookingState state)
+{
+    if (state == m_state)
+        return;
+    const CookingState old = m_state;
+    m_state = state;
+
+    if (old == Paused) {
+        const qint64 paused = m_pauseStartedMs < 0 ? 0 : m_clock->monotonicMsecs() - m_pauseStartedMs;
+        m_pauseStartedMs = -1;
+        emit cookingResumed(int(paused / 1000));
+    }
+
+    switch (state) {
+    case Stopped:
+        if (old != Finished && old != Paused)
+            emit cookingCanceled();
+        break;
+    case Paused:
+        emit cookingPaused();
+        m_pauseStartedMs = m_clock->monotonicMsecs();
+        break;
+    case WaitingForNextStep:
+        if (m_prestep) {
+            emit userInteractionRequested(QStringLiteral("PRESTEP FINISHED"));
+            emit prestepFinished();
+            setCookingState(WaitForUserFeedback);
+        } else {
+            ++m_index;
+            if (isInsideRecipe(m_index)) {
+                processStep(m_recipe->getStep(m_index).data());
+                emit cookingStepIndexChanged(m_index);
+            } else {
+                printInvalidStep();
+            }
+        }
+        break;
+    case Finished:
+        emit cookingFinished();
+        break;
+    default:
+        break;
+    }
+
+    emit cookingStateChanged(m_state);
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+// The executor on the control board: keeps its own copy of the recipe,
+// checks it against the error limits, sends one step at a time, follows the
+// cooking state the board reports, runs preheat and cool-down pre-steps and
+// stops by itself when a new error forbids the recipe.
+
+#include "cooking/CookingManager.h"
+#include "cooking/RecipeValidator.h"
+#include "cooking/SetCookingProcessConverter.h"
+#include "sib/SibAdapter.h"
+
+#include <memory>
+
+class CookingClock;
+class Error;
+class ErrorHandler;
+class Oven;
+class SIBCommunicationInterface;
+
+class CookingManagerImplementation : public CookingManager
+{
+    Q_OBJECT
+public:
+    // The fan level of a cool-down pre-step (kept within 1..5).
+    static constexpr int DefaultCooldownFanLevel = 2;
+
+    CookingManagerImplementation(Oven* oven, SIBCommunicationInterface* link, ErrorHandler* errorHandler,
+                                 QObject* parent = nullptr);
+    // The clock times pauses; tests hand in one they move. It must outlive
+    // the executor.
+    CookingManagerImplementation(Oven* oven, SIBCommunicationInterface* link, ErrorHandler* errorHandler,
+                                 QObject* parent, const CookingClock* clock);
+    ~CookingManagerImplementation() override;
+
+public slots:
+    CookingManager::CookingState getCookingState() const override;
+    RemainingTime getStepRemainingTime() const override;
+    RemainingTime getRecipeRemainingTime() const override;
+    Recipe* getCurrentRecipe() const override;
+    Step* getCurrentStep() const override;
+    int getCurrentStepIndex() const override;
+    void startPreheatCooldown(const Recipe* recipe, int seconds) override;
+    void skipPrestep() override;
+    bool isInPrestep() override;
+    bool isCooking() override;
+    void startCooking(Recipe* recipe) override;
+    void updateCooking(Recipe* recipe, int index) override;
+    void startWarmstartCooking(Recipe* recipe, Tray* tray, int index) override;
+    void stopCooking() override;
+    void updateCurrentStep(Step* step, bool overwriteTime) override;
+    RecipeValidator* getRecipeValidator() override;
+    void jumpToStep(int index) override;
+    bool canCook(const Recipe& recipe) const override;
+    void startAdditionalSteam() override;
+    void stopAdditionalSteam() override;
+    void setCookingState(CookingManager::CookingState state) override;
+
+    virtual void receiveSIBCookingState(SibAdapter::CookingProcessStatus::State state);
+    virtual void processRecipe(Recipe* recipe, int index);
+    virtual void processWarmstartRecipe(Recipe* recipe, Tray* tray, int index);
+    virtual void processStep(Step* step);
+    virtual void sendStep(const Step* step);
+
+private:
+    // Which pre-step was sent last.
+    enum class Prestep { None, Preheat, Cooldown };
+
+    // Operating mode 0 around a send, then the old mode again; do() runs in
+    // between, after the send it contains.
+    template <typename Action>
+    void inBracket(Action&& action);
+    void replaceRecipe(const Recipe* recipe);
+    bool isInsideRecipe(int index) const;
+    bool additionalSteamPossible() const;
+    bool isSafeCooldown() const;
+    void onErrorDetected();
+
+    Oven* m_oven;
+    SIBCommunicationInterface* m_link;
+    ErrorHandler* m_errorHandler;
+    const CookingClock* m_clock;
+    RecipeValidator m_validator;
+    SetCookingProcessConverter m_converter;
+    std::unique_ptr<Recipe> m_recipe;
+    int m_index = 0;
+    CookingManager::CookingState m_state = Recovery;
+    unsigned m_stepRemainingTime = 0;
+    bool m_prestep = false;
+    Prestep m_prestepSent = Prestep::None;
+    // Monotonic milliseconds when the pause began; -1 while not paused.
+    qint64 m_pauseStartedMs = -1;
+    int m_cooldownFanLevel = DefaultCooldownFanLevel;
+};

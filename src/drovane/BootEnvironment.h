@@ -1,0 +1,24 @@
+#pragma once
+
+// The boot loader's variables, read and written with the U-Boot environment
+// tools, and the switch to the other partition set.
+
+#include <QPair>
+#include <QString>
+#include <QVector>
+
+// The variable's value, or "Undefined" when the tools fail or print no "=".
+QString getBootEnv(const QString& name);
+void setBootEnv(const QString& name, const QString& value);
+// Writes all variables in one call and reads each back; true only when every
+// variable then holds its value.
+bool setBootEnvs(const QVector<QPair<QString, QString>>& variables);
+
+// Confirms the running set: "upgrade_available" becomes "0" unless it is.
+void clearUpgradeAvailable();
+// "upgrade_available" 1 and "bootcount" 0 together, after flushing every write.
+bool setUpgradeAvailable();
+// Points the boot loader at the other set and reboots; false (and no reboot)
+// when the running set is unknown or the variables did not take.
+bool switchPartitionSet();
+void rebootSystem();

@@ -1,0 +1,107 @@
+#pragma once
+
+// The update controller: finds the boot device and the running partition set,
+// prepares the partitions, drives the firmware and the package updater from a
+// worker thread each, scans the USB sticks every 5 s and carries the slots
+// behind the D-Bus interface. Only root (or the uid set for tests) may call them.
+
+#include "drovane/QFirmwareUpdate.h"
+#include "drovane/QPackageUpdate.h"
+#include "drovane/UpdateTimings.h"
+
+#include <QCryptographicHash>
+#include <QDBusContext>
+#include <QMutex>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <QWaitCondition>
+
+#include <memory>
+
+class QThread;
+
+class QDrovane : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+public:
+    // 0 = eMMC, 1 = SD card, 2 = undefined.
+    static int bootDev;
+    // 0 = set A, 1 = set B, 2 = unknown.
+    static int currentPartition;
+
+    explicit QDrovane(QObject* parent = nullptr, const UpdateTimings& timings = UpdateTimings(),
+                      const Clock& clock = Clock::steady());
+    ~QDrovane() override;
+
+    // The uid a D-Bus caller must have; root unless a test says otherwise.
+    void setAllowedCallerUid(uint uid) { allowedCallerUid = uid; }
+    bool workersRunning() const { return firmwareThread && packageThread; }
+    QFirmwareUpdate& firmwareUpdater() { return firmwareUpdate; }
+    QPackageUpdate& packageUpdater() { return packageUpdate; }
+
+    QByteArray scanFingerprint(const QStringList& sticks);
+    static void detectBootDevice();
+
+signals:
+    void newFirmwareAvailable(QString version);
+    void forcedFirmwareChecked(bool result);
+    void firmwareUpdateState(QString state);
+    void firmwareCheckResults(bool valid, QString result);
+    void newPackageAvailable(QString name, QString version);
+    void forcedPackageChecked(QString name, bool result);
+    void packageUpdateState(QString name, QString state);
+    void packageCheckResults(bool valid, QString result);
+
+public slots:
+    bool resumeFirmwareUpdate();
+    bool suspendFirmwareUpdate();
+    bool rejectFirmwareUpdate();
+    bool forceFirmwareUpdate(const QString& filename);
+    bool resumePackageUpdate();
+    bool suspendPackageUpdate();
+    bool rejectPackageUpdate();
+    bool forcePackageUpdate(const QString& filename);
+    QString getCurrentBootDev();
+    QString getCurrentPartition();
+    QString getCurrentSWversion();
+    QString getAltSWversion();
+    bool switchToAltFirmware();
+    bool forceUpdate(const QString& filename);
+    QString getSwVersion();
+
+    void run();
+
+    void newFirmwareAvailableHandler(QString version);
+    void forcedFirmwareCheckedHandler(bool result);
+    void firmwareUpdateStateHandler(QString state);
+    void firmwareCheckResultsHandler(bool valid, QString result);
+    void newPackageAvailableHandler(QString name, QString version);
+    void forcedPackageCheckedHandler(QString name, bool result);
+    void packageUpdateStateHandler(QString name, QString state);
+    void packageCheckResultsHandler(bool valid, QString result);
+
+    static bool s_setupPartitions();
+
+private:
+    // False (with an AccessDenied reply sent) for a D-Bus caller of another uid.
+    bool callerAllowed();
+    bool bootConsistentWith(const QString& mmcpart) const;
+    QStringList stickFolders() const;
+    std::unique_ptr<QThread> startWorker(QUpdate& update);
+
+    QByteArray lastFingerprint;
+    QTimer scanTimer;
+    QFirmwareUpdate firmwareUpdate;
+    QPackageUpdate packageUpdate;
+    QList<QByteArray> appliedHashes;
+    QCryptographicHash archiveHash{QCryptographicHash::Md5};
+    std::unique_ptr<QThread> firmwareThread;
+    std::unique_ptr<QThread> packageThread;
+    UpdateTimings timings;
+    uint allowedCallerUid = 0;
+    // Wakes the workers from their pause when the controller goes.
+    QMutex pauseMutex;
+    QWaitCondition pauseEnded;
+    bool stopping = false;
+};

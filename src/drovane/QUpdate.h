@@ -1,0 +1,29 @@
+#pragma once
+
+// The base of the two update state machines: the controller steps one from
+// its worker thread, hands archives over and asks whether it is busy. The
+// mutex guards the derived machine's state and whatever both threads touch.
+
+#include "drovane/Clock.h"
+#include "drovane/UpdateTimings.h"
+
+#include <QMutex>
+#include <QObject>
+
+class QUpdate : public QObject
+{
+    Q_OBJECT
+public:
+    explicit QUpdate(QObject* parent = nullptr, const UpdateTimings& timings = UpdateTimings(),
+                     const Clock& clock = Clock::steady());
+
+public slots:
+    virtual void step() = 0;
+    virtual void start(const QString& path) = 0;
+    virtual bool isBusy() const = 0;
+
+protected:
+    mutable QMutex mutex;
+    const UpdateTimings timings;
+    const Clock& clock;
+};

@@ -1,0 +1,171 @@
+// A cleaning run of the main program's model, over the real board link,
+// against the fake control board: records equal to the profile file's
+// steps, "ws/cln" at each restore point, the board's states followed, the
+// boiler flush, the finish notice, the stop record on closing the door and
+// at a boot that resumes nothing, and the fake's faster clock.
+
+#include "FakeBoard.h"
+#include "ModelWithCleaning.h"
+#include "ProfileFiles.h"
+
+#include "sib/BlockingNanoModbus.h"
+#include "sib/SIBCommunication.h"
+#include "sib/SIBCommunicationImplementation.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace ProfileFiles;
+
+namespace {
+
+constexpr int StepRecord = 39;
+constexpr int BoardState = 142;
+constexpr int DoorInputs = 166;
+
+// "regular, level 1" on the fake oven: restore points at 0, 2 and 4.
+QList<ProfileStep> regularLevel1()
+{
+    QList<ProfileStep> steps;
+    const int seconds[] = {100, 200, 300, 400, 1000};
+    for (int i = 0; i < 5; ++i) {
+        ProfileStep s;
+        s.duration = seconds[i];
+        s.restorePoint = i % 2 == 0;
+        s.detergent = i == 1 ? 1 : 0;
+        steps << s;
+    }
+    return steps;
+}
+
+QVector<quint16> words(const QByteArray& stepBytes)
+{
+    const SibAdapter::CleaningProcess record = ProfileFiles::record(stepBytes);
+    return QVector<quint16>(record.data(), record.data() + record.size());
+}
+
+} // namespace
+
+class TestCleaningBoard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void runAgainstTheFakeBoard();
+    void fasterClock();
+
+private:
+    void startRig(const QStringList& boardArguments);
+    QVector<QVector<quint16>> stepRecords();
+
+    FakeBoard board;
+    std::unique_ptr<SIBCommunication> link;
+    std::unique_ptr<ModelWithCleaning> rig;
+};
+
+void TestCleaningBoard::cleanup()
+{
+    // The model and its managers go before the link they are connected to.
+    rig.reset();
+    link.reset();
+    QVERIFY(board.stop());
+}
+
+void TestCleaningBoard::startRig(const QStringList& boardArguments)
+{
+    QVERIFY2(board.start(boardArguments), qPrintable(board.errorString()));
+    auto master = std::make_unique<BlockingNanoModbus>(board.simulatorEndpoint().toStdString(), 1, 500);
+    link = std::make_unique<SIBCommunication>(new SIBCommunicationImplementation(std::move(master)));
+    link->setStatusRequestInterval(10);
+    rig = std::make_unique<ModelWithCleaning>(link.get());
+    QVERIFY(write(QStringLiteral("e2l11011.mld"), program(regularLevel1(), 20)));
+    ProfileStep rinse;
+    rinse.duration = 300;
+    QVERIFY(write(QStringLiteral("fe1011.cln"), program({rinse}, 40)));
+    rig->build();
+    rig->model->start();
+    QTRY_VERIFY_WITH_TIMEOUT(rig->model->isBooted(), 10000);
+    QVERIFY(rig->cleaning->isForcedRinsingAvailable());
+}
+
+QVector<QVector<quint16>> TestCleaningBoard::stepRecords()
+{
+    QVector<QVector<quint16>> records;
+    for (const FakeBoard::Write& w : board.writesTo(StepRecord))
+        records << w.values;
+    return records;
+}
+
+void TestCleaningBoard::runAgainstTheFakeBoard()
+{
+    startRig({});
+    // Nothing to resume at this boot: the stop record.
+    QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 1, 3000);
+    QCOMPARE(stepRecords().first().value(0), quint16(2));
+    QCOMPARE(stepRecords().first().value(40), quint16(3000));
+    QVERIFY(board.clearWrites());
+
+    QSignalSpy finished(rig->cleaning, &CleaningManager::cleaningFinished);
+    QSignalSpy confirmed(rig->cleaning, &CleaningManager::cleaningFinishConfirmed);
+    rig->cleaning->loadProfile(CleaningProfile::Type(4), CleaningProfile::NoOptions);
+    rig->cleaning->startCleaning();
+    const QByteArray job = rig->cleaning->getCurrentJobId();
+    QCOMPARE(rig->work.read(QStringLiteral("ws/cln")), "4\n0\n0\n" + job + "\n");
+
+    QFile file(QStringLiteral("cleaningProfiles/e2l11011.mld"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const int seconds[] = {100, 200, 300, 400, 1000};
+    for (int i = 0; i < 5; ++i) {
+        QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), i + 1, 5000);
+        QCOMPARE(stepRecords().at(i), words(bytes.mid(2 + 100 * i, 100)));
+        QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCleaningState(), int(CleaningManager::Running), 3000);
+        if (i == 2 || i == 4)
+            QCOMPARE(rig->work.read(QStringLiteral("ws/cln")), "4\n0\n" + QByteArray::number(i) + "\n" + job + "\n");
+        if (i < 4) {
+            QVERIFY(board.command(QStringLiteral("advance %1").arg(seconds[i])));
+        }
+    }
+    // The last step: the boiler is flushed once, below 900 s.
+    QTRY_VERIFY_WITH_TIMEOUT(rig->cleaning->getRemainingTime() > 900, 3000);
+    QVERIFY(board.writesTo(242).isEmpty());
+    QVERIFY(board.command(QStringLiteral("advance 150")));
+    QTRY_COMPARE_WITH_TIMEOUT(board.writesTo(242).size(), 1, 3000);
+    QCOMPARE(board.writesTo(242).first().values, QVector<quint16>({12}));
+    QVERIFY(board.logText().contains(QLatin1String("boiler flush requested (12)")));
+    QVERIFY(board.command(QStringLiteral("advance 100")));
+    QVERIFY(board.command(QStringLiteral("advance 900")));
+
+    // Finished: the notice for ten minutes, "ws/cln" gone.
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
+    QCOMPARE(board.registerValue(BoardState), 5);
+    QCOMPARE(rig->cleaning->getCleaningState(), int(CleaningManager::Finished));
+    QVERIFY(rig->notifications->calls.contains(QStringLiteral("notifyTimed 2 600")));
+    QVERIFY(!rig->work.exists(QStringLiteral("ws/cln")));
+    QCOMPARE(board.writesTo(242).size(), 1);
+
+    // Door opened and closed: the user has seen it; the stop record follows.
+    QVERIFY(board.setRegister(DoorInputs, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(rig->oven->isDoorOpen(), 3000);
+    QVERIFY(board.setRegister(DoorInputs, 2));
+    QTRY_COMPARE_WITH_TIMEOUT(confirmed.size(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 6, 3000);
+    QCOMPARE(stepRecords().last().value(0), quint16(2));
+    QCOMPARE(stepRecords().last().value(40), quint16(3000));
+    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 0, 3000);
+}
+
+// Ten minutes of cleaning in a second of real time.
+void TestCleaningBoard::fasterClock()
+{
+    startRig({QStringLiteral("--time-scale"), QStringLiteral("600")});
+    QSignalSpy finished(rig->cleaning, &CleaningManager::cleaningFinished);
+    rig->cleaning->loadProfile(CleaningProfile::ForcedRinse, CleaningProfile::NoOptions);
+    rig->cleaning->startCleaning();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
+}
+
+QTEST_GUILESS_MAIN(TestCleaningBoard)
+#include "tst_cleaningboard.moc"

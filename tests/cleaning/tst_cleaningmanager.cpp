@@ -1,0 +1,656 @@
+// The standard oven's cleaning run: steps sent to the board byte by byte,
+// the board's states followed, user interactions, cancels and the forced
+// rinse, the boiler flush, errors, and the warm-start file that resumes a
+// run after a power loss.
+
+#include "CleaningRig.h"
+#include "StderrCapture.h"
+
+#include "cleaning/UserCleaningProfileManager.h"
+
+#include <QtTest>
+
+using namespace ProfileFiles;
+
+namespace {
+
+// The automatic program "regular, level 1" (type 4): five steps, detergent
+// in step 1, care agent in step 3, restore points at 0, 2 and 4.
+QList<ProfileStep> regularLevel1()
+{
+    ProfileStep s0;
+    s0.duration = 100;
+    s0.restorePoint = true;
+    ProfileStep s1;
+    s1.duration = 200;
+    s1.detergent = 1;
+    ProfileStep s2;
+    s2.duration = 300;
+    s2.restorePoint = true;
+    ProfileStep s3;
+    s3.duration = 400;
+    s3.care = 1;
+    ProfileStep s4;
+    s4.duration = 1000;
+    s4.restorePoint = true;
+    return {s0, s1, s2, s3, s4};
+}
+
+ProfileStep ofType(int type, int duration = 60)
+{
+    ProfileStep s;
+    s.type = type;
+    s.duration = duration;
+    return s;
+}
+
+void writeProgramSet()
+{
+    QVERIFY(write(QStringLiteral("e2l11011.mld"), program(regularLevel1(), 10)));
+    ProfileStep rinse;
+    rinse.duration = 120;
+    ProfileStep rinse2;
+    rinse2.duration = 180;
+    QVERIFY(write(QStringLiteral("fe1011.cln"), program({rinse, rinse2}, 50)));
+    // Water flush: a single step.
+    QVERIFY(write(QStringLiteral("we1011.cln"), program({ofType(0, 600)}, 60)));
+    // Semi-automatic: asks for detergent and care agent between runs.
+    ProfileStep dosing = ofType(0, 200);
+    dosing.detergent = 1;
+    QVERIFY(write(QStringLiteral("me1011.cln"),
+                  program({ofType(0, 100), ofType(7, 1), dosing, ofType(8, 1), ofType(0, 300)}, 70)));
+    // Multi-dosage special: the other requests and a step of a type the
+    // panel does not know.
+    QVERIFY(write(QStringLiteral("ce1011.mld"),
+                  program({ofType(5, 1), ofType(0, 100), ofType(6, 1), ofType(99, 1), ofType(0, 100)}, 80)));
+    ProfileStep addon;
+    addon.duration = 500;
+    QVERIFY(write(QStringLiteral("se1011.cln"), program({addon}, 90)));
+    addon.duration = 700;
+    QVERIFY(write(QStringLiteral("de1011.cln"), program({addon}, 95)));
+}
+
+// The bytes of step index (0-based) of a program file.
+QByteArray stepBytes(const QString& name, int index)
+{
+    QFile file(QStringLiteral("cleaningProfiles/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll().mid(2 + 100 * index, 100);
+}
+
+} // namespace
+
+class TestCleaningManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void runSendsStepsByteForByte();
+    void lastStepMarks_data();
+    void lastStepMarks();
+    void interactions_data();
+    void interactions();
+    void refillErrorsFilteredWhileRunning();
+    void cancel_data();
+    void cancel();
+    void boilerFlush_data();
+    void boilerFlush();
+    void loadingDuringRunRefused();
+    void unknownStepTypeSkipped();
+    void forcedRinseDuration();
+    void warmstartFile();
+    void needsToContinue_data();
+    void needsToContinue();
+    void resume_data();
+    void resume();
+    void noWarmstartSendsStop();
+    void resumeLeavesAStartedRunAlone();
+    void userProgramsKeepLoadedProfile();
+
+private:
+    std::unique_ptr<CleaningRig> rig;
+    void makeRig(bool boiler = true, bool safeCooldown = false)
+    {
+        rig.reset();
+        rig = std::make_unique<CleaningRig>(boiler, safeCooldown);
+        writeProgramSet();
+        rig->configure();
+    }
+    void start(int type, int options = 0)
+    {
+        rig->manager->loadProfile(CleaningProfile::Type(type), CleaningProfile::Options(options));
+        rig->manager->startCleaning();
+    }
+    void play(const QStringList& events);
+};
+
+void TestCleaningManager::play(const QStringList& events)
+{
+    for (const QString& event : events) {
+        const QStringList p = event.split(QLatin1Char(':'));
+        const QString& what = p.first();
+        if (what == QLatin1String("start"))
+            start(p.value(1).toInt(), p.value(2).toInt());
+        else if (what == QLatin1String("board"))
+            rig->link.board(p.value(1).toInt(), p.value(2, QStringLiteral("5000")).toInt());
+        else if (what == QLatin1String("open"))
+            rig->link.door(true);
+        else if (what == QLatin1String("close"))
+            rig->link.door(false);
+        else if (what == QLatin1String("error"))
+            rig->errors->createError(p.value(1).toInt(), 0, 0, 0);
+        else if (what == QLatin1String("confirm"))
+            rig->manager->userInteractionDone();
+        else if (what == QLatin1String("doortimer"))
+            rig->doorTimer->fire();
+        else if (what == QLatin1String("cancel"))
+            rig->manager->cancelCleaning();
+        else if (what == QLatin1String("service"))
+            rig->manager->cancelCleaningByService();
+        else if (what == QLatin1String("stop"))
+            rig->manager->stopCleaning();
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown event ") + event));
+    }
+}
+
+void TestCleaningManager::runSendsStepsByteForByte()
+{
+    makeRig();
+    QSignalSpy started(rig->manager.get(), &CleaningManager::cleaningStarted);
+    QSignalSpy finished(rig->manager.get(), &CleaningManager::cleaningFinished);
+    QSignalSpy confirmed(rig->manager.get(), &CleaningManager::cleaningFinishConfirmed);
+    QSignalSpy steps(rig->manager.get(), &CleaningManager::stepIndexChanged);
+
+    start(4);
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Running));
+    QCOMPARE(rig->manager->getCurrentProfileName(), QStringLiteral("e2l11011.mld"));
+    QCOMPARE(rig->manager->getTotalCleaningDuration(), 2000);
+    const QByteArray job = rig->manager->getCurrentJobId();
+    QVERIFY(job.startsWith('{') && job.endsWith('}'));
+    QCOMPARE(rig->warmstart(), "4\n0\n0\n" + job + "\n");
+
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(rig->link.records.size(), i + 1);
+        QCOMPARE(rig->link.records.last(), record(stepBytes(QStringLiteral("e2l11011.mld"), i)));
+        rig->link.board(1, 50);
+        rig->link.board(i == 4 ? 5 : 3, 0);
+        if (i == 2) // a restore point: the file follows
+            QCOMPARE(rig->warmstart(), "4\n0\n2\n" + job + "\n");
+    }
+    QCOMPARE(rig->link.records.size(), 5);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Finished));
+    QVERIFY(!rig->work.exists(QStringLiteral("ws/cln")));
+    QCOMPARE(steps.last().first().toInt(), 4);
+
+    // Closing the door confirms: the stop record goes to the board.
+    rig->link.door(true);
+    rig->link.door(false);
+    QCOMPARE(confirmed.size(), 1);
+    QCOMPARE(rig->link.records.last(), SibAdapter::CleaningProcess::createStopCleaning());
+    QCOMPARE(rig->link.records.last().word(0), 2);
+    QCOMPARE(rig->link.records.last().word(40), 3000);
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Idle));
+    QVERIFY(rig->manager->getCurrentJobId().isEmpty());
+}
+
+void TestCleaningManager::lastStepMarks_data()
+{
+    QTest::addColumn<QList<int>>("lastIndexes");
+    QTest::addColumn<int>("sentLast");
+
+    // Steps numbered 1..n; the first step's last-step byte as written.
+    QTest::newRow("only step, marked last: unchanged") << QList<int>{1} << 1;
+    QTest::newRow("first marked last of three: raised") << QList<int>{1, 3, 3} << 3;
+    QTest::newRow("first marked 4 of 4 but more follow") << QList<int>{4, 4} << 5;
+    QTest::newRow("not marked last") << QList<int>{2, 2} << 2;
+}
+
+void TestCleaningManager::lastStepMarks()
+{
+    QFETCH(QList<int>, lastIndexes);
+    QFETCH(int, sentLast);
+    makeRig();
+    QList<ProfileStep> steps;
+    for (int last : lastIndexes) {
+        ProfileStep s;
+        s.last = last;
+        steps << s;
+    }
+    QList<QByteArray> bytes;
+    for (int i = 0; i < steps.size(); ++i) {
+        steps[i].index = i == 0 ? lastIndexes.first() : i + 1;
+        if (i == 0 && lastIndexes.first() != 1 && lastIndexes.first() != 4)
+            steps[i].index = 1;
+        bytes << step(steps[i]);
+    }
+    QVERIFY(write(QStringLiteral("e1l11011.mld"), file(bytes)));
+    start(0);
+    QCOMPARE(rig->link.records.size(), 1);
+    QCOMPARE(rig->link.records.first().word(1) >> 8, sentLast);
+    // Everything else is the file's.
+    QByteArray expected = bytes.first();
+    expected[3] = char(sentLast);
+    QCOMPARE(rig->link.records.first(), record(expected));
+}
+
+void TestCleaningManager::interactions_data()
+{
+    QTest::addColumn<bool>("safeCooldown");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<int>("cleaning");
+    QTest::addColumn<int>("notification");
+    QTest::addColumn<QList<int>>("words");
+    QTest::addColumn<QString>("stderrText");
+
+    const QStringList semi = {"start:15", "board:1", "board:3"}; // now at the add-flasks request
+    QTest::newRow("add request (semi-automatic): add detergent") << false << semi << 6 << 4 << QList<int>{0, 7} << "";
+    QTest::newRow("board waits: door timer runs, nothing else")
+        << false << (semi + QStringList{"board:2"}) << 6 << 4 << QList<int>{0, 7} << "";
+    QTest::newRow("confirmed on screen: next step")
+        << false << (semi + QStringList{"board:2", "confirm"}) << 1 << 0 << QList<int>{0, 7, 0} << "";
+    QTest::newRow("door opened during the request: cleared, not advanced")
+        << false << (semi + QStringList{"board:2", "open", "close"}) << 6 << 0 << QList<int>{0, 7} << "";
+    QTest::newRow("door open 30 s: close the door; closing confirms")
+        << false << (QStringList{"open"} + semi + QStringList{"board:2", "doortimer"}) << 6 << 1 << QList<int>{0, 7}
+        << "";
+    QTest::newRow("closing the door confirms the request")
+        << false << (QStringList{"open"} + semi + QStringList{"board:2", "doortimer", "close"}) << 1 << 0
+        << QList<int>{0, 7, 0} << "";
+    QTest::newRow("door timer with the door closed: nothing")
+        << false << (semi + QStringList{"board:2", "doortimer"}) << 6 << 4 << QList<int>{0, 7} << "";
+    QTest::newRow("care request (semi-automatic): add care agent")
+        << false << (semi + QStringList{"board:2", "confirm", "board:1", "board:3"}) << 6 << 5
+        << QList<int>{0, 7, 0, 8} << "";
+    QTest::newRow("special: add detergent, add rinse")
+        << false << QStringList{"start:13"} << 6 << 4 << QList<int>{7} << "";
+    QTest::newRow("special care request")
+        << false << QStringList{"start:13", "board:2", "confirm", "board:1", "board:3"} << 6 << 5
+        << QList<int>{7, 0, 8} << "";
+    QTest::newRow("board waits on an ordinary step: close the door")
+        << false << QStringList{"start:4", "board:1", "board:2"} << 1 << 1 << QList<int>{0} << "";
+    QTest::newRow("water missing")
+        << false << QStringList{"start:4", "board:1", "error:1"} << 6 << 8 << QList<int>{0} << "";
+    QTest::newRow("water refilled: the step again")
+        << false << QStringList{"start:4", "board:1", "error:1", "confirm"} << 1 << 0 << QList<int>{0, 0} << "";
+    QTest::newRow("detergent refilled: step and prime")
+        << false << QStringList{"start:4", "board:1", "error:58", "confirm"} << 1 << 0 << QList<int>{0, 0, 3} << "";
+    QTest::newRow("prime done: the step again, not the next")
+        << false << QStringList{"start:4", "board:1", "error:58", "confirm", "board:1", "board:3"} << 1 << 0
+        << QList<int>{0, 0, 3, 0} << "";
+    QTest::newRow("care agent refilled")
+        << false << QStringList{"start:4", "board:1", "error:59", "confirm"} << 1 << 0 << QList<int>{0, 0, 3} << "";
+    QTest::newRow("detergent error while idle: ignored") << false << QStringList{"error:58"} << 0 << 0 << QList<int>{}
+                                                         << "";
+    QTest::newRow("other error: ignored") << false << QStringList{"start:4", "board:1", "error:17"} << 1 << 0
+                                          << QList<int>{0} << "";
+    QTest::newRow("board 4: open the door to cool")
+        << false << QStringList{"start:4", "board:1", "board:4"} << 8 << 2 << QList<int>{0} << "";
+    QTest::newRow("board 4, door opened: cooling")
+        << false << QStringList{"start:4", "board:1", "board:4", "open"} << 8 << 0 << QList<int>{0} << "";
+    QTest::newRow("board 4 with safe cool-down")
+        << true << QStringList{"start:4", "board:1", "board:4"} << 8 << 14 << QList<int>{0} << "";
+    QTest::newRow("board 6: problem") << false << QStringList{"start:4", "board:1", "board:6"} << 5 << 0
+                                      << QList<int>{0} << "";
+    QTest::newRow("board 7: problem") << false << QStringList{"start:4", "board:1", "board:7"} << 5 << 0
+                                      << QList<int>{0} << "";
+    QTest::newRow("board 9: unhandled") << false << QStringList{"start:4", "board:1", "board:9"} << 1 << 0
+                                        << QList<int>{0} << "UNHANDLED CLNS: 9\n";
+    QTest::newRow("same board state twice: once")
+        << false << QStringList{"start:4", "board:1", "board:3", "board:3:10"} << 1 << 0 << QList<int>{0, 0} << "";
+}
+
+void TestCleaningManager::interactions()
+{
+    QFETCH(bool, safeCooldown);
+    QFETCH(QStringList, events);
+    QFETCH(int, cleaning);
+    QFETCH(int, notification);
+    QFETCH(QList<int>, words);
+    QFETCH(QString, stderrText);
+
+    makeRig(true, safeCooldown);
+    StderrCapture err;
+    play(events);
+    QCOMPARE(rig->manager->getCleaningState(), cleaning);
+    QCOMPARE(rig->manager->getNotificationState(), notification);
+    QCOMPARE(rig->link.processWords(), words);
+    if (!stderrText.isEmpty())
+        QVERIFY2(err.text().contains(stderrText.toUtf8()), err.text().constData());
+    if (events.contains(QStringLiteral("board:2")) && notification >= 4 && notification <= 7)
+        QVERIFY(rig->doorTimer->isActive());
+    if (cleaning == 5)
+        QVERIFY(rig->manager->isCleaningProblem());
+}
+
+void TestCleaningManager::refillErrorsFilteredWhileRunning()
+{
+    makeRig();
+    start(4);
+    QSignalSpy detected(rig->errors.get(), &ErrorHandler::errorDetected);
+    // Reported by the board: announced, kept out of the error list.
+    rig->link.statusCycle(SibAdapter::ErrorInfo(SibAdapter::ErrorInfo::Status(2), 58, 0, 0, 0));
+    QCOMPARE(detected.size(), 1);
+    QCOMPARE(rig->errors->getNumOfErrors(), 0);
+    QCOMPARE(rig->manager->getNotificationState(), int(CleaningManager::NeedsDetergent));
+    rig->manager->stopCleaning();
+    rig->link.statusCycle(SibAdapter::ErrorInfo(SibAdapter::ErrorInfo::Status(2), 59, 0, 0, 0));
+    QCOMPARE(rig->errors->getNumOfErrors(), 1);
+}
+
+void TestCleaningManager::cancel_data()
+{
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<int>("cleaning");
+    QTest::addColumn<QList<int>>("words");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("stoppable");
+    QTest::addColumn<int>("canceled");
+    QTest::addColumn<bool>("warmstartKept");
+
+    QTest::newRow("before dosing: cancel record 14")
+        << QStringList{"start:4", "board:1", "cancel"} << 7 << QList<int>{0, 14} << 4 << true << 1 << false;
+    QTest::newRow("before dosing: idle once the board is")
+        << QStringList{"start:4", "board:1", "cancel", "board:0"} << 0 << QList<int>{0, 14} << 4 << true << 1
+        << false;
+    QTest::newRow("after dosing: the forced rinse at once")
+        << QStringList{"start:4", "board:1", "board:3", "cancel"} << 1 << QList<int>{0, 0, 0} << 17 << false << 1
+        << true;
+    QTest::newRow("forced rinse cannot be stopped")
+        << QStringList{"start:4", "board:1", "board:3", "cancel", "cancel"} << 1 << QList<int>{0, 0, 0} << 17 << false
+        << 2 << true;
+    QTest::newRow("after dosing with a problem: rinse once the board is idle")
+        << QStringList{"start:4", "board:1", "board:3", "board:6", "cancel"} << 7 << QList<int>{0, 0} << 4 << true << 1
+        << false;
+    QTest::newRow("problem, then idle: the forced rinse")
+        << QStringList{"start:4", "board:1", "board:3", "board:6", "cancel", "board:0"} << 1 << QList<int>{0, 0, 0}
+        << 17 << false << 1 << true;
+    QTest::newRow("service cancel: record 13, no rinse")
+        << QStringList{"start:4", "board:1", "board:3", "service"} << 7 << QList<int>{0, 0, 13} << 4 << true << 1
+        << false;
+    QTest::newRow("not running: nothing") << QStringList{"cancel"} << 0 << QList<int>{} << 0 << true << 0 << false;
+}
+
+void TestCleaningManager::cancel()
+{
+    QFETCH(QStringList, events);
+    QFETCH(int, cleaning);
+    QFETCH(QList<int>, words);
+    QFETCH(int, type);
+    QFETCH(bool, stoppable);
+    QFETCH(int, canceled);
+    QFETCH(bool, warmstartKept);
+
+    makeRig();
+    QSignalSpy cancels(rig->manager.get(), &CleaningManager::cleaningCanceled);
+    play(events);
+    QCOMPARE(rig->manager->getCleaningState(), cleaning);
+    QCOMPARE(rig->link.processWords(), words);
+    QCOMPARE(int(rig->manager->getCurrentProfile()->getType()), type);
+    QCOMPARE(rig->manager->isStoppable(), stoppable);
+    QCOMPARE(cancels.size(), canceled);
+    QCOMPARE(rig->work.exists(QStringLiteral("ws/cln")), warmstartKept);
+    if (type == 17) {
+        // The rinse runs its own steps, marked with its mode.
+        QCOMPARE(rig->link.records.last().word(43), 17);
+        QVERIFY(rig->manager->isForcedRinsing());
+        QCOMPARE(rig->manager->getNotificationState(), int(CleaningManager::ForcedRinsePending));
+        QVERIFY(rig->warmstart().startsWith("17\n0\n0\n"));
+    }
+}
+
+void TestCleaningManager::boilerFlush_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<bool>("boiler");
+    QTest::addColumn<QList<int>>("remaining");
+    QTest::addColumn<int>("flushAt"); // the status that flushes; -1 none
+
+    const QList<int> down = {1000, 950, 899, 500, 10};
+    QTest::newRow("automatic: below 900 s, once") << 0 << 0 << true << down << 2;
+    // The add-on's time counts towards the remaining time and the threshold.
+    QTest::newRow("with steam disinfection: 900 + 500") << 0 << 1 << true << QList<int>{1000, 901, 899, 10} << 2;
+    QTest::newRow("with drying: 900 + 700") << 0 << 2 << true << QList<int>{1000, 901, 899, 10} << 2;
+    QTest::newRow("no boiler") << 0 << 0 << false << down << -1;
+    for (int type : {12, 13, 14, 15, 17})
+        QTest::newRow(qPrintable(QStringLiteral("type %1").arg(type))) << type << 0 << true << down << -1;
+}
+
+void TestCleaningManager::boilerFlush()
+{
+    QFETCH(int, type);
+    QFETCH(int, options);
+    QFETCH(bool, boiler);
+    QFETCH(QList<int>, remaining);
+    QFETCH(int, flushAt);
+
+    makeRig(boiler);
+    // One step of 1000 s for every type.
+    const QStringList names = {"e1l11011.mld", "we1011.cln", "ce1011.mld", "ce1011.sld", "me1011.cln", "fe1011.cln"};
+    for (const QString& name : names)
+        QVERIFY(write(name, program({ofType(0, 1000)})));
+    start(type, options);
+    QVERIFY(rig->manager->isRunning());
+    for (int i = 0; i < remaining.size(); ++i) {
+        rig->link.board(1, remaining.at(i));
+        QCOMPARE(rig->link.count(QStringLiteral("sendBoilerFlush")), i >= flushAt && flushAt >= 0 ? 1 : 0);
+    }
+    if (flushAt >= 0)
+        QCOMPARE(rig->link.callsTo(QStringLiteral("sendBoilerFlush")), QStringList{QStringLiteral("sendBoilerFlush 12")});
+}
+
+void TestCleaningManager::loadingDuringRunRefused()
+{
+    makeRig();
+    start(4);
+    StderrCapture err;
+    QSignalSpy total(rig->manager.get(), &CleaningManager::totalTimeChanged);
+    rig->manager->loadProfile(CleaningProfile::WaterFlush, CleaningProfile::NoOptions);
+    rig->manager->startCleaning();
+    QCOMPARE(int(rig->manager->getCurrentProfile()->getType()), 4);
+    QCOMPARE(total.size(), 0);
+    QCOMPARE(rig->link.records.size(), 1);
+    QVERIFY(!err.text().isEmpty());
+    // After the run, loading works again.
+    rig->manager->stopCleaning();
+    rig->manager->loadProfile(CleaningProfile::WaterFlush, CleaningProfile::NoOptions);
+    QCOMPARE(int(rig->manager->getCurrentProfile()->getType()), 12);
+}
+
+void TestCleaningManager::unknownStepTypeSkipped()
+{
+    makeRig();
+    StderrCapture err;
+    play({"start:13", "confirm", "board:1", "board:3", "confirm"});
+    // ProfileStep 3 has type 99: skipped, the last step runs.
+    QCOMPARE(rig->manager->getCurrentStepIndex(), 4);
+    QCOMPARE(rig->link.processWords(), (QList<int>{7, 0, 8, 0}));
+    QCOMPARE(rig->link.records.last(), record(stepBytes(QStringLiteral("ce1011.mld"), 4)));
+    QVERIFY2(err.text().contains("unknown process type 99"), err.text().constData());
+}
+
+void TestCleaningManager::forcedRinseDuration()
+{
+    rig.reset();
+    rig = std::make_unique<CleaningRig>();
+    QSignalSpy config(rig->manager.get(), &CleaningManager::configChanged);
+    rig->configure();
+    // No forced-rinse file: none on this oven.
+    QVERIFY(!rig->manager->isForcedRinsingAvailable());
+    QVERIFY(config.size() >= 1);
+    writeProgramSet();
+    rig->configure();
+    QCOMPARE(rig->manager->getForcedRinseDuration(), 300);
+    QVERIFY(rig->manager->isForcedRinsingAvailable());
+
+    // Stoppable while more than the rinse is left.
+    start(4);
+    rig->link.board(1, 100);
+    QVERIFY(rig->manager->isStoppable());
+    for (int i = 0; i < 4; ++i) {
+        rig->link.board(3, 0);
+        rig->link.board(1, 1000);
+    }
+    rig->link.board(1, 300);
+    QVERIFY(!rig->manager->isStoppable());
+}
+
+void TestCleaningManager::warmstartFile()
+{
+    makeRig();
+    // A user program without add-ons carries options -1: stored as 0.
+    start(4, -1);
+    QVERIFY(rig->warmstart().startsWith("4\n0\n0\n{"));
+    QVERIFY(rig->warmstart().endsWith("}\n"));
+    rig->manager->stopCleaning();
+    QVERIFY(!rig->work.exists(QStringLiteral("ws/cln")));
+
+    start(4, 3);
+    QVERIFY(rig->warmstart().startsWith("4\n3\n0\n"));
+    QVERIFY(!rig->work.exists(QStringLiteral("ws/cln.tmp")));
+    rig->manager->cancelCleaningByService();
+    QVERIFY(!rig->work.exists(QStringLiteral("ws/cln")));
+}
+
+void TestCleaningManager::needsToContinue_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("configured");
+    QTest::addColumn<bool>("expected");
+    QTest::addColumn<bool>("reported");
+
+    QTest::newRow("none") << QByteArray() << true << false << false;
+    QTest::newRow("valid") << QByteArray("4\n0\n2\n{job}\n") << true << true << false;
+    QTest::newRow("spaces around numbers") << QByteArray(" 4 \n 0\n2 \n{job}\n") << true << true << false;
+    QTest::newRow("type 18") << QByteArray("18\n0\n0\n{job}\n") << true << false << true;
+    QTest::newRow("options 4") << QByteArray("4\n4\n0\n{job}\n") << true << false << true;
+    QTest::newRow("options -1") << QByteArray("4\n-1\n0\n{job}\n") << true << false << true;
+    QTest::newRow("restore point 256") << QByteArray("4\n0\n256\n{job}\n") << false << false << true;
+    QTest::newRow("restore point past the program") << QByteArray("4\n0\n5\n{job}\n") << true << false << true;
+    QTest::newRow("past the program, configuration not known yet") << QByteArray("4\n0\n5\n{job}\n") << false << true
+                                                                   << false;
+    QTest::newRow("program missing") << QByteArray("3\n0\n0\n{job}\n") << true << false << true;
+}
+
+void TestCleaningManager::needsToContinue()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, configured);
+    QFETCH(bool, expected);
+    QFETCH(bool, reported);
+
+    rig.reset();
+    rig = std::make_unique<CleaningRig>();
+    writeProgramSet();
+    if (configured)
+        rig->configure();
+    if (!content.isEmpty())
+        QVERIFY(rig->work.write(QStringLiteral("ws/cln"), content));
+    StderrCapture err;
+    QCOMPARE(rig->manager->needsToContinueCleaning(), expected);
+    QCOMPARE(!err.text().isEmpty(), reported);
+    // Whatever it holds, the file stays.
+    QCOMPARE(rig->work.exists(QStringLiteral("ws/cln")), !content.isEmpty());
+}
+
+void TestCleaningManager::resume_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("forcedRinseNeeded");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("before the first dosing") << QByteArray("4\n0\n0\n{job}\n") << 0 << false << "e2l11011.mld";
+    QTest::newRow("at the dosing step") << QByteArray("4\n0\n1\n{job}\n") << 1 << true << "e2l11011.mld";
+    QTest::newRow("after dosing") << QByteArray("4\n0\n2\n{job}\n") << 2 << true << "e2l11011.mld";
+    QTest::newRow("a program that never doses") << QByteArray("12\n0\n0\n{job}\n") << 0 << false << "we1011.cln";
+    QTest::newRow("the forced rinse") << QByteArray("17\n0\n1\n{job}\n") << 1 << false << "fe1011.cln";
+}
+
+void TestCleaningManager::resume()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, step);
+    QFETCH(bool, forcedRinseNeeded);
+    QFETCH(QString, file);
+
+    makeRig();
+    QVERIFY(rig->work.write(QStringLiteral("ws/cln"), content));
+    QVERIFY(rig->manager->needsToContinueCleaning());
+    QSignalSpy started(rig->manager.get(), &CleaningManager::cleaningStarted);
+    QSignalSpy warmstarted(rig->manager.get(), &CleaningManager::cleaningWarmstarted);
+    rig->manager->resumeCleaningAfterPoweroff();
+    QVERIFY(rig->resumeTimer->isActive());
+    QCOMPARE(rig->resumeTimer->interval(), 3000);
+    QVERIFY(rig->link.records.isEmpty());
+
+    QVERIFY(rig->resumeTimer->fire());
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(warmstarted.size(), 1);
+    QCOMPARE(rig->manager->getCurrentStepIndex(), step);
+    QCOMPARE(rig->manager->getCurrentJobId(), QByteArray("{job}"));
+    QCOMPARE(rig->manager->isForcedRinseNeeded(), forcedRinseNeeded);
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Running));
+    QCOMPARE(rig->link.records.size(), 1);
+    QByteArray expected = stepBytes(file, step);
+    if (file == QLatin1String("fe1011.cln"))
+        expected[86] = char(17);
+    QCOMPARE(rig->link.records.first(), record(expected));
+    if (file == QLatin1String("fe1011.cln")) {
+        QVERIFY(rig->manager->isForcedRinsing());
+        QVERIFY(!rig->manager->isStoppable());
+        QCOMPARE(rig->manager->getNotificationState(), int(CleaningManager::ForcedRinsePending));
+    }
+}
+
+void TestCleaningManager::noWarmstartSendsStop()
+{
+    makeRig();
+    QVERIFY(rig->work.write(QStringLiteral("ws/cln"), "18\n0\n0\n{job}\n"));
+    rig->manager->resumeCleaningAfterPoweroff();
+    StderrCapture err;
+    QVERIFY(rig->resumeTimer->fire());
+    // Out of range: nothing resumes, the file stays.
+    QVERIFY(rig->link.records.isEmpty());
+    QVERIFY(rig->work.exists(QStringLiteral("ws/cln")));
+    rig->manager->noWarmstart();
+    QCOMPARE(rig->link.records, QList<SibAdapter::CleaningProcess>{SibAdapter::CleaningProcess::createStopCleaning()});
+}
+
+// Started on the screen before the resume delay ran out: that run stays.
+void TestCleaningManager::resumeLeavesAStartedRunAlone()
+{
+    makeRig();
+    QVERIFY(rig->work.write(QStringLiteral("ws/cln"), "4\n0\n2\n{job}\n"));
+    rig->manager->resumeCleaningAfterPoweroff();
+    start(12);
+    StderrCapture err;
+    QVERIFY(rig->resumeTimer->fire());
+    QCOMPARE(rig->link.records.size(), 1);
+    QCOMPARE(int(rig->manager->getCurrentProfile()->getType()), 12);
+    QVERIFY(rig->manager->getCurrentJobId() != QByteArray("{job}"));
+    QVERIFY(!err.text().isEmpty());
+}
+
+// A program's duration is found aside: the selection on screen stays loaded.
+void TestCleaningManager::userProgramsKeepLoadedProfile()
+{
+    makeRig();
+    rig->manager->loadProfile(CleaningProfile::WaterFlush, CleaningProfile::NoOptions);
+    UserCleaningProfile program;
+    program.setName(QStringLiteral("Evening"));
+    program.setCleaningProfileId(4);
+    program.setOptions(1);
+    rig->manager->getUserCleaningProfileManager()->addProfile(program);
+    QCOMPARE(rig->manager->getUserCleaningProfileManager()->getProfile(0).getDuration(), 2500);
+    QCOMPARE(int(rig->manager->getCurrentProfile()->getType()), 12);
+    QCOMPARE(rig->manager->getProfileDuration(CleaningProfile::Type(4), CleaningProfile::SteamDisinfectionAndDrying),
+             3200);
+}
+
+QTEST_GUILESS_MAIN(TestCleaningManager)
+#include "tst_cleaningmanager.moc"

@@ -1,0 +1,502 @@
+// The cleaning pages in QML over the real controller and cleaning manager
+// (board, door and errors played by the test): the pages load without a
+// warning, the main page offers cleaning only where the forced rinse
+// exists, a cleaning is walked from Start through an add request to its
+// end, the service cancel asks for a service code, and the settings page
+// switches choices off. With KAVREL_CLEANING_SCREENSHOTS set to a folder,
+// every state is saved there upright and turned.
+
+#include "CleaningRig.h"
+#include "LayoutCheck.h"
+#include "Panel.h"
+#include "QmlTestSupport.h"
+
+#include "cleaning/CleaningViewController.h"
+#include "cleaning/UserCleaningProfileManager.h"
+#include "core/UtilitiesInitializer.h"
+#include "oven/OvenViewController.h"
+
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QtTest>
+
+#include <memory>
+
+using namespace ProfileFiles;
+using namespace QmlTestSupport;
+
+namespace {
+
+// The page margin (Theme.margin), kept below an item scrolled into view.
+constexpr qreal pageMargin = 16;
+
+// The notification controller as the cleaning page uses it.
+class FakeNotices : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isDeviceBusy READ isDeviceBusy CONSTANT)
+    Q_PROPERTY(int showCleaningDialog READ level CONSTANT)
+public:
+    bool isDeviceBusy() const { return false; }
+    int level() const { return 0; }
+    int notices = 0;
+    int stops = 0;
+    Q_INVOKABLE void setShowCleaningDialog(int) {}
+signals:
+    void notifyNotice();
+    void stop();
+    void startCleaning();
+};
+
+void writeProgramSet()
+{
+    ProfileStep run;
+    run.duration = 600;
+    run.restorePoint = true;
+    ProfileStep dosing = run;
+    dosing.detergent = 1;
+    QVERIFY(write(QStringLiteral("e2l11011.mld"), program({run, dosing, run})));
+    ProfileStep flasks;
+    flasks.type = 7;
+    flasks.duration = 1;
+    ProfileStep descaler = flasks;
+    descaler.type = 8;
+    QVERIFY(write(QStringLiteral("me1011.cln"), program({run, flasks, dosing, descaler, run})));
+    QVERIFY(write(QStringLiteral("fe1011.cln"), program({run})));
+    QVERIFY(write(QStringLiteral("we1011.cln"), program({run})));
+}
+
+} // namespace
+
+class TestCleaningQml : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void mainPageOffersCleaningWithForcedRinse_data();
+    void mainPageOffersCleaningWithForcedRinse();
+    void tabsAndChoices();
+    void walkStartAddRequestFinish();
+    void stopAsksFirst();
+    void serviceCancelAsksForServiceCode();
+    void userProgramsAndSchedule();
+    void settingsPageSwitchesOff();
+    void turnedPanel();
+    void widePanel();
+
+private:
+    // Shows the panel on the cleaning screen.
+    void showCleaning();
+    // From the cleaning screen: regular cleaning, level 1, started and
+    // running its first step.
+    void startRegularLevel1();
+    QQuickItem* item(const char* name) const { return panel->item(QLatin1String(name)); }
+    bool click(const char* name) { return touch(item(name)); }
+    // Scrolls the item into view, waits for dialogs still fading out (they
+    // take touches until they are gone), and touches it.
+    bool touch(QQuickItem* target);
+    void settle();
+    QString uiState() const { return controller->getUiState(); }
+    // Renders the panel, checks it, and keeps a picture when asked to.
+    void shoot(const QString& name);
+
+    std::unique_ptr<UtilitiesInitializer> utilities;
+    std::unique_ptr<CleaningRig> rig;
+    std::unique_ptr<CleaningViewController> controller;
+    std::unique_ptr<OvenViewController> ovenController;
+    std::unique_ptr<FakeNotices> notices;
+    std::unique_ptr<Panel> panel;
+    QString shots;
+};
+
+void TestCleaningQml::initTestCase()
+{
+    prepare();
+    utilities = std::make_unique<UtilitiesInitializer>();
+    shots = qEnvironmentVariable("KAVREL_CLEANING_SCREENSHOTS");
+}
+
+void TestCleaningQml::init()
+{
+    rig = std::make_unique<CleaningRig>();
+    writeProgramSet();
+    rig->configure();
+    rig->manager->init();
+    controller = std::make_unique<CleaningViewController>(rig->manager.get());
+    controller->setUserManager(nullptr);
+    ovenController = std::make_unique<OvenViewController>(*rig->oven);
+    notices = std::make_unique<FakeNotices>();
+    connect(notices.get(), &FakeNotices::notifyNotice, this, [this] { ++notices->notices; });
+    connect(notices.get(), &FakeNotices::stop, this, [this] { ++notices->stops; });
+    panel = std::make_unique<Panel>();
+    controller->setUserManager(&panel->users);
+}
+
+void TestCleaningQml::cleanup()
+{
+    QMLTEST_VERIFY_NO_WARNINGS();
+    panel.reset();
+    notices.reset();
+    ovenController.reset();
+    controller.reset();
+    rig.reset();
+}
+
+void TestCleaningQml::showCleaning()
+{
+    QVERIFY(panel->load(Panel::mainUrl(), {{QStringLiteral("cleaningViewController"), controller.get()},
+                                           {QStringLiteral("ovenViewController"), ovenController.get()},
+                                           {QStringLiteral("notification"), notices.get()}}));
+    QVERIFY(click("cleaningButton"));
+    QCOMPARE(panel->pageName(), QStringLiteral("cleaningPage"));
+    QVERIFY(controller->isInScreen());
+}
+
+void TestCleaningQml::startRegularLevel1()
+{
+    showCleaning();
+    QVERIFY(click("soilingLevel1"));
+    QVERIFY(click("detergentLevel2"));
+    QVERIFY(click("startButton"));
+    rig->link.door(true);
+    rig->link.door(false);
+    rig->link.board(1, 600);
+    QVERIFY(rig->manager->isRunning());
+}
+
+void TestCleaningQml::settle()
+{
+    for (QQuickItem* i : allItems(panel->root())) {
+        const QVariant opened = i->property("opened");
+        if (!opened.isValid())
+            continue;
+        if (opened.toBool())
+            QTRY_COMPARE(i->opacity(), qreal(1));
+        else
+            QTRY_VERIFY(!i->isVisible());
+    }
+}
+
+bool TestCleaningQml::touch(QQuickItem* target)
+{
+    if (!target || !target->isEnabled())
+        return false;
+    settle();
+    // Positioners place items that just appeared while a frame is prepared.
+    renderFrame(panel->view.get());
+    for (QQuickItem* up = target->parentItem(); up; up = up->parentItem()) {
+        if (!up->inherits("QQuickFlickable"))
+            continue;
+        auto* content = up->property("contentItem").value<QQuickItem*>();
+        const QPointF at = target->mapToItem(content, QPointF(0, 0));
+        const qreal height = up->height();
+        const qreal contentY = up->property("contentY").toReal();
+        if (at.y() < contentY || at.y() + target->height() > contentY + height) {
+            const qreal most = qMax(0.0, up->property("contentHeight").toReal() - height);
+            up->setProperty("contentY", qBound(0.0, at.y() + target->height() - height + pageMargin, most));
+        }
+        break;
+    }
+    renderFrame(panel->view.get());
+    tap(panel->view.get(), target);
+    return true;
+}
+
+void TestCleaningQml::shoot(const QString& name)
+{
+    settle();
+    const QImage frame = renderFrame(panel->view.get());
+    QVERIFY(!frame.isNull());
+    const QStringList problems = LayoutCheck::problems(panel->any(QStringLiteral("appWindow")));
+    QVERIFY2(problems.isEmpty(), qPrintable(name + QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
+    if (!shots.isEmpty())
+        QVERIFY(frame.save(QDir(shots).filePath(name + QStringLiteral(".png"))));
+}
+
+void TestCleaningQml::mainPageOffersCleaningWithForcedRinse_data()
+{
+    QTest::addColumn<bool>("rinseFile");
+    QTest::newRow("forced rinse installed") << true;
+    QTest::newRow("no forced rinse") << false;
+}
+
+void TestCleaningQml::mainPageOffersCleaningWithForcedRinse()
+{
+    QFETCH(bool, rinseFile);
+    if (!rinseFile) {
+        QVERIFY(QFile::remove(QStringLiteral("cleaningProfiles/fe1011.cln")));
+        rig->configure();
+    }
+    QVERIFY(panel->load(Panel::mainUrl(), {{QStringLiteral("cleaningViewController"), controller.get()}}));
+    QCOMPARE(panel->item(QStringLiteral("cleaningButton")) != nullptr, rinseFile);
+    QQuickItem* cookbook = item("cookbookButton");
+    QVERIFY(cookbook);
+    // Alone, the cookbook takes the row.
+    QCOMPARE(cookbook->width() > panel->root()->width() / 2, !rinseFile);
+}
+
+void TestCleaningQml::tabsAndChoices()
+{
+    showCleaning();
+    // Nothing chosen yet: Start says why it waits.
+    QVERIFY(!item("startButton")->isEnabled());
+    QVERIFY(!panel->text(QStringLiteral("startHint")).isEmpty());
+    shoot(QStringLiteral("cleaning-automatic-empty"));
+
+    QVERIFY(click("soilingLevel1"));
+    QVERIFY(click("detergentLevel2"));
+    QCOMPARE(int(rig->manager->getCurrentProfile()->getType()), 4);
+    QVERIFY(item("startButton")->isEnabled());
+    QCOMPARE(panel->text(QStringLiteral("startHint")), QString());
+    QVERIFY(click("steamDisinfection"));
+    QCOMPARE(int(rig->manager->getCurrentProfile()->getOptions()), 1);
+    shoot(QStringLiteral("cleaning-automatic"));
+
+    QVERIFY(click("waterFlush"));
+    QCOMPARE(int(rig->manager->getCurrentProfile()->getType()), 12);
+    QVERIFY(!item("soilingLevel1")->isEnabled());
+    shoot(QStringLiteral("cleaning-water-flush"));
+
+    QVERIFY(click("tab3"));
+    QCOMPARE(controller->getSelectedTab(), 3);
+    QVERIFY(!item("startButton")->isEnabled());
+    QVERIFY(click("special4"));
+    QCOMPARE(int(rig->manager->getCurrentProfile()->getType()), 15);
+    shoot(QStringLiteral("cleaning-special"));
+
+    QVERIFY(click("tab1"));
+    QVERIFY(item("noPrograms"));
+    shoot(QStringLiteral("cleaning-my-programs-empty"));
+
+    // A program not installed on this oven: Start says so.
+    QVERIFY(click("tab3"));
+    QVERIFY(click("special2"));
+    QVERIFY(!item("startButton")->isEnabled());
+    QVERIFY(panel->text(QStringLiteral("startHint")).contains(QLatin1String("not installed")));
+}
+
+void TestCleaningQml::walkStartAddRequestFinish()
+{
+    showCleaning();
+    QVERIFY(click("tab3"));
+    QVERIFY(click("special4"));
+    QVERIFY(click("startButton"));
+    QVERIFY(panel->opened(QStringLiteral("removeFoodDialog")));
+    QCOMPARE(notices->notices, 1);
+    shoot(QStringLiteral("cleaning-remove-food"));
+    QVERIFY(rig->link.records.isEmpty());
+
+    // Food out, door closed: the cleaning starts.
+    rig->link.door(true);
+    QVERIFY(panel->opened(QStringLiteral("removeFoodDialog")));
+    rig->link.door(false);
+    QVERIFY(!panel->opened(QStringLiteral("removeFoodDialog")));
+    QCOMPARE(notices->stops, 1);
+    QCOMPARE(rig->link.records.size(), 1);
+    QCOMPARE(uiState(), QStringLiteral("progress"));
+    rig->link.board(1, 300);
+    QVERIFY(item("progressPanel"));
+    QVERIFY(item("stopButton"));
+    shoot(QStringLiteral("cleaning-progress"));
+
+    // The add request: a dialog, confirmed on the panel.
+    rig->link.board(3, 0);
+    QCOMPARE(uiState(), QStringLiteral("addDetergent"));
+    QVERIFY(panel->opened(QStringLiteral("stateDialog")));
+    shoot(QStringLiteral("cleaning-add-detergent"));
+    QVERIFY(touch(QmlTestSupport::findVisibleItem(item("stateDialog"), QStringLiteral("acceptButton"))));
+    QCOMPARE(rig->link.processWords(), (QList<int>{0, 7, 0}));
+    QCOMPARE(uiState(), QStringLiteral("progress"));
+    QVERIFY(!panel->opened(QStringLiteral("stateDialog")));
+
+    // Detergent dosed: stopping now means a forced rinse; the stop asks so.
+    rig->link.board(1, 200);
+    QVERIFY(rig->manager->isForcedRinseNeeded());
+    rig->link.board(3, 0);
+    QCOMPARE(uiState(), QStringLiteral("addRinse"));
+    shoot(QStringLiteral("cleaning-add-care"));
+    QVERIFY(touch(QmlTestSupport::findVisibleItem(item("stateDialog"), QStringLiteral("acceptButton"))));
+    rig->link.board(1, 100);
+    rig->link.board(5, 0);
+    QCOMPARE(uiState(), QStringLiteral("finished"));
+    QVERIFY(panel->opened(QStringLiteral("stateDialog")));
+    shoot(QStringLiteral("cleaning-finished"));
+    QVERIFY(touch(QmlTestSupport::findVisibleItem(item("stateDialog"), QStringLiteral("acceptButton"))));
+    QCOMPARE(rig->link.records.last(), SibAdapter::CleaningProcess::createStopCleaning());
+    QCOMPARE(uiState(), QStringLiteral("normal"));
+    QVERIFY(item("tabs"));
+}
+
+void TestCleaningQml::stopAsksFirst()
+{
+    startRegularLevel1();
+    rig->link.board(3, 0);
+    rig->link.board(1, 600);
+    QVERIFY(click("stopButton"));
+    QVERIFY(panel->opened(QStringLiteral("stopDialog")));
+    shoot(QStringLiteral("cleaning-stop"));
+    QVERIFY(touch(QmlTestSupport::findVisibleItem(item("stopDialog"), QStringLiteral("acceptButton"))));
+    // Dosed already: the forced rinse replaces the run, and cannot be left.
+    QVERIFY(rig->manager->isForcedRinsing());
+    rig->link.board(1, 500);
+    QCOMPARE(uiState(), QStringLiteral("forcedRinse"));
+    QVERIFY(item("progressPanel"));
+    QVERIFY(!item("stopButton"));
+    QVERIFY(!item("backButton"));
+    QVERIFY(!item("homeButton")->isEnabled());
+    shoot(QStringLiteral("cleaning-forced-rinse"));
+}
+
+void TestCleaningQml::serviceCancelAsksForServiceCode()
+{
+    startRegularLevel1();
+
+    QQuickItem* corner = panel->any(QStringLiteral("serviceCorner"));
+    QVERIFY(corner);
+    const QPoint at = corner->mapToScene(QPointF(corner->width() / 2, corner->height() / 2)).toPoint();
+    settle();
+    QTest::mouseDClick(panel->view.get(), Qt::LeftButton, {}, at);
+    QVERIFY(panel->opened(QStringLiteral("servicePad")));
+    shoot(QStringLiteral("cleaning-service-code"));
+    // A manager's level is not enough.
+    panel->any(QStringLiteral("servicePad"))->setProperty("code", QStringLiteral("0000"));
+    QMetaObject::invokeMethod(panel->any(QStringLiteral("servicePad")), "accept");
+    QVERIFY(panel->opened(QStringLiteral("servicePad")));
+    QVERIFY(!rig->link.processWords().contains(13));
+    panel->any(QStringLiteral("servicePad"))->setProperty("code", QStringLiteral("730416"));
+    QMetaObject::invokeMethod(panel->any(QStringLiteral("servicePad")), "accept");
+    QCOMPARE(rig->link.processWords().last(), 13);
+}
+
+void TestCleaningQml::userProgramsAndSchedule()
+{
+    showCleaning();
+    QVERIFY(click("soilingLevel1"));
+    QVERIFY(click("detergentLevel2"));
+    QVERIFY(click("saveAsProgram"));
+    QVERIFY(item("newProgramDialog"));
+    panel->any(QStringLiteral("programName"))->setProperty("text", QStringLiteral("Evening <b>clean</b>"));
+    QVERIFY(touch(panel->item(QStringLiteral("picture2"))));
+    shoot(QStringLiteral("cleaning-new-program"));
+    QVERIFY(click("keepButton"));
+    UserCleaningProfileManager* programs = rig->manager->getUserCleaningProfileManager();
+    QCOMPARE(programs->getNumOfProfiles(), 1);
+    QCOMPARE(programs->getProfile(0).getCleaningProfileId(), 4);
+    QVERIFY(programs->getProfile(0).getImageId().startsWith(QLatin1String("cleaningPrograms/")));
+
+    QVERIFY(click("tab1"));
+    QVERIFY(!item("scheduleButton")->isEnabled());
+    QVERIFY(click("userProgram0"));
+    QVERIFY(item("scheduleButton")->isEnabled());
+    // The name is shown as it was typed.
+    QVERIFY(panel->visibleTexts(QStringLiteral("userPrograms")).contains(QStringLiteral("Evening <b>clean</b>")));
+    shoot(QStringLiteral("cleaning-my-programs"));
+
+    QVERIFY(click("scheduleButton"));
+    QVERIFY(item("scheduleDialog"));
+    QCOMPARE(panel->text(QStringLiteral("scheduleName")), QStringLiteral("Evening <b>clean</b>"));
+    QVERIFY(click("day2"));
+    QVERIFY(click("scheduleActive"));
+    QQuickItem* start = item("startTime");
+    QVERIFY(touch(findVisibleItem(start, QStringLiteral("hourUp"))));
+    QVERIFY(touch(findVisibleItem(start, QStringLiteral("minuteUp"))));
+    shoot(QStringLiteral("cleaning-schedule"));
+    QVERIFY(click("saveScheduleButton"));
+    const UserCleaningProfile& saved = programs->getProfile(0);
+    QCOMPARE(saved.getAlarmDays(), 4);
+    QVERIFY(saved.getActive());
+    QCOMPARE(saved.getAlarmTime(), QTime(1, 5));
+    QVERIFY(!item("scheduleDialog"));
+
+    QVERIFY(click("userProgram0"));
+    QVERIFY(click("deleteButton"));
+    QVERIFY(panel->opened(QStringLiteral("deleteDialog")));
+    QVERIFY(touch(QmlTestSupport::findVisibleItem(item("deleteDialog"), QStringLiteral("acceptButton"))));
+    QCOMPARE(programs->getNumOfProfiles(), 0);
+    QVERIFY(item("noPrograms"));
+}
+
+void TestCleaningQml::settingsPageSwitchesOff()
+{
+    QVERIFY(panel->load(Panel::mainUrl(), {{QStringLiteral("cleaningViewController"), controller.get()}}));
+    QVERIFY(click("settingsButton"));
+    QVERIFY(click("entry_cleaning"));
+    QVERIFY(item("cleaningSettingsPage"));
+    shoot(QStringLiteral("cleaning-settings"));
+    QVERIFY(click("switch_expressEnabled"));
+    QVERIFY(!controller->isExpressEnabled());
+    QVERIFY(click("switch_manualModeEnabled"));
+    QVERIFY(!controller->isManualModeEnabled());
+
+    // The cleaning screen no longer offers them.
+    panel->switcher.setScreen(Q9ScreenSwitcher::Cleaning);
+    QCoreApplication::processEvents();
+    QVERIFY(!item("tab3"));
+    QVERIFY(item("detergentLevel2"));
+    QVERIFY(!item("detergentLevel3"));
+}
+
+void TestCleaningQml::turnedPanel()
+{
+    showCleaning();
+    QVERIFY(click("soilingLevel1"));
+    QVERIFY(click("detergentLevel2"));
+    panel->view->rootContext()->setContextProperty(QStringLiteral("systemRotation"), true);
+    QCoreApplication::processEvents();
+    QCOMPARE(panel->root()->width(), qreal(800));
+    shoot(QStringLiteral("cleaning-automatic-rotated"));
+    QVERIFY(click("startButton"));
+    rig->link.door(true);
+    rig->link.door(false);
+    rig->link.board(1, 420);
+    shoot(QStringLiteral("cleaning-progress-rotated"));
+    rig->link.board(6, 0);
+    QCOMPARE(uiState(), QStringLiteral("disabled"));
+    shoot(QStringLiteral("cleaning-problem-rotated"));
+}
+
+// A panel mounted across: 800 x 480, the same pages laid out wide.
+void TestCleaningQml::widePanel()
+{
+    showCleaning();
+    QQmlContext* context = panel->view->rootContext();
+    context->setContextProperty(QStringLiteral("systemWidth"), 800);
+    context->setContextProperty(QStringLiteral("systemHeight"), 480);
+    QTRY_COMPARE(panel->view->size(), QSize(800, 480));
+    shoot(QStringLiteral("cleaning-empty-wide"));
+    QVERIFY(click("soilingLevel1"));
+    QVERIFY(click("detergentLevel2"));
+    QVERIFY(click("steamDisinfection"));
+    shoot(QStringLiteral("cleaning-automatic-wide"));
+    QVERIFY(click("tab3"));
+    shoot(QStringLiteral("cleaning-special-wide"));
+    QVERIFY(click("tab2"));
+    QVERIFY(click("saveAsProgram"));
+    shoot(QStringLiteral("cleaning-new-program-wide"));
+    panel->any(QStringLiteral("programName"))->setProperty("text", QStringLiteral("Wide"));
+    QVERIFY(click("keepButton"));
+    QVERIFY(click("tab1"));
+    QVERIFY(click("userProgram0"));
+    shoot(QStringLiteral("cleaning-my-programs-wide"));
+    QVERIFY(click("scheduleButton"));
+    shoot(QStringLiteral("cleaning-schedule-wide"));
+    QVERIFY(click("saveScheduleButton"));
+    // The saved list comes back without a selection.
+    QVERIFY(!item("startButton")->isEnabled());
+    QVERIFY(click("userProgram0"));
+    QVERIFY(click("startButton"));
+    shoot(QStringLiteral("cleaning-remove-food-wide"));
+    rig->link.door(true);
+    rig->link.door(false);
+    rig->link.board(1, 600);
+    shoot(QStringLiteral("cleaning-progress-wide"));
+    rig->link.board(6, 0);
+    shoot(QStringLiteral("cleaning-problem-wide"));
+}
+
+QTEST_MAIN(TestCleaningQml)
+#include "tst_cleaningqml.moc"

@@ -1,0 +1,256 @@
+// The user cleaning programs in their settings-store folder: the nine keys
+// of each "profile<N>" group, the order they come back in, files that are no
+// programs, and deleting without losing the list on a failed save.
+
+#include "CleaningRig.h"
+#include "FakeCleaningManager.h"
+
+#include "cleaning/UserCleaningProfileManager.h"
+
+#include <QDir>
+#include <QtTest>
+
+using namespace ProfileFiles;
+
+namespace {
+
+const QString folder = UserCleaningProfileManager::folder();
+
+UserCleaningProfile program(const QString& name, int id = 4)
+{
+    UserCleaningProfile p;
+    p.setName(name);
+    p.setCleaningProfileId(id);
+    p.setOptions(2);
+    p.setAlarmTime(QTime(6, 30, 15));
+    p.setForceTime(QTime(22, 5));
+    p.setAlarmDays(UserCleaningProfile::Monday | UserCleaningProfile::Sunday);
+    p.setAlarmInterval(15);
+    p.setActive(true);
+    p.setImageId(QStringLiteral("cleaningPrograms/night.png"));
+    return p;
+}
+
+QStringList files()
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+QStringList names(const UserCleaningProfileManager& programs)
+{
+    QStringList result;
+    for (const UserCleaningProfile& p : programs.getProfiles())
+        result << p.getName();
+    return result;
+}
+
+} // namespace
+
+class TestUserCleaningProfiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newProgram();
+    void nineKeysPerGroup();
+    void elevenComeBackInOrder();
+    void otherFilesAreNoPrograms();
+    void missingKeysReadAsDefaults();
+    void durationFromTheManager();
+    void managerLoadsAtInit();
+    void deleting_data();
+    void deleting();
+    void failedSaveLosesNothing();
+};
+
+void TestUserCleaningProfiles::newProgram()
+{
+    const UserCleaningProfile p;
+    QCOMPARE(p.getCleaningProfileId(), -1);
+    QCOMPARE(p.getOptions(), -1);
+    QCOMPARE(p.getAlarmInterval(), 10);
+    QCOMPARE(p.getAlarmTime(), QTime(0, 0));
+    QVERIFY(!p.getActive());
+    QCOMPARE(p.getAlarmDays(), 0);
+}
+
+void TestUserCleaningProfiles::nineKeysPerGroup()
+{
+    TestWorkDir work;
+    FakeCleaningManager manager;
+    UserCleaningProfileManager programs(manager);
+    programs.addProfile(program(QStringLiteral("Evening clean")));
+    QVERIFY(programs.save(folder));
+    QCOMPARE(files(), QStringList{QStringLiteral("profile0")});
+    const QByteArray text = work.read(folder + QStringLiteral("/profile0"));
+    for (const char* line : {"name=Evening clean\n", "clnProfileId=4\n", "options=2\n", "alarmTime=06:30:15\n",
+                             "forceTime=22:05:00\n", "alarmDays=65\n", "alarmInterval=15\n",
+                             "imageId=cleaningPrograms/night.png\n", "active=true\n"})
+        QVERIFY2(text.contains(line), line);
+    QCOMPARE(text.count('\n'), 9);
+
+    UserCleaningProfileManager again(manager);
+    again.load(folder);
+    QCOMPARE(again.getNumOfProfiles(), 1);
+    const UserCleaningProfile& read = again.getProfiles().first();
+    QCOMPARE(read.getName(), QStringLiteral("Evening clean"));
+    QCOMPARE(read.getAlarmTime(), QTime(6, 30, 15));
+    QCOMPARE(read.getForceTime(), QTime(22, 5));
+    QCOMPARE(read.getAlarmDays(), 65);
+    QCOMPARE(read.getAlarmInterval(), 15);
+    QCOMPARE(read.getImageId(), QStringLiteral("cleaningPrograms/night.png"));
+    QVERIFY(read.getActive());
+}
+
+void TestUserCleaningProfiles::elevenComeBackInOrder()
+{
+    TestWorkDir work;
+    FakeCleaningManager manager;
+    UserCleaningProfileManager programs(manager);
+    QStringList expected;
+    for (int i = 0; i <= 10; ++i) {
+        programs.addProfile(program(QStringLiteral("P%1").arg(i)));
+        expected << QStringLiteral("P%1").arg(i);
+    }
+    QVERIFY(programs.save(folder));
+    UserCleaningProfileManager again(manager);
+    again.load(folder);
+    QCOMPARE(names(again), expected);
+    // Saved again under the same positions.
+    QVERIFY(again.save(folder));
+    QVERIFY(work.read(folder + QStringLiteral("/profile10")).contains("name=P10\n"));
+    QVERIFY(work.read(folder + QStringLiteral("/profile2")).contains("name=P2\n"));
+}
+
+void TestUserCleaningProfiles::otherFilesAreNoPrograms()
+{
+    TestWorkDir work;
+    QVERIFY(work.write(folder + QStringLiteral("/profile0"), "name=Real\n"));
+    QVERIFY(work.write(folder + QStringLiteral("/notes"), "name=Stray\n"));
+    QVERIFY(work.write(folder + QStringLiteral("/profile007"), "name=Padded\n"));
+    QVERIFY(work.write(folder + QStringLiteral("/profile1.tmp"), "name=Leftover\n"));
+    FakeCleaningManager manager;
+    UserCleaningProfileManager programs(manager);
+    programs.load(folder);
+    QCOMPARE(names(programs), QStringList{QStringLiteral("Real")});
+    QVERIFY(programs.save(folder));
+    QVERIFY(programs.removeSurplusFiles(folder));
+    // Left alone, and not copied into a program.
+    QCOMPARE(work.read(folder + QStringLiteral("/notes")), QByteArray("name=Stray\n"));
+    QVERIFY(work.exists(folder + QStringLiteral("/profile007")));
+    UserCleaningProfileManager again(manager);
+    again.load(folder);
+    QCOMPARE(again.getNumOfProfiles(), 1);
+}
+
+void TestUserCleaningProfiles::missingKeysReadAsDefaults()
+{
+    TestWorkDir work;
+    QVERIFY(work.write(folder + QStringLiteral("/profile0"), "name=Bare\nalarmTime=7:0\n"));
+    FakeCleaningManager manager;
+    UserCleaningProfileManager programs(manager);
+    programs.load(folder);
+    QCOMPARE(programs.getNumOfProfiles(), 1);
+    const UserCleaningProfile& p = programs.getProfiles().first();
+    QCOMPARE(p.getName(), QStringLiteral("Bare"));
+    QCOMPARE(p.getCleaningProfileId(), 0);
+    QCOMPARE(p.getOptions(), 0);
+    QVERIFY(!p.getAlarmTime().isValid());
+    QVERIFY(!p.getForceTime().isValid());
+    QCOMPARE(p.getAlarmInterval(), 0);
+    QVERIFY(!p.getActive());
+}
+
+void TestUserCleaningProfiles::durationFromTheManager()
+{
+    TestWorkDir work;
+    FakeCleaningManager manager;
+    manager.durations.insert(6, 4321);
+    UserCleaningProfileManager programs(manager);
+    programs.addProfile(program(QStringLiteral("A"), 6));
+    QCOMPARE(programs.getProfile(0).getDuration(), 4321);
+    // Without a duration of its own, it was loaded into the manager.
+    QCOMPARE(manager.loads(), QStringList{QStringLiteral("loadProfile 6 2")});
+    programs.removeProfile(5);
+    programs.removeProfile(-1);
+    QCOMPARE(programs.getNumOfProfiles(), 1);
+}
+
+void TestUserCleaningProfiles::managerLoadsAtInit()
+{
+    CleaningRig rig;
+    QVERIFY(write(QStringLiteral("e2l11011.mld"), program({ProfileStep(), ProfileStep()})));
+    rig.configure();
+    QVERIFY(rig.work.write(folder + QStringLiteral("/profile0"), "name=Kept\nclnProfileId=4\noptions=0\n"));
+    QSignalSpy changed(rig.manager.get(), &CleaningManager::userProfilesChanged);
+    rig.manager->init();
+    QCOMPARE(changed.size(), 1);
+    UserCleaningProfileManager* programs = rig.manager->getUserCleaningProfileManager();
+    QCOMPARE(names(*programs), QStringList{QStringLiteral("Kept")});
+    QCOMPARE(programs->getProfile(0).getDuration(), 120);
+    // Nothing was loaded into the manager for it.
+    QVERIFY(rig.manager->getCurrentProfile()->isEmpty());
+}
+
+void TestUserCleaningProfiles::deleting_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QStringList>("left");
+
+    QTest::newRow("the middle one") << 3 << 1 << QStringList{"P0", "P2"};
+    QTest::newRow("the first one") << 3 << 0 << QStringList{"P1", "P2"};
+    QTest::newRow("the only one") << 1 << 0 << QStringList{};
+    QTest::newRow("outside the list") << 2 << 5 << QStringList{"P0", "P1"};
+}
+
+void TestUserCleaningProfiles::deleting()
+{
+    QFETCH(int, count);
+    QFETCH(int, index);
+    QFETCH(QStringList, left);
+
+    CleaningRig rig;
+    rig.manager->init();
+    UserCleaningProfileManager* programs = rig.manager->getUserCleaningProfileManager();
+    for (int i = 0; i < count; ++i)
+        programs->addProfile(program(QStringLiteral("P%1").arg(i)));
+    rig.manager->saveUserProfiles();
+    QCOMPARE(files().size(), count);
+
+    QSignalSpy changed(rig.manager.get(), &CleaningManager::userProfilesChanged);
+    rig.manager->deleteUserCleaningProfile(index);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(names(*programs), left);
+    QStringList expectedFiles;
+    for (int i = 0; i < left.size(); ++i)
+        expectedFiles << QStringLiteral("profile%1").arg(i);
+    QCOMPARE(files(), expectedFiles);
+    UserCleaningProfileManager again(*rig.manager);
+    again.load(folder);
+    QCOMPARE(names(again), left);
+}
+
+void TestUserCleaningProfiles::failedSaveLosesNothing()
+{
+    CleaningRig rig;
+    rig.manager->init();
+    UserCleaningProfileManager* programs = rig.manager->getUserCleaningProfileManager();
+    for (int i = 0; i < 3; ++i)
+        programs->addProfile(program(QStringLiteral("P%1").arg(i)));
+    rig.manager->saveUserProfiles();
+    // A folder in the place of a temporary file: the second group cannot be
+    // written. The files beyond the shorter list stay, so every program left
+    // is still on the disk.
+    QVERIFY(QDir(folder).mkdir(QStringLiteral("profile1.tmp")));
+    rig.manager->deleteUserCleaningProfile(0);
+    QVERIFY(QDir(folder).rmdir(QStringLiteral("profile1.tmp")));
+    QCOMPARE(files().size(), 3);
+    UserCleaningProfileManager again(*rig.manager);
+    again.load(folder);
+    QVERIFY(names(again).contains(QStringLiteral("P1")));
+    QVERIFY(names(again).contains(QStringLiteral("P2")));
+}
+
+QTEST_GUILESS_MAIN(TestUserCleaningProfiles)
+#include "tst_usercleaningprofiles.moc"

@@ -1,0 +1,262 @@
+// Real runs against the fake control board, which cooks on its own clock:
+// a recipe step by step to its finish over either transport, preheat and
+// cool-down pre-steps, a door opened while cooking and the error stop.
+
+#include "CookingBoardRig.h"
+#include "RecipeText.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using State = CookingManager::CookingState;
+
+SibAdapter::CookingProcess recordOf(const QVector<quint16>& words)
+{
+    SibAdapter::CookingProcess record;
+    record.setWords(0, words.constData(), unsigned(words.size()));
+    return record;
+}
+
+} // namespace
+
+class TestCookingFakeBoard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void recipeRunsToItsFinish_data();
+    void recipeRunsToItsFinish();
+    void prestep_data();
+    void prestep();
+    void doorPausesTheStep();
+    void errorStop_data();
+    void errorStop();
+
+private:
+    bool startRig(const QString& transport);
+
+    std::unique_ptr<CookingBoardRig> m_rig;
+};
+
+void TestCookingFakeBoard::init()
+{
+    m_rig = std::make_unique<CookingBoardRig>();
+}
+
+void TestCookingFakeBoard::cleanup()
+{
+    m_rig.reset();
+}
+
+bool TestCookingFakeBoard::startRig(const QString& transport)
+{
+    QString error;
+    if (!m_rig->start(transport, &error)) {
+        qWarning("%s", qPrintable(error));
+        return false;
+    }
+    // The oven has seen the board: a closed door and a chamber at 22 C.
+    return m_rig->waitForChamber(2200);
+}
+
+void TestCookingFakeBoard::recipeRunsToItsFinish_data()
+{
+    QTest::addColumn<QString>("transport");
+    QTest::newRow("simulator") << "sim";
+    QTest::newRow("Modbus RTU") << "rtu";
+}
+
+void TestCookingFakeBoard::recipeRunsToItsFinish()
+{
+    QFETCH(QString, transport);
+    QVERIFY(startRig(transport));
+    CookingBoardRig& rig = *m_rig;
+    QVERIFY(rig.board.clearWrites());
+
+    QVector<State> states;
+    connect(rig.cooking.get(), &CookingManager::cookingStateChanged, this, [&](State s) { states << s; });
+    QSignalSpy finished(rig.cooking.get(), &CookingManager::cookingFinished);
+    QSignalSpy confirmed(rig.cooking.get(), &CookingManager::cookingFinishConfirmed);
+    QSignalSpy canceled(rig.cooking.get(), &CookingManager::cookingCanceled);
+
+    Recipe recipe = RecipeText::recipe(QStringLiteral("steam 10000 60; combi 16000 120 humidity 2; convection 18000 ctc 6500"));
+    rig.cooking->startCooking(&recipe);
+    QVERIFY(rig.waitForState(State::Cooking));
+    QVERIFY(rig.boardCooking().startsWith(QLatin1String("state=5 remaining=60 step=1/3 process=1")));
+
+    // The fake's time stands still until it is advanced.
+    QTest::qWait(50);
+    QVERIFY(rig.boardCooking().startsWith(QLatin1String("state=5 remaining=60")));
+
+    // Each record goes out once the board has reported the end of a step.
+    QVERIFY(rig.advance(60));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.boardCooking().contains(QLatin1String("step=2/3")), CookingBoardRig::WaitMs);
+    QVERIFY(rig.waitForState(State::Cooking));
+    QCOMPARE(rig.cooking->getCurrentStepIndex(), 1);
+    QVERIFY(rig.advance(120));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.boardCooking().contains(QLatin1String("step=3/3")), CookingBoardRig::WaitMs);
+    QVERIFY(rig.waitForState(State::Cooking));
+
+    // The last step ends when the core probe reaches 65 C.
+    QVERIFY(rig.advance(600));
+    QVERIFY(rig.waitForState(State::Finished));
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(rig.boardCooking().contains(QLatin1String("core=6500")));
+
+    rig.cooking->stopCooking();
+    QCOMPARE(confirmed.count(), 1);
+    QVERIFY(rig.waitForState(State::Stopped));
+    QCOMPARE(canceled.count(), 0);
+
+    QCOMPARE(states, QVector<State>({ State::Cooking, State::WaitingForNextStep, State::Cooking,
+                                      State::WaitingForNextStep, State::Cooking, State::Finished, State::Stopped }));
+
+    const QVector<QVector<quint16>> records = rig.records();
+    QCOMPARE(records.size(), 4);
+    VERIFY_RECORD(recordOf(records[0]), "0=1 1=0 2=10000 4=0x0301 6=60 7=1");
+    VERIFY_RECORD(recordOf(records[1]), "0=2 1=0 2=16000 4=0x0302 6=120 9=40");
+    VERIFY_RECORD(recordOf(records[2]), "0=3 1=1 2=18000 3=6500 4=0x0303");
+    QVERIFY(recordOf(records[3]) == SibAdapter::CookingProcess::createStopCooking());
+    // Every record in operating mode 0, the main screen's mode 3 after it.
+    QCOMPARE(rig.modeAndStepWrites(),
+             QStringList({ "mode 0", "step 1/0", "mode 3", "mode 0", "step 2/0", "mode 3", "mode 0", "step 3/1",
+                           "mode 3", "mode 0", "step 0/0", "mode 3" }));
+    for (const FakeBoard::Write& write : rig.board.writes())
+        QCOMPARE(write.source, transport);
+}
+
+void TestCookingFakeBoard::prestep_data()
+{
+    QTest::addColumn<int>("chamber");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<int>("boardState");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<int>("seconds");
+
+    QTest::newRow("preheat against a 22 C chamber")
+        << 2200 << "convection 18000 600 fan 1" << 3 << int(State::Preheat) << "0=3 1=6 2=18000 4=0x0201 6=30 8=60"
+        << 30;
+    QTest::newRow("cool-down against a 200 C chamber")
+        << 20000 << "convection 18000 600 fan 5" << 4 << int(State::Cooldown) << "0=3 1=8 2=18000 4=0x0201 6=0 8=40"
+        << 0;
+}
+
+void TestCookingFakeBoard::prestep()
+{
+    QFETCH(int, chamber);
+    QFETCH(QString, first);
+    QFETCH(int, boardState);
+    QFETCH(int, state);
+    QFETCH(QString, record);
+    QFETCH(int, seconds);
+
+    QVERIFY(startRig(QStringLiteral("sim")));
+    CookingBoardRig& rig = *m_rig;
+    QVERIFY(rig.setChamber(chamber));
+    QVERIFY(rig.board.clearWrites());
+
+    QVector<State> states;
+    connect(rig.cooking.get(), &CookingManager::cookingStateChanged, this, [&](State s) { states << s; });
+    QSignalSpy finished(rig.cooking.get(), &CookingManager::prestepFinished);
+    QSignalSpy asked(rig.cooking.get(), &CookingManager::userInteractionRequested);
+
+    const Recipe recipe = RecipeText::recipe(first + QStringLiteral("; steam 10000 60"));
+    rig.cooking->startPreheatCooldown(&recipe, seconds);
+    QVERIFY(rig.waitForState(State(state)));
+    QVERIFY(rig.boardCooking().startsWith(QStringLiteral("state=%1").arg(boardState)));
+    QCOMPARE(rig.records().size(), 1);
+    VERIFY_RECORD(recordOf(rig.records()[0]), record);
+
+    // The fake reaches the set-point, counts the pre-step's time and reports 7.
+    QVERIFY(rig.advance(200));
+    QVERIFY(rig.waitForState(State::WaitForUserFeedback));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(asked.at(0).at(0).toString(), QStringLiteral("PRESTEP FINISHED"));
+    QCOMPARE(states, QVector<State>({ State(state), State::WaitForUserFeedback, State::WaitForUserFeedback }));
+    QVERIFY(rig.cooking->isInPrestep());
+    QVERIFY(rig.boardCooking().contains(QLatin1String("chamber=18000")));
+
+    // The cook confirms: the recipe starts at its first step.
+    Recipe copy(recipe);
+    rig.cooking->startCooking(&copy);
+    QVERIFY(rig.waitForState(State::Cooking));
+    QVERIFY(rig.boardCooking().contains(QLatin1String("step=1/2")));
+}
+
+void TestCookingFakeBoard::doorPausesTheStep()
+{
+    QVERIFY(startRig(QStringLiteral("sim")));
+    CookingBoardRig& rig = *m_rig;
+    QSignalSpy paused(rig.cooking.get(), &CookingManager::cookingPaused);
+    QSignalSpy resumed(rig.cooking.get(), &CookingManager::cookingResumed);
+
+    Recipe recipe = RecipeText::recipe(QStringLiteral("combi 16000 600"));
+    rig.cooking->startCooking(&recipe);
+    QVERIFY(rig.waitForState(State::Cooking));
+    QVERIFY(rig.advance(100));
+    QTRY_COMPARE_WITH_TIMEOUT(unsigned(rig.cooking->getStepRemainingTime()), 500u, CookingBoardRig::WaitMs);
+
+    QVERIFY(rig.board.setRegister(CookingBoardRig::DigitalInputs1, 0));
+    QVERIFY(rig.waitForState(State::Paused));
+    QCOMPARE(paused.count(), 1);
+    // Thirty seconds with the door open: the step's time stands still.
+    rig.clock.advance(30);
+    QVERIFY(rig.advance(30));
+    QVERIFY(rig.board.setRegister(CookingBoardRig::DigitalInputs1, 0x0002));
+    QVERIFY(rig.waitForState(State::Cooking));
+    QCOMPARE(resumed.count(), 1);
+    QCOMPARE(resumed.at(0).at(0).toInt(), 30);
+    QCOMPARE(unsigned(rig.cooking->getStepRemainingTime()), 500u);
+}
+
+void TestCookingFakeBoard::errorStop_data()
+{
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("stops");
+
+    QTest::newRow("a chamber sensor fault stops cooking") << "3.0.0.0" << true;
+    QTest::newRow("an error that does not affect cooking") << "17.1.2.3" << false;
+}
+
+void TestCookingFakeBoard::errorStop()
+{
+    QFETCH(QString, error);
+    QFETCH(bool, stops);
+
+    QVERIFY(startRig(QStringLiteral("sim")));
+    CookingBoardRig& rig = *m_rig;
+    QSignalSpy detected(rig.errors.get(), &ErrorHandler::errorDetected);
+    QSignalSpy canceled(rig.cooking.get(), &CookingManager::cookingCanceled);
+
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 18000 1200"));
+    rig.cooking->startCooking(&recipe);
+    QVERIFY(rig.waitForState(State::Cooking));
+    QVERIFY(rig.board.clearWrites());
+
+    QVERIFY(rig.board.command(QStringLiteral("error ") + error));
+    QTRY_COMPARE_WITH_TIMEOUT(detected.count(), 1, CookingBoardRig::WaitMs);
+    if (stops) {
+        QVERIFY(rig.waitForState(State::Stopped));
+        QCOMPARE(canceled.count(), 1);
+        QCOMPARE(rig.records().size(), 1);
+        QVERIFY(recordOf(rig.records()[0]) == SibAdapter::CookingProcess::createStopCooking());
+    } else {
+        // A few more status cycles change nothing.
+        QTest::qWait(100);
+        QCOMPARE(rig.cooking->getCookingState(), State::Cooking);
+        QVERIFY(rig.records().isEmpty());
+        QVERIFY(rig.boardCooking().startsWith(QLatin1String("state=5")));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCookingFakeBoard)
+#include "tst_cookingfakeboard.moc"

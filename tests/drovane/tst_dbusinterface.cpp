@@ -1,0 +1,304 @@
+// The update service on a private system bus that loads the shipped policy:
+// its interface as clients see it, the callers it accepts, and a firmware
+// update followed by dbus-monitor from the stick to the reboot.
+
+#include "DrovaneBed.h"
+#include "FirmwareInterfaceAdaptor.h"
+#include "LogCapture.h"
+#include "ManualClock.h"
+#include "PrivateBus.h"
+#include "drovane/QDrovane.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDir>
+#include <QXmlStreamReader>
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+
+const QString service = QStringLiteral("org.vastrel.drovane");
+const QString objectPath = QStringLiteral("/instance");
+const QString interface = QStringLiteral("org.vastrel.drovane.FirmwareInterface");
+
+class SignalLog : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList received;
+public slots:
+    void record(const QDBusMessage& message)
+    {
+        QStringList arguments;
+        for (const QVariant& argument : message.arguments())
+            arguments << argument.toString();
+        received << message.member() + QLatin1Char(' ') + arguments.join(QLatin1Char(','));
+    }
+};
+
+} // namespace
+
+class DBusInterfaceTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void interfaceAsIntrospected();
+    void answers();
+    void forceUpdateTellsFirmwareFromPackage();
+    void pathIsNeverShellText();
+    void otherCallersAreRefused();
+    void policyRefusesOthers();
+    void firmwareUpdateSeenOnTheBus();
+
+private:
+    QDBusMessage call(const QString& method, const QVariantList& arguments = {});
+    void startService(const UpdateTimings& timings = UpdateTimings());
+
+    std::unique_ptr<PrivateBus> m_bus;
+    std::unique_ptr<DrovaneBed> m_bed;
+    ManualClock m_clock;
+    std::unique_ptr<QDrovane> m_drovane;
+    QDBusConnection m_service{QString()};
+    QDBusConnection m_client{QString()};
+    int m_connections = 0;
+};
+
+void DBusInterfaceTest::initTestCase()
+{
+    m_bus = std::make_unique<PrivateBus>();
+    QVERIFY2(m_bus->isValid(), qPrintable(m_bus->error()));
+}
+
+void DBusInterfaceTest::init()
+{
+    m_bed = std::make_unique<DrovaneBed>();
+    QVERIFY2(m_bed->isValid(), qPrintable(m_bed->error()));
+}
+
+void DBusInterfaceTest::startService(const UpdateTimings& timings)
+{
+    m_drovane = std::make_unique<QDrovane>(nullptr, timings, m_clock);
+    new FirmwareInterfaceAdaptor(m_drovane.get());
+    const QString suffix = QString::number(++m_connections);
+    m_service = QDBusConnection::connectToBus(m_bus->address(), QStringLiteral("service") + suffix);
+    QVERIFY(m_service.isConnected());
+    QVERIFY(m_service.registerObject(objectPath, m_drovane.get(), QDBusConnection::ExportAdaptors));
+    QVERIFY(m_service.registerService(service));
+    m_client = QDBusConnection::connectToBus(m_bus->address(), QStringLiteral("client") + suffix);
+    QVERIFY(m_client.isConnected());
+}
+
+void DBusInterfaceTest::cleanup()
+{
+    if (m_service.isConnected()) {
+        m_service.unregisterService(service);
+        m_service.unregisterObject(objectPath);
+    }
+    QDBusConnection::disconnectFromBus(m_service.name());
+    QDBusConnection::disconnectFromBus(m_client.name());
+    m_drovane.reset();
+    m_bed.reset();
+}
+
+QDBusMessage DBusInterfaceTest::call(const QString& method, const QVariantList& arguments)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(service, objectPath, interface, method);
+    message.setArguments(arguments);
+    // The service answers from this thread: wait with the event loop running.
+    return m_client.call(message, QDBus::BlockWithGui, 10000);
+}
+
+void DBusInterfaceTest::interfaceAsIntrospected()
+{
+    startService();
+    const QDBusMessage reply = m_client.call(
+        QDBusMessage::createMethodCall(service, objectPath, QStringLiteral("org.freedesktop.DBus.Introspectable"),
+                                       QStringLiteral("Introspect")),
+        QDBus::BlockWithGui, 10000);
+    QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+    QStringList members;
+    QXmlStreamReader xml(reply.arguments().value(0).toString());
+    bool inInterface = false;
+    QString member;
+    QStringList arguments;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.isStartElement() && xml.name() == QLatin1String("interface")) {
+            inInterface = attributes.value(QLatin1String("name")) == interface;
+        } else if (inInterface && xml.isStartElement()
+                   && (xml.name() == QLatin1String("method") || xml.name() == QLatin1String("signal"))) {
+            member = xml.name().toString() + QLatin1Char(' ') + attributes.value(QLatin1String("name")).toString();
+            arguments.clear();
+        } else if (inInterface && xml.isStartElement() && xml.name() == QLatin1String("arg")) {
+            const QString direction = attributes.hasAttribute(QLatin1String("direction"))
+                                          ? attributes.value(QLatin1String("direction")).toString()
+                                          : QStringLiteral("out");
+            arguments << direction + QLatin1Char(':') + attributes.value(QLatin1String("type")).toString()
+                             + QLatin1Char(':') + attributes.value(QLatin1String("name")).toString();
+        } else if (inInterface && xml.isEndElement()
+                   && (xml.name() == QLatin1String("method") || xml.name() == QLatin1String("signal"))) {
+            members << member + QLatin1Char(' ') + arguments.join(QLatin1Char(','));
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("interface")) {
+            inInterface = false;
+        }
+    }
+    const QStringList expected{
+        "method resumeFirmwareUpdate out:b:", "method suspendFirmwareUpdate out:b:", "method rejectFirmwareUpdate out:b:",
+        "method forceFirmwareUpdate out:b:,in:s:filename", "method resumePackageUpdate out:b:",
+        "method suspendPackageUpdate out:b:", "method rejectPackageUpdate out:b:",
+        "method forcePackageUpdate out:b:,in:s:filename", "method getCurrentPartition out:s:",
+        "method getCurrentBootDev out:s:", "method forceUpdate out:b:,in:s:filename", "method getCurrentSWversion out:s:",
+        "method getAltSWversion out:s:", "method switchToAltFirmware out:b:", "method getSwVersion out:s:",
+        "signal newFirmwareAvailable out:s:version", "signal forcedFirmwareChecked out:b:result",
+        "signal firmwareUpdateState out:s:state", "signal firmwareCheckResults out:b:valid,out:s:result",
+        "signal newPackageAvailable out:s:name,out:s:version", "signal forcedPackageChecked out:s:name,out:b:result",
+        "signal packageUpdateState out:s:name,out:s:state", "signal packageCheckResults out:b:valid,out:s:result"};
+    QCOMPARE(members, expected);
+}
+
+void DBusInterfaceTest::answers()
+{
+    startService();
+    QCOMPARE(call(QStringLiteral("getSwVersion")).arguments().value(0).toString(), QStringLiteral("1.5"));
+    QCOMPARE(call(QStringLiteral("getCurrentBootDev")).arguments().value(0).toString(), QStringLiteral("eMMC"));
+    QCOMPARE(call(QStringLiteral("getCurrentPartition")).arguments().value(0).toString(), QStringLiteral("A"));
+    QCOMPARE(call(QStringLiteral("getCurrentSWversion")).arguments().value(0).toString(), QStringLiteral("1.0"));
+    QCOMPARE(call(QStringLiteral("getAltSWversion")).arguments().value(0).toString(), QStringLiteral("0.9"));
+    for (const QString& method : {QStringLiteral("resumeFirmwareUpdate"), QStringLiteral("suspendFirmwareUpdate"),
+                                  QStringLiteral("rejectFirmwareUpdate"), QStringLiteral("resumePackageUpdate"),
+                                  QStringLiteral("suspendPackageUpdate"), QStringLiteral("rejectPackageUpdate")})
+        QCOMPARE(call(method).arguments().value(0).toBool(), false);
+}
+
+void DBusInterfaceTest::forceUpdateTellsFirmwareFromPackage()
+{
+    UpdateTimings timings;
+    timings.stepPauseMs = 3600 * 1000;
+    startService(timings);
+    const QString client = m_bed->scratch(QStringLiteral("client"));
+    QVERIFY(DrovaneBed::tarUp(m_bed->firmwareFolder(), client + QStringLiteral("/image.tar")));
+    const QString package = m_bed->packageFolder(QStringLiteral("pkg"), QStringLiteral("1"), QStringLiteral("true\n"),
+                                                 QStringLiteral("true\n"));
+    QVERIFY(DrovaneBed::tarUp(package, client + QStringLiteral("/package.tar")));
+
+    LogCapture log;
+    QCOMPARE(call(QStringLiteral("forceUpdate"), {client + QStringLiteral("/missing.tar")}).arguments().value(0).toBool(), false);
+    QVERIFY(!log.matching(QStringLiteral("Can't find update file")).isEmpty());
+    QCOMPARE(call(QStringLiteral("forceUpdate"), {client + QStringLiteral("/package.tar")}).arguments().value(0).toBool(), true);
+    QVERIFY(m_drovane->packageUpdater().isBusy());
+    QVERIFY(!m_drovane->firmwareUpdater().isBusy());
+    // A package waits: firmware is refused now.
+    QCOMPARE(call(QStringLiteral("forceUpdate"), {client + QStringLiteral("/image.tar")}).arguments().value(0).toBool(), false);
+    QVERIFY(!log.matching(QStringLiteral("Force firmware update")).isEmpty());
+    QVERIFY(!log.matching(QStringLiteral("Force package update")).isEmpty());
+}
+
+void DBusInterfaceTest::pathIsNeverShellText()
+{
+    UpdateTimings timings;
+    timings.stepPauseMs = 5;
+    startService(timings);
+    const QString client = m_bed->scratch(QStringLiteral("client"));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(client);
+    const QString path = client + QStringLiteral("/x$(touch${IFS}PWNED).tar");
+    QVERIFY(DrovaneBed::tarUp(m_bed->firmwareFolder(), path, {QStringLiteral("version.txt")}));
+    QCOMPARE(call(QStringLiteral("forceUpdate"), {path}).arguments().value(0).toBool(), true);
+    QTRY_VERIFY(!m_drovane->packageUpdater().isBusy());
+    QVERIFY(!QFile::exists(client + QStringLiteral("/PWNED")));
+    QVERIFY(!QFile::exists(QStringLiteral("PWNED")));
+    QVERIFY(!QFile::exists(m_bed->root() + QStringLiteral("/PWNED")));
+    QDir::setCurrent(previous);
+}
+
+void DBusInterfaceTest::otherCallersAreRefused()
+{
+    startService();
+    m_drovane->setAllowedCallerUid(4242);
+    for (const QString& method : {QStringLiteral("getSwVersion"), QStringLiteral("switchToAltFirmware"),
+                                  QStringLiteral("resumeFirmwareUpdate")}) {
+        const QDBusMessage reply = call(method);
+        QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
+        QCOMPARE(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"));
+    }
+    const QDBusMessage reply = call(QStringLiteral("forceUpdate"), {QStringLiteral("/etc/hostname")});
+    QCOMPARE(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"));
+    QVERIFY(!m_drovane->packageUpdater().isBusy());
+    QVERIFY(m_bed->calls(QStringLiteral("reboot")).isEmpty());
+    m_drovane->setAllowedCallerUid(0);
+    QCOMPARE(call(QStringLiteral("getSwVersion")).arguments().value(0).toString(), QStringLiteral("1.5"));
+}
+
+void DBusInterfaceTest::policyRefusesOthers()
+{
+    if (getuid() != 0)
+        QSKIP("needs root to call as another user");
+    startService();
+    QProcess client;
+    client.start(QStringLiteral("setpriv"),
+                 {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                  QStringLiteral("dbus-send"), QStringLiteral("--bus=") + m_bus->address(), QStringLiteral("--print-reply"),
+                  QStringLiteral("--dest=") + service, objectPath, interface + QStringLiteral(".getSwVersion")});
+    QVERIFY(client.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(client.state(), QProcess::NotRunning, 10000);
+    const QString error = QString::fromUtf8(client.readAllStandardError());
+    QVERIFY2(error.contains(QStringLiteral("AccessDenied")), qPrintable(error));
+}
+
+void DBusInterfaceTest::firmwareUpdateSeenOnTheBus()
+{
+    UpdateTimings timings;
+    timings.stepPauseMs = 5;
+    timings.scanIntervalMs = 3600 * 1000;
+    startService(timings);
+    QProcess monitor;
+    monitor.start(QStringLiteral("dbus-monitor"),
+                  {QStringLiteral("--address"), m_bus->address(),
+                   QStringLiteral("type='signal',interface='%1'").arg(interface)});
+    QVERIFY(monitor.waitForStarted());
+    QByteArray seen;
+    QTRY_VERIFY((seen += monitor.readAllStandardOutput()).contains("NameAcquired") || seen.contains("member="));
+
+    SignalLog signalLog;
+    for (const QString& name : {QStringLiteral("firmwareCheckResults"), QStringLiteral("newFirmwareAvailable"),
+                                QStringLiteral("firmwareUpdateState")})
+        QVERIFY(m_client.connect(QString(), objectPath, interface, name, &signalLog, SLOT(record(QDBusMessage))));
+    QVERIFY(DrovaneBed::tarUp(m_bed->firmwareFolder(QStringLiteral("2.0")), m_bed->firmwareOnStick(QStringLiteral("sda1"))));
+    m_drovane->run();
+    QTRY_VERIFY_WITH_TIMEOUT(signalLog.received.contains(QStringLiteral("newFirmwareAvailable 2.0")), 20000);
+    m_clock.advance(10001);
+    QTRY_VERIFY_WITH_TIMEOUT(signalLog.received.contains(QStringLiteral("firmwareUpdateState Switching To New Firmware")), 20000);
+    QTRY_COMPARE(m_bed->calls(QStringLiteral("reboot")).size(), 1);
+
+    QTRY_VERIFY((seen += monitor.readAllStandardOutput()).contains("Switching To New Firmware"));
+    monitor.terminate();
+    monitor.waitForFinished(3000);
+    const QString text = QString::fromUtf8(seen);
+    int at = 0;
+    for (const QString& expected :
+         {QStringLiteral("member=firmwareCheckResults"), QStringLiteral("string \"Success\""),
+          QStringLiteral("member=newFirmwareAvailable"), QStringLiteral("string \"2.0\""),
+          QStringLiteral("string \"Kernel Update Started\""), QStringLiteral("string \"RootFs Update Started\""),
+          QStringLiteral("string \"RootFs Update "), QStringLiteral("string \"Switching To New Firmware\"")}) {
+        const int found = text.indexOf(expected, at);
+        QVERIFY2(found >= 0, qPrintable(expected + QStringLiteral(" not after position ") + QString::number(at) + QLatin1Char('\n') + text));
+        at = found + 1;
+    }
+    QCOMPARE(m_bed->env(QStringLiteral("mmcpart")), QStringLiteral("2"));
+    QCOMPARE(m_bed->env(QStringLiteral("upgrade_available")), QStringLiteral("1"));
+    QCOMPARE(m_bed->env(QStringLiteral("bootcount")), QStringLiteral("0"));
+    QFile version(m_bed->mountPoint(6) + QStringLiteral("/etc/version"));
+    QVERIFY(version.open(QIODevice::ReadOnly));
+    QCOMPARE(version.readAll(), QByteArray("2.0\n"));
+}
+
+QTEST_GUILESS_MAIN(DBusInterfaceTest)
+#include "tst_dbusinterface.moc"

@@ -1,0 +1,254 @@
+// The partition, boot-environment, version and file helpers of the update
+// service against the stand-in board root and the real tools.
+
+#include "DrovaneBed.h"
+#include "LogCapture.h"
+#include "drovane/BootEnvironment.h"
+#include "drovane/FileTools.h"
+#include "drovane/MountTable.h"
+#include "drovane/Partitions.h"
+#include "drovane/QDrovane.h"
+#include "drovane/TarListing.h"
+#include "drovane/Versions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+bool write(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+} // namespace
+
+class PartitionsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void bootEnvironment_data();
+    void bootEnvironment();
+    void sdCardNamesItsConfiguration();
+    void compatibility_data();
+    void compatibility();
+    void formatAndMount_data();
+    void formatAndMount();
+    void partitionSizeOfImage();
+    void mountPointsUnescaped();
+    void fileHelpers();
+    void tarListing();
+};
+
+void PartitionsTest::bootEnvironment_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("value") << "2" << "2";
+    QTest::newRow("value holding =") << "b=c" << "b";
+    QTest::newRow("empty value") << "" << "";
+    QTest::newRow("not set") << "<unset>" << "";
+    QTest::newRow("tool fails") << "<fail>" << "Undefined";
+}
+
+void PartitionsTest::bootEnvironment()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, read);
+    DrovaneBed::Options options;
+    options.images = false;
+    options.env.clear();
+    if (!stored.startsWith(QLatin1Char('<')))
+        options.env.insert(QStringLiteral("mmcpart"), stored);
+    DrovaneBed bed(options);
+    QVERIFY2(bed.isValid(), qPrintable(bed.error()));
+    QDrovane::bootDev = 0;
+    if (stored == QLatin1String("<fail>"))
+        bed.setFlag(QStringLiteral("fw_printenv.fail"), true);
+    QCOMPARE(getBootEnv(QStringLiteral("mmcpart")), read);
+    // On eMMC the tools take the board's default configuration.
+    QCOMPARE(bed.calls(QStringLiteral("fw_printenv")), QStringList{QStringLiteral("mmcpart")});
+}
+
+void PartitionsTest::sdCardNamesItsConfiguration()
+{
+    DrovaneBed::Options options;
+    options.images = false;
+    options.env.insert(QStringLiteral("upgrade_available"), QStringLiteral("0"));
+    DrovaneBed bed(options);
+    QVERIFY2(bed.isValid(), qPrintable(bed.error()));
+    const QString config = QStringLiteral("-c ") + bed.root() + QStringLiteral("/etc/fw_env_sd.config");
+    for (int device : {1, 2}) {
+        QDrovane::bootDev = device;
+        bed.clearCalls(QStringLiteral("fw_printenv"));
+        bed.clearCalls(QStringLiteral("fw_setenv"));
+        clearUpgradeAvailable();
+        QCOMPARE(bed.calls(QStringLiteral("fw_printenv")), QStringList{config + QStringLiteral(" upgrade_available")});
+        QVERIFY(bed.calls(QStringLiteral("fw_setenv")).isEmpty());
+        QVERIFY(setUpgradeAvailable());
+        QCOMPARE(bed.calls(QStringLiteral("fw_setenv")).size(), 1);
+        QVERIFY(bed.calls(QStringLiteral("fw_setenv")).at(0).startsWith(config + QStringLiteral(" -s ")));
+        QVERIFY(bed.setEnv(QStringLiteral("upgrade_available"), QStringLiteral("0")));
+    }
+}
+
+void PartitionsTest::compatibility_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QByteArray>("rules");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("exact") << "Q9-1011" << QByteArray("Q9-1011\n") << true;
+    QTest::newRow("pattern") << "Q9-1011-EL" << QByteArray("X.*\nQ9-[0-9]+-EL\n") << true;
+    QTest::newRow("part only") << "Q9-1011-EL" << QByteArray("Q9-1011\n") << false;
+    QTest::newRow("invalid line skipped") << "Q9" << QByteArray("Q9(\nQ9\n") << true;
+    QTest::newRow("trailing blank kept") << "Q9 " << QByteArray("Q9\n") << false;
+    QTest::newRow("empty rules") << "Q9" << QByteArray() << false;
+    QTest::newRow("no model number") << "<none>" << QByteArray(".*\n") << false;
+    QTest::newRow("no rules file") << "Q9" << QByteArray("<none>") << false;
+}
+
+void PartitionsTest::compatibility()
+{
+    QFETCH(QString, model);
+    QFETCH(QByteArray, rules);
+    QFETCH(bool, accepted);
+    DrovaneBed::Options options;
+    options.images = false;
+    options.modelNumber = QString();
+    DrovaneBed bed(options);
+    QVERIFY2(bed.isValid(), qPrintable(bed.error()));
+    QDrovane::bootDev = 0;
+    if (model != QLatin1String("<none>"))
+        QVERIFY(write(bed.dataFolder() + QStringLiteral("/modelNumber.txt"), model.toUtf8() + '\n'));
+    const QString rulesPath = bed.scratch(QStringLiteral("rules")) + QStringLiteral("/compatibility_rules.txt");
+    if (rules != "<none>")
+        QVERIFY(write(rulesPath, rules));
+    QCOMPARE(checkCompatibility(rulesPath), accepted);
+}
+
+void PartitionsTest::formatAndMount_data()
+{
+    QTest::addColumn<bool>("mounted");
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<QStringList>("mounts");
+    QTest::addColumn<bool>("keepsContent");
+    QTest::newRow("mounted: nothing to do") << true << false << false << QStringList() << true;
+    QTest::newRow("file system kept") << false << false << false << QStringList{"-t ext4"} << true;
+    QTest::newRow("empty partition formatted") << false << true << false << QStringList{"-t ext4"} << false;
+    QTest::newRow("forced always formats") << false << false << true << QStringList{"-t ext4"} << false;
+}
+
+void PartitionsTest::formatAndMount()
+{
+    QFETCH(bool, mounted);
+    QFETCH(bool, empty);
+    QFETCH(bool, force);
+    QFETCH(QStringList, mounts);
+    QFETCH(bool, keepsContent);
+    DrovaneBed::Options options;
+    options.mounted = mounted ? QSet<int>{6} : QSet<int>();
+    if (empty)
+        options.emptyPartitions = {6};
+    DrovaneBed bed(options);
+    QVERIFY2(bed.isValid(), qPrintable(bed.error()));
+    QVERIFY(::formatAndMount(bed.device(6), bed.mountPoint(6), QStringLiteral("ext4"), force));
+    QStringList seen;
+    for (const QString& call : bed.calls(QStringLiteral("mount")))
+        seen << call.section(QLatin1Char(' '), 0, 1);
+    QCOMPARE(seen, mounts);
+    QVERIFY(bed.isMounted(6));
+    QCOMPARE(QFile::exists(bed.mountPoint(6) + QStringLiteral("/etc/marker")), keepsContent);
+}
+
+void PartitionsTest::partitionSizeOfImage()
+{
+    DrovaneBed bed;
+    QVERIFY2(bed.isValid(), qPrintable(bed.error()));
+    QCOMPARE(partitionSize(bed.device(5)), QString::number(QFileInfo(bed.device(5)).size()));
+    LogCapture log;
+    QCOMPARE(partitionSize(bed.root() + QStringLiteral("/dev/none")), QString());
+    QVERIFY(!log.matching(QStringLiteral("fdisk failed")).isEmpty());
+}
+
+void PartitionsTest::mountPointsUnescaped()
+{
+    DrovaneBed::Options options;
+    options.images = false;
+    DrovaneBed bed(options);
+    QVERIFY2(bed.isValid(), qPrintable(bed.error()));
+    const QString folder = bed.root() + QStringLiteral("/run/media/with blank");
+    QDir().mkpath(folder);
+    QVERIFY(!MountTable::isMounted(folder));
+    QFile mountinfo(bed.root() + QStringLiteral("/proc/self/mountinfo"));
+    QVERIFY(mountinfo.open(QIODevice::Append));
+    mountinfo.write(QString(QStringLiteral("91 1 7:1 / %1 rw - ext4 /dev/x rw\n")).arg(QString(folder).replace(' ', QStringLiteral("\\040"))).toUtf8());
+    mountinfo.close();
+    QVERIFY(MountTable::isMounted(folder));
+    QVERIFY(!MountTable::isMounted(bed.root() + QStringLiteral("/run/media")));
+}
+
+void PartitionsTest::fileHelpers()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("work"));
+    const QString outside = dir.filePath(QStringLiteral("outside"));
+    QVERIFY(write(folder + QStringLiteral("/a"), "a"));
+    QVERIFY(write(folder + QStringLiteral("/sub/b"), "b"));
+    QVERIFY(write(folder + QStringLiteral("/.hidden"), "h"));
+    QVERIFY(write(outside + QStringLiteral("/keep"), "k"));
+    QVERIFY(QFile::link(outside, folder + QStringLiteral("/link")));
+    cleanDirectory(folder);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral(".hidden")});
+    QVERIFY(QFile::exists(outside + QStringLiteral("/keep")));
+
+    LogCapture log;
+    QVERIFY(copyFileTo(outside + QStringLiteral("/keep"), folder + QStringLiteral("/copy")));
+    QVERIFY(!copyFileTo(outside + QStringLiteral("/keep"), folder + QStringLiteral("/copy")));
+    QCOMPARE(log.lines().filter(QStringLiteral("Critical: Could not copy ")).size(), 1);
+
+    QVERIFY(isOnUsbStorage(QStringLiteral("/x/media/usbstorage/sda1/f.tar")));
+    QVERIFY(!isOnUsbStorage(QStringLiteral("/media/usbstorage")));
+    QCOMPARE(readFirstLine(folder + QStringLiteral("/none")), QStringLiteral("Undefined"));
+    QCOMPARE(readFirstLine(folder), QStringLiteral("Undefined"));
+    QVERIFY(write(folder + QStringLiteral("/version"), "1.2 \r\nsecond\n"));
+    QCOMPARE(readFirstLine(folder + QStringLiteral("/version")), QStringLiteral("1.2 "));
+}
+
+void PartitionsTest::tarListing()
+{
+    QTemporaryDir dir;
+    const QString content = dir.filePath(QStringLiteral("content"));
+    const QString longName = QString(120, QLatin1Char('n'));
+    QVERIFY(write(content + QStringLiteral("/plain"), "p"));
+    QVERIFY(write(content + QStringLiteral("/folder/inner"), "i"));
+    QVERIFY(write(content + QLatin1Char('/') + longName, "l"));
+    QVERIFY(QFile::link(QStringLiteral("plain"), content + QStringLiteral("/link")));
+    for (const QString& format : {QStringLiteral("gnu"), QStringLiteral("pax")}) {
+        const QString archive = dir.filePath(format + QStringLiteral(".tar"));
+        int code = 0;
+        DrovaneBed::runTool(QStringLiteral("tar"), {QStringLiteral("--format=") + format, QStringLiteral("-cf"), archive,
+                                                    QStringLiteral("-C"), content, QStringLiteral(".")}, &code);
+        QCOMPARE(code, 0);
+        TarListing listing;
+        QVERIFY2(listing.read(archive), qPrintable(listing.error()));
+        QStringList seen;
+        for (const TarListing::Member& member : listing.members())
+            seen << QStringLiteral("%1:%2:%3").arg(member.topLevelName()).arg(member.isRegularFile()).arg(member.size);
+        seen.sort();
+        QCOMPARE(seen, QStringList({":0:0", ":0:0", ":1:1", "link:0:0", longName + ":1:1", "plain:1:1"}));
+    }
+    QFile broken(dir.filePath(QStringLiteral("broken.tar")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write(QByteArray(1024, 'z'));
+    broken.close();
+    TarListing listing;
+    QVERIFY(!listing.read(broken.fileName()));
+}
+
+QTEST_GUILESS_MAIN(PartitionsTest)
+#include "tst_partitions.moc"

@@ -1,0 +1,184 @@
+// How the fake board cooks: which records it takes, the states they start,
+// its clock moving temperatures and steps, and the door.
+
+#include "EventLog.h"
+#include "FakeOven.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr int KelvinOffset = 27315;
+
+// Runs a script of panel writes and board events, ';' between them:
+//   "mode N"                          the panel writes the operating mode
+//   "step P S SET CTC N/M TIME [OW]"  the panel writes a cooking-step record
+//                                     (OW: overwrite flag, 1 when left out)
+//   "hold"                            the panel writes 16 alone into 18
+//   "+N"                              the board's clock runs N seconds
+//   "chamber C", "core C"             the board's sensors (1/100 C)
+//   "door open", "door closed"        the demo door
+//   "restart"                         the panel restarts the board
+bool run(FakeOven& oven, const QString& script, QString* error)
+{
+    for (const QString& command : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList w = command.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        bool ok = true;
+        if (w[0] == QLatin1String("mode")) {
+            const quint16 mode = quint16(w.value(1).toUInt());
+            ok = oven.write(QStringLiteral("sim"), 17, 1, &mode);
+        } else if (w[0] == QLatin1String("step") && w.size() >= 7) {
+            QVector<quint16> record(21, 0);
+            record[0] = quint16(w[1].toUInt());
+            record[1] = quint16(w[2].toUInt());
+            record[2] = quint16(w[3].toUInt());
+            record[3] = quint16(w[4].toUInt());
+            record[4] = quint16(w[5].section(QLatin1Char('/'), 0, 0).toUInt()
+                                | (w[5].section(QLatin1Char('/'), 1).toUInt() << 8));
+            const unsigned time = w[6].toUInt();
+            record[5] = quint16(time >> 16);
+            record[6] = quint16(time & 0xFFFF);
+            record[7] = quint16(w.value(7, QStringLiteral("1")).toUInt());
+            ok = oven.write(QStringLiteral("sim"), 18, 21, record.constData());
+        } else if (w[0] == QLatin1String("hold")) {
+            const quint16 hold = 16;
+            ok = oven.write(QStringLiteral("sim"), 18, 1, &hold);
+        } else if (w[0].startsWith(QLatin1Char('+'))) {
+            oven.advance(w[0].mid(1).toInt());
+        } else if (w[0] == QLatin1String("chamber")) {
+            ok = oven.set(159, { quint16(KelvinOffset + w.value(1).toInt()) });
+        } else if (w[0] == QLatin1String("core")) {
+            ok = oven.set(269, { quint16(KelvinOffset + w.value(1).toInt()) });
+        } else if (w[0] == QLatin1String("door")) {
+            ok = oven.setDigitalInput(0, w.value(1) == QLatin1String("closed"));
+        } else if (w[0] == QLatin1String("restart")) {
+            const quint16 restart = 1;
+            ok = oven.write(QStringLiteral("sim"), 0, 1, &restart);
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            *error = QStringLiteral("cannot run: ") + command;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestFakeOvenCooking : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cooking_data();
+    void cooking();
+    void summary();
+
+private:
+    QTemporaryDir m_dir;
+    EventLog m_log;
+};
+
+void TestFakeOvenCooking::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(m_log.open(m_dir.filePath(QStringLiteral("fake.log")), nullptr));
+}
+
+void TestFakeOvenCooking::cooking_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("remaining");
+    QTest::addColumn<int>("chamber"); // 1/100 C, -1: not checked
+    QTest::addColumn<int>("core");
+
+    const QString steam = QStringLiteral("mode 0;step 1 0 10000 2000 1/3 60");
+    QTest::newRow("a record outside mode 0 is ignored") << "mode 3;step 1 0 10000 2000 1/3 60" << 0 << 0 << -1 << -1;
+    QTest::newRow("a timed step cooks") << steam << 5 << 60 << -1 << -1;
+    QTest::newRow("every cooking process starts")
+        << "mode 0;step 14 0 4000 2000 1/1 600" << 5 << 600 << -1 << -1;
+    QTest::newRow("stop type 6 preheats") << "mode 0;step 3 6 18000 2000 1/2 30" << 3 << 30 << -1 << -1;
+    QTest::newRow("stop type 8 cools down") << "mode 0;step 3 8 18000 2000 1/2 0" << 4 << 0 << -1 << -1;
+    QTest::newRow("an unknown process type is ignored") << "mode 0;step 7 0 10000 2000 1/1 60" << 0 << 0 << -1 << -1;
+    QTest::newRow("process 0, stop 0 stops") << steam + ";+5;step 0 0 2000 2000 0/0 0" << 0 << 0 << -1 << -1;
+    QTest::newRow("process 0 with another stop type ends the step")
+        << steam + ";+5;step 0 3 2000 2000 0/0 0" << 10 << 0 << -1 << -1;
+    QTest::newRow("16 alone holds the step") << steam + ";+5;hold;+20" << 1 << 55 << -1 << -1;
+    QTest::newRow("16 alone holds nothing when idle") << "mode 0;hold" << 0 << 0 << -1 << -1;
+    QTest::newRow("a new record after the hold cooks on") << steam + ";hold;step 1 0 10000 2000 1/3 60 0" << 5 << 60
+                                                          << -1 << -1;
+    QTest::newRow("the running step without overwrite keeps its time")
+        << steam + ";+10;step 1 0 12000 2000 1/3 120 0" << 5 << 50 << -1 << -1;
+    QTest::newRow("the running step with overwrite takes the new time")
+        << steam + ";+10;step 1 0 12000 2000 1/3 120 1" << 5 << 120 << -1 << -1;
+    QTest::newRow("another step takes its time whatever the flag")
+        << steam + ";+60;step 2 0 16000 2000 2/3 90 0" << 5 << 90 << -1 << -1;
+    QTest::newRow("a second before the end") << steam + ";+59" << 5 << 1 << -1 << -1;
+    QTest::newRow("the end of a step while steps remain") << steam + ";+60" << 7 << 0 << -1 << -1;
+    QTest::newRow("the end of the last step") << "mode 0;step 1 0 10000 2000 3/3 60;+60" << 10 << 0 << -1 << -1;
+    QTest::newRow("the chamber heats 2 K a second, the probe follows 0.2 K")
+        << "mode 0;step 3 0 18000 2000 1/1 600;+10" << 5 << 590 << 4200 << 2300;
+    QTest::newRow("the chamber stops at the set-point")
+        << "mode 0;step 3 0 18000 2000 1/1 600;+100" << 5 << 500 << 18000 << 4100;
+    QTest::newRow("a core-temperature step waits for the probe")
+        << "mode 0;step 3 1 18000 6500 1/2 0;+219" << 5 << 0 << 18000 << 6480;
+    QTest::newRow("a core-temperature step ends at the target")
+        << "mode 0;step 3 1 18000 6500 1/2 0;+220" << 7 << 0 << 18000 << 6500;
+    QTest::newRow("a preheat counts once the set-point is reached")
+        << "mode 0;step 3 6 18000 2000 1/2 30;+107" << 3 << 1 << 18000 << -1;
+    QTest::newRow("a preheat ends with 7") << "mode 0;step 3 6 18000 2000 1/2 30;+108" << 7 << 0 << 18000 << -1;
+    QTest::newRow("a cool-down ends once the chamber is down")
+        << "chamber 20000;mode 0;step 3 8 18000 2000 1/2 0;+9" << 4 << 0 << 18200 << -1;
+    QTest::newRow("a cool-down ends with 7") << "chamber 20000;mode 0;step 3 8 18000 2000 1/2 0;+10" << 7 << 0 << 18000
+                                             << -1;
+    QTest::newRow("an endless step runs on") << "mode 0;step 2 9 16000 2000 1/1 0;+100000" << 5 << 0 << 16000 << -1;
+    QTest::newRow("an open door pauses the step") << steam + ";+10;door open;+20" << 6 << 50 << -1 << -1;
+    QTest::newRow("closing the door goes on") << steam + ";+10;door open;+20;door closed;+5" << 5 << 45 << -1 << -1;
+    QTest::newRow("a step started with the door open waits for it") << "door open;" + steam << 6 << 60 << -1 << -1;
+    QTest::newRow("an open door does not stop a preheat")
+        << "mode 0;step 3 6 18000 2000 1/2 30;door open;+1" << 3 << 30 << 2400 << -1;
+    QTest::newRow("an idle oven keeps its temperatures") << "chamber 5000;+100" << 0 << 0 << 5000 << 2100;
+    QTest::newRow("a restart ends the cooking") << steam + ";+5;restart;+5" << 0 << 0 << -1 << -1;
+}
+
+void TestFakeOvenCooking::cooking()
+{
+    QFETCH(QString, script);
+    QFETCH(int, state);
+    QFETCH(int, remaining);
+    QFETCH(int, chamber);
+    QFETCH(int, core);
+
+    FakeOven oven(m_log);
+    QString error;
+    QVERIFY2(run(oven, script, &error), qPrintable(error));
+    QCOMPARE(oven.cookingState(), state);
+    QCOMPARE(int(oven.cookingRemainingTime()), remaining);
+    QCOMPARE(int(oven.value(140)) << 16 | oven.value(141), remaining);
+    if (chamber >= 0)
+        QCOMPARE(int(oven.value(159)) - KelvinOffset, chamber);
+    if (core >= 0)
+        QCOMPARE(int(oven.value(269)) - KelvinOffset, core);
+}
+
+void TestFakeOvenCooking::summary()
+{
+    FakeOven oven(m_log);
+    QString error;
+    QVERIFY2(run(oven, QStringLiteral("mode 0;step 2 1 16000 7000 2/3 0;+10"), &error), qPrintable(error));
+    QCOMPARE(oven.cookingSummary(),
+             QStringLiteral("state=5 remaining=0 step=2/3 process=2 stop=1 setpoint=16000 ctc=7000 chamber=4200 core=2300"));
+    QCOMPARE(oven.cookingRun().steps, 3);
+
+    oven.powerUp();
+    QCOMPARE(oven.cookingState(), 0);
+    QCOMPARE(oven.cookingRun().processType, quint16(0));
+}
+
+QTEST_GUILESS_MAIN(TestFakeOvenCooking)
+#include "tst_fakeovencooking.moc"

@@ -72,7 +72,8 @@ PanelDialog {
 
         Rectangle {
             objectName: "choice_" + index
-            width: parent ? parent.width : 0
+            // Clear of the scroll bar of a long list.
+            width: parent ? parent.width - 2 * Theme.scrollBarWidth : 0
             height: Math.max(Theme.touchTarget, choiceText.implicitHeight + 2 * Theme.spacingSmall)
             radius: Theme.radius
             // The current choice: framed in the accent, its text too.

@@ -6,6 +6,7 @@
 
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
+#include "QmlTestSupport.h"
 #include "TestWorkDir.h"
 
 #include "app/Q9Application.h"
@@ -313,6 +314,8 @@ bool TestApplication::click(QQuickItem* target)
 {
     if (!target || !target->isVisible() || !target->isEnabled())
         return false;
+    // A row further down a long section is scrolled to first, as a user would.
+    QmlTestSupport::scrollIntoView(target);
     const QPointF centre(target->width() / 2, target->height() / 2);
     QTest::mouseClick(m_view, Qt::LeftButton, {}, target->mapToScene(centre).toPoint());
     return true;

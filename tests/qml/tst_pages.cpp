@@ -219,6 +219,18 @@ Step invoke(const char* name, const char* method)
     };
 }
 
+// Scrolls a visible item into sight, as a user scrolls down to it.
+Step scrollTo(const char* name)
+{
+    return [=](PanelDriver& panel) {
+        QQuickItem* item = panel.find(panel.appWindow(), QLatin1String(name));
+        if (!item)
+            return false;
+        QmlTestSupport::scrollIntoView(item);
+        return panel.settle();
+    };
+}
+
 // The folder (below the working folder) holds these empty files only.
 Step files(const char* folder, const QStringList& names)
 {
@@ -314,6 +326,8 @@ const QVector<PageRow>& pageRows()
 
         {QStringLiteral("settings"), {screen(S::Settings)}},
         {QStringLiteral("settings-cleaning"), {screen(S::Settings), tap("entry_cleaning")}},
+        {QStringLiteral("settings-cleaning-parameters"),
+         {screen(S::Settings), tap("entry_cleaning"), scrollTo("cleaningParameters")}},
         {QStringLiteral("settings-sounds"), {screen(S::Settings), tap("entry_sounds")}},
         {QStringLiteral("settings-videos-none"), {files("movies", {}), screen(S::Settings), tap("entry_movies")}},
         {QStringLiteral("settings-videos"), {files("movies", movies), screen(S::Settings), tap("entry_movies")}},

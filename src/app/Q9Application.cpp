@@ -12,6 +12,11 @@
 #include "cookbook/CookbookManagerImplementation.h"
 #include "cookbook/CookbookViewController.h"
 #include "cooking/CookingManagerImplementation.h"
+#include "cooking/CookingViewController.h"
+#include "cooking/IndividualCookingManagerImplementation.h"
+#include "cooking/SimpleTrayManagerImplementation.h"
+#include "cooking/StepListViewController.h"
+#include "cooking/TrayViewController.h"
 #include "core/MoviesViewController.h"
 #include "core/NotificationManager.h"
 #include "core/NotificationViewController.h"
@@ -90,7 +95,10 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     auto* errorHandler = new ErrorHandlerImplementation(link, nullptr);
     auto* cookbookManager = new CookbookManagerImplementation(nullptr);
     auto* cookingManager = new CookingManagerImplementation(oven, link, errorHandler, nullptr);
-    // individual cooking manager, tray manager, parallel cooking manager
+    auto* individualCookingManager =
+        new IndividualCookingManagerImplementation(*cookbookManager, *cookingManager, *oven, nullptr);
+    auto* trayManager = new SimpleTrayManagerImplementation(oven, cookingManager, this);
+    // parallel cooking manager
     auto* cleaningManager = new CleaningManagerImplementation(oven, link, errorHandler, nullptr);
     auto* screenSwitcher = new Q9ScreenSwitcher(nullptr);
     auto* soundPlayer = new SoundPlayerAplay(this);
@@ -109,6 +117,8 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     parts.errorHandler = errorHandler;
     parts.cookbookManager = cookbookManager;
     parts.cookingManager = cookingManager;
+    parts.individualCookingManager = individualCookingManager;
+    parts.trayManager = trayManager;
     parts.cleaningManager = cleaningManager;
     parts.screenSwitcher = screenSwitcher;
     parts.userManager = userManager;
@@ -141,7 +151,12 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     // The view controllers, in the order they are built; the view adopts them.
     view->addViewController(QStringLiteral("cookbookViewController"),
                             new CookbookViewController(*cookbookManager, Platform::path(QStringLiteral("/media/usbstorage/sda1"))));
-    // step list, cooking and tray controllers
+    view->addViewController(QStringLiteral("stepListViewController"),
+                            new StepListViewController(individualCookingManager));
+    view->addViewController(QStringLiteral("cookingViewController"),
+                            new CookingViewController(oven, individualCookingManager, cookingManager,
+                                                      notificationManager));
+    view->addViewController(QStringLiteral("trayViewController"), new TrayViewController(trayManager, cookingManager));
     auto* cleaningViewController = new CleaningViewController(cleaningManager);
     // A service cancel checks the level natively.
     cleaningViewController->setUserManager(userManager);

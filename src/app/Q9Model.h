@@ -11,6 +11,7 @@ class CleaningManager;
 class ErrorHandler;
 class CookbookManager;
 class CookingManager;
+class IndividualCookingManager;
 class NotificationManager;
 class Oven;
 class OvenConfigManager;
@@ -18,6 +19,7 @@ class Q9ScreenSwitcher;
 class SDCardCheck;
 class ShutdownManager;
 class SIBCommunicationInterface;
+class SimpleTrayManager;
 class Timer;
 class UserManager;
 
@@ -41,8 +43,9 @@ public:
         ErrorHandler* errorHandler = nullptr;
         CookbookManager* cookbookManager = nullptr;
         CookingManager* cookingManager = nullptr;
-        // individual cooking manager, tray manager, parallel cooking
-        // manager, quick-start manager
+        IndividualCookingManager* individualCookingManager = nullptr;
+        SimpleTrayManager* trayManager = nullptr;
+        // parallel cooking manager, quick-start manager
         CleaningManager* cleaningManager = nullptr;
         Q9ScreenSwitcher* screenSwitcher = nullptr;
         UserManager* userManager = nullptr;

@@ -15,6 +15,8 @@
 #include "cleaning/CleaningManagerImplementation.h"
 #include "cookbook/CookbookManagerImplementation.h"
 #include "cooking/CookingManagerImplementation.h"
+#include "cooking/IndividualCookingManagerImplementation.h"
+#include "cooking/SimpleTrayManagerImplementation.h"
 #include "core/BaseApplication.h"
 #include "core/NotificationManager.h"
 #include "core/OvenSound.h"
@@ -62,9 +64,9 @@ struct ModelRig
     static QStringList initOrder()
     {
         return {QStringLiteral("ovenConfig"), QStringLiteral("oven"),          QStringLiteral("errorHandler"),
-                QStringLiteral("cookbook"),   QStringLiteral("cooking"),       QStringLiteral("cleaning"),
-                QStringLiteral("notification"), QStringLiteral("screenSwitcher"), QStringLiteral("user"),
-                QStringLiteral("shutdown")};
+                QStringLiteral("cookbook"),   QStringLiteral("cooking"),       QStringLiteral("individualCooking"),
+                QStringLiteral("trays"),      QStringLiteral("cleaning"),      QStringLiteral("notification"),
+                QStringLiteral("screenSwitcher"), QStringLiteral("user"),      QStringLiteral("shutdown")};
     }
 
     explicit ModelRig(SIBCommunicationInterface* boardLink)
@@ -100,6 +102,10 @@ struct ModelRig
         cookbook = new InitLogged<CookbookManagerImplementation>(&initLog, QStringLiteral("cookbook"), nullptr);
         cooking = new InitLogged<CookingManagerImplementation>(&initLog, QStringLiteral("cooking"), oven, link, errors,
                                                                nullptr);
+        individual = new InitLogged<IndividualCookingManagerImplementation>(
+            &initLog, QStringLiteral("individualCooking"), *cookbook, *cooking, *oven, nullptr);
+        trays = new InitLogged<SimpleTrayManagerImplementation>(&initLog, QStringLiteral("trays"), oven, cooking,
+                                                                app.get(), new ManualTimer);
         cleaningDoorTimer = new ManualTimer;
         cleaningResumeTimer = new ManualTimer;
         cleaning = new InitLogged<CleaningManagerImplementation>(&initLog, QStringLiteral("cleaning"), oven, link, errors,
@@ -118,6 +124,8 @@ struct ModelRig
         parts.errorHandler = errors;
         parts.cookbookManager = cookbook;
         parts.cookingManager = cooking;
+        parts.individualCookingManager = individual;
+        parts.trayManager = trays;
         parts.cleaningManager = cleaning;
         parts.screenSwitcher = switcher;
         parts.userManager = users;
@@ -166,6 +174,8 @@ struct ModelRig
     ErrorHandlerImplementation* errors = nullptr;
     CookbookManagerImplementation* cookbook = nullptr;
     CookingManagerImplementation* cooking = nullptr;
+    IndividualCookingManagerImplementation* individual = nullptr;
+    SimpleTrayManagerImplementation* trays = nullptr;
     CleaningManagerImplementation* cleaning = nullptr;
     ManualTimer* cleaningDoorTimer = nullptr;
     ManualTimer* cleaningResumeTimer = nullptr;

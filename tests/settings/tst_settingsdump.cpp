@@ -4,6 +4,7 @@
 
 #include "TestWorkDir.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -64,6 +65,7 @@ class TestSettingsDump : public QObject
 
 private slots:
     void wholeCatalogue();
+    void rowForRow();
     void rows_data();
     void rows();
     void listing_data();
@@ -103,6 +105,21 @@ void TestSettingsDump::wholeCatalogue()
     QCOMPARE(conditions.value(QStringLiteral("compact")), 6);
     QCOMPARE(conditions.value(QStringLiteral("not compact")), 4);
     QCOMPARE(conditions.value(QStringLiteral("basic variant")), 3);
+}
+
+void TestSettingsDump::rowForRow()
+{
+    // The whole catalogue as the page tables give it, checked line by line
+    // against them once; tunable limits and values are the register table's.
+    QFile expectedFile(qEnvironmentVariable("KAVREL_SOURCE_DIR") + QStringLiteral("/tests/settings/data/catalogue.tsv"));
+    QVERIFY(expectedFile.open(QIODevice::ReadOnly));
+    const QStringList expected = QString::fromUtf8(expectedFile.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const Dump dump = run({});
+    QCOMPARE(dump.exitCode, 0);
+    QCOMPARE(dump.header.join(QLatin1Char('\t')), expected.value(0));
+    QCOMPARE(dump.rows.size(), expected.size() - 1);
+    for (int i = 0; i < dump.rows.size(); ++i)
+        QCOMPARE(dump.rows.at(i).join(QLatin1Char('\t')), expected.at(i + 1));
 }
 
 void TestSettingsDump::rows_data()

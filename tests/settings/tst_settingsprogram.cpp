@@ -57,6 +57,7 @@ private slots:
 
     void pagesShowWithoutComplaint();
     void editsGoOutWithTheSave();
+    void configurationGoesOutWithTheSave();
     void levelChangeRebuildsThePages();
     void automatedCookingShowsItsPage();
     void gasPagesAfterEnteringAgain();
@@ -211,9 +212,8 @@ void TestSettingsProgram::pagesShowWithoutComplaint()
     QTRY_VERIFY(notification->property("isDeviceBusy").toBool());
     QVERIFY(page("cooking")->hasContent());
     QVERIFY(tap(QStringLiteral("entry_operatingSettings")));
-    const QStringList pages = {QStringLiteral("cooking"), QStringLiteral("coolDownPreheat"),
-                               QStringLiteral("sprindo"), QStringLiteral("calibration"),
-                               QStringLiteral("steamGeneration"), QStringLiteral("foodSafety")};
+    // A tunable page, a page of the store and one with a configuration bit.
+    const QStringList pages = {QStringLiteral("cooking"), QStringLiteral("sprindo"), QStringLiteral("calibration")};
     for (const QString& name : pages) {
         QVERIFY2(tap(QStringLiteral("page_") + name), qPrintable(name));
         QVERIFY2(QmlTestSupport::findVisibleItem(window(), QStringLiteral("setting_0")), qPrintable(name));
@@ -268,9 +268,12 @@ void TestSettingsProgram::editsGoOutWithTheSave()
     QCOMPARE(boardWord(configRegisters + 33) & 0x0040, 0);
     QCOMPARE(boardWord(tunableRegisters + shelvesTunable), 10);
     QVERIFY(m_work->read(QStringLiteral("settings/sprg")).contains("trays=3\n"));
+}
 
+void TestSettingsProgram::configurationGoesOutWithTheSave()
+{
     // Gas on the system configuration page of the service section.
-    QVERIFY(m_board.clearWrites());
+    QVERIFY(show(Q9ScreenSwitcher::Settings));
     // The service section asks for the service code.
     QVERIFY(tap(QStringLiteral("entry_service")));
     QVERIFY(answerPad());

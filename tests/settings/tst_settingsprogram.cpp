@@ -37,8 +37,6 @@
 namespace {
 
 const QString serviceCode = QStringLiteral("730416");
-// A loopback address of this test's own on the program's fixed port.
-const QString boardHost = QStringLiteral("127.0.0.91");
 constexpr int configRegisters = 360;
 constexpr int tunableRegisters = 480;
 constexpr int shelvesTunable = 7;
@@ -100,8 +98,7 @@ private:
 void TestSettingsProgram::initTestCase()
 {
     QmlTestSupport::prepare();
-    QVERIFY2(m_board.start({QStringLiteral("--host"), boardHost, QStringLiteral("--port"), QStringLiteral("2345")}),
-             qPrintable(m_board.errorString()));
+    QVERIFY2(m_board.startAsProgramBoard(), qPrintable(m_board.errorString()));
 
     m_work = std::make_unique<TestWorkDir>();
     QVERIFY(m_root.isValid());
@@ -111,7 +108,7 @@ void TestSettingsProgram::initTestCase()
         QStringLiteral("/usr/bin/gst-launch-0.10"), QStringLiteral("/usr/bin/killall")});
     QVERIFY(m_commands->isValid());
     Platform::setCommandDir(m_commands->path());
-    QVERIFY(m_work->write(QStringLiteral("settings/system"), "demoModeIp=" + boardHost.toUtf8() + "\n"));
+    QVERIFY(m_work->write(QStringLiteral("settings/system"), "demoModeIp=" + m_board.host().toUtf8() + "\n"));
 
     QVERIFY(QDir().mkpath(QStringLiteral("log")));
     CookbookImageManager::get();

@@ -10,10 +10,12 @@
 #include "cleaning/UserCleaningProfileScheduler.h"
 #include "cookbook/CookbookImageProvider.h"
 #include "cookbook/CookbookManagerImplementation.h"
+#include "cookbook/CookbookSaveReporter.h"
 #include "cookbook/CookbookViewController.h"
 #include "cooking/CookingManagerImplementation.h"
 #include "cooking/CookingViewController.h"
 #include "cooking/IndividualCookingManagerImplementation.h"
+#include "cooking/ParallelCookingManagerImplementation.h"
 #include "cooking/SimpleTrayManagerImplementation.h"
 #include "cooking/StepListViewController.h"
 #include "cooking/TrayViewController.h"
@@ -98,7 +100,8 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     auto* individualCookingManager =
         new IndividualCookingManagerImplementation(*cookbookManager, *cookingManager, *oven, nullptr);
     auto* trayManager = new SimpleTrayManagerImplementation(oven, cookingManager, this);
-    // parallel cooking manager
+    auto* parallelCookingManager =
+        new ParallelCookingManagerImplementation(cookingManager, cookbookManager, oven, errorHandler, nullptr);
     auto* cleaningManager = new CleaningManagerImplementation(oven, link, errorHandler, nullptr);
     auto* screenSwitcher = new Q9ScreenSwitcher(nullptr);
     auto* soundPlayer = new SoundPlayerAplay(this);
@@ -107,6 +110,7 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     auto* sdCardCheck = new SDCardCheck(Platform::path(QStringLiteral("/media/mmcblk0p1")), this);
     auto* notificationManager = new NotificationManager(ovenSound, this);
     connect(notificationManager, &NotificationManager::signalTowerBuzzerRequested, oven, &Oven::setSignalTowerBuzzer);
+    new CookbookSaveReporter(*cookbookManager, *notificationManager, this);
     // quick-start manager, warm start
     auto* userManager = new UserManager(screenSwitcher, nullptr);
 
@@ -119,6 +123,7 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     parts.cookingManager = cookingManager;
     parts.individualCookingManager = individualCookingManager;
     parts.trayManager = trayManager;
+    parts.parallelCookingManager = parallelCookingManager;
     parts.cleaningManager = cleaningManager;
     parts.screenSwitcher = screenSwitcher;
     parts.userManager = userManager;

@@ -15,6 +15,7 @@ class IndividualCookingManager;
 class NotificationManager;
 class Oven;
 class OvenConfigManager;
+class ParallelCookingManager;
 class Q9ScreenSwitcher;
 class SDCardCheck;
 class ShutdownManager;
@@ -45,7 +46,8 @@ public:
         CookingManager* cookingManager = nullptr;
         IndividualCookingManager* individualCookingManager = nullptr;
         SimpleTrayManager* trayManager = nullptr;
-        // parallel cooking manager, quick-start manager
+        ParallelCookingManager* parallelCookingManager = nullptr;
+        // quick-start manager
         CleaningManager* cleaningManager = nullptr;
         Q9ScreenSwitcher* screenSwitcher = nullptr;
         UserManager* userManager = nullptr;
@@ -86,6 +88,8 @@ private:
     void showCleaningScreen(int recentlyUsedMode);
     void chooseQuickStartScreen(int recentlyUsedMode);
     void connectCleaning();
+    // Notifications and the busy task of multi-shelf cooking.
+    void connectParallelCooking();
     int quickStartMode() const;
     bool isDemoMode() const;
 

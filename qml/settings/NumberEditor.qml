@@ -44,7 +44,8 @@ PanelDialog {
         }
         if (key === "." && (entry.indexOf(".") >= 0))
             return
-        if (entry.replace("-", "").replace(".", "").length >= 7)
+        // As many digits as a whole number of the rows holds.
+        if (entry.replace("-", "").replace(".", "").length >= 10)
             return
         entry = (entry === "" && key === ".") ? "0." : entry + key
     }

@@ -12,10 +12,22 @@ HubPage {
     readonly property var serviceController: typeof serviceViewController !== "undefined" ? serviceViewController : null
     readonly property bool lumivector: !!configController && !!configController.ovenConfig
                                        && configController.ovenConfig.isLumivector
+    // The system configuration page needs the settings pages built.
+    readonly property var catalogue: typeof userSettingsViewController !== "undefined" ? userSettingsViewController : null
 
     // Service mode is on while the section is open.
-    Component.onCompleted: if (serviceController) serviceController.serviceStarted()
-    Component.onDestruction: if (serviceController) serviceController.serviceStopped()
+    Component.onCompleted: {
+        if (serviceController)
+            serviceController.serviceStarted()
+        if (catalogue)
+            catalogue.screenEntered()
+    }
+    Component.onDestruction: {
+        if (serviceController)
+            serviceController.serviceStopped()
+        if (catalogue)
+            catalogue.screenExited()
+    }
 
     title: qsTr("Service") + Tr.emptyStr()
     context: "ServicePage"

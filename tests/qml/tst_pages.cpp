@@ -247,6 +247,18 @@ Step setting(const char* key, const QVariant& value)
     };
 }
 
+// Scrolls a visible item into sight, as a user scrolls down to it.
+Step scrollTo(const char* name)
+{
+    return [=](PanelDriver& panel) {
+        QQuickItem* item = panel.find(panel.appWindow(), QLatin1String(name));
+        if (!item)
+            return false;
+        QmlTestSupport::scrollIntoView(item);
+        return panel.settle();
+    };
+}
+
 // The folder (below the working folder) holds these empty files only.
 Step files(const char* folder, const QStringList& names)
 {
@@ -383,6 +395,8 @@ const QVector<PageRow>& pageRows()
 
         {QStringLiteral("settings"), {screen(S::Settings)}},
         {QStringLiteral("settings-cleaning"), {screen(S::Settings), tap("entry_cleaning")}},
+        {QStringLiteral("settings-cleaning-parameters"),
+         {screen(S::Settings), tap("entry_cleaning"), scrollTo("cleaningParameters")}},
         {QStringLiteral("settings-sounds"), {screen(S::Settings), tap("entry_sounds")}},
         {QStringLiteral("settings-videos-none"), {files("movies", {}), screen(S::Settings), tap("entry_movies")}},
         {QStringLiteral("settings-videos"), {files("movies", movies), screen(S::Settings), tap("entry_movies")}},
@@ -405,8 +419,23 @@ const QVector<PageRow>& pageRows()
         {QStringLiteral("settings-wifi-password"),
          {screen(S::Settings), tap("entry_wifi"), tap("onButton"), wifiReply(wifiNetworks), tap("network_Kitchen")}},
         {QStringLiteral("settings-wifi-reset"), {screen(S::Settings), tap("entry_wifi"), tap("resetButton")}},
+        {QStringLiteral("settings-operating"), {screen(S::Settings), tap("entry_operatingSettings")}},
+        {QStringLiteral("settings-operating-cooking"),
+         {screen(S::Settings), tap("entry_operatingSettings"), tap("page_cooking")}},
+        {QStringLiteral("settings-operating-sprindo"),
+         {screen(S::Settings), tap("entry_operatingSettings"), tap("page_sprindo")}},
+        {QStringLiteral("settings-operating-number"),
+         {screen(S::Settings), tap("entry_operatingSettings"), tap("page_cooking"), tap("setting_1")}},
+        {QStringLiteral("settings-operating-choice"),
+         {screen(S::Settings), tap("entry_operatingSettings"), tap("page_calibration"), tap("setting_0")}},
+        {QStringLiteral("settings-operating-text"),
+         {screen(S::Settings), tap("entry_operatingSettings"), tap("page_sprindo"), tap("setting_16")}},
+        {QStringLiteral("settings-information"), {screen(S::Settings), tap("entry_information")}},
 
         {QStringLiteral("service"), {screen(S::Service)}},
+        {QStringLiteral("service-system-configuration"), {screen(S::Service), tap("entry_systemConfiguration")}},
+        {QStringLiteral("service-system-configuration-gas-types"),
+         {screen(S::Service), tap("entry_systemConfiguration"), tap("setting_4")}},
         {QStringLiteral("service-oven-configuration"), {screen(S::Service), tap("entry_ovenConfig")}},
         {QStringLiteral("service-tunables"), {screen(S::Service), tap("entry_tunables"), tapFirst("group_")}},
         {QStringLiteral("service-sensors"), {screen(S::Service), tap("entry_debugPanel")}},

@@ -9,6 +9,7 @@
 #include "CameraLink.h"
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
+#include "QmlTestSupport.h"
 #include "TestWorkDir.h"
 
 #include "app/Q9Application.h"
@@ -81,6 +82,7 @@ private slots:
     void outputsAndFansOnTheBoard();
     void statusWordsOnlyWhileShown();
     void cameraVersionLine();
+    void automatedCookingListSendsCameraSettings();
 
 private:
     QObject* controller(const char* name) const
@@ -88,6 +90,8 @@ private:
         return qvariant_cast<QObject*>(m_view->rootContext()->contextProperty(QLatin1String(name)));
     }
     bool show(int screen);
+    // Touches the visible item of that name, scrolled into sight first.
+    bool tap(const QString& name);
     unsigned outputs() { return unsigned(m_board.registerValue(OutputsLow)) | unsigned(m_board.registerValue(OutputsHigh)) << 16; }
     QVector<quint16> lastWrite(int address)
     {
@@ -156,6 +160,17 @@ bool TestServiceProgram::show(int screen)
         QMetaObject::invokeMethod(pad, "accept");
     }
     return QTest::qWaitFor([&] { return controller("screenSwitcher")->property("screen").toInt() == screen; }, 3000);
+}
+
+bool TestServiceProgram::tap(const QString& name)
+{
+    QQuickItem* item = QmlTestSupport::findVisibleItem(m_view->rootObject(), name);
+    if (!item)
+        return false;
+    QmlTestSupport::scrollIntoView(item);
+    QmlTestSupport::tap(m_view, item);
+    QCoreApplication::processEvents();
+    return true;
 }
 
 void TestServiceProgram::outputsAndFansOnTheBoard()
@@ -253,6 +268,28 @@ void TestServiceProgram::cameraVersionLine()
     camera.send("\xff\xff\xff", 3, 0);
     QTest::qWait(300);
     QCOMPARE(out.text().count("quantelix versions"), 1);
+}
+
+// Leaving the automated-cooking settings list, and no other, hands the
+// edited values to the camera's final check.
+void TestServiceProgram::automatedCookingListSendsCameraSettings()
+{
+    QObject* finalCheck = controller("finalCheckQXViewController");
+    QVERIFY(finalCheck);
+    QSignalSpy saves(finalCheck, SIGNAL(saveSettingsRequested()));
+    m_settings->get(QStringLiteral("sprg.automatedCookingAvailable")).setValue(true);
+    const auto noCamera = qScopeGuard(
+        [this] { m_settings->get(QStringLiteral("sprg.automatedCookingAvailable")).setValue(false); });
+
+    QVERIFY(show(Q9ScreenSwitcher::Settings));
+    QVERIFY(tap(QStringLiteral("entry_operatingSettings")));
+    QVERIFY(tap(QStringLiteral("page_cooking")));
+    QVERIFY(tap(QStringLiteral("backButton")));
+    QCOMPARE(saves.count(), 0);
+    QVERIFY(tap(QStringLiteral("page_autoCooking")));
+    QVERIFY(tap(QStringLiteral("backButton")));
+    QCOMPARE(saves.count(), 1);
+    QVERIFY(show(Q9ScreenSwitcher::Main));
 }
 
 QTEST_MAIN(TestServiceProgram)

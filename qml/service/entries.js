@@ -1,10 +1,58 @@
 .pragma library
 
 // The pages of the service section, in the order shown (see HubPage for the
-// keys). A page whose file is not in this build is listed as not available.
+// keys; "lumivector" rows show only on ovens with the camera module). A page
+// whose file is not in this build is listed as not available.
 // The texts are translated in the context of ServicePage.
 
 var entries = [
+    {
+        name: "inputOutput",
+        title: QT_TRANSLATE_NOOP("ServicePage", "Input/Output"),
+        detail: QT_TRANSLATE_NOOP("ServicePage", "Switch outputs and fans, read inputs and temperatures, flush the boiler"),
+        source: "qrc:/service/InputOutput.qml"
+    },
+    {
+        name: "visualDiagnosis",
+        title: QT_TRANSLATE_NOOP("ServicePage", "Visual Diagnosis"),
+        detail: QT_TRANSLATE_NOOP("ServicePage", "The oven's scheme, live, with outputs run while held"),
+        source: "qrc:/service/Visual.qml"
+    },
+    {
+        name: "fanStatus",
+        title: QT_TRANSLATE_NOOP("ServicePage", "Fan Status"),
+        detail: QT_TRANSLATE_NOOP("ServicePage", "Status words of the two chamber fan drives"),
+        source: "qrc:/service/FanStatus.qml"
+    },
+    {
+        name: "steamBurner",
+        title: QT_TRANSLATE_NOOP("ServicePage", "Steam Burner"),
+        detail: QT_TRANSLATE_NOOP("ServicePage", "Status words of the gas burner of the steam generator"),
+        source: "qrc:/service/GasStatus.qml",
+        properties: { burnerType: 0 }
+    },
+    {
+        name: "convectionBurner1",
+        title: QT_TRANSLATE_NOOP("ServicePage", "Convection Burner 1"),
+        detail: QT_TRANSLATE_NOOP("ServicePage", "Status words of the first convection gas burner"),
+        source: "qrc:/service/GasStatus.qml",
+        properties: { burnerType: 1 }
+    },
+    {
+        name: "convectionBurner2",
+        title: QT_TRANSLATE_NOOP("ServicePage", "Convection Burner 2"),
+        detail: QT_TRANSLATE_NOOP("ServicePage", "Status words of the second convection gas burner"),
+        source: "qrc:/service/GasStatus.qml",
+        properties: { burnerType: 2 }
+    },
+    {
+        // Only on ovens with the camera module.
+        name: "finalCheck",
+        title: QT_TRANSLATE_NOOP("ServicePage", "Finalcheck Lumivector"),
+        detail: QT_TRANSLATE_NOOP("ServicePage", "End-of-line check of the camera module"),
+        source: "qrc:/service/FinalCheckLumivector.qml",
+        lumivector: true
+    },
     {
         name: "ovenConfig",
         title: QT_TRANSLATE_NOOP("ServicePage", "Oven configuration"),

@@ -14,6 +14,9 @@ Rectangle {
     objectName: "operatingSettingsPage"
 
     readonly property var controller: typeof userSettingsViewController !== "undefined" ? userSettingsViewController : null
+    // The camera module of the final check takes the automated-cooking
+    // values when their list is left.
+    readonly property var finalCheck: typeof finalCheckQXViewController !== "undefined" ? finalCheckQXViewController : null
     readonly property var entries: Pages.pages.filter(function (entry) { return entry.menu })
     // The page open, by its property name; empty for the entries.
     property string openPage: ""
@@ -45,6 +48,8 @@ Rectangle {
 
     function leave() {
         if (openPage !== "") {
+            if (openPage === "autoCooking" && finalCheck)
+                finalCheck.saveSettingsRequested()
             openPage = ""
             refilter()
             return

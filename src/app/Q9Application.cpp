@@ -8,6 +8,9 @@
 #include "cleaning/CleaningManagerImplementation.h"
 #include "cleaning/CleaningViewController.h"
 #include "cleaning/UserCleaningProfileScheduler.h"
+#include "Connectivity/Connection.h"
+#include "Connectivity/ConnectivityFinalCheckQuantelix.h"
+#include "Connectivity/ConnectivityManager.h"
 #include "cookbook/CookbookImageProvider.h"
 #include "cookbook/CookbookManagerImplementation.h"
 #include "cookbook/CookbookSaveReporter.h"
@@ -20,6 +23,8 @@
 #include "cooking/StepListViewController.h"
 #include "cooking/TrayViewController.h"
 #include "core/MoviesViewController.h"
+#include "core/nncc/nnexcept.h"
+#include "core/nncc/socket_types.h"
 #include "core/NotificationManager.h"
 #include "core/NotificationViewController.h"
 #include "core/OvenSound.h"
@@ -44,6 +49,11 @@
 #include "oven/ShutdownManagerImplementation.h"
 #include "ovenconfig/OvenConfigManagerImplementation.h"
 #include "ovenconfig/OvenConfigViewController.h"
+#include "service/FanStatusViewController.h"
+#include "service/FinalCheckQXViewController.h"
+#include "service/GasStatusViewController.h"
+#include "service/ServiceManagerImplementation.h"
+#include "service/ServiceViewController.h"
 #include "settings/LocaleViewController.h"
 #include "settings/NetworkManager.h"
 #include "settings/NetworkManagerViewController.h"
@@ -61,6 +71,8 @@
 #include <QQmlEngine>
 #include <QUrl>
 
+#include <nanomsg/nn.h>
+
 #include <cstdio>
 #include <memory>
 
@@ -69,6 +81,13 @@ namespace {
 constexpr int kSlaveId = 1;
 constexpr int kSimulatorPort = 2345;
 constexpr int kDemoDoorPort = 2346;
+
+// The camera link listens on every address. Development and tests move it to
+// an address of their own, so that programs on one machine do not clash.
+std::string cameraLinkAddress()
+{
+    return qEnvironmentVariable("KAVREL_CAMERA_LINK", QStringLiteral("tcp://*:45680")).toStdString();
+}
 
 const char* const kSoftwareVersion = "0.3.6";
 const char* const kHardwareVersion = "2.0";
@@ -114,7 +133,7 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     auto* soundPlayer = new SoundPlayerAplay(this);
     auto* ovenSound = new OvenSound(soundPlayer, nullptr);
     auto* translator = new Translator(this);
-    // service manager
+    auto* serviceManager = new ServiceManagerImplementation(link, oven, nullptr);
     auto* sdCardCheck = new SDCardCheck(Platform::path(QStringLiteral("/media/mmcblk0p1")), this);
     auto* notificationManager = new NotificationManager(ovenSound, this);
     connect(notificationManager, &NotificationManager::signalTowerBuzzerRequested, oven, &Oven::setSignalTowerBuzzer);
@@ -138,6 +157,7 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     parts.sdCardCheck = sdCardCheck;
     parts.notificationManager = notificationManager;
     parts.translator = translator;
+    parts.serviceManager = serviceManager;
     parts.shutdownManager = shutdownManager;
     auto* model = new Q9Model(parts);
     setModel(model);
@@ -149,8 +169,33 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     model->addManager(networkManager);
     auto* timeZoneManager = new TimeZoneManager(nullptr);
     model->addManager(timeZoneManager);
-    // HACCP and connectivity managers with their three nanomsg connections
-    // and modules
+    // HACCP manager
+
+    auto* connectivityManager = new ConnectivityManager(nullptr);
+    model->addManager(connectivityManager);
+    // The cloud agent's PUB and REP connections come first, then the camera
+    // link: the camera module is a board of its own, reached over the network.
+    auto* pair = new Connection(std::make_unique<nncc::pair_socket>(), connectivityManager);
+    const std::string cameraLink = cameraLinkAddress();
+    try {
+        pair->bind(cameraLink);
+    } catch (const nncc::nnexcept& e) {
+        // Most likely another program holds the port: say which.
+        std::fprintf(stderr, "camera link: cannot bind %s: %s\n", cameraLink.c_str(), nn_strerror(e.get_errorcode()));
+        throw;
+    }
+    pair->setNonBlockingSend(true);
+    pair->setReceiveBufferSize(4000000);
+    connectivityManager->addConnection(pair);
+    // cloud module on the PUB and REP connections
+    auto* finalCheckModule = new ConnectivityFinalCheckQuantelix(pair, connectivityManager);
+    connectivityManager->addModule(finalCheckModule);
+    connect(finalCheckModule, &ConnectivityFinalCheckQuantelix::versionResponse, this,
+            [](const QString& aiVersion, const QString& publicVersion) {
+                const QByteArray line = "quantelix versions :" + aiVersion.toUtf8() + " + " + publicVersion.toUtf8() + '\n';
+                std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+                std::fflush(stdout);
+            });
     auto* wifiManager = new WifiManager(nullptr);
     model->addManager(wifiManager);
     // import/export manager
@@ -199,9 +244,10 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     auto* videoPlayer = new VideoPlayerGStreamer(this);
     view->addViewController(QStringLiteral("moviesViewController"), new MoviesViewController(videoPlayer));
     view->addViewController(QStringLiteral("ovenViewController"), new OvenViewController(*oven));
-    view->addViewController(QStringLiteral("notification"),
-                            new NotificationViewController(notificationManager, model->getTaskNotification()));
-    // service controller
+    auto* notificationViewController = new NotificationViewController(notificationManager, model->getTaskNotification());
+    view->addViewController(QStringLiteral("notification"), notificationViewController);
+    view->addViewController(QStringLiteral("serviceViewController"),
+                            new ServiceViewController(serviceManager, notificationViewController));
     view->addViewController(QStringLiteral("dbgPanel"), new DebugPanelViewController(*oven));
     // quick-start controllers, import/export
     // The user settings read the live network values when their screen is
@@ -209,7 +255,10 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     auto* userSettingsViewController = new UserSettingsViewController(
         userManager, ovenConfigManager, networkManagerViewController, ovenConfigViewController);
     view->addViewController(QStringLiteral("userSettingsViewController"), userSettingsViewController);
-    // gas and fan status and final check controllers
+    view->addViewController(QStringLiteral("gasStatusViewController"), new GasStatusViewController(link));
+    view->addViewController(QStringLiteral("fanStatusViewController"), new FanStatusViewController(link));
+    view->addViewController(QStringLiteral("finalCheckQXViewController"),
+                            new FinalCheckQXViewController(finalCheckModule, oven, usb, notificationManager));
     view->addViewController(QStringLiteral("wifiViewController"), new WifiViewController(wifiManager));
     // connectivity controller
     DummyViewController* dummy = demoMode

@@ -18,6 +18,7 @@
 #include "oven/Oven.h"
 #include "oven/ShutdownManager.h"
 #include "ovenconfig/OvenConfigManager.h"
+#include "service/ServiceManager.h"
 #include "settings/Translator.h"
 #include "sib/SIBCommunicationInterface.h"
 
@@ -62,7 +63,9 @@ Q9Model::Q9Model(const Parts& parts)
     addManager(parts.notificationManager);
     addManager(parts.screenSwitcher);
     addManager(parts.translator);
-    // service manager, warm start
+    if (parts.serviceManager)
+        addManager(parts.serviceManager);
+    // warm start
     addManager(parts.userManager);
     if (parts.shutdownManager)
         addManager(parts.shutdownManager);
@@ -358,11 +361,15 @@ void Q9Model::chooseQuickStartScreen(int recentlyUsedMode)
 
 void Q9Model::onScreenChanged(int screen)
 {
-    // Leaving the settings or service screens ends service mode (service
-    // manager) once it exists.
-
     using S = Q9ScreenSwitcher;
     using M = SibAdapter::OperatingMode;
+
+    // Leaving the settings and service screens for any other ends service mode.
+    const int previous = m_parts.screenSwitcher->getOldScreen();
+    const auto settingsOrService = [](int s) { return s == S::Settings || s == S::Service; };
+    if (m_parts.serviceManager && settingsOrService(previous) && !settingsOrService(screen))
+        m_parts.serviceManager->stop();
+
     switch (screen) {
     case S::Main:
         m_parts.oven->setOperatingMode(M::MainScreen);

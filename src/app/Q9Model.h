@@ -18,6 +18,7 @@ class OvenConfigManager;
 class ParallelCookingManager;
 class Q9ScreenSwitcher;
 class SDCardCheck;
+class ServiceManager;
 class ShutdownManager;
 class SIBCommunicationInterface;
 class SimpleTrayManager;
@@ -55,7 +56,8 @@ public:
         SDCardCheck* sdCardCheck = nullptr;
         NotificationManager* notificationManager = nullptr;
         Translator* translator = nullptr;
-        // service manager, warm start
+        ServiceManager* serviceManager = nullptr;
+        // warm start
         ShutdownManager* shutdownManager = nullptr; // may be null
         // Timers for tests; the model makes real ones when null.
         Timer* bootTimer = nullptr;

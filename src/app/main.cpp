@@ -10,6 +10,8 @@
 
 #include <QGuiApplication>
 
+#include <cstdio>
+#include <exception>
 #include <memory>
 
 int main(int argc, char* argv[])
@@ -27,7 +29,13 @@ int main(int argc, char* argv[])
     if (updater.isUpdateAvailable())
         updater.processUpdate();
 
-    auto application = std::make_unique<Q9Application>(&settings, options);
+    std::unique_ptr<Q9Application> application;
+    try {
+        application = std::make_unique<Q9Application>(&settings, options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Kavrel: cannot start: %s\n", e.what());
+        return 1;
+    }
     application->start();
     const int result = app->exec();
     application.reset();

@@ -4,6 +4,7 @@
 // board paths under a temporary root and its external commands replaced by
 // recording stand-ins, and reads what the fake board saw of its boot.
 
+#include "CameraLink.h"
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
 
@@ -48,6 +49,7 @@ public:
         env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
         env.insert(QStringLiteral("KAVREL_PLATFORM_ROOT"), m_dir.filePath(QStringLiteral("root")));
         env.insert(QStringLiteral("KAVREL_PLATFORM_BIN"), m_commands.path());
+        env.insert(QString::fromLatin1(cameralink::Variable), cameralink::endpoint(FakeBoard::loopbackHost()));
         m_process.setProcessEnvironment(env);
         m_process.setWorkingDirectory(m_dir.path());
         m_process.start(QString::fromLocal8Bit(qgetenv("KAVREL_BIN")), arguments);

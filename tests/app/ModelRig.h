@@ -145,6 +145,7 @@ struct ModelRig
         parts.sdCardCheck = sdCard;
         parts.notificationManager = notifications;
         parts.translator = translator;
+        parts.serviceManager = serviceManager;
         parts.shutdownManager = shutdown;
         bootTimer = new ManualTimer;
         clockTimer = new ManualTimer;
@@ -206,6 +207,8 @@ struct ModelRig
     Translator* translator = nullptr;
     UserManager* users = nullptr;
     SDCardCheck* sdCard = nullptr;
+    // Set before build() to give the model one.
+    ServiceManager* serviceManager = nullptr;
     Q9Model* model = nullptr;
     ManualTimer* bootTimer = nullptr;
     ManualTimer* clockTimer = nullptr;

@@ -4,6 +4,7 @@
 // screen with a page, every entry of the settings and service sections and
 // the cookbook's tabs, with any QML warning failing the test.
 
+#include "CameraLink.h"
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
 #include "QmlTestSupport.h"
@@ -158,6 +159,7 @@ void TestApplication::initTestCase()
     previousHandler = qInstallMessageHandler(collectQmlWarnings);
 
     QVERIFY2(m_board.startAsProgramBoard(), qPrintable(m_board.errorString()));
+    cameralink::bindAt(m_board.host());
 
     m_work = std::make_unique<TestWorkDir>();
     QVERIFY(m_root.isValid());
@@ -329,6 +331,7 @@ bool TestApplication::click(QQuickItem* target)
 {
     if (!target || !target->isVisible() || !target->isEnabled())
         return false;
+    QmlTestSupport::scrollIntoView(target);
     QmlTestSupport::tap(m_view, target);
     return true;
 }
@@ -379,24 +382,41 @@ void TestApplication::cookbookTabs()
 void TestApplication::hubs_data()
 {
     QTest::addColumn<int>("screen");
+    QTest::addColumn<bool>("camera"); // the oven has the camera module
     QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("absent");
 
-    QTest::newRow("settings") << int(Q9ScreenSwitcher::Settings)
+    const QStringList service{QStringLiteral("inputOutput"), QStringLiteral("visualDiagnosis"),
+                              QStringLiteral("fanStatus"), QStringLiteral("steamBurner"),
+                              QStringLiteral("convectionBurner1"), QStringLiteral("convectionBurner2"),
+                              QStringLiteral("ovenConfig"), QStringLiteral("tunables"),
+                              QStringLiteral("debugPanel"), QStringLiteral("resetTunables")};
+    const QStringList finalCheck{QStringLiteral("finalCheck")};
+    QTest::newRow("settings") << int(Q9ScreenSwitcher::Settings) << false
                               << QStringList{QStringLiteral("sounds"), QStringLiteral("movies"),
                                              QStringLiteral("password"), QStringLiteral("language"),
                                              QStringLiteral("dateTime"), QStringLiteral("timeZone"),
                                              QStringLiteral("ethernet"), QStringLiteral("wifi"),
-                                             QStringLiteral("service")};
-    QTest::newRow("service") << int(Q9ScreenSwitcher::Service)
-                             << QStringList{QStringLiteral("ovenConfig"), QStringLiteral("tunables"),
-                                            QStringLiteral("debugPanel"), QStringLiteral("resetTunables")};
+                                             QStringLiteral("service")}
+                              << QStringList();
+    QTest::newRow("service") << int(Q9ScreenSwitcher::Service) << false << service << finalCheck;
+    QTest::newRow("service, camera") << int(Q9ScreenSwitcher::Service) << true << service + finalCheck
+                                     << QStringList();
 }
 
 void TestApplication::hubs()
 {
     QFETCH(int, screen);
+    QFETCH(bool, camera);
     QFETCH(QStringList, expected);
+    QFETCH(QStringList, absent);
 
+    // The section's list is made when the screen opens.
+    QVERIFY(show(Q9ScreenSwitcher::Main));
+    m_settings->get(QStringLiteral("sprg.automatedCookingAvailable")).setValue(camera);
+    const auto noCamera = qScopeGuard([this] {
+        m_settings->get(QStringLiteral("sprg.automatedCookingAvailable")).setValue(false);
+    });
     QVERIFY(show(screen));
     QQuickItem* hub = page();
     QVERIFY(hub);
@@ -409,6 +429,8 @@ void TestApplication::hubs()
     // The table holds at least these; any added later is visited as well.
     for (const QString& name : expected)
         QVERIFY2(names.contains(name), qPrintable(name));
+    for (const QString& name : absent)
+        QVERIFY2(!names.contains(name), qPrintable(name));
 
     for (int i = 0; i < entries.size(); ++i) {
         const QVariantMap entry = entries.at(i).toMap();

@@ -1,5 +1,11 @@
 // Start-up of the real binary in an empty working folder: the folders it
-// creates and the settings update it applies before anything else runs.
+// creates and the settings update it applies before anything else runs, and
+// a camera link that cannot be opened.
+
+#include "CameraLink.h"
+#include "FakeBoard.h"
+
+#include "core/nncc/nncc.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -9,6 +15,7 @@ class TestStartup : public QObject
     Q_OBJECT
 private slots:
     void createsFoldersAndAppliesUpdate();
+    void cameraLinkTaken();
 
 private:
     static QByteArray readFile(const QString& path)
@@ -40,6 +47,7 @@ void TestStartup::createsFoldersAndAppliesUpdate()
     kavrel.setWorkingDirectory(dir.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert(QString::fromLatin1(cameralink::Variable), cameralink::endpoint(FakeBoard::loopbackHost()));
     kavrel.setProcessEnvironment(env);
     kavrel.start(QString::fromLocal8Bit(qgetenv("KAVREL_BIN")), QStringList());
     QVERIFY(kavrel.waitForStarted(5000));
@@ -51,6 +59,29 @@ void TestStartup::createsFoldersAndAppliesUpdate()
 
     kavrel.kill();
     kavrel.waitForFinished(5000);
+}
+
+// Another program holds the camera link's address: the program says so and
+// ends with status 1 instead of aborting.
+void TestStartup::cameraLinkTaken()
+{
+    const QString address = cameralink::endpoint(FakeBoard::loopbackHost());
+    nncc::pair_socket holder;
+    holder.bind(address.toStdString());
+
+    QTemporaryDir dir;
+    QProcess kavrel;
+    kavrel.setWorkingDirectory(dir.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert(QString::fromLatin1(cameralink::Variable), address);
+    kavrel.setProcessEnvironment(env);
+    kavrel.start(QString::fromLocal8Bit(qgetenv("KAVREL_BIN")), {QStringLiteral("-s")});
+    QVERIFY(kavrel.waitForFinished(20000));
+    QCOMPARE(kavrel.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(kavrel.exitCode(), 1);
+    const QByteArray errors = kavrel.readAllStandardError();
+    QVERIFY2(errors.contains("camera link: cannot bind " + address.toUtf8() + ": Address already in use"), errors.constData());
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

@@ -9,6 +9,7 @@
 // orientations; with KAVREL_COOKING_SCREENSHOTS set to a folder, pictures of
 // them are saved there as "<phase>-portrait.png" and "<phase>-landscape.png".
 
+#include "CameraLink.h"
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
 #include "LayoutCheck.h"
@@ -118,6 +119,7 @@ void TestManualCooking::initTestCase()
     QVERIFY2(m_board.start({QStringLiteral("--host"), boardHost, QStringLiteral("--port"), QStringLiteral("2345"),
                             QStringLiteral("--door-port"), QStringLiteral("2346"), QStringLiteral("--manual-clock")}),
              qPrintable(m_board.errorString()));
+    cameralink::bindAt(boardHost);
     // This oven offers preheat and cool-down, 30 C around the set-point.
     QVERIFY(m_board.setRegister(Tunables + 158, 0x0101));
     QVERIFY(m_board.setRegister(Tunables + 159, 3000));

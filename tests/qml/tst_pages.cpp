@@ -12,6 +12,7 @@
 // With KAVREL_PAGE_SCREENSHOTS set to a folder, every page is saved there as
 // "<page>-<orientation>.png" (tools/screenshots --pages runs this under Xvfb).
 
+#include "CameraLink.h"
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
 #include "LayoutCheck.h"
@@ -29,6 +30,7 @@
 #include "core/BaseView.h"
 #include "core/platform/Platform.h"
 #include "core/Q9ScreenSwitcher.h"
+#include "core/Setting.h"
 #include "core/SettingsFromFilesystem.h"
 #include "core/UtilitiesInitializer.h"
 #include "settings/WifiManager.h"
@@ -233,6 +235,18 @@ Step invoke(const char* name, const char* method)
     };
 }
 
+// Sets a setting of the program's store (pages read them when they open).
+Step setting(const char* key, const QVariant& value)
+{
+    return [=](PanelDriver& panel) {
+        SettingsInterface* settings = panel.view->getSettings();
+        if (!settings)
+            return false;
+        settings->get(QLatin1String(key)).setValue(value);
+        return true;
+    };
+}
+
 // Scrolls a visible item into sight, as a user scrolls down to it.
 Step scrollTo(const char* name)
 {
@@ -426,6 +440,28 @@ const QVector<PageRow>& pageRows()
         {QStringLiteral("service-tunables"), {screen(S::Service), tap("entry_tunables"), tapFirst("group_")}},
         {QStringLiteral("service-sensors"), {screen(S::Service), tap("entry_debugPanel")}},
         {QStringLiteral("service-reset-tunables"), {screen(S::Service), tap("entry_resetTunables")}},
+        {QStringLiteral("service-input-output"), {screen(S::Service), tap("entry_inputOutput")}},
+        {QStringLiteral("service-outputs"), {screen(S::Service), tap("entry_inputOutput"), tap("io_outputs")}},
+        {QStringLiteral("service-outputs-fans"),
+         {screen(S::Service), tap("entry_inputOutput"), tap("io_outputs"), tap("output_convection1"),
+          tap("level"), tap("direction")}},
+        {QStringLiteral("service-inputs"), {screen(S::Service), tap("entry_inputOutput"), tap("io_inputs")}},
+        {QStringLiteral("service-temperatures"),
+         {screen(S::Service), tap("entry_inputOutput"), tap("io_temperatures")}},
+        {QStringLiteral("service-boiler"),
+         {screen(S::Service), tap("entry_inputOutput"), tap("io_boiler"), tap("boilerFlush")}},
+        {QStringLiteral("service-visual-diagnosis"), {screen(S::Service), tap("entry_visualDiagnosis")}},
+        {QStringLiteral("service-fan-status"), {screen(S::Service), tap("entry_fanStatus")}},
+        {QStringLiteral("service-steam-burner"), {screen(S::Service), tap("entry_steamBurner")}},
+        {QStringLiteral("service-convection-burner-2"), {screen(S::Service), tap("entry_convectionBurner2")}},
+        // On an oven with the camera module; the setting goes back once the
+        // page is open.
+        {QStringLiteral("service-final-check"),
+         {setting("sprg.automatedCookingAvailable", true), screen(S::Service), tap("entry_finalCheck"),
+          setting("sprg.automatedCookingAvailable", false)}},
+        {QStringLiteral("service-final-check-picture"),
+         {setting("sprg.automatedCookingAvailable", true), screen(S::Service), tap("entry_finalCheck"),
+          tap("checkImageButton"), setting("sprg.automatedCookingAvailable", false)}},
 
         {QStringLiteral("shutdown"), {screen(S::Shutdown)}},
     };
@@ -466,6 +502,7 @@ void TestPages::initTestCase()
     // disturbed.
     QVERIFY2(m_board.startAsProgramBoard(), qPrintable(m_board.errorString()));
     const QString host = m_board.host();
+    cameralink::bindAt(host);
 
     m_work = std::make_unique<TestWorkDir>();
     QVERIFY(m_root.isValid());

@@ -7,6 +7,7 @@
 // settings screen is entered again; the device counts as busy while the
 // settings screen is shown. No page complains.
 
+#include "CameraLink.h"
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
 #include "QmlTestSupport.h"
@@ -99,6 +100,7 @@ void TestSettingsProgram::initTestCase()
 {
     QmlTestSupport::prepare();
     QVERIFY2(m_board.startAsProgramBoard(), qPrintable(m_board.errorString()));
+    cameralink::bindAt(m_board.host());
 
     m_work = std::make_unique<TestWorkDir>();
     QVERIFY(m_root.isValid());

@@ -123,6 +123,15 @@ bool FakeBoard::start(const QStringList& extraArguments)
     return false;
 }
 
+QString FakeBoard::loopbackHost(quint32 attempt)
+{
+    // Process ids are unique on the machine at any one time; the third byte
+    // keeps clear of 127.0.0.1.
+    const quint32 pid = quint32(QCoreApplication::applicationPid());
+    const quint32 n = (pid + attempt * 0x10000u) & 0xFFFFFFu;
+    return QStringLiteral("127.%1.%2.%3").arg((n >> 16) & 0xFF).arg((n >> 8) & 0xFF).arg(1 + (n & 0xFF) % 254);
+}
+
 bool FakeBoard::startAsProgramBoard(const QStringList& extraArguments)
 {
     stop();
@@ -130,14 +139,9 @@ bool FakeBoard::startAsProgramBoard(const QStringList& extraArguments)
         m_error = QStringLiteral("no temporary folder for the fake's log");
         return false;
     }
-    // Process ids are unique on the machine at any one time; the third byte
-    // keeps clear of 127.0.0.1, and a clash with a stale process moves on.
-    const quint32 pid = quint32(QCoreApplication::applicationPid());
     for (quint32 attempt = 0; attempt < 8; ++attempt) {
-        const quint32 n = (pid + attempt * 0x10000u) & 0xFFFFFFu;
-        const QString host = QStringLiteral("127.%1.%2.%3").arg((n >> 16) & 0xFF).arg((n >> 8) & 0xFF).arg(1 + (n & 0xFF) % 254);
         bool portClash = false;
-        if (startOnceAt(host, 2345, 2346, extraArguments, &portClash))
+        if (startOnceAt(loopbackHost(attempt), 2345, 2346, extraArguments, &portClash))
             return true;
         if (!portClash)
             return false;

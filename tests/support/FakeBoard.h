@@ -38,6 +38,9 @@ public:
     // one machine never share a port. The program finds it through the
     // setting "system.demoModeIp" = host().
     bool startAsProgramBoard(const QStringList& extraArguments = {});
+    // The loopback address of this process (127.x.y.z, from the process id);
+    // a clash with a stale process moves on to the next attempt.
+    static QString loopbackHost(quint32 attempt = 0);
     // The address the fake listens on ("127.0.0.1" unless started as the
     // program's board).
     QString host() const { return m_host; }

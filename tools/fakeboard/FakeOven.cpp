@@ -200,6 +200,8 @@ QVector<quint16> FakeOven::powerOnImage()
     bank[Tunables + 183] = 30;
     bank[Tunables + 184] = 248;
 
+    putServiceStatus(bank);
+
     // The assertion report stays all zero: line 0 means no assertion.
     return bank;
 }
@@ -211,6 +213,7 @@ void FakeOven::powerUp()
     m_restarts = 0;
     m_shutdownAcks = 0;
     m_errorAcks = 0;
+    m_manualFlushLeft = -1;
     forgetErrors();
     resetCooking();
     m_cleaning.reset();
@@ -391,6 +394,8 @@ void FakeOven::react(int address, int count, quint16 shutdownStatusBefore)
         m_log.write(QStringLiteral("errors acknowledged"));
     }
 
+    reactService(address, count);
+
     // Restart last: it clears the command registers just written.
     if (covers(RestartBoard, RestartBoard) && m_bank[RestartBoard] == 1)
         restart();
@@ -408,6 +413,7 @@ void FakeOven::restart()
     std::fill(m_bank.begin() + CookingState, m_bank.begin() + OutputState + 2, 0);
     std::fill(m_bank.begin() + ErrorStatus, m_bank.begin() + AcknowledgeError + 1, 0);
     m_bank[BoilerFlush] = 0;
+    m_manualFlushLeft = -1;
     m_bank[PanelBooted] = 0;
     m_bank[MainContactorStatus] = 0;
     // The fake has no faults it could detect again after a restart.
@@ -480,6 +486,87 @@ bool FakeOven::setAssertion(const QByteArray& fileName, quint16 line, quint32 pr
     else
         m_log.write(QStringLiteral("assertion failed in %1 line %2").arg(QString::fromLatin1(fileName)).arg(line));
     return true;
+}
+
+// ----------------------------------------------------------------- service
+
+namespace {
+
+enum ServiceRegister {
+    Fan1Status = 197, // 197-202: current, speed, power, velocity, voltage, temperature
+    GasStatus = 203, // 203-238: convection burner 1, steam burner, convection burner 2
+    Fan2Status = 245, // 245-250
+};
+
+constexpr quint16 ManualBoilerFlush = 5;
+constexpr quint16 BoilerFlushDone = 6;
+
+// A drive follows its command at once; the register map gives no units, so
+// the words are plausible raw values: current in 10 mA, speed and velocity
+// in rpm, power in percent, voltage in volts, temperature in degrees.
+void putFanStatus(QVector<quint16>& bank, int status, const quint16* command)
+{
+    const bool on = command[0] != 0;
+    const quint16 speed = on ? qMin<quint16>(command[1], 100) : 0;
+    bank[status + 0] = on ? quint16(120 + 4 * speed) : 0;
+    bank[status + 1] = quint16(30 * speed);
+    bank[status + 2] = speed;
+    bank[status + 3] = on ? quint16(30 * speed - speed / 4) : 0;
+    bank[status + 4] = 230;
+    bank[status + 5] = quint16(32 + speed / 5);
+}
+
+} // namespace
+
+void FakeOven::putServiceStatus(QVector<quint16>& bank)
+{
+    // Drives at rest.
+    const quint16 off[4] = {0, 0, 0, 120};
+    putFanStatus(bank, Fan1Status, off);
+    putFanStatus(bank, Fan2Status, off);
+
+    // Gas burners as a service technician might find them (the fake oven is
+    // electric, the words are shown all the same): status bits, error,
+    // ignition trials, fan speed, requested speed, PWM, ionisation current
+    // (high byte, in 0.1 uA) and raw value, switchings, lockouts, hours on,
+    // hours available, communication retries.
+    const quint16 convection1[12] = {0x0003, 0, 1, 3180, 3200, 62, 0x0C34, 15230, 2, 812, 2400, 3};
+    const quint16 steam[12] = {0x0001, 0, 2, 1450, 2900, 35, 0x0000, 8702, 1, 455, 2400, 0};
+    const quint16 convection2[12] = {0x0004, 17, 3, 0, 0, 0, 0x0000, 12007, 9, 790, 2388, 12};
+    std::copy(convection1, convection1 + 12, bank.begin() + GasStatus);
+    std::copy(steam, steam + 12, bank.begin() + GasStatus + 12);
+    std::copy(convection2, convection2 + 12, bank.begin() + GasStatus + 24);
+}
+
+void FakeOven::reactService(int address, int count)
+{
+    const auto covers = [address, count](int first, int last) {
+        return first < address + count && last >= address;
+    };
+    if (covers(Fan1Command, Fan1Command + 3))
+        putFanStatus(m_bank, Fan1Status, m_bank.constData() + Fan1Command);
+    if (covers(Fan2Command, Fan2Command + 3))
+        putFanStatus(m_bank, Fan2Status, m_bank.constData() + Fan2Command);
+
+    if (covers(BoilerFlush, BoilerFlush) && m_bank[BoilerFlush] == ManualBoilerFlush && m_manualFlushLeft < 0) {
+        m_manualFlushLeft = ManualBoilerFlushSeconds;
+        m_log.write(QStringLiteral("manual boiler flush started"));
+    }
+}
+
+void FakeOven::advanceService(int seconds)
+{
+    if (m_manualFlushLeft < 0)
+        return;
+    m_manualFlushLeft = qMax(0, m_manualFlushLeft - seconds);
+    if (m_manualFlushLeft > 0)
+        return;
+    m_manualFlushLeft = -1;
+    // Done, unless the panel has asked for something else meanwhile.
+    if (m_bank[BoilerFlush] == ManualBoilerFlush) {
+        m_bank[BoilerFlush] = BoilerFlushDone;
+        m_log.write(QStringLiteral("manual boiler flush finished"));
+    }
 }
 
 // -------------------------------------------------------------- the clock

@@ -72,6 +72,10 @@ public:
 
     static QVector<quint16> powerOnImage();
 
+    // Service processes that take time: a manual boiler flush (242 = 5)
+    // ends with status 6 after ManualBoilerFlushSeconds of the board's clock.
+    static constexpr int ManualBoilerFlushSeconds = 5;
+
     // Cooking (FakeOvenCooking.cpp). The cooking step the board runs, as
     // its record gave it.
     struct CookingRun {
@@ -103,6 +107,12 @@ public:
     const FakeCleaning& cleaning() const { return m_cleaning; }
 
 private:
+    void advanceService(int seconds);
+    // The service screens' commands: fan commands show in the fan status
+    // words, a manual boiler flush starts.
+    void reactService(int address, int count);
+    static void putServiceStatus(QVector<quint16>& bank);
+
     void react(int address, int count, quint16 shutdownStatusBefore);
     void restart();
     void forgetErrors();
@@ -135,6 +145,8 @@ private:
     QVector<ErrorCodes> m_activeErrors;
     QVector<ErrorReport> m_pendingReports;
     int m_errorAcks = 0;
+    // Seconds the running manual boiler flush has left; -1 for none.
+    int m_manualFlushLeft = -1;
     CookingRun m_cookingRun;
     FakeCleaning m_cleaning;
     int m_timeScale = 1;

@@ -240,6 +240,7 @@ void FakeOven::advance(int seconds)
     for (int i = 0; i < seconds; ++i)
         cookOneSecond();
     m_cleaning.advance(seconds);
+    advanceService(seconds);
 }
 
 void FakeOven::moveTemperatures()

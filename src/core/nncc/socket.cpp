@@ -133,20 +133,22 @@ void socket::set_nonblocking_send(bool nonblocking)
 
 // endpoints -----------------------------------------------------------------
 
-void socket::connect(const std::string& address)
+int socket::connect(const std::string& address)
 {
     const int id = nn_connect(m_impl->sock, address.c_str());
     if (id < 0)
         throwLast();
     m_impl->endpoints[address] = impl::endpoint{id, false};
+    return id;
 }
 
-void socket::bind(const std::string& address)
+int socket::bind(const std::string& address)
 {
     const int id = nn_bind(m_impl->sock, address.c_str());
     if (id < 0)
         throwLast();
     m_impl->endpoints[address] = impl::endpoint{id, true};
+    return id;
 }
 
 void socket::shutdown(const std::string& address)

@@ -46,8 +46,9 @@ public:
     void set_option(int level, int option, const std::string& value);
     void set_nonblocking_send(bool nonblocking);
 
-    void connect(const std::string& address);
-    void bind(const std::string& address);
+    // Both return the endpoint's identifier.
+    int connect(const std::string& address);
+    int bind(const std::string& address);
     // An empty address means every connected endpoint (see the .cpp).
     void shutdown(const std::string& address);
     void reconnect(const std::string& address);

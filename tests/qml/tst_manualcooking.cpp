@@ -36,7 +36,6 @@
 
 namespace {
 
-const QString boardHost = QStringLiteral("127.0.0.93");
 const QString serviceCode = QStringLiteral("730416");
 
 // Registers of the fake board.
@@ -115,9 +114,7 @@ private:
 void TestManualCooking::initTestCase()
 {
     QmlTestSupport::prepare();
-    QVERIFY2(m_board.start({QStringLiteral("--host"), boardHost, QStringLiteral("--port"), QStringLiteral("2345"),
-                            QStringLiteral("--door-port"), QStringLiteral("2346"), QStringLiteral("--manual-clock")}),
-             qPrintable(m_board.errorString()));
+    QVERIFY2(m_board.startAsProgramBoard({QStringLiteral("--manual-clock")}), qPrintable(m_board.errorString()));
     // This oven offers preheat and cool-down, 30 C around the set-point.
     QVERIFY(m_board.setRegister(Tunables + 158, 0x0101));
     QVERIFY(m_board.setRegister(Tunables + 159, 3000));
@@ -132,7 +129,7 @@ void TestManualCooking::initTestCase()
     QVERIFY(m_commands->isValid());
     Platform::setCommandDir(m_commands->path());
 
-    QVERIFY(m_work->write(QStringLiteral("settings/system"), "demoModeIp=" + boardHost.toUtf8() + "\n"));
+    QVERIFY(m_work->write(QStringLiteral("settings/system"), "demoModeIp=" + m_board.host().toUtf8() + "\n"));
     QVERIFY(QDir().mkpath(QStringLiteral("cookbooks")));
     QVERIFY(SampleCookbook::write(QStringLiteral("cookbooks/cookbook.db")));
     CookbookImageManager::get().clear();

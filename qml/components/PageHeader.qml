@@ -63,7 +63,8 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         fontSizeMode: Text.Fit
         minimumPixelSize: Theme.fontSmall
-        wrapMode: Text.Wrap
+        // Words stay whole: a word too wide for the room takes a smaller font.
+        wrapMode: Text.WordWrap
         maximumLineCount: 2
         elide: Text.ElideRight
     }

@@ -139,6 +139,20 @@ Rectangle {
 
         PanelButton {
             objectName: "saveButton"
+        // Straight home, also from a recipe chosen in the cookbook, whose
+        // back leads to the cookbook.
+        PanelButton {
+            objectName: "homeButton"
+            width: Theme.touchTarget
+            height: Theme.touchTarget
+            flat: true
+            icon: "home"
+            onClicked: {
+                if (page.access)
+                    page.access.setScreen(ScreenSwitcher.Main)
+            }
+        }
+
             height: Theme.touchTarget
             flat: true
             text: qsTr("Save") + Tr.emptyStr()

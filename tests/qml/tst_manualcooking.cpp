@@ -384,6 +384,10 @@ void TestManualCooking::recipeChosenInCookbook()
     QTRY_VERIFY(page());
     QCOMPARE(item(QStringLiteral("pageTitle"))->property("text").toString(), QStringLiteral("Apple pie"));
 
+    // Home from there, where Back leads to the cookbook.
+    QVERIFY(tap(QStringLiteral("homeButton")));
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));
+
     // Entering the retherm screen tells the controller, once.
     QSignalSpy rethermEntered(cooking, SIGNAL(rethermScreenButtonClicked()));
     QVERIFY(show(Q9ScreenSwitcher::Retherm));

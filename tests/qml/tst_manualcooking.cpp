@@ -383,10 +383,20 @@ void TestManualCooking::recipeChosenInCookbook()
     QTRY_COMPARE(cooking->property("recipeName").toString(), QStringLiteral("Apple pie"));
     QTRY_VERIFY(page());
     QCOMPARE(item(QStringLiteral("pageTitle"))->property("text").toString(), QStringLiteral("Apple pie"));
+    QObject* step = qvariant_cast<QObject*>(cooking->property("currentStep"));
+    QCOMPARE(step->property("algo").toInt(), 3);
 
     // Home from there, where Back leads to the cookbook.
     QVERIFY(tap(QStringLiteral("homeButton")));
     QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));
+    // The cooking tile starts afresh: one steam step, no name.
+    QVERIFY(tap(QStringLiteral("cookingButton")));
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cooking));
+    QTRY_VERIFY(page());
+    QCOMPARE(cooking->property("recipeName").toString(), QString());
+    QCOMPARE(cooking->property("recipeNumOfSteps").toInt(), 1);
+    QCOMPARE(step->property("algo").toInt(), 1);
+    QCOMPARE(item(QStringLiteral("pageTitle"))->property("text").toString(), QStringLiteral("Cooking"));
 
     // Entering the retherm screen tells the controller, once.
     QSignalSpy rethermEntered(cooking, SIGNAL(rethermScreenButtonClicked()));
@@ -403,7 +413,6 @@ void TestManualCooking::recipeChosenInCookbook()
     QTRY_VERIFY(tapText(QStringLiteral("Bread rolls")));
     QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Retherm));
     QTRY_COMPARE(cooking->property("recipeName").toString(), QStringLiteral("Bread rolls"));
-    QObject* step = qvariant_cast<QObject*>(cooking->property("currentStep"));
     QCOMPARE(step->property("algo").toInt(), 3);
     QMLTEST_VERIFY_NO_WARNINGS();
 }

@@ -586,13 +586,10 @@ void IndividualCookingManagerImplementation::saveRecipe(const QString& name, con
     } else {
         auto copy = std::make_unique<Recipe>(*m_recipe);
         copy->removeIDs();
-        if (cookbook->addRecipe(copy.get())) {
-            // The edited recipe is the stored one from now on, so saving it
-            // again under its name replaces it.
-            m_recipe->setID(copy.release()->getID());
-        } else {
+        if (cookbook->addRecipe(copy.get()))
+            copy.release();
+        else
             refusal = CookbookFull;
-        }
     }
     m_cookbooks.asyncSave();
     emit m_cookbooks.cookbookChanged();

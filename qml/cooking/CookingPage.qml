@@ -117,6 +117,8 @@ Rectangle {
                 text = qsTr("Not saved: another recipe of the cookbook has this name. Choose another one.")
             else if (reason === 3)
                 text = qsTr("Not saved: the cookbook holds as many recipes as it can.")
+            else if (reason === 4)
+                text = qsTr("Not saved: the cookbook cannot keep message steps or steps without a cooking mode.")
             else
                 text = qsTr("Not saved: no cookbook is open.")
             page.messageRequested(text + Tr.emptyStr(), 6)
@@ -137,8 +139,6 @@ Rectangle {
                 page.access.back()
         }
 
-        PanelButton {
-            objectName: "saveButton"
         // Straight home, also from a recipe chosen in the cookbook, whose
         // back leads to the cookbook.
         PanelButton {
@@ -153,6 +153,8 @@ Rectangle {
             }
         }
 
+        PanelButton {
+            objectName: "saveButton"
             height: Theme.touchTarget
             flat: true
             text: qsTr("Save") + Tr.emptyStr()

@@ -132,6 +132,15 @@ void TestManualCooking::initTestCase()
     QVERIFY(m_work->write(QStringLiteral("settings/system"), "demoModeIp=" + m_board.host().toUtf8() + "\n"));
     QVERIFY(QDir().mkpath(QStringLiteral("cookbooks")));
     QVERIFY(SampleCookbook::write(QStringLiteral("cookbooks/cookbook.db")));
+    // The apple pie's step carries a message to the cook.
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"),
+                 {QStringLiteral("cookbooks/cookbook.db"),
+                  QStringLiteral("INSERT INTO Message(id_message, text, action) VALUES ('apple-message', 'Brush with butter', 1);"
+                                 "UPDATE Steps SET id_message = 'apple-message' WHERE id_recipe = "
+                                 "(SELECT id_recipe FROM Recipe WHERE name = 'Apple pie');")});
+    QVERIFY(sqlite.waitForFinished(5000));
+    QVERIFY2(sqlite.exitCode() == 0, sqlite.readAllStandardError().constData());
     CookbookImageManager::get().clear();
     for (const char* sound : {"finishAlarm.wav", "doorAlarm.wav"})
         QVERIFY(m_work->write(QStringLiteral("sounds/") + QLatin1String(sound), QByteArray()));
@@ -439,11 +448,48 @@ void TestManualCooking::recipeSavedInCookbook()
                  QStringLiteral("15500"));
     QCOMPARE(item(QStringLiteral("pageTitle"))->property("text").toString(), QStringLiteral("Test stew"));
 
+    // A message step of this page has no place in a cookbook file: not
+    // saved, and the page says so; the file goes on taking what is saved
+    // after it.
+    QQuickItem* banner = item(QStringLiteral("warningBanner"));
+    QVERIFY(banner);
+    QVERIFY(tap(QStringLiteral("stepsButton")));
+    QVERIFY(tap(QStringLiteral("addMessageButton")));
+    QQuickItem* message = nullptr;
+    QTRY_VERIFY(message = item(QStringLiteral("messageField")));
+    message->setProperty("text", QStringLiteral("Turn the tray"));
+    QVERIFY(QMetaObject::invokeMethod(message, "editingFinished"));
+    QVERIFY(QMetaObject::invokeMethod(page(), "saveAs", Q_ARG(QVariant, QStringLiteral("Stew with a message")),
+                                      Q_ARG(QVariant, QString())));
+    QTRY_VERIFY(banner->property("message").toString().startsWith(QLatin1String("Not saved")));
+    QVERIFY(QMetaObject::invokeMethod(controller("cookingViewController"), "deleteStepClicked"));
+    QVERIFY(QMetaObject::invokeMethod(page(), "saveAs", Q_ARG(QVariant, QStringLiteral("Stew again")),
+                                      Q_ARG(QVariant, QString())));
+    QTRY_COMPARE_WITH_TIMEOUT(query(QStringLiteral("SELECT COUNT(*) FROM Recipe WHERE name = 'Stew again'")),
+                              QStringLiteral("1"), 10000);
+    QCOMPARE(query(QStringLiteral("SELECT COUNT(*) FROM Recipe WHERE name = 'Stew with a message'")),
+             QStringLiteral("0"));
+
+    // A cookbook recipe with a message, saved under a new name: the copy
+    // keeps the message, under an id of its own.
+    QVERIFY(show(Q9ScreenSwitcher::Cookbook));
+    QVERIFY(tap(QStringLiteral("tab2")));
+    QTRY_VERIFY(tapText(QStringLiteral("Apple pie")));
+    QTRY_COMPARE(controller("cookingViewController")->property("recipeName").toString(), QStringLiteral("Apple pie"));
+    QTRY_VERIFY(page());
+    QVERIFY(QMetaObject::invokeMethod(page(), "saveAs", Q_ARG(QVariant, QStringLiteral("Apple pie for the buffet")),
+                                      Q_ARG(QVariant, QString())));
+    const QString messageOf = QStringLiteral("SELECT m.id_message || '/' || m.text || '/' || m.action FROM Message m "
+                                             "JOIN Steps s ON s.id_message = m.id_message "
+                                             "JOIN Recipe r ON s.id_recipe = r.id_recipe WHERE r.name = '%1'");
+    QTRY_VERIFY_WITH_TIMEOUT(query(messageOf.arg(QStringLiteral("Apple pie for the buffet")))
+                                 .endsWith(QLatin1String("/Brush with butter/1")), 10000);
+    QVERIFY(!query(messageOf.arg(QStringLiteral("Apple pie for the buffet"))).startsWith(QLatin1String("apple-message/")));
+    QCOMPARE(query(messageOf.arg(QStringLiteral("Apple pie"))), QStringLiteral("apple-message/Brush with butter/1"));
+
     // The name of another recipe: nothing stored, and the page says so.
     QVERIFY(QMetaObject::invokeMethod(page(), "saveAs", Q_ARG(QVariant, QStringLiteral("Croissants")),
                                       Q_ARG(QVariant, QString())));
-    QQuickItem* banner = item(QStringLiteral("warningBanner"));
-    QVERIFY(banner);
     QTRY_VERIFY(banner->property("message").toString().startsWith(QLatin1String("Not saved")));
     QTRY_COMPARE(query(QStringLiteral("SELECT COUNT(*) FROM Recipe WHERE name = 'Croissants'")), QStringLiteral("1"));
     QMLTEST_VERIFY_NO_WARNINGS();

@@ -525,9 +525,13 @@ void TestManualCooking::recipeExtendedForShelfTimer()
     look(QStringLiteral("cooking-extension"));
     QVERIFY(m_board.clearWrites());
     QVERIFY(tap(QStringLiteral("trayGoOnButton")));
-    // The last step goes on, endless (stop type 9).
-    QTRY_VERIFY(records().contains(QStringLiteral("3/9/18000/0")));
+    // The end confirmed, the last step goes on, endless (stop type 9): once.
+    const QStringList goOn{QStringLiteral("0/0/2000/0"), QStringLiteral("3/9/18000/0")};
+    QTRY_COMPARE(records(), goOn);
     QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
+    // The page shows the cooking again: the end has been left, for good.
+    QTRY_COMPARE(panel(), QStringLiteral("progress"));
+    QCOMPARE(records(), goOn);
     // The timer runs out: a record without algorithm ends the step.
     QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=10")), 6000);
     QVERIFY2(records().last().startsWith(QLatin1String("0/9/")), qPrintable(records().join(QLatin1Char(' '))));

@@ -470,6 +470,7 @@ void TestCleaningQml::failedSavesSaySo()
     QFETCH(bool, program);
     QFETCH(bool, blocked);
     QFETCH(QString, message);
+    const QString longName = QStringLiteral("Weekend deep clean after the banquet and the late service");
 
     // A folder in the place of the temporary file keeps the file as it was.
     if (blocked) {
@@ -481,8 +482,10 @@ void TestCleaningQml::failedSavesSaySo()
         QVERIFY(click("soilingLevel1"));
         QVERIFY(click("detergentLevel2"));
         QVERIFY(click("saveAsProgram"));
-        panel->any(QStringLiteral("programName"))->setProperty("text", QStringLiteral("Evening"));
+        panel->any(QStringLiteral("programName"))->setProperty("text", longName);
         QVERIFY(click("keepButton"));
+        // The name is kept as long as it was typed.
+        QCOMPARE(rig->manager->getUserCleaningProfileManager()->getProfile(0).getName(), longName);
     } else {
         QVERIFY(panel->load(Panel::mainUrl(), {{QStringLiteral("cleaningViewController"), controller.get()}}));
         QVERIFY(click("settingsButton"));

@@ -4,7 +4,9 @@
 #include "cookbook/CookbookManager.h"
 #include "cooking/CookingManager.h"
 #include "cooking/IndividualCookingManager.h"
+#include "cooking/ParallelCookingManager.h"
 #include "cooking/SimpleTrayManager.h"
+#include "core/BaseApplication.h"
 #include "core/NotificationManager.h"
 #include "core/Q9ScreenSwitcher.h"
 #include "core/SDCardCheck.h"
@@ -16,6 +18,7 @@
 #include "oven/Oven.h"
 #include "oven/ShutdownManager.h"
 #include "ovenconfig/OvenConfigManager.h"
+#include "settings/Translator.h"
 #include "sib/SIBCommunicationInterface.h"
 
 #include <QDateTime>
@@ -54,11 +57,12 @@ Q9Model::Q9Model(const Parts& parts)
     addManager(parts.cookingManager);
     addManager(parts.individualCookingManager);
     addManager(parts.trayManager);
-    // parallel cooking manager
+    addManager(parts.parallelCookingManager);
     addManager(parts.cleaningManager);
     addManager(parts.notificationManager);
     addManager(parts.screenSwitcher);
-    // translator, service manager, warm start
+    addManager(parts.translator);
+    // service manager, warm start
     addManager(parts.userManager);
     if (parts.shutdownManager)
         addManager(parts.shutdownManager);
@@ -93,7 +97,12 @@ Q9Model::Q9Model(const Parts& parts)
         individual->loadRecipe(id);
     });
 
-    // translator languageChanged(int) -> application retranslate()
+    if (parts.translator) {
+        connect(parts.translator, &Translator::languageChanged, this, [this] {
+            if (BaseApplication* application = getApplication())
+                application->retranslate();
+        });
+    }
 
     NotificationManager* notifications = parts.notificationManager;
     ErrorHandler* errors = parts.errorHandler;
@@ -110,8 +119,6 @@ Q9Model::Q9Model(const Parts& parts)
                 [this] { m_parts.screenSwitcher->setScreen(Q9ScreenSwitcher::Shutdown); });
     }
 
-    // Notifications and the busy task of parallel cooking are connected here
-    // once that manager exists.
     connect(individual, &IndividualCookingManager::prestepFinished, notifications,
             [notifications] { notifications->notify(NotificationManager::RecipeReady); });
     connect(individual, &IndividualCookingManager::cookingFinished, notifications,
@@ -135,7 +142,8 @@ Q9Model::Q9Model(const Parts& parts)
     connect(individual, &IndividualCookingManager::cookingStarted, tasks, startIndividual);
     connect(individual, &IndividualCookingManager::cookingCanceled, tasks, stopIndividual);
     connect(individual, &IndividualCookingManager::cookingFinishedConfirmed, tasks, stopIndividual);
-    // parallel cooking task
+    // The multi-shelf task follows.
+    connectParallelCooking();
     const int boilerFlushTask = tasks->registerTask();
     connect(parts.oven, &Oven::boilerFlushStarted, tasks, [tasks, boilerFlushTask] { tasks->startTask(boilerFlushTask); });
     connect(parts.oven, &Oven::boilerFlushCanceled, tasks, [tasks, boilerFlushTask] { tasks->stopTask(boilerFlushTask); });
@@ -172,6 +180,27 @@ void Q9Model::connectCleaning()
     connect(cleaning, &CleaningManager::cleaningCanceled, tasks, [tasks, cleaningTask] { tasks->stopTask(cleaningTask); });
     connect(cleaning, &CleaningManager::cleaningFinishConfirmed, tasks,
             [tasks, cleaningTask] { tasks->stopTask(cleaningTask); });
+}
+
+void Q9Model::connectParallelCooking()
+{
+    ParallelCookingManager* parallel = m_parts.parallelCookingManager;
+    NotificationManager* notifications = m_parts.notificationManager;
+    connect(parallel, &ParallelCookingManager::trayFinished, notifications,
+            [notifications] { notifications->notify(NotificationManager::RecipeReady); });
+    connect(parallel, &ParallelCookingManager::cookingResumed, notifications, &NotificationManager::stopNotification);
+    connect(parallel, &ParallelCookingManager::cookingFinishedConfirmed, notifications,
+            &NotificationManager::stopNotification);
+
+    // Busy from the preparation or the start until the pre-step ends, the
+    // finish is confirmed, or cooking is stopped or interrupted.
+    TaskNotification* tasks = getTaskNotification();
+    const int parallelTask = tasks->registerTask();
+    for (auto started : {&ParallelCookingManager::prestepStarted, &ParallelCookingManager::cookingStarted})
+        connect(parallel, started, tasks, [tasks, parallelTask] { tasks->startTask(parallelTask); });
+    for (auto stopped : {&ParallelCookingManager::prestepFinished, &ParallelCookingManager::cookingFinishedConfirmed,
+                         &ParallelCookingManager::cookingStopped, &ParallelCookingManager::cookingInterrupted})
+        connect(parallel, stopped, tasks, [tasks, parallelTask] { tasks->stopTask(parallelTask); });
 }
 
 bool Q9Model::isDemoMode() const

@@ -15,12 +15,14 @@ class IndividualCookingManager;
 class NotificationManager;
 class Oven;
 class OvenConfigManager;
+class ParallelCookingManager;
 class Q9ScreenSwitcher;
 class SDCardCheck;
 class ShutdownManager;
 class SIBCommunicationInterface;
 class SimpleTrayManager;
 class Timer;
+class Translator;
 class UserManager;
 
 namespace SibAdapter {
@@ -33,8 +35,8 @@ class Q9Model : public BaseDomainModel
 public:
     // The collaborators, in the order the model takes them. Managers of
     // cooking (individual cooking, trays, parallel cooking, quick start,
-    // warm start), cleaning, the translator and the service manager
-    // join this list where their comments stand once they exist.
+    // warm start) and the service manager join this list where their
+    // comments stand once they exist.
     struct Parts
     {
         SIBCommunicationInterface* link = nullptr;
@@ -45,13 +47,15 @@ public:
         CookingManager* cookingManager = nullptr;
         IndividualCookingManager* individualCookingManager = nullptr;
         SimpleTrayManager* trayManager = nullptr;
-        // parallel cooking manager, quick-start manager
+        ParallelCookingManager* parallelCookingManager = nullptr;
+        // quick-start manager
         CleaningManager* cleaningManager = nullptr;
         Q9ScreenSwitcher* screenSwitcher = nullptr;
         UserManager* userManager = nullptr;
         SDCardCheck* sdCardCheck = nullptr;
         NotificationManager* notificationManager = nullptr;
-        // translator, service manager, warm start
+        Translator* translator = nullptr;
+        // service manager, warm start
         ShutdownManager* shutdownManager = nullptr; // may be null
         // Timers for tests; the model makes real ones when null.
         Timer* bootTimer = nullptr;
@@ -86,6 +90,8 @@ private:
     void showCleaningScreen(int recentlyUsedMode);
     void chooseQuickStartScreen(int recentlyUsedMode);
     void connectCleaning();
+    // Notifications and the busy task of multi-shelf cooking.
+    void connectParallelCooking();
     int quickStartMode() const;
     bool isDemoMode() const;
 

@@ -8,6 +8,7 @@
 // by name, so the order of the boot shows.
 
 #include "CommandRecorder.h"
+#include "ManualCookingClock.h"
 #include "ManualTimer.h"
 #include "TestWorkDir.h"
 
@@ -16,6 +17,7 @@
 #include "cookbook/CookbookManagerImplementation.h"
 #include "cooking/CookingManagerImplementation.h"
 #include "cooking/IndividualCookingManagerImplementation.h"
+#include "cooking/ParallelCookingManagerImplementation.h"
 #include "cooking/SimpleTrayManagerImplementation.h"
 #include "core/BaseApplication.h"
 #include "core/NotificationManager.h"
@@ -24,12 +26,14 @@
 #include "core/Q9ScreenSwitcher.h"
 #include "core/SDCardCheck.h"
 #include "core/SettingsFromFilesystem.h"
+#include "core/SoundPlayerAplay.h"
 #include "core/SoundPlayerDummy.h"
 #include "core/UserManager.h"
 #include "errors/ErrorHandlerImplementation.h"
 #include "oven/OvenImplementation.h"
 #include "oven/ShutdownManagerImplementation.h"
 #include "ovenconfig/OvenConfigManagerImplementation.h"
+#include "settings/Translator.h"
 
 #include <QStringList>
 
@@ -65,8 +69,9 @@ struct ModelRig
     {
         return {QStringLiteral("ovenConfig"), QStringLiteral("oven"),          QStringLiteral("errorHandler"),
                 QStringLiteral("cookbook"),   QStringLiteral("cooking"),       QStringLiteral("individualCooking"),
-                QStringLiteral("trays"),      QStringLiteral("cleaning"),      QStringLiteral("notification"),
-                QStringLiteral("screenSwitcher"), QStringLiteral("user"),      QStringLiteral("shutdown")};
+                QStringLiteral("trays"),      QStringLiteral("parallelCooking"), QStringLiteral("cleaning"),
+                QStringLiteral("notification"), QStringLiteral("screenSwitcher"), QStringLiteral("translator"),
+                QStringLiteral("user"),       QStringLiteral("shutdown")};
     }
 
     explicit ModelRig(SIBCommunicationInterface* boardLink)
@@ -106,14 +111,21 @@ struct ModelRig
             &initLog, QStringLiteral("individualCooking"), *cookbook, *cooking, *oven, nullptr);
         trays = new InitLogged<SimpleTrayManagerImplementation>(&initLog, QStringLiteral("trays"), oven, cooking,
                                                                 app.get(), new ManualTimer);
+        trayTimer = new ManualTimer;
+        parallel = new InitLogged<ParallelCookingManagerImplementation>(&initLog, QStringLiteral("parallelCooking"),
+                                                                        cooking, cookbook, oven, errors, nullptr,
+                                                                        trayTimer, &cookingClock);
         cleaningDoorTimer = new ManualTimer;
         cleaningResumeTimer = new ManualTimer;
         cleaning = new InitLogged<CleaningManagerImplementation>(&initLog, QStringLiteral("cleaning"), oven, link, errors,
                                                                  cleaningDoorTimer, cleaningResumeTimer, nullptr);
         switcher = new InitLogged<Q9ScreenSwitcher>(&initLog, QStringLiteral("screenSwitcher"), nullptr);
-        sound = new OvenSound(new SoundPlayerDummy(app.get()), nullptr);
+        SoundPlayer* player = realSound ? static_cast<SoundPlayer*>(new SoundPlayerAplay(app.get()))
+                                        : new SoundPlayerDummy(app.get());
+        sound = new OvenSound(player, nullptr);
         notifications = new InitLogged<NotificationManager>(&initLog, QStringLiteral("notification"), sound,
                                                             new ManualTimer, app.get());
+        translator = new InitLogged<Translator>(&initLog, QStringLiteral("translator"), nullptr);
         users = new InitLogged<UserManager>(&initLog, QStringLiteral("user"), switcher, nullptr);
         sdCard = new SDCardCheck(Platform::path(QStringLiteral("/media/mmcblk0p1")), app.get());
 
@@ -126,11 +138,13 @@ struct ModelRig
         parts.cookingManager = cooking;
         parts.individualCookingManager = individual;
         parts.trayManager = trays;
+        parts.parallelCookingManager = parallel;
         parts.cleaningManager = cleaning;
         parts.screenSwitcher = switcher;
         parts.userManager = users;
         parts.sdCardCheck = sdCard;
         parts.notificationManager = notifications;
+        parts.translator = translator;
         parts.shutdownManager = shutdown;
         bootTimer = new ManualTimer;
         clockTimer = new ManualTimer;
@@ -161,8 +175,11 @@ struct ModelRig
     }
 
     TestWorkDir work;
-    // The SD-card check runs no real command.
-    CommandRecorder commands {{QStringLiteral("/bin/mountpoint")}};
+    // The SD-card check and the sounds run no real command.
+    CommandRecorder commands {{QStringLiteral("/bin/mountpoint"), QStringLiteral("/usr/bin/aplay"),
+                               QStringLiteral("/usr/bin/amixer")}};
+    // Sounds through the stand-in player instead of none; set before build().
+    bool realSound = false;
     SIBCommunicationInterface* link;
     std::unique_ptr<SettingsFromFilesystem> settings;
     std::unique_ptr<BaseApplication> app;
@@ -176,12 +193,17 @@ struct ModelRig
     CookingManagerImplementation* cooking = nullptr;
     IndividualCookingManagerImplementation* individual = nullptr;
     SimpleTrayManagerImplementation* trays = nullptr;
+    // The multi-shelf trays' clock and tick.
+    ManualCookingClock cookingClock;
+    ManualTimer* trayTimer = nullptr;
+    ParallelCookingManagerImplementation* parallel = nullptr;
     CleaningManagerImplementation* cleaning = nullptr;
     ManualTimer* cleaningDoorTimer = nullptr;
     ManualTimer* cleaningResumeTimer = nullptr;
     Q9ScreenSwitcher* switcher = nullptr;
     OvenSound* sound = nullptr;
     NotificationManager* notifications = nullptr;
+    Translator* translator = nullptr;
     UserManager* users = nullptr;
     SDCardCheck* sdCard = nullptr;
     Q9Model* model = nullptr;

@@ -1,13 +1,18 @@
 // The domain model over a recording board link: the boot handshake, the wait
 // for the configuration and its failure paths, the order of the managers'
-// init(), the first screen, the clock and the operating mode by screen.
+// init(), the first screen, the clock, the operating mode by screen, and the
+// notifications and busy task of multi-shelf cooking.
 
 #include "RecordingLink.h"
 #include "ModelRig.h"
 #include "StderrCapture.h"
 
 #include "cookbook/Cookbook.h"
+#include "cookbook/Recipe.h"
 #include "core/TaskNotification.h"
+#include "errors/StandardLimiters.h"
+#include "core/BaseView.h"
+#include "core/BaseViewController.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -30,6 +35,26 @@ QString lampOn()
 
 // Status reports as config status * 10 + tunables status.
 using Reports = QVector<int>;
+
+Recipe timedRecipe(const QString& id, int seconds)
+{
+    Recipe recipe = Recipe::createSingleStep(1, 10000, seconds, 3, 0);
+    recipe.setID(id);
+    recipe.setName(id);
+    return recipe;
+}
+// Writes its name into a shared log when asked to translate again.
+template <class Base>
+class RetranslateLogged : public Base
+{
+public:
+    RetranslateLogged(QStringList* log, QString name) : m_log(log), m_name(std::move(name)) {}
+    void retranslate() override { *m_log << m_name; }
+
+private:
+    QStringList* m_log;
+    QString m_name;
+};
 
 } // namespace
 
@@ -59,10 +84,18 @@ private slots:
     void recipeChosenInCookbook_data();
     void recipeChosenInCookbook();
     void manualCookingAlertsAndBusy();
+    void finishedTrayPlaysRecipeReady_data();
+    void finishedTrayPlaysRecipeReady();
+    void parallelCookingIsBusy_data();
+    void parallelCookingIsBusy();
+    void languageChangeTranslatesAgain();
 
 private:
     // Starts the model and completes the boot the normal way.
     void boot();
+    void setDoorOpen(bool open);
+    // The board reports its cooking state.
+    void boardCookingState(int state);
 
     std::unique_ptr<RecordingLink> m_link;
     std::unique_ptr<ModelRig> m_rig;
@@ -474,6 +507,141 @@ void TestModel::manualCookingAlertsAndBusy()
     emit m_rig->trays->trayFinishConfirmed(2);
     QCOMPARE(buzzer.size(), 1);
     QCOMPARE(buzzer.last().first().toBool(), false);
+}
+
+void TestModel::setDoorOpen(bool open)
+{
+    SibAdapter::Inputs inputs;
+    inputs.setWord(18, open ? 0 : 0x0002);
+    emit m_link->inputsReceived(inputs);
+}
+
+void TestModel::boardCookingState(int state)
+{
+    SibAdapter::CookingProcessStatus status;
+    status.setWord(0, quint16(state));
+    emit m_link->cookingInfoReceived(status);
+}
+
+void TestModel::finishedTrayPlaysRecipeReady_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("cooking resumed after a door opening stops the sound") << false;
+    QTest::newRow("the confirmed finish stops the sound") << true;
+}
+
+void TestModel::finishedTrayPlaysRecipeReady()
+{
+    QFETCH(bool, confirm);
+    m_rig->realSound = true;
+    // The stand-in player plays until the sound is stopped.
+    m_rig->commands.setHold(QStringLiteral("aplay"), true);
+    boot();
+    m_rig->switcher->setScreen(Q9ScreenSwitcher::Sprindo);
+    setDoorOpen(false);
+    QSignalSpy buzzer(m_rig->notifications, &NotificationManager::signalTowerBuzzerRequested);
+    ParallelCookingManager* parallel = m_rig->parallel;
+    QVERIFY(parallel->addRecipe(timedRecipe(QStringLiteral("A"), 600), 0));
+    QVERIFY(parallel->addRecipe(timedRecipe(QStringLiteral("B"), 1200), 1));
+    parallel->startCooking();
+    QVERIFY(m_rig->commands.callLines(QStringLiteral("aplay")).isEmpty());
+
+    // The first tray is done: the recipe-ready sound and the buzzer.
+    m_rig->cookingClock.advance(700);
+    QVERIFY(m_rig->trayTimer->fire());
+    QTRY_COMPARE(m_rig->commands.callLines(QStringLiteral("aplay")),
+                 QStringList({QStringLiteral("-q sounds/finishAlarm.wav")}));
+    QCOMPARE(buzzer.count(), 1);
+    QCOMPARE(buzzer.last().at(0).toBool(), true);
+
+    if (confirm) {
+        m_rig->cookingClock.advance(700);
+        QVERIFY(m_rig->trayTimer->fire());
+        QCOMPARE(buzzer.count(), 1);
+        setDoorOpen(true);
+    } else {
+        setDoorOpen(true);
+        QCOMPARE(buzzer.count(), 1);
+        setDoorOpen(false);
+    }
+    QCOMPARE(buzzer.count(), 2);
+    QCOMPARE(buzzer.last().at(0).toBool(), false);
+    QCOMPARE(m_rig->model->isDeviceBusy(), !confirm);
+}
+
+void TestModel::parallelCookingIsBusy_data()
+{
+    QTest::addColumn<QString>("begin");
+    QTest::addColumn<QString>("end");
+
+    QTest::newRow("the preparation until its pre-step ends") << "prepare" << "prestep done";
+    QTest::newRow("the preparation until it is stopped") << "prepare" << "stop preparation";
+    QTest::newRow("cooking until it is canceled") << "start" << "cancel";
+    QTest::newRow("cooking until the last tray is canceled") << "start" << "cancel tray";
+    QTest::newRow("cooking until an error interrupts it") << "start" << "error";
+    QTest::newRow("cooking until the finish is confirmed") << "start" << "confirm";
+}
+
+void TestModel::parallelCookingIsBusy()
+{
+    QFETCH(QString, begin);
+    QFETCH(QString, end);
+    boot();
+    // Which errors limit cooking, as the application registers them.
+    StandardLimiters::registerWith(m_rig->errors);
+    m_rig->switcher->setScreen(Q9ScreenSwitcher::Sprindo);
+    setDoorOpen(false);
+    ParallelCookingManager* parallel = m_rig->parallel;
+    QVERIFY(!m_rig->model->isDeviceBusy());
+
+    if (begin == QLatin1String("prepare")) {
+        parallel->prepareForCooking();
+        boardCookingState(3);
+    } else {
+        QVERIFY(parallel->addRecipe(timedRecipe(QStringLiteral("A"), 600), 2));
+        parallel->startCooking();
+        boardCookingState(5);
+    }
+    QVERIFY(m_rig->model->isDeviceBusy());
+    // A tray finishing is no end yet.
+    if (end == QLatin1String("confirm")) {
+        m_rig->cookingClock.advance(600);
+        QVERIFY(m_rig->trayTimer->fire());
+        QVERIFY(m_rig->model->isDeviceBusy());
+    }
+
+    if (end == QLatin1String("prestep done"))
+        boardCookingState(7);
+    else if (end == QLatin1String("stop preparation"))
+        parallel->stopPreparation();
+    else if (end == QLatin1String("cancel"))
+        parallel->cancelCooking();
+    else if (end == QLatin1String("cancel tray"))
+        parallel->cancelTray(2);
+    else if (end == QLatin1String("error"))
+        m_rig->errors->createError(3, 0, 0, 0);
+    else
+        setDoorOpen(true);
+    QVERIFY(!m_rig->model->isDeviceBusy());
+// A new language: every manager in the order added, then every view
+// controller in name order; the first language of the start goes unsaid.
+void TestModel::languageChangeTranslatesAgain()
+{
+    m_rig->build();
+    QStringList log;
+    m_rig->model->addManager(new RetranslateLogged<BaseManager>(&log, QStringLiteral("manager 1")));
+    m_rig->model->addManager(new RetranslateLogged<BaseManager>(&log, QStringLiteral("manager 2")));
+    auto* view = new BaseView;
+    m_rig->app->setView(view);
+    view->addViewController(QStringLiteral("zeta"), new RetranslateLogged<BaseViewController>(&log, QStringLiteral("zeta")));
+    view->addViewController(QStringLiteral("alpha"), new RetranslateLogged<BaseViewController>(&log, QStringLiteral("alpha")));
+    QCOMPARE(m_rig->translator->getLanguageId(), 5);
+    QVERIFY(log.isEmpty());
+
+    m_rig->translator->setLanguage(2);
+    QCOMPARE(log, QStringList({QStringLiteral("manager 1"), QStringLiteral("manager 2"), QStringLiteral("alpha"),
+                               QStringLiteral("zeta")}));
+    QCOMPARE(m_rig->settings->get(QStringLiteral("locale.language")).toString(), QStringLiteral("deu"));
 }
 
 QTEST_MAIN(TestModel)

@@ -1,0 +1,6 @@
+#include "cooking/ParallelCookingManager.h"
+
+ParallelCookingManager::ParallelCookingManager(QObject* parent)
+    : BaseManager(parent)
+{
+}

@@ -1,0 +1,879 @@
+#include "cooking/ParallelCookingManagerImplementation.h"
+
+#include "cookbook/Cookbook.h"
+#include "cookbook/CookbookManager.h"
+#include "cookbook/ProductGroup.h"
+#include "cookbook/Recipe.h"
+#include "cooking/CompensationSettings.h"
+#include "cooking/CookingClock.h"
+#include "cooking/CookingEnums.h"
+#include "cooking/CookingManager.h"
+#include "cooking/CookingPermissions.h"
+#include "cooking/FilterPolicyExactMatch.h"
+#include "cooking/PreparePolicy.h"
+#include "cooking/TrayManager.h"
+#include "core/TimerImplementation.h"
+#include "errors/ErrorHandler.h"
+#include "oven/Oven.h"
+#include "oven/TemperatureValues.h"
+
+namespace {
+
+// The preparation without a prepare policy: convection at 180 C, fan 5,
+// held for 15 s.
+constexpr int DefaultPrepareTemperature = 18000;
+constexpr int DefaultPrepareFanSpeed = 5;
+constexpr int DefaultPrepareHoldingTime = 15;
+
+int trayBit(int index)
+{
+    return index >= 0 && index < 32 ? int(1u << unsigned(index)) : 0;
+}
+
+} // namespace
+
+struct ParallelCookingManagerImplementation::Private
+{
+    Private(CookingManager* cookingManager, CookbookManager* cookbookManager, Oven* theOven,
+            ErrorHandler* errorHandler, Timer* timer, const CookingClock* theClock)
+        : cooking(cookingManager)
+        , cookbook(cookbookManager)
+        , oven(theOven)
+        , errors(errorHandler)
+        , clock(theClock ? theClock : CookingClock::system())
+        , trays(clock)
+        , trayTimer(timer)
+        , reference(0, clock)
+    {
+    }
+
+    // Whole seconds since the door last opened; 0 before it ever opened.
+    int doorOpenSeconds() const
+    {
+        return doorOpenedMs < 0 ? 0 : int((clock->monotonicMsecs() - doorOpenedMs) / 1000);
+    }
+
+    CookingManager* cooking;
+    CookbookManager* cookbook;
+    Oven* oven;
+    ErrorHandler* errors;
+    const CookingClock* clock;
+    TrayManager trays;
+    Timer* trayTimer;
+    QSharedPointer<FilterPolicy> filterPolicy;
+    QSharedPointer<PreparePolicy> preparePolicy;
+    // Monotonic milliseconds of the last door opening; -1 before the first.
+    qint64 doorOpenedMs = -1;
+    Recipe commonRecipe;
+    Tray reference;
+    CompensationSettings compensation;
+    bool invalidRecipes = false;
+    bool cookingInvalidRecipes = false;
+    bool preparing = false;
+    bool cookingFlag = false;
+    bool warmstart = false;
+};
+
+ParallelCookingManagerImplementation::ParallelCookingManagerImplementation(CookingManager* cookingManager,
+                                                                           CookbookManager* cookbookManager,
+                                                                           Oven* oven, ErrorHandler* errorHandler,
+                                                                           QObject* parent)
+    : ParallelCookingManagerImplementation(cookingManager, cookbookManager, oven, errorHandler, parent,
+                                           new TimerImplementation, CookingClock::system())
+{
+}
+
+ParallelCookingManagerImplementation::ParallelCookingManagerImplementation(CookingManager* cookingManager,
+                                                                           CookbookManager* cookbookManager,
+                                                                           Oven* oven, ErrorHandler* errorHandler,
+                                                                           QObject* parent, Timer* trayTimer,
+                                                                           const CookingClock* clock)
+    : ParallelCookingManager(parent)
+    , d(std::make_unique<Private>(cookingManager, cookbookManager, oven, errorHandler,
+                                  trayTimer ? trayTimer : new TimerImplementation, clock))
+{
+    d->trayTimer->setParent(this);
+    d->trayTimer->setInterval(TrayTimerIntervalMs);
+    d->trayTimer->setSingleShot(false);
+    d->trayTimer->stop();
+    d->trays.reserveTrays(InitialTrayCount);
+    d->filterPolicy = QSharedPointer<FilterPolicyExactMatch>::create(oven, errorHandler);
+
+    connect(d->trayTimer, &Timer::timeout, this, &ParallelCookingManagerImplementation::onTick);
+    connect(cookingManager, &CookingManager::prestepFinished, this,
+            &ParallelCookingManagerImplementation::endPreparation);
+    connect(cookingManager, &CookingManager::cookingCanceled, this,
+            &ParallelCookingManagerImplementation::endPreparation);
+    connect(oven, &Oven::doorOpened, this, &ParallelCookingManagerImplementation::onDoorOpened);
+    connect(oven, &Oven::doorClosed, this, &ParallelCookingManagerImplementation::processTrays);
+    connect(cookingManager, &CookingManager::cookingFinished, this,
+            &ParallelCookingManagerImplementation::onExecutorFinished);
+    connect(errorHandler, &ErrorHandler::errorDetected, this, &ParallelCookingManagerImplementation::onLimitsChanged);
+    connect(errorHandler, &ErrorHandler::limitsChanged, this, &ParallelCookingManagerImplementation::onLimitsChanged);
+    connect(cookingManager, &CookingManager::cookingStepIndexChanged, this,
+            &ParallelCookingManagerImplementation::onStepIndexChanged);
+}
+
+ParallelCookingManagerImplementation::~ParallelCookingManagerImplementation() = default;
+
+void ParallelCookingManagerImplementation::reconfigure(SettingsInterface& settings)
+{
+    d->compensation.read(settings);
+}
+
+// ------------------------------------------------------------------- trays
+
+void ParallelCookingManagerImplementation::clearTrays()
+{
+    d->trays.clear();
+}
+
+void ParallelCookingManagerImplementation::blockEmptyTrays()
+{
+    for (int i = 0; i < d->trays.getTrayList().size(); ++i) {
+        Tray& tray = d->trays.getTrayList()[i];
+        if (!tray.isEmpty())
+            continue;
+        tray.block();
+        emit trayChanged(i);
+    }
+}
+
+void ParallelCookingManagerImplementation::unblockTrays()
+{
+    for (int i = 0; i < d->trays.getTrayList().size(); ++i) {
+        Tray& tray = d->trays.getTrayList()[i];
+        if (!tray.isBlocked())
+            continue;
+        tray.clear();
+        emit trayChanged(i);
+    }
+}
+
+void ParallelCookingManagerImplementation::setNumOfTrays(int count)
+{
+    d->trays.reserveTrays(count);
+    emit trayListReset();
+}
+
+const QList<Tray>& ParallelCookingManagerImplementation::getTrayList() const
+{
+    return d->trays.getTrayList();
+}
+
+TrayManager* ParallelCookingManagerImplementation::getTrayManager() const
+{
+    return &d->trays;
+}
+
+bool ParallelCookingManagerImplementation::anyTray(bool (Tray::*predicate)() const) const
+{
+    for (const Tray& tray : d->trays.getTrayList()) {
+        if ((tray.*predicate)())
+            return true;
+    }
+    return false;
+}
+
+bool ParallelCookingManagerImplementation::isCooking() const
+{
+    return anyTray(&Tray::isRunning) || anyTray(&Tray::isPaused);
+}
+
+bool ParallelCookingManagerImplementation::isPreparing() const
+{
+    return d->preparing;
+}
+
+bool ParallelCookingManagerImplementation::isSomethingFinished() const
+{
+    return anyTray(&Tray::isFinished);
+}
+
+bool ParallelCookingManagerImplementation::isTrayLoading() const
+{
+    return anyTray(&Tray::isLoading);
+}
+
+// ------------------------------------------------------------- preparation
+
+void ParallelCookingManagerImplementation::prepareForCooking()
+{
+    if (!d->trays.isEmpty())
+        d->trays.clear();
+    if (d->cooking->isCooking())
+        d->cooking->stopCooking();
+    Recipe recipe;
+    int holdingTime = DefaultPrepareHoldingTime;
+    if (d->preparePolicy) {
+        if (const QSharedPointer<Step> step = d->preparePolicy->getPrepareStep())
+            recipe.addStep(step);
+        holdingTime = recipe.getStepDurations(0);
+    } else {
+        auto step = QSharedPointer<Step>::create(CookingEnums::Convection);
+        step->setTemperature(DefaultPrepareTemperature);
+        step->setFanSpeed(DefaultPrepareFanSpeed);
+        recipe.addStep(step);
+    }
+    d->cooking->startPreheatCooldown(&recipe, holdingTime);
+    d->preparing = true;
+    emit prestepStarted();
+}
+
+void ParallelCookingManagerImplementation::prepareForRecipe(const Recipe& recipe, int seconds)
+{
+    if (d->cooking->isCooking())
+        d->cooking->stopCooking();
+    d->preparing = true;
+    d->cooking->startPreheatCooldown(&recipe, seconds);
+    emit prestepStarted();
+}
+
+void ParallelCookingManagerImplementation::startHoldingPreparation()
+{
+    if (!d->preparePolicy)
+        return;
+    const QSharedPointer<Step> step = d->preparePolicy->getPrepareStep();
+    if (!step || step->getTemperature() == 0)
+        return;
+    // Held until the trays start.
+    step->setTime(0);
+    Recipe recipe;
+    recipe.addStep(step);
+    d->cooking->startCooking(&recipe);
+    d->preparing = true;
+}
+
+void ParallelCookingManagerImplementation::stopPreparation()
+{
+    if (d->cooking->isCooking())
+        d->cooking->stopCooking();
+    endPreparation();
+    d->cookingFlag = false;
+}
+
+void ParallelCookingManagerImplementation::endPreparation()
+{
+    if (!d->preparing)
+        return;
+    d->preparing = false;
+    emit prestepFinished();
+}
+
+// --------------------------------------------------------- placing recipes
+
+bool ParallelCookingManagerImplementation::canCook(const Recipe& recipe) const
+{
+    if (!recipe.isTimeBased(0) && !d->oven->hasCtcInstalled())
+        return false;
+    const bool allowed = isRecipeAllowedByLimits(recipe, d->errors->getLimits());
+    if (d->trays.isEmpty() && allowed)
+        return true;
+    // Without a filter the limits alone decide.
+    if (!d->filterPolicy)
+        return allowed;
+    return d->filterPolicy->accept(recipe, d->trays, d->commonRecipe, isCooking());
+}
+
+bool ParallelCookingManagerImplementation::addRecipe(const Recipe& recipe, int trayIndex)
+{
+    if (!d->trays.isTrayEmpty(trayIndex))
+        return false;
+    Tray& tray = d->trays.getTray(trayIndex);
+    if (canCook(recipe)) {
+        d->trays.addRecipe(recipe, trayIndex);
+        // A Blocked tray, or a recipe without steps, takes nothing.
+        if (!tray.isLoading())
+            return false;
+        recalculateCommonRecipe();
+        emit trayChanged(trayIndex);
+        return true;
+    }
+    if (d->invalidRecipes)
+        d->trays.addInvalidRecipe(recipe, trayIndex);
+    return false;
+}
+
+bool ParallelCookingManagerImplementation::addBatchRecipe(const Recipe& recipe)
+{
+    if (!d->trays.isEmpty() || !recipe.isBatch() || !canCook(recipe))
+        return false;
+    // All shelves or none: every shelf of the list must exist.
+    const QList<int> indexes = recipe.getBatchTrayList();
+    if (indexes.isEmpty() || recipe.getNumOfSteps() == 0)
+        return false;
+    for (int index : indexes) {
+        if (index < 0 || index >= d->trays.getNumOfTrays() || index >= d->trays.getTrayList().size())
+            return false;
+    }
+    for (int index : indexes) {
+        d->trays.addRecipe(recipe, index);
+        recalculateCommonRecipe();
+        emit trayChanged(index);
+    }
+    return true;
+}
+
+QList<Recipe*> ParallelCookingManagerImplementation::getFilteredRecipes(const QList<Recipe*>& recipes) const
+{
+    QList<Recipe*> result;
+    for (Recipe* recipe : recipes) {
+        if (recipe && canCook(*recipe))
+            result.append(recipe);
+    }
+    return result;
+}
+
+QList<Recipe*> ParallelCookingManagerImplementation::getFilteredRecipes(const ProductGroup& group) const
+{
+    QList<Recipe*> recipes;
+    for (const ProductGroup::Entry* entry : group.getAllEntries()) {
+        if (entry)
+            recipes.append(entry->getRecipe());
+    }
+    return getFilteredRecipes(recipes);
+}
+
+void ParallelCookingManagerImplementation::setFilterPolicy(QSharedPointer<FilterPolicy> policy)
+{
+    d->filterPolicy = std::move(policy);
+}
+
+void ParallelCookingManagerImplementation::setPreparePolicy(QSharedPointer<PreparePolicy> policy)
+{
+    d->preparePolicy = std::move(policy);
+}
+
+void ParallelCookingManagerImplementation::setEnableInvalidRecipes(bool enable)
+{
+    d->invalidRecipes = enable;
+}
+
+void ParallelCookingManagerImplementation::setEnableCookingInvalidRecipes(bool enable)
+{
+    d->cookingInvalidRecipes = enable;
+}
+
+CookbookManager* ParallelCookingManagerImplementation::getCookbookManager() const
+{
+    return d->cookbook;
+}
+
+CookingManager* ParallelCookingManagerImplementation::getCookingManager() const
+{
+    return d->cooking;
+}
+
+void ParallelCookingManagerImplementation::setWarmstart(bool warmstart)
+{
+    d->warmstart = warmstart;
+}
+
+bool ParallelCookingManagerImplementation::isWarmstart() const
+{
+    return d->warmstart;
+}
+
+// ----------------------------------------------------------------- cooking
+
+void ParallelCookingManagerImplementation::recalculateCommonRecipe()
+{
+    d->commonRecipe = d->trays.calculateCommonRecipe(d->reference);
+}
+
+void ParallelCookingManagerImplementation::updateCommonRecipe(bool warmstart, int stepIndex)
+{
+    recalculateCommonRecipe();
+    const int steps = d->commonRecipe.getNumOfSteps();
+    if (steps == 0) {
+        if (d->cooking->isCooking())
+            d->cooking->stopCooking();
+        return;
+    }
+    if (stepIndex < 0 || stepIndex >= steps)
+        return;
+    if (warmstart)
+        d->cooking->startWarmstartCooking(&d->commonRecipe, &d->reference, stepIndex);
+    else if (d->cooking->isCooking())
+        d->cooking->updateCooking(&d->commonRecipe, stepIndex);
+    else
+        d->cooking->startCooking(&d->commonRecipe);
+}
+
+void ParallelCookingManagerImplementation::startCooking()
+{
+    if (d->cookingFlag)
+        return;
+    d->preparing = false;
+    d->cookingFlag = true;
+    processTrays();
+}
+
+void ParallelCookingManagerImplementation::cancelCooking()
+{
+    d->preparing = false;
+    d->cookingFlag = false;
+    d->trays.clear();
+    d->cooking->stopCooking();
+    emit cookingStopped();
+}
+
+void ParallelCookingManagerImplementation::cancelTray(int trayIndex)
+{
+    if (trayIndex < 0 || trayIndex >= d->trays.getTrayList().size())
+        return;
+    const bool midCooking = d->cooking->isCooking() && !d->preparing;
+    Tray& tray = d->trays.getTray(trayIndex);
+    if (tray.isEmpty())
+        return;
+    const bool wasLoading = tray.isLoading();
+    const int stepIndex = d->cooking->getCurrentStepIndex();
+    tray.stop();
+    emit trayChanged(trayIndex);
+    recalculateCommonRecipe();
+
+    const bool stillCooking = isCooking();
+    if (midCooking && !stillCooking) {
+        // Trays loaded but not started keep the oven running.
+        updateCommonRecipe(false, stepIndex);
+        emit trayCanceled(trayIndex);
+        emit cookingStopped();
+    } else if (stillCooking && !wasLoading) {
+        emit trayCanceled(trayIndex);
+    }
+
+    if (!d->invalidRecipes)
+        return;
+    // A conflict that the canceled tray caused may be gone: such trays take
+    // their recipe from the cookbook again.
+    for (int i = 0; i < d->trays.getTrayList().size(); ++i) {
+        Tray& conflict = d->trays.getTrayList()[i];
+        if (!conflict.isInvalid() || !canCook(conflict.getCompensatedRecipe()))
+            continue;
+        const QString id = conflict.getCompensatedRecipe().getID();
+        conflict.clear();
+        const Cookbook* book = d->cookbook ? d->cookbook->getCurrentCookbook() : nullptr;
+        if (const Recipe* recipe = book ? book->getRecipeById(id) : nullptr)
+            conflict.load(recipe);
+        emit trayChanged(i);
+    }
+    recalculateCommonRecipe();
+}
+
+// -------------------------------------------------------- the start pass
+
+bool ParallelCookingManagerImplementation::startedBy(const TraysByRecipe& startedTogether, const QString& recipeId,
+                                                     int trayIndex)
+{
+    return startedTogether.value(recipeId).contains(trayIndex);
+}
+
+bool ParallelCookingManagerImplementation::maySetOff() const
+{
+    return d->oven->getOperatingMode() == SibAdapter::OperatingMode::Cooking && !d->trays.isEmpty()
+        && (!d->trays.hasConflicts() || d->cookingInvalidRecipes);
+}
+
+void ParallelCookingManagerImplementation::processTrays()
+{
+    if (!maySetOff())
+        return;
+    const int doorOpenSeconds = d->doorOpenSeconds();
+    const bool wasCooking = isCooking();
+
+    TraysByRecipe startedTogether;
+    QList<int> resumed;
+    BitsByRecipe startedRecipes;
+    bool started = false;
+    bool changed = false;
+
+    for (int i = 0; i < d->trays.getTrayList().size(); ++i) {
+        Tray& tray = d->trays.getTrayList()[i];
+        switch (tray.getState()) {
+        case Tray::Loading:
+        case Tray::Restarting:
+            startedTogether[tray.getCompensatedRecipe().getID()].append(i);
+            if (d->cookingFlag) {
+                started = true;
+                changed = true;
+                startWaitingTray(i, false, wasCooking, startedRecipes);
+            }
+            break;
+        case Tray::Finished:
+            changed = true;
+            clearFinishedTray(i);
+            break;
+        case Tray::Paused:
+            tray.resume();
+            resumed.append(i);
+            compensateDoor(tray, doorOpenSeconds);
+            changed = true;
+            break;
+        default:
+            break;
+        }
+    }
+
+    compensateTrayStart(startedTogether);
+    compensateMixedLoad(startedTogether);
+    compensateTemperatureRecovery(startedTogether, resumed);
+    if (started)
+        compensateLoad(resumed);
+
+    if (changed) {
+        if (!traysAllowedByLimits())
+            return;
+        if (started && resumed.isEmpty()) {
+            emit cookingStarted();
+            d->trayTimer->start();
+        }
+        if (!resumed.isEmpty())
+            emit cookingResumed();
+        updateCommonRecipe(false, d->cooking->getCurrentStepIndex());
+    }
+    emitRecipeSignals(startedRecipes, true);
+    emit trayStatesUpdated();
+}
+
+void ParallelCookingManagerImplementation::startWaitingTray(int index, bool resuming, bool wasCooking,
+                                                            BitsByRecipe& startedRecipes)
+{
+    Tray& tray = d->trays.getTrayList()[index];
+    startedRecipes[tray.getRecipeId()] |= trayBit(index);
+    tray.start(resuming);
+    d->preparing = false;
+    if (wasCooking)
+        emit trayAdded(index);
+    emit trayChanged(index);
+}
+
+void ParallelCookingManagerImplementation::clearFinishedTray(int index)
+{
+    d->trays.getTrayList()[index].stop();
+    emit trayChanged(index);
+}
+
+void ParallelCookingManagerImplementation::compensateDoor(Tray& tray, int doorOpenSeconds)
+{
+    const CompensationSettings& c = d->compensation;
+    const int step = d->cooking->getCurrentStepIndex();
+    if (c.automaticDoor)
+        tray.addStepTime(step, int((1.0f - tray.getPercent()) * float(doorOpenSeconds)), 0);
+    else if (c.door > 0)
+        tray.addStepTime(step, int(float(c.door) / 100.0f * float(doorOpenSeconds)), 0);
+}
+
+void ParallelCookingManagerImplementation::compensateTrayStart(const TraysByRecipe& startedTogether)
+{
+    const CompensationSettings& c = d->compensation;
+    QList<Tray>& trays = d->trays.getTrayList();
+    for (int i = 0; i < trays.size(); ++i) {
+        Tray& tray = trays[i];
+        const Recipe& compensated = tray.getCompensatedRecipe();
+        if (!tray.isRunning() || compensated.isBatch() || !startedBy(startedTogether, compensated.getID(), i))
+            continue;
+        const int together = startedTogether.value(compensated.getID()).size();
+        if (together <= 1)
+            continue;
+        const float percent = CompensationSettings::interpolate(tray.getOriginalRecipe().getStepDurations(0),
+                                                                c.trayStart, c.trayStartTime, c.trayEnd,
+                                                                c.trayEndTime);
+        tray.addRecipeTimePercent(float(together - 1) * percent, tray);
+    }
+}
+
+void ParallelCookingManagerImplementation::compensateMixedLoad(const TraysByRecipe& startedTogether)
+{
+    const CompensationSettings& c = d->compensation;
+    QList<Tray>& trays = d->trays.getTrayList();
+    for (int i = 0; i < trays.size(); ++i) {
+        Tray& tray = trays[i];
+        if (!tray.isRunning() || tray.getCompensatedRecipe().isBatch()
+            || !startedBy(startedTogether, tray.getOriginalRecipe().getID(), i))
+            continue;
+        for (int j = 0; j < trays.size(); ++j) {
+            const Tray& other = trays.at(j);
+            if (other.getRecipeId() == tray.getRecipeId()
+                || !startedBy(startedTogether, other.getOriginalRecipe().getID(), j))
+                continue;
+            // A whole percent of the other recipe's step times.
+            const int percent = int(CompensationSettings::interpolate(other.getOriginalRecipe().getStepDurations(0),
+                                                                      c.semiMixStart, c.semiMixStartTime,
+                                                                      c.semiMixEnd, c.semiMixEndTime));
+            tray.addRecipeTimePercent(float(percent), other);
+        }
+    }
+}
+
+void ParallelCookingManagerImplementation::compensateTemperatureRecovery(const TraysByRecipe& startedTogether,
+                                                                         const QList<int>& resumed)
+{
+    const int atMost = d->compensation.addCookingTimeByRunningRecipe;
+    const int recovering = d->compensation.percentRecipeRuntimeForTempRecovery;
+    if (atMost <= 0 || recovering == 0)
+        return;
+    const int step = d->cooking->getCurrentStepIndex();
+    QList<Tray>& trays = d->trays.getTrayList();
+    for (int i = 0; i < trays.size(); ++i) {
+        Tray& tray = trays[i];
+        const Recipe& compensated = tray.getCompensatedRecipe();
+        if (!tray.isRunning() || compensated.isBatch() || !startedBy(startedTogether, compensated.getID(), i))
+            continue;
+        for (int j : resumed) {
+            if (j >= trays.size())
+                continue;
+            const Tray& other = trays.at(j);
+            const Step* current = other.getRunningRecipe().getStep(other.getCurrentStepIndex()).data();
+            if (current && current->isCtcBased())
+                continue;
+            // Floating point throughout: the shares are fractions of one.
+            const float total = float(other.getCompensatedRecipe().getStepDurations(0));
+            const float remaining = float(other.getRemainingTime());
+            float factor = 0;
+            if (recovering >= 1 && recovering <= 100 && total > 0
+                && remaining / total > float(100 - recovering) / 100.0f) {
+                factor = (1.0f - (total - remaining) / (float(recovering) / 100.0f * total)) * float(atMost) / 100.0f;
+            }
+            tray.addStepTime(step, int(remaining * factor), 0);
+        }
+    }
+}
+
+void ParallelCookingManagerImplementation::compensateLoad(const QList<int>& resumed)
+{
+    const CompensationSettings& c = d->compensation;
+    if (resumed.isEmpty() || (c.loadStart <= 0 && c.loadEnd <= 0))
+        return;
+    const int step = d->cooking->getCurrentStepIndex();
+    QList<Tray>& trays = d->trays.getTrayList();
+    for (int j : resumed) {
+        if (j >= trays.size())
+            continue;
+        Tray& tray = trays[j];
+        if (tray.getCompensatedRecipe().isBatch())
+            continue;
+        const float progress = tray.getPercent();
+        const float remaining = float(tray.getRemainingTime());
+        const float percent = float(c.loadEnd) * progress + float(c.loadStart) * (1.0f - progress);
+        tray.addStepTime(step, int(percent / 100.0f * remaining), 0);
+    }
+}
+
+bool ParallelCookingManagerImplementation::traysAllowedByLimits()
+{
+    const ErrorLimits& limits = d->errors->getLimits();
+    for (const Tray& tray : d->trays.getTrayList()) {
+        if (tray.isEmpty() || tray.isFinished())
+            continue;
+        if (!isRecipeAllowedByLimits(tray.getRunningRecipe(), limits)) {
+            // Started trays would count down while the oven does not cook.
+            interrupt();
+            emit trayStatesUpdated();
+            return false;
+        }
+    }
+    return true;
+}
+
+void ParallelCookingManagerImplementation::interrupt()
+{
+    d->preparing = false;
+    d->trays.clear();
+    d->cooking->stopCooking();
+    for (int i = 0; i < d->trays.getTrayList().size(); ++i)
+        emit trayChanged(i);
+    emit cookingInterrupted();
+}
+
+void ParallelCookingManagerImplementation::emitRecipeSignals(const BitsByRecipe& bits, bool started)
+{
+    // QMap keeps the ids in ascending order.
+    for (auto it = bits.cbegin(); it != bits.cend(); ++it) {
+        if (started)
+            emit cookingRecipeStarted(it.key(), it.value());
+        else
+            emit cookingRecipeFinished(it.key(), it.value());
+    }
+}
+
+// ---------------------------------------------------------------- handlers
+
+void ParallelCookingManagerImplementation::onTick()
+{
+    const QDateTime now = d->clock->now();
+    const TemperatureValues* values = d->oven->getTemperatureValues();
+    const int core = values ? values->getCtc() : 0;
+    QList<int> finished;
+    BitsByRecipe bits;
+    for (int i = 0; i < d->trays.getTrayList().size(); ++i) {
+        Tray& tray = d->trays.getTrayList()[i];
+        if (!tray.isRunning())
+            continue;
+        tray.update(now, core);
+        if (tray.isFinished()) {
+            finished.append(i);
+            bits[tray.getRecipeId()] |= trayBit(i);
+        }
+        emit trayChanged(i);
+    }
+    const bool busy = anyTray(&Tray::isRunning) || anyTray(&Tray::isLoading);
+
+    for (int i : finished)
+        emit trayFinished(i);
+    if (!finished.isEmpty() && !busy) {
+        emit cookingFinished();
+        d->trayTimer->stop();
+    }
+    emitRecipeSignals(bits, false);
+    if (!finished.isEmpty()) {
+        emit trayStatesUpdated();
+        // The oven goes on with the trays still cooking.
+        updateCommonRecipe(false, d->cooking->getCurrentStepIndex());
+    }
+}
+
+void ParallelCookingManagerImplementation::onExecutorFinished()
+{
+    if (d->preparing) {
+        endPreparation();
+        return;
+    }
+    // A timed common recipe ending finishes nobody: timed trays end on
+    // their own clocks.
+    if (!isCooking() || d->cooking->getCurrentRecipe()->isTimeBased(0))
+        return;
+    QList<int> finished;
+    BitsByRecipe bits;
+    for (int i = 0; i < d->trays.getTrayList().size(); ++i) {
+        Tray& tray = d->trays.getTrayList()[i];
+        if (!tray.isCtcBased())
+            continue;
+        tray.finish();
+        finished.append(i);
+        bits[tray.getRecipeId()] |= trayBit(i);
+    }
+    const bool busy = anyTray(&Tray::isRunning) || anyTray(&Tray::isLoading);
+    updateCommonRecipe(false, d->cooking->getCurrentStepIndex());
+    for (int i : finished)
+        emit trayFinished(i);
+    if (!busy) {
+        emit cookingFinished();
+        d->trayTimer->stop();
+    }
+    emitRecipeSignals(bits, false);
+    if (!finished.isEmpty())
+        emit trayStatesUpdated();
+}
+
+void ParallelCookingManagerImplementation::onDoorOpened()
+{
+    d->doorOpenedMs = d->clock->monotonicMsecs();
+    bool paused = false;
+    for (Tray& tray : d->trays.getTrayList())
+        paused = tray.pause() || paused;
+    if (paused) {
+        emit cookingPaused();
+    } else if (isSomethingFinished()) {
+        d->cookingFlag = false;
+        emit cookingFinishedConfirmed();
+    }
+}
+
+void ParallelCookingManagerImplementation::onLimitsChanged()
+{
+    if (!d->preparing && !isCooking())
+        return;
+    const ErrorLimits& limits = d->errors->getLimits();
+    if (d->cooking->isCooking() && isRecipeAllowedByLimits(d->commonRecipe, limits) && !limits.affectsCooking())
+        return;
+    interrupt();
+}
+
+void ParallelCookingManagerImplementation::onStepIndexChanged(int index)
+{
+    d->trays.setAllCurrentStepIndex(index);
+    if (d->warmstart)
+        return;
+    d->trays.setNextStepTimes();
+    d->trays.setNextCTCTemp();
+}
+
+// -------------------------------------------------------------- warm start
+
+void ParallelCookingManagerImplementation::resumeLoadTray(int trayIndex, const Recipe& recipe,
+                                                          const QDateTime& stepStartTime, int stepIndex,
+                                                          int elapsedSeconds)
+{
+    if (trayIndex < 0 || trayIndex >= d->trays.getTrayList().size())
+        return;
+    d->trays.getTray(trayIndex).loadToResume(&recipe, stepStartTime, stepIndex, elapsedSeconds);
+}
+
+void ParallelCookingManagerImplementation::resumeCooking()
+{
+    if (d->cookingFlag) {
+        d->trayTimer->start();
+        return;
+    }
+    d->preparing = false;
+    d->cookingFlag = true;
+    if (!maySetOff()) {
+        d->trayTimer->start();
+        return;
+    }
+
+    const bool wasCooking = isCooking();
+    int warmstartStep = -1;
+    BitsByRecipe startedRecipes;
+    bool started = false;
+    bool resumed = false;
+    bool changed = false;
+    for (int i = 0; i < d->trays.getTrayList().size(); ++i) {
+        Tray& tray = d->trays.getTrayList()[i];
+        const Tray::State state = tray.getState();
+        if (warmstartStep < 0 && (state == Tray::Loading || state == Tray::Restarting || state == Tray::Paused))
+            warmstartStep = tray.getWarmstartStepIndex();
+        switch (state) {
+        case Tray::Loading:
+        case Tray::Restarting:
+            started = true;
+            startWaitingTray(i, true, wasCooking, startedRecipes);
+            break;
+        case Tray::Finished:
+            changed = true;
+            clearFinishedTray(i);
+            break;
+        case Tray::Paused:
+            tray.resume();
+            resumed = true;
+            break;
+        default:
+            break;
+        }
+    }
+
+    if (started || resumed || changed) {
+        if (!traysAllowedByLimits()) {
+            d->trayTimer->start();
+            return;
+        }
+        if (started && !resumed) {
+            emit cookingStarted();
+            d->trayTimer->start();
+        }
+        if (resumed)
+            emit cookingResumed();
+        recalculateCommonRecipe();
+        const int steps = d->commonRecipe.getNumOfSteps();
+        if (steps == 0) {
+            if (d->cooking->isCooking())
+                d->cooking->stopCooking();
+        } else if (warmstartStep >= 0 && warmstartStep < steps) {
+            d->cooking->startWarmstartCooking(&d->commonRecipe, &d->reference, warmstartStep);
+        }
+    }
+    emitRecipeSignals(startedRecipes, true);
+    emit trayStatesUpdated();
+    emit cookingWarmstarted();
+    d->trayTimer->start();
+}

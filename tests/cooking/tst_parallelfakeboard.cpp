@@ -1,0 +1,265 @@
+// Multi-shelf cooking with the real executor against the fake control board:
+// the preparation, two trays of one recipe through a door opening to their
+// end, a core-temperature tray that ends with the board's step, and errors.
+
+#include "CookingBoardRig.h"
+#include "ParallelSignals.h"
+#include "RecipeText.h"
+
+#include "cookbook/CookbookManagerImplementation.h"
+#include "cooking/ParallelCookingManagerImplementation.h"
+#include "cooking/TrayManager.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using State = CookingManager::CookingState;
+
+SibAdapter::CookingProcess recordOf(const QVector<quint16>& words)
+{
+    SibAdapter::CookingProcess record;
+    record.setWords(0, words.constData(), unsigned(words.size()));
+    return record;
+}
+
+Recipe recipe(const QString& id, const QString& steps)
+{
+    Recipe r = RecipeText::recipe(steps, id);
+    r.setID(id);
+    return r;
+}
+
+} // namespace
+
+class TestParallelFakeBoard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void preparationPreheats();
+    void twoTraysThroughTheDoorToTheirEnd();
+    void coreTemperatureTrayEndsWithTheBoard();
+    void errors_data();
+    void errors();
+
+private:
+    bool start();
+    // Time passes for the trays and on the board alike.
+    bool advance(int seconds);
+
+    std::unique_ptr<CookingBoardRig> m_rig;
+    std::unique_ptr<CookbookManagerImplementation> m_cookbook;
+    ManualTimer* m_trayTimer = nullptr;
+    std::unique_ptr<ParallelCookingManagerImplementation> m_parallel;
+    std::unique_ptr<ParallelSignals> m_signals;
+};
+
+void TestParallelFakeBoard::init()
+{
+    m_rig = std::make_unique<CookingBoardRig>();
+}
+
+void TestParallelFakeBoard::cleanup()
+{
+    m_signals.reset();
+    m_parallel.reset();
+    m_cookbook.reset();
+    m_rig.reset();
+}
+
+bool TestParallelFakeBoard::start()
+{
+    QString error;
+    if (!m_rig->start(QStringLiteral("sim"), &error)) {
+        qWarning("%s", qPrintable(error));
+        return false;
+    }
+    CookingBoardRig& rig = *m_rig;
+    // The oven's configuration tells that a core probe is installed.
+    rig.config->request();
+    if (!rig.waitForChamber(2200) || !QTest::qWaitFor([&] { return rig.oven->hasCtcInstalled(); }, rig.WaitMs))
+        return false;
+    // The quick-start screens run in the cooking mode.
+    rig.oven->setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    m_cookbook = std::make_unique<CookbookManagerImplementation>(nullptr);
+    m_trayTimer = new ManualTimer;
+    m_parallel = std::make_unique<ParallelCookingManagerImplementation>(
+        rig.cooking.get(), m_cookbook.get(), rig.oven.get(), rig.errors.get(), nullptr, m_trayTimer, &rig.clock);
+    m_signals = std::make_unique<ParallelSignals>(m_parallel.get());
+    return rig.board.clearWrites();
+}
+
+bool TestParallelFakeBoard::advance(int seconds)
+{
+    m_rig->clock.advance(seconds);
+    m_trayTimer->fire();
+    return m_rig->advance(seconds);
+}
+
+void TestParallelFakeBoard::preparationPreheats()
+{
+    QVERIFY(start());
+    CookingBoardRig& rig = *m_rig;
+
+    m_parallel->prepareForCooking();
+    QVERIFY(m_parallel->isPreparing());
+    QVERIFY(rig.waitForState(State::Preheat));
+    QCOMPARE(rig.records().size(), 1);
+    // Convection, preheat, 180 C, 15 s, fan 5.
+    VERIFY_RECORD(recordOf(rig.records().first()), "0=3 1=6 2=18000 6=15 8=100");
+    QVERIFY(rig.boardCooking().startsWith(QLatin1String("state=3 remaining=15")));
+
+    // The chamber reaches 180 C and holds it for 15 s: the pre-step ends.
+    QVERIFY(rig.advance(120));
+    QVERIFY(rig.waitForState(State::WaitForUserFeedback));
+    QVERIFY(!m_parallel->isPreparing());
+    QCOMPARE(m_signals->take(), QStringList({ "prestepStarted()", "prestepFinished()" }));
+}
+
+void TestParallelFakeBoard::twoTraysThroughTheDoorToTheirEnd()
+{
+    QVERIFY(start());
+    CookingBoardRig& rig = *m_rig;
+    const Recipe roast = recipe(QStringLiteral("roast"), QStringLiteral("convection 18000 600"));
+
+    QVERIFY(m_parallel->addRecipe(roast, 0));
+    QVERIFY(m_parallel->addRecipe(roast, 2));
+    m_signals->take();
+    m_parallel->startCooking();
+    QCOMPARE(m_signals->take(), QStringList({ "trayChanged(0)", "trayChanged(2)", "cookingStarted()",
+                                              "cookingRecipeStarted(roast,5)", "trayStatesUpdated()" }));
+    // The common recipe: the one step, 5 percent longer for two trays
+    // started together.
+    QVERIFY(rig.waitForState(State::Cooking));
+    QVERIFY2(rig.boardCooking().startsWith(QLatin1String("state=5 remaining=630 step=1/1 process=3")),
+             qPrintable(rig.boardCooking()));
+
+    QVERIFY(advance(100));
+    QTRY_COMPARE_WITH_TIMEOUT(unsigned(rig.cooking->getStepRemainingTime()), 530u, CookingBoardRig::WaitMs);
+    QCOMPARE(m_parallel->getTrayList().at(0).getRemainingTime(), 530u);
+
+    // The door stands open for 30 s.
+    m_signals->take();
+    QVERIFY(rig.board.setRegister(CookingBoardRig::DigitalInputs1, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(m_signals->peek(), QStringList({ "cookingPaused()" }), CookingBoardRig::WaitMs);
+    m_signals->take();
+    QVERIFY(rig.waitForState(State::Paused));
+    QVERIFY(advance(30));
+    QVERIFY(rig.board.clearWrites());
+    QVERIFY(rig.board.setRegister(CookingBoardRig::DigitalInputs1, 0x0002));
+    QTRY_COMPARE_WITH_TIMEOUT(m_signals->peek(), QStringList({ "cookingResumed()", "trayStatesUpdated()" }),
+                              CookingBoardRig::WaitMs);
+    m_signals->take();
+    // Both trays get the 30 s back on their step, and so does the board.
+    for (int tray : { 0, 2 }) {
+        QCOMPARE(m_parallel->getTrayList().at(tray).getRemainingTime(), 530u);
+        QCOMPARE(m_parallel->getTrayList().at(tray).getCompensatedRecipe().getStep(0)->getTime(), 660);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(rig.records().size(), 1, CookingBoardRig::WaitMs);
+    VERIFY_RECORD(recordOf(rig.records().first()), "0=3 1=0 2=18000 6=530 7=1");
+    QVERIFY(rig.waitForState(State::Cooking));
+
+    // The trays end on their clock, the board's step is stopped after the
+    // signals.
+    QVERIFY(rig.board.clearWrites());
+    m_rig->clock.advance(529);
+    m_trayTimer->fire();
+    m_signals->take();
+    QVERIFY(rig.records().isEmpty());
+    m_rig->clock.advance(1);
+    m_trayTimer->fire();
+    QCOMPARE(m_signals->take(), QStringList({ "trayChanged(0)", "trayChanged(2)", "trayFinished(0)", "trayFinished(2)",
+                                              "cookingFinished()", "cookingRecipeFinished(roast,5)",
+                                              "trayStatesUpdated()" }));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.records().size(), 1, CookingBoardRig::WaitMs);
+    QVERIFY(recordOf(rig.records().first()) == SibAdapter::CookingProcess::createStopCooking());
+    QVERIFY(rig.waitForState(State::Stopped));
+
+    // Opening the door confirms the finish.
+    QVERIFY(rig.board.setRegister(CookingBoardRig::DigitalInputs1, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(m_signals->peek(), QStringList({ "cookingFinishedConfirmed()" }),
+                              CookingBoardRig::WaitMs);
+}
+
+void TestParallelFakeBoard::coreTemperatureTrayEndsWithTheBoard()
+{
+    QVERIFY(start());
+    CookingBoardRig& rig = *m_rig;
+
+    QVERIFY(m_parallel->addRecipe(recipe(QStringLiteral("joint"), QStringLiteral("convection 18000 ctc 6500")), 0));
+    m_parallel->startCooking();
+    QVERIFY(rig.waitForState(State::Cooking));
+    QVERIFY(rig.boardCooking().contains(QLatin1String("stop=1 setpoint=18000 ctc=6500")));
+
+    // A timed tray placed without opening the door waits for the next
+    // closing; the oven keeps the core-temperature step.
+    QVERIFY(m_parallel->addRecipe(recipe(QStringLiteral("veg"), QStringLiteral("convection 18000 600")), 1));
+    QVERIFY(rig.board.clearWrites());
+    m_signals->take();
+
+    // The probe reaches 65 C: the board ends its step.
+    QVERIFY(advance(300));
+    QTRY_VERIFY_WITH_TIMEOUT(m_signals->peek().contains(QStringLiteral("trayFinished(0)")), CookingBoardRig::WaitMs);
+    QCOMPARE(m_parallel->getTrayList().at(0).getState(), Tray::Finished);
+    QCOMPARE(m_parallel->getTrayList().at(1).getState(), Tray::Loading);
+    QVERIFY(m_trayTimer->isActive());
+    // No cookingFinished: the loading tray's recipe runs on.
+    QTRY_VERIFY_WITH_TIMEOUT(rig.boardCooking().startsWith(QLatin1String("state=5 remaining=600")),
+                             CookingBoardRig::WaitMs);
+    VERIFY_RECORD(recordOf(rig.records().last()), "0=3 1=0 2=18000 6=600");
+    QVERIFY(rig.waitForState(State::Cooking));
+    QTest::qWait(50);
+    QVERIFY(!m_signals->take().contains(QStringLiteral("cookingFinished()")));
+}
+
+void TestParallelFakeBoard::errors_data()
+{
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("interrupts");
+
+    QTest::newRow("a chamber sensor fault forbids the common recipe") << "3.0.0.0" << true;
+    QTest::newRow("an error that does not affect cooking") << "17.1.2.3" << false;
+}
+
+void TestParallelFakeBoard::errors()
+{
+    QFETCH(QString, error);
+    QFETCH(bool, interrupts);
+
+    QVERIFY(start());
+    CookingBoardRig& rig = *m_rig;
+    const Recipe roast = recipe(QStringLiteral("roast"), QStringLiteral("convection 18000 1200"));
+    QVERIFY(m_parallel->addRecipe(roast, 1));
+    QVERIFY(m_parallel->addRecipe(roast, 3));
+    m_parallel->startCooking();
+    QVERIFY(rig.waitForState(State::Cooking));
+    QVERIFY(rig.board.clearWrites());
+    m_signals->take();
+    QSignalSpy detected(rig.errors.get(), &ErrorHandler::errorDetected);
+
+    QVERIFY(rig.board.command(QStringLiteral("error ") + error));
+    QTRY_COMPARE_WITH_TIMEOUT(detected.count(), 1, CookingBoardRig::WaitMs);
+    if (interrupts) {
+        QCOMPARE(m_signals->takeWithoutTrayChanged(), QStringList({ "cookingInterrupted()" }));
+        QVERIFY(m_parallel->getTrayManager()->isEmpty());
+        QVERIFY(rig.waitForState(State::Stopped));
+        QVERIFY(!rig.records().isEmpty());
+        QVERIFY(recordOf(rig.records().last()) == SibAdapter::CookingProcess::createStopCooking());
+    } else {
+        QTest::qWait(100);
+        QVERIFY(m_signals->take().isEmpty());
+        QCOMPARE(m_parallel->getTrayList().at(1).getState(), Tray::Running);
+        QCOMPARE(m_parallel->getTrayList().at(3).getState(), Tray::Running);
+        QVERIFY(rig.records().isEmpty());
+        QCOMPARE(rig.cooking->getCookingState(), State::Cooking);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestParallelFakeBoard)
+#include "tst_parallelfakeboard.moc"

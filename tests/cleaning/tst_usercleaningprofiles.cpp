@@ -45,6 +45,17 @@ QStringList names(const UserCleaningProfileManager& programs)
     return result;
 }
 
+// The manager's list holds P0, P1 and P2, saved.
+UserCleaningProfileManager* threeSaved(CleaningRig& rig)
+{
+    rig.manager->init();
+    UserCleaningProfileManager* programs = rig.manager->getUserCleaningProfileManager();
+    for (int i = 0; i < 3; ++i)
+        programs->addProfile(program(QStringLiteral("P%1").arg(i)));
+    rig.manager->saveUserProfiles();
+    return programs;
+}
+
 } // namespace
 
 class TestUserCleaningProfiles : public QObject
@@ -237,11 +248,7 @@ void TestUserCleaningProfiles::deleting()
 void TestUserCleaningProfiles::failedSaveLosesNothing()
 {
     CleaningRig rig;
-    rig.manager->init();
-    UserCleaningProfileManager* programs = rig.manager->getUserCleaningProfileManager();
-    for (int i = 0; i < 3; ++i)
-        programs->addProfile(program(QStringLiteral("P%1").arg(i)));
-    rig.manager->saveUserProfiles();
+    threeSaved(rig);
     // A folder in the place of a temporary file: the second group cannot be
     // written. The files beyond the shorter list stay, so every program left
     // is still on the disk.
@@ -272,11 +279,7 @@ void TestUserCleaningProfiles::failedSaveIsReported()
     QFETCH(bool, blocked);
 
     CleaningRig rig;
-    rig.manager->init();
-    UserCleaningProfileManager* programs = rig.manager->getUserCleaningProfileManager();
-    for (int i = 0; i < 3; ++i)
-        programs->addProfile(program(QStringLiteral("P%1").arg(i)));
-    rig.manager->saveUserProfiles();
+    UserCleaningProfileManager* programs = threeSaved(rig);
     QCOMPARE(files().size(), 3);
 
     QSignalSpy changed(rig.manager.get(), &CleaningManager::userProfilesChanged);

@@ -34,6 +34,9 @@ Rectangle {
                                    && (status.isCleaningProblem || !status.isStoppable)
     readonly property bool stoppable: !!status && status.isStoppable && !!cleaning && !cleaning.isForcedRinsing
 
+    // A timed message for the panel's banner.
+    signal messageRequested(string message, int seconds)
+
     // Why Start cannot be touched; empty when it can.
     readonly property string startBlocked: {
         if (!cleaning)
@@ -104,6 +107,10 @@ Rectangle {
         target: page.cleaning
         ignoreUnknownSignals: true
         function onConfigChanged() { page.chooseOfferedTab() }
+        function onUserProfilesSaveFailed() {
+            page.messageRequested(qsTr("Your programs could not be saved. The change is lost at the next start.")
+                                  + Tr.emptyStr(), 6)
+        }
     }
 
     PageHeader {

@@ -16,6 +16,9 @@ Item {
     readonly property var cleaning: typeof cleaningViewController !== "undefined" ? cleaningViewController : null
     readonly property var catalogue: typeof userSettingsViewController !== "undefined" ? userSettingsViewController : null
 
+    // A timed message for the panel's banner.
+    signal messageRequested(string message, int seconds)
+
     // Each switch: its text, the controller's property, and how it is set.
     readonly property var switches: [
         { title: qsTr("Soiling level 1") + Tr.emptyStr(), property: "level1Enabled", set: "setLevel", index: 0 },
@@ -40,6 +43,15 @@ Item {
         else
             cleaning[entry.set](entry.index, on)
         cleaning.save()
+    }
+
+    Connections {
+        target: page.cleaning
+        ignoreUnknownSignals: true
+        function onSettingsSaveFailed() {
+            page.messageRequested(qsTr("The cleaning settings could not be saved. The switches go back to their saved state at the next start.")
+                                  + Tr.emptyStr(), 6)
+        }
     }
 
     Flickable {

@@ -74,7 +74,6 @@ Rectangle {
             selectionColor: Theme.accent
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontButton
-            maximumLength: 40
             clip: true
         }
 

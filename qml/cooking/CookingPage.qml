@@ -117,6 +117,8 @@ Rectangle {
                 text = qsTr("Not saved: another recipe of the cookbook has this name. Choose another one.")
             else if (reason === 3)
                 text = qsTr("Not saved: the cookbook holds as many recipes as it can.")
+            else if (reason === 4)
+                text = qsTr("Not saved: the cookbook cannot keep message steps or steps without a cooking mode.")
             else
                 text = qsTr("Not saved: no cookbook is open.")
             page.messageRequested(text + Tr.emptyStr(), 6)
@@ -135,6 +137,20 @@ Rectangle {
         onBackClicked: {
             if (page.access)
                 page.access.back()
+        }
+
+        // Straight home, also from a recipe chosen in the cookbook, whose
+        // back leads to the cookbook.
+        PanelButton {
+            objectName: "homeButton"
+            width: Theme.touchTarget
+            height: Theme.touchTarget
+            flat: true
+            icon: "home"
+            onClicked: {
+                if (page.access)
+                    page.access.setScreen(ScreenSwitcher.Main)
+            }
         }
 
         PanelButton {

@@ -285,7 +285,6 @@ Item {
                     selectionColor: Theme.accent
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontButton
-                    maximumLength: 200
                     clip: true
                     text: editor.step ? editor.step.extraMessageText : ""
                     onEditingFinished: editor.controller.messageTextChanged(text)

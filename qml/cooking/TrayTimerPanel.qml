@@ -16,7 +16,8 @@ Rectangle {
     readonly property bool opened: !!trays && trays.trayViewVisible
     // The shelf whose timer is being set; -1 for none.
     property int editing: -1
-    property int minutes: 10
+    // The time being set, in seconds.
+    property int seconds: 600
 
     signal finishConfirmed()
 
@@ -34,7 +35,7 @@ Rectangle {
     }
     function edit(shelf) {
         editing = shelf
-        minutes = 10
+        seconds = 600
         trays.editingIndex = shelf
     }
 
@@ -110,16 +111,18 @@ Rectangle {
             wrapMode: Text.Wrap
         }
 
+        // A minute a touch, ten while held; from nothing up to what a
+        // timer can count.
         ValueStepper {
-            objectName: "trayMinutesStepper"
+            objectName: "traySecondsStepper"
             width: parent.width
-            value: panel.minutes
-            from: 1
-            to: 600
-            stepSize: 1
-            fastStepSize: 10
-            format: function (v) { return panel.texts.duration(v * 60) }
-            onEdited: panel.minutes = value
+            value: panel.seconds
+            from: 0
+            to: 2147483647
+            stepSize: 60
+            fastStepSize: 600
+            format: function (v) { return panel.texts.clock(v) }
+            onEdited: panel.seconds = value
         }
 
         Row {
@@ -138,7 +141,7 @@ Rectangle {
                 highlighted: true
                 text: qsTr("Set timer") + Tr.emptyStr()
                 onClicked: {
-                    panel.trays.trayTimerSetup(panel.editing, panel.minutes * 60)
+                    panel.trays.trayTimerSetup(panel.editing, panel.seconds)
                     panel.editing = -1
                 }
             }

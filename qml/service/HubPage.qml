@@ -247,6 +247,7 @@ Rectangle {
             function onBackClicked() { page.leave() }
             function onClosed() { page.leave() }
             function onFinished() { page.leave() }
+            function onMessageRequested(message, seconds) { page.messageRequested(message, seconds) }
         }
     }
 

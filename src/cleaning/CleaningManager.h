@@ -106,5 +106,8 @@ signals:
     void configChanged();
     void debugValueChanged(int value);
     void userProfilesChanged();
+    // The user programs could not be written; the files keep the list they
+    // held before.
+    void userProfilesSaveFailed();
     void extraMessageChanged();
 };

@@ -807,9 +807,12 @@ void CleaningManagerImplementation::onConfigurationChanged()
 
 void CleaningManagerImplementation::saveUserProfiles()
 {
-    if (!d->userProfiles.save(UserCleaningProfileManager::folder()))
+    const bool saved = d->userProfiles.save(UserCleaningProfileManager::folder());
+    if (!saved)
         std::fputs("cleaning: the user cleaning programs could not be saved\n", stderr);
     emit userProfilesChanged();
+    if (!saved)
+        emit userProfilesSaveFailed();
 }
 
 void CleaningManagerImplementation::deleteUserCleaningProfile(int index)
@@ -817,9 +820,12 @@ void CleaningManagerImplementation::deleteUserCleaningProfile(int index)
     d->userProfiles.removeProfile(index);
     // The shorter list first; the files it no longer names go only after it
     // is safe.
-    if (d->userProfiles.save(UserCleaningProfileManager::folder()))
+    const bool saved = d->userProfiles.save(UserCleaningProfileManager::folder());
+    if (saved)
         d->userProfiles.removeSurplusFiles(UserCleaningProfileManager::folder());
     else
         std::fputs("cleaning: the user cleaning programs could not be saved\n", stderr);
     emit userProfilesChanged();
+    if (!saved)
+        emit userProfilesSaveFailed();
 }

@@ -96,6 +96,7 @@ CleaningViewController::CleaningViewController(CleaningManager* manager, QObject
         emit debugValueChanged(value);
     });
     connect(manager, &CleaningManager::userProfilesChanged, this, &CleaningViewController::onUserProfilesChanged);
+    connect(manager, &CleaningManager::userProfilesSaveFailed, this, &CleaningViewController::userProfilesSaveFailed);
 }
 
 CleaningViewController::~CleaningViewController() = default;
@@ -186,8 +187,10 @@ void CleaningViewController::save()
         group.set(QLatin1String(kExtrasKeys[i]), m_extrasEnabled[i]);
     for (int i = 0; i < 3; ++i)
         group.set(QLatin1String(kTabKeys[i]), m_tabEnabled[i]);
-    if (!settings->save())
+    if (!settings->save()) {
         std::fputs("warning: the cleaning settings could not be saved\n", stderr);
+        emit settingsSaveFailed();
+    }
 }
 
 // ------------------------------------------------------------ selection

@@ -193,6 +193,10 @@ signals:
     void debugValueChanged(int value);
     void extraMessageChanged();
     void cleaningWarmstarted();
+    // A save that did not reach the files: the user programs (a new one, a
+    // deletion, a schedule) or the switches of the settings page.
+    void userProfilesSaveFailed();
+    void settingsSaveFailed();
     void ScheduleNameChanged();
     void ScheduleImageIdChanged();
     void ScheduleDaysChanged();

@@ -653,7 +653,15 @@ void CookingViewController::setupFsm()
             alarmOff();
         },
         running);
-    auto* finished = new EntryExitState({}, [manager] { manager->stopCooking(); }, running);
+    // Leaving the end confirms it, unless the manager has let go of the run
+    // already (confirmed or ended): a second stop would end what the shelf
+    // timers go on with.
+    auto* finished = new EntryExitState({},
+                                        [manager] {
+                                            if (manager->isIndividualCooking())
+                                                manager->stopCooking();
+                                        },
+                                        running);
     auto* smokerInsert = new EntryExitState(
         [status] { status->setSmokerBoxState(CookingEnums::SmokerBoxLoad); },
         [status] { status->setSmokerBoxState(CookingEnums::SmokerBoxNothing); }, running);

@@ -23,6 +23,9 @@ public:
         NoCookbook = 1,
         NameTaken = 2, // another recipe of the cookbook has the name
         CookbookFull = 3,
+        // A step that no cookbook file can hold: a message step of the
+        // cooking screen, or a step without a cooking mode.
+        StepNotStorable = 4,
     };
     Q_ENUM(SaveRefusal)
 

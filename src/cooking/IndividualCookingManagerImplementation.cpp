@@ -6,6 +6,7 @@
 #include "cookbook/Recipe.h"
 #include "cookbook/RecipeImage.h"
 #include "cookbook/StepFactory.h"
+#include "cookbook/UUIDGenerator.h"
 #include "cooking/CookingEnums.h"
 #include "cooking/CookingManager.h"
 #include "cooking/CookingStepValues.h"
@@ -25,6 +26,27 @@ bool isClimateAlgo(int algo)
 bool isMessageAlgo(int algo)
 {
     return algo == CookingEnums::MessageAction || algo == CookingEnums::MessageNoAction;
+}
+
+// Cookbook files hold the cooking modes from steam to smoke; a recipe with
+// any other step cannot be written, and with it the whole cookbook.
+bool isStorable(const Recipe& recipe)
+{
+    for (const auto& step : recipe.getAllSteps()) {
+        if (step->getAlgo() < CookingEnums::Steam || step->getAlgo() > CookingEnums::Smoke)
+            return false;
+    }
+    return true;
+}
+
+// A message is written to the file under its id: a text without one (a copy's
+// ids are cleared) gets a fresh id, or it would be lost.
+void giveMessagesIds(Recipe& recipe)
+{
+    for (const auto& step : recipe.getAllSteps()) {
+        if (!step->getMessage().isEmpty() && step->getMessageID().isEmpty())
+            step->setMessageID(UUIDGenerator::create());
+    }
 }
 
 } // namespace
@@ -576,23 +598,24 @@ void IndividualCookingManagerImplementation::saveRecipe(const QString& name, con
         m_recipe->setImage(CookbookImageManager::get().getImageByUrl(imageUrl));
 
     int refusal = 0;
-    if (Recipe* existing = cookbook->getRecipeByName(m_recipe->getName())) {
+    if (!isStorable(*m_recipe)) {
+        refusal = StepNotStorable;
+    } else if (Recipe* existing = cookbook->getRecipeByName(m_recipe->getName())) {
         if (existing->getID() == m_recipe->getID()) {
             existing->clearSteps();
             m_recipe->copyTo(existing);
+            giveMessagesIds(*existing);
         } else {
             refusal = NameTaken;
         }
     } else {
         auto copy = std::make_unique<Recipe>(*m_recipe);
         copy->removeIDs();
-        if (cookbook->addRecipe(copy.get())) {
-            // The edited recipe is the stored one from now on, so saving it
-            // again under its name replaces it.
-            m_recipe->setID(copy.release()->getID());
-        } else {
+        giveMessagesIds(*copy);
+        if (cookbook->addRecipe(copy.get()))
+            copy.release();
+        else
             refusal = CookbookFull;
-        }
     }
     m_cookbooks.asyncSave();
     emit m_cookbooks.cookbookChanged();

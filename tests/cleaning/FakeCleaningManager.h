@@ -24,6 +24,8 @@ public:
     int cleaningState = 0;
     int notificationState = 0;
     bool forcedRinseAvailable = true;
+    // The user programs never reach the files.
+    bool savesFail = false;
 
     // The states as the real manager reports them: stored, then announced.
     void setStates(int cleaning, int notification)
@@ -79,12 +81,16 @@ public:
     {
         calls << QStringLiteral("saveUserProfiles");
         emit userProfilesChanged();
+        if (savesFail)
+            emit userProfilesSaveFailed();
     }
     void deleteUserCleaningProfile(int index) override
     {
         calls << QStringLiteral("deleteUserCleaningProfile %1").arg(index);
         m_programs.removeProfile(index);
         emit userProfilesChanged();
+        if (savesFail)
+            emit userProfilesSaveFailed();
     }
     QByteArray getCurrentJobId() const override { return QByteArrayLiteral("{job}"); }
     bool isForcedRinsingAvailable() const override { return forcedRinseAvailable; }

@@ -7,15 +7,18 @@
 // every state is saved there upright and turned.
 
 #include "CleaningRig.h"
+#include "ControllerWithSettings.h"
 #include "LayoutCheck.h"
 #include "Panel.h"
 #include "QmlTestSupport.h"
 
 #include "cleaning/CleaningViewController.h"
 #include "cleaning/UserCleaningProfileManager.h"
+#include "core/SettingsFromFilesystem.h"
 #include "core/UtilitiesInitializer.h"
 #include "oven/OvenViewController.h"
 
+#include <QDir>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QtTest>
@@ -85,6 +88,8 @@ private slots:
     void serviceCancelAsksForServiceCode();
     void userProgramsAndSchedule();
     void settingsPageSwitchesOff();
+    void failedSavesSaySo_data();
+    void failedSavesSaySo();
     void turnedPanel();
     void widePanel();
 
@@ -106,6 +111,7 @@ private:
 
     std::unique_ptr<UtilitiesInitializer> utilities;
     std::unique_ptr<CleaningRig> rig;
+    std::unique_ptr<SettingsFromFilesystem> settings;
     std::unique_ptr<CleaningViewController> controller;
     std::unique_ptr<OvenViewController> ovenController;
     std::unique_ptr<FakeNotices> notices;
@@ -126,7 +132,9 @@ void TestCleaningQml::init()
     writeProgramSet();
     rig->configure();
     rig->manager->init();
-    controller = std::make_unique<CleaningViewController>(rig->manager.get());
+    settings = std::make_unique<SettingsFromFilesystem>(QStringLiteral("settings"));
+    controller = std::make_unique<ControllerWithSettings>(rig->manager.get(), settings.get());
+    controller->reconfigure(*settings);
     controller->setUserManager(nullptr);
     ovenController = std::make_unique<OvenViewController>(*rig->oven);
     notices = std::make_unique<FakeNotices>();
@@ -143,6 +151,7 @@ void TestCleaningQml::cleanup()
     notices.reset();
     ovenController.reset();
     controller.reset();
+    settings.reset();
     rig.reset();
 }
 
@@ -438,6 +447,60 @@ void TestCleaningQml::settingsPageSwitchesOff()
     QVERIFY(!item("tab3"));
     QVERIFY(item("detergentLevel2"));
     QVERIFY(!item("detergentLevel3"));
+}
+
+// A program or a switch that does not reach its file: the banner says so.
+void TestCleaningQml::failedSavesSaySo_data()
+{
+    QTest::addColumn<bool>("program");
+    QTest::addColumn<bool>("blocked");
+    QTest::addColumn<QString>("message");
+
+    const QString programs = QStringLiteral("Your programs could not be saved. The change is lost at the next start.");
+    const QString switches = QStringLiteral("The cleaning settings could not be saved. The switches go back to their "
+                                            "saved state at the next start.");
+    QTest::newRow("a new program, written") << true << false << QString();
+    QTest::newRow("a new program, not written") << true << true << programs;
+    QTest::newRow("a switch, written") << false << false << QString();
+    QTest::newRow("a switch, not written") << false << true << switches;
+}
+
+void TestCleaningQml::failedSavesSaySo()
+{
+    QFETCH(bool, program);
+    QFETCH(bool, blocked);
+    QFETCH(QString, message);
+    const QString longName = QStringLiteral("Weekend deep clean after the banquet and the late service");
+
+    // A folder in the place of the temporary file keeps the file as it was.
+    if (blocked) {
+        QVERIFY(QDir().mkpath(program ? UserCleaningProfileManager::folder() + QStringLiteral("/profile0.tmp")
+                                      : QStringLiteral("settings/cleaning.tmp")));
+    }
+    if (program) {
+        showCleaning();
+        QVERIFY(click("soilingLevel1"));
+        QVERIFY(click("detergentLevel2"));
+        QVERIFY(click("saveAsProgram"));
+        panel->any(QStringLiteral("programName"))->setProperty("text", longName);
+        QVERIFY(click("keepButton"));
+        // The name is kept as long as it was typed.
+        QCOMPARE(rig->manager->getUserCleaningProfileManager()->getProfile(0).getName(), longName);
+    } else {
+        QVERIFY(panel->load(Panel::mainUrl(), {{QStringLiteral("cleaningViewController"), controller.get()}}));
+        QVERIFY(click("settingsButton"));
+        QVERIFY(click("entry_cleaning"));
+        QVERIFY(click("switch_expressEnabled"));
+    }
+    QQuickItem* banner = panel->any(QStringLiteral("warningBanner"));
+    QCOMPARE(banner->property("shown").toBool(), !message.isEmpty());
+    if (!message.isEmpty())
+        QCOMPARE(panel->any(QStringLiteral("bannerText"))->property("text").toString(), message);
+    // The store's own line about the file it could not write, and nothing else.
+    const QStringList warnings = QmlTestSupport::takeWarnings();
+    QCOMPARE(warnings.size(), blocked ? 1 : 0);
+    for (const QString& warning : warnings)
+        QVERIFY2(warning.startsWith(QLatin1String("settings: cannot write")), qPrintable(warning));
 }
 
 void TestCleaningQml::turnedPanel()

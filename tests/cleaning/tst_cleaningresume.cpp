@@ -69,13 +69,9 @@ private:
 
 void TestCleaningResume::initTestCase()
 {
-    // The program's simulator port is fixed; the tests holding it are locked
-    // against each other.
-    const QVector<int> ports = FakeBoard::freePorts(1);
-    QVERIFY(!ports.isEmpty());
-    QVERIFY2(board.start({QStringLiteral("--port"), QStringLiteral("2345"), QStringLiteral("--door-port"),
-                          QString::number(ports.first())}),
-             qPrintable(board.errorString()));
+    // Where the program looks for its board, on a loopback address of this
+    // test's own.
+    QVERIFY2(board.startAsProgramBoard(), qPrintable(board.errorString()));
 }
 
 void TestCleaningResume::cleanupTestCase()
@@ -87,6 +83,7 @@ void TestCleaningResume::killedMidRunResumes()
 {
     KavrelProcess kavrel;
     QVERIFY(kavrel.isValid());
+    QVERIFY(kavrel.writeSettings(QStringLiteral("system"), "demoModeIp=" + board.host().toUtf8() + "\n"));
     const QDir work(kavrel.workPath());
     QVERIFY(work.mkpath(QStringLiteral("cleaningProfiles")));
     const QByteArray file = ProfileFiles::program(program(), 30);

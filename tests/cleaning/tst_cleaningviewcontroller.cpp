@@ -2,6 +2,7 @@
 // selection on the three tabs and what it loads, the ui state, the user
 // programs and their schedules, the settings switches, and the two models.
 
+#include "ControllerWithSettings.h"
 #include "FakeCleaningManager.h"
 #include "TestWorkDir.h"
 
@@ -13,6 +14,7 @@
 #include "core/UserManager.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
 #include <QtTest>
 
 #include <memory>
@@ -49,6 +51,8 @@ private slots:
 
     void settingsDefaultTrue();
     void settingsSaved();
+    void failedSavesAreReported_data();
+    void failedSavesAreReported();
     void switchesOfTheSettingsPage();
     void automaticTabOpensOnLevel1Regular();
     void selectionLoads_data();
@@ -125,15 +129,7 @@ void TestCleaningViewController::settingsDefaultTrue()
 // The settings page's switches reach the group "cleaning" and its file.
 void TestCleaningViewController::settingsSaved()
 {
-    // The store the view would hand over.
-    class Saving : public CleaningViewController
-    {
-    public:
-        Saving(CleaningManager* manager, SettingsInterface* store) : CleaningViewController(manager), store(store) {}
-        SettingsInterface* getSettings() const override { return store; }
-        SettingsInterface* store;
-    };
-    Saving saving(manager.get(), settings.get());
+    ControllerWithSettings saving(manager.get(), settings.get());
     saving.reconfigure(*settings);
     saving.setLevel(0, false);
     saving.setMode(2, false);
@@ -143,6 +139,58 @@ void TestCleaningViewController::settingsSaved()
     QVERIFY2(file.contains("level1=false\n") && file.contains("express=false\n") && file.contains("extraModes=false\n")
                  && file.contains("level2=true\n"),
              file.constData());
+}
+
+// A save that does not reach the files is reported to the page, once, by the
+// signal of what was saved; one that does is not.
+void TestCleaningViewController::failedSavesAreReported_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("blocked");
+    QTest::addColumn<int>("settingsFailures");
+    QTest::addColumn<int>("programFailures");
+
+    QTest::newRow("a switch, written") << "switch" << false << 0 << 0;
+    QTest::newRow("a switch, not written") << "switch" << true << 1 << 0;
+    QTest::newRow("a new program, written") << "new" << false << 0 << 0;
+    QTest::newRow("a new program, not written") << "new" << true << 0 << 1;
+    QTest::newRow("a schedule, not written") << "schedule" << true << 0 << 1;
+    QTest::newRow("a deletion, not written") << "delete" << true << 0 << 1;
+}
+
+void TestCleaningViewController::failedSavesAreReported()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, blocked);
+    QFETCH(int, settingsFailures);
+    QFETCH(int, programFailures);
+
+    ControllerWithSettings saving(manager.get(), settings.get());
+    saving.reconfigure(*settings);
+    manager->getUserCleaningProfileManager()->addProfile(program(QStringLiteral("A"), 1));
+    emit manager->userProfilesChanged();
+    emit saving.itemSelected(0);
+
+    QSignalSpy settingsFailed(&saving, &CleaningViewController::settingsSaveFailed);
+    QSignalSpy programsFailed(&saving, &CleaningViewController::userProfilesSaveFailed);
+    // The settings file cannot be replaced while a folder holds its
+    // temporary name; the user programs fail in the manager.
+    if (blocked && action == QLatin1String("switch"))
+        QVERIFY(QDir(QStringLiteral("settings")).mkpath(QStringLiteral("cleaning.tmp")));
+    manager->savesFail = blocked;
+    if (action == QLatin1String("switch")) {
+        saving.setMode(0, false);
+        saving.save();
+    } else if (action == QLatin1String("new")) {
+        emit saving.addNewUserProfileClicked(QStringLiteral("Evening"), QString());
+    } else if (action == QLatin1String("schedule")) {
+        saving.setScheduleActive(true);
+        saving.saveSchedule();
+    } else {
+        emit saving.deleteClicked();
+    }
+    QCOMPARE(settingsFailed.count(), settingsFailures);
+    QCOMPARE(programsFailed.count(), programFailures);
 }
 
 void TestCleaningViewController::switchesOfTheSettingsPage()

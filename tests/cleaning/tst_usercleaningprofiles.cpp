@@ -1,6 +1,7 @@
 // The user cleaning programs in their settings-store folder: the nine keys
 // of each "profile<N>" group, the order they come back in, files that are no
-// programs, and deleting without losing the list on a failed save.
+// programs, and deleting without losing the list on a failed save; a save
+// that does not reach the files is reported.
 
 #include "CleaningRig.h"
 #include "FakeCleaningManager.h"
@@ -44,6 +45,17 @@ QStringList names(const UserCleaningProfileManager& programs)
     return result;
 }
 
+// The manager's list holds P0, P1 and P2, saved.
+UserCleaningProfileManager* threeSaved(CleaningRig& rig)
+{
+    rig.manager->init();
+    UserCleaningProfileManager* programs = rig.manager->getUserCleaningProfileManager();
+    for (int i = 0; i < 3; ++i)
+        programs->addProfile(program(QStringLiteral("P%1").arg(i)));
+    rig.manager->saveUserProfiles();
+    return programs;
+}
+
 } // namespace
 
 class TestUserCleaningProfiles : public QObject
@@ -61,6 +73,8 @@ private slots:
     void deleting_data();
     void deleting();
     void failedSaveLosesNothing();
+    void failedSaveIsReported_data();
+    void failedSaveIsReported();
 };
 
 void TestUserCleaningProfiles::newProgram()
@@ -234,11 +248,7 @@ void TestUserCleaningProfiles::deleting()
 void TestUserCleaningProfiles::failedSaveLosesNothing()
 {
     CleaningRig rig;
-    rig.manager->init();
-    UserCleaningProfileManager* programs = rig.manager->getUserCleaningProfileManager();
-    for (int i = 0; i < 3; ++i)
-        programs->addProfile(program(QStringLiteral("P%1").arg(i)));
-    rig.manager->saveUserProfiles();
+    threeSaved(rig);
     // A folder in the place of a temporary file: the second group cannot be
     // written. The files beyond the shorter list stay, so every program left
     // is still on the disk.
@@ -250,6 +260,41 @@ void TestUserCleaningProfiles::failedSaveLosesNothing()
     again.load(folder);
     QVERIFY(names(again).contains(QStringLiteral("P1")));
     QVERIFY(names(again).contains(QStringLiteral("P2")));
+}
+
+void TestUserCleaningProfiles::failedSaveIsReported_data()
+{
+    QTest::addColumn<bool>("deleting");
+    QTest::addColumn<bool>("blocked");
+
+    QTest::newRow("a new program, written") << false << false;
+    QTest::newRow("a new program, not written") << false << true;
+    QTest::newRow("a deletion, written") << true << false;
+    QTest::newRow("a deletion, not written") << true << true;
+}
+
+void TestUserCleaningProfiles::failedSaveIsReported()
+{
+    QFETCH(bool, deleting);
+    QFETCH(bool, blocked);
+
+    CleaningRig rig;
+    UserCleaningProfileManager* programs = threeSaved(rig);
+    QCOMPARE(files().size(), 3);
+
+    QSignalSpy changed(rig.manager.get(), &CleaningManager::userProfilesChanged);
+    QSignalSpy failed(rig.manager.get(), &CleaningManager::userProfilesSaveFailed);
+    // A folder in the place of a temporary file: that group cannot be written.
+    if (blocked)
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("profile1.tmp")));
+    if (deleting) {
+        rig.manager->deleteUserCleaningProfile(0);
+    } else {
+        programs->addProfile(program(QStringLiteral("P3")));
+        rig.manager->saveUserProfiles();
+    }
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(failed.count(), blocked ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestUserCleaningProfiles)

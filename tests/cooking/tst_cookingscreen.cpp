@@ -193,11 +193,12 @@ void TestCookingScreen::machine_data()
         << "state 0, stopNotification, startCooking, stopNotification";
     QTest::newRow("29 cooking finished")
         << loading + "skip mark finished" << "Finished" << "";
-    QTest::newRow("33 the finish confirmed: leaving Finished stops the run")
-        << loading + "skip finished mark confirmed" << "Idle" << "stopCooking, stopNotification";
+    QTest::newRow("33 the finish confirmed: the run is over, nothing is stopped again")
+        << loading + "skip finished mark confirmed" << "Idle" << "stopNotification";
     QTest::newRow("32 the finish confirmed, smoker recipe: the box comes out")
-        << shown + "smoker nothing start boxIn skip finished mark confirmed" << "SmokerRemove"
-        << "stopCooking, box 2";
+        << shown + "smoker nothing start boxIn skip finished mark confirmed" << "SmokerRemove" << "box 2";
+    QTest::newRow("leaving the page at the end confirms the run")
+        << loading + "skip finished running mark exit" << "OutOfScreen" << "stopCooking";
 
     // Stopping and cancelling.
     QTest::newRow("1 stop while loading")

@@ -330,9 +330,9 @@ void TestIndividualCooking::scenarios_data()
         << "mark | seek 10 5" << QStringList{"records=", "signals="};
 
     // Saving.
-    QTest::newRow("a new name adds a copy; saving again replaces it")
+    QTest::newRow("a new name adds a copy; the copy is another recipe")
         << "cookbook Soup | save  Beef   stew  | temp 12000 | mark | save Beef stew"
-        << QStringList{"name=Beef stew", "cookbook=2", "signals=cookbookChanged(),recipeLoaded()"};
+        << QStringList{"name=Beef stew", "cookbook=2", "signals=cookbookChanged(),recipeLoaded(),recipeSaveRefused(2)"};
     QTest::newRow("the name of another recipe stores nothing and says so")
         << "cookbook Soup | mark | save Soup"
         << QStringList{"cookbook=1", "signals=cookbookChanged(),recipeLoaded(),recipeSaveRefused(2)", "calls=save,changed"};
@@ -382,13 +382,14 @@ void TestIndividualCooking::savedRecipeIsACopyWithNewIds()
     QVERIFY(!stored->getID().isEmpty());
     QVERIFY(stored->getID() != QLatin1String("{old}"));
     QCOMPARE(stored->getNumOfSteps(), 2);
-    // The edited recipe is the stored one now: an edit saved again replaces it.
-    QCOMPARE(rig.manager.getRecipe()->getID(), stored->getID());
+    // The edited recipe stays what it was; an edit saved under the copy's
+    // name leaves the copy alone.
+    QCOMPARE(rig.manager.getRecipe()->getID(), QStringLiteral("{old}"));
     rig.manager.selectStep(2);
     rig.manager.setTemperature(16000);
     rig.manager.saveRecipe(QStringLiteral("Vegetables"), QString());
     QCOMPARE(rig.cookbooks.cookbook.getAllRecipes().size(), 1);
-    QCOMPARE(stored->getStep(1)->getTemperature(), 16000);
+    QCOMPARE(stored->getStep(1)->getTemperature(), 15000);
 }
 
 QTEST_MAIN(TestIndividualCooking)

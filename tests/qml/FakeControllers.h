@@ -86,3 +86,29 @@ public:
 signals:
     void resetTunablesRequested();
 };
+
+// "cookingViewController" as the main page sees it: the boiler-flush report
+// and the page's answers to it.
+class FakeCookingController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int boilerFlushState READ getBoilerFlushState NOTIFY boilerFlushChanged)
+public:
+    int getBoilerFlushState() const { return state; }
+
+    void report(int value)
+    {
+        if (value == state)
+            return;
+        state = value;
+        emit boilerFlushChanged(value);
+    }
+
+    int state = -1;
+
+signals:
+    void boilerFlushChanged(int state);
+    void cookingScreenButtonClicked();
+    void startBoilerFlushClicked();
+    void ignoreBoilerFlushClicked();
+};

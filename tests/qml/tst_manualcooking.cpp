@@ -37,7 +37,6 @@
 
 namespace {
 
-const QString boardHost = QStringLiteral("127.0.0.93");
 const QString serviceCode = QStringLiteral("730416");
 
 // Registers of the fake board.
@@ -116,10 +115,8 @@ private:
 void TestManualCooking::initTestCase()
 {
     QmlTestSupport::prepare();
-    QVERIFY2(m_board.start({QStringLiteral("--host"), boardHost, QStringLiteral("--port"), QStringLiteral("2345"),
-                            QStringLiteral("--door-port"), QStringLiteral("2346"), QStringLiteral("--manual-clock")}),
-             qPrintable(m_board.errorString()));
-    cameralink::bindAt(boardHost);
+    QVERIFY2(m_board.startAsProgramBoard({QStringLiteral("--manual-clock")}), qPrintable(m_board.errorString()));
+    cameralink::bindAt(m_board.host());
     // This oven offers preheat and cool-down, 30 C around the set-point.
     QVERIFY(m_board.setRegister(Tunables + 158, 0x0101));
     QVERIFY(m_board.setRegister(Tunables + 159, 3000));
@@ -134,9 +131,18 @@ void TestManualCooking::initTestCase()
     QVERIFY(m_commands->isValid());
     Platform::setCommandDir(m_commands->path());
 
-    QVERIFY(m_work->write(QStringLiteral("settings/system"), "demoModeIp=" + boardHost.toUtf8() + "\n"));
+    QVERIFY(m_work->write(QStringLiteral("settings/system"), "demoModeIp=" + m_board.host().toUtf8() + "\n"));
     QVERIFY(QDir().mkpath(QStringLiteral("cookbooks")));
     QVERIFY(SampleCookbook::write(QStringLiteral("cookbooks/cookbook.db")));
+    // The apple pie's step carries a message to the cook.
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"),
+                 {QStringLiteral("cookbooks/cookbook.db"),
+                  QStringLiteral("INSERT INTO Message(id_message, text, action) VALUES ('apple-message', 'Brush with butter', 1);"
+                                 "UPDATE Steps SET id_message = 'apple-message' WHERE id_recipe = "
+                                 "(SELECT id_recipe FROM Recipe WHERE name = 'Apple pie');")});
+    QVERIFY(sqlite.waitForFinished(5000));
+    QVERIFY2(sqlite.exitCode() == 0, sqlite.readAllStandardError().constData());
     CookbookImageManager::get().clear();
     for (const char* sound : {"finishAlarm.wav", "doorAlarm.wav"})
         QVERIFY(m_work->write(QStringLiteral("sounds/") + QLatin1String(sound), QByteArray()));
@@ -388,6 +394,20 @@ void TestManualCooking::recipeChosenInCookbook()
     QTRY_COMPARE(cooking->property("recipeName").toString(), QStringLiteral("Apple pie"));
     QTRY_VERIFY(page());
     QCOMPARE(item(QStringLiteral("pageTitle"))->property("text").toString(), QStringLiteral("Apple pie"));
+    QObject* step = qvariant_cast<QObject*>(cooking->property("currentStep"));
+    QCOMPARE(step->property("algo").toInt(), 3);
+
+    // Home from there, where Back leads to the cookbook.
+    QVERIFY(tap(QStringLiteral("homeButton")));
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));
+    // The cooking tile starts afresh: one steam step, no name.
+    QVERIFY(tap(QStringLiteral("cookingButton")));
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cooking));
+    QTRY_VERIFY(page());
+    QCOMPARE(cooking->property("recipeName").toString(), QString());
+    QCOMPARE(cooking->property("recipeNumOfSteps").toInt(), 1);
+    QCOMPARE(step->property("algo").toInt(), 1);
+    QCOMPARE(item(QStringLiteral("pageTitle"))->property("text").toString(), QStringLiteral("Cooking"));
 
     // Entering the retherm screen tells the controller, once.
     QSignalSpy rethermEntered(cooking, SIGNAL(rethermScreenButtonClicked()));
@@ -404,7 +424,6 @@ void TestManualCooking::recipeChosenInCookbook()
     QTRY_VERIFY(tapText(QStringLiteral("Bread rolls")));
     QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Retherm));
     QTRY_COMPARE(cooking->property("recipeName").toString(), QStringLiteral("Bread rolls"));
-    QObject* step = qvariant_cast<QObject*>(cooking->property("currentStep"));
     QCOMPARE(step->property("algo").toInt(), 3);
     QMLTEST_VERIFY_NO_WARNINGS();
 }
@@ -431,11 +450,48 @@ void TestManualCooking::recipeSavedInCookbook()
                  QStringLiteral("15500"));
     QCOMPARE(item(QStringLiteral("pageTitle"))->property("text").toString(), QStringLiteral("Test stew"));
 
+    // A message step of this page has no place in a cookbook file: not
+    // saved, and the page says so; the file goes on taking what is saved
+    // after it.
+    QQuickItem* banner = item(QStringLiteral("warningBanner"));
+    QVERIFY(banner);
+    QVERIFY(tap(QStringLiteral("stepsButton")));
+    QVERIFY(tap(QStringLiteral("addMessageButton")));
+    QQuickItem* message = nullptr;
+    QTRY_VERIFY(message = item(QStringLiteral("messageField")));
+    message->setProperty("text", QStringLiteral("Turn the tray"));
+    QVERIFY(QMetaObject::invokeMethod(message, "editingFinished"));
+    QVERIFY(QMetaObject::invokeMethod(page(), "saveAs", Q_ARG(QVariant, QStringLiteral("Stew with a message")),
+                                      Q_ARG(QVariant, QString())));
+    QTRY_VERIFY(banner->property("message").toString().startsWith(QLatin1String("Not saved")));
+    QVERIFY(QMetaObject::invokeMethod(controller("cookingViewController"), "deleteStepClicked"));
+    QVERIFY(QMetaObject::invokeMethod(page(), "saveAs", Q_ARG(QVariant, QStringLiteral("Stew again")),
+                                      Q_ARG(QVariant, QString())));
+    QTRY_COMPARE_WITH_TIMEOUT(query(QStringLiteral("SELECT COUNT(*) FROM Recipe WHERE name = 'Stew again'")),
+                              QStringLiteral("1"), 10000);
+    QCOMPARE(query(QStringLiteral("SELECT COUNT(*) FROM Recipe WHERE name = 'Stew with a message'")),
+             QStringLiteral("0"));
+
+    // A cookbook recipe with a message, saved under a new name: the copy
+    // keeps the message, under an id of its own.
+    QVERIFY(show(Q9ScreenSwitcher::Cookbook));
+    QVERIFY(tap(QStringLiteral("tab2")));
+    QTRY_VERIFY(tapText(QStringLiteral("Apple pie")));
+    QTRY_COMPARE(controller("cookingViewController")->property("recipeName").toString(), QStringLiteral("Apple pie"));
+    QTRY_VERIFY(page());
+    QVERIFY(QMetaObject::invokeMethod(page(), "saveAs", Q_ARG(QVariant, QStringLiteral("Apple pie for the buffet")),
+                                      Q_ARG(QVariant, QString())));
+    const QString messageOf = QStringLiteral("SELECT m.id_message || '/' || m.text || '/' || m.action FROM Message m "
+                                             "JOIN Steps s ON s.id_message = m.id_message "
+                                             "JOIN Recipe r ON s.id_recipe = r.id_recipe WHERE r.name = '%1'");
+    QTRY_VERIFY_WITH_TIMEOUT(query(messageOf.arg(QStringLiteral("Apple pie for the buffet")))
+                                 .endsWith(QLatin1String("/Brush with butter/1")), 10000);
+    QVERIFY(!query(messageOf.arg(QStringLiteral("Apple pie for the buffet"))).startsWith(QLatin1String("apple-message/")));
+    QCOMPARE(query(messageOf.arg(QStringLiteral("Apple pie"))), QStringLiteral("apple-message/Brush with butter/1"));
+
     // The name of another recipe: nothing stored, and the page says so.
     QVERIFY(QMetaObject::invokeMethod(page(), "saveAs", Q_ARG(QVariant, QStringLiteral("Croissants")),
                                       Q_ARG(QVariant, QString())));
-    QQuickItem* banner = item(QStringLiteral("warningBanner"));
-    QVERIFY(banner);
     QTRY_VERIFY(banner->property("message").toString().startsWith(QLatin1String("Not saved")));
     QTRY_COMPARE(query(QStringLiteral("SELECT COUNT(*) FROM Recipe WHERE name = 'Croissants'")), QStringLiteral("1"));
     QMLTEST_VERIFY_NO_WARNINGS();
@@ -471,9 +527,13 @@ void TestManualCooking::recipeExtendedForShelfTimer()
     look(QStringLiteral("cooking-extension"));
     QVERIFY(m_board.clearWrites());
     QVERIFY(tap(QStringLiteral("trayGoOnButton")));
-    // The last step goes on, endless (stop type 9).
-    QTRY_VERIFY(records().contains(QStringLiteral("3/9/18000/0")));
+    // The end confirmed, the last step goes on, endless (stop type 9): once.
+    const QStringList goOn{QStringLiteral("0/0/2000/0"), QStringLiteral("3/9/18000/0")};
+    QTRY_COMPARE(records(), goOn);
     QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
+    // The page shows the cooking again: the end has been left, for good.
+    QTRY_COMPARE(panel(), QStringLiteral("progress"));
+    QCOMPARE(records(), goOn);
     // The timer runs out: a record without algorithm ends the step.
     QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=10")), 6000);
     QVERIFY2(records().last().startsWith(QLatin1String("0/9/")), qPrintable(records().join(QLatin1Char(' '))));

@@ -49,6 +49,15 @@ namespace {
 
 const QString serviceCode = QStringLiteral("730416");
 
+// Registers of the fake board, and the cooking states it reports.
+constexpr int CookingState = 139;
+constexpr int BoardNotReady = 2;
+constexpr int BoardCoolingDown = 4;
+constexpr int BoardDoorOpen = 6;
+constexpr int DoorInputs = 166;
+constexpr int OvenConfigFeatures = 360 + 33;
+constexpr int SmokerFeature = 1 << 5;
+
 class PanelDriver;
 using Step = std::function<bool(PanelDriver&)>;
 
@@ -97,6 +106,7 @@ class PanelDriver
 {
 public:
     BaseView* view = nullptr;
+    FakeBoard* board = nullptr;
 
     QQuickItem* appWindow() const { return find(view->rootObject(), QStringLiteral("appWindow")); }
     QObject* controller(const QString& name) const
@@ -321,6 +331,43 @@ Step cleaningPrograms()
     };
 }
 
+// A board register set from the board's side, then the panel waits until
+// it has seen what follows from it.
+Step board(int address, int value, std::function<bool(PanelDriver&)> seen)
+{
+    return [=](PanelDriver& panel) {
+        return panel.board->setRegister(address, quint16(value))
+            && QTest::qWaitFor([&] { return seen(panel); }, 5000) && panel.settle();
+    };
+}
+
+// A property of the cooking status as the page reads it.
+std::function<bool(PanelDriver&)> cookingStatus(const char* property, const QVariant& value)
+{
+    return [=](PanelDriver& panel) {
+        QObject* cooking = panel.controller(QStringLiteral("cookingViewController"));
+        auto* status = cooking ? qvariant_cast<QObject*>(cooking->property("cookingStatus")) : nullptr;
+        return status && status->property(property) == value;
+    };
+}
+
+bool doorOpen(PanelDriver& panel)
+{
+    QObject* oven = panel.controller(QStringLiteral("ovenViewController"));
+    return oven && oven->property("isDoorOpen").toBool();
+}
+
+// Waits until the cooking page shows that panel.
+Step panelShown(const char* name)
+{
+    return [=](PanelDriver& panel) {
+        return QTest::qWaitFor([&] {
+            QQuickItem* page = panel.find(panel.appWindow(), QStringLiteral("cookingPage"));
+            return page && page->property("panel").toString() == QLatin1String(name);
+        }, 5000) && panel.settle();
+    };
+}
+
 // A fresh recipe on the cooking page, as the main page's tile gives it.
 Step cookingPage(Q9ScreenSwitcher::Screens id = Q9ScreenSwitcher::Cooking)
 {
@@ -389,7 +436,23 @@ const QVector<PageRow>& pageRows()
         {QStringLiteral("cooking-timers"), {cookingPage(), tap("timersButton")}},
         {QStringLiteral("cooking-timer-set"), {cookingPage(), tap("timersButton"), tap("trayAction0")}},
         {QStringLiteral("cooking-save"), {cookingPage(), tap("saveButton")}},
+        {QStringLiteral("cooking-timer-running"),
+         {cookingPage(), tap("timersButton"), tap("trayAction0"), tap("trayStartButton")}},
         {QStringLiteral("cooking-load"), {cookingPage(), tap("startStopButton")}},
+        // The board's states as it reports them while it cooks: the errors
+        // listed here keep the oven from cooking for real.
+        {QStringLiteral("cooking-close-door"),
+         {cookingPage(), board(DoorInputs, 0, doorOpen), board(CookingState, BoardDoorOpen, cookingStatus("cookingState", 3)),
+          panelShown("closeDoor")}},
+        {QStringLiteral("cooking-not-ready"),
+         {cookingPage(), board(CookingState, BoardNotReady, cookingStatus("cookingState", 1)), panelShown("notReady")}},
+        {QStringLiteral("cooking-cooldown"),
+         {cookingPage(), board(CookingState, BoardCoolingDown, cookingStatus("cookingState", 6)), panelShown("cooldown")}},
+        {QStringLiteral("cooking-smoker-in"),
+         {cookingPage(), tap("algoButton"), tap("algo_7"), tap("startStopButton"), panelShown("smokerIn")}},
+        {QStringLiteral("cooking-smoker-out"),
+         {cookingPage(), tap("algoButton"), tap("algo_7"), tap("startStopButton"), tap("smokerDoneButton"),
+          panelShown("load"), tap("startStopButton"), panelShown("smokerOut")}},
         {QStringLiteral("retherm"), {cookingPage(S::Retherm)}},
         {QStringLiteral("retherm-modes"), {cookingPage(S::Retherm), tap("algoButton")}},
 
@@ -481,8 +544,9 @@ private slots:
 
 private:
     bool setOrientation(int width, int height);
-    // Back to the main screen with every dialog closed.
-    void reset();
+    // Back to the main screen with every dialog closed and the oven idle;
+    // false when the oven does not come back to rest.
+    bool reset();
 
     FakeBoard m_board;
     std::unique_ptr<TestWorkDir> m_work;
@@ -492,6 +556,8 @@ private:
     std::unique_ptr<SettingsFromFilesystem> m_settings;
     std::unique_ptr<Q9Application> m_application;
     PanelDriver m_panel;
+    // The door as the program found it.
+    int m_door = 0;
 };
 
 void TestPages::initTestCase()
@@ -503,6 +569,11 @@ void TestPages::initTestCase()
     QVERIFY2(m_board.startAsProgramBoard(), qPrintable(m_board.errorString()));
     const QString host = m_board.host();
     cameralink::bindAt(host);
+    m_panel.board = &m_board;
+    // This oven has a smoker: the smoker-box panels can be reached.
+    const int features = m_board.registerValue(OvenConfigFeatures);
+    QVERIFY(features >= 0);
+    QVERIFY(m_board.setRegister(OvenConfigFeatures, quint16(features | SmokerFeature)));
 
     m_work = std::make_unique<TestWorkDir>();
     QVERIFY(m_root.isValid());
@@ -546,6 +617,8 @@ void TestPages::initTestCase()
     m_application->start();
     QVERIFY(QTest::qWaitForWindowExposed(m_panel.view));
     QTRY_VERIFY_WITH_TIMEOUT(m_application->getQ9Model()->isBooted(), 15000);
+    m_door = m_board.registerValue(DoorInputs);
+    QVERIFY(m_door >= 0);
 
     // Seven errors, acknowledged: every page shows the error button.
     for (const char* code : {"3.1.0.0", "21.1.0.0", "23.3.0.0", "33.0.0.0", "35.0.0.0", "72.1.0.0", "24.1.0.0"})
@@ -579,7 +652,7 @@ bool TestPages::setOrientation(int width, int height)
     return QTest::qWaitFor([&] { return m_panel.view->size() == QSize(width, height); }, 3000);
 }
 
-void TestPages::reset()
+bool TestPages::reset()
 {
     QQuickItem* window = m_panel.appWindow();
     for (const char* dialog : {"accessPad", "screenshotDialog"}) {
@@ -591,6 +664,9 @@ void TestPages::reset()
             QMetaObject::invokeMethod(qvariant_cast<QObject*>(overlay->property(dialog)), "close");
     }
     m_panel.show(Q9ScreenSwitcher::Main);
+    // The oven as it was: idle, the door closed.
+    return m_board.setRegister(DoorInputs, quint16(m_door)) && m_board.setRegister(CookingState, 0)
+        && QTest::qWaitFor([&] { return cookingStatus("cookingState", 0)(m_panel) && !doorOpen(m_panel); }, 5000);
 }
 
 void TestPages::pages_data()
@@ -617,7 +693,7 @@ void TestPages::pages()
     const PageRow& page = pageRows().at(row);
 
     QVERIFY(setOrientation(width, height));
-    reset();
+    QVERIFY(reset());
     for (int i = 0; i < page.steps.size(); ++i)
         QVERIFY2(page.steps.at(i)(m_panel), qPrintable(QStringLiteral("step %1 of %2").arg(i + 1).arg(page.name)));
     // Canvases paint on the frame after the one that shows them first.

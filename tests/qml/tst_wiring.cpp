@@ -1,5 +1,6 @@
 // What the root QML adds over every page: the error dialog and the main
-// page's error button driven by the real error controller, the demo door
+// page's error button driven by the real error controller, the main page's
+// boiler-flush question and notices (held back while errors are listed), the demo door
 // switch, the settings screen with its pages and the screenshot dialog.
 #include "FakeControllers.h"
 #include "FakeDemo.h"
@@ -183,6 +184,88 @@ private slots:
         handler.clearError(17, 1, 2, 3);
         QVERIFY(!panel.item(QStringLiteral("errorButton")));
         QVERIFY(!panel.opened(dialog));
+    }
+
+    // The boiler flush as the cooking controller reports it: a question while
+    // one is recommended (Flush now or Later), a notice when a required one
+    // has started, one while it runs; each once per report, and none while
+    // an error is listed, until the error is gone.
+    void boilerFlush_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("errorListed");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("starts");
+        QTest::addColumn<int>("ignores");
+
+        const QString question = QStringLiteral("boilerFlushQuestion");
+        const QString accept = QStringLiteral("acceptButton");
+        QTest::newRow("recommended: flush now") << 1 << false << question << accept << 1 << 0;
+        QTest::newRow("recommended: later") << 1 << false << question << "rejectButton" << 0 << 1;
+        QTest::newRow("required: started") << 2 << false << "boilerFlushNotice" << accept << 0 << 0;
+        QTest::newRow("running") << 3 << false << "boilerFlushRunning" << accept << 0 << 0;
+        QTest::newRow("not needed") << 0 << false << QString() << QString() << 0 << 0;
+        QTest::newRow("recommended while an error is listed") << 1 << true << question << accept << 1 << 0;
+        QTest::newRow("running while an error is listed") << 3 << true << "boilerFlushRunning" << accept << 0 << 0;
+    }
+
+    void boilerFlush()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, errorListed);
+        QFETCH(QString, dialog);
+        QFETCH(QString, answer);
+        QFETCH(int, starts);
+        QFETCH(int, ignores);
+
+        ScriptedErrorHandler handler;
+        ErrorHandlerViewController errors(&handler);
+        FakeCookingController cooking;
+        Panel panel;
+        QVERIFY(panel.load(mainUrl, {{QStringLiteral("errorHandlerViewController"), &errors},
+                                     {QStringLiteral("cookingViewController"), &cooking}}));
+        QSignalSpy started(&cooking, &FakeCookingController::startBoilerFlushClicked);
+        QSignalSpy ignored(&cooking, &FakeCookingController::ignoreBoilerFlushClicked);
+        const QStringList dialogs{QStringLiteral("boilerFlushQuestion"), QStringLiteral("boilerFlushNotice"),
+                                  QStringLiteral("boilerFlushRunning")};
+        auto opened = [&] {
+            QStringList names;
+            for (const QString& each : dialogs) {
+                if (panel.opened(each))
+                    names << each;
+            }
+            return names;
+        };
+        const QStringList expected = dialog.isEmpty() ? QStringList() : QStringList{dialog};
+
+        if (errorListed)
+            handler.raise(17);
+        cooking.report(state);
+        if (errorListed) {
+            QCOMPARE(opened(), QStringList());
+            // Acknowledged, the error is still listed: still nothing.
+            QQuickItem* errorDialog = panel.any(QStringLiteral("errorDialog"));
+            QTRY_COMPARE(errorDialog->opacity(), 1.0);
+            QVERIFY(panel.click(QmlTestSupport::findVisibleItem(errorDialog, QStringLiteral("acceptButton"))));
+            QTRY_VERIFY(!errorDialog->isVisible());
+            QCOMPARE(opened(), QStringList());
+            handler.clearError(17, 1, 2, 3);
+        }
+        QCOMPARE(opened(), expected);
+        if (dialog.isEmpty())
+            return;
+
+        QQuickItem* shown = panel.any(dialog);
+        QTRY_COMPARE(shown->opacity(), 1.0);
+        QVERIFY(panel.click(QmlTestSupport::findVisibleItem(shown, answer)));
+        QCOMPARE(started.count(), starts);
+        QCOMPARE(ignored.count(), ignores);
+        QCOMPARE(opened(), QStringList());
+        // Answered, it stays closed; the next report shows it again.
+        cooking.report(0);
+        cooking.report(state);
+        QCOMPARE(opened(), expected);
     }
 
     // Every screen with a header shows the error button while errors are

@@ -43,6 +43,8 @@ Item {
     readonly property var pages: {
         var table = {}
         table[ScreenSwitcher.Main] = "main/MainPage.qml"
+        table[ScreenSwitcher.Cooking] = "cooking/CookingPage.qml"
+        table[ScreenSwitcher.Retherm] = "cooking/CookingPage.qml"
         table[ScreenSwitcher.Cookbook] = "cookbook/CookbookPage.qml"
         table[ScreenSwitcher.Cleaning] = "cleaning/CleaningPage.qml"
         table[ScreenSwitcher.SprindoCleaning] = "cleaning/CleaningPage.qml"

@@ -13,6 +13,7 @@ Item {
     property bool flat: false        // no face until pressed (header buttons)
     property bool tile: false        // large icon above the label
     property bool busy: false
+    property bool wraps: false       // a long label takes more lines instead of an ellipsis
     readonly property alias pressed: touch.pressed
 
     signal clicked()
@@ -66,6 +67,8 @@ Item {
             font.pixelSize: control.tile ? Theme.fontTile : Theme.fontButton
             font.bold: true
             elide: Text.ElideRight
+            wrapMode: control.wraps ? Text.Wrap : Text.NoWrap
+            horizontalAlignment: Text.AlignHCenter
             width: Math.min(implicitWidth, control.width - 2 * Theme.spacing
                             - (control.tile || control.icon === "" ? 0 : Theme.iconSize + content.spacing))
         }

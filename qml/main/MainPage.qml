@@ -17,6 +17,7 @@ Rectangle {
     // Cleaning is offered on ovens that have the forced rinse it may need.
     readonly property bool cleaningOffered: typeof cleaningViewController !== "undefined" && !!cleaningViewController
                                             && cleaningViewController.isForcedRinsingAvailable
+    readonly property var cooking: typeof cookingViewController !== "undefined" ? cookingViewController : null
 
     function show(screen) {
         if (typeof passwordViewController !== "undefined" && passwordViewController)
@@ -60,7 +61,12 @@ Rectangle {
             highlighted: true
             icon: "cooking"
             text: qsTr("Cooking") + Tr.emptyStr()
-            onClicked: page.show(ScreenSwitcher.Cooking)
+            // A fresh recipe, before the screen is asked for.
+            onClicked: {
+                if (page.cooking)
+                    page.cooking.cookingScreenButtonClicked()
+                page.show(ScreenSwitcher.Cooking)
+            }
         }
 
         Row {
@@ -124,5 +130,11 @@ Rectangle {
                 controller: typeof errorHandlerViewController !== "undefined" ? errorHandlerViewController : null
             }
         }
+    }
+
+    BoilerFlushDialogs {
+        objectName: "boilerFlush"
+        controller: page.cooking
+        errors: typeof errorHandlerViewController !== "undefined" ? errorHandlerViewController : null
     }
 }

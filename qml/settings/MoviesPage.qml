@@ -49,6 +49,7 @@ Rectangle {
             // Clear of the scroll bar.
             width: list.width - 2 * Theme.scrollBarWidth
             text: model.name
+            wraps: true
             highlighted: model.filePath === page.selectedPath
             onClicked: page.selectedPath = model.filePath
         }

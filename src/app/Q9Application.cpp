@@ -12,7 +12,12 @@
 #include "cookbook/CookbookManagerImplementation.h"
 #include "cookbook/CookbookViewController.h"
 #include "cooking/CookingManagerImplementation.h"
+#include "cooking/CookingViewController.h"
+#include "cooking/IndividualCookingManagerImplementation.h"
 #include "cooking/ParallelCookingManagerImplementation.h"
+#include "cooking/SimpleTrayManagerImplementation.h"
+#include "cooking/StepListViewController.h"
+#include "cooking/TrayViewController.h"
 #include "core/MoviesViewController.h"
 #include "core/NotificationManager.h"
 #include "core/NotificationViewController.h"
@@ -89,7 +94,9 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     auto* errorHandler = new ErrorHandlerImplementation(link, nullptr);
     auto* cookbookManager = new CookbookManagerImplementation(nullptr);
     auto* cookingManager = new CookingManagerImplementation(oven, link, errorHandler, nullptr);
-    // individual cooking manager, tray manager
+    auto* individualCookingManager =
+        new IndividualCookingManagerImplementation(*cookbookManager, *cookingManager, *oven, nullptr);
+    auto* trayManager = new SimpleTrayManagerImplementation(oven, cookingManager, this);
     auto* parallelCookingManager =
         new ParallelCookingManagerImplementation(cookingManager, cookbookManager, oven, errorHandler, nullptr);
     auto* cleaningManager = new CleaningManagerImplementation(oven, link, errorHandler, nullptr);
@@ -110,6 +117,8 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     parts.errorHandler = errorHandler;
     parts.cookbookManager = cookbookManager;
     parts.cookingManager = cookingManager;
+    parts.individualCookingManager = individualCookingManager;
+    parts.trayManager = trayManager;
     parts.parallelCookingManager = parallelCookingManager;
     parts.cleaningManager = cleaningManager;
     parts.screenSwitcher = screenSwitcher;
@@ -143,7 +152,12 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     // The view controllers, in the order they are built; the view adopts them.
     view->addViewController(QStringLiteral("cookbookViewController"),
                             new CookbookViewController(*cookbookManager, Platform::path(QStringLiteral("/media/usbstorage/sda1"))));
-    // step list, cooking and tray controllers
+    view->addViewController(QStringLiteral("stepListViewController"),
+                            new StepListViewController(individualCookingManager));
+    view->addViewController(QStringLiteral("cookingViewController"),
+                            new CookingViewController(oven, individualCookingManager, cookingManager,
+                                                      notificationManager));
+    view->addViewController(QStringLiteral("trayViewController"), new TrayViewController(trayManager, cookingManager));
     auto* cleaningViewController = new CleaningViewController(cleaningManager);
     // A service cancel checks the level natively.
     cleaningViewController->setUserManager(userManager);

@@ -3,7 +3,9 @@
 #include "cleaning/CleaningManager.h"
 #include "cookbook/CookbookManager.h"
 #include "cooking/CookingManager.h"
+#include "cooking/IndividualCookingManager.h"
 #include "cooking/ParallelCookingManager.h"
+#include "cooking/SimpleTrayManager.h"
 #include "core/NotificationManager.h"
 #include "core/Q9ScreenSwitcher.h"
 #include "core/SDCardCheck.h"
@@ -51,7 +53,8 @@ Q9Model::Q9Model(const Parts& parts)
     addManager(parts.errorHandler);
     addManager(parts.cookbookManager);
     addManager(parts.cookingManager);
-    // individual cooking manager, tray manager
+    addManager(parts.individualCookingManager);
+    addManager(parts.trayManager);
     addManager(parts.parallelCookingManager);
     addManager(parts.cleaningManager);
     addManager(parts.notificationManager);
@@ -82,8 +85,14 @@ Q9Model::Q9Model(const Parts& parts)
 
     connect(parts.screenSwitcher, &BaseScreenSwitcher::screenChanged, this, &Q9Model::onScreenChanged);
 
-    // cookbook manager recipeSelected(id) -> retherm or cooking screen by the
-    // individual cooking manager's edit mode, then its loadRecipe(id)
+    // A recipe chosen in the cookbook opens the page of the recipe loaded so
+    // far (retherm or cooking), then replaces it.
+    IndividualCookingManager* individual = parts.individualCookingManager;
+    connect(parts.cookbookManager, &CookbookManager::recipeSelected, this, [this, individual](const QString& id) {
+        m_parts.screenSwitcher->setScreen(individual->getEditMode() ? Q9ScreenSwitcher::Retherm
+                                                                    : Q9ScreenSwitcher::Cooking);
+        individual->loadRecipe(id);
+    });
 
     // translator languageChanged(int) -> application retranslate()
 
@@ -102,13 +111,31 @@ Q9Model::Q9Model(const Parts& parts)
                 [this] { m_parts.screenSwitcher->setScreen(Q9ScreenSwitcher::Shutdown); });
     }
 
-    connectCleaning();
-    // Notifications of individual cooking and trays, and the busy task of
-    // individual cooking (registered after the cleaning task), are connected
-    // here once those managers exist.
-    connectParallelCooking();
+    connect(individual, &IndividualCookingManager::prestepFinished, notifications,
+            [notifications] { notifications->notify(NotificationManager::RecipeReady); });
+    connect(individual, &IndividualCookingManager::cookingFinished, notifications,
+            [notifications] { notifications->notify(NotificationManager::RecipeReady); });
+    connect(individual, &IndividualCookingManager::prestepFinishedConfirmed, notifications,
+            &NotificationManager::stopNotification);
+    connect(individual, &IndividualCookingManager::cookingFinishedConfirmed, notifications,
+            &NotificationManager::stopNotification);
+    connect(parts.trayManager, &SimpleTrayManager::trayFinished, notifications,
+            [notifications] { notifications->notify(NotificationManager::Notice); });
+    connect(parts.trayManager, &SimpleTrayManager::trayFinishConfirmed, notifications,
+            &NotificationManager::stopNotification);
 
+    connectCleaning();
     TaskNotification* tasks = getTaskNotification();
+    // The cleaning task was registered first, in connectCleaning().
+    const int individualCookingTask = tasks->registerTask();
+    auto startIndividual = [tasks, individualCookingTask] { tasks->startTask(individualCookingTask); };
+    auto stopIndividual = [tasks, individualCookingTask] { tasks->stopTask(individualCookingTask); };
+    connect(individual, &IndividualCookingManager::prestepStarted, tasks, startIndividual);
+    connect(individual, &IndividualCookingManager::cookingStarted, tasks, startIndividual);
+    connect(individual, &IndividualCookingManager::cookingCanceled, tasks, stopIndividual);
+    connect(individual, &IndividualCookingManager::cookingFinishedConfirmed, tasks, stopIndividual);
+    // The multi-shelf task follows.
+    connectParallelCooking();
     const int boilerFlushTask = tasks->registerTask();
     connect(parts.oven, &Oven::boilerFlushStarted, tasks, [tasks, boilerFlushTask] { tasks->startTask(boilerFlushTask); });
     connect(parts.oven, &Oven::boilerFlushCanceled, tasks, [tasks, boilerFlushTask] { tasks->stopTask(boilerFlushTask); });

@@ -11,6 +11,7 @@ class CleaningManager;
 class ErrorHandler;
 class CookbookManager;
 class CookingManager;
+class IndividualCookingManager;
 class NotificationManager;
 class Oven;
 class OvenConfigManager;
@@ -19,6 +20,7 @@ class Q9ScreenSwitcher;
 class SDCardCheck;
 class ShutdownManager;
 class SIBCommunicationInterface;
+class SimpleTrayManager;
 class Timer;
 class UserManager;
 
@@ -42,7 +44,8 @@ public:
         ErrorHandler* errorHandler = nullptr;
         CookbookManager* cookbookManager = nullptr;
         CookingManager* cookingManager = nullptr;
-        // individual cooking manager, tray manager
+        IndividualCookingManager* individualCookingManager = nullptr;
+        SimpleTrayManager* trayManager = nullptr;
         ParallelCookingManager* parallelCookingManager = nullptr;
         // quick-start manager
         CleaningManager* cleaningManager = nullptr;

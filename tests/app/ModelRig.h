@@ -16,7 +16,9 @@
 #include "cleaning/CleaningManagerImplementation.h"
 #include "cookbook/CookbookManagerImplementation.h"
 #include "cooking/CookingManagerImplementation.h"
+#include "cooking/IndividualCookingManagerImplementation.h"
 #include "cooking/ParallelCookingManagerImplementation.h"
+#include "cooking/SimpleTrayManagerImplementation.h"
 #include "core/BaseApplication.h"
 #include "core/NotificationManager.h"
 #include "core/OvenSound.h"
@@ -65,9 +67,10 @@ struct ModelRig
     static QStringList initOrder()
     {
         return {QStringLiteral("ovenConfig"), QStringLiteral("oven"),          QStringLiteral("errorHandler"),
-                QStringLiteral("cookbook"),   QStringLiteral("cooking"),       QStringLiteral("parallelCooking"),
-                QStringLiteral("cleaning"),   QStringLiteral("notification"),  QStringLiteral("screenSwitcher"),
-                QStringLiteral("user"),       QStringLiteral("shutdown")};
+                QStringLiteral("cookbook"),   QStringLiteral("cooking"),       QStringLiteral("individualCooking"),
+                QStringLiteral("trays"),      QStringLiteral("parallelCooking"), QStringLiteral("cleaning"),
+                QStringLiteral("notification"), QStringLiteral("screenSwitcher"), QStringLiteral("user"),
+                QStringLiteral("shutdown")};
     }
 
     explicit ModelRig(SIBCommunicationInterface* boardLink)
@@ -103,6 +106,10 @@ struct ModelRig
         cookbook = new InitLogged<CookbookManagerImplementation>(&initLog, QStringLiteral("cookbook"), nullptr);
         cooking = new InitLogged<CookingManagerImplementation>(&initLog, QStringLiteral("cooking"), oven, link, errors,
                                                                nullptr);
+        individual = new InitLogged<IndividualCookingManagerImplementation>(
+            &initLog, QStringLiteral("individualCooking"), *cookbook, *cooking, *oven, nullptr);
+        trays = new InitLogged<SimpleTrayManagerImplementation>(&initLog, QStringLiteral("trays"), oven, cooking,
+                                                                app.get(), new ManualTimer);
         trayTimer = new ManualTimer;
         parallel = new InitLogged<ParallelCookingManagerImplementation>(&initLog, QStringLiteral("parallelCooking"),
                                                                         cooking, cookbook, oven, errors, nullptr,
@@ -127,6 +134,8 @@ struct ModelRig
         parts.errorHandler = errors;
         parts.cookbookManager = cookbook;
         parts.cookingManager = cooking;
+        parts.individualCookingManager = individual;
+        parts.trayManager = trays;
         parts.parallelCookingManager = parallel;
         parts.cleaningManager = cleaning;
         parts.screenSwitcher = switcher;
@@ -179,7 +188,9 @@ struct ModelRig
     ErrorHandlerImplementation* errors = nullptr;
     CookbookManagerImplementation* cookbook = nullptr;
     CookingManagerImplementation* cooking = nullptr;
-    // The trays' clock and tick.
+    IndividualCookingManagerImplementation* individual = nullptr;
+    SimpleTrayManagerImplementation* trays = nullptr;
+    // The multi-shelf trays' clock and tick.
     ManualCookingClock cookingClock;
     ManualTimer* trayTimer = nullptr;
     ParallelCookingManagerImplementation* parallel = nullptr;

@@ -7,7 +7,9 @@
 #include "ModelRig.h"
 #include "StderrCapture.h"
 
+#include "cookbook/Cookbook.h"
 #include "cookbook/Recipe.h"
+#include "core/TaskNotification.h"
 #include "errors/StandardLimiters.h"
 
 #include <QSignalSpy>
@@ -65,6 +67,9 @@ private slots:
     void operatingModeFollowsScreen_data();
     void operatingModeFollowsScreen();
     void shutdownRequestShowsShutdownScreen();
+    void recipeChosenInCookbook_data();
+    void recipeChosenInCookbook();
+    void manualCookingAlertsAndBusy();
     void finishedTrayPlaysRecipeReady_data();
     void finishedTrayPlaysRecipeReady();
     void parallelCookingIsBusy_data();
@@ -416,6 +421,77 @@ void TestModel::shutdownRequestShowsShutdownScreen()
     // The acknowledgement goes out on the manager's own timer.
     QVERIFY(m_rig->shutdownTimer->fire());
     QCOMPARE(m_link->count(QStringLiteral("sendReadyToShutdown")), 1);
+}
+
+void TestModel::recipeChosenInCookbook_data()
+{
+    QTest::addColumn<int>("loadedAlgo");
+    QTest::addColumn<int>("chosenAlgo");
+    QTest::addColumn<int>("screen");
+
+    QTest::newRow("a cooking recipe loaded: cooking") << 3 << 3 << int(Q9ScreenSwitcher::Cooking);
+    QTest::newRow("a retherm recipe loaded: retherm") << 4 << 3 << int(Q9ScreenSwitcher::Retherm);
+    QTest::newRow("by the recipe loaded so far, not the one chosen") << 2 << 5 << int(Q9ScreenSwitcher::Cooking);
+}
+
+void TestModel::recipeChosenInCookbook()
+{
+    QFETCH(int, loadedAlgo);
+    QFETCH(int, chosenAlgo);
+    QFETCH(int, screen);
+    boot();
+    auto* chosen = new Recipe(Recipe::createSingleStep(chosenAlgo, 13000, 600, 3, 0));
+    chosen->setName(QStringLiteral("Chosen"));
+    QVERIFY(m_rig->cookbook->getCurrentCookbook()->addRecipe(chosen));
+    Recipe loaded = Recipe::createSingleStep(loadedAlgo, 13000, 600, 3, 0);
+    m_rig->individual->setRecipe(&loaded);
+
+    // The screen changes first, then the recipe is loaded.
+    int algoAtScreenChange = -1;
+    connect(m_rig->switcher, &BaseScreenSwitcher::screenChanged, this,
+            [&] { algoAtScreenChange = m_rig->individual->getFirstStepAlgo(); });
+    emit m_rig->cookbook->recipeSelected(chosen->getID());
+    QCOMPARE(m_rig->switcher->getScreen(), screen);
+    QCOMPARE(algoAtScreenChange, loadedAlgo);
+    QCOMPARE(m_rig->individual->getRecipeName(), QStringLiteral("Chosen"));
+    QCOMPARE(m_rig->individual->getFirstStepAlgo(), chosenAlgo);
+}
+
+void TestModel::manualCookingAlertsAndBusy()
+{
+    boot();
+    TaskNotification* tasks = m_rig->model->getTaskNotification();
+    QSignalSpy buzzer(m_rig->notifications, &NotificationManager::signalTowerBuzzerRequested);
+    QVERIFY(!tasks->isBusy());
+
+    // A pre-step keeps the device busy; its end calls the cook.
+    emit m_rig->individual->prestepStarted();
+    QVERIFY(tasks->isBusy());
+    emit m_rig->individual->prestepFinished();
+    QCOMPARE(buzzer.size(), 1);
+    QCOMPARE(buzzer.last().first().toBool(), true);
+    emit m_rig->individual->prestepFinishedConfirmed();
+    QCOMPARE(buzzer.last().first().toBool(), false);
+    // A stopped pre-step ends the busy time.
+    emit m_rig->individual->cookingCanceled();
+    QVERIFY(!tasks->isBusy());
+
+    emit m_rig->individual->cookingStarted();
+    QVERIFY(tasks->isBusy());
+    emit m_rig->individual->cookingFinished();
+    QCOMPARE(buzzer.last().first().toBool(), true);
+    emit m_rig->individual->cookingFinishedConfirmed();
+    QCOMPARE(buzzer.last().first().toBool(), false);
+    QVERIFY(!tasks->isBusy());
+
+    // A shelf timer that ran out sounds the notice (no buzzer) until it is
+    // confirmed: the end of the alert switches the buzzer off once more.
+    buzzer.clear();
+    emit m_rig->trays->trayFinished(2);
+    QCOMPARE(buzzer.size(), 0);
+    emit m_rig->trays->trayFinishConfirmed(2);
+    QCOMPARE(buzzer.size(), 1);
+    QCOMPARE(buzzer.last().first().toBool(), false);
 }
 
 void TestModel::setDoorOpen(bool open)

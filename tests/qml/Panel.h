@@ -91,6 +91,7 @@ struct Panel
     {
         if (!target || !target->isEnabled())
             return false;
+        QmlTestSupport::scrollIntoView(target);
         QmlTestSupport::tap(view.get(), target);
         return true;
     }

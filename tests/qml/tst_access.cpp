@@ -28,16 +28,6 @@ namespace {
 const QString managerCode = QStringLiteral("2468");
 const QString serviceCode = QStringLiteral("730416");
 
-// Stands in for the cooking controller: counts the retherm requests.
-class FakeCooking : public QObject
-{
-    Q_OBJECT
-public:
-    int rethermRequests = 0;
-public slots:
-    void rethermScreenButtonClicked() { ++rethermRequests; }
-};
-
 const QString mainUrl = Panel::mainUrl();
 
 } // namespace
@@ -414,21 +404,12 @@ private slots:
         QCOMPARE(panel.pageName(), QStringLiteral("mainPage"));
     }
 
-    // Entering retherm tells the cooking controller; the demo door switch
-    // shows the simulated door and reports touches.
+    // The demo door switch shows the simulated door and reports touches.
     void developerAids()
     {
-        FakeCooking cooking;
         FakeDemo demo;
         Panel panel;
-        QVERIFY(panel.load(mainUrl, {{QStringLiteral("cookingViewController"), &cooking},
-                                     {QStringLiteral("dummyViewController"), &demo}}));
-        QCOMPARE(cooking.rethermRequests, 0);
-        emit panel.controller.setScreen(Q9ScreenSwitcher::Retherm);
-        QCOMPARE(panel.switcher.getScreen(), int(Q9ScreenSwitcher::Retherm));
-        QCOMPARE(cooking.rethermRequests, 1);
-        emit panel.controller.setScreen(Q9ScreenSwitcher::Main);
-        QCOMPARE(cooking.rethermRequests, 1);
+        QVERIFY(panel.load(mainUrl, {{QStringLiteral("dummyViewController"), &demo}}));
 
         QQuickItem* door = panel.item(QStringLiteral("doorSwitch"));
         QVERIFY(door);

@@ -61,8 +61,7 @@ struct Orientation
 
 const Orientation orientations[] = {{"portrait", 480, 800}, {"landscape", 800, 480}};
 
-// KAVREL_PAGES_ORIENTATION names one orientation to look at (CTest runs each
-// on its own); unset, both.
+// KAVREL_PAGES_ORIENTATION names one orientation to look at; unset, both.
 QVector<int> chosenOrientations()
 {
     const QString chosen = qEnvironmentVariable("KAVREL_PAGES_ORIENTATION");
@@ -72,6 +71,17 @@ QVector<int> chosenOrientations()
             indexes << i;
     }
     return indexes;
+}
+
+// KAVREL_TEST_SHARD "k/n" keeps every n-th row from the k-th on (CTest runs
+// the shards side by side); unset, all rows.
+bool inShard(int row)
+{
+    const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
+    bool ok = shard.size() == 2;
+    const int k = ok ? shard.at(0).toInt(&ok) : 0;
+    const int n = ok ? shard.at(1).toInt(&ok) : 0;
+    return !ok || n <= 0 || row % n == k;
 }
 
 // Reaches pages as a user does: screens through the access controller (the
@@ -277,6 +287,15 @@ Step cleaningPrograms()
     };
 }
 
+// A fresh recipe on the cooking page, as the main page's tile gives it.
+Step cookingPage(Q9ScreenSwitcher::Screens id = Q9ScreenSwitcher::Cooking)
+{
+    return [id](PanelDriver& panel) {
+        QObject* cooking = panel.controller(QStringLiteral("cookingViewController"));
+        return cooking && QMetaObject::invokeMethod(cooking, "cookingScreenButtonClicked") && panel.show(id);
+    };
+}
+
 const QStringList movies = {QStringLiteral("Cleaning the oven.avi"), QStringLiteral("Welcome.avi"),
                             QStringLiteral("Steaming vegetables in three steps.avi")};
 
@@ -325,6 +344,20 @@ const QVector<PageRow>& pageRows()
          {cleaningPrograms(), screen(S::Cleaning), tap("tab2"), tap("soilingLevel1"), tap("detergentLevel2"),
           tap("saveAsProgram"), set("programName", "text", "Weekend deep clean"), tap("keepButton"), tap("tab1"),
           tap("userProgram0"), tap("scheduleButton")}},
+        {QStringLiteral("cooking"), {cookingPage()}},
+        {QStringLiteral("cooking-modes"), {cookingPage(), tap("algoButton")}},
+        {QStringLiteral("cooking-convection"), {cookingPage(), tap("algoButton"), tap("algo_3")}},
+        {QStringLiteral("cooking-extras"), {cookingPage(), tap("algoButton"), tap("algo_3"), tap("extrasButton")}},
+        {QStringLiteral("cooking-steps"),
+         {cookingPage(), tap("nextStepButton"), tap("algoButton"), tap("algo_2"), tap("nextStepButton"),
+          tap("stepsButton")}},
+        {QStringLiteral("cooking-message-step"), {cookingPage(), tap("stepsButton"), tap("addMessageButton")}},
+        {QStringLiteral("cooking-timers"), {cookingPage(), tap("timersButton")}},
+        {QStringLiteral("cooking-timer-set"), {cookingPage(), tap("timersButton"), tap("trayAction0")}},
+        {QStringLiteral("cooking-save"), {cookingPage(), tap("saveButton")}},
+        {QStringLiteral("cooking-load"), {cookingPage(), tap("startStopButton")}},
+        {QStringLiteral("retherm"), {cookingPage(S::Retherm)}},
+        {QStringLiteral("retherm-modes"), {cookingPage(S::Retherm), tap("algoButton")}},
 
         {QStringLiteral("settings"), {screen(S::Settings)}},
         {QStringLiteral("settings-cleaning"), {screen(S::Settings), tap("entry_cleaning")}},
@@ -471,6 +504,8 @@ void TestPages::pages_data()
     for (int chosen : chosenOrientations()) {
         const Orientation& orientation = orientations[chosen];
         for (int i = 0; i < pageRows().size(); ++i) {
+            if (!inShard(i))
+                continue;
             const QString name = pageRows().at(i).name + QLatin1Char('-') + QLatin1String(orientation.name);
             QTest::newRow(qPrintable(name)) << i << orientation.width << orientation.height;
         }

@@ -108,6 +108,19 @@ QQuickItem* findVisibleItem(QQuickItem* root, const QString& objectName)
     return nullptr;
 }
 
+void scrollIntoView(QQuickItem* target)
+{
+    for (QQuickItem* at = target->parentItem(); at; at = at->parentItem()) {
+        if (!at->inherits("QQuickFlickable"))
+            continue;
+        auto* content = at->property("contentItem").value<QQuickItem*>();
+        const QRectF rect = target->mapRectToItem(content, QRectF(0, 0, target->width(), target->height()));
+        const qreal top = at->property("originY").toReal();
+        const qreal bottom = top + at->property("contentHeight").toReal() - at->height();
+        at->setProperty("contentY", qBound(top, rect.center().y() - at->height() / 2, qMax(top, bottom)));
+    }
+}
+
 void tap(QQuickWindow* window, QQuickItem* target)
 {
     const QPointF centre(target->width() / 2, target->height() / 2);

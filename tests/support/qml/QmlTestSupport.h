@@ -41,6 +41,10 @@ QQuickItem* findItem(QQuickItem* root, const QString& objectName);
 // The same among the visible items only.
 QQuickItem* findVisibleItem(QQuickItem* root, const QString& objectName);
 
+// Scrolls every list the item lies in so that the item is in sight, as a
+// user would before touching it.
+void scrollIntoView(QQuickItem* target);
+
 // Touches the middle of the item, as an operator would.
 void tap(QQuickWindow* window, QQuickItem* target);
 

@@ -1,0 +1,193 @@
+#pragma once
+
+// The controller of the manual cooking page and of the retherm page: turns
+// the page's presses and edits into calls on manual cooking, the executor
+// and the oven, keeps the cooking status up to date, maps the screen's fan
+// and feature levels on the reduced ovens, reports the boiler flush, and
+// runs the page's state machine (preheat, cool-down, smoker box, loading,
+// cooking, finished). Exported to QML as "cookingViewController".
+
+#include "core/BaseViewController.h"
+#include "cooking/AvailableExtras.h"
+#include "cooking/CookingStatusValues.h"
+#include "cooking/CookingStepValues.h"
+#include "cooking/SetExtras.h"
+#include "cooking/UiCookingLimits.h"
+
+#include <QString>
+
+class CookingManager;
+class IndividualCookingManager;
+class NotificationManager;
+class Oven;
+class QState;
+class QStateMachine;
+class Timer;
+
+class CookingViewController : public BaseViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isCooking READ isCooking NOTIFY isCookingChanged)
+    Q_PROPERTY(bool isCookingFinished READ isFinished NOTIFY isCookingFinishedChanged)
+    Q_PROPERTY(QString recipeImageId READ getRecipeImageId NOTIFY recipeImageChanged)
+    Q_PROPERTY(QString recipeName READ getRecipeName NOTIFY recipeNameChanged)
+    Q_PROPERTY(int recipeNumOfSteps READ getRecipeNumOfSteps NOTIFY recipeNumOfStepsChanged)
+    Q_PROPERTY(int recipeCurrentStepPosition READ getRecipeCurrentStepIndex NOTIFY recipeStepIndexChanged)
+    Q_PROPERTY(CookingStepValues* currentStep READ getCurrentStep CONSTANT)
+    Q_PROPERTY(UiCookingLimits* temperatureLimits READ getTemperatureLimits CONSTANT)
+    Q_PROPERTY(CookingStatusValues* cookingStatus READ getCookingStatus CONSTANT)
+    Q_PROPERTY(AvailableExtras* availableExtras READ getAvailableExtras CONSTANT)
+    Q_PROPERTY(SetExtras* extras READ getExtras CONSTANT)
+    Q_PROPERTY(int boilerFlushState READ getBoilerFlushState NOTIFY boilerFlushChanged)
+    Q_PROPERTY(int maxVetormLevel READ getMaxVetormLevel CONSTANT)
+    Q_PROPERTY(int maxFanLevel READ getMaxFanLevel CONSTANT)
+    Q_PROPERTY(int defaultFanLevel READ getDefaultFanLevel CONSTANT)
+    Q_PROPERTY(QString uiStateLevel1 READ getUiState1 WRITE setUiState1 NOTIFY uiState1Changed)
+    Q_PROPERTY(QString uiStateLevel2 READ getUiState2 WRITE setUiState2 NOTIFY uiState2Changed)
+
+public:
+    enum BoilerFlushState {
+        BoilerFlushNotNeeded = 0,
+        BoilerFlushRecommended = 1,
+        BoilerFlushRequired = 2,
+        BoilerFlushRunning = 3
+    };
+    Q_ENUM(BoilerFlushState)
+
+    static constexpr int UpdateIntervalMs = 333;
+    static constexpr int SmokerReminderMs = 10000;
+    // The hold time of a preheat or cool-down, as manual cooking runs it.
+    static constexpr int PrestepHoldingSeconds = 23;
+
+    CookingViewController(Oven* oven, IndividualCookingManager* manager, CookingManager* cookingManager,
+                          NotificationManager* notifications, QObject* parent = nullptr);
+    // Takes ownership of the timers: the status update and the smoker-box
+    // reminder (tests fire them by hand).
+    CookingViewController(Oven* oven, IndividualCookingManager* manager, CookingManager* cookingManager,
+                          NotificationManager* notifications, QObject* parent, Timer* updateTimer,
+                          Timer* reminderTimer);
+    ~CookingViewController() override;
+
+    void registerTypes() override;
+
+    bool isCooking() const;
+    bool isFinished() const;
+    QString getRecipeImageId() const;
+    QString getRecipeName() const;
+    int getRecipeNumOfSteps() const;
+    int getRecipeCurrentStepIndex() const;
+    CookingStepValues* getCurrentStep() const { return m_currentStep; }
+    UiCookingLimits* getTemperatureLimits() const { return m_limits; }
+    CookingStatusValues* getCookingStatus() const { return m_status; }
+    AvailableExtras* getAvailableExtras() const { return m_availableExtras; }
+    SetExtras* getExtras() const { return m_extras; }
+    int getBoilerFlushState() const { return m_boilerFlushState; }
+    void setBoilerFlushState(int state);
+    int getMaxVetormLevel() const;
+    int getMaxFanLevel() const;
+    int getDefaultFanLevel() const;
+    QString getUiState1() const { return m_uiState1; }
+    void setUiState1(const QString& state);
+    QString getUiState2() const { return m_uiState2; }
+    void setUiState2(const QString& state);
+
+    Q_INVOKABLE bool isSmokerRecipe() const;
+    // A stored step level as the screen shows it.
+    Q_INVOKABLE int calculateExtraLevelForUi(int levelFromStep) const;
+    // A screen level as the step stores it.
+    int calculateExtraLevel(int level) const;
+
+    // Used by the state machine.
+    void startPreheatCooldown();
+    void startCooking();
+    // The state machine's active states, by name (for tests and diagnosis).
+    QStringList activeStates() const;
+
+signals:
+    void isCookingChanged();
+    void isCookingFinishedChanged();
+    void recipeImageChanged();
+    void recipeNameChanged();
+    void recipeNumOfStepsChanged(int num);
+    void recipeStepIndexChanged(int index);
+    void boilerFlushChanged(int getBoilerFlushState);
+    void uiState1Changed();
+    void uiState2Changed();
+    void cookingWarmstarted();
+    void editingToWarmstartCooking();
+    // The executor refused to start the recipe with the errors present; the
+    // page is idle again.
+    void cookingNotPossible();
+    // The recipe was not stored (IndividualCookingManager::SaveRefusal).
+    void recipeSaveRefused(int reason);
+
+    // Emitted by QML.
+    void cookingScreenButtonClicked();
+    void rethermScreenButtonClicked();
+    void startButtonClicked();
+    void stopButtonClicked();
+    void startCancelClicked();
+    void skipPreheatClicked();
+    void smokerBoxInsertedClicked();
+    void smokerBoxRemovedClicked();
+    void nextStepClicked();
+    void previousStepClicked();
+    void insertStepClicked();
+    void deleteStepClicked();
+    void insertMessageStepClicked();
+    void saveRecipeClicked(QString name, QString image);
+    void confirmFinishedClicked();
+    void algoChanged(int algo);
+    void temperatureChanged(int temperature);
+    void timeChanged(int totalSeconds);
+    void ctcChanged(int temperature);
+    void fanSpeedChanged(int fanspeed);
+    void vellicorChanged(int level);
+    void nebrvarChanged(int level);
+    void tormeloChanged(int level);
+    void messageTextChanged(QString message);
+    void messageActionChanged(bool action);
+    void endlessClicked();
+    void addSteamClicked();
+    void addSteamReleased();
+    void startBoilerFlushClicked();
+    void ignoreBoilerFlushClicked();
+    void changePreheatTemperature(int celsius100);
+    void changePreheatHoldingTime(int totalSeconds);
+
+private:
+    bool isReducedOven() const;
+    void editAlgo(int algo);
+    void selectAvailableAlgoAfterError();
+    void updateDisplayTotalTime();
+    void setCookingTemperatureFromFirstStep();
+    void loadExtrasFromStep(int index);
+    void handleUpdateTick();
+    void handleChamberTemperature(int temperature);
+    void handlePreheatTemperature(int temperature);
+    void handlePreheatHoldingTime(int seconds);
+    void handleBoilerFlushStatus();
+    void setProgress(float progress);
+    void setupFsm();
+
+    Oven* m_oven;
+    IndividualCookingManager* m_manager;
+    CookingManager* m_cooking;
+    NotificationManager* m_notifications;
+    CookingStatusValues* m_status;
+    CookingStepValues* m_currentStep;
+    UiCookingLimits* m_limits;
+    AvailableExtras* m_availableExtras;
+    SetExtras* m_extras;
+    QStateMachine* m_machine;
+    Timer* m_updateTimer;
+    Timer* m_reminderTimer;
+
+    int m_boilerFlushState = -1;
+    unsigned m_totalTime = 0;
+    int m_temperatureSpan = 0;
+    int m_lowestCoreTemperature = 0;
+    bool m_coreProbeRecipe = false;
+    QString m_uiState1;
+    QString m_uiState2;
+};

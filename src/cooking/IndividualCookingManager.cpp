@@ -1,0 +1,6 @@
+#include "cooking/IndividualCookingManager.h"
+
+IndividualCookingManager::IndividualCookingManager(QObject* parent)
+    : BaseManager(parent)
+{
+}

@@ -1,0 +1,602 @@
+#include "cooking/IndividualCookingManagerImplementation.h"
+
+#include "cookbook/Cookbook.h"
+#include "cookbook/CookbookImageManager.h"
+#include "cookbook/CookbookManager.h"
+#include "cookbook/Recipe.h"
+#include "cookbook/RecipeImage.h"
+#include "cookbook/StepFactory.h"
+#include "cooking/CookingEnums.h"
+#include "cooking/CookingManager.h"
+#include "cooking/CookingStepValues.h"
+#include "cooking/RecipeValidator.h"
+#include "cooking/SetExtras.h"
+#include "oven/Oven.h"
+
+#include <QUuid>
+
+namespace {
+
+bool isClimateAlgo(int algo)
+{
+    return algo == CookingEnums::Combi || algo == CookingEnums::Convection;
+}
+
+bool isMessageAlgo(int algo)
+{
+    return algo == CookingEnums::MessageAction || algo == CookingEnums::MessageNoAction;
+}
+
+} // namespace
+
+IndividualCookingManagerImplementation::IndividualCookingManagerImplementation(CookbookManager& cookbooks,
+                                                                               CookingManager& cooking, Oven& oven,
+                                                                               QObject* parent)
+    : IndividualCookingManager(parent)
+    , m_cookbooks(cookbooks)
+    , m_cooking(cooking)
+    , m_oven(oven)
+    , m_recipe(std::make_unique<Recipe>())
+    , m_values(new CookingStepValues(this))
+{
+    connect(&cooking, &CookingManager::prestepFinished, this, [this] {
+        if (!m_prestepRunning)
+            return;
+        m_prestepFinished = true;
+        emit prestepFinished();
+    });
+    connect(&cooking, &CookingManager::cookingStepIndexChanged, this, [this](int index) {
+        if (m_prestepFinished) {
+            m_prestepFinished = false;
+            emit prestepFinishedConfirmed();
+        }
+        if (m_prestepRunning) {
+            m_prestepRunning = false;
+            emit cookingStarted();
+        }
+        // The selection follows the running step, whoever started it.
+        selectStep(index + 1);
+    });
+    connect(&cooking, &CookingManager::cookingFinished, this, [this] {
+        if (m_individualCooking)
+            emit cookingFinished();
+    });
+    // A run that the board or the door ended is over for this manager too:
+    // the next start is announced again.
+    connect(&cooking, &CookingManager::cookingCanceled, this, [this] {
+        if (!m_individualCooking)
+            return;
+        clearJob();
+        emit cookingCanceled();
+    });
+    connect(&cooking, &CookingManager::cookingFinishConfirmed, this, [this] {
+        if (!m_individualCooking)
+            return;
+        clearJob();
+        emit cookingFinishedConfirmed();
+    });
+    connect(&cooking, &CookingManager::cookingStepIndexChanged, this, [this](int index) {
+        if (m_individualCooking)
+            emit cookingStepIndexChanged(index);
+    });
+    auto doorMoved = [this] {
+        if (!m_prestepFinished)
+            return;
+        m_prestepFinished = false;
+        emit prestepFinishedConfirmed();
+    };
+    connect(&oven, &Oven::doorOpened, this, doorMoved);
+    connect(&oven, &Oven::doorClosed, this, doorMoved);
+}
+
+IndividualCookingManagerImplementation::~IndividualCookingManagerImplementation() = default;
+
+void IndividualCookingManagerImplementation::init()
+{
+    setNewRecipe();
+}
+
+StepFactory IndividualCookingManagerImplementation::makeFactory() const
+{
+    const SibAdapter::OvenConfig& config = m_oven.getConfiguration();
+    return StepFactory(config.isBrevante() || config.isTolk());
+}
+
+Step* IndividualCookingManagerImplementation::getCurrentStep() const
+{
+    return m_index < 0 ? nullptr : m_recipe->getStep(m_index).data();
+}
+
+// ------------------------------------------------------------------ recipe
+
+void IndividualCookingManagerImplementation::setNewRecipe()
+{
+    m_values->setEndless(false);
+    *m_recipe = Recipe();
+    m_recipe->addStep(makeFactory().createSteam());
+    emit recipeLoaded();
+    emit numOfStepsChanged(1);
+    m_index = -1;
+    selectStep(1);
+}
+
+void IndividualCookingManagerImplementation::loadRecipe(const QString& id)
+{
+    Cookbook* cookbook = m_cookbooks.getCurrentCookbook();
+    if (!cookbook)
+        return;
+    setRecipe(cookbook->getRecipeById(id));
+}
+
+void IndividualCookingManagerImplementation::setRecipe(Recipe* recipe)
+{
+    if (!recipe)
+        return;
+    if (recipe != m_recipe.get())
+        *m_recipe = *recipe;
+    m_index = -1;
+    selectStep(1);
+    emit numOfStepsChanged(m_recipe->getNumOfSteps());
+    emit recipeLoaded();
+}
+
+bool IndividualCookingManagerImplementation::getEditMode() const
+{
+    const Step* first = m_recipe->getStep(0).data();
+    if (!first)
+        return false;
+    const int algo = first->getAlgo();
+    return algo == CookingEnums::ALaCarte || algo == CookingEnums::Banquet || algo == CookingEnums::Plate;
+}
+
+int IndividualCookingManagerImplementation::getFirstStepAlgo() const
+{
+    const Step* first = m_recipe->getStep(0).data();
+    return first ? first->getAlgo() : CookingEnums::NoAlgo;
+}
+
+QString IndividualCookingManagerImplementation::getRecipeName() const
+{
+    return m_recipe->getName();
+}
+
+QString IndividualCookingManagerImplementation::getRecipeImageId() const
+{
+    const QSharedPointer<RecipeImage> image = m_recipe->getImage();
+    return image ? image->getID() : QString();
+}
+
+Recipe* IndividualCookingManagerImplementation::getRecipe() const
+{
+    return m_recipe.get();
+}
+
+CookingStepValues* IndividualCookingManagerImplementation::getCurrentCookingStep() const
+{
+    return m_values;
+}
+
+Oven* IndividualCookingManagerImplementation::getOven() const
+{
+    return &m_oven;
+}
+
+// ---------------------------------------------------------- arranging steps
+
+void IndividualCookingManagerImplementation::selectStep(int position)
+{
+    if (position < 1 || position > m_recipe->getNumOfSteps())
+        return;
+    m_index = position - 1;
+    const Step* step = m_recipe->getStep(m_index).data();
+    m_values->loadFromStep(*step);
+    // The value object shows a message step's text as well.
+    m_values->setExtraMessageText(step->getMessage());
+    emit stepPositionChanged(position);
+}
+
+int IndividualCookingManagerImplementation::getCurrentStepPosition() const
+{
+    return m_index + 1;
+}
+
+int IndividualCookingManagerImplementation::getNumberOfSteps() const
+{
+    return m_recipe->getNumOfSteps();
+}
+
+void IndividualCookingManagerImplementation::selectPreviousStep()
+{
+    const int position = getCurrentStepPosition();
+    if (position <= 1)
+        return;
+    selectStep(position - 1);
+    emit stepPositionChanged(position - 1);
+}
+
+void IndividualCookingManagerImplementation::selectNextStep()
+{
+    const int position = getCurrentStepPosition();
+    if (position < m_recipe->getNumOfSteps()) {
+        selectStep(position + 1);
+        return;
+    }
+    if (!m_recipe->addStep(QSharedPointer<Step>::create()))
+        return;
+    emit numOfStepsChanged(m_recipe->getNumOfSteps());
+    selectStep(position + 1);
+}
+
+void IndividualCookingManagerImplementation::insertNewStep()
+{
+    const int position = getCurrentStepPosition();
+    if (!m_recipe->insertStep(position, QSharedPointer<Step>::create())) {
+        selectNextStep();
+        return;
+    }
+    emit numOfStepsChanged(m_recipe->getNumOfSteps());
+    selectStep(position + 1);
+}
+
+void IndividualCookingManagerImplementation::deleteCurrentStep()
+{
+    deleteStep(getCurrentStepPosition());
+}
+
+void IndividualCookingManagerImplementation::deleteStep(int position)
+{
+    const int count = m_recipe->getNumOfSteps();
+    // The last step stays.
+    if (count < 2 || position < 1 || position > count)
+        return;
+    const int selected = getCurrentStepPosition();
+    m_recipe->removeStep(position - 1);
+    // A step deleted before the selected one takes the selection to where
+    // it stood.
+    if (position < selected)
+        selectStep(position);
+    else if (position == selected)
+        selectStep(position <= m_recipe->getNumOfSteps() ? position : position - 1);
+    emit numOfStepsChanged(m_recipe->getNumOfSteps());
+}
+
+void IndividualCookingManagerImplementation::moveStepUp(int position)
+{
+    if (position < 2 || position > m_recipe->getNumOfSteps())
+        return;
+    m_recipe->swapSteps(position - 2, position - 1);
+    selectStep(position - 1);
+}
+
+void IndividualCookingManagerImplementation::moveStepDown(int position)
+{
+    if (position < 1 || position >= m_recipe->getNumOfSteps())
+        return;
+    m_recipe->swapSteps(position - 1, position);
+    selectStep(position + 1);
+}
+
+// ---------------------------------------------------------------- editing
+
+void IndividualCookingManagerImplementation::stepEdited(bool overwriteTime)
+{
+    if (!isCooking())
+        return;
+    // Another step than the running one changes the edited recipe only: its
+    // values must not replace those of the step on the board.
+    Step* step = getCurrentStep();
+    if (step && m_cooking.getCurrentStepIndex() == m_index)
+        m_cooking.updateCurrentStep(step, overwriteTime);
+    emit cookingRecipeChanged(overwriteTime);
+}
+
+void IndividualCookingManagerImplementation::setTemperature(int temperature)
+{
+    Step* step = getCurrentStep();
+    if (!step)
+        return;
+    m_values->setTemperature(temperature);
+    m_cooking.getRecipeValidator()->limitTemperature(*m_values);
+    step->setTemperature(m_values->getTemperature());
+    stepEdited(false);
+}
+
+void IndividualCookingManagerImplementation::setCTC(int temperature)
+{
+    Step* step = getCurrentStep();
+    if (!step)
+        return;
+    m_values->setCtc(temperature);
+    m_values->setEndless(false);
+    m_cooking.getRecipeValidator()->limitCtc(*m_values);
+    step->setCTC(m_values->getCtc());
+    // A target ends the step: the step has no time any more, nor does the
+    // shown one.
+    if (m_values->getCtc() != 0)
+        m_values->setTime(0);
+    stepEdited(false);
+}
+
+void IndividualCookingManagerImplementation::setTime(int seconds)
+{
+    Step* step = getCurrentStep();
+    if (!step)
+        return;
+    m_values->setTime(seconds);
+    m_values->setCtc(0);
+    m_values->setEndless(false);
+    step->setCTC(0);
+    step->setTime(seconds);
+    stepEdited(true);
+}
+
+void IndividualCookingManagerImplementation::setEndless()
+{
+    Step* step = getCurrentStep();
+    if (!step)
+        return;
+    m_values->setTime(0);
+    m_values->setCtc(0);
+    m_values->setEndless(true);
+    step->setEndless();
+    stepEdited(true);
+}
+
+void IndividualCookingManagerImplementation::setFanSpeed(int level)
+{
+    Step* step = getCurrentStep();
+    if (!step)
+        return;
+    m_values->setFanSpeed(level);
+    step->setFanSpeed(level);
+    stepEdited(false);
+}
+
+void IndividualCookingManagerImplementation::setNebrovar(int level)
+{
+    Step* step = getCurrentStep();
+    if (!step)
+        return;
+    m_values->setExtraClimateLevel(level);
+    step->setHumidificationSettings(level);
+    stepEdited(false);
+}
+
+void IndividualCookingManagerImplementation::setVellicor(int level)
+{
+    setNebrovar(level);
+}
+
+void IndividualCookingManagerImplementation::setTormelo(int level)
+{
+    Step* step = getCurrentStep();
+    if (!step)
+        return;
+    m_values->setExtraTormelo(level);
+    step->setAddMoisture(level);
+    stepEdited(false);
+}
+
+void IndividualCookingManagerImplementation::setExtras(const SetExtras& extras)
+{
+    Step* step = getCurrentStep();
+    if (!step)
+        return;
+    m_values->setExtras(extras);
+    step->setExtras(m_values->getExtraFlags());
+    step->setAddMoisture(extras.getTormelo());
+    stepEdited(false);
+}
+
+void IndividualCookingManagerImplementation::setMessage(const QString& text)
+{
+    Step* step = getCurrentStep();
+    if (!step)
+        return;
+    m_values->setExtraMessageText(text);
+    step->setMessage(text);
+    if (isCooking())
+        emit cookingRecipeChanged(false);
+}
+
+void IndividualCookingManagerImplementation::setMessageAction(int action)
+{
+    Step* step = getCurrentStep();
+    if (!step)
+        return;
+    // The kind of message step is its algorithm; the step keeps the action.
+    const int algo = action ? CookingEnums::MessageAction : CookingEnums::MessageNoAction;
+    m_values->setAlgo(CookingEnums::Algo(algo));
+    step->setAlgo(algo);
+    step->setMessageAction(action ? 1 : 0);
+    if (isCooking())
+        emit cookingRecipeChanged(false);
+}
+
+void IndividualCookingManagerImplementation::setAlgo(int algo)
+{
+    Step* step = getCurrentStep();
+    if (!step)
+        return;
+    RecipeValidator* validator = m_cooking.getRecipeValidator();
+    const int old = m_values->getAlgo();
+    const bool oldClimate = isClimateAlgo(old);
+    const bool cooking = isCooking();
+
+    if (old == CookingEnums::NoAlgo) {
+        const QSharedPointer<Step> fresh = makeFactory().createStep(algo);
+        if (!fresh || fresh->getAlgo() != algo)
+            return;
+        m_values->loadFromStep(*fresh);
+        fresh->copyTo(step);
+    } else {
+        m_values->setAlgo(CookingEnums::Algo(algo));
+        if (oldClimate)
+            m_values->setExtraClimateLevel(0);
+        m_values->updateStep(*step);
+        if (cooking) {
+            // The running step keeps its values as far as the limits allow.
+            validator->limitTemperature(*m_values);
+            validator->limitCtc(*m_values);
+            m_values->createStep(*step);
+            if (oldClimate)
+                m_values->setExtraClimateLevel(0);
+        } else {
+            const bool hotSmoker = step->getExtrasDetails().isHotSmoker();
+            makeFactory().loadDefaultParameters(*step);
+            if (hotSmoker) {
+                step->getExtrasDetails().setHotSmoker(true);
+                step->setAddMoisture(0);
+                step->setHumidificationSettings(0);
+            }
+            if (old == CookingEnums::Convection)
+                step->setAddMoisture(0);
+            validator->limitTemperature(*step);
+            m_values->loadFromStep(*step);
+            m_values->setEndless(false);
+            validator->limitTemperature(*m_values);
+            validator->limitCtc(*m_values);
+            if (oldClimate)
+                m_values->setExtraClimateLevel(0);
+        }
+    }
+    // A message step's kind and its action agree from the start.
+    if (isMessageAlgo(algo))
+        step->setMessageAction(algo == CookingEnums::MessageAction ? 1 : 0);
+
+    if (cooking) {
+        if (m_cooking.getCurrentStepIndex() == m_index)
+            m_cooking.updateCurrentStep(step, false);
+        emit cookingRecipeChanged(false);
+    }
+}
+
+// ---------------------------------------------------------------- cooking
+
+bool IndividualCookingManagerImplementation::isFinished() const
+{
+    return m_cooking.getCookingState() == CookingManager::Finished;
+}
+
+bool IndividualCookingManagerImplementation::isCooking() const
+{
+    return m_cooking.isCooking();
+}
+
+void IndividualCookingManagerImplementation::startCooking()
+{
+    m_jobId = QUuid::createUuid().toByteArray();
+    const bool wasIndividual = m_individualCooking;
+    m_individualCooking = true;
+    m_cooking.startCooking(m_recipe.get());
+    // After a pre-step the executor's first step change announces the start.
+    if (!wasIndividual)
+        emit cookingStarted();
+}
+
+void IndividualCookingManagerImplementation::startPreheatCooldown()
+{
+    m_prestepFinished = false;
+    m_prestepRunning = true;
+    m_individualCooking = true;
+    m_cooking.startPreheatCooldown(m_recipe.get(), PrestepSeconds);
+    emit prestepStarted();
+}
+
+void IndividualCookingManagerImplementation::stopCooking()
+{
+    // A stopped pre-step is a cancelled run as well: whoever waits for the
+    // end of the run learns of it.
+    if (isFinished())
+        emit cookingFinishedConfirmed();
+    else
+        emit cookingCanceled();
+    clearJob();
+    m_cooking.stopCooking();
+}
+
+void IndividualCookingManagerImplementation::clearJob()
+{
+    m_jobId.clear();
+    m_individualCooking = false;
+    m_prestepFinished = false;
+    m_prestepRunning = false;
+}
+
+void IndividualCookingManagerImplementation::seek(const QByteArray& jobId, unsigned int elapsedSeconds, int stepIndex)
+{
+    // An index outside the recipe names no step to go on with.
+    if (stepIndex < 0 || stepIndex >= m_recipe->getNumOfSteps())
+        return;
+    const Step* step = m_recipe->getStep(stepIndex).data();
+    m_jobId = jobId;
+    Step resumed(*step);
+    // A timed step goes on with what is left of it; one whose time ran out
+    // during the outage ends at once rather than cooking again.
+    if (!step->isCtcBased() && step->getTime() > 0) {
+        const unsigned time = unsigned(step->getTime());
+        resumed.setTime(time > elapsedSeconds ? int(time - elapsedSeconds) : 1);
+    }
+    m_cooking.jumpToStep(stepIndex);
+    m_cooking.updateCurrentStep(&resumed, true);
+    emit cookingWarmstarted();
+}
+
+void IndividualCookingManagerImplementation::setWarmstart(bool warmstart)
+{
+    m_warmstart = warmstart;
+}
+
+bool IndividualCookingManagerImplementation::isWarmstart() const
+{
+    return m_warmstart;
+}
+
+bool IndividualCookingManagerImplementation::isIndividualCooking() const
+{
+    return m_individualCooking;
+}
+
+const QByteArray& IndividualCookingManagerImplementation::getCurrentJobId() const
+{
+    return m_jobId;
+}
+
+// ----------------------------------------------------------------- saving
+
+void IndividualCookingManagerImplementation::saveRecipe(const QString& name, const QString& imageUrl)
+{
+    Cookbook* cookbook = m_cookbooks.getCurrentCookbook();
+    if (!cookbook) {
+        emit recipeSaveRefused(NoCookbook);
+        return;
+    }
+    m_recipe->setName(name.simplified());
+    if (imageUrl.size() > 1)
+        m_recipe->setImage(CookbookImageManager::get().getImageByUrl(imageUrl));
+
+    int refusal = 0;
+    if (Recipe* existing = cookbook->getRecipeByName(m_recipe->getName())) {
+        if (existing->getID() == m_recipe->getID()) {
+            existing->clearSteps();
+            m_recipe->copyTo(existing);
+        } else {
+            refusal = NameTaken;
+        }
+    } else {
+        auto copy = std::make_unique<Recipe>(*m_recipe);
+        copy->removeIDs();
+        if (cookbook->addRecipe(copy.get())) {
+            // The edited recipe is the stored one from now on, so saving it
+            // again under its name replaces it.
+            m_recipe->setID(copy.release()->getID());
+        } else {
+            refusal = CookbookFull;
+        }
+    }
+    m_cookbooks.asyncSave();
+    emit m_cookbooks.cookbookChanged();
+    emit recipeLoaded();
+    if (refusal)
+        emit recipeSaveRefused(refusal);
+}

@@ -1,0 +1,6 @@
+#include "cooking/SimpleTrayManager.h"
+
+SimpleTrayManager::SimpleTrayManager(QObject* parent)
+    : BaseManager(parent)
+{
+}

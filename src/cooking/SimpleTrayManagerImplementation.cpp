@@ -1,0 +1,296 @@
+#include "cooking/SimpleTrayManagerImplementation.h"
+
+#include "cookbook/Recipe.h"
+#include "cooking/CookingEnums.h"
+#include "cooking/CookingManager.h"
+#include "cooking/SimpleTray.h"
+#include "core/TimerImplementation.h"
+#include "oven/Oven.h"
+#include "ovenconfig/OvenConfigManager.h"
+
+#include <climits>
+
+SimpleTrayManagerImplementation::SimpleTrayManagerImplementation(Oven* oven, CookingManager* cookingManager,
+                                                                 QObject* parent)
+    : SimpleTrayManagerImplementation(oven, cookingManager, parent, new TimerImplementation)
+{
+}
+
+SimpleTrayManagerImplementation::SimpleTrayManagerImplementation(Oven* oven, CookingManager* cookingManager,
+                                                                 QObject* parent, Timer* tickTimer)
+    : SimpleTrayManager(parent)
+    , m_oven(oven)
+    , m_cooking(cookingManager)
+    , m_tickTimer(tickTimer)
+{
+    m_tickTimer->setParent(this);
+    m_tickTimer->setInterval(TickIntervalMs);
+    m_tickTimer->setSingleShot(false);
+    makeTrays(InitialTrays);
+
+    connect(m_tickTimer, &Timer::timeout, this, [this] {
+        if (m_cooking->isCooking())
+            tickAllTrays();
+    });
+    connect(cookingManager, &CookingManager::cookingStarted, this, [this] { start(); });
+    connect(cookingManager, &CookingManager::cookingFinished, this, [this] { handleCookingFinished(); });
+    connect(cookingManager, &CookingManager::cookingFinishConfirmed, this, [this] { handleFinishConfirmed(); });
+    connect(cookingManager, &CookingManager::cookingCanceled, this, [this] { stop(); });
+    connect(cookingManager, &CookingManager::cookingPaused, this, [this] { pause(); });
+    connect(cookingManager, &CookingManager::cookingResumed, this, [this](int seconds) { handleResumeCooking(seconds); });
+    connect(this, &SimpleTrayManager::allTraysFinished, this, [this] { handleAllTraysFinished(); });
+}
+
+void SimpleTrayManagerImplementation::makeTrays(int count)
+{
+    for (SimpleTray* tray : qAsConst(m_trays))
+        tray->deleteLater();
+    m_trays.clear();
+    for (int i = 0; i < count; ++i)
+        m_trays << new SimpleTray(this);
+}
+
+void SimpleTrayManagerImplementation::init()
+{
+    const OvenConfigManager* config = m_oven->getConfigManager();
+    makeTrays(config ? config->getNumOfTrays() : 0);
+    emit trayListChanged();
+}
+
+SimpleTray* SimpleTrayManagerImplementation::trayAt(int tray) const
+{
+    return tray >= 0 && tray < m_trays.size() ? m_trays.at(tray) : nullptr;
+}
+
+// ----------------------------------------------------------------- manager
+
+void SimpleTrayManagerImplementation::clear()
+{
+    for (SimpleTray* tray : qAsConst(m_trays))
+        tray->stop();
+}
+
+void SimpleTrayManagerImplementation::start()
+{
+    if (m_extendCooking) {
+        // The extension's endless step: the trays go on where they were.
+        resume();
+        return;
+    }
+    for (int i = 0; i < m_trays.size(); ++i) {
+        if (m_trays.at(i)->getRemainingTime() > 0)
+            startTimer(i);
+    }
+    m_tickTimer->start();
+}
+
+void SimpleTrayManagerImplementation::stop()
+{
+    m_tickTimer->stop();
+    for (SimpleTray* tray : qAsConst(m_trays)) {
+        if (tray->isRunning())
+            tray->stop();
+    }
+    m_extendCooking = false;
+}
+
+void SimpleTrayManagerImplementation::pause()
+{
+    m_tickTimer->stop();
+    confirmAllFinishedTrays();
+}
+
+void SimpleTrayManagerImplementation::resume()
+{
+    m_tickTimer->start();
+}
+
+void SimpleTrayManagerImplementation::startTimer(int tray)
+{
+    SimpleTray* at = trayAt(tray);
+    if (!at)
+        return;
+    at->start();
+    emit trayStarted(tray);
+}
+
+void SimpleTrayManagerImplementation::stopTimer(int tray)
+{
+    SimpleTray* at = trayAt(tray);
+    if (!at)
+        return;
+    at->stop();
+    emit trayStopped(tray);
+    if (m_extendCooking && getNumOfRunningTimer() == 0)
+        handleAllTraysFinished();
+}
+
+void SimpleTrayManagerImplementation::setTimer(int tray, int seconds)
+{
+    SimpleTray* at = trayAt(tray);
+    if (!at)
+        return;
+    at->setTime(seconds);
+    if (m_cooking->isCooking())
+        startTimer(tray);
+    emit ticked();
+}
+
+bool SimpleTrayManagerImplementation::isTrayTimerFinished(int tray)
+{
+    SimpleTray* at = trayAt(tray);
+    return at && at->isFinished();
+}
+
+void SimpleTrayManagerImplementation::confirmFinishedTray(int tray)
+{
+    SimpleTray* at = trayAt(tray);
+    if (!at)
+        return;
+    at->stop();
+    emit trayFinishConfirmed(tray);
+    if (getNumOfRunningTimer() == 0 && getNumOfFinishedTimer() == 0)
+        handleAllTraysFinished();
+}
+
+void SimpleTrayManagerImplementation::confirmAllFinishedTrays()
+{
+    for (int i = 0; i < m_trays.size(); ++i) {
+        if (m_trays.at(i)->isFinished())
+            confirmFinishedTray(i);
+    }
+}
+
+int SimpleTrayManagerImplementation::getTimerTime(int tray)
+{
+    SimpleTray* at = trayAt(tray);
+    return at ? at->getRemainingTime() : 0;
+}
+
+int SimpleTrayManagerImplementation::getNumOfRunningTimer()
+{
+    int count = 0;
+    for (const SimpleTray* tray : qAsConst(m_trays))
+        count += tray->isRunning() ? 1 : 0;
+    return count;
+}
+
+int SimpleTrayManagerImplementation::getNumOfFinishedTimer()
+{
+    int count = 0;
+    for (const SimpleTray* tray : qAsConst(m_trays))
+        count += tray->isFinished() ? 1 : 0;
+    return count;
+}
+
+int SimpleTrayManagerImplementation::getNextFinishTime()
+{
+    return m_nextFinishTime;
+}
+
+QList<QObject*> SimpleTrayManagerImplementation::getTrayList()
+{
+    QList<QObject*> list;
+    for (SimpleTray* tray : qAsConst(m_trays))
+        list << tray;
+    return list;
+}
+
+bool SimpleTrayManagerImplementation::isExtendingCooking() const
+{
+    return m_extendCooking;
+}
+
+void SimpleTrayManagerImplementation::setExtendCooking(bool extend)
+{
+    m_extendCooking = extend;
+}
+
+void SimpleTrayManagerImplementation::restartTray(int tray, int seconds)
+{
+    setTimer(tray, seconds);
+    startTimer(tray);
+}
+
+void SimpleTrayManagerImplementation::endExtendedCooking()
+{
+    if (!m_extendCooking)
+        return;
+    handleAllTraysFinished();
+    stop();
+}
+
+// ------------------------------------------------------------------- ticks
+
+void SimpleTrayManagerImplementation::tickAllTrays()
+{
+    m_nextFinishTime = m_trays.isEmpty() ? 0 : INT_MAX;
+    bool anyRan = false;
+    for (int i = 0; i < m_trays.size(); ++i) {
+        SimpleTray* tray = m_trays.at(i);
+        if (!tray->isRunning())
+            continue;
+        anyRan = true;
+        tray->tick();
+        if (tray->getRemainingTime() < m_nextFinishTime)
+            m_nextFinishTime = tray->getRemainingTime();
+        if (tray->isFinished()) {
+            emit trayFinished(i);
+            if (getNumOfRunningTimer() == 0)
+                emit allTraysFinished();
+        }
+    }
+    if (!anyRan)
+        m_nextFinishTime = 0;
+    emit ticked();
+}
+
+// --------------------------------------------------------- extended cooking
+
+void SimpleTrayManagerImplementation::handleCookingFinished()
+{
+    if (getNumOfRunningTimer() > 0) {
+        pause();
+        m_extendCooking = true;
+    } else {
+        stop();
+    }
+}
+
+void SimpleTrayManagerImplementation::handleFinishConfirmed()
+{
+    if (!m_extendCooking)
+        return;
+    const Step* last = m_cooking->getCurrentRecipe()->getLastStep();
+    if (!last)
+        return;
+    // The executor copies the recipe; its cookingStarted resumes the ticks.
+    Recipe recipe;
+    auto step = QSharedPointer<Step>::create(*last);
+    step->setEndless();
+    recipe.addStep(step);
+    m_cooking->startCooking(&recipe);
+}
+
+void SimpleTrayManagerImplementation::handleResumeCooking(int)
+{
+    resume();
+    if (getNumOfRunningTimer() > 0 && !m_cooking->isCooking())
+        handleFinishConfirmed();
+    else if (getNumOfRunningTimer() == 0 && m_extendCooking)
+        stop();
+}
+
+void SimpleTrayManagerImplementation::handleAllTraysFinished()
+{
+    if (!m_extendCooking || !m_cooking->isCooking())
+        return;
+    const Step* last = m_cooking->getCurrentRecipe()->getLastStep();
+    if (!last)
+        return;
+    // A step without algorithm becomes process type 0 on the board, which
+    // ends the endless step.
+    Step end(*last);
+    end.setAlgo(CookingEnums::NoAlgo);
+    m_cooking->updateCurrentStep(&end, true);
+}

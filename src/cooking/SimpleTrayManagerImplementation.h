@@ -1,0 +1,65 @@
+#pragma once
+
+// The shelf timers on the executor: they tick once a second while it cooks,
+// pause with it, and keep the last step of a finished recipe going while a
+// timer still runs.
+
+#include "cooking/SimpleTrayManager.h"
+
+class CookingManager;
+class Oven;
+class SimpleTray;
+class Timer;
+
+class SimpleTrayManagerImplementation : public SimpleTrayManager
+{
+    Q_OBJECT
+public:
+    static constexpr int TickIntervalMs = 1000;
+    // Trays before the board has told how many shelves the oven has.
+    static constexpr int InitialTrays = 21;
+
+    SimpleTrayManagerImplementation(Oven* oven, CookingManager* cookingManager, QObject* parent = nullptr);
+    // Takes ownership of the tick timer (tests fire it by hand).
+    SimpleTrayManagerImplementation(Oven* oven, CookingManager* cookingManager, QObject* parent, Timer* tickTimer);
+
+    void init() override;
+
+public slots:
+    void clear() override;
+    void start() override;
+    void stop() override;
+    void pause() override;
+    void resume() override;
+    void startTimer(int tray) override;
+    void stopTimer(int tray) override;
+    void setTimer(int tray, int seconds) override;
+    bool isTrayTimerFinished(int tray) override;
+    void confirmFinishedTray(int tray) override;
+    void confirmAllFinishedTrays() override;
+    int getTimerTime(int tray) override;
+    int getNumOfRunningTimer() override;
+    int getNumOfFinishedTimer() override;
+    int getNextFinishTime() override;
+    QList<QObject*> getTrayList() override;
+    bool isExtendingCooking() const override;
+    void setExtendCooking(bool extend) override;
+    void restartTray(int tray, int seconds) override;
+    void endExtendedCooking() override;
+
+private:
+    SimpleTray* trayAt(int tray) const;
+    void tickAllTrays();
+    void handleCookingFinished();
+    void handleFinishConfirmed();
+    void handleResumeCooking(int pauseSeconds);
+    void handleAllTraysFinished();
+    void makeTrays(int count);
+
+    Oven* m_oven;
+    CookingManager* m_cooking;
+    Timer* m_tickTimer;
+    int m_nextFinishTime = 0;
+    bool m_extendCooking = false;
+    QList<SimpleTray*> m_trays;
+};

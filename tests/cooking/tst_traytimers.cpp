@@ -1,0 +1,326 @@
+// The shelf timers of manual cooking over a stand-in executor, with the
+// one-second tick fired by hand: counting, running out, pausing, the
+// extended cooking after the recipe and its end, and the panel's controller.
+
+#include "CookingScreenFakes.h"
+#include "ManualTimer.h"
+#include "RecordingLink.h"
+
+#include "cooking/SimpleTray.h"
+#include "cooking/SimpleTrayManagerImplementation.h"
+#include "cooking/TrayViewController.h"
+
+#include <QtTest>
+
+namespace {
+
+struct TrayRig
+{
+    TrayRig()
+    {
+        cooking.recipe = Recipe();
+        auto step = QSharedPointer<Step>::create(CookingEnums::Convection);
+        step->setTemperature(18000);
+        step->setTime(900);
+        cooking.recipe.addStep(step);
+        oven.config.tunables.setWord(7, 10);
+        manager.init();
+        QCoreApplication::processEvents(); // the first trays go
+        const auto record = [this](const char* name) {
+            return [this, name](int tray) { log << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(tray); };
+        };
+        QObject::connect(&manager, &SimpleTrayManager::trayStarted, record("started"));
+        QObject::connect(&manager, &SimpleTrayManager::trayFinished, record("finished"));
+        QObject::connect(&manager, &SimpleTrayManager::trayStopped, record("stopped"));
+        QObject::connect(&manager, &SimpleTrayManager::trayFinishConfirmed, record("confirmed"));
+        QObject::connect(&manager, &SimpleTrayManager::allTraysFinished, [this] { log << QStringLiteral("all"); });
+    }
+
+    void setCooking(CookingManager::CookingState state) { cooking.state = state; }
+    // One second of the tick timer; the ticked next finish time.
+    int tick()
+    {
+        tickTimer->fire();
+        return manager.getNextFinishTime();
+    }
+    QString take()
+    {
+        const QString text = log.join(QStringLiteral(", "));
+        log.clear();
+        return text;
+    }
+
+    QStringList log;
+    RecordingLink link;
+    ErrorHandlerImplementation errors { &link, nullptr, new ManualTimer };
+    FakeOven oven { &log };
+    FakeCookingManager cooking { &log, errors };
+    ManualTimer* tickTimer = new ManualTimer;
+    SimpleTrayManagerImplementation manager { &oven, &cooking, nullptr, tickTimer };
+};
+
+} // namespace
+
+class TestTrayTimers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void runsOutAfterItsTime();
+    void setWhileNotCookingStartsWithTheCooking();
+    void twoRunOutInOneTick();
+    void pauseHoldsAndConfirms();
+    void recipeEndsWithoutTimers();
+    void extendedCooking();
+    void stoppingTheLastTimerEndsTheExtension();
+    void outOfRange();
+    void trayListFollowsTheOven();
+    void leavingThePageEndsTheExtension();
+    void panelCounters();
+};
+
+void TestTrayTimers::runsOutAfterItsTime()
+{
+    TrayRig rig;
+    rig.setCooking(CookingManager::Cooking);
+    rig.manager.setTimer(0, 3);
+    QCOMPARE(rig.take(), QStringLiteral("started 0"));
+    QCOMPARE(rig.tickTimer->interval(), 1000);
+    emit rig.cooking.cookingStarted();
+    QVERIFY(rig.tickTimer->isActive());
+    rig.take();
+    QCOMPARE(rig.tick(), 2);
+    QCOMPARE(rig.tick(), 1);
+    QCOMPARE(rig.take(), QString());
+    QCOMPARE(rig.tick(), 0);
+    QCOMPARE(rig.take(), QStringLiteral("finished 0, all"));
+    QVERIFY(rig.manager.isTrayTimerFinished(0));
+    // Nothing runs: the next finish time is 0.
+    QCOMPARE(rig.tick(), 0);
+    QCOMPARE(rig.take(), QString());
+}
+
+void TestTrayTimers::setWhileNotCookingStartsWithTheCooking()
+{
+    TrayRig rig;
+    rig.manager.setTimer(1, 60);
+    QCOMPARE(rig.take(), QString());
+    QCOMPARE(rig.manager.getTimerTime(1), 60);
+    QCOMPARE(rig.manager.getNumOfRunningTimer(), 0);
+    rig.setCooking(CookingManager::Cooking);
+    emit rig.cooking.cookingStarted();
+    QCOMPARE(rig.take(), QStringLiteral("started 1"));
+    QCOMPARE(rig.tick(), 59);
+    // Ticks count only while the executor cooks.
+    rig.setCooking(CookingManager::Stopped);
+    QCOMPARE(rig.tick(), 59);
+}
+
+void TestTrayTimers::twoRunOutInOneTick()
+{
+    TrayRig rig;
+    rig.setCooking(CookingManager::Cooking);
+    emit rig.cooking.cookingStarted();
+    rig.manager.setTimer(2, 1);
+    rig.manager.setTimer(5, 1);
+    rig.manager.setTimer(7, 4);
+    rig.take();
+    QCOMPARE(rig.tick(), 0);
+    QCOMPARE(rig.take(), QStringLiteral("finished 2, finished 5"));
+    rig.manager.stopTimer(7);
+    rig.manager.restartTray(7, 1);
+    rig.take();
+    rig.tick();
+    QCOMPARE(rig.take(), QStringLiteral("finished 7, all"));
+}
+
+void TestTrayTimers::pauseHoldsAndConfirms()
+{
+    TrayRig rig;
+    rig.setCooking(CookingManager::Cooking);
+    emit rig.cooking.cookingStarted();
+    rig.manager.setTimer(0, 1);
+    rig.manager.setTimer(1, 10);
+    rig.tick();
+    rig.take();
+    emit rig.cooking.cookingPaused();
+    QVERIFY(!rig.tickTimer->isActive());
+    QCOMPARE(rig.take(), QStringLiteral("confirmed 0"));
+    QCOMPARE(rig.manager.getTimerTime(1), 9);
+    emit rig.cooking.cookingResumed(20);
+    QVERIFY(rig.tickTimer->isActive());
+    QCOMPARE(rig.tick(), 8);
+}
+
+void TestTrayTimers::recipeEndsWithoutTimers()
+{
+    TrayRig rig;
+    rig.setCooking(CookingManager::Cooking);
+    emit rig.cooking.cookingStarted();
+    rig.setCooking(CookingManager::Finished);
+    emit rig.cooking.cookingFinished();
+    QVERIFY(!rig.manager.isExtendingCooking());
+    QVERIFY(!rig.tickTimer->isActive());
+    rig.take();
+    emit rig.cooking.cookingFinishConfirmed();
+    QCOMPARE(rig.take(), QString());
+}
+
+void TestTrayTimers::extendedCooking()
+{
+    TrayRig rig;
+    TrayViewController panel(&rig.manager, &rig.cooking);
+    rig.setCooking(CookingManager::Cooking);
+    rig.manager.setTimer(0, 600);
+    rig.manager.setTimer(2, 1200);
+    emit rig.cooking.cookingStarted();
+    for (int i = 0; i < 900; ++i)
+        rig.tick();
+    rig.take();
+
+    // The recipe ends: tray 1 has run out and is confirmed, tray 3 runs on.
+    rig.setCooking(CookingManager::Finished);
+    emit rig.cooking.cookingFinished();
+    QCOMPARE(rig.take(), QStringLiteral("confirmed 0"));
+    QVERIFY(rig.manager.isExtendingCooking());
+    QVERIFY(panel.getTrayViewVisible());
+    QVERIFY(panel.isExtendingCooking());
+
+    // Confirmed: the last step goes on, endless.
+    emit rig.cooking.cookingFinishConfirmed();
+    QCOMPARE(rig.take(), QStringLiteral("executor.startCooking"));
+    QCOMPARE(rig.cooking.recipe.getNumOfSteps(), 1);
+    const Step* endless = rig.cooking.recipe.getStep(0).data();
+    QCOMPARE(endless->getAlgo(), int(CookingEnums::Convection));
+    QCOMPARE(endless->getTemperature(), 18000);
+    QVERIFY(endless->isEndless());
+    rig.setCooking(CookingManager::Cooking);
+    emit rig.cooking.cookingStarted();
+    QVERIFY(rig.tickTimer->isActive());
+    QCOMPARE(rig.manager.getTimerTime(2), 300);
+
+    // The last timer runs out: a step without algorithm ends the endless one.
+    for (int i = 0; i < 299; ++i)
+        rig.tick();
+    rig.take();
+    rig.tick();
+    QCOMPARE(rig.take(), QStringLiteral("finished 2, updateCurrentStep(18000,0,1), all"));
+    QCOMPARE(rig.cooking.lastUpdate.getAlgo(), int(CookingEnums::NoAlgo));
+    // The board ends it; the next finish stops the timers and the extension.
+    emit rig.cooking.cookingFinished();
+    QVERIFY(!rig.manager.isExtendingCooking());
+}
+
+void TestTrayTimers::stoppingTheLastTimerEndsTheExtension()
+{
+    TrayRig rig;
+    rig.setCooking(CookingManager::Cooking);
+    rig.manager.setTimer(4, 100);
+    emit rig.cooking.cookingStarted();
+    emit rig.cooking.cookingFinished();
+    QVERIFY(rig.manager.isExtendingCooking());
+    rig.take();
+    // Before the finish is confirmed the executor still holds the recipe:
+    // its last step, without algorithm, ends it.
+    rig.manager.stopTimer(4);
+    QCOMPARE(rig.take(), QStringLiteral("stopped 4, updateCurrentStep(18000,900,1)"));
+    QCOMPARE(rig.cooking.lastUpdate.getAlgo(), int(CookingEnums::NoAlgo));
+}
+
+void TestTrayTimers::outOfRange()
+{
+    TrayRig rig;
+    QCOMPARE(rig.manager.getTrayList().size(), 10);
+    QCOMPARE(rig.manager.getTimerTime(25), 0);
+    QVERIFY(!rig.manager.isTrayTimerFinished(25));
+    rig.setCooking(CookingManager::Cooking);
+    rig.manager.setTimer(25, 60);
+    rig.manager.startTimer(-1);
+    rig.manager.confirmFinishedTray(10);
+    QCOMPARE(rig.take(), QString());
+    QCOMPARE(rig.manager.getNumOfRunningTimer(), 0);
+}
+
+void TestTrayTimers::trayListFollowsTheOven()
+{
+    QStringList log;
+    RecordingLink link;
+    ErrorHandlerImplementation errors(&link, nullptr, new ManualTimer);
+    FakeOven oven(&log);
+    FakeCookingManager cooking(&log, errors);
+    SimpleTrayManagerImplementation manager(&oven, &cooking, nullptr, new ManualTimer);
+    TrayViewController panel(&manager, &cooking);
+    QCOMPARE(manager.getTrayList().size(), 21);
+    QCOMPARE(panel.getTrayList().size(), 21);
+    QPointer<QObject> old = panel.getTrayList().first();
+
+    QSignalSpy listChanged(&panel, &TrayViewController::trayListChanged);
+    oven.config.tunables.setWord(7, 6);
+    manager.init();
+    QCOMPARE(listChanged.size(), 1);
+    QCOMPARE(manager.getTrayList().size(), 6);
+    QCOMPARE(panel.getTrayList(), manager.getTrayList());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(old.isNull());
+    QCOMPARE(panel.property("trayList").value<QList<QObject*>>().size(), 6);
+}
+
+void TestTrayTimers::leavingThePageEndsTheExtension()
+{
+    TrayRig rig;
+    TrayViewController panel(&rig.manager, &rig.cooking);
+    rig.setCooking(CookingManager::Cooking);
+    rig.manager.setTimer(0, 100);
+    emit rig.cooking.cookingStarted();
+    rig.setCooking(CookingManager::Finished);
+    emit rig.cooking.cookingFinished();
+    QVERIFY(rig.manager.isExtendingCooking());
+    rig.take();
+
+    emit panel.screenExited();
+    QCOMPARE(rig.take(), QStringLiteral("updateCurrentStep(18000,900,1)"));
+    QCOMPARE(rig.cooking.lastUpdate.getAlgo(), int(CookingEnums::NoAlgo));
+    QVERIFY(!rig.manager.isExtendingCooking());
+    QCOMPARE(rig.manager.getNumOfRunningTimer(), 0);
+    QCOMPARE(rig.manager.getTimerTime(0), 0);
+    // The finish confirmed later starts nothing.
+    emit rig.cooking.cookingFinishConfirmed();
+    QCOMPARE(rig.take(), QString());
+}
+
+void TestTrayTimers::panelCounters()
+{
+    TrayRig rig;
+    TrayViewController panel(&rig.manager, &rig.cooking);
+    QSignalSpy visible(&panel, &TrayViewController::trayViewVisibleChanged);
+    rig.setCooking(CookingManager::Cooking);
+    emit rig.cooking.cookingStarted();
+    emit panel.trayTimerSetup(3, 2);
+    emit panel.trayTimerSetup(4, 5);
+    QCOMPARE(panel.getNumOfRunningTrays(), 2);
+    QCOMPARE(panel.getTrayTime(3), 2);
+    rig.tick();
+    QCOMPARE(panel.getNextFinishTime(), 1);
+    rig.tick();
+    QCOMPARE(panel.getNumOfRunningTrays(), 1);
+    QCOMPARE(panel.getNumOfFinishedTrays(), 1);
+    QVERIFY(panel.isTrayFinished(3));
+    // A timer that ran out opens the panel.
+    QVERIFY(panel.getTrayViewVisible());
+    QCOMPARE(visible.size(), 1);
+
+    // Closing it confirms what ran out.
+    panel.setTrayViewVisible(false);
+    rig.take();
+    emit panel.allTrayTimerFinishedConfirmed();
+    QCOMPARE(rig.take(), QStringLiteral("confirmed 3"));
+    QCOMPARE(panel.getNumOfFinishedTrays(), 0);
+    QVERIFY(!panel.getTrayViewVisible());
+
+    emit panel.trayTimerStopped(4);
+    QCOMPARE(panel.getNumOfRunningTrays(), 0);
+    panel.setEditingIndex(6);
+    QCOMPARE(panel.getEditingIndex(), 6);
+}
+
+QTEST_MAIN(TestTrayTimers)
+#include "tst_traytimers.moc"

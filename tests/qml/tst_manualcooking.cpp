@@ -1,0 +1,489 @@
+// A manual cooking in the whole program, as a cook goes through it: the main
+// program in this process in simulation mode against the fake board (on a
+// loopback address of its own and a clock that moves only when told), the
+// cooking page driven through its items. From the main page to a convection
+// step, the preheat record, loading, cooking, the end and its confirmation;
+// the boiler flush; recipes chosen in and saved to the cookbook (the file
+// read back with sqlite3); a recipe extended for a shelf timer until the
+// timer ends it. Every phase is checked for cut-off texts in both
+// orientations; with KAVREL_COOKING_SCREENSHOTS set to a folder, pictures of
+// them are saved there as "<phase>-portrait.png" and "<phase>-landscape.png".
+
+#include "CommandRecorder.h"
+#include "FakeBoard.h"
+#include "LayoutCheck.h"
+#include "QmlTestSupport.h"
+#include "SampleCookbook.h"
+#include "TestWorkDir.h"
+
+#include "app/Q9Application.h"
+#include "app/Q9Model.h"
+#include "app/Q9Options.h"
+#include "cookbook/CookbookImageManager.h"
+#include "core/BaseView.h"
+#include "core/platform/Platform.h"
+#include "core/Q9ScreenSwitcher.h"
+#include "core/SettingsFromFilesystem.h"
+#include "core/UtilitiesInitializer.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString boardHost = QStringLiteral("127.0.0.93");
+const QString serviceCode = QStringLiteral("730416");
+
+// Registers of the fake board.
+constexpr int CookingStep = 18;
+constexpr int Chamber = 159; // 1/100 K
+constexpr int KelvinOffset = 27315;
+constexpr int DoorInputs = 166;
+constexpr int BoilerFlush = 242;
+constexpr int Tunables = 480;
+constexpr int DoorClosed = 0x0002;
+
+// The board's cooking record as "process/stop/set-point/time".
+QString describe(const QVector<quint16>& record)
+{
+    return QStringLiteral("%1/%2/%3/%4").arg(record.value(0)).arg(record.value(1)).arg(record.value(2))
+        .arg((unsigned(record.value(5)) << 16) | record.value(6));
+}
+
+} // namespace
+
+class TestManualCooking : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void cookingFromStartToEnd();
+    void boilerFlush();
+    void recipeChosenInCookbook();
+    void recipeSavedInCookbook();
+    void recipeExtendedForShelfTimer();
+
+private:
+    QQuickItem* appWindow() const { return QmlTestSupport::findItem(m_view->rootObject(), QStringLiteral("appWindow")); }
+    QQuickItem* item(const QString& name) const { return QmlTestSupport::findVisibleItem(appWindow(), name); }
+    QQuickItem* page() const { return item(QStringLiteral("cookingPage")); }
+    QObject* controller(const char* name) const
+    {
+        return qvariant_cast<QObject*>(m_view->rootContext()->contextProperty(QLatin1String(name)));
+    }
+    QObject* status() const
+    {
+        return qvariant_cast<QObject*>(controller("cookingViewController")->property("cookingStatus"));
+    }
+    QString panel() const { return page() ? page()->property("panel").toString() : QString(); }
+    int screen() const { return controller("screenSwitcher")->property("screen").toInt(); }
+
+    bool show(int screen);
+    // Waits until every dialog has faded fully in or out, as a cook would
+    // before touching.
+    bool settle();
+    bool tap(const QString& name);
+    bool tapText(const QString& text);
+    // A step editor's value, as the stepper hands it on.
+    bool edit(const QString& stepper, int value);
+    bool advance(int seconds) { return m_board.command(QStringLiteral("advance %1").arg(seconds)); }
+    QString boardCooking();
+    // The cooking records the board got since the writes were cleared.
+    QStringList records();
+    int aplayCalls(const QString& sound) const;
+    // Looks at the phase in both orientations, and saves it when asked.
+    void look(const QString& phase);
+    bool setOrientation(int width, int height);
+
+    FakeBoard m_board;
+    std::unique_ptr<TestWorkDir> m_work;
+    QTemporaryDir m_root;
+    std::unique_ptr<CommandRecorder> m_commands;
+    std::unique_ptr<UtilitiesInitializer> m_utilities;
+    std::unique_ptr<SettingsFromFilesystem> m_settings;
+    std::unique_ptr<Q9Application> m_application;
+    BaseView* m_view = nullptr;
+};
+
+void TestManualCooking::initTestCase()
+{
+    QmlTestSupport::prepare();
+    QVERIFY2(m_board.start({QStringLiteral("--host"), boardHost, QStringLiteral("--port"), QStringLiteral("2345"),
+                            QStringLiteral("--door-port"), QStringLiteral("2346"), QStringLiteral("--manual-clock")}),
+             qPrintable(m_board.errorString()));
+    // This oven offers preheat and cool-down, 30 C around the set-point.
+    QVERIFY(m_board.setRegister(Tunables + 158, 0x0101));
+    QVERIFY(m_board.setRegister(Tunables + 159, 3000));
+
+    m_work = std::make_unique<TestWorkDir>();
+    QVERIFY(m_root.isValid());
+    Platform::setRoot(m_root.path());
+    m_commands = std::make_unique<CommandRecorder>(QStringList{
+        QStringLiteral("/usr/bin/aplay"), QStringLiteral("/usr/bin/amixer"), QStringLiteral("/bin/mountpoint"),
+        QStringLiteral("/usr/bin/gst-launch-0.10"), QStringLiteral("/usr/bin/killall"), QStringLiteral("/bin/date"),
+        QStringLiteral("/sbin/hwclock")});
+    QVERIFY(m_commands->isValid());
+    Platform::setCommandDir(m_commands->path());
+
+    QVERIFY(m_work->write(QStringLiteral("settings/system"), "demoModeIp=" + boardHost.toUtf8() + "\n"));
+    QVERIFY(QDir().mkpath(QStringLiteral("cookbooks")));
+    QVERIFY(SampleCookbook::write(QStringLiteral("cookbooks/cookbook.db")));
+    CookbookImageManager::get().clear();
+    for (const char* sound : {"finishAlarm.wav", "doorAlarm.wav"})
+        QVERIFY(m_work->write(QStringLiteral("sounds/") + QLatin1String(sound), QByteArray()));
+    QVERIFY(QDir().mkpath(QStringLiteral("log")));
+
+    CookbookImageManager::get();
+    m_utilities = std::make_unique<UtilitiesInitializer>();
+    m_settings = std::make_unique<SettingsFromFilesystem>(QStringLiteral("settings"));
+    // As "Kavrel -s".
+    Q9Options options;
+    options.setSibSimulation(true);
+    m_application = std::make_unique<Q9Application>(m_settings.get(), options);
+    m_view = m_application->getView();
+    QVERIFY(m_view);
+    m_application->start();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    QTRY_VERIFY_WITH_TIMEOUT(m_application->getQ9Model()->isBooted(), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(status()->property("temperatureTolerance").toInt(), 3000, 5000);
+    QMLTEST_VERIFY_NO_WARNINGS();
+}
+
+void TestManualCooking::cleanupTestCase()
+{
+    m_application.reset();
+    m_settings.reset();
+    m_commands.reset();
+    Platform::reset();
+    QVERIFY(m_board.stop());
+    QMLTEST_VERIFY_NO_WARNINGS();
+}
+
+bool TestManualCooking::show(int target)
+{
+    QObject* access = controller("passwordViewController");
+    QSignalSpy required(access, SIGNAL(passwordRequired()));
+    QMetaObject::invokeMethod(access, "setScreen", Q_ARG(int, target));
+    if (!required.isEmpty()) {
+        QQuickItem* pad = item(QStringLiteral("accessPad"));
+        if (!pad)
+            return false;
+        pad->setProperty("code", serviceCode);
+        QMetaObject::invokeMethod(pad, "accept");
+    }
+    return QTest::qWaitFor([&] { return screen() == target; }, 3000);
+}
+
+bool TestManualCooking::settle()
+{
+    return QTest::qWaitFor([this] {
+        const auto items = QmlTestSupport::allItems(appWindow());
+        for (QQuickItem* each : items) {
+            const QVariant opened = each->property("opened");
+            if (opened.isValid() && (opened.toBool() ? each->opacity() < 1 : each->isVisible()))
+                return false;
+        }
+        return true;
+    }, 3000);
+}
+
+bool TestManualCooking::tap(const QString& name)
+{
+    if (!settle())
+        return false;
+    QQuickItem* target = nullptr;
+    // Dialogs and panels fade in: wait until the item is there.
+    if (!QTest::qWaitFor([&] { return (target = item(name)) && target->isEnabled() && target->opacity() > 0.99; }, 3000))
+        return false;
+    QmlTestSupport::tap(m_view, target);
+    return true;
+}
+
+bool TestManualCooking::tapText(const QString& text)
+{
+    if (!settle())
+        return false;
+    const auto texts = QmlTestSupport::visibleItemsOf(appWindow(), "QQuickText");
+    for (QQuickItem* shown : texts) {
+        if (shown->property("text").toString() == text) {
+            QmlTestSupport::tap(m_view, shown);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TestManualCooking::edit(const QString& stepper, int value)
+{
+    QQuickItem* target = item(stepper);
+    return target && QMetaObject::invokeMethod(target, "edited", Q_ARG(int, value));
+}
+
+QString TestManualCooking::boardCooking()
+{
+    QStringList answer;
+    return m_board.command(QStringLiteral("cooking"), &answer) ? answer.join(QLatin1Char(' ')) : QString();
+}
+
+QStringList TestManualCooking::records()
+{
+    QStringList result;
+    for (const FakeBoard::Write& write : m_board.writes()) {
+        if (write.address == CookingStep && write.values.size() == 21)
+            result << describe(write.values);
+    }
+    return result;
+}
+
+int TestManualCooking::aplayCalls(const QString& sound) const
+{
+    int count = 0;
+    for (const QString& line : m_commands->callLines(QStringLiteral("aplay")))
+        count += line.contains(sound) ? 1 : 0;
+    return count;
+}
+
+bool TestManualCooking::setOrientation(int width, int height)
+{
+    QQmlContext* context = m_view->rootContext();
+    context->setContextProperty(QStringLiteral("systemWidth"), width);
+    context->setContextProperty(QStringLiteral("systemHeight"), height);
+    if (!QTest::qWaitFor([&] { return m_view->size() == QSize(width, height); }, 3000))
+        return false;
+    // Laid out anew on the window's next frame.
+    QSignalSpy swapped(m_view, &QQuickWindow::frameSwapped);
+    m_view->update();
+    return swapped.wait(3000) && settle();
+}
+
+void TestManualCooking::look(const QString& phase)
+{
+    const QString folder = qEnvironmentVariable("KAVREL_COOKING_SCREENSHOTS");
+    const struct { const char* name; int width; int height; } orientations[] = {
+        {"portrait", 480, 800}, {"landscape", 800, 480}};
+    for (const auto& orientation : orientations) {
+        QVERIFY(setOrientation(orientation.width, orientation.height));
+        const QImage frame = QmlTestSupport::renderFrame(m_view);
+        QVERIFY(!frame.isNull());
+        if (!folder.isEmpty()) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(frame.save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(phase, QLatin1String(orientation.name)))));
+        }
+        const QStringList problems = LayoutCheck::problems(appWindow());
+        QVERIFY2(problems.isEmpty(), qPrintable(phase + QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
+    }
+    QVERIFY(setOrientation(480, 800));
+}
+
+void TestManualCooking::cookingFromStartToEnd()
+{
+    // From the main page: its cooking tile gives a fresh recipe.
+    QVERIFY(show(Q9ScreenSwitcher::Main));
+    QVERIFY(tap(QStringLiteral("cookingButton")));
+    QTRY_VERIFY(page());
+    QCOMPARE(screen(), int(Q9ScreenSwitcher::Cooking));
+    QCOMPARE(panel(), QStringLiteral("editor"));
+
+    // Convection, 180 C, 10 minutes.
+    QVERIFY(tap(QStringLiteral("algoButton")));
+    QVERIFY(tap(QStringLiteral("algo_3")));
+    QObject* step = qvariant_cast<QObject*>(controller("cookingViewController")->property("currentStep"));
+    QTRY_COMPARE(step->property("algo").toInt(), 3);
+    QVERIFY(edit(QStringLiteral("temperatureStepper"), 18000));
+    QVERIFY(edit(QStringLiteral("timeStepper"), 600));
+    QCOMPARE(step->property("temperature").toInt(), 18000);
+    QCOMPARE(step->property("time").toInt(), 600);
+    // The chamber stands at 22 C: the start button offers the preheat.
+    QVERIFY(status()->property("needsPreheat").toBool());
+    QCOMPARE(item(QStringLiteral("startStopButton"))->property("text").toString(), QStringLiteral("Preheat"));
+    look(QStringLiteral("cooking-editing"));
+
+    // Start: the preheat record (stop type 6) for the convection set-point.
+    QVERIFY(m_board.clearWrites());
+    QVERIFY(tap(QStringLiteral("startStopButton")));
+    QTRY_COMPARE(records().value(0), QStringLiteral("3/6/18000/23"));
+    QTRY_COMPARE(panel(), QStringLiteral("preheat"));
+    QVERIFY(advance(40));
+    QTRY_VERIFY(status()->property("cookingProgressInPercent").toFloat() > 0.4f);
+    look(QStringLiteral("cooking-preheat"));
+
+    // Hot and held: the page asks to load (state 7), the notice plays.
+    const int notices = aplayCalls(QStringLiteral("doorAlarm.wav"));
+    QVERIFY(advance(120));
+    QTRY_COMPARE(panel(), QStringLiteral("load"));
+    QCOMPARE(status()->property("cookingState").toInt(), 7);
+    QTRY_VERIFY(aplayCalls(QStringLiteral("doorAlarm.wav")) > notices);
+    look(QStringLiteral("cooking-load"));
+
+    // The door opened and closed again: cooking starts with the step.
+    QVERIFY(m_board.clearWrites());
+    QVERIFY(m_board.setRegister(DoorInputs, 0));
+    QTRY_VERIFY(controller("ovenViewController")->property("isDoorOpen").toBool());
+    QVERIFY(m_board.setRegister(DoorInputs, DoorClosed));
+    QTRY_COMPARE(panel(), QStringLiteral("progress"));
+    QCOMPARE(records().value(0), QStringLiteral("3/0/18000/600"));
+    QVERIFY(advance(240));
+    QTRY_COMPARE(status()->property("remainingTime").toInt(), 360);
+    QTRY_VERIFY(status()->property("cookingProgressInPercent").toFloat() > 0.35f);
+    look(QStringLiteral("cooking-progress"));
+
+    // The end: the finished panel and the recipe-ready sound.
+    const int readySounds = aplayCalls(QStringLiteral("finishAlarm.wav"));
+    QVERIFY(advance(400));
+    QTRY_COMPARE(panel(), QStringLiteral("finished"));
+    QTRY_VERIFY(aplayCalls(QStringLiteral("finishAlarm.wav")) > readySounds);
+    look(QStringLiteral("cooking-finished"));
+
+    // Confirmed: the stop record, and the page is idle again.
+    QVERIFY(m_board.clearWrites());
+    QVERIFY(tap(QStringLiteral("confirmFinishedButton")));
+    QTRY_VERIFY(records().contains(QStringLiteral("0/0/2000/0")));
+    QTRY_COMPARE(panel(), QStringLiteral("editor"));
+    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
+    QTRY_VERIFY(!controller("cookingViewController")->property("isCooking").toBool());
+    QMLTEST_VERIFY_NO_WARNINGS();
+}
+
+void TestManualCooking::boilerFlush()
+{
+    QObject* cooking = controller("cookingViewController");
+    QVERIFY(m_board.clearWrites());
+    QVERIFY(m_board.setRegister(BoilerFlush, 11));
+    QTRY_COMPARE(cooking->property("boilerFlushState").toInt(), 2);
+    // A required flush starts at once.
+    QTRY_VERIFY([&] {
+        for (const FakeBoard::Write& write : m_board.writesTo(BoilerFlush)) {
+            if (write.address == BoilerFlush && write.values.value(0) == 4)
+                return true;
+        }
+        return false;
+    }());
+    // The main page says so.
+    QVERIFY(show(Q9ScreenSwitcher::Main));
+    QTRY_VERIFY(item(QStringLiteral("boilerFlushNotice")));
+    look(QStringLiteral("main-boiler-flush"));
+    QVERIFY(tap(QStringLiteral("acceptButton")));
+    QVERIFY(m_board.setRegister(BoilerFlush, 0));
+    QTRY_COMPARE(cooking->property("boilerFlushState").toInt(), 0);
+    QMLTEST_VERIFY_NO_WARNINGS();
+}
+
+void TestManualCooking::recipeChosenInCookbook()
+{
+    QObject* cooking = controller("cookingViewController");
+    // A cooking recipe loaded: the cookbook's recipe opens the cooking page.
+    QVERIFY(show(Q9ScreenSwitcher::Cookbook));
+    QVERIFY(tap(QStringLiteral("tab2")));
+    QTRY_VERIFY(tapText(QStringLiteral("Apple pie")));
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cooking));
+    QTRY_COMPARE(cooking->property("recipeName").toString(), QStringLiteral("Apple pie"));
+    QTRY_VERIFY(page());
+    QCOMPARE(item(QStringLiteral("pageTitle"))->property("text").toString(), QStringLiteral("Apple pie"));
+
+    // Entering the retherm screen tells the controller, once.
+    QSignalSpy rethermEntered(cooking, SIGNAL(rethermScreenButtonClicked()));
+    QVERIFY(show(Q9ScreenSwitcher::Retherm));
+    QCOMPARE(rethermEntered.count(), 1);
+    QVERIFY(show(Q9ScreenSwitcher::Main));
+    QCOMPARE(rethermEntered.count(), 1);
+
+    // A retherm recipe loaded: the next one opens the retherm page and
+    // replaces it there.
+    QVERIFY(QMetaObject::invokeMethod(cooking, "algoChanged", Q_ARG(int, 4)));
+    QVERIFY(show(Q9ScreenSwitcher::Cookbook));
+    QVERIFY(tap(QStringLiteral("tab2")));
+    QTRY_VERIFY(tapText(QStringLiteral("Bread rolls")));
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Retherm));
+    QTRY_COMPARE(cooking->property("recipeName").toString(), QStringLiteral("Bread rolls"));
+    QObject* step = qvariant_cast<QObject*>(cooking->property("currentStep"));
+    QCOMPARE(step->property("algo").toInt(), 3);
+    QMLTEST_VERIFY_NO_WARNINGS();
+}
+
+void TestManualCooking::recipeSavedInCookbook()
+{
+    QVERIFY(show(Q9ScreenSwitcher::Cooking));
+    QTRY_VERIFY(page());
+    QVERIFY(edit(QStringLiteral("temperatureStepper"), 15500));
+
+    // Saved under a new name: it is in the cookbook file.
+    QVERIFY(QMetaObject::invokeMethod(page(), "saveAs", Q_ARG(QVariant, QStringLiteral("Test stew")),
+                                      Q_ARG(QVariant, QString())));
+    const QString file = QStringLiteral("cookbook/cookbook.db");
+    auto query = [&](const QString& sql) {
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlite3"), {file, sql});
+        return sqlite.waitForFinished(5000) ? QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed() : QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(query(QStringLiteral("SELECT COUNT(*) FROM Recipe WHERE name = 'Test stew'")),
+                              QStringLiteral("1"), 10000);
+    QTRY_COMPARE(query(QStringLiteral("SELECT s.temperature FROM Steps s JOIN Recipe r ON s.id_recipe = r.id_recipe "
+                                      "WHERE r.name = 'Test stew'")),
+                 QStringLiteral("15500"));
+    QCOMPARE(item(QStringLiteral("pageTitle"))->property("text").toString(), QStringLiteral("Test stew"));
+
+    // The name of another recipe: nothing stored, and the page says so.
+    QVERIFY(QMetaObject::invokeMethod(page(), "saveAs", Q_ARG(QVariant, QStringLiteral("Croissants")),
+                                      Q_ARG(QVariant, QString())));
+    QQuickItem* banner = item(QStringLiteral("warningBanner"));
+    QVERIFY(banner);
+    QTRY_VERIFY(banner->property("message").toString().startsWith(QLatin1String("Not saved")));
+    QTRY_COMPARE(query(QStringLiteral("SELECT COUNT(*) FROM Recipe WHERE name = 'Croissants'")), QStringLiteral("1"));
+    QMLTEST_VERIFY_NO_WARNINGS();
+}
+
+void TestManualCooking::recipeExtendedForShelfTimer()
+{
+    // Convection at the temperature the chamber has: no pre-step.
+    QVERIFY(m_board.setRegister(Chamber, KelvinOffset + 18000));
+    QTRY_COMPARE(status()->property("chamberTemperature").toInt(), 18000);
+    QVERIFY(show(Q9ScreenSwitcher::Main));
+    QVERIFY(tap(QStringLiteral("cookingButton")));
+    QTRY_VERIFY(page());
+    QVERIFY(tap(QStringLiteral("algoButton")));
+    QVERIFY(tap(QStringLiteral("algo_3")));
+    QVERIFY(edit(QStringLiteral("temperatureStepper"), 18000));
+    QVERIFY(edit(QStringLiteral("timeStepper"), 120));
+    QTRY_VERIFY2(!status()->property("needsPreheat").toBool() && !status()->property("needsCooldown").toBool(),
+                 qPrintable(QStringLiteral("chamber %1").arg(status()->property("chamberTemperature").toInt())));
+
+    // A shelf timer of a few seconds: it outlasts the recipe here.
+    QObject* trays = controller("trayViewController");
+    QVERIFY(QMetaObject::invokeMethod(trays, "trayTimerSetup", Q_ARG(int, 0), Q_ARG(int, 3)));
+    QVERIFY(tap(QStringLiteral("startStopButton")));
+    QTRY_COMPARE(panel(), QStringLiteral("load"));
+    QVERIFY(tap(QStringLiteral("startNowButton")));
+    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
+    QVERIFY(advance(120));
+
+    // The recipe ends while the timer runs: the panel opens to go on.
+    QTRY_VERIFY(trays->property("isExtendingCooking").toBool());
+    QTRY_VERIFY(item(QStringLiteral("trayGoOnButton")));
+    look(QStringLiteral("cooking-extension"));
+    QVERIFY(m_board.clearWrites());
+    QVERIFY(tap(QStringLiteral("trayGoOnButton")));
+    // The last step goes on, endless (stop type 9).
+    QTRY_VERIFY(records().contains(QStringLiteral("3/9/18000/0")));
+    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
+    // The timer runs out: a record without algorithm ends the step.
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=10")), 6000);
+    QVERIFY2(records().last().startsWith(QLatin1String("0/9/")), qPrintable(records().join(QLatin1Char(' '))));
+    QTRY_VERIFY(!trays->property("isExtendingCooking").toBool());
+
+    // Confirmed, the oven stops.
+    QVERIFY(tap(QStringLiteral("trayCloseButton")));
+    QTRY_COMPARE(panel(), QStringLiteral("finished"));
+    QVERIFY(tap(QStringLiteral("confirmFinishedButton")));
+    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
+    QMLTEST_VERIFY_NO_WARNINGS();
+}
+
+QTEST_MAIN(TestManualCooking)
+#include "tst_manualcooking.moc"

@@ -16,6 +16,8 @@
 #include "cooking/IndividualCookingManagerImplementation.h"
 #include "cooking/ParallelCookingManagerImplementation.h"
 #include "cooking/SimpleTrayManagerImplementation.h"
+#include "cooking/SprindoManager.h"
+#include "cooking/SprindoViewController.h"
 #include "cooking/StepListViewController.h"
 #include "cooking/TrayViewController.h"
 #include "core/MoviesViewController.h"
@@ -107,7 +109,8 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     auto* sdCardCheck = new SDCardCheck(Platform::path(QStringLiteral("/media/mmcblk0p1")), this);
     auto* notificationManager = new NotificationManager(ovenSound, this);
     connect(notificationManager, &NotificationManager::signalTowerBuzzerRequested, oven, &Oven::setSignalTowerBuzzer);
-    // quick-start manager, warm start
+    auto* sprindoManager = new SprindoManager(parallelCookingManager, errorHandler, nullptr);
+    // warm start
     auto* userManager = new UserManager(screenSwitcher, nullptr);
 
     Q9Model::Parts parts;
@@ -120,6 +123,7 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     parts.individualCookingManager = individualCookingManager;
     parts.trayManager = trayManager;
     parts.parallelCookingManager = parallelCookingManager;
+    parts.sprindoManager = sprindoManager;
     parts.cleaningManager = cleaningManager;
     parts.screenSwitcher = screenSwitcher;
     parts.userManager = userManager;
@@ -130,7 +134,7 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     setModel(model);
 
     model->addManager(new UserCleaningProfileScheduler(cleaningManager, notificationManager, nullptr));
-    // quick-start manager
+    model->addManager(sprindoManager);
     model->addManager(ovenSound);
     // network, time-zone, HACCP and connectivity managers with their three
     // nanomsg connections and modules, Wi-Fi and import/export managers
@@ -179,8 +183,12 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
                             new NotificationViewController(notificationManager, model->getTaskNotification()));
     // service controller
     view->addViewController(QStringLiteral("dbgPanel"), new DebugPanelViewController(*oven));
-    // quick-start controllers, import/export, user settings, gas and fan
-    // status, final check, Wi-Fi and connectivity controllers
+    // automated quick-start controller
+    view->addViewController(QStringLiteral("sprindoViewController"),
+                            new SprindoViewController(parallelCookingManager, sprindoManager, oven,
+                                                      notificationManager));
+    // import/export, user settings, gas and fan status, final check, Wi-Fi
+    // and connectivity controllers
     DummyViewController* dummy = demoMode
         ? new DummyViewController("tcp://" + host.toStdString() + ":" + std::to_string(kDemoDoorPort))
         : new DummyViewController();

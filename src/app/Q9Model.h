@@ -21,6 +21,7 @@ class SDCardCheck;
 class ShutdownManager;
 class SIBCommunicationInterface;
 class SimpleTrayManager;
+class SprindoManager;
 class Timer;
 class UserManager;
 
@@ -47,7 +48,9 @@ public:
         IndividualCookingManager* individualCookingManager = nullptr;
         SimpleTrayManager* trayManager = nullptr;
         ParallelCookingManager* parallelCookingManager = nullptr;
-        // quick-start manager
+        // Not added by the model: the application adds it after the
+        // cleaning scheduler.
+        SprindoManager* sprindoManager = nullptr;
         CleaningManager* cleaningManager = nullptr;
         Q9ScreenSwitcher* screenSwitcher = nullptr;
         UserManager* userManager = nullptr;

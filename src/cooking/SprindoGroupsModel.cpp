@@ -7,9 +7,10 @@ SprindoGroupsModel::SprindoGroupsModel(QObject* parent)
 {
 }
 
-int SprindoGroupsModel::rowCount(const QModelIndex&) const
+int SprindoGroupsModel::rowCount(const QModelIndex& parent) const
 {
-    return m_groups.size();
+    // A list: its rows have no rows below them.
+    return parent.isValid() ? 0 : m_groups.size();
 }
 
 QVariant SprindoGroupsModel::data(const QModelIndex& index, int role) const

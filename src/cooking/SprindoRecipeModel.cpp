@@ -7,9 +7,10 @@ SprindoRecipeModel::SprindoRecipeModel(QObject* parent)
 {
 }
 
-int SprindoRecipeModel::rowCount(const QModelIndex&) const
+int SprindoRecipeModel::rowCount(const QModelIndex& parent) const
 {
-    return m_recipes.size();
+    // A list: its rows have no rows below them.
+    return parent.isValid() ? 0 : m_recipes.size();
 }
 
 QVariant SprindoRecipeModel::data(const QModelIndex& index, int role) const

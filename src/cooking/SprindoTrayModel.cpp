@@ -41,9 +41,10 @@ SprindoTrayModel::SprindoTrayModel(ParallelCookingManager* parallelCookingManage
     connect(m_parallel, &ParallelCookingManager::trayListReset, this, &SprindoTrayModel::refresh);
 }
 
-int SprindoTrayModel::rowCount(const QModelIndex&) const
+int SprindoTrayModel::rowCount(const QModelIndex& parent) const
 {
-    return m_parallel->getTrayList().size();
+    // A list: its rows have no rows below them.
+    return parent.isValid() ? 0 : m_parallel->getTrayList().size();
 }
 
 int SprindoTrayModel::length() const

@@ -960,6 +960,11 @@ void SprindoViewController::Private::buildMachine()
     auto firstProgress = [this, c] {
         if (parallel->isPreparing())
             parallel->stopPreparation();
+        // A core-temperature shelf measures from the probe's reading now on.
+        const int first = trays()->getFirstLoadedTray();
+        const TemperatureValues* values = oven->getTemperatureValues();
+        if (first >= 0 && values && !trays()->getTray(first).getCompensatedRecipe().isTimeBased(0))
+            preheatStartTemperature = values->getCtc();
         computeProgress();
         emit c->cookingProgressChanged();
         emit c->cookingStartTriggered();

@@ -67,7 +67,8 @@ Rectangle {
                 anchors.left: parent.left
                 width: !page.quickStartOffered || body.wide ? parent.width : (parent.width - Theme.spacing) / 2
                 height: page.quickStartOffered && body.wide ? (parent.height - Theme.spacing) / 2 : parent.height
-                tile: true
+                // Two to the wide panel's column: the icon beside the label.
+                tile: !page.quickStartOffered || !body.wide
                 highlighted: true
                 icon: "cooking"
                 text: qsTr("Cooking") + Tr.emptyStr()
@@ -88,7 +89,7 @@ Rectangle {
                 anchors.leftMargin: body.wide ? 0 : Theme.spacing
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                tile: true
+                tile: !body.wide
                 highlighted: true
                 icon: "quickstart"
                 text: qsTr("Quick start") + Tr.emptyStr()

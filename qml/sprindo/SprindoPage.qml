@@ -345,7 +345,7 @@ Rectangle {
                 case "removeSmokerBox":
                     return qsTr("The smoker box is no longer needed.") + Tr.emptyStr()
                 case "sleepMode":
-                    return qsTr("It stopped keeping warm while nobody used it. Touch the screen to warm it up again.")
+                    return qsTr("Keeping warm is off. Touch the screen to warm the oven up again.")
                            + Tr.emptyStr()
                 default:
                     return ""

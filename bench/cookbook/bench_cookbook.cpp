@@ -1,17 +1,20 @@
 // Load, save and deep-copy times of the largest cookbook the oven allows,
-// next to a bare SQLite write and read of the same rows in this process.
+// next to a bare SQLite write and read of the same rows.
 // Run from a Release build: bench_cookbook [folder]
 
+#include "BenchClock.h"
 #include "WorstCaseCookbook.h"
 #include "cookbook/Cookbook.h"
 #include "cookbook/CookbookImageManager.h"
 #include "cookbook/SQLiteCookbookImportExport.h"
+#include "cookbook/SqliteWorkLimit.h"
 #include "core/Filesystem.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -25,22 +28,29 @@
 
 namespace {
 
-const int runs = 5;
+const int runs = 9;
 
-double median(std::function<void()> run, std::function<void()> before = {})
+// Samples of one kind of work: wall time and this thread's processor time;
+// the median and the best run are shown (on a machine shared with other
+// work the best runs compare more fairly).
+struct Series
 {
-    QVector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        if (before)
-            before();
-        QElapsedTimer timer;
-        timer.start();
+    QVector<double> wall, cpu;
+
+    void measure(const std::function<void()>& run)
+    {
+        BenchClock clock;
         run();
-        times.append(timer.nsecsElapsed() / 1e6);
+        wall.append(clock.wallMs());
+        cpu.append(clock.cpuMs());
     }
-    std::sort(times.begin(), times.end());
-    return times.at(runs / 2);
-}
+    static double median(QVector<double> v)
+    {
+        std::sort(v.begin(), v.end());
+        return v.at(v.size() / 2);
+    }
+    static double best(const QVector<double>& v) { return *std::min_element(v.cbegin(), v.cend()); }
+};
 
 // The same rows as a plain table dump, written and read without the model.
 struct Rows
@@ -164,11 +174,77 @@ qint64 bareRead(const QString& path)
     return cells;
 }
 
+// One series in a process of its own, so that no series runs on a heap the
+// others left behind: prints "wall-median wall-best cpu-median cpu-best".
+int runSeries(const QString& kind, const QString& folder)
+{
+    const QString path = folder + QStringLiteral("/bench.db");
+    const QString barePath = folder + QStringLiteral("/bare.db");
+    SQLiteCookbookImportExport io;
+    Cookbook cookbook;
+    if (!io.importCookbook(path, &cookbook))
+        return 1;
+    Series series;
+    qint64 cells = 0;
+    if (kind == QLatin1String("save")) {
+        const QString target = folder + QStringLiteral("/save.db");
+        for (int i = 0; i < runs; ++i)
+            series.measure([&] { io.exportCookbook(target, &cookbook); });
+    } else if (kind == QLatin1String("bare-write")) {
+        Rows rows = rowsOf(cookbook);
+        for (int i = 0; i < runs; ++i)
+            series.measure([&] { bareWrite(barePath, rows); });
+    } else if (kind == QLatin1String("load-warm") || kind == QLatin1String("load-cold")) {
+        const bool cold = kind == QLatin1String("load-cold");
+        for (int i = 0; i < runs; ++i) {
+            if (cold)
+                CookbookImageManager::get().clear();
+            series.measure([&] {
+                Cookbook loaded;
+                io.importCookbook(path, &loaded);
+            });
+        }
+    } else if (kind == QLatin1String("bare-read")) {
+        for (int i = 0; i < runs; ++i)
+            series.measure([&] { cells = bareRead(barePath); });
+    } else if (kind == QLatin1String("copy")) {
+        for (int i = 0; i < runs; ++i)
+            series.measure([&] { Cookbook copied(cookbook); });
+    } else {
+        return 2;
+    }
+    printf("%f %f %f %f\n", Series::median(series.wall), Series::best(series.wall), Series::median(series.cpu),
+           Series::best(series.cpu));
+    return 0;
+}
+
+struct Result
+{
+    double wall = 0, wallBest = 0, cpu = 0, cpuBest = 0;
+};
+
+Result series(const QString& kind, const QString& folder)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--series"), kind, folder});
+    Result result;
+    if (!child.waitForFinished(600000) || child.exitCode() != 0) {
+        fprintf(stderr, "series %s failed\n", qPrintable(kind));
+        return result;
+    }
+    const QStringList numbers = QString::fromLatin1(child.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
+    if (numbers.size() == 4)
+        result = {numbers.at(0).toDouble(), numbers.at(1).toDouble(), numbers.at(2).toDouble(), numbers.at(3).toDouble()};
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--series")
+        return runSeries(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     QTemporaryDir tmp;
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : tmp.path();
 
@@ -189,31 +265,36 @@ int main(int argc, char** argv)
     }
     printf("first save (PNG encoding of new pictures included): %.1f ms\n", first.nsecsElapsed() / 1e6);
 
-    const double save = median([&] { io.exportCookbook(path, &cookbook); });
-    const qint64 size = QFileInfo(path).size();
-    const double loadWarm = median([&] {
-        Cookbook loaded;
-        io.importCookbook(path, &loaded);
-    });
-    const double loadCold = median([&] {
-        Cookbook loaded;
-        io.importCookbook(path, &loaded);
-    }, [] { CookbookImageManager::get().clear(); });
+    CookbookImageManager::get().clear();
     Cookbook reference;
     io.importCookbook(path, &reference);
-    const double copy = median([&] { Cookbook copied(reference); });
+    const qint64 steps = io.getReadSteps();
+    int decoded = 0;
+    for (const Recipe* recipe : reference.getAllRecipes())
+        decoded += recipe->getImage()->isDecoded() ? 1 : 0;
 
-    Rows rows = rowsOf(reference);
-    const QString barePath = folder + QStringLiteral("/bare.db");
-    const double bareSave = median([&] { bareWrite(barePath, rows); });
-    qint64 cells = 0;
-    const double bareLoad = median([&] { cells = bareRead(barePath); });
+    // Each series in a process of its own; the bare file is written before
+    // it is read.
+    const Result save = series(QStringLiteral("save"), folder);
+    const Result bareSave = series(QStringLiteral("bare-write"), folder);
+    const Result loadWarm = series(QStringLiteral("load-warm"), folder);
+    const Result loadCold = series(QStringLiteral("load-cold"), folder);
+    const Result bareLoad = series(QStringLiteral("bare-read"), folder);
+    const Result copy = series(QStringLiteral("copy"), folder);
 
-    printf("file size: %lld bytes (bare: %lld bytes)\n", size, QFileInfo(barePath).size());
-    printf("save:                 %8.1f ms   bare write %8.1f ms   ratio %.2f\n", save, bareSave, save / bareSave);
-    printf("load, pictures cached:%8.1f ms   bare read  %8.1f ms   ratio %.2f\n", loadWarm, bareLoad, loadWarm / bareLoad);
-    printf("load, empty cache:    %8.1f ms   bare read  %8.1f ms   ratio %.2f\n", loadCold, bareLoad, loadCold / bareLoad);
-    printf("deep copy:            %8.1f ms\n", copy);
-    printf("(median of %d runs; bare read %lld cells)\n", runs, cells);
+    auto line = [](const char* what, const Result& t, const char* bareWhat, const Result& bare) {
+        printf("%-22s %7.1f ms   %s %7.1f ms   ratio %.2f (best runs %.2f)   processor time ratio %.2f (best %.2f)\n",
+               what, t.wall, bareWhat, bare.wall, t.wall / bare.wall, t.wallBest / bare.wallBest, t.cpu / bare.cpu,
+               t.cpuBest / bare.cpuBest);
+    };
+    printf("file size: %lld bytes (bare: %lld bytes)\n", QFileInfo(path).size(),
+           QFileInfo(folder + QStringLiteral("/bare.db")).size());
+    line("save:", save, "bare write", bareSave);
+    line("load, pictures cached:", loadWarm, "bare read ", bareLoad);
+    line("load, empty cache:", loadCold, "bare read ", bareLoad);
+    printf("deep copy:             %7.1f ms   (processor time %.1f ms)\n", copy.wall, copy.cpu);
+    printf("one read: %lld SQLite steps (bound %lld), %d of %d recipe pictures decoded\n", steps,
+           SqliteWorkLimit::defaultSteps, decoded, reference.getAllRecipes().size());
+    printf("(median of %d runs, each series in a process of its own)\n", runs);
     return 0;
 }

@@ -33,6 +33,13 @@ Rectangle {
             files.scan(cookbook.cookbookStorageDirectory, ["*.db", "*.db.pb"], false)
     }
 
+    // The files change when the work has been done, behind the saves.
+    Connections {
+        target: page.cookbook
+        ignoreUnknownSignals: true
+        function onCookbookFileOperationFinished(ok) { files.refresh() }
+    }
+
     PageHeader {
         id: header
         anchors.top: parent.top
@@ -158,10 +165,7 @@ Rectangle {
         text: page.chosenName
         acceptText: qsTr("Use") + Tr.emptyStr()
         rejectText: qsTr("Cancel") + Tr.emptyStr()
-        onAccepted: {
-            page.cookbook.cookbookSelected(page.chosenName)
-            files.refresh()
-        }
+        onAccepted: page.cookbook.cookbookSelected(page.chosenName)
     }
 
     PanelDialog {
@@ -171,10 +175,7 @@ Rectangle {
         text: page.chosenName
         acceptText: qsTr("Delete") + Tr.emptyStr()
         rejectText: qsTr("Keep") + Tr.emptyStr()
-        onAccepted: {
-            page.cookbook.cookbookDeleted(page.chosenName)
-            files.refresh()
-        }
+        onAccepted: page.cookbook.cookbookDeleted(page.chosenName)
     }
 
     PanelDialog {
@@ -188,7 +189,6 @@ Rectangle {
             if (name === "")
                 return
             page.cookbook.cookbookCreated(name)
-            files.refresh()
         }
 
         Rectangle {

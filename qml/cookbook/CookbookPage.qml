@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import Brannovale 1.0
 import ".."
 import "../components"
 
@@ -25,6 +26,16 @@ Rectangle {
             return
         if (typeof passwordViewController !== "undefined" && passwordViewController)
             passwordViewController.back()
+    }
+
+    // Home leaves the cookbook from any list or editor; the page starts
+    // afresh on the favourites next time.
+    function home() {
+        searchLoader.active = false
+        if (cookbook)
+            cookbook.homeClicked()
+        if (typeof passwordViewController !== "undefined" && passwordViewController)
+            passwordViewController.setScreen(ScreenSwitcher.Main)
     }
 
     function startNaming(mode) {
@@ -62,6 +73,15 @@ Rectangle {
             source: page.cookbook && page.cookbook.headerIconSource !== ""
                     ? page.imagePrefix + page.cookbook.headerIconSource : ""
             fillMode: Image.PreserveAspectCrop
+            asynchronous: true
+        }
+
+        PanelButton {
+            objectName: "homeButton"
+            height: Theme.touchTarget
+            flat: true
+            text: qsTr("Home") + Tr.emptyStr()
+            onClicked: page.home()
         }
     }
 

@@ -53,8 +53,9 @@ Item {
                 anchors.fill: parent
                 source: tile.image
                 fillMode: Image.PreserveAspectCrop
-                // Small pictures from the memory cache: no pop-in while scrolling.
-                asynchronous: false
+                // Pictures are decoded when first shown: never on the GUI
+                // thread, whatever their size in the file.
+                asynchronous: true
                 smooth: true
             }
         }

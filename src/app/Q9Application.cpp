@@ -10,6 +10,7 @@
 #include "cleaning/UserCleaningProfileScheduler.h"
 #include "cookbook/CookbookImageProvider.h"
 #include "cookbook/CookbookManagerImplementation.h"
+#include "cookbook/CookbookSaveReporter.h"
 #include "cookbook/CookbookViewController.h"
 #include "cooking/CookingManagerImplementation.h"
 #include "cooking/CookingViewController.h"
@@ -109,6 +110,7 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     auto* sdCardCheck = new SDCardCheck(Platform::path(QStringLiteral("/media/mmcblk0p1")), this);
     auto* notificationManager = new NotificationManager(ovenSound, this);
     connect(notificationManager, &NotificationManager::signalTowerBuzzerRequested, oven, &Oven::setSignalTowerBuzzer);
+    new CookbookSaveReporter(*cookbookManager, *notificationManager, this);
     auto* sprindoManager = new SprindoManager(parallelCookingManager, errorHandler, nullptr);
     // warm start
     auto* userManager = new UserManager(screenSwitcher, nullptr);

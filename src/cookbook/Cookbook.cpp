@@ -57,6 +57,7 @@ Cookbook& Cookbook::operator=(const Cookbook& other)
 
 Cookbook::~Cookbook()
 {
+    delete m_unlistedFavorites;
     qDeleteAll(m_groups);
     qDeleteAll(m_recipes);
 }
@@ -69,6 +70,7 @@ void Cookbook::swap(Cookbook& other) noexcept
     m_recipes.swap(other.m_recipes);
     m_groups.swap(other.m_groups);
     m_modelIds.swap(other.m_modelIds);
+    std::swap(m_unlistedFavorites, other.m_unlistedFavorites);
 }
 
 void Cookbook::copyFrom(const Cookbook& other)
@@ -188,6 +190,8 @@ void Cookbook::removeRecipe(Recipe* recipe)
         return;
     for (ProductGroup* group : qAsConst(m_groups))
         group->removeRecipe(recipe);
+    if (m_unlistedFavorites)
+        m_unlistedFavorites->removeRecipe(recipe);
     // A model id must not keep pointing at a deleted recipe; it stays
     // without recipe, as addModelId leaves it.
     for (auto it = m_modelIds.begin(); it != m_modelIds.end(); ++it) {
@@ -213,6 +217,8 @@ void Cookbook::replaceRecipe(const QString& id, Recipe* replacement)
         };
         for (ProductGroup* group : qAsConst(m_groups))
             redirect(group);
+        if (m_unlistedFavorites)
+            redirect(m_unlistedFavorites);
         for (auto it = m_modelIds.begin(); it != m_modelIds.end(); ++it) {
             if (it.value() == old)
                 it.value() = replacement;
@@ -225,6 +231,8 @@ void Cookbook::replaceRecipe(const QString& id, Recipe* replacement)
         // Nothing may keep pointing at a replacement that is dropped.
         for (ProductGroup* group : qAsConst(m_groups))
             group->removeRecipe(replacement);
+        if (m_unlistedFavorites)
+            m_unlistedFavorites->removeRecipe(replacement);
         for (auto it = m_modelIds.begin(); it != m_modelIds.end(); ++it) {
             if (it.value() == replacement)
                 it.value() = nullptr;
@@ -233,18 +241,11 @@ void Cookbook::replaceRecipe(const QString& id, Recipe* replacement)
     }
 }
 
-int Cookbook::userGroupCount() const
-{
-    return int(std::count_if(m_groups.cbegin(), m_groups.cend(),
-                             [](const ProductGroup* g) { return !g->isFavoritesGroup(); }));
-}
-
-// The favourites group never counts against the limit of the user's groups.
 bool Cookbook::addProductGroup(ProductGroup* group)
 {
-    if (!group)
+    if (!group || m_groups.size() >= maxProductGroups)
         return false;
-    if (group->isFavoritesGroup() ? getProductGroupById(favoritesID) != nullptr : userGroupCount() >= maxProductGroups)
+    if (group->isFavoritesGroup() && getProductGroupById(favoritesID))
         return false;
     m_groups.append(group);
     if (group->getID().isEmpty())
@@ -262,15 +263,22 @@ ProductGroup* Cookbook::getFavoritesGroup()
 {
     if (ProductGroup* group = getProductGroupById(favoritesID))
         return group;
-    auto* group = new ProductGroup;
-    group->setID(favoritesID);
-    group->setName(favoritesGroupName);
-    addProductGroup(group);
+    ProductGroup* group = m_unlistedFavorites;
+    if (!group) {
+        group = new ProductGroup;
+        group->setID(favoritesID);
+        group->setName(favoritesGroupName);
+    }
+    m_unlistedFavorites = nullptr;
+    if (!addProductGroup(group))
+        m_unlistedFavorites = group;
     return group;
 }
 
 void Cookbook::clear()
 {
+    delete m_unlistedFavorites;
+    m_unlistedFavorites = nullptr;
     qDeleteAll(m_groups);
     m_groups.clear();
     qDeleteAll(m_recipes);

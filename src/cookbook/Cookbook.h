@@ -61,12 +61,13 @@ public:
     // Also removes the recipe's group entries and unassigns its model ids.
     void removeRecipe(Recipe* recipe);
     void replaceRecipe(const QString& id, Recipe* replacement);
-    // Takes ownership when it returns true.
-    // At most maxProductGroups groups of the user's, plus the favourites.
+    // Takes ownership when it returns true: at most maxProductGroups groups
+    // in all, the favourites included, and one favourites group.
     bool addProductGroup(ProductGroup* group);
-    int userGroupCount() const;
     void removeProductGroup(ProductGroup* group);
-    // Creates the favourites group when the cookbook has none.
+    // Creates the favourites group when the cookbook has none. With the group
+    // list full, the group returned is the cookbook's but not in the list
+    // (so not saved) until a place becomes free.
     ProductGroup* getFavoritesGroup();
     void clear();
 
@@ -103,4 +104,5 @@ private:
     QList<ProductGroup*> m_groups;      // owned
     QMap<QString, Recipe*> m_modelIds;  // recipes not owned
     // Favourites handed out while the group list was full; owned, not listed.
+    ProductGroup* m_unlistedFavorites = nullptr;
 };

@@ -3,18 +3,26 @@
 #include "cookbook/Cookbook.h"
 #include "cookbook/CookbookImportExportFactory.h"
 #include "cookbook/SQLiteCookbookImportExport.h"
+#include "cookbook/SqliteWorkLimit.h"
 #include "core/Filesystem.h"
 
 #include <QAtomicInt>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <climits>
+
 namespace {
 
 const QString dbEnding = QStringLiteral(".db");
+
+// What the program adds to a cookbook name: ".tmp.tmp" while a file is
+// written, "-yyyyMMddhhmmss-NN.tmp" while a backup is made.
+const int suffixBytes = 24;
 
 QString withStamp(const QString& path, const QString& stamp)
 {
@@ -39,13 +47,16 @@ bool passesSqliteCheck(const QString& file)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(file);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
+        SqliteWorkLimit limit;
+        if (db.open() && limit.attach(db)) {
             QSqlQuery query(db);
             ok = query.exec(QStringLiteral("PRAGMA integrity_check")) && query.next()
                 && query.value(0).toString() == QLatin1String("ok") && !query.next();
             query.finish();
-            db.close();
+            ok = ok && !limit.exceeded();
         }
+        limit.detach();
+        db.close();
     }
     QSqlDatabase::removeDatabase(connection);
     return ok;
@@ -55,7 +66,13 @@ bool passesSqliteCheck(const QString& file)
 
 bool CookbookFiles::isBareName(const QString& name)
 {
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.startsWith(QLatin1Char('.'));
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0))
+        && !name.startsWith(QLatin1Char('.')) && QFile::encodeName(name).size() <= maxNameBytes();
+}
+
+int CookbookFiles::maxNameBytes()
+{
+    return NAME_MAX - suffixBytes;
 }
 
 QString CookbookFiles::timestampedPath(const QString& path, const QDateTime& when)
@@ -109,6 +126,14 @@ bool CookbookFiles::isIntact(const QString& file, const QString& formatName)
         return false;
     Cookbook scratch;
     return readerWriterFor(formatName)->importCookbook(file, &scratch);
+}
+
+bool CookbookFiles::moveAside(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString folder = info.path() + QStringLiteral("/failed");
+    return Filesystem::createFolderIfNotExists(folder)
+        && Filesystem::rename(path, folder + QLatin1Char('/') + info.fileName());
 }
 
 bool CookbookFiles::recoverTemporary(const QString& path)

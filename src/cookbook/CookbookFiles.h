@@ -17,8 +17,12 @@ public:
     CookbookFiles() = delete;
 
     // A name typed by the user or taken from a file list becomes a path only
-    // when it is a bare file name: not empty, no "/", no leading ".".
+    // when it is a bare file name: not empty, no "/", no NUL, no leading
+    // ".", and short enough that the file system also takes the names made
+    // from it (".tmp" files, timestamped backups).
     static bool isBareName(const QString& name);
+    // Longest name, in bytes of UTF-8, that isBareName takes.
+    static int maxNameBytes();
 
     // The path with every ".db" replaced by "-<yyyyMMddhhmmss>.db". A path
     // without a lower-case ".db" gets "-<timestamp>" before its extension, so
@@ -43,4 +47,8 @@ public:
     // copy killed before its rename), that file is moved into place.
     // True when a file is at the path afterwards.
     static bool recoverTemporary(const QString& path);
+
+    // Moves a file that cannot be used into the folder "failed" beside it,
+    // replacing an older file of its name there. False when it stays.
+    static bool moveAside(const QString& path);
 };

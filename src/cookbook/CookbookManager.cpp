@@ -3,6 +3,8 @@
 CookbookManager::CookbookManager(QObject* parent)
     : BaseManager(parent)
 {
+    // Listeners on other threads get fileOperationFinished queued.
+    qRegisterMetaType<CookbookManager::FileOperation>("CookbookManager::FileOperation");
 }
 
 CookbookManager::~CookbookManager() = default;

@@ -13,16 +13,22 @@ class CookbookManager : public BaseManager
 {
     Q_OBJECT
 public:
+    // The file work that runs on the background thread, behind the saves
+    // started before it, and is reported by fileOperationFinished.
+    enum FileOperation { Select, Create, Delete, Update };
+    Q_ENUM(FileOperation)
+
     explicit CookbookManager(QObject* parent = nullptr);
     ~CookbookManager() override;
 
     virtual void setWorkingDirectory(const QString& folder) = 0;
     virtual void setStorageDirectory(const QString& folder) = 0;
-    // Names are bare file names; anything else is refused (false).
-    // Refused too when a cookbook of that name exists already.
+    // Names are bare file names; anything else is refused at once (false).
+    // Otherwise the work is queued (true) and fileOperationFinished tells
+    // its outcome. Creating is refused when a cookbook of that name exists.
     virtual bool createNewCookbook(const QString& name) = 0;
-    // False when the name is refused or the stored file cannot be brought
-    // into use; nothing has changed then.
+    // A selection that fails (the stored file cannot be brought into use)
+    // changes nothing.
     virtual bool selectCookbook(const QString& name) = 0;
     virtual bool deleteCookbook(const QString& name) = 0;
     // On false the current cookbook and its file stay as they were.
@@ -54,4 +60,6 @@ signals:
     // A background save could not be written; the file at the path is
     // unchanged.
     void cookbookSaveFailed(QString path);
+    // A selection, creation, deletion or start-up update has finished.
+    void fileOperationFinished(CookbookManager::FileOperation operation, QString name, bool ok);
 };

@@ -3,8 +3,9 @@
 #include "cookbook/Cookbook.h"
 #include "cookbook/CookbookFiles.h"
 #include "cookbook/CookbookImageManager.h"
+#include "cookbook/CookbookSnapshot.h"
 #include "cookbook/CookbookUpdater.h"
-#include "core/AsyncReturnTask.h"
+#include "cookbook/SQLiteCookbookImportExport.h"
 #include "core/AsyncTask.h"
 #include "core/Filesystem.h"
 #include "core/SettingsInterface.h"
@@ -12,8 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSemaphore>
-#include <QSharedPointer>
 #include <QThread>
 
 #include <cstdio>
@@ -25,10 +24,6 @@ const QString CookbookManagerImplementation::defaultCookbook = QStringLiteral("c
 const QString CookbookManagerImplementation::updateFolder = QStringLiteral("updates/cookbook");
 
 namespace {
-
-// A save of the largest cookbook takes well under this; the bound only keeps
-// a stuck background thread from freezing the screens for good.
-const int saveWaitMs = 20000;
 
 QString join(const QString& folder, const QString& name)
 {
@@ -66,31 +61,14 @@ void CookbookManagerImplementation::init()
     // The setting may come from an update: it names a file only when bare.
     name = name.simplified();
     if (CookbookFiles::isBareName(name)) {
-        const QString path = join(m_workingFolder, name);
-        if (CookbookFiles::recoverTemporary(path)) {
-            m_selectedName = name;
-            if (!loadCookbook(path)) {
-                // An unreadable working copy is kept aside, never saved over;
-                // the stored copy of the cookbook takes its place.
-                Filesystem::rename(path, CookbookFiles::timestampedPath(join(m_storageFolder, QFileInfo(path).fileName())));
-                m_selectedName.clear();
-                select(name, false);
-            }
-        } else {
-            select(name, false);
-        }
+        enqueue(Select, name, false, [this, name](const Done& done) { startLoad(name, done); });
     } else {
         storeName(defaultCookbook);
-        select(defaultCookbook, false);
+        enqueue(Select, defaultCookbook, false,
+                [this](const Done& done) { startSelect(defaultCookbook, false, done); });
     }
-
-    // The update may replace a file that a save started above still writes.
-    waitForSaves();
-    CookbookUpdater updater(updateFolder, *this);
-    if (updater.isUpdateAvailable() && updater.processUpdate()) {
-        emit cookbookUpdated();
-        emit cookbookChanged();
-    }
+    // Reported by startUpdate, when there is an update.
+    enqueue(Update, QString(), false, [this](const Done& done) { startUpdate(done); });
 }
 
 void CookbookManagerImplementation::setWorkingDirectory(const QString& folder)
@@ -113,6 +91,65 @@ QString CookbookManagerImplementation::getStorageDirectory() const
     return m_storageFolder;
 }
 
+bool CookbookManagerImplementation::hasPendingWork() const
+{
+    return m_pending > 0 || m_operationRunning || !m_operations.empty();
+}
+
+// ---------------------------------------------------------------- running
+
+void CookbookManagerImplementation::enqueue(FileOperation kind, const QString& name, bool reported,
+                                            std::function<void(const Done&)> run)
+{
+    m_operations.push_back(Operation{kind, name, reported, std::move(run)});
+    if (!m_operationRunning)
+        runNextOperation();
+}
+
+void CookbookManagerImplementation::runNextOperation()
+{
+    while (!m_operationRunning && !m_operations.empty()) {
+        Operation operation = std::move(m_operations.front());
+        m_operations.pop_front();
+        m_operationRunning = true;
+        auto finished = QSharedPointer<bool>::create(false);
+        operation.run([this, operation, finished](bool ok) {
+            if (*finished)
+                return;
+            *finished = true;
+            m_operationRunning = false;
+            flushHeldSave();
+            if (operation.reported)
+                emit fileOperationFinished(operation.kind, operation.name, ok);
+            // An operation that finished at once is followed by the loop.
+            QMetaObject::invokeMethod(this, [this] { runNextOperation(); }, Qt::QueuedConnection);
+        });
+    }
+}
+
+void CookbookManagerImplementation::inBackground(std::function<void()> work, std::function<void()> then)
+{
+    QThread* thread = getBackgroundThread();
+    if (!thread || !thread->isRunning()) {
+        std::fputs("cookbook: no background thread, file work not done\n", stderr);
+        then();
+        return;
+    }
+    ++m_pending;
+    auto* task = new AsyncTask(std::move(work));
+    // Finished or failed (the work caught everything it expects), the
+    // result is taken over here.
+    auto takeOver = [this, then] {
+        --m_pending;
+        then();
+    };
+    connect(task, &AsyncTask::finished, this, takeOver);
+    connect(task, &AsyncTask::failed, this, takeOver);
+    task->start(thread);
+}
+
+// ---------------------------------------------------------------- operations
+
 bool CookbookManagerImplementation::createNewCookbook(const QString& name)
 {
     QString n = name.simplified();
@@ -120,78 +157,16 @@ bool CookbookManagerImplementation::createNewCookbook(const QString& name)
         n += QLatin1String(".db");
     if (!CookbookFiles::isBareName(n))
         return false;
-    waitForSaves();
-    const QString stored = join(m_storageFolder, n);
-    // An existing cookbook is never emptied by creating one of its name.
-    if (CookbookFiles::recoverTemporary(stored) || QFileInfo::exists(join(m_workingFolder, n)))
-        return false;
-    Cookbook empty;
-    if (!CookbookFiles::writeAtomically(stored, &empty))
-        return false;
-    return select(n, true);
+    enqueue(Create, n, true, [this, n](const Done& done) { startCreate(n, done); });
+    return true;
 }
 
 bool CookbookManagerImplementation::selectCookbook(const QString& name)
 {
-    return select(name, false);
-}
-
-bool CookbookManagerImplementation::select(const QString& name, bool force)
-{
     const QString n = name.simplified();
     if (!CookbookFiles::isBareName(n))
         return false;
-    if (!force && n == m_selectedName)
-        return true;
-    waitForSaves();
-
-    const QString stored = join(m_storageFolder, n);
-    const QString working = join(m_workingFolder, n);
-
-    if (!CookbookFiles::recoverTemporary(stored)) {
-        // Nothing stored under that name yet: the current cookbook is stored
-        // under it; the current cookbook, its file and the setting stay.
-        m_selectedName = n;
-        CookbookImageManager::get().getDefaultGroupImage();
-        CookbookImageManager::get().getDefaultRecipeImage();
-        saveCookbook(stored);
-        emit cookbookUpdated();
-        emit cookbookChanged();
-        return true;
-    }
-
-    // Copied and read completely before anything is moved, so a failure
-    // leaves every file and the cookbook in memory as they were.
-    const QString incoming = working + QStringLiteral(".tmp");
-    QFile::remove(incoming);
-    Cookbook loaded;
-    if (!QFile::copy(stored, incoming) || !Filesystem::syncFile(incoming)
-        || !CookbookFiles::readerWriterFor(working)->importCookbook(incoming, &loaded)) {
-        QFile::remove(incoming);
-        return false;
-    }
-    // A working copy of that name left behind is kept as a backup.
-    if (QFileInfo::exists(working) && !Filesystem::rename(working, CookbookFiles::timestampedPath(stored))) {
-        QFile::remove(incoming);
-        return false;
-    }
-    if (!Filesystem::rename(incoming, working)) {
-        QFile::remove(incoming);
-        return false;
-    }
-    // The previous working copy goes back to the storage folder.
-    if (!m_currentFile.isEmpty() && m_currentFile != working && isInWorkingFolder(m_currentFile)
-        && QFileInfo(m_currentFile).isFile())
-        Filesystem::rename(m_currentFile, join(m_storageFolder, QFileInfo(m_currentFile).fileName()));
-
-    m_cookbook->swap(loaded);
-    m_cookbook->setName(working);
-    m_currentFile = working;
-    m_selectedName = n;
-    storeName(QFileInfo(m_currentFile).fileName());
-    emit cookbookChanged();
-    emit cookbookUpdated();
-    emit cookbookChanged();
+    enqueue(Select, n, true, [this, n](const Done& done) { startSelect(n, false, done); });
     return true;
 }
 
@@ -200,32 +175,245 @@ bool CookbookManagerImplementation::deleteCookbook(const QString& name)
     const QString n = name.simplified();
     if (!CookbookFiles::isBareName(n))
         return false;
-    waitForSaves();
-    for (const QString& path : {join(m_storageFolder, n), join(m_workingFolder, n)}) {
-        QFile::remove(path);
-        // A left-over would otherwise bring the cookbook back.
-        QFile::remove(path + QStringLiteral(".tmp"));
-    }
-    const bool current = n == m_selectedName || (!m_currentFile.isEmpty() && QFileInfo(m_currentFile).fileName() == n);
-    if (!current)
-        return true;
+    enqueue(Delete, n, true, [this, n](const Done& done) { startDelete(n, done); });
+    return true;
+}
 
-    // The deleted recipes must not come back with the next save.
-    m_cookbook->clear();
-    m_cookbook->setName(QString());
-    m_currentFile.clear();
-    m_selectedName.clear();
+void CookbookManagerImplementation::startLoad(const QString& name, const Done& done)
+{
+    struct Result
+    {
+        bool loaded = false;
+        Cookbook cookbook;
+        QSharedPointer<const CookbookSnapshot> snapshot;
+    };
+    auto result = QSharedPointer<Result>::create();
+    const QString path = join(m_workingFolder, name);
+    const QString backup = CookbookFiles::timestampedPath(join(m_storageFolder, name));
+    inBackground(
+        [result, path, backup] {
+            if (!CookbookFiles::recoverTemporary(path))
+                return;
+            result->loaded = CookbookFiles::readerWriterFor(path)->importCookbook(path, &result->cookbook);
+            // An unreadable working copy is kept aside, never saved over;
+            // the stored copy of the cookbook takes its place.
+            if (!result->loaded)
+                Filesystem::rename(path, backup);
+            else
+                result->snapshot = CookbookSnapshot::take(result->cookbook, {});
+        },
+        [this, result, name, path, done] {
+            if (!result->loaded) {
+                startSelect(name, false, done);
+                return;
+            }
+            takeOver(result->cookbook, result->snapshot, path, name);
+            emit cookbookChanged();
+            done(true);
+        });
+}
+
+void CookbookManagerImplementation::startSelect(const QString& n, bool force, const Done& done)
+{
+    if (!force && n == m_selectedName) {
+        done(true);
+        return;
+    }
+    const QString stored = join(m_storageFolder, n);
+    const QString working = join(m_workingFolder, n);
+    const QString incoming = working + QStringLiteral(".tmp");
+    struct Result
+    {
+        bool stored = false;
+        bool read = false;
+        Cookbook cookbook;
+        QSharedPointer<const CookbookSnapshot> snapshot;
+    };
+    auto result = QSharedPointer<Result>::create();
+    // Copied and read completely before anything is moved, so a failure
+    // leaves every file and the cookbook in memory as they were.
+    inBackground(
+        [result, stored, working, incoming] {
+            result->stored = CookbookFiles::recoverTemporary(stored);
+            if (!result->stored)
+                return;
+            QFile::remove(incoming);
+            result->read = QFile::copy(stored, incoming) && Filesystem::syncFile(incoming)
+                && CookbookFiles::readerWriterFor(working)->importCookbook(incoming, &result->cookbook);
+            if (!result->read)
+                QFile::remove(incoming);
+            else
+                result->snapshot = CookbookSnapshot::take(result->cookbook, {});
+        },
+        [this, result, n, stored, working, incoming, done] {
+            if (!result->stored) {
+                // Nothing stored under that name yet: the current cookbook is
+                // stored under it; the current cookbook, its file and the
+                // setting stay.
+                m_selectedName = n;
+                CookbookImageManager::get().getDefaultGroupImage();
+                CookbookImageManager::get().getDefaultRecipeImage();
+                saveCookbook(stored);
+                emit cookbookUpdated();
+                emit cookbookChanged();
+                done(true);
+                return;
+            }
+            if (!result->read) {
+                done(false);
+                return;
+            }
+            // Edits of the cookbook going out that waited for this are
+            // saved to its own file first.
+            const QString previous = m_currentFile;
+            if (!previous.isEmpty())
+                flushHeldSave(previous);
+            const bool another = n != m_selectedName;
+            takeOver(result->cookbook, result->snapshot, working, n);
+            storeName(QFileInfo(working).fileName());
+
+            // The files follow behind the saves of the cookbook going out: a
+            // working copy of the name left behind (or the current one, when
+            // it is read again) is kept as a backup, the copy read comes in,
+            // and the previous working copy goes back to the storage folder.
+            const bool putBack = !previous.isEmpty() && previous != working && isInWorkingFolder(previous);
+            const QString back = join(m_storageFolder, QFileInfo(previous).fileName());
+            inBackground(
+                [stored, working, incoming, previous, putBack, back] {
+                    if (QFileInfo::exists(working) && !Filesystem::rename(working, CookbookFiles::timestampedPath(stored)))
+                        std::fprintf(stderr, "cookbook: %s could not be kept as a backup\n", qPrintable(working));
+                    if (!Filesystem::rename(incoming, working))
+                        std::fprintf(stderr, "cookbook: %s could not be put in place\n", qPrintable(working));
+                    if (putBack && QFileInfo(previous).isFile() && !Filesystem::rename(previous, back))
+                        std::fprintf(stderr, "cookbook: %s could not go back to %s\n", qPrintable(previous), qPrintable(back));
+                },
+                [] {});
+            emit cookbookChanged();
+            if (another) {
+                emit cookbookUpdated();
+                emit cookbookChanged();
+            }
+            done(true);
+        });
+}
+
+void CookbookManagerImplementation::startCreate(const QString& n, const Done& done)
+{
+    const QString stored = join(m_storageFolder, n);
+    const QString working = join(m_workingFolder, n);
+    auto written = QSharedPointer<bool>::create(false);
+    inBackground(
+        [written, stored, working] {
+            // An existing cookbook is never emptied by creating one of its
+            // name.
+            if (CookbookFiles::recoverTemporary(stored) || QFileInfo::exists(working))
+                return;
+            Cookbook empty;
+            *written = CookbookFiles::writeAtomically(stored, &empty);
+        },
+        [this, written, n, done] {
+            if (*written)
+                startSelect(n, true, done);
+            else
+                done(false);
+        });
+}
+
+void CookbookManagerImplementation::startDelete(const QString& n, const Done& done)
+{
+    const bool current = n == m_selectedName || (!m_currentFile.isEmpty() && QFileInfo(m_currentFile).fileName() == n);
+    if (current) {
+        // The deleted recipes must not come back with the next save.
+        m_cookbook->clear();
+        m_cookbook->setName(QString());
+        m_snapshot.clear();
+        m_currentFile.clear();
+        m_selectedName.clear();
+        m_heldSave = false;
+    }
+    const QStringList paths{join(m_storageFolder, n), join(m_workingFolder, n)};
     const QString fallback = join(m_storageFolder, defaultCookbook);
-    Cookbook empty;
-    if ((CookbookFiles::recoverTemporary(fallback) || CookbookFiles::writeAtomically(fallback, &empty))
-        && select(defaultCookbook, true))
-        return true;
-    // Saves go to the default working file from now on.
-    m_selectedName = defaultCookbook;
-    storeName(defaultCookbook);
-    emit cookbookUpdated();
-    emit cookbookChanged();
-    return false;
+    auto fallbackReady = QSharedPointer<bool>::create(false);
+    inBackground(
+        [paths, current, fallback, fallbackReady] {
+            for (const QString& path : paths) {
+                QFile::remove(path);
+                // A left-over would otherwise bring the cookbook back.
+                QFile::remove(path + QStringLiteral(".tmp"));
+            }
+            if (!current)
+                return;
+            Cookbook empty;
+            *fallbackReady = CookbookFiles::recoverTemporary(fallback) || CookbookFiles::writeAtomically(fallback, &empty);
+        },
+        [this, current, fallbackReady, done] {
+            if (!current) {
+                done(true);
+                return;
+            }
+            if (*fallbackReady) {
+                startSelect(defaultCookbook, true, done);
+                return;
+            }
+            // Saves go to the default working file from now on.
+            m_selectedName = defaultCookbook;
+            storeName(defaultCookbook);
+            emit cookbookUpdated();
+            emit cookbookChanged();
+            done(false);
+        });
+}
+
+void CookbookManagerImplementation::startUpdate(const Done& done)
+{
+    auto updater = QSharedPointer<CookbookUpdater>::create(updateFolder, *this);
+    if (!updater->isUpdateAvailable()) {
+        done(true);
+        return;
+    }
+    auto applied = QSharedPointer<bool>::create(false);
+    inBackground([updater, applied] { *applied = updater->processUpdate(); },
+                 [this, updater, applied, done] {
+                     auto announce = [this, done, updater](bool ok) {
+                         if (ok) {
+                             emit cookbookUpdated();
+                             emit cookbookChanged();
+                         }
+                         emit fileOperationFinished(Update, updater->getUpdateFileName(), ok);
+                         done(ok);
+                     };
+                     if (!*applied) {
+                         announce(false);
+                         return;
+                     }
+                     if (!updater->isMerge()) {
+                         const QString name = updater->getCookbookName();
+                         startSelect(name, name == m_selectedName, announce);
+                         return;
+                     }
+                     // The merged file is written; the cookbook in memory
+                     // gets the same merge, edits made meanwhile included.
+                     m_cookbook->merge(updater->getUpdateCookbook(), Cookbook::MergeReplaceDiffering);
+                     m_currentFile = getCurrentCookbookFilePath();
+                     m_cookbook->setName(m_currentFile);
+                     emit cookbookChanged();
+                     announce(true);
+                 });
+}
+
+// ---------------------------------------------------------------- in memory
+
+void CookbookManagerImplementation::takeOver(Cookbook& read, const QSharedPointer<const CookbookSnapshot>& snapshot,
+                                             const QString& file, const QString& name)
+{
+    m_cookbook->swap(read);
+    // The cookbook going out ends here, on this thread.
+    read.clear();
+    m_cookbook->setName(file);
+    // Taken beside the read: the first save afterwards copies nothing.
+    m_snapshot = snapshot;
+    m_currentFile = file;
+    m_selectedName = name;
 }
 
 bool CookbookManagerImplementation::loadCookbook(const QString& path)
@@ -238,12 +426,24 @@ bool CookbookManagerImplementation::loadCookbook(const QString& path)
         return false;
     m_cookbook->swap(loaded);
     m_cookbook->setName(path);
+    m_snapshot.clear();
     emit cookbookChanged();
     m_currentFile = path;
     return true;
 }
 
 void CookbookManagerImplementation::saveCookbook(const QString& path)
+{
+    // The current cookbook may be replaced by the operation running: its
+    // save waits for the operation, so it reaches the right file.
+    if (m_operationRunning && (path.isEmpty() || path == m_currentFile)) {
+        m_heldSave = true;
+        return;
+    }
+    writeInBackground(path);
+}
+
+void CookbookManagerImplementation::writeInBackground(const QString& path)
 {
     QString target = path.isEmpty() ? m_currentFile : path;
     if (target.isEmpty()) {
@@ -259,26 +459,44 @@ void CookbookManagerImplementation::saveCookbook(const QString& path)
         emit cookbookSaveFailed(target);
         return;
     }
-    // The only work on this thread: the background task gets its own copy
-    // (pictures shared, read only) and never touches the current cookbook.
-    QSharedPointer<Cookbook> copy = QSharedPointer<Cookbook>::create(*m_cookbook);
-    auto* task = new AsyncReturnTask([copy, target] { return CookbookFiles::writeAtomically(target, copy.data()); });
-    connect(task, &AsyncReturnTask::finished, this, [this, target] {
-        --m_pendingSaves;
-        emit cookbookSaved(target);
-    });
-    connect(task, &AsyncReturnTask::failed, this, [this, target] {
-        --m_pendingSaves;
-        emit cookbookSaveFailed(target);
-    });
-    ++m_pendingSaves;
-    task->start(thread);
+    // The only work on this thread: a snapshot that shares every recipe
+    // unchanged since the last save; the background task makes its own
+    // cookbook of it and never touches the current one.
+    const QSharedPointer<const CookbookSnapshot> snapshot = CookbookSnapshot::take(*m_cookbook, m_snapshot);
+    m_snapshot = snapshot;
+    auto written = QSharedPointer<bool>::create(false);
+    inBackground(
+        [snapshot, target, written] {
+            Cookbook copy;
+            snapshot->copyTo(copy);
+            *written = CookbookFiles::writeAtomically(target, &copy);
+        },
+        [this, target, written] {
+            if (*written)
+                emit cookbookSaved(target);
+            else
+                emit cookbookSaveFailed(target);
+        });
+}
+
+void CookbookManagerImplementation::flushHeldSave(const QString& file)
+{
+    if (!m_heldSave)
+        return;
+    m_heldSave = false;
+    writeInBackground(file);
 }
 
 bool CookbookManagerImplementation::mergeCookbook(const QString& path)
 {
     Cookbook read;
     if (!CookbookFiles::readerWriterFor(path)->importCookbook(path, &read))
+        return false;
+    // Merged aside first: a result that can never be saved does not
+    // replace the current cookbook.
+    Cookbook merged(*m_cookbook);
+    merged.merge(&read, Cookbook::MergeReplaceDiffering);
+    if (!SQLiteCookbookImportExport::canStore(merged))
         return false;
     m_cookbook->merge(&read, Cookbook::MergeReplaceDiffering);
     asyncSave();
@@ -328,21 +546,6 @@ bool CookbookManagerImplementation::isFavoritesEmpty() const
 QString CookbookManagerImplementation::getFavoritesId() const
 {
     return Cookbook::favoritesID;
-}
-
-void CookbookManagerImplementation::waitForSaves()
-{
-    if (m_pendingSaves <= 0)
-        return;
-    QThread* thread = getBackgroundThread();
-    if (!thread || !thread->isRunning() || thread == QThread::currentThread())
-        return;
-    // Tasks run one after another: this one runs when the saves are done.
-    auto done = QSharedPointer<QSemaphore>::create();
-    auto* task = new AsyncTask([done] { done->release(); });
-    task->start(thread);
-    if (!done->tryAcquire(1, saveWaitMs))
-        fprintf(stderr, "cookbook: saves still running after %d ms\n", saveWaitMs);
 }
 
 bool CookbookManagerImplementation::isInWorkingFolder(const QString& path) const

@@ -2,10 +2,21 @@
 
 // The cookbook manager of the programs: the current cookbook in memory, its
 // working copy in "cookbook", every cookbook stored in "cookbooks".
+//
+// Nothing here waits for the disk on the GUI thread: saves, selections,
+// creations, deletions and the start-up update read and write their files on
+// the background thread, one after another in the order asked, and their
+// results are taken over on the GUI thread when they arrive.
 
 #include "cookbook/CookbookManager.h"
 
+#include <QSharedPointer>
 #include <QString>
+
+#include <deque>
+#include <functional>
+
+class CookbookSnapshot;
 
 class CookbookManagerImplementation : public CookbookManager
 {
@@ -19,6 +30,8 @@ public:
     explicit CookbookManagerImplementation(QObject* parent = nullptr);
     ~CookbookManagerImplementation() override;
 
+    // Loads the cookbook the setting names, then applies a waiting update;
+    // both finish later, on the background thread.
     void init() override;
 
     void setWorkingDirectory(const QString& folder) override;
@@ -26,8 +39,11 @@ public:
     bool createNewCookbook(const QString& name) override;
     bool selectCookbook(const QString& name) override;
     bool deleteCookbook(const QString& name) override;
+    // Reads on the calling thread.
     bool loadCookbook(const QString& path) override;
     void saveCookbook(const QString& path) override;
+    // Reads on the calling thread; a merged cookbook that could not be
+    // written is refused (false) and the current one stays.
     bool mergeCookbook(const QString& path) override;
     void asyncSave() override;
     void clearCookbook() override;
@@ -40,13 +56,42 @@ public:
     QString getWorkingDirectory() const override;
     QString getStorageDirectory() const override;
 
-    // Waits, bounded, until the saves started so far are on the disk, so
-    // that no file operation races a save of the same file.
-    void waitForSaves();
+    // Whether saves or file operations are still under way.
+    bool hasPendingWork() const;
 
 private:
+    using Done = std::function<void(bool ok)>;
+    struct Operation
+    {
+        FileOperation kind;
+        QString name;
+        bool reported;
+        std::function<void(const Done&)> run;
+    };
+
+    // File operations run one after another; each starts when the one
+    // before it has been taken over.
+    void enqueue(FileOperation kind, const QString& name, bool reported, std::function<void(const Done&)> run);
+    void runNextOperation();
+    // Runs the work on the background thread and then, on this thread, the
+    // continuation; without a running background thread only the latter.
+    void inBackground(std::function<void()> work, std::function<void()> then);
+
+    void startLoad(const QString& name, const Done& done);
     // force: also when the name is already the selected one.
-    bool select(const QString& name, bool force);
+    void startSelect(const QString& name, bool force, const Done& done);
+    void startCreate(const QString& name, const Done& done);
+    void startDelete(const QString& name, const Done& done);
+    void startUpdate(const Done& done);
+    // A cookbook read on the background thread becomes the current one.
+    void takeOver(Cookbook& read, const QSharedPointer<const CookbookSnapshot>& snapshot, const QString& file,
+                  const QString& name);
+    // The save itself: a snapshot taken here, written there.
+    void writeInBackground(const QString& path);
+    // A save of the current cookbook held back while an operation ran is
+    // made now, to the given file (the current one when empty).
+    void flushHeldSave(const QString& file = QString());
+
     bool isInWorkingFolder(const QString& path) const;
     void storeName(const QString& fileName);
 
@@ -55,5 +100,11 @@ private:
     QString m_selectedName;
     QString m_currentFile;
     Cookbook* m_cookbook;
-    int m_pendingSaves = 0;
+    // The last snapshot handed to a save; its unchanged recipes are shared
+    // with the next one.
+    QSharedPointer<const CookbookSnapshot> m_snapshot;
+    std::deque<Operation> m_operations;
+    bool m_operationRunning = false;
+    bool m_heldSave = false;
+    int m_pending = 0;
 };

@@ -5,6 +5,7 @@
 #include "cookbook/AllProductGroupsModel.h"
 #include "cookbook/AllRecipesModel.h"
 #include "cookbook/Cookbook.h"
+#include "cookbook/CookbookFiles.h"
 #include "cookbook/CookbookImageManager.h"
 #include "cookbook/CookbookImagesModel.h"
 #include "cookbook/CookbookManager.h"
@@ -27,12 +28,10 @@ namespace {
 enum Event { Back = 0, Edit = 1, Sort = 2 };
 
 // A cookbook file name from the settings page: a bare name in the storage
-// folder, never a path.
+// folder, never a path, that the file system takes.
 bool isBareFileName(const QString& name)
 {
-    const QString simple = name.simplified();
-    return !simple.isEmpty() && !simple.startsWith(QLatin1Char('.')) && !simple.contains(QLatin1Char('/'))
-        && !simple.contains(QLatin1Char('\\')) && !simple.contains(QChar(0));
+    return CookbookFiles::isBareName(name.simplified()) && !name.contains(QLatin1Char('\\'));
 }
 
 void refuse(const char* what, const QString& value)
@@ -69,6 +68,8 @@ public:
     void setState(int newStatus);
     bool processEvent(int event);
 
+    // The list status each tab shows; ShowNothing for no tab.
+    static int listOfTab(int tab);
     void tabReaction(int tab);
     void itemClick(const QString& id, int index);
     void sortFinished();
@@ -281,9 +282,11 @@ void CookbookViewController::Impl::buildStates()
                                             setSelection(savedItemId);
                                             setState(previousStatus);
                                         }}}};
+    // Without a group selected (after a rename or a delete) Back shows the
+    // list of the tab that is lit, never another one under it.
     states[ShowEditSelectedItem] = {{}, {}, {{Back, [this] {
                                                   setState(groupById(selectedItemId) ? ShowProductGroups
-                                                                                     : ShowAllRecipes);
+                                                                                     : listOfTab(selectedTab));
                                               }}}};
     states[ShowEditSelectedItemAllRecipes] = {{}, {}, {{Back, show(ShowAllRecipes)}}};
 }
@@ -315,25 +318,29 @@ bool CookbookViewController::Impl::processEvent(int event)
     return true;
 }
 
+int CookbookViewController::Impl::listOfTab(int tab)
+{
+    switch (tab) {
+    case 0:
+        return ShowFavorites;
+    case 1:
+        return ShowProductGroups;
+    case 2:
+        return ShowAllRecipes;
+    default:
+        return ShowNothing;
+    }
+}
+
 void CookbookViewController::Impl::tabReaction(int tab)
 {
     if (tab != selectedTab) {
         selectedTab = tab;
         emit q->tabChanged();
     }
-    switch (tab) {
-    case 0:
-        setState(ShowFavorites);
-        break;
-    case 1:
-        setState(ShowProductGroups);
-        break;
-    case 2:
-        setState(ShowAllRecipes);
-        break;
-    default:
-        break;
-    }
+    const int list = listOfTab(tab);
+    if (list != ShowNothing)
+        setState(list);
 }
 
 void CookbookViewController::Impl::itemClick(const QString& id, int index)
@@ -516,6 +523,8 @@ CookbookViewController::CookbookViewController(CookbookManager& cookbookManager,
 
     CookbookManager* manager = &cookbookManager;
     connect(manager, &CookbookManager::cookbookChanged, this, [this] { d->cookbookRefresh(); });
+    connect(manager, &CookbookManager::fileOperationFinished, this,
+            [this](CookbookManager::FileOperation, const QString&, bool ok) { emit cookbookFileOperationFinished(ok); });
     connect(this, &CookbookViewController::tabSelected, this, [this](int tab) { d->tabReaction(tab); });
     connect(this, &CookbookViewController::itemClicked, this,
             [this](const QString& id, int index) { d->itemClick(id, index); });

@@ -103,6 +103,9 @@ signals:
     void searchFilterChanged();
     void filterModelChanged();
     void tabChanged();
+    // A selection, creation or deletion of a cookbook file has finished
+    // (they run behind the saves): the file lists are to be read again.
+    void cookbookFileOperationFinished(bool ok);
     // For the recipe editor's pages; the main program connects nothing.
     void usbImagesRequested(QString recipeName);
 

@@ -32,10 +32,6 @@ private:
 
 } // namespace
 
-const QString ProtectedCookbookImportExport::keySettingsGroup = QStringLiteral("cookbook");
-const QString ProtectedCookbookImportExport::keySettingsName = QStringLiteral("protectedKey");
-const QString ProtectedCookbookImportExport::defaultKey = QString();
-
 ProtectedCookbookImportExport::ProtectedCookbookImportExport(const QString& key)
     : m_key(key)
 {

@@ -10,17 +10,12 @@
 class ProtectedCookbookImportExport : public SQLiteCookbookImportExport
 {
 public:
-    // Where whoever builds the format finds the key to use when nobody types
-    // one: settings group "cookbook", value "protectedKey". Its default is
-    // the empty key text (key number 0), the key of files written so far.
-    static const QString keySettingsGroup;
-    static const QString keySettingsName;
-    static const QString defaultKey;
-
     // Enciphered blocks of the body: each starts the cipher's chaining afresh.
     static constexpr int blockSize = 256;
 
-    explicit ProtectedCookbookImportExport(const QString& key = defaultKey);
+    // Without a key the key text is empty (key number 0), as in the main
+    // program, which never sets one.
+    explicit ProtectedCookbookImportExport(const QString& key = QString());
     ~ProtectedCookbookImportExport() override;
 
     void setKey(const QString& key) { m_key = key; }

@@ -133,10 +133,7 @@ bool Q7CookbookImportExport::importCookbook(const QString& path, Cookbook* cookb
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    // A step file is whole records; anything else is a damaged file.
-    if (file.size() % Q7Step::recordSize != 0)
-        return false;
-
+    // A last record cut short is ignored (readStep stops at it).
     // First pass: check everything, so a bad file adds nothing.
     QSet<int> newPrograms;
     Q7Step step;

@@ -20,9 +20,10 @@ public:
 
     ~Q7CookbookImportExport() override;
 
-    // All or nothing: the file is checked whole (complete records, program
-    // numbers, step indices, algorithm codes, room in the cookbook) before
-    // the first step is added. An empty file gives no recipes and true.
+    // All or nothing: the file is checked whole (program numbers, step
+    // indices, algorithm codes, room in the cookbook) before the first step
+    // is added. An empty file gives no recipes and true; a last record cut
+    // short is ignored.
     bool importCookbook(const QString& path, Cookbook* cookbook) override;
     // Recipes the step file cannot hold (ten steps or more, algorithms or
     // messages it lacks) are left out but use up their program number.

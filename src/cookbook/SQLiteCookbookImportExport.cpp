@@ -12,6 +12,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cstdio>
@@ -101,9 +104,17 @@ void SQLiteCookbookImportExport::resetCallState()
     m_savedPreheatIds.clear();
     m_savedStepIds.clear();
     m_stepsByRecipe.clear();
+    m_stepsBeyond.clear();
     m_messages.clear();
+    m_autoStarts.clear();
+    m_preheats.clear();
     m_entriesByGroup.clear();
+    m_entriesMissing.clear();
+    m_entriesBeyond.clear();
     m_recipesById.clear();
+    m_path.clear();
+    m_odd = 0;
+    m_reportedProblems = 0;
 }
 
 int SQLiteCookbookImportExport::getOldAlgo(int algo) const
@@ -134,6 +145,22 @@ int SQLiteCookbookImportExport::getNewAlgo(int code) const
     }
 }
 
+bool SQLiteCookbookImportExport::canStore(const Cookbook& cookbook)
+{
+    const SQLiteCookbookImportExport codes;
+    try {
+        for (const Recipe* recipe : cookbook.getAllRecipes()) {
+            for (const auto& step : recipe->getAllSteps())
+                codes.getOldAlgo(step->getAlgo());
+            if (recipe->hasPreheat())
+                codes.getOldAlgo(recipe->getPreheat()->getAlgo());
+        }
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+    return true;
+}
+
 bool SQLiteCookbookImportExport::openDB(const QString& path, bool readOnly)
 {
     // The connection is named after the path; the counter keeps two calls
@@ -149,6 +176,8 @@ bool SQLiteCookbookImportExport::openDB(const QString& path, bool readOnly)
 
 void SQLiteCookbookImportExport::closeDB()
 {
+    m_imageQuery.reset();
+    m_limit.detach();
     const QString name = m_db.connectionName();
     m_db.close();
     m_db = QSqlDatabase();
@@ -169,6 +198,7 @@ bool SQLiteCookbookImportExport::exportCookbook(const QString& path, Cookbook* c
     resetCallState();
     if (!cookbook)
         return false;
+    m_path = path;
     // Written beside the file and renamed over it only when complete, so a
     // failure at any point leaves the previous file as it was.
     const QString tmp = path + QStringLiteral(".tmp");
@@ -212,16 +242,27 @@ bool SQLiteCookbookImportExport::exportCookbook(const QString& path, Cookbook* c
     }
     if (!ok) {
         QFile::remove(tmp);
-        for (const QString& problem : qAsConst(m_problems))
-            fprintf(stderr, "cookbook save %s: %s\n", qPrintable(path), qPrintable(problem));
+        for (int i = m_reportedProblems; i < m_problems.size(); ++i)
+            fprintf(stderr, "cookbook save %s: %s\n", qPrintable(path), qPrintable(m_problems.at(i)));
     }
     return ok;
 }
 
-void SQLiteCookbookImportExport::execInsert(QSqlQuery& query, const char* what)
+bool SQLiteCookbookImportExport::execInsert(QSqlQuery& query, const char* what)
 {
-    if (!query.exec())
-        throw SaveAborted(QStringLiteral("Cannot write %1: %2").arg(QLatin1String(what), query.lastError().text()).toStdString());
+    if (query.exec())
+        return true;
+    const QSqlError error = query.lastError();
+    // A row the file's keys refuse (two recipes whose ids became equal, for
+    // instance) is left out and the rest is saved; anything else means the
+    // file cannot be written and the save is abandoned.
+    if ((error.nativeErrorCode().toInt() & 0xff) != SQLITE_CONSTRAINT)
+        throw SaveAborted(QStringLiteral("Cannot write %1: %2").arg(QLatin1String(what), error.text()).toStdString());
+    const QString problem = QStringLiteral("%1 left out: %2").arg(QLatin1String(what), error.text());
+    addProblem(problem);
+    fprintf(stderr, "cookbook save %s: %s\n", qPrintable(m_path), qPrintable(problem));
+    ++m_reportedProblems;
+    return false;
 }
 
 void SQLiteCookbookImportExport::createTables()
@@ -277,8 +318,10 @@ void SQLiteCookbookImportExport::saveRecipes(const Cookbook* cookbook)
         } else {
             query.bindValue(QStringLiteral(":id_preheat"), QStringLiteral(""));
         }
-        execInsert(query, "a recipe");
-        saveRecipeSteps(recipe);
+        // The steps of a recipe left out would join the recipe whose id it
+        // shares.
+        if (execInsert(query, "a recipe"))
+            saveRecipeSteps(recipe);
     }
 }
 
@@ -354,6 +397,12 @@ QString SQLiteCookbookImportExport::saveImage(const QSharedPointer<RecipeImage>&
     // The bytes are unique in the table: a picture identical to one written
     // under another id is referred to by that id instead of being lost.
     const QByteArray bytes = image->getRawImageData();
+    if (bytes.isEmpty()) {
+        // A picture that cannot be decoded is not stored; the recipe or
+        // group then gets the default picture when the file is read.
+        m_storedImageIds.insert(id, QString());
+        return QString();
+    }
     const auto same = m_savedImageBytes.constFind(bytes);
     if (same != m_savedImageBytes.cend()) {
         m_storedImageIds.insert(id, same.value());
@@ -364,7 +413,10 @@ QString SQLiteCookbookImportExport::saveImage(const QSharedPointer<RecipeImage>&
     query.bindValue(QStringLiteral(":name"), image->getName());
     query.bindValue(QStringLiteral(":type"), image->getType());
     query.bindValue(QStringLiteral(":blob"), bytes);
-    execInsert(query, "a picture");
+    if (!execInsert(query, "a picture")) {
+        m_storedImageIds.insert(id, QString());
+        return QString();
+    }
     m_storedImageIds.insert(id, id);
     m_savedImageBytes.insert(bytes, id);
     return id;
@@ -397,8 +449,10 @@ void SQLiteCookbookImportExport::saveProductGroups(const Cookbook* cookbook)
             query.bindValue(QStringLiteral(":img"), saveImage(group->getImage()));
         else
             query.bindValue(QStringLiteral(":img"), QVariant(QVariant::String));
-        execInsert(query, "a product group");
-        saveRecipesOfGroup(group);
+        // The entries of a group left out would join the group whose id it
+        // shares.
+        if (execInsert(query, "a product group"))
+            saveRecipesOfGroup(group);
     }
 }
 
@@ -430,6 +484,10 @@ void SQLiteCookbookImportExport::saveModelIds(const Cookbook* cookbook)
 // ---------------------------------------------------------------- import
 
 namespace {
+
+// The names of the format; a file may use them only for plain tables.
+const char* const formatTables[] = {"cbinfo", "info", "automaticrecipestart", "image", "message", "productgroup",
+                                    "productgroupentry", "recipe", "steps", "preheat", "modelid"};
 
 // INTEGER columns: NULL, text and values beyond int read as 0.
 int intValue(const QVariant& value, int* odd)
@@ -473,11 +531,64 @@ void execRead(QSqlQuery& query, const char* what)
         throw std::runtime_error(QStringLiteral("The %1 could not be read: %2").arg(QLatin1String(what), query.lastError().text()).toStdString());
 }
 
-// Stepping through rows stops early on a damaged page; that is a failure too.
+// Stepping through rows stops early on a damaged page (or when the reading
+// takes too long); that is a failure too.
 void endRead(const QSqlQuery& query, const char* what)
 {
     if (query.lastError().isValid())
         throw std::runtime_error(QStringLiteral("The %1 could not be read: %2").arg(QLatin1String(what), query.lastError().text()).toStdString());
+}
+
+} // namespace
+
+// The order of "order by position" (NULL first, then numbers, then the rest),
+// rows of equal position in the order the file holds them.
+SQLiteCookbookImportExport::Place SQLiteCookbookImportExport::placeOf(const QVariant& position, int sequence)
+{
+    Place place;
+    place.sequence = sequence;
+    if (position.isNull()) {
+        place.rank = 0;
+        return place;
+    }
+    bool number = false;
+    switch (position.type()) {
+    case QVariant::Int:
+    case QVariant::UInt:
+    case QVariant::LongLong:
+    case QVariant::ULongLong:
+    case QVariant::Double:
+        place.value = position.toDouble(&number);
+        break;
+    default:
+        break;
+    }
+    place.rank = number ? 1 : 2;
+    if (!number)
+        place.value = 0;
+    return place;
+}
+
+namespace {
+
+// Keeps the first `limit` rows by place, sorted: rows come in any order, and
+// only as many are held as the model takes. False when a row was left out
+// (the new one or one that it pushed beyond the limit).
+template <typename Row>
+bool keepFirst(QVector<Row>& rows, const Row& row, int limit)
+{
+    const auto at = std::upper_bound(rows.cbegin(), rows.cend(), row.place,
+                                     [](const auto& place, const Row& held) { return place < held.place; });
+    const int index = int(at - rows.cbegin());
+    if (rows.size() < limit) {
+        rows.insert(index, row);
+        return true;
+    }
+    if (index < rows.size()) {
+        rows.removeLast();
+        rows.insert(index, row);
+    }
+    return false;
 }
 
 } // namespace
@@ -487,6 +598,7 @@ bool SQLiteCookbookImportExport::importCookbook(const QString& path, Cookbook* c
     resetCallState();
     if (!cookbook)
         return false;
+    m_path = path;
     if (!QFileInfo(path).isFile()) {
         addProblem(QStringLiteral("No cookbook file at %1").arg(path));
         return false;
@@ -495,13 +607,19 @@ bool SQLiteCookbookImportExport::importCookbook(const QString& path, Cookbook* c
     bool ok = openDB(path, true);
     if (!ok)
         addProblem(QStringLiteral("Cannot open %1: %2").arg(path, m_db.lastError().text()));
-    else if (!(ok = hasQ8Info()))
+    else if (!(ok = m_limit.attach(m_db)))
+        addProblem(QStringLiteral("%1 is not opened by SQLite").arg(path));
+    // hasOnlyPlainTables says itself why it refuses a file.
+    else if ((ok = hasOnlyPlainTables()) && !(ok = hasQ8Info()))
         addProblem(QStringLiteral("%1 is not a cookbook (no version table)").arg(path));
 
     // Read into a private cookbook, so that a failure halfway through leaves
     // the caller's cookbook as it was.
     Cookbook loaded;
     if (ok) {
+        // One read transaction: the file is locked and checked for changes
+        // once, not at every statement.
+        const bool transaction = m_db.transaction();
         try {
             loadCookbook(&loaded);
         } catch (const std::exception& e) {
@@ -511,12 +629,18 @@ bool SQLiteCookbookImportExport::importCookbook(const QString& path, Cookbook* c
             addProblem(QStringLiteral("Unknown failure while reading"));
             ok = false;
         }
+        if (transaction)
+            m_db.rollback();
+    }
+    if (m_limit.exceeded()) {
+        addProblem(QStringLiteral("Reading stopped: the file asks for more work than any cookbook needs"));
+        ok = false;
     }
     closeDB();
-    m_stepsByRecipe.clear();
-    m_messages.clear();
-    m_entriesByGroup.clear();
-    m_recipesById.clear();
+    // The rows read are not kept beyond the call.
+    const QStringList problems = m_problems;
+    resetCallState();
+    m_problems = problems;
 
     if (ok) {
         loaded.fixDefaultImages();
@@ -546,6 +670,59 @@ bool SQLiteCookbookImportExport::importCookbook(const QString& path, Cookbook* c
     for (const QString& problem : qAsConst(m_problems))
         fprintf(stderr, "cookbook %s: %s\n", qPrintable(path), qPrintable(problem));
     return ok;
+}
+
+bool SQLiteCookbookImportExport::hasOnlyPlainTables()
+{
+    // A view or a virtual table under one of the format's names, or a column
+    // computed on reading, could make a read run without end: such a file
+    // is no cookbook.
+    QStringList names;
+    for (const char* name : formatTables)
+        names << QStringLiteral("'%1'").arg(QLatin1String(name));
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("select type, name, sql from sqlite_master where lower(name) in (%1)")
+                        .arg(names.join(QLatin1Char(','))))) {
+        addProblem(QStringLiteral("%1 is not a cookbook: %2").arg(m_path, query.lastError().text()));
+        return false;
+    }
+    QStringList tables;
+    while (query.next()) {
+        const QString type = query.value(0).toString();
+        const QString name = query.value(1).toString();
+        const bool isVirtual = query.value(2).toString().simplified().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive);
+        if (type != QLatin1String("table") || isVirtual) {
+            addProblem(QStringLiteral("%1 is a %2, not a plain table").arg(name, isVirtual ? QStringLiteral("virtual table") : type));
+            return false;
+        }
+        tables << name;
+    }
+    if (query.lastError().isValid()) {
+        addProblem(QStringLiteral("%1 is not a cookbook: %2").arg(m_path, query.lastError().text()));
+        return false;
+    }
+    for (const QString& table : qAsConst(tables)) {
+        // The name comes from the file: quoted as an identifier.
+        QString quoted = table;
+        quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        if (!query.exec(QStringLiteral("PRAGMA table_xinfo(\"%1\")").arg(quoted))) {
+            addProblem(QStringLiteral("The table %1 cannot be read: %2").arg(table, query.lastError().text()));
+            return false;
+        }
+        while (query.next()) {
+            // Hidden 2: a generated column computed whenever it is read.
+            if (query.value(6).toInt() == 2) {
+                addProblem(QStringLiteral("The column %1.%2 is computed on reading").arg(table, query.value(1).toString()));
+                return false;
+            }
+        }
+        if (query.lastError().isValid()) {
+            addProblem(QStringLiteral("The table %1 cannot be read: %2").arg(table, query.lastError().text()));
+            return false;
+        }
+    }
+    return true;
 }
 
 bool SQLiteCookbookImportExport::hasTable(const QString& table, bool required)
@@ -584,9 +761,13 @@ QString SQLiteCookbookImportExport::column(const QString& table, const QString& 
     return QStringLiteral("NULL");
 }
 
+// Rows are read up to the limits of the model (399 recipes, 20 steps each,
+// 199 groups of 399 entries) and no further; only what those rows refer to
+// is kept. Steps, messages and group entries are read in one pass each and
+// handed out from memory: per-recipe queries would scan the tables once per
+// recipe.
 void SQLiteCookbookImportExport::loadCookbook(Cookbook* cookbook)
 {
-    int odd = 0;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (query.exec(QStringLiteral("select versionnumber from CbInfo")) && query.next())
@@ -597,67 +778,10 @@ void SQLiteCookbookImportExport::loadCookbook(Cookbook* cookbook)
         if (query.exec(sql) && query.next())
             cookbook->setUserVersion(query.value(0).toString());
     }
+    query.finish();
 
-    // Steps, messages and group entries are read in one pass each and
-    // handed out from memory: per-recipe queries would scan the tables once
-    // per recipe.
-    const QString M = QStringLiteral("Message");
-    if (hasTable(M)) {
-        const QString sql = QStringLiteral("select %1, %2, %3 from Message")
-                                .arg(column(M, QStringLiteral("id_message")), column(M, QStringLiteral("text")),
-                                     column(M, QStringLiteral("action")));
-        execRead(query, sql, "messages");
-        while (query.next()) {
-            const QString id = idText(query.value(0));
-            if (!m_messages.contains(id))
-                m_messages.insert(id, MessageRow{query.value(1).toString(), intValue(query.value(2), &odd)});
-        }
-        endRead(query, "messages");
-    }
-    const QString S = QStringLiteral("Steps");
-    if (hasTable(S)) {
-        const QString sql = QStringLiteral("select %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11 from Steps order by %12 asc, rowid asc")
-                                .arg(column(S, QStringLiteral("id_step")), column(S, QStringLiteral("id_recipe")),
-                                     column(S, QStringLiteral("id_message")), column(S, QStringLiteral("cookingalgorithm")),
-                                     column(S, QStringLiteral("temperature")), column(S, QStringLiteral("time")),
-                                     column(S, QStringLiteral("coretemperature")), column(S, QStringLiteral("humidificationsettings")),
-                                     column(S, QStringLiteral("fanspeed")))
-                                .arg(column(S, QStringLiteral("extras")), column(S, QStringLiteral("addmoisture")),
-                                     column(S, QStringLiteral("position")));
-        execRead(query, sql, "steps");
-        while (query.next()) {
-            StepRow row;
-            row.id = idText(query.value(0));
-            row.messageId = idText(query.value(2));
-            // A missing algorithm is no valid code either.
-            row.algoCode = query.value(3).isNull() ? -1 : intValue(query.value(3), &odd);
-            row.temperature = intValue(query.value(4), &odd);
-            row.time = intValue(query.value(5), &odd);
-            row.ctc = intValue(query.value(6), &odd);
-            row.humidification = intValue(query.value(7), &odd);
-            row.fanSpeed = intValue(query.value(8), &odd);
-            row.extras = intValue(query.value(9), &odd);
-            row.addMoisture = intValue(query.value(10), &odd);
-            m_stepsByRecipe[idText(query.value(1))].append(row);
-        }
-        endRead(query, "steps");
-    }
-    const QString E = QStringLiteral("ProductGroupEntry");
-    if (hasTable(E)) {
-        const QString sql = QStringLiteral("select %1, %2, %3, %4 from productgroupentry order by %5 asc, rowid asc")
-                                .arg(column(E, QStringLiteral("id_recipe")), column(E, QStringLiteral("id_productGroup")),
-                                     column(E, QStringLiteral("trays")), column(E, QStringLiteral("usergroup")),
-                                     column(E, QStringLiteral("position")));
-        execRead(query, sql, "group entries");
-        while (query.next()) {
-            EntryRow row{idText(query.value(0)), intValue(query.value(2), &odd), intValue(query.value(3), &odd)};
-            m_entriesByGroup[idText(query.value(1))].append(row);
-        }
-        endRead(query, "group entries");
-    }
-
+    QVector<RecipeRow> recipes;
     const QString R = QStringLiteral("Recipe");
-    int refusedRecipes = 0;
     if (hasTable(R)) {
         const QString sql = QStringLiteral("select %1, %2, %3, %4, %5, %6, %7, %8 from Recipe ORDER BY %3 COLLATE NOCASE ASC")
                                 .arg(column(R, QStringLiteral("id_recipe")), column(R, QStringLiteral("id_preheat")),
@@ -666,42 +790,137 @@ void SQLiteCookbookImportExport::loadCookbook(Cookbook* cookbook)
                                      column(R, QStringLiteral("ovensize")), column(R, QStringLiteral("extrafunctions")));
         execRead(query, sql, "recipes");
         while (query.next()) {
-            if (cookbook->getAllRecipes().size() >= Cookbook::maxRecipes) {
-                ++refusedRecipes;
-                continue;
+            if (recipes.size() >= Cookbook::maxRecipes) {
+                addProblem(QStringLiteral("Recipes beyond the limit of %1 were not loaded").arg(Cookbook::maxRecipes));
+                break;
             }
-            std::unique_ptr<Recipe> recipe(new Recipe);
-            recipe->setID(idText(query.value(0)));
-            recipe->setName(query.value(2).toString());
-            recipe->setType(intValue(query.value(5), &odd));
-            recipe->setOvenSize(intValue(query.value(6), &odd));
-            recipe->setExtraFunctions(intValue(query.value(7), &odd));
-            loadRecipeSteps(recipe.get());
-            loadRecipeAutostart(recipe.get(), idText(query.value(4)));
-            loadRecipeImage(recipe.get(), idText(query.value(3)));
-            loadRecipePreheat(recipe.get(), idText(query.value(1)));
-            if (cookbook->addRecipe(recipe.get()))
-                recipe.release();
+            RecipeRow row;
+            row.id = idText(query.value(0));
+            row.preheatId = idText(query.value(1));
+            row.name = query.value(2).toString();
+            row.imageId = idText(query.value(3));
+            row.autoStartId = idText(query.value(4));
+            row.type = intValue(query.value(5), &m_odd);
+            row.ovenSize = intValue(query.value(6), &m_odd);
+            row.extraFunctions = intValue(query.value(7), &m_odd);
+            recipes.append(row);
+            m_stepsByRecipe.insert(row.id, {});
+            if (!row.autoStartId.isEmpty())
+                m_autoStarts.insert(row.autoStartId, AutoStartRow());
+            if (!row.preheatId.isEmpty())
+                m_preheats.insert(row.preheatId, PreheatRow());
         }
         endRead(query, "recipes");
+        query.finish();
     }
-    if (refusedRecipes)
-        addProblem(QStringLiteral("%1 recipes beyond the limit of %2 were not loaded").arg(refusedRecipes).arg(Cookbook::maxRecipes));
 
+    readSteps();
+    readMessages();
+    readAutoStarts();
+    readPreheats();
+
+    for (const RecipeRow& row : qAsConst(recipes)) {
+        std::unique_ptr<Recipe> recipe(new Recipe);
+        recipe->setID(row.id);
+        recipe->setName(row.name);
+        recipe->setType(row.type);
+        recipe->setOvenSize(row.ovenSize);
+        recipe->setExtraFunctions(row.extraFunctions);
+        loadRecipeSteps(recipe.get());
+        loadRecipeAutostart(recipe.get(), row.autoStartId);
+        loadRecipeImage(recipe.get(), row.imageId);
+        loadRecipePreheat(recipe.get(), row.preheatId);
+        if (cookbook->addRecipe(recipe.get()))
+            recipe.release();
+    }
     for (Recipe* recipe : cookbook->getAllRecipes()) {
         if (!m_recipesById.contains(recipe->getID()))
             m_recipesById.insert(recipe->getID(), recipe);
     }
+
     loadProductGroups(cookbook);
     loadModelIds(cookbook);
-    if (odd)
-        addProblem(QStringLiteral("%1 values that are no integers were read as 0").arg(odd));
+    if (m_odd)
+        addProblem(QStringLiteral("%1 values that are no integers were read as 0").arg(m_odd));
+}
+
+void SQLiteCookbookImportExport::readSteps()
+{
+    const QString S = QStringLiteral("Steps");
+    if (!hasTable(S))
+        return;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    // In the order of the file: each recipe's steps are put in the order of
+    // their positions here, which costs far less than SQLite sorting the
+    // whole table.
+    const QString sql = QStringLiteral("select %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12 from Steps")
+                            .arg(column(S, QStringLiteral("id_step")), column(S, QStringLiteral("id_recipe")),
+                                 column(S, QStringLiteral("id_message")), column(S, QStringLiteral("cookingalgorithm")),
+                                 column(S, QStringLiteral("temperature")), column(S, QStringLiteral("time")),
+                                 column(S, QStringLiteral("coretemperature")), column(S, QStringLiteral("humidificationsettings")),
+                                 column(S, QStringLiteral("fanspeed")))
+                            .arg(column(S, QStringLiteral("extras")), column(S, QStringLiteral("addmoisture")),
+                                 column(S, QStringLiteral("position")));
+    execRead(query, sql, "steps");
+    int sequence = 0;
+    while (query.next()) {
+        // Only steps of the recipes read, and no more than a recipe takes.
+        const auto steps = m_stepsByRecipe.find(idText(query.value(1)));
+        if (steps == m_stepsByRecipe.end())
+            continue;
+        StepRow row;
+        row.place = placeOf(query.value(11), sequence++);
+        row.id = idText(query.value(0));
+        row.messageId = idText(query.value(2));
+        // A missing algorithm is no valid code either.
+        row.algoCode = query.value(3).isNull() ? -1 : intValue(query.value(3), &m_odd);
+        row.temperature = intValue(query.value(4), &m_odd);
+        row.time = intValue(query.value(5), &m_odd);
+        row.ctc = intValue(query.value(6), &m_odd);
+        row.humidification = intValue(query.value(7), &m_odd);
+        row.fanSpeed = intValue(query.value(8), &m_odd);
+        row.extras = intValue(query.value(9), &m_odd);
+        row.addMoisture = intValue(query.value(10), &m_odd);
+        if (!keepFirst(*steps, row, Recipe::maxSteps))
+            ++m_stepsBeyond[steps.key()];
+    }
+    endRead(query, "steps");
+    for (const QVector<StepRow>& steps : qAsConst(m_stepsByRecipe)) {
+        for (const StepRow& row : steps) {
+            if (!row.messageId.isEmpty())
+                m_messages.insert(row.messageId, MessageRow());
+        }
+    }
+}
+
+void SQLiteCookbookImportExport::readMessages()
+{
+    const QString M = QStringLiteral("Message");
+    if (m_messages.isEmpty() || !hasTable(M))
+        return;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    const QString sql = QStringLiteral("select %1, %2, %3 from Message")
+                            .arg(column(M, QStringLiteral("id_message")), column(M, QStringLiteral("text")),
+                                 column(M, QStringLiteral("action")));
+    execRead(query, sql, "messages");
+    // Only the messages of the steps read; the first row of an id counts.
+    int missing = m_messages.size();
+    while (missing > 0 && query.next()) {
+        const auto message = m_messages.find(idText(query.value(0)));
+        if (message == m_messages.end() || message->found)
+            continue;
+        *message = MessageRow{query.value(1).toString(), intValue(query.value(2), &m_odd), true};
+        --missing;
+    }
+    endRead(query, "messages");
 }
 
 void SQLiteCookbookImportExport::loadRecipeSteps(Recipe* recipe)
 {
     const QVector<StepRow> rows = m_stepsByRecipe.take(recipe->getID());
-    int refused = 0;
+    int refused = m_stepsBeyond.take(recipe->getID());
     for (const StepRow& row : rows) {
         auto step = QSharedPointer<Step>::create();
         step->setID(row.id);
@@ -730,33 +949,92 @@ void SQLiteCookbookImportExport::loadRecipeSteps(Recipe* recipe)
 void SQLiteCookbookImportExport::loadStepMessage(Step* step, const QString& id)
 {
     const auto it = m_messages.constFind(id);
-    if (it == m_messages.cend())
+    if (it == m_messages.cend() || !it->found)
         return;
     step->setMessageID(id);
     step->setMessage(it->text);
     step->setMessageAction(it->action);
 }
 
-void SQLiteCookbookImportExport::loadRecipeAutostart(Recipe* recipe, const QString& id)
+QSqlQuery& SQLiteCookbookImportExport::lookup(std::unique_ptr<QSqlQuery>& query, const QString& table,
+                                              const QStringList& columns)
 {
-    if (id.isEmpty() || !hasTable(QStringLiteral("AutomaticRecipeStart")))
-        return;
+    // One statement per table for the whole read, bound afresh per row.
+    if (!query) {
+        QStringList references;
+        for (const QString& name : columns)
+            references << column(table, name);
+        query.reset(new QSqlQuery(m_db));
+        query->setForwardOnly(true);
+        if (!query->prepare(QStringLiteral("select %1 from %2 where %3 == :id")
+                                .arg(references.join(QStringLiteral(", ")), table, references.first())))
+            throw std::runtime_error(QStringLiteral("The table %1 could not be read: %2").arg(table, query->lastError().text()).toStdString());
+    }
+    return *query;
+}
+
+void SQLiteCookbookImportExport::readAutoStarts()
+{
     const QString A = QStringLiteral("AutomaticRecipeStart");
+    if (m_autoStarts.isEmpty() || !hasTable(A))
+        return;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("select %1, %2, %3 from AutomaticRecipeStart where %1 == :id")
-                      .arg(column(A, QStringLiteral("id_automaticRecipeStart")), column(A, QStringLiteral("time")),
-                           column(A, QStringLiteral("day"))));
-    query.bindValue(QStringLiteral(":id"), id);
-    execRead(query, "automatic starts");
-    if (query.next()) {
-        int odd = 0;
-        auto* autoStart = new AutoStart;
-        autoStart->setID(idText(query.value(0)));
-        autoStart->setTime(query.value(1).toString());
-        autoStart->setDay(intValue(query.value(2), &odd));
-        recipe->setAutoStart(autoStart);
+    execRead(query,
+             QStringLiteral("select %1, %2, %3 from AutomaticRecipeStart")
+                 .arg(column(A, QStringLiteral("id_automaticRecipeStart")), column(A, QStringLiteral("time")),
+                      column(A, QStringLiteral("day"))),
+             "automatic starts");
+    // Only those of the recipes read; the first row of an id counts.
+    int missing = m_autoStarts.size();
+    while (missing > 0 && query.next()) {
+        const auto autoStart = m_autoStarts.find(idText(query.value(0)));
+        if (autoStart == m_autoStarts.end() || autoStart->found)
+            continue;
+        *autoStart = AutoStartRow{query.value(1).toString(), intValue(query.value(2), &m_odd), true};
+        --missing;
     }
+    endRead(query, "automatic starts");
+}
+
+void SQLiteCookbookImportExport::readPreheats()
+{
+    const QString P = QStringLiteral("Preheat");
+    if (m_preheats.isEmpty() || !hasTable(P))
+        return;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    execRead(query,
+             QStringLiteral("select %1, %2, %3, %4, %5 from Preheat")
+                 .arg(column(P, QStringLiteral("id_preheat")), column(P, QStringLiteral("cookingalgorithm")),
+                      column(P, QStringLiteral("holdingtime")), column(P, QStringLiteral("temperature")),
+                      column(P, QStringLiteral("tolerance"))),
+             "preheats");
+    int missing = m_preheats.size();
+    while (missing > 0 && query.next()) {
+        const auto preheat = m_preheats.find(idText(query.value(0)));
+        if (preheat == m_preheats.end() || preheat->found)
+            continue;
+        preheat->algoCode = query.value(1).isNull() ? -1 : intValue(query.value(1), &m_odd);
+        preheat->holdingTime = intValue(query.value(2), &m_odd);
+        preheat->temperature = intValue(query.value(3), &m_odd);
+        preheat->tolerance = intValue(query.value(4), &m_odd);
+        preheat->found = true;
+        --missing;
+    }
+    endRead(query, "preheats");
+}
+
+void SQLiteCookbookImportExport::loadRecipeAutostart(Recipe* recipe, const QString& id)
+{
+    const auto row = m_autoStarts.constFind(id);
+    if (id.isEmpty() || row == m_autoStarts.cend() || !row->found)
+        return;
+    auto* autoStart = new AutoStart;
+    autoStart->setID(id);
+    autoStart->setTime(row->time);
+    autoStart->setDay(row->day);
+    recipe->setAutoStart(autoStart);
 }
 
 void SQLiteCookbookImportExport::loadRecipeImage(Recipe* recipe, const QString& id)
@@ -779,21 +1057,20 @@ QSharedPointer<RecipeImage> SQLiteCookbookImportExport::loadImage(const QString&
     const QString I = QStringLiteral("Image");
     if (!hasTable(I))
         return {};
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("select %1, %2, %3, %4 from image where %1 == :id")
-                      .arg(column(I, QStringLiteral("id_image")), column(I, QStringLiteral("name")),
-                           column(I, QStringLiteral("type")), column(I, QStringLiteral("image"))));
+    QSqlQuery& query = lookup(m_imageQuery, I, {QStringLiteral("id_image"), QStringLiteral("name"), QStringLiteral("type"), QStringLiteral("image")});
     query.bindValue(QStringLiteral(":id"), id);
     execRead(query, "pictures");
-    if (!query.next())
+    if (!query.next()) {
+        query.finish();
         return {};
-    int odd = 0;
+    }
     auto image = QSharedPointer<RecipeImage>::create();
     image->setID(idText(query.value(0)));
     image->setName(query.value(1).toString());
-    image->setType(intValue(query.value(2), &odd));
-    if (!image->setImage(query.value(3).toByteArray())) {
+    image->setType(intValue(query.value(2), &m_odd));
+    const bool usable = image->setImage(query.value(3).toByteArray());
+    query.finish();
+    if (!usable) {
         // Not cached: a later file may bring a usable picture of this id.
         addProblem(QStringLiteral("The picture %1 could not be read").arg(id));
         return {};
@@ -804,32 +1081,20 @@ QSharedPointer<RecipeImage> SQLiteCookbookImportExport::loadImage(const QString&
 
 void SQLiteCookbookImportExport::loadRecipePreheat(Recipe* recipe, const QString& id)
 {
-    const QString P = QStringLiteral("Preheat");
-    if (id.isEmpty() || !hasTable(P))
+    const auto row = m_preheats.constFind(id);
+    if (id.isEmpty() || row == m_preheats.cend() || !row->found)
         return;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("select %1, %2, %3, %4, %5 from Preheat where %1 == :id")
-                      .arg(column(P, QStringLiteral("id_preheat")), column(P, QStringLiteral("cookingalgorithm")),
-                           column(P, QStringLiteral("holdingtime")), column(P, QStringLiteral("temperature")),
-                           column(P, QStringLiteral("tolerance"))));
-    query.bindValue(QStringLiteral(":id"), id);
-    execRead(query, "preheats");
-    if (!query.next())
-        return;
-    int odd = 0;
-    const int code = query.value(1).isNull() ? -1 : intValue(query.value(1), &odd);
     std::unique_ptr<RecipePreheat> preheat(new RecipePreheat);
-    preheat->setID(idText(query.value(0)));
+    preheat->setID(id);
+    preheat->setHoldingTime(row->holdingTime);
+    preheat->setTemperature(row->temperature);
+    preheat->setTolerance(row->tolerance);
     try {
-        preheat->setAlgo(getNewAlgo(code));
+        preheat->setAlgo(getNewAlgo(row->algoCode));
     } catch (...) {
-        addProblem(QStringLiteral("Recipe \"%1\": the preheat has the unknown algorithm code %2").arg(recipe->getName()).arg(code));
+        addProblem(QStringLiteral("Recipe \"%1\": the preheat has the unknown algorithm code %2").arg(recipe->getName()).arg(row->algoCode));
         throw;
     }
-    preheat->setHoldingTime(intValue(query.value(2), &odd));
-    preheat->setTemperature(intValue(query.value(3), &odd));
-    preheat->setTolerance(intValue(query.value(4), &odd));
     recipe->setPreheat(preheat.release());
 }
 
@@ -844,45 +1109,80 @@ void SQLiteCookbookImportExport::loadProductGroups(Cookbook* cookbook)
                             .arg(column(G, QStringLiteral("id_productgroup")), column(G, QStringLiteral("id_image")),
                                  column(G, QStringLiteral("name")), column(G, QStringLiteral("position")));
     execRead(query, sql, "product groups");
-    int refused = 0;
+    QVector<GroupRow> groups;
     while (query.next()) {
-        std::unique_ptr<ProductGroup> group(new ProductGroup);
-        group->setID(idText(query.value(0)));
-        if (!group->isFavoritesGroup() && cookbook->userGroupCount() >= Cookbook::maxProductGroups) {
-            ++refused;
-            continue;
+        if (groups.size() >= Cookbook::maxProductGroups) {
+            addProblem(QStringLiteral("Product groups beyond the limit of %1 were not loaded").arg(Cookbook::maxProductGroups));
+            break;
         }
-        group->setName(query.value(2).toString());
-        loadProductGroupImage(group.get(), idText(query.value(1)));
+        const GroupRow row{idText(query.value(0)), idText(query.value(1)), query.value(2).toString()};
+        groups.append(row);
+        m_entriesByGroup.insert(row.id, {});
+    }
+    endRead(query, "product groups");
+    query.finish();
+
+    readEntries();
+    for (const GroupRow& row : qAsConst(groups)) {
+        std::unique_ptr<ProductGroup> group(new ProductGroup);
+        group->setID(row.id);
+        group->setName(row.name);
+        loadProductGroupImage(group.get(), row.imageId);
         loadRecipesOfGroup(group.get(), cookbook);
         if (cookbook->addProductGroup(group.get()))
             group.release();
     }
-    endRead(query, "product groups");
-    if (refused)
-        addProblem(QStringLiteral("%1 product groups beyond the limit of %2 were not loaded").arg(refused).arg(Cookbook::maxProductGroups));
+}
+
+void SQLiteCookbookImportExport::readEntries()
+{
+    const QString E = QStringLiteral("ProductGroupEntry");
+    if (m_entriesByGroup.isEmpty() || !hasTable(E))
+        return;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    // In the order of the file, put in the order of their positions here
+    // (as the steps).
+    const QString sql = QStringLiteral("select %1, %2, %3, %4, %5 from productgroupentry")
+                            .arg(column(E, QStringLiteral("id_recipe")), column(E, QStringLiteral("id_productGroup")),
+                                 column(E, QStringLiteral("trays")), column(E, QStringLiteral("usergroup")),
+                                 column(E, QStringLiteral("position")));
+    execRead(query, sql, "group entries");
+    int sequence = 0;
+    while (query.next()) {
+        // Only entries of the groups read that point at a recipe read, and
+        // no more than a group takes.
+        const auto entries = m_entriesByGroup.find(idText(query.value(1)));
+        if (entries == m_entriesByGroup.end())
+            continue;
+        Recipe* recipe = m_recipesById.value(idText(query.value(0)));
+        if (!recipe) {
+            ++m_entriesMissing[entries.key()];
+            continue;
+        }
+        const EntryRow row{placeOf(query.value(4), sequence++), recipe, intValue(query.value(2), &m_odd),
+                           intValue(query.value(3), &m_odd)};
+        if (!keepFirst(*entries, row, ProductGroup::maxEntries))
+            ++m_entriesBeyond[entries.key()];
+    }
+    endRead(query, "group entries");
 }
 
 void SQLiteCookbookImportExport::loadRecipesOfGroup(ProductGroup* group, Cookbook* cookbook)
 {
     Q_UNUSED(cookbook)
     const QVector<EntryRow> rows = m_entriesByGroup.take(group->getID());
-    int missing = 0;
-    int refused = 0;
+    const int missing = m_entriesMissing.take(group->getID());
+    int refused = m_entriesBeyond.take(group->getID());
     for (const EntryRow& row : rows) {
-        // An entry must point at a recipe; one whose recipe is not in the
-        // cookbook is left out.
-        Recipe* recipe = m_recipesById.value(row.recipeId);
-        if (!recipe) {
-            ++missing;
-            continue;
-        }
-        auto* entry = new ProductGroup::Entry(recipe, row.trays, row.usergroup);
+        auto* entry = new ProductGroup::Entry(row.recipe, row.trays, row.usergroup);
         if (!group->addEntry(entry)) {
             delete entry;
             ++refused;
         }
     }
+    // An entry must point at a recipe; one whose recipe is not in the
+    // cookbook is left out.
     if (missing)
         addProblem(QStringLiteral("Group \"%1\": %2 entries name no recipe of the cookbook and were left out")
                        .arg(group->getName()).arg(missing));

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QImage>
 
 #include <cstdio>
@@ -69,7 +70,8 @@ int main(int argc, char** argv)
     manager->init();
     // Saves of the start (a first start stores an empty cookbook) are over
     // and reported before the loop listens.
-    manager->waitForSaves();
+    while (manager->hasPendingWork())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     QCoreApplication::processEvents();
 
     Cookbook* book = manager->getCurrentCookbook();

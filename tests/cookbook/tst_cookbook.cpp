@@ -3,6 +3,7 @@
 
 #include "cookbook/Cookbook.h"
 #include "cookbook/CookbookImageManager.h"
+#include "cookbook/CookbookSnapshot.h"
 #include "cooking/CookingEnums.h"
 
 #include <QtTest>
@@ -43,6 +44,28 @@ QStringList groupNames(const Cookbook& cookbook)
         names << group->getName();
     return names;
 }
+
+// Recipes a (id ra) and b (id rb), the group g (id gid) holding b with
+// trays 5 and usergroup 6, then a; model id m1 on b, m0 without recipe.
+struct SmallBook
+{
+    Cookbook book;
+    Recipe* a = makeRecipe(QStringLiteral("a"), 1, QStringLiteral("ra"));
+    Recipe* b = makeRecipe(QStringLiteral("b"), 2, QStringLiteral("rb"));
+    ProductGroup* group = makeGroup(QStringLiteral("g"), QStringLiteral("gid"));
+
+    SmallBook()
+    {
+        book.setVersion(QStringLiteral("2"));
+        book.addRecipe(a);
+        book.addRecipe(b);
+        book.addProductGroup(group);
+        group->addEntry(new ProductGroup::Entry(b, 5, 6));
+        group->addEntry(new ProductGroup::Entry(a, 0, 1));
+        book.setModelId(QStringLiteral("m1"), b);
+        book.addModelId(QStringLiteral("m0"));
+    }
+};
 
 } // namespace
 
@@ -133,30 +156,36 @@ private slots:
         QCOMPARE(cookbook.getAllProductGroups().size(), 2);
     }
 
-    void favoritesDoNotCountAgainstTheGroupLimit()
+    // The favourites count against the limit of 199 groups like any other.
+    void favoritesInAFullGroupList()
     {
         Cookbook cookbook;
-        for (int i = 0; i < Cookbook::maxProductGroups; ++i)
+        for (int i = 0; i < Cookbook::maxProductGroups - 1; ++i)
             QVERIFY(cookbook.addProductGroup(makeGroup(QString::number(i))));
-        // The favourites join a full list of the user's groups.
-        ProductGroup* favorites = cookbook.getFavoritesGroup();
-        QVERIFY(favorites);
-        QVERIFY(cookbook.getAllProductGroups().contains(favorites));
-        QCOMPARE(cookbook.getAllProductGroups().size(), Cookbook::maxProductGroups + 1);
-        QCOMPARE(cookbook.userGroupCount(), Cookbook::maxProductGroups);
-        QCOMPARE(cookbook.getFavoritesGroup(), favorites);
-        // Still no room for another group of the user's, nor a second favourites.
+        QVERIFY(cookbook.getFavoritesGroup());
+        QCOMPARE(cookbook.getAllProductGroups().size(), Cookbook::maxProductGroups);
         ProductGroup* refused = makeGroup(QStringLiteral("x"));
         QVERIFY(!cookbook.addProductGroup(refused));
-        delete refused;
         auto* second = new ProductGroup;
         second->setID(Cookbook::favoritesID);
         QVERIFY(!cookbook.addProductGroup(second));
         delete second;
 
+        // A full list without favourites: they are handed out, not listed,
+        // and join the list once a place is free.
+        cookbook.removeProductGroup(cookbook.getFavoritesGroup());
+        QVERIFY(cookbook.addProductGroup(refused));
+        ProductGroup* favorites = cookbook.getFavoritesGroup();
+        QVERIFY(favorites && favorites->isFavoritesGroup());
+        QVERIFY(!cookbook.getAllProductGroups().contains(favorites));
+        QCOMPARE(cookbook.getFavoritesGroup(), favorites);
         Recipe* recipe = makeRecipe(QStringLiteral("r"));
         cookbook.addRecipe(recipe);
         favorites->addRecipe(recipe);
+        cookbook.removeProductGroup(refused);
+        QCOMPARE(cookbook.getFavoritesGroup(), favorites);
+        QVERIFY(cookbook.getAllProductGroups().contains(favorites));
+        QCOMPARE(favorites->getAllEntries().size(), 1);
         cookbook.removeRecipe(recipe);
         QVERIFY(favorites->isEmpty());
     }
@@ -229,19 +258,11 @@ private slots:
 
     void deepCopy()
     {
-        Cookbook source;
-        source.setVersion(QStringLiteral("2"));
+        SmallBook small;
+        Cookbook& source = small.book;
         source.setUserVersion(QStringLiteral("u1"));
-        Recipe* a = makeRecipe(QStringLiteral("a"), 1, QStringLiteral("ra"));
-        Recipe* b = makeRecipe(QStringLiteral("b"), 2, QStringLiteral("rb"));
-        source.addRecipe(a);
-        source.addRecipe(b);
-        auto* group = makeGroup(QStringLiteral("g"), QStringLiteral("gid"));
-        source.addProductGroup(group);
-        group->addEntry(new ProductGroup::Entry(b, 5, 6));
-        group->addEntry(new ProductGroup::Entry(a, 0, 1));
-        source.setModelId(QStringLiteral("m1"), b);
-        source.addModelId(QStringLiteral("m0"));
+        Recipe* b = small.b;
+        ProductGroup* group = small.group;
 
         Cookbook copy(source);
         QCOMPARE(copy.getUserVersion(), QStringLiteral("u1"));
@@ -266,6 +287,131 @@ private slots:
         swapped.swap(assigned);
         QCOMPARE(swapped.getAllRecipes().size(), 2);
         QVERIFY(assigned.getAllRecipes().isEmpty());
+    }
+
+    // What a save writes: the snapshot gives the cookbook the deep copy
+    // would, as it was when taken, whatever is edited afterwards; a
+    // snapshot taken from the one before it sees the edits too.
+    void snapshotForSaving()
+    {
+        SmallBook small;
+        Cookbook& source = small.book;
+        Recipe* a = small.a;
+        Recipe* b = small.b;
+
+        const auto first = CookbookSnapshot::take(source, {});
+        b->getAllSteps().first()->setTemperature(7000);
+        b->setName(QStringLiteral("c"));
+        source.removeRecipe(a);
+        const auto second = CookbookSnapshot::take(source, first);
+
+        Cookbook before;
+        before.addRecipe(makeRecipe(QStringLiteral("left over")));
+        first->copyTo(before);
+        QCOMPARE(before.getVersion(), QStringLiteral("2"));
+        QCOMPARE(recipeNames(before), (QStringList{"a", "b"}));
+        Recipe* beforeB = before.getRecipeById(QStringLiteral("rb"));
+        QCOMPARE(beforeB->getFirstTemperature(), 2);
+        const ProductGroup* beforeGroup = before.getProductGroupById(QStringLiteral("gid"));
+        QCOMPARE(beforeGroup->getAllEntries().size(), 2);
+        QCOMPARE(beforeGroup->getAllEntries().first()->getRecipe(), beforeB);
+        QCOMPARE(beforeGroup->getAllEntries().first()->getUsergroup(), 6);
+        QCOMPARE(before.getRecipeByModelId(QStringLiteral("m1")), beforeB);
+        QVERIFY(before.hasModelId(QStringLiteral("m0")));
+
+        Cookbook after;
+        second->copyTo(after);
+        QCOMPARE(recipeNames(after), QStringList{"c"});
+        QCOMPARE(after.getAllRecipes().first()->getFirstTemperature(), 7000);
+        QCOMPARE(after.getProductGroupById(QStringLiteral("gid"))->getAllEntries().size(), 1);
+        QCOMPARE(after.getRecipeByModelId(QStringLiteral("m1")), after.getRecipeById(QStringLiteral("rb")));
+    }
+
+    // A snapshot taken from the one before it shares what did not change;
+    // whatever changed since, the cookbook it gives is the one a deep copy
+    // of the edited cookbook gives.
+    void snapshotAfterAnEdit_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("nothing") << "nothing";
+        QTest::newRow("a step changed") << "step";
+        QTest::newRow("entries moved within a group") << "reposition";
+        QTest::newRow("groups swapped") << "swap groups";
+        QTest::newRow("a group renamed") << "rename";
+        QTest::newRow("an entry's trays changed") << "trays";
+        QTest::newRow("an entry removed and another added") << "replace entry";
+        QTest::newRow("a recipe added before the others") << "add recipe";
+        QTest::newRow("a recipe removed") << "remove recipe";
+        QTest::newRow("recipes swapped in the list, an entry following") << "swap recipes";
+        QTest::newRow("a recipe only in a group") << "unlisted";
+    }
+
+    void snapshotAfterAnEdit()
+    {
+        QFETCH(QString, edit);
+        Cookbook source;
+        for (const char* name : {"b", "c", "d"})
+            source.addRecipe(makeRecipe(QLatin1String(name), 100, QStringLiteral("id-") + QLatin1String(name)));
+        Recipe* b = source.getRecipeByName(QStringLiteral("b"));
+        Recipe* c = source.getRecipeByName(QStringLiteral("c"));
+        Recipe* d = source.getRecipeByName(QStringLiteral("d"));
+        ProductGroup* one = makeGroup(QStringLiteral("one"), QStringLiteral("g1"));
+        ProductGroup* two = makeGroup(QStringLiteral("two"), QStringLiteral("g2"));
+        source.addProductGroup(one);
+        source.addProductGroup(two);
+        one->addEntry(new ProductGroup::Entry(b, 1, 2));
+        one->addEntry(new ProductGroup::Entry(c, 3, 4));
+        two->addEntry(new ProductGroup::Entry(b, 1, 2));
+        two->addEntry(new ProductGroup::Entry(c, 3, 4));
+        Recipe outside;
+        outside.setName(QStringLiteral("outside"));
+        outside.setID(QStringLiteral("id-outside"));
+
+        const auto first = CookbookSnapshot::take(source, {});
+        if (edit == QLatin1String("step"))
+            c->getAllSteps().first()->setTemperature(4711);
+        else if (edit == QLatin1String("reposition"))
+            one->repositionRecipeAtTo(0, 1);
+        else if (edit == QLatin1String("swap groups"))
+            source.swapProductGroupByIndex(0, 1);
+        else if (edit == QLatin1String("rename"))
+            two->setName(QStringLiteral("renamed"));
+        else if (edit == QLatin1String("trays"))
+            two->getAllEntries().last()->setTrays(9);
+        else if (edit == QLatin1String("replace entry")) {
+            one->removeRecipe(c);
+            one->addEntry(new ProductGroup::Entry(d, 3, 4));
+        } else if (edit == QLatin1String("add recipe")) {
+            source.addRecipe(makeRecipe(QStringLiteral("a"), 100, QStringLiteral("id-a")));
+        } else if (edit == QLatin1String("remove recipe")) {
+            source.removeRecipe(b);
+        } else if (edit == QLatin1String("swap recipes")) {
+            source.swapRecipesByIndex(0, 2);
+            one->getAllEntries().first()->setRecipe(d);
+        } else if (edit == QLatin1String("unlisted")) {
+            two->getAllEntries().first()->setRecipe(&outside);
+        }
+        const auto second = CookbookSnapshot::take(source, first);
+
+        auto describe = [](const Cookbook& cookbook) {
+            QStringList lines{recipeNames(cookbook).join(QLatin1Char(','))};
+            for (const ProductGroup* group : cookbook.getAllProductGroups()) {
+                QStringList entries;
+                for (const ProductGroup::Entry* entry : group->getAllEntries())
+                    entries << QStringLiteral("%1/%2/%3/%4")
+                                   .arg(entry->getRecipe()->getName())
+                                   .arg(entry->getRecipe()->getFirstTemperature())
+                                   .arg(entry->getTrays())
+                                   .arg(entry->getUsergroup());
+                lines << group->getID() + QLatin1Char(':') + group->getName() + QLatin1Char(':') + entries.join(QLatin1Char(','));
+            }
+            return lines;
+        };
+        Cookbook reference(source);
+        Cookbook written;
+        second->copyTo(written);
+        QCOMPARE(describe(written), describe(reference));
+        two->getAllEntries().first()->setRecipe(b);
     }
 
     void merge()

@@ -7,7 +7,9 @@
 #include "cookbook/SQLiteCookbookImportExport.h"
 #include "TestWorkDir.h"
 
+#include <QBuffer>
 #include <QQmlComponent>
+#include <QRandomGenerator>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QThread>
@@ -32,6 +34,19 @@ bool writePng(const QString& path, int width, int height)
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(qRgba(10, 20, 30, 255));
     return image.save(path, "PNG");
+}
+
+// A QML Image loading asynchronously from the cookbook's picture provider,
+// as the screens show pictures; null (with a warning) when it cannot be made.
+QObject* asyncImage(QQmlEngine& engine)
+{
+    engine.addImageProvider(QStringLiteral("cookbook"), new CookbookImageProvider);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.15\nImage { asynchronous: true }", QUrl());
+    QObject* item = component.create();
+    if (!item)
+        qWarning("%s", qPrintable(component.errorString()));
+    return item;
 }
 
 } // namespace
@@ -150,11 +165,8 @@ private slots:
         auto image = picture(320, 200);
         cache().addImage(image);
         QQmlEngine engine;
-        engine.addImageProvider(QStringLiteral("cookbook"), new CookbookImageProvider);
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick 2.15\nImage { asynchronous: true }", QUrl());
-        QScopedPointer<QObject> item(component.create());
-        QVERIFY2(item, qPrintable(component.errorString()));
+        QScopedPointer<QObject> item(asyncImage(engine));
+        QVERIFY(item);
 
         item->setProperty("source", QUrl(QStringLiteral("image://cookbook/") + image->getID()));
         QTRY_COMPARE(item->property("status").toInt(), 1); // Ready
@@ -163,6 +175,104 @@ private slots:
 
         item->setProperty("source", QUrl(QStringLiteral("image://cookbook/absent")));
         QTRY_COMPARE(item->property("status").toInt(), 3); // Error
+    }
+
+    // Pictures read from a cookbook file are decoded (and scaled) only when
+    // a screen first shows them, on the QML image thread: reading a cookbook
+    // of large pictures decodes none of them on the GUI thread.
+    void picturesDecodedWhenFirstShown()
+    {
+        TestWorkDir dir(false);
+        Cookbook cookbook;
+        QByteArray png;
+        for (int i = 0; i < 3; ++i) {
+            QImage large(2400, 1600, QImage::Format_RGB32);
+            large.fill(QColor(40 * i, 120, 60));
+            png.clear();
+            QBuffer buffer(&png);
+            QVERIFY(buffer.open(QIODevice::WriteOnly) && large.save(&buffer, "PNG"));
+            auto image = QSharedPointer<RecipeImage>::create();
+            image->setID(QStringLiteral("p%1").arg(i));
+            QVERIFY(image->setImage(png));
+            auto* recipe = new Recipe;
+            recipe->setName(QString::number(i));
+            recipe->setImage(image);
+            cookbook.addRecipe(recipe);
+        }
+        // One more whose header is fine but whose pixels cannot be decoded.
+        QByteArray broken = png;
+        const int data = broken.indexOf("IDAT") + 4;
+        for (int i = data; i < data + 64; ++i)
+            broken[i] = char(0x5a);
+        auto brokenImage = QSharedPointer<RecipeImage>::create();
+        brokenImage->setID(QStringLiteral("p9"));
+        QVERIFY(brokenImage->setImage(broken));
+        auto* recipe = new Recipe;
+        recipe->setName(QStringLiteral("9"));
+        recipe->setImage(brokenImage);
+        cookbook.addRecipe(recipe);
+        const QString path = dir.filePath(QStringLiteral("large.db"));
+        QVERIFY(SQLiteCookbookImportExport().exportCookbook(path, &cookbook));
+
+        cache().clear();
+        Cookbook read;
+        QVERIFY(SQLiteCookbookImportExport().importCookbook(path, &read));
+        for (const Recipe* each : read.getAllRecipes()) {
+            QVERIFY2(!each->getImage()->isDecoded(), qPrintable(each->getName()));
+            QCOMPARE(each->getImage()->getSize(), QSize(160, 106));
+        }
+
+        QQmlEngine engine;
+        QScopedPointer<QObject> item(asyncImage(engine));
+        QVERIFY(item);
+        item->setProperty("source", QUrl(QStringLiteral("image://cookbook/p1")));
+        QTRY_COMPARE(item->property("status").toInt(), 1); // Ready
+        QCOMPARE(item->property("implicitWidth").toReal(), 160.0);
+        QVERIFY(read.getRecipeByName(QStringLiteral("1"))->getImage()->isDecoded());
+        QVERIFY(!read.getRecipeByName(QStringLiteral("2"))->getImage()->isDecoded());
+        QCOMPARE(read.getRecipeByName(QStringLiteral("1"))->getImage()->getImage().pixel(0, 0), qRgb(40, 120, 60));
+        // What cannot be decoded shows nothing, as an unreadable picture does.
+        QVERIFY(cache().getImageByID(QStringLiteral("p9"))->getImage().isNull());
+    }
+
+    // What is written is the picture as PNG, re-encoded: metadata of the
+    // file it came from is not carried into cookbook files.
+    void picturesReencoded_data()
+    {
+        QTest::addColumn<bool>("metadata");
+        QTest::addColumn<bool>("keptAsItIs");
+        QTest::newRow("the picture alone is kept as it is") << false << true;
+        QTest::newRow("a megabyte of text is dropped") << true << false;
+    }
+
+    void picturesReencoded()
+    {
+        QFETCH(bool, metadata);
+        QFETCH(bool, keptAsItIs);
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(QColor(200, 10, 10));
+        if (metadata) {
+            // Text that does not compress.
+            QRandomGenerator random(3);
+            QString text;
+            for (int i = 0; i < (1 << 20); ++i)
+                text += QChar(char('a' + random.bounded(26)));
+            image.setText(QStringLiteral("Comment"), text);
+        }
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
+        QCOMPARE(png.size() > (1 << 19), metadata);
+
+        auto picture = QSharedPointer<RecipeImage>::create();
+        QVERIFY(picture->setImage(png));
+        const QByteArray written = picture->getRawImageData();
+        QCOMPARE(written == png, keptAsItIs);
+        QVERIFY(written.size() < 4096);
+        QVERIFY(!written.contains("Comment"));
+        const QImage back = QImage::fromData(written, "PNG");
+        QCOMPARE(back.size(), QSize(40, 30));
+        QCOMPARE(back.pixel(5, 5), qRgb(200, 10, 10));
     }
 
     void concurrentUse()

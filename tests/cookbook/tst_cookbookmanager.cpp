@@ -2,13 +2,19 @@
 // folder: the folders, files and setting after each scenario.
 
 #include "CookbookFixture.h"
+#include "SqliteShell.h"
 #include "TestWorkDir.h"
 
 #include "cookbook/CookbookFiles.h"
 #include "cookbook/CookbookManagerImplementation.h"
+#include "cookbook/CookbookSaveReporter.h"
 #include "cookbook/ProductGroup.h"
+#include "core/AsyncTask.h"
+#include "core/NotificationManager.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -24,13 +30,18 @@ private slots:
     void failedSaveKeepsTheFile();
     void saveWithoutBackgroundThreadFails();
     void groupsAndFavorites();
+    void fileWorkQueuesBehindARunningSave();
+    void updateIsReadOffTheGuiThreadAndSetAside();
+    void mergeThatCannotBeStoredIsSetAside();
 };
 
 // setup: "path=recipes" files made before the start ("!" a file that is no
 // cookbook; files under "updates/" get rising modification times in list
 // order). actions: init, save (asyncSave), add:<recipe> (in memory only),
-// select:, create:, delete:, merge: with their argument; the results of the
-// last four are noted as 1/0.
+// select:, create:, delete:, merge: with their argument; the outcomes of the
+// last four are noted as 1/0 (a refused name, or the outcome reported once
+// the work on the background thread is done). The test waits for init and
+// those four, not for saves.
 void TestCookbookManager::scenarios_data()
 {
     QTest::addColumn<QStringList>("setup");
@@ -49,6 +60,11 @@ void TestCookbookManager::scenarios_data()
     QTest::newRow("first start: setting, empty stored cookbook, first save in the working folder")
         << QStringList() << "" << QStringList{"init", "save"} << ""
         << QStringList{"cookbook/cookbook.db=", "cookbooks/cookbook.db="} << "cookbook.db" << "" << "UCC";
+    // Saved where the next start reads it: the working copy of the cookbook
+    // the setting names.
+    QTest::newRow("start with a setting of a cookbook not stored: the first save in its working copy")
+        << QStringList() << "Bakery.db" << QStringList{"init", "add:Cake", "save"} << ""
+        << QStringList{"cookbook/Bakery.db=Cake", "cookbooks/Bakery.db="} << "Bakery.db" << "Cake" << "UCC";
     QTest::newRow("start with the working copy: loaded, nothing copied")
         << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/cookbook.db=Old"} << "cookbook.db" << init << ""
         << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/cookbook.db=Old"} << "cookbook.db" << "Soup" << "C";
@@ -114,6 +130,9 @@ void TestCookbookManager::scenarios_data()
         << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/Bakery.db=Bread"} << "cookbook.db"
         << QStringList{"init", "create:Bakery", "create:cookbook.db"} << "00"
         << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/Bakery.db=Bread"} << "cookbook.db" << "Soup" << "C";
+    QTest::newRow("create: a name longer than the file system takes is refused")
+        << soup << "cookbook.db" << QStringList{"init", "create:" + QString(300, 'x'), "select:" + QString(252, 'y') + ".db"} << "00"
+        << soup << "cookbook.db" << "Soup" << "C";
     QTest::newRow("delete another cookbook: its files and left-over go, nothing else")
         << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/Bakery.db=Bread", "cookbooks/Bakery.db.tmp=Bread"} << "cookbook.db"
         << QStringList{"init", "delete:Bakery.db", "delete:Missing.db"} << "11"
@@ -180,14 +199,21 @@ void TestCookbookManager::scenarios_data()
         << "cookbook.db" << init << ""
         << QStringList{"cookbook/A.db=Apple", "cookbooks/A.db=Apple", "cookbooks/cookbook.db=Soup", "updates/cookbook/B.db=Berry"}
         << "A.db" << "Apple" << "CCUCUC";
-    QTest::newRow("update: unreadable MERGE_ file stays, the current file too")
+    // A file that can never be applied is moved aside: not tried at the next
+    // start again, and it keeps no other update waiting.
+    QTest::newRow("update: unreadable MERGE_ file moved aside, the current file stays, no backup")
         << QStringList{"cookbook/cookbook.db=Soup", "updates/cookbook/MERGE_Bad.db=!"} << "cookbook.db" << init << ""
-        << QStringList{"cookbook/cookbook.db=Soup", "updates/cookbook/MERGE_Bad.db=!"} << "cookbook.db" << "Soup" << "C";
-    QTest::newRow("update: unreadable replacement stays, the stored file too")
+        << QStringList{"cookbook/cookbook.db=Soup", "updates/cookbook/failed/MERGE_Bad.db=!"} << "cookbook.db" << "Soup" << "C";
+    QTest::newRow("update: unreadable replacement moved aside, the stored file stays, no backup")
         << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/Bakery.db=Bread", "updates/cookbook/Bakery.db=!"}
         << "cookbook.db" << init << ""
-        << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/Bakery.db=Bread", "updates/cookbook/Bakery.db=!"}
+        << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/Bakery.db=Bread", "updates/cookbook/failed/Bakery.db=!"}
         << "cookbook.db" << "Soup" << "C";
+    QTest::newRow("update: a newer file waits behind none that failed before")
+        << QStringList{"cookbook/cookbook.db=Soup", "updates/cookbook/failed/A.db=!", "updates/cookbook/B.db=Berry"}
+        << "cookbook.db" << init << ""
+        << QStringList{"cookbook/B.db=Berry", "cookbooks/B.db=Berry", "cookbooks/cookbook.db=Soup", "updates/cookbook/failed/A.db=!"}
+        << "B.db" << "Berry" << "CCUCUC";
     QTest::newRow("update: no cookbook file in the folder")
         << QStringList{"cookbook/cookbook.db=Soup", "updates/cookbook/notes.txt=Cake", "updates/cookbook/.hidden.db=Cake"}
         << "cookbook.db" << init << ""
@@ -224,20 +250,28 @@ void TestCookbookManager::scenarios()
     for (const QString& action : actions) {
         const QString verb = action.section(QLatin1Char(':'), 0, 0);
         const QString argument = action.section(QLatin1Char(':'), 1);
-        if (verb == QLatin1String("init"))
+        const int reported = rig.operations.size();
+        auto outcome = [&rig, reported](bool accepted) {
+            if (!accepted)
+                return '0';
+            rig.settle();
+            return rig.operations.size() == reported + 1 && rig.operations.last().endsWith(QLatin1String(":1")) ? '1' : '0';
+        };
+        if (verb == QLatin1String("init")) {
             rig.manager->init();
-        else if (verb == QLatin1String("save"))
+            rig.settle();
+        } else if (verb == QLatin1String("save"))
             rig.manager->asyncSave();
         else if (verb == QLatin1String("add")) {
             auto* recipe = new Recipe;
             recipe->setName(argument);
             QVERIFY(rig.manager->getCurrentCookbook()->addRecipe(recipe));
         } else if (verb == QLatin1String("select"))
-            got += rig.manager->selectCookbook(argument) ? '1' : '0';
+            got += outcome(rig.manager->selectCookbook(argument));
         else if (verb == QLatin1String("create"))
-            got += rig.manager->createNewCookbook(argument) ? '1' : '0';
+            got += outcome(rig.manager->createNewCookbook(argument));
         else if (verb == QLatin1String("delete"))
-            got += rig.manager->deleteCookbook(argument) ? '1' : '0';
+            got += outcome(rig.manager->deleteCookbook(argument));
         else if (verb == QLatin1String("merge"))
             got += rig.manager->mergeCookbook(argument) ? '1' : '0';
         else
@@ -260,6 +294,7 @@ void TestCookbookManager::saveWritesACopyInTheBackground()
     QVERIFY(writeBook(dir.filePath("cookbook/cookbook.db"), "Soup"));
     Rig rig("cookbook.db");
     rig.manager->init();
+    rig.settle();
     QSignalSpy saved(rig.manager, &CookbookManager::cookbookSaved);
     QSignalSpy failed(rig.manager, &CookbookManager::cookbookSaveFailed);
 
@@ -286,10 +321,15 @@ void TestCookbookManager::failedSaveKeepsTheFile()
     const QByteArray before = dir.read("cookbook/cookbook.db");
     Rig rig("cookbook.db");
     rig.manager->init();
+    rig.settle();
     // The temporary name is taken by a folder: the new file cannot be put there.
     QVERIFY(dir.write("cookbook/cookbook.db.tmp/blocker", "x"));
     QSignalSpy saved(rig.manager, &CookbookManager::cookbookSaved);
     QSignalSpy failed(rig.manager, &CookbookManager::cookbookSaveFailed);
+    // The panel shows it, whatever screen is up.
+    NotificationManager notifications(nullptr);
+    CookbookSaveReporter reporter(*rig.manager, notifications);
+    QSignalSpy shown(&notifications, &NotificationManager::messageNotificationRequested);
 
     rig.manager->clearCookbook();
     rig.manager->asyncSave();
@@ -298,6 +338,17 @@ void TestCookbookManager::failedSaveKeepsTheFile()
     QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("cookbook/cookbook.db"));
     QCOMPARE(saved.count(), 0);
     QCOMPARE(dir.read("cookbook/cookbook.db"), before);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(shown.at(0).at(0).toString(), CookbookSaveReporter::message());
+    QCOMPARE(shown.at(0).at(1).toInt(), CookbookSaveReporter::messageSeconds);
+
+    // Once the file can be written, the next save stores everything and
+    // nothing is shown.
+    QVERIFY(QDir(dir.filePath("cookbook/cookbook.db.tmp")).removeRecursively());
+    rig.manager->asyncSave();
+    QTRY_COMPARE(saved.count(), 1);
+    QCOMPARE(recipesOf(dir.filePath("cookbook/cookbook.db")), QString());
+    QCOMPARE(shown.count(), 1);
 }
 
 void TestCookbookManager::saveWithoutBackgroundThreadFails()
@@ -334,6 +385,110 @@ void TestCookbookManager::groupsAndFavorites()
     book->getFavoritesGroup()->addEntry(new ProductGroup::Entry(recipe, 1, 0));
     QVERIFY(!manager.isFavoritesEmpty());
     QCOMPARE(manager.getFavoritesId(), Cookbook::favoritesID);
+}
+
+// Selecting, creating and deleting never wait on the GUI thread for a save
+// that runs: they are queued behind it and reported when done, in order.
+void TestCookbookManager::fileWorkQueuesBehindARunningSave()
+{
+    TestWorkDir dir;
+    QVERIFY(writeBook(dir.filePath("cookbook/cookbook.db"), "Soup"));
+    QVERIFY(writeBook(dir.filePath("cookbooks/Bakery.db"), "Bread"));
+    Rig rig("cookbook.db");
+    rig.manager->init();
+    QVERIFY(rig.settle());
+
+    // The background thread is busy (a long save, say) until released.
+    auto release = QSharedPointer<QSemaphore>::create();
+    auto* busy = new AsyncTask([release] { release->tryAcquire(1, 10000); });
+    busy->start(rig.manager->getBackgroundThread());
+    auto* added = new Recipe;
+    added->setName("Cake");
+    QVERIFY(rig.manager->getCurrentCookbook()->addRecipe(added));
+    rig.manager->asyncSave();
+
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(rig.manager->selectCookbook("Bakery.db"));
+    QVERIFY(rig.manager->createNewCookbook("Pastry"));
+    QVERIFY(rig.manager->deleteCookbook("Pastry.db"));
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    QCoreApplication::processEvents();
+    QCOMPARE(recipesOf(*rig.manager->getCurrentCookbook()), QStringLiteral("Cake,Soup"));
+    QVERIFY(rig.operations.isEmpty());
+
+    release->release();
+    QVERIFY(rig.settle());
+    QCOMPARE(rig.operations, (QStringList{"select:1", "create:1", "delete:1"}));
+    // The save reached the file before it went back to the storage folder;
+    // deleting the current cookbook fell back to cookbook.db.
+    QCOMPARE(filesBelow(dir.path()), (QStringList{"cookbook/cookbook.db=Cake,Soup", "cookbooks/Bakery.db=Bread",
+                                                  "cookbooks/cookbook.db=Cake,Soup"}));
+    QCOMPARE(recipesOf(*rig.manager->getCurrentCookbook()), QStringLiteral("Cake,Soup"));
+    QCOMPARE(storedSetting(), QStringLiteral("cookbook.db"));
+}
+
+// An update file is read on the background thread, within bounds: one that
+// would keep a reader busy for ever keeps neither the start nor the screens
+// waiting, is moved aside and not tried at the next start.
+void TestCookbookManager::updateIsReadOffTheGuiThreadAndSetAside()
+{
+    TestWorkDir dir;
+    QVERIFY(writeBook(dir.filePath("cookbook/cookbook.db"), "Soup"));
+    const QString update = dir.filePath("updates/cookbook/MERGE_Endless.db");
+    QVERIFY(writeBook(update, "Cake"));
+    QVERIFY(!SqliteShell::run(update, "DROP TABLE Message; CREATE VIEW Message AS WITH RECURSIVE c(x) AS"
+                                      " (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT 'm' || x AS id_message,"
+                                      " 't' AS text, 0 AS action FROM c;")
+                 .isNull());
+    const QByteArray before = dir.read("cookbook/cookbook.db");
+    {
+        Rig rig("cookbook.db");
+        QElapsedTimer timer;
+        timer.start();
+        rig.manager->init();
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(dir.exists("updates/cookbook/MERGE_Endless.db"));
+        QVERIFY(rig.settle());
+        QCOMPARE(rig.operations, QStringList{"update:0"});
+        QCOMPARE(rig.log, QStringLiteral("C"));
+    }
+    QCOMPARE(filesBelow(dir.path()), (QStringList{"cookbook/cookbook.db=Soup", "updates/cookbook/failed/MERGE_Endless.db=Cake"}));
+    QCOMPARE(dir.read("cookbook/cookbook.db"), before);
+
+    Rig again("cookbook.db");
+    again.manager->init();
+    QVERIFY(again.settle());
+    QVERIFY(again.operations.isEmpty());
+    QCOMPARE(recipesOf(*again.manager->getCurrentCookbook()), QStringLiteral("Soup"));
+}
+
+// A merge whose result no cookbook file can hold (here a step file, read as
+// such for its name, whose gap gives steps without algorithm) never becomes
+// the current cookbook: the update is moved aside, no backup is left, and
+// the cookbook is saved as before.
+void TestCookbookManager::mergeThatCannotBeStoredIsSetAside()
+{
+    TestWorkDir dir;
+    QVERIFY(writeBook(dir.filePath("cookbook/cookbook.db"), "Soup"));
+    const QByteArray before = dir.read("cookbook/cookbook.db");
+    // Program 0, step index 2 only: steam, 60 s, 100 °C, fan 4.
+    QVERIFY(dir.write("updates/cookbook/MERGE_R7URUZO.ZE.db",
+                      QByteArray::fromHex("0002" "3c000000" "c391" "0000" "01" "04" "00" "00" "00" "00")));
+    Rig rig("cookbook.db");
+    rig.manager->init();
+    QVERIFY(rig.settle());
+    QCOMPARE(rig.operations, QStringList{"update:0"});
+    QCOMPARE(recipesOf(*rig.manager->getCurrentCookbook()), QStringLiteral("Soup"));
+    QCOMPARE(dir.read("cookbook/cookbook.db"), before);
+    QVERIFY(dir.exists("updates/cookbook/failed/MERGE_R7URUZO.ZE.db"));
+    QVERIFY(!dir.exists("updates/cookbook/MERGE_R7URUZO.ZE.db"));
+    QCOMPARE(QDir(dir.filePath("cookbooks")).entryList(QDir::Files), QStringList());
+
+    QSignalSpy saved(rig.manager, &CookbookManager::cookbookSaved);
+    rig.manager->asyncSave();
+    QVERIFY(rig.settle());
+    QCOMPARE(saved.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestCookbookManager)

@@ -141,6 +141,15 @@ private:
 
     void screenshot(const QString& name)
     {
+        // Pictures load on the image thread.
+        auto loading = [this] {
+            for (QQuickItem* image : visibleItemsOf(scene->root(), "QQuickImage")) {
+                if (image->property("status").toInt() == 2) // Loading
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(!loading());
         scene->render(); // canvases paint into the frame after this one
         const QImage frame = scene->render();
         QVERIFY(!frame.isNull());
@@ -229,6 +238,11 @@ private slots:
         QCOMPARE(controller->getStatus(), CookbookViewController::ShowFavorites);
         scene->render();
         QCOMPARE(shownNames().mid(0, 2), (QStringList{"Bread", "Duck"}));
+        // Pictures are decoded on the image thread, never on this one.
+        const QList<QQuickItem*> pictures = visibleItemsOf(find("cookbookGrid"), "QQuickImage");
+        QVERIFY(!pictures.isEmpty());
+        for (QQuickItem* picture : pictures)
+            QVERIFY(picture->property("asynchronous").toBool());
 
         click(find("tab2"));
         QCOMPARE(controller->getStatus(), CookbookViewController::ShowAllRecipes);
@@ -264,6 +278,23 @@ private slots:
 
         scene->unload();
         QCOMPARE(controller->getStatus(), CookbookViewController::ShowFavorites);
+        QCOMPARE(controller->getSelectedItemId(), QString());
+    }
+
+    // Home leaves the cookbook from any list or editor; the page asks the
+    // controller for its reset, so it starts afresh on the favourites.
+    void homeFromAnEditor()
+    {
+        QVERIFY(load(QStringLiteral("qrc:/cookbook/CookbookPage.qml")));
+        QSignalSpy home(controller.get(), &CookbookViewController::homeClicked);
+        click(find("tab1"));
+        click(find("editButton"));
+        click(tile(QStringLiteral("Meat")));
+        QCOMPARE(controller->getStatus(), CookbookViewController::ShowEditSelectedItem);
+        click(find("homeButton"));
+        QCOMPARE(home.count(), 1);
+        QCOMPARE(controller->getStatus(), CookbookViewController::ShowFavorites);
+        QCOMPARE(controller->property("selectedTab").toInt(), 0);
         QCOMPARE(controller->getSelectedItemId(), QString());
     }
 
@@ -319,6 +350,10 @@ private slots:
         QTRY_COMPARE(find("createDialog")->opacity(), 1.0);
         click(find("createDialog")->findChild<QQuickItem*>(QStringLiteral("acceptButton")));
         QCOMPARE(manager->log, QStringList{"create:Summer menu"});
+        // The list follows once the manager reports the work done.
+        QVERIFY(work->write(QStringLiteral("cookbooks/Summer menu.db"), "x"));
+        emit manager->fileOperationFinished(CookbookManager::Create, QStringLiteral("Summer menu.db"), true);
+        QCOMPARE(find("cookbookFiles")->property("count").toInt(), 3);
     }
 
     void modelIdPage()

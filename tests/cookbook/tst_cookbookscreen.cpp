@@ -178,8 +178,8 @@ private slots:
             << "enter tab:1 edit tap:g-bakery tap:g-bakery back" << "4 2 6 11 6 2"
             << enter + " | tab model status | status | sel status | sel status | status";
         QTest::newRow("rename a group, back")
-            << "enter tab:1 edit tap:g-bakery rename back" << "4 2 6 11 11 1"
-            << enter + " | tab model status | status | sel status | save changed sel | model status";
+            << "enter tab:1 edit tap:g-bakery rename back" << "4 2 6 11 11 2"
+            << enter + " | tab model status | status | sel status | save changed sel | status";
         QTest::newRow("recipes: select, back, back")
             << "enter tab:2 edit tap:r-bread back back back" << "4 1 5 12 1 1 1"
             << enter + " | tab model status | status | sel status | sel status | |";
@@ -243,6 +243,11 @@ private slots:
                                       << QStringList{"r-chicken", "r-duck"} << true;
         QTest::newRow("a group selected") << "enter tab:1 edit tap:g-meat" << 11 << "EditAllItems" << groups << true;
         QTest::newRow("a recipe selected") << "enter tab:2 edit tap:r-duck" << 12 << "EditAllItems" << all << true;
+        // The list under the lit tab, whatever cleared the selection.
+        QTest::newRow("back after renaming a group") << "enter tab:1 edit tap:g-bakery rename back" << 2 << "ShowContent"
+                                                     << groups << false;
+        QTest::newRow("back after deleting a group") << "enter tab:1 edit tap:g-bakery delete back" << 2 << "ShowContent"
+                                                     << QStringList{"g-meat"} << false;
     }
 
     void statusViews()
@@ -423,8 +428,8 @@ private slots:
         QCOMPARE(shownIds().size(), 3);
     }
 
-    // The favourites keep their place in a full group list; the user's own
-    // groups count against the limit, the favourites do not.
+    // At most 199 groups in all, the favourites included; the favourites
+    // take their place before a new group of the user's.
     void groupLimit_data()
     {
         QTest::addColumn<int>("userGroups");
@@ -433,10 +438,11 @@ private slots:
 
         const int maxGroups = Cookbook::maxProductGroups;
         QTest::newRow("room left") << 100 << true << true;
-        QTest::newRow("last place, favourites present") << maxGroups - 1 << true << true;
-        QTest::newRow("last place, favourites made on the way") << maxGroups - 1 << false << true;
+        QTest::newRow("last place, favourites present") << maxGroups - 2 << true << true;
+        QTest::newRow("last place, favourites made on the way") << maxGroups - 2 << false << true;
+        QTest::newRow("one place, taken by the favourites") << maxGroups - 1 << false << false;
+        QTest::newRow("full, favourites present") << maxGroups - 1 << true << false;
         QTest::newRow("full of user groups") << maxGroups << false << false;
-        QTest::newRow("full of user groups, favourites present") << maxGroups << true << false;
     }
 
     void groupLimit()
@@ -455,8 +461,10 @@ private slots:
         emit controller->createProductGroupClicked(QStringLiteral("New"), QString());
         QCOMPARE(book.getProductGroupByName(QStringLiteral("New")) != nullptr, accepted);
         QCOMPARE(manager->log.contains(QStringLiteral("save")), accepted);
-        QVERIFY(book.getProductGroupById(Cookbook::favoritesID)); // listed, so it is saved
-        QCOMPARE(book.getAllProductGroups().size(), userGroups + 1 + (accepted ? 1 : 0));
+        const bool favoritesListed = userGroups < Cookbook::maxProductGroups;
+        QCOMPARE(book.getProductGroupById(Cookbook::favoritesID) != nullptr, favoritesListed);
+        QCOMPARE(book.getAllProductGroups().size(), userGroups + (favoritesListed ? 1 : 0) + (accepted ? 1 : 0));
+        QVERIFY(book.getAllProductGroups().size() <= Cookbook::maxProductGroups);
         QCOMPARE(controller->getSelectedItemId(), QString());
     }
 
@@ -532,6 +540,7 @@ private slots:
         QTest::newRow("hidden") << ".x.db" << false;
         QTest::newRow("dot dot") << ".." << false;
         QTest::newRow("empty") << "  " << false;
+        QTest::newRow("longer than the file system takes") << QString(300, 'x') + ".db" << false;
     }
 
     void cookbookFileNames()

@@ -110,6 +110,14 @@ void TestCookbookUpdater::bareNames_data()
     QTest::newRow("climbs out") << "../settings/cookbook" << false;
     QTest::newRow("absolute") << "/etc/passwd" << false;
     QTest::newRow("subfolder") << "sub/Bakery.db" << false;
+    QTest::newRow("NUL inside") << QString("Bak") + QChar(0) + "ery.db" << false;
+    // The file system takes 255 bytes; the program adds up to 24 to a name
+    // (".tmp" files, timestamped backups).
+    QTest::newRow("longest name") << QString(231, 'a') << true;
+    QTest::newRow("one byte too long") << QString(232, 'a') << false;
+    QTest::newRow("300 characters") << QString(296, 'a') + ".db" << false;
+    QTest::newRow("letters of two bytes, within the limit") << QString(115, QChar(0xe9)) << true;
+    QTest::newRow("letters of two bytes, beyond the limit") << QString(116, QChar(0xe9)) << false;
 }
 
 void TestCookbookUpdater::bareNames()
@@ -117,6 +125,14 @@ void TestCookbookUpdater::bareNames()
     QFETCH(QString, name);
     QFETCH(bool, bare);
     QCOMPARE(CookbookFiles::isBareName(name), bare);
+    if (!bare || name.isEmpty())
+        return;
+    // What the name is to hold must fit: a backup of it beside it.
+    TestWorkDir dir;
+    const QString path = dir.filePath(name);
+    QVERIFY(dir.write(name, "x"));
+    const QString backup = CookbookFiles::timestampedPath(path + QStringLiteral(".db"));
+    QVERIFY(CookbookFiles::copyAtomically(path, backup));
 }
 
 void TestCookbookUpdater::mergeThatCannotBeStoredKeepsTheUpdate()
@@ -134,6 +150,8 @@ void TestCookbookUpdater::mergeThatCannotBeStoredKeepsTheUpdate()
     QVERIFY(!updater.processUpdate());
     QCOMPARE(recipesOf(dir.filePath("updates/cookbook/MERGE_Extra.db")), QStringLiteral("Cake"));
     QCOMPARE(recipesOf(dir.filePath("cookbook/cookbook.db")), QStringLiteral("Soup"));
+    // No backup is left of an update that was not applied: none piles up.
+    QCOMPARE(QDir(dir.filePath("cookbooks")).entryList(QDir::Files), QStringList());
 
     // Once it can be stored, the next start applies it and removes it.
     QVERIFY(QDir(dir.filePath("cookbook/cookbook.db.tmp")).removeRecursively());

@@ -111,11 +111,8 @@ private slots:
         QCOMPARE(QDir::tempPath(), QDir(m_tmp).canonicalPath());
     }
 
-    void settingsKey()
+    void key()
     {
-        QCOMPARE(ProtectedCookbookImportExport::keySettingsGroup, QStringLiteral("cookbook"));
-        QCOMPARE(ProtectedCookbookImportExport::keySettingsName, QStringLiteral("protectedKey"));
-        QVERIFY(ProtectedCookbookImportExport::defaultKey.isEmpty());
         QVERIFY(ProtectedCookbookImportExport().getKey().isEmpty());
         QCOMPARE(ProtectedCookbookImportExport(QStringLiteral("4711")).getKey(), QStringLiteral("4711"));
     }

@@ -7,7 +7,9 @@
 #include "cookbook/Cookbook.h"
 #include "cookbook/CookbookImageManager.h"
 #include "cookbook/SQLiteCookbookImportExport.h"
+#include "cookbook/SqliteWorkLimit.h"
 #include "cooking/CookingEnums.h"
+#include "StderrCapture.h"
 #include "TestWorkDir.h"
 
 #include <QBuffer>
@@ -312,7 +314,6 @@ private slots:
     void failedSaveKeepsPreviousFile_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::newRow("duplicate recipe id") << "duplicate";
         QTest::newRow("step without algorithm") << "noalgo";
         QTest::newRow("preheat without stored code") << "preheat";
     }
@@ -328,11 +329,7 @@ private slots:
 
         Cookbook bad;
         bad.addRecipe(makeRecipe(QStringLiteral("first")));
-        if (fault == QLatin1String("duplicate")) {
-            Recipe* twin = makeRecipe(QStringLiteral("second"));
-            twin->setID(bad.getAllRecipes().first()->getID());
-            bad.addRecipe(twin);
-        } else if (fault == QLatin1String("noalgo")) {
+        if (fault == QLatin1String("noalgo")) {
             bad.getAllRecipes().first()->addStep(makeStep(CookingEnums::NoAlgo, 1, 1));
         } else {
             auto* preheat = new RecipePreheat;
@@ -345,6 +342,65 @@ private slots:
         QCOMPARE(readFile(path), before);
         QVERIFY(!QFile::exists(path + QStringLiteral(".tmp")));
         QCOMPARE(QSqlDatabase::connectionNames(), QStringList());
+    }
+
+    // A row the file's keys refuse is left out with one line on standard
+    // error; the rest of the cookbook is saved. What hangs on a row left out
+    // (steps, entries) is left out with it, so it joins no other recipe.
+    void rowsTheFileRefusesAreLeftOut()
+    {
+        Cookbook cookbook;
+        Recipe* first = makeRecipe(QStringLiteral("first"), {CookingEnums::Steam, CookingEnums::Combi});
+        cookbook.addRecipe(first);
+        Recipe* twin = makeRecipe(QStringLiteral("second"), {CookingEnums::Steam, CookingEnums::Steam, CookingEnums::Steam});
+        twin->setID(first->getID());
+        cookbook.addRecipe(twin);
+        Recipe* third = makeRecipe(QStringLiteral("third"));
+        cookbook.addRecipe(third);
+        auto* group = new ProductGroup;
+        group->setID(QStringLiteral("g1"));
+        group->setName(QStringLiteral("one"));
+        group->addRecipe(first);
+        cookbook.addProductGroup(group);
+        auto* groupTwin = new ProductGroup;
+        groupTwin->setID(QStringLiteral("g1"));
+        groupTwin->setName(QStringLiteral("two"));
+        groupTwin->addRecipe(third);
+        cookbook.addProductGroup(groupTwin);
+
+        const QString path = m_dir->filePath(QStringLiteral("out.db"));
+        SQLiteCookbookImportExport writer;
+        QByteArray errors;
+        {
+            StderrCapture capture;
+            QVERIFY(writer.exportCookbook(path, &cookbook));
+            errors = capture.text();
+        }
+        QCOMPARE(errors.count('\n'), 2);
+        QVERIFY2(errors.contains("a recipe left out") && errors.contains("a product group left out"), errors.constData());
+        QCOMPARE(SqliteShell::rows(path, QStringLiteral("select name from Recipe order by name;")), (QStringList{"first", "third"}));
+        QCOMPARE(SqliteShell::rows(path, QStringLiteral("select count(*) from Steps where id_recipe = '%1';").arg(first->getID())),
+                 QStringList{"2"});
+        QCOMPARE(SqliteShell::rows(path, QStringLiteral("select name from ProductGroup;")), QStringList{"one"});
+        QCOMPARE(SqliteShell::rows(path, QStringLiteral("select id_recipe from ProductGroupEntry;")), QStringList{first->getID()});
+    }
+
+    // Two recipe ids that differ only after a NUL character read as one id;
+    // the cookbook holding both is saved again, with the first of them.
+    void idsEqualAfterTheNulRuleSaveAgain()
+    {
+        const QString sql = fixtureSql()
+            + QStringLiteral("UPDATE Recipe SET id_recipe = 'r1' || char(0) || 'a' WHERE id_recipe = 'r1';"
+                             "UPDATE Recipe SET id_recipe = 'r1' || char(0) || 'b' WHERE id_recipe = 'r2';");
+        const QString path = build(QStringLiteral("in.db"), sql);
+        Cookbook cookbook;
+        QVERIFY(SQLiteCookbookImportExport().importCookbook(path, &cookbook));
+        QCOMPARE(cookbook.getAllRecipes().size(), 2);
+        const QString out = m_dir->filePath(QStringLiteral("again.db"));
+        StderrCapture capture;
+        QVERIFY(SQLiteCookbookImportExport().exportCookbook(out, &cookbook));
+        QVERIFY(SQLiteCookbookImportExport().exportCookbook(out, &cookbook));
+        QCOMPARE(SqliteShell::rows(out, QStringLiteral("select id_recipe, name from Recipe;")), QStringList{"r1|Apple"});
     }
 
     void saveIntoMissingFolder()
@@ -523,7 +579,7 @@ private slots:
         QCOMPARE(cookbook.getAllRecipes().size(), 399);
         QCOMPARE(cookbook.getAllRecipes().last()->getName(), QStringLiteral("Recipe 399"));
         const QString problems = reader.getProblems().join(QLatin1Char('\n'));
-        QVERIFY2(problems.contains(QStringLiteral("1 recipes beyond")), qPrintable(problems));
+        QVERIFY2(problems.contains(QStringLiteral("beyond the limit of 399")), qPrintable(problems));
         QVERIFY2(problems.contains(QStringLiteral("left out")), qPrintable(problems)); // the entry of r400
     }
 
@@ -574,6 +630,154 @@ private slots:
         QVERIFY(reader.getProblems().join(QLatin1Char('\n')).contains(QStringLiteral("picture i1")));
         QCOMPARE(cookbook.getRecipeById(QStringLiteral("r1"))->getImage()->getName(), QStringLiteral("default-recipe.png"));
         QVERIFY(!CookbookImageManager::get().getImageByID(QStringLiteral("i1")));
+    }
+
+    // Steps and group entries are read in the order of their positions,
+    // rows of equal position in the order of the file, and only as many as
+    // a recipe or group takes: the first by position, whatever order the
+    // file holds them in.
+    void rowsInTheOrderOfTheirPositions_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QList<int> >("temperatures"); // of Apple's steps
+        QTest::addColumn<QList<int> >("trays");        // of the entries of Fruit
+        QTest::addColumn<QString>("problem");
+
+        const QString steps = QStringLiteral(
+            "DELETE FROM Steps WHERE id_recipe = 'r1';"
+            " WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < %1)"
+            " INSERT INTO Steps SELECT 'x' || x, 'r1', '', 0, x * 100, 60, 0, 0, 0, 0, 0, 0, 0, %2 FROM c;");
+        QList<int> reversed;
+        for (int x = 25; x > 5; --x)
+            reversed << x * 100;
+        QTest::newRow("25 steps in reverse: the first 20 by position")
+            << steps.arg(25).arg(QStringLiteral("26 - x")) << reversed << QList<int>{0, 4} << "5 steps beyond";
+        QTest::newRow("equal positions in the order of the file, NULL first")
+            << steps.arg(4).arg(QStringLiteral("CASE x WHEN 4 THEN NULL ELSE 7 END")) << QList<int>{400, 100, 200, 300}
+            << QList<int>{0, 4} << "";
+        QTest::newRow("positions as text after the numbers")
+            << steps.arg(3).arg(QStringLiteral("CASE x WHEN 1 THEN 'a' ELSE 4 - x END")) << QList<int>{300, 200, 100}
+            << QList<int>{0, 4} << "";
+
+        QList<int> trays;
+        for (int x = 401; x > 2; --x)
+            trays << x;
+        QTest::newRow("401 entries in reverse: the first 399 by position")
+            << QStringLiteral("DELETE FROM ProductGroupEntry;"
+                              " WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 401)"
+                              " INSERT INTO ProductGroupEntry SELECT CASE x % 2 WHEN 0 THEN 'r1' ELSE 'r2' END, 'g1',"
+                              " x, 402 - x, 0 FROM c;")
+            << QList<int>{15000, 4000} << trays << "2 entries beyond";
+    }
+
+    void rowsInTheOrderOfTheirPositions()
+    {
+        QFETCH(QString, change);
+        QFETCH(QList<int>, temperatures);
+        QFETCH(QList<int>, trays);
+        QFETCH(QString, problem);
+        const QString path = build(QStringLiteral("in.db"), fixtureSql() + change);
+        SQLiteCookbookImportExport reader;
+        Cookbook cookbook;
+        QVERIFY(reader.importCookbook(path, &cookbook));
+
+        QList<int> gotTemperatures;
+        for (const auto& step : cookbook.getRecipeByName(QStringLiteral("Apple"))->getAllSteps())
+            gotTemperatures << step->getTemperature();
+        QCOMPARE(gotTemperatures, temperatures);
+        QList<int> gotTrays;
+        for (const ProductGroup::Entry* entry : cookbook.getProductGroupByName(QStringLiteral("Fruit"))->getAllEntries())
+            gotTrays << entry->getTrays();
+        QCOMPARE(gotTrays, trays);
+        const QString problems = reader.getProblems().join(QLatin1Char('\n'));
+        QVERIFY2(problem.isEmpty() ? !problems.contains(QLatin1String("beyond")) : problems.contains(problem),
+                 qPrintable(problems));
+    }
+
+    // Files that would keep a reader busy without end are refused before a
+    // row is read: under the format's names only plain tables are read.
+    void hostileFiles_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("problem");
+
+        const QString endless = QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) ");
+        QTest::newRow("Message an endless view")
+            << "DROP TABLE Message; CREATE VIEW Message AS " + endless
+                   + "SELECT 'm' || x AS id_message, 'text' AS text, 0 AS action FROM c;"
+            << "Message is a view";
+        QTest::newRow("Recipe an endless view, named in small letters")
+            << "DROP TABLE Recipe; CREATE VIEW recipe AS " + endless
+                   + "SELECT 'r' || x AS id_recipe, '' AS id_preheat, '' AS id_automaticstart, '' AS id_image,"
+                     " 'n' || x AS name, 0 AS recipetype, 0 AS ovensize, 0 AS extrafunctions FROM c;"
+            << "recipe is a view";
+        QTest::newRow("CbInfo an endless view")
+            << "DROP TABLE CbInfo; CREATE VIEW CbInfo AS " + endless + "SELECT 'v' AS id_info, x AS versionnumber FROM c;"
+            << "CbInfo is a view";
+        QTest::newRow("a virtual table") << "DROP TABLE Message; CREATE VIRTUAL TABLE Message USING fts4(id_message, text, action);"
+                                         << "Message is a virtual table";
+        QTest::newRow("a column computed on reading")
+            << "DROP TABLE Message; CREATE TABLE Message(id_message TEXT, action INTEGER,"
+               " text TEXT GENERATED ALWAYS AS (hex(zeroblob(50000000))) VIRTUAL);"
+               " INSERT INTO Message(id_message, action) VALUES('m1', 2);"
+            << "Message.text is computed";
+    }
+
+    void hostileFiles()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, problem);
+        const QString path = build(QStringLiteral("in.db"), fixtureSql() + change);
+        QVERIFY(!SqliteShell::rows(path, QStringLiteral("select count(*) from sqlite_master;")).isEmpty());
+
+        Cookbook cookbook;
+        cookbook.addRecipe(makeRecipe(QStringLiteral("Existing")));
+        SQLiteCookbookImportExport reader;
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!reader.importCookbook(path, &cookbook));
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        const QString problems = reader.getProblems().join(QLatin1Char('\n'));
+        QVERIFY2(problems.contains(problem), qPrintable(problems));
+        QCOMPARE(cookbook.getAllRecipes().size(), 1);
+        QCOMPARE(cookbook.getAllRecipes().first()->getName(), QStringLiteral("Existing"));
+        QCOMPARE(QSqlDatabase::connectionNames(), QStringList());
+    }
+
+    // Whatever a query asks of SQLite, the work of one read is bounded.
+    void workLimit()
+    {
+        const QString connection = QStringLiteral("workLimit");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(QStringLiteral(":memory:"));
+            QVERIFY(db.open());
+            SqliteWorkLimit limit(2 * 1000 * 1000);
+            QVERIFY(limit.attach(db));
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 1000)"
+                                              " SELECT count(*) FROM c")));
+            QVERIFY(query.next());
+            QVERIFY(!limit.exceeded());
+            QElapsedTimer timer;
+            timer.start();
+            const bool ran = query.exec(QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c)"
+                                                       " SELECT count(*) FROM c"))
+                && query.next();
+            QVERIFY(!ran);
+            QVERIFY(limit.exceeded());
+            QVERIFY(limit.used() > 2 * 1000 * 1000);
+            QVERIFY(timer.elapsed() < 5000);
+            // Attached again, the budget starts afresh.
+            query.finish();
+            QVERIFY(limit.attach(db));
+            QVERIFY(!limit.exceeded());
+            QVERIFY(query.exec(QStringLiteral("select 1")) && query.next());
+            limit.detach();
+            query.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
     }
 
     void notCookbooks_data()

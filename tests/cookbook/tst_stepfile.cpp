@@ -120,6 +120,13 @@ private slots:
         QTest::addColumn<QStringList>("expected");
 
         QTest::newRow("empty file") << QByteArray() << QStringList();
+        // A last record shorter than 16 bytes is not read.
+        const QByteArray steam = record(0, 0, 60, kelvin(100), 0, 1, 4);
+        QTest::newRow("15 bytes") << steam.left(15) << QStringList();
+        QTest::newRow("one byte after the last record") << steam + QByteArray(1, '\0')
+                                                        << QStringList{"P  1: a1 t10000 s60 c0 h0 m0 f4"};
+        QTest::newRow("last record cut short") << steam + record(1, 0, 60, kelvin(100), 0, 1, 4).left(15)
+                                               << QStringList{"P  1: a1 t10000 s60 c0 h0 m0 f4"};
         // Program 0, step 0: steam, 1500 s (dc 05 00 00), 100 °C (37315 = c3 91), fan 4.
         QTest::newRow("steam, literal bytes")
             << QByteArray::fromHex("0000" "dc050000" "c391" "0000" "01" "04" "00" "00" "00" "00")
@@ -195,9 +202,6 @@ private slots:
         QTest::newRow("step index 9") << good + record(1, 9, 60, kelvin(100), 0, 1, 4);
         QTest::newRow("algorithm 0") << good + record(1, 0, 60, kelvin(100), 0, 0, 4);
         QTest::newRow("algorithm 5") << good + record(1, 0, 60, kelvin(100), 0, 5, 4);
-        QTest::newRow("15 bytes") << good.left(15);
-        QTest::newRow("one byte too many") << good + QByteArray(1, '\0');
-        QTest::newRow("record cut short") << good + good.left(15);
         QTest::newRow("garbage") << QByteArray(4000, char(0xA5));
     }
 

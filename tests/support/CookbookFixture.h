@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -116,8 +118,21 @@ inline QString storedSetting(const QString& folder = QStringLiteral("settings"))
     return stored.get(QStringLiteral("cookbook"), QStringLiteral("cookbook")).toString();
 }
 
+// Runs the event loop until the manager's background work is done and
+// taken over (at most 20 s); false when it is not.
+inline bool settle(CookbookManagerImplementation* manager)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (manager->hasPendingWork() && timer.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QCoreApplication::processEvents();
+    return !manager->hasPendingWork();
+}
+
 // The manager as the program holds it. Signals are logged as letters:
-// U cookbookUpdated, C cookbookChanged.
+// U cookbookUpdated, C cookbookChanged; the outcomes of file operations as
+// "select:1", "create:0" ... in operations.
 struct Rig
 {
     explicit Rig(const QString& setting = QString())
@@ -134,19 +149,21 @@ struct Rig
         model->addManager(manager);
         QObject::connect(manager, &CookbookManager::cookbookUpdated, [this] { log += QLatin1Char('U'); });
         QObject::connect(manager, &CookbookManager::cookbookChanged, [this] { log += QLatin1Char('C'); });
+        QObject::connect(manager, &CookbookManager::fileOperationFinished,
+                         [this](CookbookManager::FileOperation operation, const QString&, bool ok) {
+                             static const char* const names[] = {"select", "create", "delete", "update"};
+                             operations << QStringLiteral("%1:%2").arg(QLatin1String(names[operation])).arg(ok ? 1 : 0);
+                         });
     }
 
-    // Lets every save started so far finish and report.
-    void settle()
-    {
-        manager->waitForSaves();
-        QCoreApplication::processEvents();
-    }
+    // Lets every save and file operation started so far finish and report.
+    bool settle() { return CookbookFixture::settle(manager); }
 
     SettingsFromFilesystem settings;
     std::unique_ptr<BaseApplication> app;
     CookbookManagerImplementation* manager = nullptr;
     QString log;
+    QStringList operations;
 };
 
 } // namespace CookbookFixture

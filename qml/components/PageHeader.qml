@@ -3,9 +3,10 @@ import ".."
 import "../errors"
 
 // Title bar at the top of every page: an optional back button, the page
-// title, room on the right for items of the page (default children) and, at
-// the right end, the error button while any error is listed. A long title
-// takes two lines and a smaller font before it is shortened.
+// title, the clock where it leaves the title room enough, room on the right
+// for items of the page (default children) and, at the right end, the error
+// button while any error is listed. A long title takes two lines and a
+// smaller font before it is shortened.
 Rectangle {
     id: header
 
@@ -51,8 +52,8 @@ Rectangle {
         objectName: "pageTitle"
         anchors.left: marker.right
         anchors.leftMargin: Theme.spacing - Theme.accentLineWidth
-        anchors.right: trailingRow.left
-        anchors.rightMargin: Theme.spacing
+        anchors.right: clock.visible ? clock.left : trailingRow.left
+        anchors.rightMargin: clock.visible ? Theme.spacingSmall : Theme.spacing
         anchors.verticalCenter: parent.verticalCenter
         height: parent.height - 2 * Theme.spacingSmall
         text: header.title
@@ -63,9 +64,20 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         fontSizeMode: Text.Fit
         minimumPixelSize: Theme.fontSmall
-        wrapMode: Text.Wrap
+        // Words are not broken: the font shrinks first.
+        wrapMode: Text.WordWrap
         maximumLineCount: 2
         elide: Text.ElideRight
+    }
+
+    HeaderClock {
+        id: clock
+        // The room between the title's start and the page's items.
+        readonly property real titleRoom: trailingRow.x - titleText.x - Theme.spacing
+        anchors.right: trailingRow.left
+        anchors.rightMargin: Theme.spacingSmall
+        anchors.verticalCenter: parent.verticalCenter
+        visible: titleRoom - width - Theme.spacingSmall >= 2 * Theme.touchTarget
     }
 
     Row {

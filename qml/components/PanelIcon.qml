@@ -3,7 +3,7 @@ import ".."
 import "icons.js" as Icons
 
 // One line icon of the panel by name ("cooking", "cookbook", "cleaning",
-// "settings", "back", "user", "backspace", "warning"), stroked in any colour
+// "settings", "back", "user", "backspace", "warning", "lock"), stroked in any colour
 // at any size.
 Canvas {
     id: icon

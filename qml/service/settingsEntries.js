@@ -29,6 +29,36 @@ var entries = [
         source: "qrc:/password/PasswordPage.qml"
     },
     {
+        name: "language",
+        title: QT_TRANSLATE_NOOP("SettingsPage", "Language"),
+        detail: QT_TRANSLATE_NOOP("SettingsPage", "The language of the panel"),
+        source: "qrc:/settings/LanguagePage.qml"
+    },
+    {
+        name: "dateTime",
+        title: QT_TRANSLATE_NOOP("SettingsPage", "Date and time"),
+        detail: QT_TRANSLATE_NOOP("SettingsPage", "Set the clock, 24 or 12 hours"),
+        source: "qrc:/settings/DateTimePage.qml"
+    },
+    {
+        name: "timeZone",
+        title: QT_TRANSLATE_NOOP("SettingsPage", "Time zone"),
+        detail: QT_TRANSLATE_NOOP("SettingsPage", "Where the oven is, for its local time"),
+        source: "qrc:/settings/TimeZonePage.qml"
+    },
+    {
+        name: "ethernet",
+        title: QT_TRANSLATE_NOOP("SettingsPage", "Ethernet"),
+        detail: QT_TRANSLATE_NOOP("SettingsPage", "Cable network: automatic or fixed address"),
+        source: "qrc:/settings/EthernetPage.qml"
+    },
+    {
+        name: "wifi",
+        title: QT_TRANSLATE_NOOP("SettingsPage", "Wi-Fi"),
+        detail: QT_TRANSLATE_NOOP("SettingsPage", "Switch Wi-Fi on or off, join a network"),
+        source: "qrc:/settings/WifiPage.qml"
+    },
+    {
         // Until the settings catalogue has its cookbook settings.
         name: "cookbooks",
         title: QT_TRANSLATE_NOOP("SettingsPage", "Cookbooks"),

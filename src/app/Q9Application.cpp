@@ -45,6 +45,13 @@
 #include "oven/ShutdownManagerImplementation.h"
 #include "ovenconfig/OvenConfigManagerImplementation.h"
 #include "ovenconfig/OvenConfigViewController.h"
+#include "settings/LocaleViewController.h"
+#include "settings/NetworkManager.h"
+#include "settings/NetworkManagerViewController.h"
+#include "settings/TimeZoneManager.h"
+#include "settings/Translator.h"
+#include "settings/WifiManager.h"
+#include "settings/WifiViewController.h"
 #include "sib/BlockingNanoModbus.h"
 #include "sib/LibModbusMaster.h"
 #include "sib/SIBCommunication.h"
@@ -106,7 +113,8 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     auto* screenSwitcher = new Q9ScreenSwitcher(nullptr);
     auto* soundPlayer = new SoundPlayerAplay(this);
     auto* ovenSound = new OvenSound(soundPlayer, nullptr);
-    // translator, service manager
+    auto* translator = new Translator(this);
+    // service manager
     auto* sdCardCheck = new SDCardCheck(Platform::path(QStringLiteral("/media/mmcblk0p1")), this);
     auto* notificationManager = new NotificationManager(ovenSound, this);
     connect(notificationManager, &NotificationManager::signalTowerBuzzerRequested, oven, &Oven::setSignalTowerBuzzer);
@@ -131,6 +139,7 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     parts.userManager = userManager;
     parts.sdCardCheck = sdCardCheck;
     parts.notificationManager = notificationManager;
+    parts.translator = translator;
     parts.shutdownManager = shutdownManager;
     auto* model = new Q9Model(parts);
     setModel(model);
@@ -138,8 +147,15 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     model->addManager(new UserCleaningProfileScheduler(cleaningManager, notificationManager, nullptr));
     model->addManager(sprindoManager);
     model->addManager(ovenSound);
-    // network, time-zone, HACCP and connectivity managers with their three
-    // nanomsg connections and modules, Wi-Fi and import/export managers
+    auto* networkManager = new NetworkManager();
+    model->addManager(networkManager);
+    auto* timeZoneManager = new TimeZoneManager(nullptr);
+    model->addManager(timeZoneManager);
+    // HACCP and connectivity managers with their three nanomsg connections
+    // and modules
+    auto* wifiManager = new WifiManager(nullptr);
+    model->addManager(wifiManager);
+    // import/export manager
 
     oven->setUiVersion(SibAdapter::Version(kSoftwareVersion, kHardwareVersion));
     model->reconfigure(*settings);
@@ -172,7 +188,11 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     view->addViewController(QStringLiteral("errorHandlerViewController"), errorHandlerViewController);
     view->addViewController(QStringLiteral("soundSettingsViewController"), new SoundSettingsViewController(ovenSound));
     view->addViewController(QStringLiteral("soundViewController"), new SoundViewController(ovenSound));
-    // keyboard, network and locale controllers
+    // keyboard controller
+    auto* networkManagerViewController = new NetworkManagerViewController(networkManager);
+    view->addViewController(QStringLiteral("networkManagerViewController"), networkManagerViewController);
+    view->addViewController(QStringLiteral("localeViewController"),
+                            new LocaleViewController(timeZoneManager, translator));
     view->addViewController(QStringLiteral("passwordViewController"), new PasswordViewController(userManager));
     auto* ovenConfigViewController = new OvenConfigViewController(ovenConfigManager);
     // Edits of configuration words and tunables check the level natively.
@@ -189,14 +209,16 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     view->addViewController(QStringLiteral("sprindoViewController"),
                             new SprindoViewController(parallelCookingManager, sprindoManager, oven,
                                                       notificationManager));
-    // import/export, user settings, gas and fan status, final check, Wi-Fi
-    // and connectivity controllers
+    // import/export, user settings, gas and fan status and final check
+    // controllers
+    view->addViewController(QStringLiteral("wifiViewController"), new WifiViewController(wifiManager));
+    // connectivity controller
     DummyViewController* dummy = demoMode
         ? new DummyViewController("tcp://" + host.toStdString() + ":" + std::to_string(kDemoDoorPort))
         : new DummyViewController();
     view->addViewController(QStringLiteral("dummyViewController"), dummy);
 
-    // "tro" (translator) joins these once it exists.
+    view->addProperty(QStringLiteral("tro"), translator);
     view->addProperty(QStringLiteral("screenSwitcher"), screenSwitcher);
     view->addProperty(QStringLiteral("usb"), usb);
 
@@ -218,6 +240,13 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     // Cross-subsystem connections: the cloud module's messages and errors,
     // the recently used cooking mode, the black-out message and the busy
     // task of the user-settings screen join here once their managers exist.
+    // The Ethernet page shows the live DHCP values read when the settings
+    // screen is entered; the user-settings controller does this once it
+    // exists.
+    connect(screenSwitcher, &BaseScreenSwitcher::screenChanged, networkManagerViewController, [=](int screen) {
+        if (screen == Q9ScreenSwitcher::Settings)
+            networkManagerViewController->retrieve();
+    });
     connect(errorHandler, &ErrorHandler::assertInfoReceived, notificationManager,
             [notificationManager](const QString& name, int line) {
                 notificationManager->showMessage(QStringLiteral("SIB assert: %1:%2").arg(name).arg(line), 30);

@@ -7,6 +7,7 @@
 #include "cooking/ParallelCookingManager.h"
 #include "cooking/SimpleTrayManager.h"
 #include "cooking/SprindoManager.h"
+#include "core/BaseApplication.h"
 #include "core/NotificationManager.h"
 #include "core/Q9ScreenSwitcher.h"
 #include "core/SDCardCheck.h"
@@ -18,6 +19,7 @@
 #include "oven/Oven.h"
 #include "oven/ShutdownManager.h"
 #include "ovenconfig/OvenConfigManager.h"
+#include "settings/Translator.h"
 #include "sib/SIBCommunicationInterface.h"
 
 #include <QDateTime>
@@ -61,7 +63,8 @@ Q9Model::Q9Model(const Parts& parts)
     addManager(parts.cleaningManager);
     addManager(parts.notificationManager);
     addManager(parts.screenSwitcher);
-    // translator, service manager, warm start
+    addManager(parts.translator);
+    // service manager, warm start
     addManager(parts.userManager);
     if (parts.shutdownManager)
         addManager(parts.shutdownManager);
@@ -96,7 +99,12 @@ Q9Model::Q9Model(const Parts& parts)
         individual->loadRecipe(id);
     });
 
-    // translator languageChanged(int) -> application retranslate()
+    if (parts.translator) {
+        connect(parts.translator, &Translator::languageChanged, this, [this] {
+            if (BaseApplication* application = getApplication())
+                application->retranslate();
+        });
+    }
 
     NotificationManager* notifications = parts.notificationManager;
     ErrorHandler* errors = parts.errorHandler;

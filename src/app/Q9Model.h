@@ -23,6 +23,7 @@ class SIBCommunicationInterface;
 class SimpleTrayManager;
 class SprindoManager;
 class Timer;
+class Translator;
 class UserManager;
 
 namespace SibAdapter {
@@ -35,8 +36,8 @@ class Q9Model : public BaseDomainModel
 public:
     // The collaborators, in the order the model takes them. Managers of
     // cooking (individual cooking, trays, parallel cooking, quick start,
-    // warm start), cleaning, the translator and the service manager
-    // join this list where their comments stand once they exist.
+    // warm start) and the service manager join this list where their
+    // comments stand once they exist.
     struct Parts
     {
         SIBCommunicationInterface* link = nullptr;
@@ -56,7 +57,8 @@ public:
         UserManager* userManager = nullptr;
         SDCardCheck* sdCardCheck = nullptr;
         NotificationManager* notificationManager = nullptr;
-        // translator, service manager, warm start
+        Translator* translator = nullptr;
+        // service manager, warm start
         ShutdownManager* shutdownManager = nullptr; // may be null
         // Timers for tests; the model makes real ones when null.
         Timer* bootTimer = nullptr;

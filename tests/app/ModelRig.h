@@ -34,6 +34,7 @@
 #include "oven/OvenImplementation.h"
 #include "oven/ShutdownManagerImplementation.h"
 #include "ovenconfig/OvenConfigManagerImplementation.h"
+#include "settings/Translator.h"
 
 #include <QStringList>
 
@@ -70,8 +71,8 @@ struct ModelRig
         return {QStringLiteral("ovenConfig"), QStringLiteral("oven"),          QStringLiteral("errorHandler"),
                 QStringLiteral("cookbook"),   QStringLiteral("cooking"),       QStringLiteral("individualCooking"),
                 QStringLiteral("trays"),      QStringLiteral("parallelCooking"), QStringLiteral("cleaning"),
-                QStringLiteral("notification"), QStringLiteral("screenSwitcher"), QStringLiteral("user"),
-                QStringLiteral("shutdown")};
+                QStringLiteral("notification"), QStringLiteral("screenSwitcher"), QStringLiteral("translator"),
+                QStringLiteral("user"),       QStringLiteral("shutdown")};
     }
 
     explicit ModelRig(SIBCommunicationInterface* boardLink)
@@ -126,6 +127,7 @@ struct ModelRig
         sound = new OvenSound(player, nullptr);
         notifications = new InitLogged<NotificationManager>(&initLog, QStringLiteral("notification"), sound,
                                                             new ManualTimer, app.get());
+        translator = new InitLogged<Translator>(&initLog, QStringLiteral("translator"), nullptr);
         users = new InitLogged<UserManager>(&initLog, QStringLiteral("user"), switcher, nullptr);
         sdCard = new SDCardCheck(Platform::path(QStringLiteral("/media/mmcblk0p1")), app.get());
 
@@ -145,6 +147,7 @@ struct ModelRig
         parts.userManager = users;
         parts.sdCardCheck = sdCard;
         parts.notificationManager = notifications;
+        parts.translator = translator;
         parts.shutdownManager = shutdown;
         bootTimer = new ManualTimer;
         clockTimer = new ManualTimer;
@@ -205,6 +208,7 @@ struct ModelRig
     Q9ScreenSwitcher* switcher = nullptr;
     OvenSound* sound = nullptr;
     NotificationManager* notifications = nullptr;
+    Translator* translator = nullptr;
     UserManager* users = nullptr;
     SDCardCheck* sdCard = nullptr;
     Q9Model* model = nullptr;

@@ -6,6 +6,7 @@
 
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
+#include "QmlTestSupport.h"
 #include "TestWorkDir.h"
 
 #include "app/Q9Application.h"
@@ -89,6 +90,7 @@ private slots:
     void cleanupTestCase();
 
     void contextProperties();
+    void firstStartSettings();
     void geometry();
     void bootCompletes();
     void screens_data();
@@ -163,7 +165,7 @@ void TestApplication::initTestCase()
     m_commands = std::make_unique<CommandRecorder>(QStringList{
         QStringLiteral("/usr/bin/aplay"), QStringLiteral("/usr/bin/amixer"), QStringLiteral("/bin/mountpoint"),
         QStringLiteral("/usr/bin/gst-launch-0.10"), QStringLiteral("/usr/bin/killall"), QStringLiteral("/bin/date"),
-        QStringLiteral("/sbin/hwclock")});
+        QStringLiteral("/sbin/hwclock"), QStringLiteral("/bin/systemctl"), QStringLiteral("/sbin/route")});
     QVERIFY(m_commands->isValid());
     // Commands are looked up by base name in the stand-ins' folder as well.
     Platform::setCommandDir(m_commands->path());
@@ -224,6 +226,8 @@ void TestApplication::contextProperties()
         QStringLiteral("passwordViewController"), QStringLiteral("ovenConfigViewController"),
         QStringLiteral("moviesViewController"), QStringLiteral("ovenViewController"),
         QStringLiteral("notification"), QStringLiteral("dbgPanel"), QStringLiteral("dummyViewController"),
+        QStringLiteral("networkManagerViewController"), QStringLiteral("localeViewController"),
+        QStringLiteral("wifiViewController"), QStringLiteral("tro"),
         QStringLiteral("screenSwitcher"), QStringLiteral("usb"), QStringLiteral("Screenshot")};
     QQmlContext* context = m_view->rootContext();
     for (const QString& name : controllers)
@@ -254,6 +258,18 @@ void TestApplication::contextProperties()
     }
     const QObject* shooter = qvariant_cast<QObject*>(root()->property("shooter"));
     QVERIFY(shooter->metaObject()->indexOfMethod("take()") >= 0);
+}
+
+// The first start stores the language, zone, clock format and Wi-Fi state,
+// the language installed before the QML was loaded.
+void TestApplication::firstStartSettings()
+{
+    QCOMPARE(m_work->read(QStringLiteral("settings/locale")),
+             QByteArray("language=eng_USA\ntimeFormat24=true\ntimezone=UTC\n"));
+    QCOMPARE(m_work->read(QStringLiteral("settings/wifi")), QByteArray("enabled=false\n"));
+    QObject* tro = qvariant_cast<QObject*>(m_view->rootContext()->contextProperty(QStringLiteral("tro")));
+    QCOMPARE(tro->property("languageIdString").toString(), QStringLiteral("eng_USA"));
+    QVERIFY(tro->property("emptyStr").toString().isEmpty());
 }
 
 void TestApplication::geometry()
@@ -313,8 +329,7 @@ bool TestApplication::click(QQuickItem* target)
 {
     if (!target || !target->isVisible() || !target->isEnabled())
         return false;
-    const QPointF centre(target->width() / 2, target->height() / 2);
-    QTest::mouseClick(m_view, Qt::LeftButton, {}, target->mapToScene(centre).toPoint());
+    QmlTestSupport::tap(m_view, target);
     return true;
 }
 
@@ -368,7 +383,10 @@ void TestApplication::hubs_data()
 
     QTest::newRow("settings") << int(Q9ScreenSwitcher::Settings)
                               << QStringList{QStringLiteral("sounds"), QStringLiteral("movies"),
-                                             QStringLiteral("password"), QStringLiteral("service")};
+                                             QStringLiteral("password"), QStringLiteral("language"),
+                                             QStringLiteral("dateTime"), QStringLiteral("timeZone"),
+                                             QStringLiteral("ethernet"), QStringLiteral("wifi"),
+                                             QStringLiteral("service")};
     QTest::newRow("service") << int(Q9ScreenSwitcher::Service)
                              << QStringList{QStringLiteral("ovenConfig"), QStringLiteral("tunables"),
                                             QStringLiteral("debugPanel"), QStringLiteral("resetTunables")};

@@ -11,6 +11,8 @@
 #include "cookbook/Recipe.h"
 #include "core/TaskNotification.h"
 #include "errors/StandardLimiters.h"
+#include "core/BaseView.h"
+#include "core/BaseViewController.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -41,6 +43,18 @@ Recipe timedRecipe(const QString& id, int seconds)
     recipe.setName(id);
     return recipe;
 }
+// Writes its name into a shared log when asked to translate again.
+template <class Base>
+class RetranslateLogged : public Base
+{
+public:
+    RetranslateLogged(QStringList* log, QString name) : m_log(log), m_name(std::move(name)) {}
+    void retranslate() override { *m_log << m_name; }
+
+private:
+    QStringList* m_log;
+    QString m_name;
+};
 
 } // namespace
 
@@ -74,6 +88,7 @@ private slots:
     void finishedTrayPlaysRecipeReady();
     void parallelCookingIsBusy_data();
     void parallelCookingIsBusy();
+    void languageChangeTranslatesAgain();
 
 private:
     // Starts the model and completes the boot the normal way.
@@ -608,6 +623,25 @@ void TestModel::parallelCookingIsBusy()
     else
         setDoorOpen(true);
     QVERIFY(!m_rig->model->isDeviceBusy());
+// A new language: every manager in the order added, then every view
+// controller in name order; the first language of the start goes unsaid.
+void TestModel::languageChangeTranslatesAgain()
+{
+    m_rig->build();
+    QStringList log;
+    m_rig->model->addManager(new RetranslateLogged<BaseManager>(&log, QStringLiteral("manager 1")));
+    m_rig->model->addManager(new RetranslateLogged<BaseManager>(&log, QStringLiteral("manager 2")));
+    auto* view = new BaseView;
+    m_rig->app->setView(view);
+    view->addViewController(QStringLiteral("zeta"), new RetranslateLogged<BaseViewController>(&log, QStringLiteral("zeta")));
+    view->addViewController(QStringLiteral("alpha"), new RetranslateLogged<BaseViewController>(&log, QStringLiteral("alpha")));
+    QCOMPARE(m_rig->translator->getLanguageId(), 5);
+    QVERIFY(log.isEmpty());
+
+    m_rig->translator->setLanguage(2);
+    QCOMPARE(log, QStringList({QStringLiteral("manager 1"), QStringLiteral("manager 2"), QStringLiteral("alpha"),
+                               QStringLiteral("zeta")}));
+    QCOMPARE(m_rig->settings->get(QStringLiteral("locale.language")).toString(), QStringLiteral("deu"));
 }
 
 QTEST_MAIN(TestModel)

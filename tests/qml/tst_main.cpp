@@ -75,7 +75,8 @@ QStringList visibleTexts(QQuickItem* root)
     const auto items = visibleItemsOf(root, "QQuickText");
     for (QQuickItem* item : items) {
         const QString text = item->property("text").toString();
-        if (!text.isEmpty())
+        // The header clock shows the time of day, which has no translation.
+        if (!text.isEmpty() && item->objectName() != QLatin1String("headerClock"))
             texts << text;
     }
     return texts;

@@ -23,11 +23,15 @@
 #include "app/Q9Model.h"
 #include "app/Q9Options.h"
 #include "cookbook/CookbookImageManager.h"
+#include "core/BaseApplication.h"
+#include "core/BaseDomainModel.h"
+#include "core/BaseManager.h"
 #include "core/BaseView.h"
 #include "core/platform/Platform.h"
 #include "core/Q9ScreenSwitcher.h"
 #include "core/SettingsFromFilesystem.h"
 #include "core/UtilitiesInitializer.h"
+#include "settings/WifiManager.h"
 
 #include <QDir>
 #include <QFile>
@@ -259,6 +263,24 @@ Step files(const char* folder, const QStringList& names)
     };
 }
 
+// The Wi-Fi daemon's answer, given to the program's Wi-Fi manager.
+Step wifiReply(const char* reply)
+{
+    return [=](PanelDriver& panel) {
+        const auto managers = panel.view->getApplication()->getModel()->getManagerList();
+        for (BaseManager* manager : managers) {
+            if (auto* wifi = qobject_cast<WifiManager*>(manager)) {
+                wifi->processMessage(reply);
+                return panel.settle();
+            }
+        }
+        return false;
+    };
+}
+
+const char* const wifiNetworks = "CFSSID|Kitchen&T&T&T&4&T|Guests&T&F&F&2&F|"
+                                 "Back office with a very long network name&T&F&T&1&T";
+
 // The fake oven's "regular, level 1" cleaning and its forced rinse, two
 // steps each (a step count, then 100-byte steps).
 Step cleaningPrograms()
@@ -374,6 +396,20 @@ const QVector<PageRow>& pageRows()
         {QStringLiteral("settings-model-id-recipes"),
          {screen(S::Settings), tap("entry_modelIds"), tapText("PIZZA-02")}},
 
+        {QStringLiteral("settings-language"), {screen(S::Settings), tap("entry_language")}},
+        {QStringLiteral("settings-date-time"), {screen(S::Settings), tap("entry_dateTime")}},
+        {QStringLiteral("settings-time-zone"), {screen(S::Settings), tap("entry_timeZone")}},
+        {QStringLiteral("settings-time-zone-search"),
+         {screen(S::Settings), tap("entry_timeZone"), set("zoneSearch", "text", "eur")}},
+        {QStringLiteral("settings-ethernet"), {screen(S::Settings), tap("entry_ethernet")}},
+        {QStringLiteral("settings-ethernet-dhcp"), {screen(S::Settings), tap("entry_ethernet"), tap("dhcpButton")}},
+        {QStringLiteral("settings-wifi-off"), {screen(S::Settings), tap("entry_wifi"), tap("offButton")}},
+        {QStringLiteral("settings-wifi-networks"),
+         {screen(S::Settings), tap("entry_wifi"), tap("onButton"), wifiReply(wifiNetworks)}},
+        {QStringLiteral("settings-wifi-password"),
+         {screen(S::Settings), tap("entry_wifi"), tap("onButton"), wifiReply(wifiNetworks), tap("network_Kitchen")}},
+        {QStringLiteral("settings-wifi-reset"), {screen(S::Settings), tap("entry_wifi"), tap("resetButton")}},
+
         {QStringLiteral("service"), {screen(S::Service)}},
         {QStringLiteral("service-oven-configuration"), {screen(S::Service), tap("entry_ovenConfig")}},
         {QStringLiteral("service-tunables"), {screen(S::Service), tap("entry_tunables"), tapFirst("group_")}},
@@ -426,7 +462,7 @@ void TestPages::initTestCase()
     m_commands = std::make_unique<CommandRecorder>(QStringList{
         QStringLiteral("/usr/bin/aplay"), QStringLiteral("/usr/bin/amixer"), QStringLiteral("/bin/mountpoint"),
         QStringLiteral("/usr/bin/gst-launch-0.10"), QStringLiteral("/usr/bin/killall"), QStringLiteral("/bin/date"),
-        QStringLiteral("/sbin/hwclock")});
+        QStringLiteral("/sbin/hwclock"), QStringLiteral("/bin/systemctl"), QStringLiteral("/sbin/route")});
     QVERIFY(m_commands->isValid());
     Platform::setCommandDir(m_commands->path());
 
@@ -439,6 +475,15 @@ void TestPages::initTestCase()
     CookbookImageManager::get().clear();
     for (const char* sound : {"finishAlarm.wav", "doorAlarm.wav", "Kitchen bell.wav", "Three short beeps.ogg"})
         QVERIFY(m_work->write(QStringLiteral("sounds/") + QLatin1String(sound), QByteArray()));
+
+    // The board's zone database is this machine's; the program's
+    // translations lie in its working folder.
+    QVERIFY(QDir().mkpath(m_root.filePath(QStringLiteral("usr/share"))));
+    QVERIFY(QFile::link(QStringLiteral("/usr/share/zoneinfo"), m_root.filePath(QStringLiteral("usr/share/zoneinfo"))));
+    QVERIFY(QDir().mkpath(QStringLiteral("languages")));
+    const QDir built(qEnvironmentVariable("KAVREL_BINARY_DIR") + QStringLiteral("/languages"));
+    for (const QString& file : built.entryList({QStringLiteral("q9_*.qm")}, QDir::Files))
+        QVERIFY(QFile::copy(built.filePath(file), QStringLiteral("languages/") + file));
 
     // As main() does before the application.
     QVERIFY(QDir().mkpath(QStringLiteral("log")));

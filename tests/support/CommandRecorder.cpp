@@ -82,6 +82,11 @@ void CommandRecorder::setExitCode(const QString& command, int code)
     writeText(m_dir.filePath(command + QStringLiteral(".exit")), QByteArray::number(code));
 }
 
+void CommandRecorder::setOutput(const QString& command, const QByteArray& output)
+{
+    writeText(m_dir.filePath(command + QStringLiteral(".out")), output);
+}
+
 void CommandRecorder::shareLog(const QString& command, const QString& logName)
 {
     writeText(m_dir.filePath(command + QStringLiteral(".log")), logName.toUtf8() + QByteArrayLiteral(".calls"));

@@ -36,6 +36,8 @@ public:
     // Held stand-ins keep running until released or interrupted.
     void setHold(const QString& command, bool hold);
     void setExitCode(const QString& command, int code);
+    // What the stand-in prints on standard output at every call.
+    void setOutput(const QString& command, const QByteArray& output);
     // Lets several commands write one log, so their order shows.
     void shareLog(const QString& command, const QString& logName);
 

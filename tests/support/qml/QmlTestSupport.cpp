@@ -114,15 +114,20 @@ void scrollIntoView(QQuickItem* target)
         if (!at->inherits("QQuickFlickable"))
             continue;
         auto* content = at->property("contentItem").value<QQuickItem*>();
+        if (!content)
+            continue;
         const QRectF rect = target->mapRectToItem(content, QRectF(0, 0, target->width(), target->height()));
-        const qreal top = at->property("originY").toReal();
-        const qreal bottom = top + at->property("contentHeight").toReal() - at->height();
-        at->setProperty("contentY", qBound(top, rect.center().y() - at->height() / 2, qMax(top, bottom)));
+        const qreal top = at->property("contentY").toReal();
+        if (rect.top() >= top && rect.bottom() <= top + at->height())
+            continue;
+        const qreal bottom = at->property("contentHeight").toReal() - at->height();
+        at->setProperty("contentY", qBound(qreal(0), rect.center().y() - at->height() / 2, qMax(qreal(0), bottom)));
     }
 }
 
 void tap(QQuickWindow* window, QQuickItem* target)
 {
+    scrollIntoView(target);
     const QPointF centre(target->width() / 2, target->height() / 2);
     QTest::mouseClick(window, Qt::LeftButton, {}, target->mapToScene(centre).toPoint());
 }

@@ -41,11 +41,12 @@ QQuickItem* findItem(QQuickItem* root, const QString& objectName);
 // The same among the visible items only.
 QQuickItem* findVisibleItem(QQuickItem* root, const QString& objectName);
 
-// Scrolls every list the item lies in so that the item is in sight, as a
-// user would before touching it.
+// Scrolls every list or page around the item so that the item shows whole
+// (as far as it fits), as an operator scrolls to what lies further on.
 void scrollIntoView(QQuickItem* target);
 
-// Touches the middle of the item, as an operator would.
+// Touches the middle of the item, as an operator would: scrolled into view
+// first when it lies outside its list's view.
 void tap(QQuickWindow* window, QQuickItem* target);
 
 } // namespace QmlTestSupport

@@ -623,6 +623,8 @@ void TestModel::parallelCookingIsBusy()
     else
         setDoorOpen(true);
     QVERIFY(!m_rig->model->isDeviceBusy());
+}
+
 // A new language: every manager in the order added, then every view
 // controller in name order; the first language of the start goes unsaid.
 void TestModel::languageChangeTranslatesAgain()

@@ -1,16 +1,20 @@
 import QtQuick 2.15
 import ".."
 import "../components"
+import "../settings"
 
 // Which choices the cleaning screen offers: the soiling levels, water flush,
 // the three cleaning levels, the two extras and the three tabs. Each switch
-// is saved as it is touched.
+// is saved as it is touched. Below them, for managers and technicians, the
+// cleaning rows of the settings pages (the board's cleaning supervision),
+// saved when the settings screen is left.
 Item {
     id: page
 
     objectName: "cleaningSettingsPage"
 
     readonly property var cleaning: typeof cleaningViewController !== "undefined" ? cleaningViewController : null
+    readonly property var catalogue: typeof userSettingsViewController !== "undefined" ? userSettingsViewController : null
 
     // Each switch: its text, the controller's property, and how it is set.
     readonly property var switches: [
@@ -47,7 +51,8 @@ Item {
 
         Column {
             id: column
-            width: flick.width
+            // Clear of the scroll bar.
+            width: flick.width - 2 * Theme.scrollBarWidth
             spacing: Theme.spacingSmall
 
             Text {
@@ -118,6 +123,21 @@ Item {
                         onClicked: page.toggle(modelData)
                     }
                 }
+            }
+
+            SectionTitle {
+                objectName: "cleaningParametersTitle"
+                width: parent.width
+                visible: parameters.hasRows
+                text: qsTranslate("settings screen", "Cleaning") + Tr.emptyStr()
+            }
+
+            SettingsList {
+                id: parameters
+                objectName: "cleaningParameters"
+                width: parent.width
+                visible: hasRows
+                filter: page.catalogue ? page.catalogue.cleaning : null
             }
         }
     }

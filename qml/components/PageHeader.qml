@@ -77,7 +77,8 @@ Rectangle {
         anchors.right: trailingRow.left
         anchors.rightMargin: Theme.spacingSmall
         anchors.verticalCenter: parent.verticalCenter
-        visible: titleRoom - width - Theme.spacingSmall >= 2 * Theme.touchTarget
+        // Only beside a title that keeps its full size.
+        visible: titleRoom - width - Theme.spacingSmall >= Math.max(2 * Theme.touchTarget, titleText.implicitWidth)
     }
 
     Row {

@@ -47,6 +47,8 @@ Rectangle {
 
     // A timed message for the panel's banner.
     signal messageRequested(string message, int seconds)
+    // Back from the list: the section is about to be left.
+    signal leaving()
 
     // The compiled page of each entry; null where the file is missing or broken.
     readonly property var components: entries.map(function (entry) {
@@ -88,9 +90,12 @@ Rectangle {
     }
 
     function leave() {
-        if (openIndex >= 0)
+        if (openIndex >= 0) {
             openIndex = -1
-        else if (access && parentScreen !== "" && ScreenSwitcher[parentScreen] !== undefined)
+            return
+        }
+        leaving()
+        if (access && parentScreen !== "" && ScreenSwitcher[parentScreen] !== undefined)
             access.setScreen(ScreenSwitcher[parentScreen])
         else if (access)
             access.back()

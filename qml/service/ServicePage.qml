@@ -9,6 +9,11 @@ HubPage {
 
     readonly property var configController: typeof ovenConfigViewController !== "undefined"
                                             ? ovenConfigViewController : null
+    // The system configuration page needs the settings pages built.
+    readonly property var catalogue: typeof userSettingsViewController !== "undefined" ? userSettingsViewController : null
+
+    Component.onCompleted: if (catalogue) catalogue.screenEntered()
+    Component.onDestruction: if (catalogue) catalogue.screenExited()
 
     title: qsTr("Service") + Tr.emptyStr()
     context: "ServicePage"

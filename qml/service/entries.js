@@ -12,6 +12,13 @@ var entries = [
         source: "qrc:/ovenconfig/OvenConfigPage.qml"
     },
     {
+        name: "systemConfiguration",
+        title: QT_TRANSLATE_NOOP("ServicePage", "System Configuration"),
+        detail: QT_TRANSLATE_NOOP("ServicePage", "Every configuration word and flag of the control board"),
+        source: "qrc:/settings/SettingsListPage.qml",
+        properties: { pageName: "ovenConfig" }
+    },
+    {
         name: "tunables",
         title: QT_TRANSLATE_NOOP("ServicePage", "Tunable parameters"),
         detail: QT_TRANSLATE_NOOP("ServicePage", "Limits and settings of the control board"),

@@ -5,6 +5,12 @@
 
 var entries = [
     {
+        name: "operatingSettings",
+        title: QT_TRANSLATE_NOOP("SettingsPage", "Operating settings"),
+        detail: QT_TRANSLATE_NOOP("SettingsPage", "Cooking, preheat, quick start, steam, fans and the other settings of the oven"),
+        source: "qrc:/settings/OperatingSettingsPage.qml"
+    },
+    {
         name: "sounds",
         title: QT_TRANSLATE_NOOP("SettingsPage", "Sounds"),
         detail: QT_TRANSLATE_NOOP("SettingsPage", "Alarm sounds, their volume and how long they play"),
@@ -72,6 +78,12 @@ var entries = [
         detail: QT_TRANSLATE_NOOP("SettingsPage", "Which recipe answers to which model id"),
         source: "qrc:/cookbook/ModelIdPage.qml",
         properties: { embedded: true }
+    },
+    {
+        name: "information",
+        title: QT_TRANSLATE_NOOP("SettingsPage", "Information"),
+        detail: QT_TRANSLATE_NOOP("SettingsPage", "Versions of the software on this oven"),
+        source: "qrc:/settings/InformationPage.qml"
     },
     {
         name: "service",

@@ -34,6 +34,7 @@
 #include "core/SoundPlayerAplay.h"
 #include "core/SoundSettingsViewController.h"
 #include "core/SoundViewController.h"
+#include "core/TaskNotification.h"
 #include "core/UsbMonitor.h"
 #include "core/UserManager.h"
 #include "core/VideoPlayerGStreamer.h"
@@ -52,6 +53,7 @@
 #include "settings/Translator.h"
 #include "settings/WifiManager.h"
 #include "settings/WifiViewController.h"
+#include "settings/UserSettingsViewController.h"
 #include "sib/BlockingNanoModbus.h"
 #include "sib/LibModbusMaster.h"
 #include "sib/SIBCommunication.h"
@@ -209,8 +211,13 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     view->addViewController(QStringLiteral("sprindoViewController"),
                             new SprindoViewController(parallelCookingManager, sprindoManager, oven,
                                                       notificationManager));
-    // import/export, user settings, gas and fan status and final check
-    // controllers
+    // import/export
+    // The user settings read the live network values when their screen is
+    // entered.
+    auto* userSettingsViewController = new UserSettingsViewController(
+        userManager, ovenConfigManager, networkManagerViewController, ovenConfigViewController);
+    view->addViewController(QStringLiteral("userSettingsViewController"), userSettingsViewController);
+    // gas and fan status and final check controllers
     view->addViewController(QStringLiteral("wifiViewController"), new WifiViewController(wifiManager));
     // connectivity controller
     DummyViewController* dummy = demoMode
@@ -238,21 +245,21 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     view->loadQml(QUrl(QStringLiteral("qrc:/Main.qml")));
 
     // Cross-subsystem connections: the cloud module's messages and errors,
-    // the recently used cooking mode, the black-out message and the busy
-    // task of the user-settings screen join here once their managers exist.
-    // The Ethernet page shows the live DHCP values read when the settings
-    // screen is entered; the user-settings controller does this once it
-    // exists.
-    connect(screenSwitcher, &BaseScreenSwitcher::screenChanged, networkManagerViewController, [=](int screen) {
-        if (screen == Q9ScreenSwitcher::Settings)
-            networkManagerViewController->retrieve();
-    });
+    // the recently used cooking mode and the black-out message join here
+    // once their managers exist.
     connect(errorHandler, &ErrorHandler::assertInfoReceived, notificationManager,
             [notificationManager](const QString& name, int line) {
                 notificationManager->showMessage(QStringLiteral("SIB assert: %1:%2").arg(name).arg(line), 30);
             });
 
     userManager->setScreenLevels(UserManager::mainProgramScreenLevels());
+    // The device counts as busy while the user-settings screen is shown.
+    TaskNotification* tasks = model->getTaskNotification();
+    const int settingsTask = tasks->registerTask();
+    connect(userSettingsViewController, &BaseViewController::screenEntered, tasks,
+            [tasks, settingsTask] { tasks->startTask(settingsTask); });
+    connect(userSettingsViewController, &BaseViewController::screenExited, tasks,
+            [tasks, settingsTask] { tasks->stopTask(settingsTask); });
     setupLimiter(errorHandler);
 }
 

@@ -129,7 +129,7 @@ public:
     {
         if (!target || !target->isEnabled())
             return false;
-        scrollTo(target);
+        QmlTestSupport::scrollIntoView(target);
         const QPointF centre = target->mapToItem(appWindow(), QPointF(target->width() / 2, target->height() / 2));
         if (!QRectF(0, 0, appWindow()->width(), appWindow()->height()).contains(centre))
             return false;
@@ -148,20 +148,6 @@ public:
                 return tap(item);
         }
         return false;
-    }
-
-    static void scrollTo(QQuickItem* target)
-    {
-        for (QQuickItem* at = target->parentItem(); at; at = at->parentItem()) {
-            if (!at->inherits("QQuickFlickable"))
-                continue;
-            auto* content = at->property("contentItem").value<QQuickItem*>();
-            const QRectF rect = target->mapRectToItem(content, QRectF(0, 0, target->width(), target->height()));
-            const qreal top = at->property("originY").toReal();
-            const qreal bottom = top + at->property("contentHeight").toReal() - at->height();
-            const qreal y = rect.center().y() - at->height() / 2;
-            at->setProperty("contentY", qBound(top, y, qMax(top, bottom)));
-        }
     }
 
     // Waits until every dialog has faded fully in or out, as a user would
@@ -244,6 +230,18 @@ Step invoke(const char* name, const char* method)
         const bool done = item && QMetaObject::invokeMethod(item, method);
         panel.settle();
         return done;
+    };
+}
+
+// Scrolls a visible item into sight, as a user scrolls down to it.
+Step scrollTo(const char* name)
+{
+    return [=](PanelDriver& panel) {
+        QQuickItem* item = panel.find(panel.appWindow(), QLatin1String(name));
+        if (!item)
+            return false;
+        QmlTestSupport::scrollIntoView(item);
+        return panel.settle();
     };
 }
 
@@ -387,6 +385,8 @@ const QVector<PageRow>& pageRows()
 
         {QStringLiteral("settings"), {screen(S::Settings)}},
         {QStringLiteral("settings-cleaning"), {screen(S::Settings), tap("entry_cleaning")}},
+        {QStringLiteral("settings-cleaning-parameters"),
+         {screen(S::Settings), tap("entry_cleaning"), scrollTo("cleaningParameters")}},
         {QStringLiteral("settings-sounds"), {screen(S::Settings), tap("entry_sounds")}},
         {QStringLiteral("settings-videos-none"), {files("movies", {}), screen(S::Settings), tap("entry_movies")}},
         {QStringLiteral("settings-videos"), {files("movies", movies), screen(S::Settings), tap("entry_movies")}},
@@ -409,8 +409,23 @@ const QVector<PageRow>& pageRows()
         {QStringLiteral("settings-wifi-password"),
          {screen(S::Settings), tap("entry_wifi"), tap("onButton"), wifiReply(wifiNetworks), tap("network_Kitchen")}},
         {QStringLiteral("settings-wifi-reset"), {screen(S::Settings), tap("entry_wifi"), tap("resetButton")}},
+        {QStringLiteral("settings-operating"), {screen(S::Settings), tap("entry_operatingSettings")}},
+        {QStringLiteral("settings-operating-cooking"),
+         {screen(S::Settings), tap("entry_operatingSettings"), tap("page_cooking")}},
+        {QStringLiteral("settings-operating-sprindo"),
+         {screen(S::Settings), tap("entry_operatingSettings"), tap("page_sprindo")}},
+        {QStringLiteral("settings-operating-number"),
+         {screen(S::Settings), tap("entry_operatingSettings"), tap("page_cooking"), tap("setting_1")}},
+        {QStringLiteral("settings-operating-choice"),
+         {screen(S::Settings), tap("entry_operatingSettings"), tap("page_calibration"), tap("setting_0")}},
+        {QStringLiteral("settings-operating-text"),
+         {screen(S::Settings), tap("entry_operatingSettings"), tap("page_sprindo"), tap("setting_16")}},
+        {QStringLiteral("settings-information"), {screen(S::Settings), tap("entry_information")}},
 
         {QStringLiteral("service"), {screen(S::Service)}},
+        {QStringLiteral("service-system-configuration"), {screen(S::Service), tap("entry_systemConfiguration")}},
+        {QStringLiteral("service-system-configuration-gas-types"),
+         {screen(S::Service), tap("entry_systemConfiguration"), tap("setting_4")}},
         {QStringLiteral("service-oven-configuration"), {screen(S::Service), tap("entry_ovenConfig")}},
         {QStringLiteral("service-tunables"), {screen(S::Service), tap("entry_tunables"), tapFirst("group_")}},
         {QStringLiteral("service-sensors"), {screen(S::Service), tap("entry_debugPanel")}},

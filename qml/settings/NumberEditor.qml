@@ -1,0 +1,242 @@
+import QtQuick 2.15
+import ".."
+import "../components"
+import "settingValues.js" as Values
+
+// Enters a number for a settings row on a key pad: whole degrees for a
+// temperature (Fahrenheit when the oven is set so), a decimal for a
+// percentage. Shows the row's range and offers its default. The value goes
+// to the row as text; the row keeps it within its limits. On a wide panel the
+// keys stand beside the display.
+PanelDialog {
+    id: editor
+
+    property bool fahrenheit: false
+    property var row: null
+    // What is typed, as shown (°C, °F, %).
+    property string entry: ""
+    // The first key replaces the value shown at opening.
+    property bool fresh: true
+
+    readonly property int type: row ? row.type : Values.TypeNumber
+    readonly property bool wide: width > height
+    readonly property bool ranged: !!row && Values.hasRange(row.minValue, row.maxValue)
+    readonly property bool negativeAllowed: !ranged || Values.asNumber(row.minValue) < 0
+    readonly property bool decimals: type === Values.TypePercent
+    readonly property bool hasDefault: !!row && row.defaultValue !== undefined && row.defaultValue !== null
+    readonly property bool entryValid: entry !== "" && entry !== "-" && !isNaN(Number(entry))
+
+    signal valueEntered(string value)
+    signal resetRequested()
+
+    function edit(target) {
+        row = target
+        var shown = Values.toDisplay(target.type, target.value, fahrenheit)
+        entry = isNaN(shown) ? "" : String(shown)
+        fresh = true
+        open()
+    }
+
+    function press(key) {
+        if (fresh) {
+            entry = ""
+            fresh = false
+        }
+        if (key === "." && (entry.indexOf(".") >= 0))
+            return
+        // As many digits as a whole number of the rows holds.
+        if (entry.replace("-", "").replace(".", "").length >= 10)
+            return
+        entry = (entry === "" && key === ".") ? "0." : entry + key
+    }
+
+    function toggleSign() {
+        fresh = false
+        entry = entry.charAt(0) === "-" ? entry.slice(1) : "-" + entry
+    }
+
+    function erase() {
+        fresh = false
+        entry = entry.slice(0, -1)
+    }
+
+    function enter() {
+        if (!entryValid)
+            return
+        close()
+        valueEntered(String(Values.fromDisplay(type, Number(entry), fahrenheit)))
+    }
+
+    function entryText() {
+        if (entry === "")
+            return "\u2014"
+        var u = Values.unit(type, fahrenheit)
+        return u === "" ? entry : entry + " " + u
+    }
+
+    function rangeText() {
+        if (!ranged)
+            return ""
+        var low = Values.numberText(type, row.minValue, fahrenheit)
+        var high = Values.numberText(type, row.maxValue, fahrenheit)
+        return qsTr("From %1 to %2").arg(low).arg(high) + Tr.emptyStr()
+    }
+
+    function defaultText() {
+        var shown = Values.numberText(type, row ? row.defaultValue : undefined, fahrenheit)
+        return shown !== "" ? qsTr("Default: %1").arg(shown) + Tr.emptyStr() : qsTr("Default") + Tr.emptyStr()
+    }
+
+    title: row ? row.label : ""
+    acceptText: qsTr("OK") + Tr.emptyStr()
+    rejectText: qsTr("Cancel") + Tr.emptyStr()
+    buttonsShown: false
+    cardWidth: wide ? Theme.dialogWidthWide : Theme.dialogWidth
+
+    Item {
+        id: body
+        width: parent.width
+        implicitHeight: editor.wide ? Math.max(buttons.y + buttons.height, pad.height)
+                                    : buttons.y + buttons.height
+
+        Column {
+            id: left
+            width: editor.wide ? (body.width - Theme.spacingLarge) / 2 : body.width
+            spacing: Theme.spacing
+
+            Rectangle {
+                objectName: "numberDisplay"
+                width: parent.width
+                height: Theme.touchTarget
+                radius: Theme.radiusSmall
+                color: Theme.background
+                border.width: Theme.borderWidth
+                border.color: editor.fresh ? Theme.outline : Theme.accent
+
+                Text {
+                    objectName: "numberEntry"
+                    textFormat: Text.PlainText
+                    anchors.fill: parent
+                    anchors.leftMargin: Theme.spacing
+                    anchors.rightMargin: Theme.spacing
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    text: editor.entryText()
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontTitle
+                    font.bold: true
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: Theme.fontSmall
+                }
+            }
+
+            Text {
+                objectName: "numberRange"
+                textFormat: Text.PlainText
+                width: parent.width
+                visible: text !== ""
+                text: editor.rangeText()
+                color: Theme.textMuted
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+
+            PanelButton {
+                objectName: "defaultButton"
+                width: parent.width
+                visible: editor.hasDefault
+                text: editor.defaultText()
+                onClicked: {
+                    editor.close()
+                    editor.resetRequested()
+                }
+            }
+        }
+
+        Grid {
+            id: pad
+            objectName: "numberPad"
+            x: editor.wide ? left.width + Theme.spacingLarge : 0
+            y: editor.wide ? 0 : left.height + Theme.spacing
+            columns: 3
+            spacing: Theme.spacingSmall
+            width: editor.wide ? body.width - x : body.width
+
+            readonly property real keyWidth: (width - (columns - 1) * spacing) / columns
+
+            Repeater {
+                model: ["1", "2", "3", "4", "5", "6", "7", "8", "9"]
+                PanelButton {
+                    objectName: "key" + modelData
+                    width: pad.keyWidth
+                    height: Theme.touchTarget
+                    tile: true
+                    text: modelData
+                    onClicked: editor.press(modelData)
+                }
+            }
+
+            // A percentage takes a decimal point, a range below zero a sign.
+            PanelButton {
+                objectName: editor.decimals ? "keyPoint" : "keySign"
+                width: pad.keyWidth
+                height: Theme.touchTarget
+                tile: true
+                text: editor.decimals ? "." : "\u00b1"
+                enabled: editor.decimals || editor.negativeAllowed
+                onClicked: editor.decimals ? editor.press(".") : editor.toggleSign()
+            }
+
+            PanelButton {
+                objectName: "key0"
+                width: pad.keyWidth
+                height: Theme.touchTarget
+                tile: true
+                text: "0"
+                onClicked: editor.press("0")
+            }
+
+            PanelButton {
+                id: eraseKey
+                objectName: "keyErase"
+                width: pad.keyWidth
+                height: Theme.touchTarget
+                flat: true
+                enabled: editor.entry.length > 0
+                onClicked: editor.erase()
+
+                PanelIcon {
+                    anchors.centerIn: parent
+                    name: "backspace"
+                    scale: eraseKey.pressed ? Theme.pressedScale : 1
+                }
+            }
+        }
+
+        // Under the display on a wide panel, under the keys otherwise.
+        Row {
+            id: buttons
+            y: editor.wide ? left.height + Theme.spacing : pad.y + pad.height + Theme.spacing
+            width: left.width
+            spacing: Theme.spacing
+
+            PanelButton {
+                objectName: "rejectButton"
+                width: (parent.width - parent.spacing) / 2
+                text: editor.rejectText
+                onClicked: editor.reject()
+            }
+            PanelButton {
+                objectName: "acceptButton"
+                width: (parent.width - parent.spacing) / 2
+                highlighted: true
+                enabled: editor.entryValid
+                text: editor.acceptText
+                onClicked: editor.enter()
+            }
+        }
+    }
+}

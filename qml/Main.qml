@@ -46,6 +46,7 @@ Item {
         table[ScreenSwitcher.Cooking] = "cooking/CookingPage.qml"
         table[ScreenSwitcher.Retherm] = "cooking/CookingPage.qml"
         table[ScreenSwitcher.Cookbook] = "cookbook/CookbookPage.qml"
+        table[ScreenSwitcher.Sprindo] = "sprindo/SprindoPage.qml"
         table[ScreenSwitcher.Cleaning] = "cleaning/CleaningPage.qml"
         table[ScreenSwitcher.SprindoCleaning] = "cleaning/CleaningPage.qml"
         table[ScreenSwitcher.BrevanteCleaning] = "cleaning/CleaningPage.qml"

@@ -18,6 +18,7 @@ Rectangle {
     readonly property bool cleaningOffered: typeof cleaningViewController !== "undefined" && !!cleaningViewController
                                             && cleaningViewController.isForcedRinsingAvailable
     readonly property var cooking: typeof cookingViewController !== "undefined" ? cookingViewController : null
+    readonly property bool quickStartOffered: typeof sprindoViewController !== "undefined" && !!sprindoViewController
 
     function show(screen) {
         if (typeof passwordViewController !== "undefined" && passwordViewController)
@@ -50,22 +51,49 @@ Rectangle {
         // cooking first and largest.
         readonly property real free: height - footer.height - (wide ? 1 : 2) * Theme.spacing
 
-        PanelButton {
+        // Cooking and quick start share the first place: side by side
+        // upright, one above the other on a wide panel.
+        Item {
             id: cooking
-            objectName: "cookingButton"
             anchors.top: parent.top
             anchors.left: parent.left
             width: body.wide ? Math.round((parent.width - 2 * Theme.spacing) * 0.4) : parent.width
             height: body.wide ? body.free : Math.round(body.free * 0.54)
-            tile: true
-            highlighted: true
-            icon: "cooking"
-            text: qsTr("Cooking") + Tr.emptyStr()
-            // A fresh recipe, before the screen is asked for.
-            onClicked: {
-                if (page.cooking)
-                    page.cooking.cookingScreenButtonClicked()
-                page.show(ScreenSwitcher.Cooking)
+
+            PanelButton {
+                id: cookingButton
+                objectName: "cookingButton"
+                anchors.top: parent.top
+                anchors.left: parent.left
+                width: !page.quickStartOffered || body.wide ? parent.width : (parent.width - Theme.spacing) / 2
+                height: page.quickStartOffered && body.wide ? (parent.height - Theme.spacing) / 2 : parent.height
+                // Two to the wide panel's column: the icon beside the label.
+                tile: !page.quickStartOffered || !body.wide
+                highlighted: true
+                icon: "cooking"
+                text: qsTr("Cooking") + Tr.emptyStr()
+                // A fresh recipe, before the screen is asked for.
+                onClicked: {
+                    if (page.cooking)
+                        page.cooking.cookingScreenButtonClicked()
+                    page.show(ScreenSwitcher.Cooking)
+                }
+            }
+
+            PanelButton {
+                objectName: "quickStartButton"
+                visible: page.quickStartOffered
+                anchors.top: body.wide ? cookingButton.bottom : parent.top
+                anchors.topMargin: body.wide ? Theme.spacing : 0
+                anchors.left: body.wide ? parent.left : cookingButton.right
+                anchors.leftMargin: body.wide ? 0 : Theme.spacing
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                tile: !body.wide
+                highlighted: true
+                icon: "quickstart"
+                text: qsTr("Quick start") + Tr.emptyStr()
+                onClicked: page.show(ScreenSwitcher.Sprindo)
             }
         }
 

@@ -20,6 +20,8 @@
 #include "cooking/IndividualCookingManagerImplementation.h"
 #include "cooking/ParallelCookingManagerImplementation.h"
 #include "cooking/SimpleTrayManagerImplementation.h"
+#include "cooking/SprindoManager.h"
+#include "cooking/SprindoViewController.h"
 #include "cooking/StepListViewController.h"
 #include "cooking/TrayViewController.h"
 #include "core/MoviesViewController.h"
@@ -138,7 +140,8 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     auto* notificationManager = new NotificationManager(ovenSound, this);
     connect(notificationManager, &NotificationManager::signalTowerBuzzerRequested, oven, &Oven::setSignalTowerBuzzer);
     new CookbookSaveReporter(*cookbookManager, *notificationManager, this);
-    // quick-start manager, warm start
+    auto* sprindoManager = new SprindoManager(parallelCookingManager, errorHandler, nullptr);
+    // warm start
     auto* userManager = new UserManager(screenSwitcher, nullptr);
 
     Q9Model::Parts parts;
@@ -151,6 +154,7 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     parts.individualCookingManager = individualCookingManager;
     parts.trayManager = trayManager;
     parts.parallelCookingManager = parallelCookingManager;
+    parts.sprindoManager = sprindoManager;
     parts.cleaningManager = cleaningManager;
     parts.screenSwitcher = screenSwitcher;
     parts.userManager = userManager;
@@ -163,7 +167,7 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     setModel(model);
 
     model->addManager(new UserCleaningProfileScheduler(cleaningManager, notificationManager, nullptr));
-    // quick-start manager
+    model->addManager(sprindoManager);
     model->addManager(ovenSound);
     auto* networkManager = new NetworkManager();
     model->addManager(networkManager);
@@ -249,7 +253,11 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     view->addViewController(QStringLiteral("serviceViewController"),
                             new ServiceViewController(serviceManager, notificationViewController));
     view->addViewController(QStringLiteral("dbgPanel"), new DebugPanelViewController(*oven));
-    // quick-start controllers, import/export
+    // automated quick-start controller
+    view->addViewController(QStringLiteral("sprindoViewController"),
+                            new SprindoViewController(parallelCookingManager, sprindoManager, oven,
+                                                      notificationManager));
+    // import/export
     // The user settings read the live network values when their screen is
     // entered.
     auto* userSettingsViewController = new UserSettingsViewController(

@@ -6,6 +6,7 @@
 #include "cooking/IndividualCookingManager.h"
 #include "cooking/ParallelCookingManager.h"
 #include "cooking/SimpleTrayManager.h"
+#include "cooking/SprindoManager.h"
 #include "core/BaseApplication.h"
 #include "core/NotificationManager.h"
 #include "core/Q9ScreenSwitcher.h"
@@ -25,6 +26,7 @@
 #include <QDateTime>
 
 #include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -284,16 +286,20 @@ void Q9Model::bootStep2()
     chooseFirstScreen();
 }
 
-// Until the quick-start manager exists, its "mode" setting is read here with
-// the default the manager gives it.
+// The quick-start manager's "mode"; a failure there counts like any value
+// without a screen of its own.
 int Q9Model::quickStartMode() const
 {
-    SettingsInterface* settings = getSettings();
-    if (!settings)
+    if (!m_parts.sprindoManager)
         return 0;
-    int mode = 0;
-    settings->getGroup(QStringLiteral("sprg")).getValueOrSetSetting(QStringLiteral("mode"), mode, 0);
-    return mode;
+    try {
+        return m_parts.sprindoManager->getMode();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quick-start mode unreadable: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "quick-start mode unreadable\n");
+    }
+    return 0;
 }
 
 void Q9Model::showCleaningScreen(int recentlyUsedMode)

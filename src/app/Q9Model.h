@@ -22,6 +22,7 @@ class ServiceManager;
 class ShutdownManager;
 class SIBCommunicationInterface;
 class SimpleTrayManager;
+class SprindoManager;
 class Timer;
 class Translator;
 class UserManager;
@@ -49,7 +50,9 @@ public:
         IndividualCookingManager* individualCookingManager = nullptr;
         SimpleTrayManager* trayManager = nullptr;
         ParallelCookingManager* parallelCookingManager = nullptr;
-        // quick-start manager
+        // Not added by the model: the application adds it after the
+        // cleaning scheduler.
+        SprindoManager* sprindoManager = nullptr;
         CleaningManager* cleaningManager = nullptr;
         Q9ScreenSwitcher* screenSwitcher = nullptr;
         UserManager* userManager = nullptr;

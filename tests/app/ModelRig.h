@@ -19,6 +19,7 @@
 #include "cooking/IndividualCookingManagerImplementation.h"
 #include "cooking/ParallelCookingManagerImplementation.h"
 #include "cooking/SimpleTrayManagerImplementation.h"
+#include "cooking/SprindoManager.h"
 #include "core/BaseApplication.h"
 #include "core/NotificationManager.h"
 #include "core/OvenSound.h"
@@ -115,6 +116,7 @@ struct ModelRig
         parallel = new InitLogged<ParallelCookingManagerImplementation>(&initLog, QStringLiteral("parallelCooking"),
                                                                         cooking, cookbook, oven, errors, nullptr,
                                                                         trayTimer, &cookingClock);
+        sprindo = new SprindoManager(parallel, errors, nullptr);
         cleaningDoorTimer = new ManualTimer;
         cleaningResumeTimer = new ManualTimer;
         cleaning = new InitLogged<CleaningManagerImplementation>(&initLog, QStringLiteral("cleaning"), oven, link, errors,
@@ -139,6 +141,7 @@ struct ModelRig
         parts.individualCookingManager = individual;
         parts.trayManager = trays;
         parts.parallelCookingManager = parallel;
+        parts.sprindoManager = sprindo;
         parts.cleaningManager = cleaning;
         parts.screenSwitcher = switcher;
         parts.userManager = users;
@@ -153,6 +156,7 @@ struct ModelRig
         parts.clockTimer = clockTimer;
         model = new Q9Model(parts);
         app->setModel(model);
+        model->addManager(sprindo);
         model->addManager(sound);
         model->reconfigure(*settings);
         users->setScreenLevels(UserManager::mainProgramScreenLevels());
@@ -198,6 +202,7 @@ struct ModelRig
     ManualCookingClock cookingClock;
     ManualTimer* trayTimer = nullptr;
     ParallelCookingManagerImplementation* parallel = nullptr;
+    SprindoManager* sprindo = nullptr;
     CleaningManagerImplementation* cleaning = nullptr;
     ManualTimer* cleaningDoorTimer = nullptr;
     ManualTimer* cleaningResumeTimer = nullptr;

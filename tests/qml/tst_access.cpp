@@ -120,10 +120,10 @@ private slots:
                                           << quickStart << 1 << true << true;
         QTest::newRow("main, no code") << "" << int(Q9ScreenSwitcher::Main) << ""
                                        << quickStart << 1 << true << true;
-        QTest::newRow("cooking button, manager code") << "cookingButton" << -1 << managerCode
-                                                      << int(Q9ScreenSwitcher::Cooking) << 2 << false << false;
-        QTest::newRow("cooking button, wrong code") << "cookingButton" << -1 << "24680"
-                                                    << quickStart << 1 << true << true;
+        QTest::newRow("home button, manager code") << "homeButton" << -1 << managerCode
+                                                   << int(Q9ScreenSwitcher::Main) << 2 << false << false;
+        QTest::newRow("home button, wrong code") << "homeButton" << -1 << "24680"
+                                                 << quickStart << 1 << true << true;
         // Right code, but below the screen's level: asked again, with a reason.
         QTest::newRow("service, manager code") << "" << int(Q9ScreenSwitcher::Service) << managerCode
                                                << quickStart << 2 << true << true;
@@ -143,8 +143,7 @@ private slots:
 
         Panel panel(managerCode);
         QVERIFY(panel.load(mainUrl));
-        // Quick start sets the clerk level; its page is still to come, so the
-        // main page shows.
+        // Quick start sets the clerk level; its page shows.
         emit panel.controller.setScreen(Q9ScreenSwitcher::Sprindo);
         QCOMPARE(panel.users.getSecurityLevel(), int(UserManager::Clerk));
         QVERIFY(!panel.padOpen());
@@ -179,7 +178,7 @@ private slots:
         Panel panel(managerCode);
         QVERIFY(panel.load(mainUrl));
         emit panel.controller.setScreen(Q9ScreenSwitcher::Sprindo);
-        QVERIFY(panel.click(QStringLiteral("cookbookButton")));
+        QVERIFY(panel.click(QStringLiteral("homeButton")));
         QVERIFY(panel.padOpen());
         QVERIFY(panel.typeCode(QStringLiteral("24")));
         QVERIFY(panel.click(QStringLiteral("rejectButton")));
@@ -188,7 +187,7 @@ private slots:
         QCOMPARE(panel.users.getSecurityLevel(), int(UserManager::Clerk));
 
         QTRY_VERIFY(!panel.pad()->isVisible());
-        QVERIFY(panel.click(QStringLiteral("cookbookButton")));
+        QVERIFY(panel.click(QStringLiteral("homeButton")));
         QVERIFY(panel.padOpen());
         QCOMPARE(panel.pad()->property("code").toString(), QString());
         // Erase and clear keys edit the entry.
@@ -440,7 +439,7 @@ private slots:
         QVERIFY(panel.load(mainUrl));
         save(panel, QStringLiteral("main.png"));
         emit panel.controller.setScreen(Q9ScreenSwitcher::Sprindo);
-        QVERIFY(panel.click(QStringLiteral("cookingButton")));
+        QVERIFY(panel.click(QStringLiteral("homeButton")));
         QTRY_COMPARE(panel.pad()->opacity(), 1.0);
         QVERIFY(panel.typeCode(QStringLiteral("123")));
         save(panel, QStringLiteral("codepad.png"));

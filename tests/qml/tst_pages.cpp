@@ -456,6 +456,10 @@ const QVector<PageRow>& pageRows()
         {QStringLiteral("retherm"), {cookingPage(S::Retherm)}},
         {QStringLiteral("retherm-modes"), {cookingPage(S::Retherm), tap("algoButton")}},
 
+        {QStringLiteral("quick-start"), {screen(S::Sprindo)}},
+        {QStringLiteral("quick-start-sleep"),
+         {screen(S::Sprindo), call("sprindoViewController", "autoPreheatCanceled")}},
+
         {QStringLiteral("settings"), {screen(S::Settings)}},
         {QStringLiteral("settings-cleaning"), {screen(S::Settings), tap("entry_cleaning")}},
         {QStringLiteral("settings-cleaning-parameters"),

@@ -1,0 +1,140 @@
+import QtQuick 2.15
+import ".."
+import "../components"
+import "../cooking"
+
+// The oven's shelves from top to bottom: what is on each, its state, the
+// time left or the core temperature it cooks to, and its progress. A touch
+// on a shelf puts the chosen recipe on it or takes it off.
+ListView {
+    id: list
+
+    property var texts
+    property bool touchable: true
+
+    signal shelfClicked(int index)
+
+    function stateText(name) {
+        switch (name) {
+        case "empty": return qsTr("Free") + Tr.emptyStr()
+        case "blocked": return qsTr("Not used") + Tr.emptyStr()
+        case "loading": return qsTr("Load now") + Tr.emptyStr()
+        case "running": return qsTr("Cooking") + Tr.emptyStr()
+        case "paused": return qsTr("Paused") + Tr.emptyStr()
+        case "finished": return qsTr("Done: take it out") + Tr.emptyStr()
+        case "invalid": return qsTr("Does not fit") + Tr.emptyStr()
+        default: return qsTr("Resuming") + Tr.emptyStr()
+        }
+    }
+
+    clip: true
+    spacing: Theme.spacingSmall
+    boundsBehavior: Flickable.StopAtBounds
+
+    delegate: Rectangle {
+        id: row
+        objectName: "shelf" + index
+
+        readonly property bool used: model.stateName !== "empty" && model.stateName !== "blocked"
+        readonly property bool done: model.stateName === "finished"
+
+        width: list.width - Theme.scrollBarWidth - Theme.spacingSmall
+        height: Math.max(Theme.touchTarget, content.implicitHeight + 2 * Theme.spacingSmall)
+        radius: Theme.radius
+        color: touch.pressed ? Theme.surfacePressed : Theme.surfaceRaised
+        border.width: row.done ? Theme.accentLineWidth : Theme.borderWidth
+        border.color: row.done ? Theme.accent : Theme.outline
+        opacity: model.stateName === "blocked" ? Theme.disabledOpacity : 1
+
+        Text {
+            id: number
+            textFormat: Text.PlainText
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.spacing
+            anchors.verticalCenter: parent.verticalCenter
+            width: Theme.iconSize + Theme.spacingSmall
+            text: String(index + 1)
+            color: row.used ? Theme.accent : Theme.textMuted
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+        }
+
+        Column {
+            id: content
+            anchors.left: number.right
+            anchors.leftMargin: Theme.spacing
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.spacing
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.spacingSmall / 2
+
+            Item {
+                width: parent.width
+                height: Math.max(recipe.implicitHeight, remaining.implicitHeight)
+
+                Text {
+                    id: recipe
+                    textFormat: Text.PlainText
+                    objectName: "shelfRecipe"
+                    anchors.left: parent.left
+                    anchors.right: remaining.left
+                    anchors.rightMargin: Theme.spacingSmall
+                    text: row.used ? model.recipe : list.stateText(model.stateName)
+                    color: row.used ? Theme.text : Theme.textMuted
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontBody
+                    font.bold: row.used
+                    elide: Text.ElideRight
+                }
+
+                Text {
+                    id: remaining
+                    textFormat: Text.PlainText
+                    objectName: "shelfRemaining"
+                    anchors.right: parent.right
+                    visible: row.used && !row.done
+                    text: !list.texts ? ""
+                          : model.isCtcBased ? list.texts.temperature(model.ctcSetTemp)
+                                             : list.texts.clock(model.remainingTime)
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontBody
+                    font.bold: true
+                }
+            }
+
+            Text {
+                textFormat: Text.PlainText
+                objectName: "shelfState"
+                width: parent.width
+                visible: row.used
+                text: list.stateText(model.stateName)
+                color: row.done ? Theme.accent : Theme.textMuted
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+                elide: Text.ElideRight
+            }
+
+            ProgressBar {
+                width: parent.width
+                height: Theme.spacingSmall
+                visible: model.stateName === "running" || model.stateName === "paused" || row.done
+                progress: row.done ? 1 : model.percent
+            }
+        }
+
+        MouseArea {
+            id: touch
+            anchors.fill: parent
+            enabled: list.touchable
+            onClicked: list.shelfClicked(index)
+        }
+    }
+
+    ScrollHint {
+        parent: list.parent
+        flickable: list
+    }
+}

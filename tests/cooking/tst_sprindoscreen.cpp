@@ -1,0 +1,274 @@
+// The quick-start page's state machine: event sequences over the real
+// parallel cooking manager, the timers fired by hand. Each row gives the
+// innermost state after every event and what the page and the oven were
+// told after the last "mark" (or over the whole row).
+
+#include "SprindoScreenRig.h"
+
+#include <QtTest>
+
+class TestSprindoScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void machine_data();
+    void machine();
+};
+
+void TestSprindoScreen::machine_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("states");
+    QTest::addColumn<QString>("calls");
+    QTest::addColumn<QString>("trays");
+
+    // Holding temperature 160 C, tolerance 40 C: a chamber below 120 C is
+    // preheated. Chamber 22 C, door closed, six empty shelves at the start.
+    const QString warm = QStringLiteral("chamber 16000; enter; ");
+    const QString atShelves = warm + QStringLiteral("group g-bread; recipe r-rolls; ");
+    const QString cooking = atShelves + QStringLiteral("tray 0; open; close; ");
+
+    // ---- entering the screen
+    QTest::newRow("cold entry: preheat 2 s after its page, then the groups")
+        << "" << "enter; fire two; prestep" << "AutoPreheat AutoPreheat GroupSelection"
+        << "page:autoPreheat prepareForCooking timed 2 5 stopPreparation startHoldingPreparation page:groups" << "";
+    QTest::newRow("warm entry: the groups at once, no preheat")
+        << "" << "chamber 12000; mark; enter" << "OutOfScreen GroupSelection"
+        << "stopPreparation startHoldingPreparation page:groups" << "";
+    QTest::newRow("door open on entry: close prompt, closing checks again")
+        << "" << "open; enter; close; mark; fire two"
+        << "OutOfScreen AutoPreheatDoorOpen AutoPreheat AutoPreheat" << "prepareForCooking" << "";
+    QTest::newRow("door open on entry: what the page is told")
+        << "" << "open; enter; close" << "OutOfScreen AutoPreheatDoorOpen AutoPreheat"
+        << "page:closeDoor notify 3 page:autoPreheat" << "";
+    QTest::newRow("door opened during the preheat")
+        << "" << "enter; fire two; open; close" << "AutoPreheat AutoPreheat AutoPreheatDoorOpen AutoPreheat"
+        << "page:autoPreheat prepareForCooking page:closeDoor notify 3 page:autoPreheat" << "";
+    QTest::newRow("preheat canceled: sleep") << "" << "enter; canceled" << "AutoPreheat SleepMode"
+                                             << "page:autoPreheat stopPreparation page:sleepMode" << "";
+    QTest::newRow("not configured: waits, then enters")
+        << "unconfigured" << "chamber 12000; enter; mark; configure"
+        << "Unconfigured Unconfigured GroupSelection"
+        << "stopPreparation startHoldingPreparation page:groups" << "";
+
+    // ---- forced group
+    QTest::newRow("forced group: straight to its recipes")
+        << "sprindo.forceProductGroup=Meat" << warm << "OutOfScreen RecipeSelection"
+        << "stopPreparation startHoldingPreparation page:groups startHoldingPreparation page:recipes" << "";
+    QTest::newRow("forced group missing from the cookbook: the groups")
+        << "sprindo.forceProductGroup=Fish" << warm << "OutOfScreen GroupSelection"
+        << "stopPreparation startHoldingPreparation page:groups" << "";
+
+    // ---- recipes
+    QTest::newRow("recipe that needs nothing: shelves and a short notice")
+        << "" << warm + "group g-bread; mark; recipe r-rolls"
+        << "OutOfScreen GroupSelection RecipeSelection TraySelection" << "timed 2 5 page:trays startHoldingPreparation"
+        << "";
+    QTest::newRow("exactly the tolerance above: neither preheat nor cool-down")
+        << "" << warm + "group g-bread; recipe r-baguette"
+        << "OutOfScreen GroupSelection RecipeSelection TraySelection" << "" << "";
+    QTest::newRow("back from the recipes to the groups")
+        << "" << warm + "group g-bread; back" << "OutOfScreen GroupSelection RecipeSelection GroupSelection" << ""
+        << "";
+    QTest::newRow("preheat for the recipe, then the shelves")
+        << "" << "chamber 12000; enter; group g-bread; mark; recipe r-baguette; prestep"
+        << "OutOfScreen GroupSelection RecipeSelection PreheatForRecipe TraySelection"
+        << "prepareForRecipe r-baguette 5 page:autoPreheat stopPreparation timed 2 5 page:trays "
+           "startHoldingPreparation"
+        << "";
+    QTest::newRow("preheat for the recipe with the door open")
+        << "" << "chamber 12000; enter; group g-bread; open; mark; recipe r-baguette; close"
+        << "OutOfScreen GroupSelection RecipeSelection RecipeSelection PreheatForRecipe PreheatForRecipe"
+        << "prepareForRecipe r-baguette 5 page:closeDoor notify 3 page:autoPreheat" << "";
+    QTest::newRow("preheat for the recipe canceled: the recipes")
+        << "" << "chamber 12000; enter; group g-bread; recipe r-baguette; canceled"
+        << "OutOfScreen GroupSelection RecipeSelection PreheatForRecipe RecipeSelection" << "" << "";
+    QTest::newRow("cool-down: asks to open the door, then cools")
+        << "" << "chamber 20000; enter; group g-veg; mark; recipe r-veg; open; prestep"
+        << "OutOfScreen GroupSelection RecipeSelection CooldownForRecipe CooldownForRecipe TraySelection"
+        << "prepareForRecipe r-veg 5 notify 2 page:openDoor page:cooldown stopPreparation timed 2 5 page:trays "
+           "startHoldingPreparation"
+        << "";
+    QTest::newRow("cool-down: door closed again")
+        << "" << "chamber 20000; enter; group g-veg; recipe r-veg; open; mark; close"
+        << "OutOfScreen GroupSelection RecipeSelection CooldownForRecipe CooldownForRecipe CooldownForRecipe"
+        << "notify 3 page:openDoor" << "";
+    QTest::newRow("safe cool-down with the door closed")
+        << "oven.safeCooldown=1" << "chamber 20000; enter; group g-veg; mark; recipe r-veg; open; close"
+        << "OutOfScreen GroupSelection RecipeSelection SafeCooldownForRecipe SafeCooldownForRecipe "
+           "SafeCooldownForRecipe"
+        << "prepareForRecipe r-veg 5 page:safeCooldown notify 3 page:closeDoorSafeCooldown page:safeCooldown" << "";
+    QTest::newRow("cool-down canceled: the recipes")
+        << "oven.safeCooldown=1" << "chamber 20000; enter; group g-veg; recipe r-veg; mark; canceled"
+        << "OutOfScreen GroupSelection RecipeSelection SafeCooldownForRecipe RecipeSelection"
+        << "stopPreparation cancelCooking clearTrays startHoldingPreparation page:recipes" << "";
+
+    // ---- smoker box
+    QTest::newRow("smoker recipe: the box, then the preheat, then the shelves")
+        << "sprindo.preheatTemperature=10000"
+        << "chamber 11000; enter; group g-meat; mark; recipe r-ham; smokerIn; prestep"
+        << "OutOfScreen GroupSelection RecipeSelection SmokerInsertPrompt PreheatForRecipe TraySelection"
+        << "page:insertSmokerBox notify 2 prepareForRecipe r-ham 5 page:autoPreheat stopPreparation timed 2 5 "
+           "page:trays startHoldingPreparation"
+        << "";
+    QTest::newRow("smoker prompt: closing the door confirms")
+        << "sprindo.preheatTemperature=10000" << "chamber 11000; enter; group g-meat; recipe r-ham; open; close"
+        << "OutOfScreen GroupSelection RecipeSelection SmokerInsertPrompt SmokerInsertPrompt PreheatForRecipe" << ""
+        << "";
+    QTest::newRow("smoker recipe after a cool-down: the box, then the shelves")
+        << "" << "chamber 21000; enter; group g-meat; recipe r-ham; prestep; mark; smokerIn"
+        << "OutOfScreen GroupSelection RecipeSelection CooldownForRecipe SmokerInsertPrompt TraySelection"
+        << "timed 2 5 page:trays startHoldingPreparation" << "";
+    QTest::newRow("smoker box taken out after leaving the shelves")
+        << "sprindo.preheatTemperature=10000"
+        << "chamber 11000; enter; group g-meat; recipe r-ham; smokerIn; prestep; back; smokerOut"
+        << "OutOfScreen GroupSelection RecipeSelection SmokerInsertPrompt PreheatForRecipe TraySelection "
+           "SmokerRemovePrompt RecipeSelection"
+        << "" << "";
+
+    // ---- shelves
+    QTest::newRow("back on the shelves with shelves loaded clears them")
+        << "" << atShelves + "tray 0; tray 2; mark; back"
+        << "OutOfScreen GroupSelection RecipeSelection TraySelection TraySelection TraySelection RecipeSelection"
+        << "cancelCooking clearTrays startHoldingPreparation page:recipes" << "empty empty empty empty empty empty";
+    QTest::newRow("shelves: the last one taken off leads back to the recipes")
+        << "" << atShelves + "tray 0; tray 0"
+        << "OutOfScreen GroupSelection RecipeSelection TraySelection TraySelection RecipeSelection" << ""
+        << "empty empty empty empty empty empty";
+    QTest::newRow("shelves: door closed with nothing loaded shows the shelves again")
+        << "" << atShelves + "open; mark; close"
+        << "OutOfScreen GroupSelection RecipeSelection TraySelection TraySelection TraySelection"
+        << "page:trays startHoldingPreparation" << "";
+    QTest::newRow("shelves: door left open while loading")
+        << "" << atShelves + "open; tray 1; fire door"
+        << "OutOfScreen GroupSelection RecipeSelection TraySelection TraySelection TraySelection TraySelection"
+        << "" << "";
+    QTest::newRow("shelves: the loading reminder")
+        << "" << atShelves + "tray 1; mark; fire idle"
+        << "OutOfScreen GroupSelection RecipeSelection TraySelection TraySelection TraySelection"
+        << "page:loading" << "";
+    QTest::newRow("shelves loaded, door closed: cooking starts")
+        << "" << atShelves + "tray 1; tray 3; open; mark; close"
+        << "OutOfScreen GroupSelection RecipeSelection TraySelection TraySelection TraySelection TraySelection "
+           "CookingRunning"
+        << "stopPreparation startCooking page:cooking" << "empty running empty running empty empty";
+    QTest::newRow("more recipes page: door closed with shelves loaded starts cooking")
+        << "" << atShelves + "tray 1; add; open; close"
+        << "OutOfScreen GroupSelection RecipeSelection TraySelection TraySelection AddRecipeSelection "
+           "AddRecipeSelection CookingRunning"
+        << "" << "empty running empty empty empty empty";
+    QTest::newRow("more recipes page: a recipe leads back to the shelves")
+        << "" << atShelves + "tray 1; add; recipe r-rolls"
+        << "OutOfScreen GroupSelection RecipeSelection TraySelection TraySelection AddRecipeSelection TraySelection"
+        << "" << "empty loading empty empty empty empty";
+    QTest::newRow("group and recipe pages: closing the door never starts cooking")
+        << "" << warm + "open; close; group g-bread; open; mark; close"
+        << "OutOfScreen GroupSelection GroupSelection GroupSelection RecipeSelection RecipeSelection "
+           "RecipeSelection"
+        << "page:recipes" << "";
+    QTest::newRow("group page without keeping warm: an open door prompts nothing")
+        << "sprindo.enableBackgroundTemperature=false" << warm + "mark; open"
+        << "OutOfScreen GroupSelection GroupSelection" << "" << "";
+    QTest::newRow("group page keeping warm: an open door prompts")
+        << "" << warm + "mark; open" << "OutOfScreen GroupSelection GroupSelection" << "page:closeDoor notify 3"
+        << "";
+    QTest::newRow("batch recipe fills its shelves, the others are blocked")
+        << "" << warm + "group g-bread; recipe r-pizza; tray 4"
+        << "OutOfScreen GroupSelection RecipeSelection TraySelection TraySelection" << ""
+        << "loading blocked loading blocked blocked blocked";
+
+    // ---- sleep
+    QTest::newRow("sleep after the idle time once the chamber has cooled")
+        << "" << warm + "group g-bread; fire sleep; fire ten; chamber 11000; mark; fire ten; wake"
+        << "OutOfScreen GroupSelection RecipeSelection RecipeSelection RecipeSelection RecipeSelection SleepMode "
+           "AutoPreheat"
+        << "stopPreparation page:sleepMode page:autoPreheat" << "";
+    QTest::newRow("sleep: opening and closing the door starts over")
+        << "" << warm + "group g-bread; fire sleep; chamber 11000; fire ten; open; close"
+        << "OutOfScreen GroupSelection RecipeSelection RecipeSelection RecipeSelection SleepMode SleepModeDoorOpen "
+           "AutoPreheat"
+        << "" << "";
+    QTest::newRow("idle time: keeping warm stops")
+        << "" << warm + "group g-bread; mark; fire sleep"
+        << "OutOfScreen GroupSelection RecipeSelection RecipeSelection" << "stopPreparation" << "";
+
+    // ---- cooking
+    QTest::newRow("cooking: door opened with nothing to load pauses the page")
+        << "" << cooking + "open; close"
+        << "OutOfScreen GroupSelection RecipeSelection TraySelection TraySelection TraySelection CookingRunning "
+           "CookingDoorOpen CookingRunning"
+        << "" << "running empty empty empty empty empty";
+    QTest::newRow("cooking: door opened while a shelf is loaded keeps running, its timer pauses")
+        << "" << cooking + "add; recipe r-rolls; tray 2; open; fire door; close"
+        << "OutOfScreen GroupSelection RecipeSelection TraySelection TraySelection TraySelection CookingRunning "
+           "AddRecipeWhileCooking CookingRunning CookingRunning CookingRunning CookingDoorOpen CookingRunning"
+        << "" << "running empty running empty empty empty";
+    QTest::newRow("cooking: canceled, back to the recipes")
+        << "" << cooking + "mark; cancel"
+        << "OutOfScreen GroupSelection RecipeSelection TraySelection TraySelection TraySelection CookingRunning "
+           "RecipeSelection"
+        << "cancelCooking clearTrays startHoldingPreparation page:recipes" << "empty empty empty empty empty empty";
+    QTest::newRow("cooking finished: sound, door opened and closed, the recipes")
+        << "" << cooking + "mark; wait 601; open; close"
+        << "OutOfScreen GroupSelection RecipeSelection TraySelection TraySelection TraySelection CookingRunning "
+           "CookingFinished CookingFinished RecipeSelection"
+        << "notify 1 page:trays page:trays startHoldingPreparation page:recipes"
+        << "empty empty empty empty empty empty";
+    QTest::newRow("cooking finished: back")
+        << "" << cooking + "wait 601; back"
+        << "OutOfScreen GroupSelection RecipeSelection TraySelection TraySelection TraySelection CookingRunning "
+           "CookingFinished RecipeSelection"
+        << "" << "empty empty empty empty empty empty";
+
+    // ---- errors, leaving, shutdown
+    QTest::newRow("error acknowledged while preparing for the recipe: the check again")
+        << "" << "chamber 12000; enter; group g-bread; recipe r-baguette; error; ack"
+        << "OutOfScreen GroupSelection RecipeSelection PreheatForRecipe PreheatForRecipe GroupSelection" << ""
+        << "";
+    QTest::newRow("left and entered again: the check, nothing selected")
+        << "" << atShelves + "tray 0; exit; mark; enter"
+        << "OutOfScreen GroupSelection RecipeSelection TraySelection TraySelection OutOfScreen GroupSelection"
+        << "stopPreparation startHoldingPreparation page:groups" << "empty empty empty empty empty empty";
+    QTest::newRow("cancel everything starts over")
+        << "" << atShelves + "tray 0; mark; everything"
+        << "OutOfScreen GroupSelection RecipeSelection TraySelection TraySelection GroupSelection"
+        // Reset once by the request and once more on the way out of the screen.
+        << "cancelCooking clearTrays clearTrays clearTrays clearTrays stopPreparation startHoldingPreparation "
+           "page:groups"
+        << "empty empty empty empty empty empty";
+    QTest::newRow("after the shutdown announcement nothing reacts")
+        << "" << warm + "shutdown; wake; open; close; exit; enter"
+        << "OutOfScreen GroupSelection OvenShutdown OvenShutdown OvenShutdown OvenShutdown OvenShutdown "
+           "OvenShutdown"
+        << "" << "";
+}
+
+void TestSprindoScreen::machine()
+{
+    QFETCH(QString, settings);
+    QFETCH(QString, script);
+    QFETCH(QString, states);
+    QFETCH(QString, calls);
+    QFETCH(QString, trays);
+
+    const bool configured = settings != QLatin1String("unconfigured");
+    SprindoScreenRig rig(configured ? settings : QString(), configured);
+    QStringList seen;
+    for (const QString& event : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (event.trimmed().isEmpty())
+            continue;
+        QVERIFY2(rig.play(event), qPrintable(QStringLiteral("cannot play ") + event));
+        if (event.trimmed() != QLatin1String("mark"))
+            seen << rig.leaf();
+    }
+    QCOMPARE(seen.join(QLatin1Char(' ')), states);
+    if (!calls.isEmpty())
+        QCOMPARE(rig.log.join(QLatin1Char(' ')), calls);
+    if (!trays.isEmpty())
+        QCOMPARE(TraySetup::states(rig.parallel.getTrayList()), trays);
+}
+
+QTEST_GUILESS_MAIN(TestSprindoScreen)
+#include "tst_sprindoscreen.moc"

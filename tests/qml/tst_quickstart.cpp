@@ -1,0 +1,341 @@
+// Quick start in the whole program, as a cook goes through it: the main
+// program in this process in simulation mode against the fake board (the
+// program's board on a loopback address of its own, its clock moved only by
+// the test), started with "sprg.mode" 1 and a holding temperature of 160 C
+// in a 22 C oven. The program boots into quick start, preheats, shows the
+// groups, takes a recipe onto two shelves, cooks them when the door closes
+// and calls when they are done. Every phase is checked for cut-off texts in
+// both orientations; with KAVREL_QUICKSTART_SCREENSHOTS set to a folder,
+// pictures of them are saved there as "<phase>-portrait.png" and
+// "<phase>-landscape.png".
+
+#include "CommandRecorder.h"
+#include "FakeBoard.h"
+#include "LayoutCheck.h"
+#include "QmlTestSupport.h"
+#include "SampleCookbook.h"
+#include "TestWorkDir.h"
+
+#include "app/Q9Application.h"
+#include "app/Q9Model.h"
+#include "app/Q9Options.h"
+#include "cookbook/Cookbook.h"
+#include "cookbook/CookbookImageManager.h"
+#include "cookbook/ProductGroup.h"
+#include "cookbook/Recipe.h"
+#include "cookbook/SQLiteCookbookImportExport.h"
+#include "cooking/CookingEnums.h"
+#include "core/BaseView.h"
+#include "core/platform/Platform.h"
+#include "core/Q9ScreenSwitcher.h"
+#include "core/SettingsFromFilesystem.h"
+#include "core/UtilitiesInitializer.h"
+
+#include <QDir>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Registers of the fake board.
+constexpr int CookingStep = 18;
+constexpr int Chamber = 159; // 1/100 K
+constexpr int KelvinOffset = 27315;
+constexpr int DoorInputs = 166;
+constexpr int DoorClosed = 0x0002;
+
+// A recipe short enough to end while the test waits: the shelves count on
+// the program's own clock.
+const QString quickRecipe = QStringLiteral("Mini rolls");
+constexpr int QuickRecipeSeconds = 3;
+
+// The board's cooking record as "process/stop/set-point/time".
+QString describe(const QVector<quint16>& record)
+{
+    return QStringLiteral("%1/%2/%3/%4").arg(record.value(0)).arg(record.value(1)).arg(record.value(2))
+        .arg((unsigned(record.value(5)) << 16) | record.value(6));
+}
+
+bool writeCookbook(const QString& path)
+{
+    Cookbook book;
+    SampleCookbook::fill(book);
+    auto* rolls = new Recipe(Recipe::createSingleStep(CookingEnums::Convection, 17000, QuickRecipeSeconds, 100, 0));
+    rolls->setName(quickRecipe);
+    if (!book.addRecipe(rolls))
+        return false;
+    ProductGroup* bakery = book.getProductGroupByName(QStringLiteral("Bakery"));
+    if (!bakery || !bakery->addRecipe(rolls))
+        return false;
+    SQLiteCookbookImportExport file;
+    return file.exportCookbook(path, &book);
+}
+
+} // namespace
+
+class TestQuickStart : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void bootsIntoQuickStartAndPreheats();
+    void shelvesCookWhenTheDoorCloses();
+    void finishedShelvesCallAndAreTakenOut();
+
+private:
+    QQuickItem* appWindow() const { return QmlTestSupport::findItem(m_view->rootObject(), QStringLiteral("appWindow")); }
+    QQuickItem* item(const QString& name) const { return QmlTestSupport::findVisibleItem(appWindow(), name); }
+    QObject* controller(const char* name) const
+    {
+        return qvariant_cast<QObject*>(m_view->rootContext()->contextProperty(QLatin1String(name)));
+    }
+    QObject* sprindo() const { return controller("sprindoViewController"); }
+    QString uiState() const { return sprindo()->property("uiState").toString(); }
+    int screen() const { return controller("screenSwitcher")->property("screen").toInt(); }
+
+    bool settle();
+    bool tap(const QString& name);
+    bool tapText(const QString& text);
+    bool setDoor(bool open);
+    bool advance(int seconds) { return m_board.command(QStringLiteral("advance %1").arg(seconds)); }
+    QStringList records();
+    int aplayCalls(const QString& sound) const;
+    void look(const QString& phase);
+    bool setOrientation(int width, int height);
+
+    FakeBoard m_board;
+    std::unique_ptr<TestWorkDir> m_work;
+    QTemporaryDir m_root;
+    std::unique_ptr<CommandRecorder> m_commands;
+    std::unique_ptr<UtilitiesInitializer> m_utilities;
+    std::unique_ptr<SettingsFromFilesystem> m_settings;
+    std::unique_ptr<Q9Application> m_application;
+    BaseView* m_view = nullptr;
+};
+
+void TestQuickStart::initTestCase()
+{
+    QmlTestSupport::prepare();
+    QVERIFY2(m_board.startAsProgramBoard({QStringLiteral("--manual-clock")}), qPrintable(m_board.errorString()));
+    QVERIFY(m_board.setRegister(Chamber, quint16(KelvinOffset + 2200)));
+
+    m_work = std::make_unique<TestWorkDir>();
+    QVERIFY(m_root.isValid());
+    Platform::setRoot(m_root.path());
+    m_commands = std::make_unique<CommandRecorder>(QStringList{
+        QStringLiteral("/usr/bin/aplay"), QStringLiteral("/usr/bin/amixer"), QStringLiteral("/bin/mountpoint"),
+        QStringLiteral("/usr/bin/gst-launch-0.10"), QStringLiteral("/usr/bin/killall"), QStringLiteral("/bin/date"),
+        QStringLiteral("/sbin/hwclock")});
+    QVERIFY(m_commands->isValid());
+    Platform::setCommandDir(m_commands->path());
+
+    QVERIFY(m_work->write(QStringLiteral("settings/system"), "demoModeIp=" + m_board.host().toUtf8() + "\n"));
+    QVERIFY(m_work->write(QStringLiteral("settings/sprg"), "mode=1\n"));
+    QVERIFY(m_work->write(QStringLiteral("settings/sprindo"), "preheatTemperature=16000\n"));
+    QVERIFY(QDir().mkpath(QStringLiteral("cookbooks")));
+    CookbookImageManager::get().clear();
+    QVERIFY(writeCookbook(QStringLiteral("cookbooks/cookbook.db")));
+    CookbookImageManager::get().clear();
+    for (const char* sound : {"finishAlarm.wav", "doorAlarm.wav"})
+        QVERIFY(m_work->write(QStringLiteral("sounds/") + QLatin1String(sound), QByteArray()));
+    QVERIFY(QDir().mkpath(QStringLiteral("log")));
+
+    CookbookImageManager::get();
+    m_utilities = std::make_unique<UtilitiesInitializer>();
+    m_settings = std::make_unique<SettingsFromFilesystem>(QStringLiteral("settings"));
+    // As "Kavrel -s".
+    Q9Options options;
+    options.setSibSimulation(true);
+    m_application = std::make_unique<Q9Application>(m_settings.get(), options);
+    m_view = m_application->getView();
+    QVERIFY(m_view);
+    m_application->start();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    QTRY_VERIFY_WITH_TIMEOUT(m_application->getQ9Model()->isBooted(), 15000);
+}
+
+void TestQuickStart::cleanupTestCase()
+{
+    m_application.reset();
+    m_settings.reset();
+    m_commands.reset();
+    Platform::reset();
+    QVERIFY(m_board.stop());
+    QMLTEST_VERIFY_NO_WARNINGS();
+}
+
+bool TestQuickStart::settle()
+{
+    return QTest::qWaitFor([this] {
+        const auto items = QmlTestSupport::allItems(appWindow());
+        for (QQuickItem* each : items) {
+            const QVariant opened = each->property("opened");
+            if (opened.isValid() && (opened.toBool() ? each->opacity() < 1 : each->isVisible()))
+                return false;
+        }
+        return true;
+    }, 3000);
+}
+
+bool TestQuickStart::tap(const QString& name)
+{
+    if (!settle())
+        return false;
+    QQuickItem* target = nullptr;
+    if (!QTest::qWaitFor([&] { return (target = item(name)) && target->isEnabled() && target->opacity() > 0.99; }, 3000))
+        return false;
+    QmlTestSupport::scrollIntoView(target);
+    QmlTestSupport::tap(m_view, target);
+    return true;
+}
+
+bool TestQuickStart::tapText(const QString& text)
+{
+    if (!settle())
+        return false;
+    const auto texts = QmlTestSupport::visibleItemsOf(appWindow(), "QQuickText");
+    for (QQuickItem* shown : texts) {
+        if (shown->property("text").toString() == text) {
+            QmlTestSupport::scrollIntoView(shown);
+            QmlTestSupport::tap(m_view, shown);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TestQuickStart::setDoor(bool open)
+{
+    QObject* oven = controller("ovenViewController");
+    return m_board.setRegister(DoorInputs, open ? 0 : DoorClosed)
+        && QTest::qWaitFor([&] { return oven->property("isDoorOpen").toBool() == open; }, 5000);
+}
+
+QStringList TestQuickStart::records()
+{
+    QStringList result;
+    for (const FakeBoard::Write& write : m_board.writes()) {
+        if (write.address == CookingStep && write.values.size() == 21)
+            result << describe(write.values);
+    }
+    return result;
+}
+
+int TestQuickStart::aplayCalls(const QString& sound) const
+{
+    int count = 0;
+    for (const QString& line : m_commands->callLines(QStringLiteral("aplay")))
+        count += line.contains(sound) ? 1 : 0;
+    return count;
+}
+
+bool TestQuickStart::setOrientation(int width, int height)
+{
+    QQmlContext* context = m_view->rootContext();
+    context->setContextProperty(QStringLiteral("systemWidth"), width);
+    context->setContextProperty(QStringLiteral("systemHeight"), height);
+    if (!QTest::qWaitFor([&] { return m_view->size() == QSize(width, height); }, 3000))
+        return false;
+    QSignalSpy swapped(m_view, &QQuickWindow::frameSwapped);
+    m_view->update();
+    return swapped.wait(3000) && settle();
+}
+
+void TestQuickStart::look(const QString& phase)
+{
+    const QString folder = qEnvironmentVariable("KAVREL_QUICKSTART_SCREENSHOTS");
+    const struct { const char* name; int width; int height; } orientations[] = {
+        {"portrait", 480, 800}, {"landscape", 800, 480}};
+    for (const auto& orientation : orientations) {
+        QVERIFY(setOrientation(orientation.width, orientation.height));
+        const QImage frame = QmlTestSupport::renderFrame(m_view);
+        QVERIFY(!frame.isNull());
+        if (!folder.isEmpty()) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(frame.save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(phase, QLatin1String(orientation.name)))));
+        }
+        const QStringList problems = LayoutCheck::problems(appWindow());
+        QVERIFY2(problems.isEmpty(), qPrintable(phase + QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
+    }
+    QVERIFY(setOrientation(480, 800));
+}
+
+void TestQuickStart::bootsIntoQuickStartAndPreheats()
+{
+    QCOMPARE(screen(), int(Q9ScreenSwitcher::Sprindo));
+    QTRY_VERIFY(item(QStringLiteral("sprindoPage")));
+    QTRY_COMPARE(uiState(), QStringLiteral("autoPreheat"));
+    QVERIFY(m_board.clearWrites());
+    // Nothing for the board at once: the preheat starts 2 s after its page.
+    QTest::qWait(1000);
+    QVERIFY2(records().isEmpty(), qPrintable(records().join(QLatin1Char(' '))));
+    // Convection to the holding temperature, held for 5 s.
+    QTRY_COMPARE_WITH_TIMEOUT(records().value(0), QStringLiteral("3/6/16000/5"), 3000);
+    look(QStringLiteral("preheat"));
+
+    // 22 C to 160 C at 2 K a second, then the 5 s hold: the groups, and the
+    // notice (sounded for 5 s; its length is the state machine's test).
+    const int notices = aplayCalls(QStringLiteral("doorAlarm.wav"));
+    QVERIFY(advance(80));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("groups"), 5000);
+    QTRY_COMPARE(aplayCalls(QStringLiteral("doorAlarm.wav")), notices + 1);
+    look(QStringLiteral("groups"));
+}
+
+void TestQuickStart::shelvesCookWhenTheDoorCloses()
+{
+    QVERIFY(uiState() == QLatin1String("groups"));
+    QVERIFY(tapText(QStringLiteral("Bakery")));
+    QTRY_COMPARE(uiState(), QStringLiteral("recipes"));
+    look(QStringLiteral("recipes"));
+    // 170 C in a 160 C oven: neither preheat nor cool-down.
+    QVERIFY(tapText(quickRecipe));
+    QTRY_COMPARE(uiState(), QStringLiteral("trays"));
+
+    QVERIFY(tap(QStringLiteral("shelf0")));
+    QVERIFY(tap(QStringLiteral("shelf2")));
+    QObject* trays = qvariant_cast<QObject*>(sprindo()->property("trayModel"));
+    QAbstractItemModel* model = qobject_cast<QAbstractItemModel*>(trays);
+    QVERIFY(model);
+    const int stateName = model->roleNames().key("stateName");
+    QTRY_COMPARE(model->index(0, 0).data(stateName).toString(), QStringLiteral("loading"));
+    QCOMPARE(model->index(1, 0).data(stateName).toString(), QStringLiteral("empty"));
+    QCOMPARE(model->index(2, 0).data(stateName).toString(), QStringLiteral("loading"));
+    look(QStringLiteral("shelves"));
+
+    QVERIFY(m_board.clearWrites());
+    QVERIFY(setDoor(true));
+    QVERIFY(setDoor(false));
+    QTRY_COMPARE(uiState(), QStringLiteral("cooking"));
+    QTRY_COMPARE(model->index(0, 0).data(stateName).toString(), QStringLiteral("running"));
+    QCOMPARE(model->index(2, 0).data(stateName).toString(), QStringLiteral("running"));
+    // The recipe of both shelves is what the board cooks.
+    QTRY_VERIFY2(records().filter(QStringLiteral("3/0/17000/")).size() > 0, qPrintable(records().join(QLatin1Char(' '))));
+    look(QStringLiteral("cooking"));
+}
+
+void TestQuickStart::finishedShelvesCallAndAreTakenOut()
+{
+    const int ready = aplayCalls(QStringLiteral("finishAlarm.wav"));
+    // The shelves end on the program's clock.
+    QTRY_VERIFY_WITH_TIMEOUT(sprindo()->property("isSomethingFinished").toBool(), 10000);
+    QTRY_VERIFY(aplayCalls(QStringLiteral("finishAlarm.wav")) > ready);
+    QCOMPARE(uiState(), QStringLiteral("trays"));
+    look(QStringLiteral("finished"));
+
+    // Opening the door confirms; closing it after unloading leaves for the
+    // recipes of the group.
+    QVERIFY(setDoor(true));
+    QVERIFY(setDoor(false));
+    QTRY_COMPARE(uiState(), QStringLiteral("recipes"));
+    QVERIFY(!sprindo()->property("isSomethingFinished").toBool());
+    QVERIFY(!sprindo()->property("isSomethingLoaded").toBool());
+}
+
+QTEST_MAIN(TestQuickStart)
+#include "tst_quickstart.moc"

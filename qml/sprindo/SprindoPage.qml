@@ -258,6 +258,7 @@ Rectangle {
             anchors.bottomMargin: shelfActions.visible ? Theme.spacingSmall : 0
             visible: shelfHint.visible
             texts: texts
+            columns: page.wide ? 2 : 1
             touchable: !!page.controller && !page.controller.isBatchCooking
             model: page.controller ? page.controller.trayModel : null
             onShelfClicked: page.controller.traySelected(index)
@@ -405,7 +406,7 @@ Rectangle {
         title: qsTr("Stop quick start?") + Tr.emptyStr()
         text: qsTr("The shelves that are cooking stop and are cleared.") + Tr.emptyStr()
         acceptText: qsTr("Stop") + Tr.emptyStr()
-        rejectText: qsTr("Go on cooking") + Tr.emptyStr()
+        rejectText: qsTr("Continue") + Tr.emptyStr()
         onAccepted: {
             if (page.controller)
                 page.controller.cancelCooking()

@@ -1,14 +1,17 @@
 // Quick start in the whole program, as a cook goes through it: the main
 // program in this process in simulation mode against the fake board (the
 // program's board on a loopback address of its own, its clock moved only by
-// the test), started with "sprg.mode" 1 and a holding temperature of 160 C
-// in a 22 C oven. The program boots into quick start, preheats, shows the
-// groups, takes a recipe onto two shelves, cooks them when the door closes
-// and calls when they are done. Every phase is checked for cut-off texts in
+// the test), started with "sprg.mode" 1, the progress shown over the
+// shelves ("sprg.progressMode" 1) and a holding temperature of 160 C in a
+// 22 C oven. The program boots into quick start, preheats, shows the groups,
+// takes a recipe onto two shelves, cooks them when the door closes and calls
+// when they are done; leaving while a shelf cooks asks first, then stops it.
+// Every phase is checked for cut-off texts in
 // both orientations; with KAVREL_QUICKSTART_SCREENSHOTS set to a folder,
 // pictures of them are saved there as "<phase>-portrait.png" and
 // "<phase>-landscape.png".
 
+#include "CameraLink.h"
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
 #include "LayoutCheck.h"
@@ -37,6 +40,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -51,6 +55,9 @@ constexpr int DoorClosed = 0x0002;
 // the program's own clock.
 const QString quickRecipe = QStringLiteral("Mini rolls");
 constexpr int QuickRecipeSeconds = 3;
+// One that cooks on while the test leaves the page.
+const QString slowRecipe = QStringLiteral("Slow rolls");
+constexpr int SlowRecipeSeconds = 600;
 
 // The board's cooking record as "process/stop/set-point/time".
 QString describe(const QVector<quint16>& record)
@@ -63,13 +70,16 @@ bool writeCookbook(const QString& path)
 {
     Cookbook book;
     SampleCookbook::fill(book);
-    auto* rolls = new Recipe(Recipe::createSingleStep(CookingEnums::Convection, 17000, QuickRecipeSeconds, 100, 0));
-    rolls->setName(quickRecipe);
-    if (!book.addRecipe(rolls))
-        return false;
     ProductGroup* bakery = book.getProductGroupByName(QStringLiteral("Bakery"));
-    if (!bakery || !bakery->addRecipe(rolls))
+    if (!bakery)
         return false;
+    for (const auto& [name, seconds] : {std::make_pair(quickRecipe, QuickRecipeSeconds),
+                                        std::make_pair(slowRecipe, SlowRecipeSeconds)}) {
+        auto* rolls = new Recipe(Recipe::createSingleStep(CookingEnums::Convection, 17000, seconds, 100, 0));
+        rolls->setName(name);
+        if (!book.addRecipe(rolls) || !bakery->addRecipe(rolls))
+            return false;
+    }
     SQLiteCookbookImportExport file;
     return file.exportCookbook(path, &book);
 }
@@ -86,6 +96,7 @@ private slots:
     void bootsIntoQuickStartAndPreheats();
     void shelvesCookWhenTheDoorCloses();
     void finishedShelvesCallAndAreTakenOut();
+    void leavingWhileCookingAsksFirst();
 
 private:
     QQuickItem* appWindow() const { return QmlTestSupport::findItem(m_view->rootObject(), QStringLiteral("appWindow")); }
@@ -123,6 +134,7 @@ void TestQuickStart::initTestCase()
     QmlTestSupport::prepare();
     QVERIFY2(m_board.startAsProgramBoard({QStringLiteral("--manual-clock")}), qPrintable(m_board.errorString()));
     QVERIFY(m_board.setRegister(Chamber, quint16(KelvinOffset + 2200)));
+    cameralink::bindAt(m_board.host());
 
     m_work = std::make_unique<TestWorkDir>();
     QVERIFY(m_root.isValid());
@@ -135,7 +147,7 @@ void TestQuickStart::initTestCase()
     Platform::setCommandDir(m_commands->path());
 
     QVERIFY(m_work->write(QStringLiteral("settings/system"), "demoModeIp=" + m_board.host().toUtf8() + "\n"));
-    QVERIFY(m_work->write(QStringLiteral("settings/sprg"), "mode=1\n"));
+    QVERIFY(m_work->write(QStringLiteral("settings/sprg"), "mode=1\nprogressMode=1\n"));
     QVERIFY(m_work->write(QStringLiteral("settings/sprindo"), "preheatTemperature=16000\n"));
     QVERIFY(QDir().mkpath(QStringLiteral("cookbooks")));
     CookbookImageManager::get().clear();
@@ -316,6 +328,10 @@ void TestQuickStart::shelvesCookWhenTheDoorCloses()
     QCOMPARE(model->index(2, 0).data(stateName).toString(), QStringLiteral("running"));
     // The recipe of both shelves is what the board cooks.
     QTRY_VERIFY2(records().filter(QStringLiteral("3/0/17000/")).size() > 0, qPrintable(records().join(QLatin1Char(' '))));
+    // The progress over the shelves: the time left of the first one.
+    QVERIFY(item(QStringLiteral("progressOverlay")));
+    QVERIFY2(item(QStringLiteral("progressValue"))->property("text").toString().endsWith(QLatin1String(" left")),
+             qPrintable(item(QStringLiteral("progressValue"))->property("text").toString()));
     look(QStringLiteral("cooking"));
 }
 
@@ -335,6 +351,35 @@ void TestQuickStart::finishedShelvesCallAndAreTakenOut()
     QTRY_COMPARE(uiState(), QStringLiteral("recipes"));
     QVERIFY(!sprindo()->property("isSomethingFinished").toBool());
     QVERIFY(!sprindo()->property("isSomethingLoaded").toBool());
+}
+
+void TestQuickStart::leavingWhileCookingAsksFirst()
+{
+    QVERIFY(tapText(slowRecipe));
+    QTRY_COMPARE(uiState(), QStringLiteral("trays"));
+    QVERIFY(tap(QStringLiteral("shelf1")));
+    QVERIFY(setDoor(true));
+    QVERIFY(setDoor(false));
+    QTRY_COMPARE(uiState(), QStringLiteral("cooking"));
+    QTRY_VERIFY(sprindo()->property("isCooking").toBool());
+
+    // Home while a shelf cooks asks first; going on cooking stays.
+    QVERIFY(tap(QStringLiteral("homeButton")));
+    QTRY_VERIFY(item(QStringLiteral("stopDialog")));
+    look(QStringLiteral("leave"));
+    QVERIFY(tap(QStringLiteral("rejectButton")));
+    QTRY_VERIFY(!item(QStringLiteral("stopDialog")));
+    QCOMPARE(screen(), int(Q9ScreenSwitcher::Sprindo));
+    QVERIFY(sprindo()->property("isCooking").toBool());
+
+    // Stopping ends the shelf on the board and leaves for the main screen.
+    QVERIFY(m_board.clearWrites());
+    QVERIFY(tap(QStringLiteral("homeButton")));
+    QVERIFY(tap(QStringLiteral("acceptButton")));
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));
+    QVERIFY(!sprindo()->property("isCooking").toBool());
+    QTRY_VERIFY2(records().filter(QRegularExpression(QStringLiteral("^0/"))).size() > 0,
+                 qPrintable(records().join(QLatin1Char(' '))));
 }
 
 QTEST_MAIN(TestQuickStart)

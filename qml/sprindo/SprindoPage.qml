@@ -39,6 +39,11 @@ Rectangle {
         pageState = state
         if (controller)
             controller.uiState = state
+        // Opened and closed here: answering the dialog closes it itself.
+        if (state === "error")
+            automatedDialog.open()
+        else
+            automatedDialog.close()
     }
 
     // Out of quick start: asks first while it cooks, then stops the cooking.
@@ -387,7 +392,6 @@ Rectangle {
     PanelDialog {
         id: automatedDialog
         objectName: "automatedDialog"
-        opened: page.pageState === "error"
         title: qsTr("Attention:") + Tr.emptyStr()
         text: qsTr("Camera Fully Functional") + "\n" + qsTr("Starting Automated Cooking") + Tr.emptyStr()
         onAccepted: {

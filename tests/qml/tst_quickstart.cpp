@@ -5,7 +5,8 @@
 // shelves ("sprg.progressMode" 1) and a holding temperature of 160 C in a
 // 22 C oven. The program boots into quick start, preheats, shows the groups,
 // takes a recipe onto two shelves, cooks them when the door closes and calls
-// when they are done; leaving while a shelf cooks asks first, then stops it.
+// when they are done; leaving while a shelf cooks asks first, then stops it;
+// the offer to return to automated cooking leads to its screen.
 // Every phase is checked for cut-off texts in
 // both orientations; with KAVREL_QUICKSTART_SCREENSHOTS set to a folder,
 // pictures of them are saved there as "<phase>-portrait.png" and
@@ -97,6 +98,7 @@ private slots:
     void shelvesCookWhenTheDoorCloses();
     void finishedShelvesCallAndAreTakenOut();
     void leavingWhileCookingAsksFirst();
+    void automatedCookingOfferedAgain();
 
 private:
     QQuickItem* appWindow() const { return QmlTestSupport::findItem(m_view->rootObject(), QStringLiteral("appWindow")); }
@@ -380,6 +382,19 @@ void TestQuickStart::leavingWhileCookingAsksFirst()
     QVERIFY(!sprindo()->property("isCooking").toBool());
     QTRY_VERIFY2(records().filter(QRegularExpression(QStringLiteral("^0/"))).size() > 0,
                  qPrintable(records().join(QLatin1Char(' '))));
+}
+
+void TestQuickStart::automatedCookingOfferedAgain()
+{
+    QObject* access = controller("passwordViewController");
+    QVERIFY(QMetaObject::invokeMethod(access, "setScreen", Q_ARG(int, Q9ScreenSwitcher::Sprindo)));
+    QTRY_VERIFY(item(QStringLiteral("sprindoPage")));
+    // The page's machine offers it when automated cooking works again.
+    QVERIFY(QMetaObject::invokeMethod(sprindo(), "showErrorDialogTriggered"));
+    QTRY_COMPARE(uiState(), QStringLiteral("error"));
+    QVERIFY(item(QStringLiteral("automatedDialog")));
+    QVERIFY(tap(QStringLiteral("acceptButton")));
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::SprindoAutomated));
 }
 
 QTEST_MAIN(TestQuickStart)

@@ -135,6 +135,7 @@ void TestQuickStart::initTestCase()
 {
     QmlTestSupport::prepare();
     QVERIFY2(m_board.startAsProgramBoard({QStringLiteral("--manual-clock")}), qPrintable(m_board.errorString()));
+    cameralink::bindAt(m_board.host());
     QVERIFY(m_board.setRegister(Chamber, quint16(KelvinOffset + 2200)));
     cameralink::bindAt(m_board.host());
 

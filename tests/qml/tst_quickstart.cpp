@@ -137,7 +137,6 @@ void TestQuickStart::initTestCase()
     QVERIFY2(m_board.startAsProgramBoard({QStringLiteral("--manual-clock")}), qPrintable(m_board.errorString()));
     cameralink::bindAt(m_board.host());
     QVERIFY(m_board.setRegister(Chamber, quint16(KelvinOffset + 2200)));
-    cameralink::bindAt(m_board.host());
 
     m_work = std::make_unique<TestWorkDir>();
     QVERIFY(m_root.isValid());

@@ -3,14 +3,17 @@ import ".."
 import "../components"
 import "../cooking"
 
-// The oven's shelves from top to bottom: what is on each, its state, the
-// time left or the core temperature it cooks to, and its progress. A touch
-// on a shelf puts the chosen recipe on it or takes it off.
-ListView {
+// The oven's shelves, top one first: what is on each, its state, the time
+// left or the core temperature it cooks to, and its progress. A touch on a
+// shelf puts the chosen recipe on it or takes it off. Every shelf has the
+// same height, so loading one moves none of the others; a wide panel shows
+// them in two columns, so all of them fit beside the buttons.
+GridView {
     id: list
 
     property var texts
     property bool touchable: true
+    property int columns: 1
 
     signal shelfClicked(int index)
 
@@ -27,109 +30,144 @@ ListView {
         }
     }
 
+    readonly property int padding: Theme.spacingSmall / 2
+    readonly property int lineGap: Theme.spacingSmall / 2
+    readonly property int rowHeight: Math.max(Theme.touchTarget,
+                                              Math.ceil(bodyLine.height + lineGap + smallLine.height + 2 * padding))
+
+    FontMetrics {
+        id: bodyLine
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+    }
+    FontMetrics {
+        id: smallLine
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+    }
+
     clip: true
-    spacing: Theme.spacingSmall
     boundsBehavior: Flickable.StopAtBounds
+    // The gap right of each shelf keeps the last column off the scroll bar.
+    cellWidth: Math.floor((width - Theme.scrollBarWidth) / Math.max(1, columns))
+    cellHeight: rowHeight + Theme.spacingSmall
 
-    delegate: Rectangle {
-        id: row
-        objectName: "shelf" + index
+    delegate: Item {
+        width: list.cellWidth
+        height: list.cellHeight
 
-        readonly property bool used: model.stateName !== "empty" && model.stateName !== "blocked"
-        readonly property bool done: model.stateName === "finished"
+        Rectangle {
+            id: row
+            objectName: "shelf" + index
 
-        width: list.width - Theme.scrollBarWidth - Theme.spacingSmall
-        height: Math.max(Theme.touchTarget, content.implicitHeight + 2 * Theme.spacingSmall)
-        radius: Theme.radius
-        color: touch.pressed ? Theme.surfacePressed : Theme.surfaceRaised
-        border.width: row.done ? Theme.accentLineWidth : Theme.borderWidth
-        border.color: row.done ? Theme.accent : Theme.outline
-        opacity: model.stateName === "blocked" ? Theme.disabledOpacity : 1
+            readonly property bool used: model.stateName !== "empty" && model.stateName !== "blocked"
+            readonly property bool done: model.stateName === "finished"
 
-        Text {
-            id: number
-            textFormat: Text.PlainText
-            anchors.left: parent.left
-            anchors.leftMargin: Theme.spacing
-            anchors.verticalCenter: parent.verticalCenter
-            width: Theme.iconSize + Theme.spacingSmall
-            text: String(index + 1)
-            color: row.used ? Theme.accent : Theme.textMuted
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontTitle
-            font.bold: true
-            horizontalAlignment: Text.AlignHCenter
-        }
-
-        Column {
-            id: content
-            anchors.left: number.right
-            anchors.leftMargin: Theme.spacing
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.spacing
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: Theme.spacingSmall / 2
-
-            Item {
-                width: parent.width
-                height: Math.max(recipe.implicitHeight, remaining.implicitHeight)
-
-                Text {
-                    id: recipe
-                    textFormat: Text.PlainText
-                    objectName: "shelfRecipe"
-                    anchors.left: parent.left
-                    anchors.right: remaining.left
-                    anchors.rightMargin: Theme.spacingSmall
-                    text: row.used ? model.recipe : list.stateText(model.stateName)
-                    color: row.used ? Theme.text : Theme.textMuted
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontBody
-                    font.bold: row.used
-                    elide: Text.ElideRight
-                }
-
-                Text {
-                    id: remaining
-                    textFormat: Text.PlainText
-                    objectName: "shelfRemaining"
-                    anchors.right: parent.right
-                    visible: row.used && !row.done
-                    text: !list.texts ? ""
-                          : model.isCtcBased ? list.texts.temperature(model.ctcSetTemp)
-                                             : list.texts.clock(model.remainingTime)
-                    color: Theme.text
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontBody
-                    font.bold: true
-                }
-            }
+            width: parent.width - Theme.spacingSmall
+            height: list.rowHeight
+            radius: Theme.radius
+            color: touch.pressed ? Theme.surfacePressed : Theme.surfaceRaised
+            border.width: row.done ? Theme.accentLineWidth : Theme.borderWidth
+            border.color: row.done ? Theme.accent : Theme.outline
+            opacity: model.stateName === "blocked" ? Theme.disabledOpacity : 1
 
             Text {
+                id: number
                 textFormat: Text.PlainText
-                objectName: "shelfState"
-                width: parent.width
-                visible: row.used
-                text: list.stateText(model.stateName)
-                color: row.done ? Theme.accent : Theme.textMuted
+                anchors.left: parent.left
+                anchors.leftMargin: Theme.spacing
+                anchors.verticalCenter: parent.verticalCenter
+                width: Theme.iconSize + Theme.spacingSmall
+                text: String(index + 1)
+                color: row.used ? Theme.accent : Theme.textMuted
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSmall
-                elide: Text.ElideRight
+                font.pixelSize: Theme.fontTitle
+                font.bold: true
+                horizontalAlignment: Text.AlignHCenter
             }
 
-            ProgressBar {
-                width: parent.width
-                height: Theme.spacingSmall
-                visible: model.stateName === "running" || model.stateName === "paused" || row.done
-                progress: row.done ? 1 : model.percent
-            }
-        }
+            Column {
+                id: content
+                anchors.left: number.right
+                anchors.leftMargin: Theme.spacingSmall
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.spacing
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: list.lineGap
 
-        MouseArea {
-            id: touch
-            anchors.fill: parent
-            enabled: list.touchable
-            onClicked: list.shelfClicked(index)
+                Item {
+                    width: parent.width
+                    height: Math.max(recipe.implicitHeight, remaining.implicitHeight)
+
+                    Text {
+                        id: recipe
+                        textFormat: Text.PlainText
+                        objectName: "shelfRecipe"
+                        anchors.left: parent.left
+                        anchors.right: remaining.visible ? remaining.left : parent.right
+                        anchors.rightMargin: remaining.visible ? Theme.spacingSmall : 0
+                        text: row.used ? model.recipe : list.stateText(model.stateName)
+                        color: row.used ? Theme.text : Theme.textMuted
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontBody
+                        font.bold: row.used
+                        elide: Text.ElideRight
+                    }
+
+                    Text {
+                        id: remaining
+                        textFormat: Text.PlainText
+                        objectName: "shelfRemaining"
+                        anchors.right: parent.right
+                        visible: row.used && !row.done
+                        text: !list.texts ? ""
+                              : model.isCtcBased ? list.texts.temperature(model.ctcSetTemp)
+                                                 : list.texts.clock(model.remainingTime)
+                        color: Theme.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontBody
+                        font.bold: true
+                    }
+                }
+
+                // The state, and beside it how far the shelf has come.
+                Item {
+                    width: parent.width
+                    height: stateLine.implicitHeight
+                    visible: row.used
+
+                    Text {
+                        id: stateLine
+                        textFormat: Text.PlainText
+                        objectName: "shelfState"
+                        anchors.left: parent.left
+                        width: bar.visible ? Math.min(implicitWidth, parent.width / 2) : parent.width
+                        text: list.stateText(model.stateName)
+                        color: row.done ? Theme.accent : Theme.textMuted
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSmall
+                        elide: Text.ElideRight
+                    }
+
+                    ProgressBar {
+                        id: bar
+                        anchors.left: stateLine.right
+                        anchors.leftMargin: Theme.spacingSmall
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        height: Theme.spacingSmall
+                        visible: model.stateName === "running" || model.stateName === "paused" || row.done
+                        progress: row.done ? 1 : model.percent
+                    }
+                }
+            }
+
+            MouseArea {
+                id: touch
+                anchors.fill: parent
+                enabled: list.touchable
+                onClicked: list.shelfClicked(index)
+            }
         }
     }
 

@@ -39,6 +39,11 @@ Rectangle {
         pageState = state
         if (controller)
             controller.uiState = state
+        // Opened and closed here: answering the dialog closes it itself.
+        if (state === "error")
+            automatedDialog.open()
+        else
+            automatedDialog.close()
     }
 
     // Out of quick start: asks first while it cooks, then stops the cooking.
@@ -258,6 +263,7 @@ Rectangle {
             anchors.bottomMargin: shelfActions.visible ? Theme.spacingSmall : 0
             visible: shelfHint.visible
             texts: texts
+            columns: page.wide ? 2 : 1
             touchable: !!page.controller && !page.controller.isBatchCooking
             model: page.controller ? page.controller.trayModel : null
             onShelfClicked: page.controller.traySelected(index)
@@ -386,7 +392,6 @@ Rectangle {
     PanelDialog {
         id: automatedDialog
         objectName: "automatedDialog"
-        opened: page.pageState === "error"
         title: qsTr("Attention:") + Tr.emptyStr()
         text: qsTr("Camera Fully Functional") + "\n" + qsTr("Starting Automated Cooking") + Tr.emptyStr()
         onAccepted: {
@@ -405,7 +410,7 @@ Rectangle {
         title: qsTr("Stop quick start?") + Tr.emptyStr()
         text: qsTr("The shelves that are cooking stop and are cleared.") + Tr.emptyStr()
         acceptText: qsTr("Stop") + Tr.emptyStr()
-        rejectText: qsTr("Go on cooking") + Tr.emptyStr()
+        rejectText: qsTr("Continue") + Tr.emptyStr()
         onAccepted: {
             if (page.controller)
                 page.controller.cancelCooking()

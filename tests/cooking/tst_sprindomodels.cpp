@@ -5,12 +5,15 @@
 
 #include "SprindoRig.h"
 
+#include "cookbook/RecipeImage.h"
 #include "cooking/SprindoGroupsModel.h"
 #include "cooking/SprindoRecipeModel.h"
 #include "cooking/SprindoTrayModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QtTest>
+
+#include <utility>
 
 namespace {
 
@@ -116,6 +119,9 @@ void TestSprindoModels::roles_data()
     QTest::newRow("group id") << "groups" << 0 << QByteArray("id") << QVariant(QStringLiteral("g-bread"));
     QTest::newRow("group name") << "groups" << 1 << QByteArray("name") << QVariant(QStringLiteral("Meat"));
     QTest::newRow("group selected") << "groups" << 2 << QByteArray("isSelected") << QVariant(false);
+    QTest::newRow("group image") << "groups" << 1 << QByteArray("image")
+                                 << QVariant(QStringLiteral("image://cookbook/img-meat"));
+    QTest::newRow("group without image") << "groups" << 0 << QByteArray("image") << QVariant(QString());
     QTest::newRow("group beyond the rows") << "groups" << 3 << QByteArray("id") << QVariant();
     QTest::newRow("group unknown role") << "groups" << 0 << QByteArray("recipe") << QVariant();
     // Recipes by name: Baguette, Cold rinse, Pizza [1,3], Roast, ...
@@ -124,11 +130,17 @@ void TestSprindoModels::roles_data()
                                                             << QVariant(QStringLiteral("Pizza"));
     QTest::newRow("recipe not blocked") << "recipes" << 2 << QByteArray("isBlocked") << QVariant(false);
     QTest::newRow("recipe selected") << "recipes" << 1 << QByteArray("isSelected") << QVariant(false);
+    QTest::newRow("recipe image") << "recipes" << 3 << QByteArray("image")
+                                  << QVariant(QStringLiteral("image://cookbook/img-roast"));
     QTest::newRow("recipe before the rows") << "recipes" << -1 << QByteArray("id") << QVariant();
     // Shelf 2 carries the roast (core target 65 C), the others are empty.
     QTest::newRow("tray index") << "trays" << 2 << QByteArray("tray") << QVariant(2);
     QTest::newRow("tray state") << "trays" << 2 << QByteArray("state") << QVariant(int(Tray::Loading));
     QTest::newRow("tray recipe") << "trays" << 2 << QByteArray("recipe") << QVariant(QStringLiteral("Roast"));
+    QTest::newRow("tray state name") << "trays" << 2 << QByteArray("stateName") << QVariant(QStringLiteral("loading"));
+    QTest::newRow("tray recipe image") << "trays" << 2 << QByteArray("recipeImage")
+                                       << QVariant(QStringLiteral("image://cookbook/img-roast"));
+    QTest::newRow("tray remaining time") << "trays" << 2 << QByteArray("remainingTime") << QVariant(0u);
     QTest::newRow("tray core based") << "trays" << 2 << QByteArray("isCtcBased") << QVariant(true);
     QTest::newRow("tray core target") << "trays" << 2 << QByteArray("ctcSetTemp") << QVariant(6500);
     QTest::newRow("tray percent") << "trays" << 2 << QByteArray("percent") << QVariant(0.0f);
@@ -145,6 +157,17 @@ void TestSprindoModels::roles()
     QFETCH(QVariant, value);
 
     SprindoRig rig;
+    // Pictures for the meat group and its roast.
+    Cookbook* book = rig.cookbook.getCurrentCookbook();
+    for (const auto& [id, onRecipe] : {std::make_pair(QStringLiteral("img-meat"), false),
+                                       std::make_pair(QStringLiteral("img-roast"), true)}) {
+        auto image = QSharedPointer<RecipeImage>::create();
+        image->setID(id);
+        if (onRecipe)
+            book->getRecipeById(QStringLiteral("r-roast"))->setImage(image);
+        else
+            book->getProductGroupById(QStringLiteral("g-meat"))->setImage(image);
+    }
     rig.sprindo.init();
     rig.sprindo.selectRecipe(QStringLiteral("r-roast"));
     rig.sprindo.selectTray(2);

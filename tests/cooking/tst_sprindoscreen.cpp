@@ -216,6 +216,12 @@ void TestSprindoScreen::machine_data()
            "CookingFinished CookingFinished RecipeSelection"
         << "notify 1 page:trays page:trays startHoldingPreparation page:recipes"
         << "empty empty empty empty empty empty";
+    QTest::newRow("a shelf done while another waits to be loaded: closing the door starts that one")
+        << "" << cooking + "add; recipe r-rolls; tray 2; mark; wait 601; open; close"
+        << "OutOfScreen GroupSelection RecipeSelection TraySelection TraySelection TraySelection CookingRunning "
+           "AddRecipeWhileCooking CookingRunning CookingRunning CookingFinished CookingFinished CookingRunning"
+        << "notify 1 page:trays page:trays startCooking startCooking page:cooking"
+        << "empty empty running empty empty empty";
     QTest::newRow("cooking finished: back")
         << "" << cooking + "wait 601; back"
         << "OutOfScreen GroupSelection RecipeSelection TraySelection TraySelection TraySelection CookingRunning "

@@ -1,10 +1,13 @@
 // Quick start in the whole program, as a cook goes through it: the main
 // program in this process in simulation mode against the fake board (the
 // program's board on a loopback address of its own, its clock moved only by
-// the test), started with "sprg.mode" 1 and a holding temperature of 160 C
-// in a 22 C oven. The program boots into quick start, preheats, shows the
-// groups, takes a recipe onto two shelves, cooks them when the door closes
-// and calls when they are done. Every phase is checked for cut-off texts in
+// the test), started with "sprg.mode" 1, the progress shown over the
+// shelves ("sprg.progressMode" 1) and a holding temperature of 160 C in a
+// 22 C oven. The program boots into quick start, preheats, shows the groups,
+// takes a recipe onto two shelves, cooks them when the door closes and calls
+// when they are done; leaving while a shelf cooks asks first, then stops it;
+// the offer to return to automated cooking leads to its screen.
+// Every phase is checked for cut-off texts in
 // both orientations; with KAVREL_QUICKSTART_SCREENSHOTS set to a folder,
 // pictures of them are saved there as "<phase>-portrait.png" and
 // "<phase>-landscape.png".
@@ -38,6 +41,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -52,6 +56,9 @@ constexpr int DoorClosed = 0x0002;
 // the program's own clock.
 const QString quickRecipe = QStringLiteral("Mini rolls");
 constexpr int QuickRecipeSeconds = 3;
+// One that cooks on while the test leaves the page.
+const QString slowRecipe = QStringLiteral("Slow rolls");
+constexpr int SlowRecipeSeconds = 600;
 
 // The board's cooking record as "process/stop/set-point/time".
 QString describe(const QVector<quint16>& record)
@@ -64,13 +71,16 @@ bool writeCookbook(const QString& path)
 {
     Cookbook book;
     SampleCookbook::fill(book);
-    auto* rolls = new Recipe(Recipe::createSingleStep(CookingEnums::Convection, 17000, QuickRecipeSeconds, 100, 0));
-    rolls->setName(quickRecipe);
-    if (!book.addRecipe(rolls))
-        return false;
     ProductGroup* bakery = book.getProductGroupByName(QStringLiteral("Bakery"));
-    if (!bakery || !bakery->addRecipe(rolls))
+    if (!bakery)
         return false;
+    for (const auto& [name, seconds] : {std::make_pair(quickRecipe, QuickRecipeSeconds),
+                                        std::make_pair(slowRecipe, SlowRecipeSeconds)}) {
+        auto* rolls = new Recipe(Recipe::createSingleStep(CookingEnums::Convection, 17000, seconds, 100, 0));
+        rolls->setName(name);
+        if (!book.addRecipe(rolls) || !bakery->addRecipe(rolls))
+            return false;
+    }
     SQLiteCookbookImportExport file;
     return file.exportCookbook(path, &book);
 }
@@ -87,6 +97,8 @@ private slots:
     void bootsIntoQuickStartAndPreheats();
     void shelvesCookWhenTheDoorCloses();
     void finishedShelvesCallAndAreTakenOut();
+    void leavingWhileCookingAsksFirst();
+    void automatedCookingOfferedAgain();
 
 private:
     QQuickItem* appWindow() const { return QmlTestSupport::findItem(m_view->rootObject(), QStringLiteral("appWindow")); }
@@ -137,7 +149,7 @@ void TestQuickStart::initTestCase()
     Platform::setCommandDir(m_commands->path());
 
     QVERIFY(m_work->write(QStringLiteral("settings/system"), "demoModeIp=" + m_board.host().toUtf8() + "\n"));
-    QVERIFY(m_work->write(QStringLiteral("settings/sprg"), "mode=1\n"));
+    QVERIFY(m_work->write(QStringLiteral("settings/sprg"), "mode=1\nprogressMode=1\n"));
     QVERIFY(m_work->write(QStringLiteral("settings/sprindo"), "preheatTemperature=16000\n"));
     QVERIFY(QDir().mkpath(QStringLiteral("cookbooks")));
     CookbookImageManager::get().clear();
@@ -318,6 +330,10 @@ void TestQuickStart::shelvesCookWhenTheDoorCloses()
     QCOMPARE(model->index(2, 0).data(stateName).toString(), QStringLiteral("running"));
     // The recipe of both shelves is what the board cooks.
     QTRY_VERIFY2(records().filter(QStringLiteral("3/0/17000/")).size() > 0, qPrintable(records().join(QLatin1Char(' '))));
+    // The progress over the shelves: the time left of the first one.
+    QVERIFY(item(QStringLiteral("progressOverlay")));
+    QVERIFY2(item(QStringLiteral("progressValue"))->property("text").toString().endsWith(QLatin1String(" left")),
+             qPrintable(item(QStringLiteral("progressValue"))->property("text").toString()));
     look(QStringLiteral("cooking"));
 }
 
@@ -337,6 +353,48 @@ void TestQuickStart::finishedShelvesCallAndAreTakenOut()
     QTRY_COMPARE(uiState(), QStringLiteral("recipes"));
     QVERIFY(!sprindo()->property("isSomethingFinished").toBool());
     QVERIFY(!sprindo()->property("isSomethingLoaded").toBool());
+}
+
+void TestQuickStart::leavingWhileCookingAsksFirst()
+{
+    QVERIFY(tapText(slowRecipe));
+    QTRY_COMPARE(uiState(), QStringLiteral("trays"));
+    QVERIFY(tap(QStringLiteral("shelf1")));
+    QVERIFY(setDoor(true));
+    QVERIFY(setDoor(false));
+    QTRY_COMPARE(uiState(), QStringLiteral("cooking"));
+    QTRY_VERIFY(sprindo()->property("isCooking").toBool());
+
+    // Home while a shelf cooks asks first; going on cooking stays.
+    QVERIFY(tap(QStringLiteral("homeButton")));
+    QTRY_VERIFY(item(QStringLiteral("stopDialog")));
+    look(QStringLiteral("leave"));
+    QVERIFY(tap(QStringLiteral("rejectButton")));
+    QTRY_VERIFY(!item(QStringLiteral("stopDialog")));
+    QCOMPARE(screen(), int(Q9ScreenSwitcher::Sprindo));
+    QVERIFY(sprindo()->property("isCooking").toBool());
+
+    // Stopping ends the shelf on the board and leaves for the main screen.
+    QVERIFY(m_board.clearWrites());
+    QVERIFY(tap(QStringLiteral("homeButton")));
+    QVERIFY(tap(QStringLiteral("acceptButton")));
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));
+    QVERIFY(!sprindo()->property("isCooking").toBool());
+    QTRY_VERIFY2(records().filter(QRegularExpression(QStringLiteral("^0/"))).size() > 0,
+                 qPrintable(records().join(QLatin1Char(' '))));
+}
+
+void TestQuickStart::automatedCookingOfferedAgain()
+{
+    QObject* access = controller("passwordViewController");
+    QVERIFY(QMetaObject::invokeMethod(access, "setScreen", Q_ARG(int, Q9ScreenSwitcher::Sprindo)));
+    QTRY_VERIFY(item(QStringLiteral("sprindoPage")));
+    // The page's machine offers it when automated cooking works again.
+    QVERIFY(QMetaObject::invokeMethod(sprindo(), "showErrorDialogTriggered"));
+    QTRY_COMPARE(uiState(), QStringLiteral("error"));
+    QVERIFY(item(QStringLiteral("automatedDialog")));
+    QVERIFY(tap(QStringLiteral("acceptButton")));
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::SprindoAutomated));
 }
 
 QTEST_MAIN(TestQuickStart)

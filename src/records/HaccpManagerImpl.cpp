@@ -25,6 +25,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -90,20 +91,59 @@ struct FirstStep {
     }
 };
 
-// The record number of a log line is its second field; a line without ";"
-// has none and is copied as it is.
-bool renumber(QByteArray& line, qint64* count)
+// Appends one log line (without its line end) to the export: the second
+// field, the record number of the frame, becomes the running count; a line
+// without ";" has none and is copied as it is.
+void appendRenumbered(QByteArray& out, const char* begin, const char* end, qint64* count)
 {
-    const int first = line.indexOf(';');
-    if (first < 0)
-        return false;
-    const int second = line.indexOf(';', first + 1);
-    QByteArray result = line.left(first + 1);
-    result += QByteArray::number(++*count);
-    if (second >= 0)
-        result += line.mid(second);
-    line = result;
-    return true;
+    if (end > begin && end[-1] == '\r')
+        --end;
+    const auto* first = static_cast<const char*>(std::memchr(begin, ';', size_t(end - begin)));
+    if (!first) {
+        out.append(begin, int(end - begin));
+        out.append('\n');
+        return;
+    }
+    const auto* second = static_cast<const char*>(std::memchr(first + 1, ';', size_t(end - first - 1)));
+    out.append(begin, int(first + 1 - begin));
+    char digits[24];
+    int n = 0;
+    for (quint64 value = quint64(++*count); value > 0; value /= 10)
+        digits[n++] = char('0' + value % 10);
+    while (n > 0)
+        out.append(digits[--n]);
+    if (second)
+        out.append(second, int(end - second));
+    out.append('\n');
+}
+
+// Renumbers a whole log file into the export, a chunk at a time.
+bool appendLogFile(QFile& in, QByteArray& out, qint64* count, const std::function<bool()>& flush)
+{
+    constexpr qint64 ChunkBytes = 4 << 20;
+    QByteArray pending;
+    for (;;) {
+        const QByteArray chunk = in.read(ChunkBytes);
+        if (in.error() != QFileDevice::NoError)
+            return false;
+        const bool last = chunk.isEmpty();
+        pending += chunk;
+        const char* begin = pending.constData();
+        const char* end = begin + pending.size();
+        while (begin < end) {
+            const auto* newline = static_cast<const char*>(std::memchr(begin, '\n', size_t(end - begin)));
+            if (!newline && !last)
+                break; // the rest of the line comes with the next chunk
+            const char* lineEnd = newline ? newline : end;
+            appendRenumbered(out, begin, lineEnd, count);
+            begin = newline ? newline + 1 : end;
+        }
+        pending.remove(0, int(begin - pending.constData()));
+        if (out.size() >= ExportBufferBytes && !flush())
+            return false;
+        if (last)
+            return true;
+    }
 }
 
 } // namespace
@@ -551,7 +591,7 @@ bool HaccpManager::Impl::writeExport(const QString& path, QStringList* exported)
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     QByteArray buffer = exportHeader().toUtf8() + '\n';
-    const auto flush = [&out, &buffer] {
+    const std::function<bool()> flush = [&out, &buffer] {
         const bool ok = out.write(buffer) == buffer.size();
         buffer.clear();
         return ok;
@@ -565,22 +605,8 @@ bool HaccpManager::Impl::writeExport(const QString& path, QStringList* exported)
     qint64 count = 0;
     for (const QFileInfo& file : qAsConst(files)) {
         QFile in(file.filePath());
-        if (!in.open(QIODevice::ReadOnly))
+        if (!in.open(QIODevice::ReadOnly) || !appendLogFile(in, buffer, &count, flush))
             return false;
-        while (!in.atEnd()) {
-            QByteArray line = in.readLine();
-            if (in.error() != QFileDevice::NoError)
-                return false;
-            if (line.endsWith('\n'))
-                line.chop(1);
-            if (line.endsWith('\r'))
-                line.chop(1);
-            renumber(line, &count);
-            buffer += line;
-            buffer += '\n';
-            if (buffer.size() >= ExportBufferBytes && !flush())
-                return false;
-        }
         exported->append(file.filePath());
     }
     if (!flush() || !out.flush())

@@ -51,6 +51,8 @@
 #include "oven/ShutdownManagerImplementation.h"
 #include "ovenconfig/OvenConfigManagerImplementation.h"
 #include "ovenconfig/OvenConfigViewController.h"
+#include "records/ImportExportManager.h"
+#include "records/ImportExportViewController.h"
 #include "service/FanStatusViewController.h"
 #include "service/FinalCheckQXViewController.h"
 #include "service/GasStatusViewController.h"
@@ -202,7 +204,10 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
             });
     auto* wifiManager = new WifiManager(nullptr);
     model->addManager(wifiManager);
-    // import/export manager
+    // Until the HACCP recorder is assembled here, its export produces no file.
+    auto* importExportManager =
+        new ImportExportManager(usb, cookbookManager, ImportExportManager::HaccpExport(), nullptr);
+    model->addManager(importExportManager);
 
     oven->setUiVersion(SibAdapter::Version(kSoftwareVersion, kHardwareVersion));
     model->reconfigure(*settings);
@@ -257,7 +262,8 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     view->addViewController(QStringLiteral("sprindoViewController"),
                             new SprindoViewController(parallelCookingManager, sprindoManager, oven,
                                                       notificationManager));
-    // import/export
+    view->addViewController(QStringLiteral("importExportViewController"),
+                            new ImportExportViewController(importExportManager));
     // The user settings read the live network values when their screen is
     // entered.
     auto* userSettingsViewController = new UserSettingsViewController(

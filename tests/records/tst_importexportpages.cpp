@@ -1,7 +1,8 @@
 // The cookbook import and export pages and the logbook page, reached from
 // the settings screen of the root QML over the real view controller and a
 // manager that records what it is asked; the results come back on the
-// panel's banner.
+// panel's banner. With KAVREL_RECORDS_SCREENSHOTS set to a folder, the file
+// list and each result are saved there as PNG files.
 
 #include "Panel.h"
 #include "QmlTestSupport.h"
@@ -110,6 +111,18 @@ private:
         return names;
     }
 
+    void screenshot(const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("KAVREL_RECORDS_SCREENSHOTS");
+        if (folder.isEmpty())
+            return;
+        // Past the banner's fade.
+        QTest::qWait(300);
+        const QImage frame = renderFrame(panel->view.get());
+        QDir().mkpath(folder);
+        QVERIFY(frame.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+    }
+
     QQuickItem* banner() const { return panel->any(QStringLiteral("warningBanner")); }
     QString bannerText() const { return panel->any(QStringLiteral("bannerText"))->property("text").toString(); }
 
@@ -169,6 +182,7 @@ private slots:
         QCOMPARE(listedFiles(), (QStringList{"new.db", "other.db.qx"}));
         if (!file.isEmpty())
             QVERIFY(touch(QStringLiteral("chooserFile_") + file));
+        screenshot(QStringLiteral("import-list-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
         QVERIFY(touch(leave));
 
         QCOMPARE(manager->calls, calls);
@@ -269,6 +283,7 @@ private slots:
         QCOMPARE(bannerText(), text);
         QCOMPARE(banner()->property("warning").toBool(), !ok);
         QCOMPARE(panel->root()->findChild<QObject*>(QStringLiteral("bannerTimer"))->property("interval").toInt(), 3000);
+        screenshot(QStringLiteral("result-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
     }
 
     // A log copy still running when the HACCP export answers: each press

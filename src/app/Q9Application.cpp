@@ -51,6 +51,7 @@
 #include "oven/ShutdownManagerImplementation.h"
 #include "ovenconfig/OvenConfigManagerImplementation.h"
 #include "ovenconfig/OvenConfigViewController.h"
+#include "records/HaccpManager.h"
 #include "records/ImportExportManager.h"
 #include "records/ImportExportViewController.h"
 #include "service/FanStatusViewController.h"
@@ -175,7 +176,10 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     model->addManager(networkManager);
     auto* timeZoneManager = new TimeZoneManager(nullptr);
     model->addManager(timeZoneManager);
-    // HACCP manager
+    auto* haccpManager = new HaccpManager(oven, individualCookingManager, sprindoManager, parallelCookingManager,
+                                          cookingManager, screenSwitcher, cleaningManager, errorHandler,
+                                          shutdownManager, nullptr);
+    model->addManager(haccpManager);
 
     auto* connectivityManager = new ConnectivityManager(nullptr);
     model->addManager(connectivityManager);
@@ -204,9 +208,7 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
             });
     auto* wifiManager = new WifiManager(nullptr);
     model->addManager(wifiManager);
-    // Until the HACCP recorder is assembled here, its export produces no file.
-    auto* importExportManager =
-        new ImportExportManager(usb, cookbookManager, ImportExportManager::HaccpExport(), nullptr);
+    auto* importExportManager = new ImportExportManager(usb, cookbookManager, haccpManager, nullptr);
     model->addManager(importExportManager);
 
     oven->setUiVersion(SibAdapter::Version(kSoftwareVersion, kHardwareVersion));

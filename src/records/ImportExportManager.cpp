@@ -4,6 +4,7 @@
 #include "core/AsyncReturnTask.h"
 #include "core/Filesystem.h"
 #include "core/UsbMonitor.h"
+#include "records/HaccpManager.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -130,6 +131,17 @@ public:
 
     void merge(const QString& to, const Done& done) { done(cookbooks->mergeCookbook(to)); }
 };
+
+ImportExportManager::ImportExportManager(UsbMonitor* usbMonitor, CookbookManager* cookbookManager,
+                                         HaccpManager* haccpManager, QObject* parent)
+    : ImportExportManager(usbMonitor, cookbookManager,
+                          haccpManager ? HaccpExport([haccpManager](const QString& folder, bool clear) {
+                              return haccpManager->exportHACCP(folder, clear);
+                          })
+                                       : HaccpExport(),
+                          parent)
+{
+}
 
 ImportExportManager::ImportExportManager(UsbMonitor* usbMonitor, CookbookManager* cookbookManager,
                                          HaccpExport haccpExport, QObject* parent)

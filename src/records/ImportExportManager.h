@@ -12,6 +12,7 @@
 #include <functional>
 
 class CookbookManager;
+class HaccpManager;
 class UsbMonitor;
 
 class ImportExportManager : public BaseManager
@@ -26,7 +27,10 @@ public:
     // The local time an operation starts at (time-stamped names).
     using Clock = std::function<QDateTime()>;
 
-    // None of the collaborators is owned.
+    // None of the collaborators is owned. The HACCP export is the
+    // recorder's.
+    ImportExportManager(UsbMonitor* usbMonitor, CookbookManager* cookbookManager, HaccpManager* haccpManager,
+                        QObject* parent = nullptr);
     ImportExportManager(UsbMonitor* usbMonitor, CookbookManager* cookbookManager, HaccpExport haccpExport,
                         QObject* parent = nullptr);
     ~ImportExportManager() override;

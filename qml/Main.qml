@@ -57,6 +57,12 @@ Item {
     }
     readonly property url mainPage: pages[ScreenSwitcher.Main]
 
+    // Shows the text in the banner for that many seconds; a warning in the
+    // warning style. The banner has one place, whatever the position.
+    function showNotification(text, notificationTime, position, warning) {
+        banner.show(text, notificationTime, warning)
+    }
+
     width: rotated ? panelHeight : panelWidth
     height: rotated ? panelWidth : panelHeight
     rotation: (rotated ? 90 : 0) + (flipped ? 180 : 0)
@@ -127,6 +133,9 @@ Item {
             target: pageArea.item
             ignoreUnknownSignals: true
             function onMessageRequested(message, seconds) { banner.show(message, seconds) }
+            function onNotificationRequested(text, seconds, position, warning) {
+                root.showNotification(text, seconds, position, warning)
+            }
         }
 
         // Demo mode with the simulator: the door of the simulated oven; not

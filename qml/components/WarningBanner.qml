@@ -8,16 +8,19 @@ Item {
     id: banner
 
     property string message
+    // False for a plain notice, such as a finished export.
+    property bool warning: true
     readonly property bool shown: hideTimer.running
 
-    // Shows the text for the given number of seconds; an empty text or no
-    // time takes the banner down.
-    function show(text, seconds) {
+    // Shows the text for the given number of seconds, as a warning unless
+    // asWarning is false; an empty text or no time takes the banner down.
+    function show(text, seconds, asWarning) {
         if (!text || !(seconds > 0)) {
             hide()
             return
         }
         message = text
+        warning = asWarning !== false
         hideTimer.interval = seconds * 1000
         hideTimer.restart()
     }
@@ -48,9 +51,9 @@ Item {
         width: parent.width
         height: Math.max(Theme.touchTarget, text.implicitHeight + 2 * Theme.spacing)
         radius: Theme.radius
-        color: Theme.accent
+        color: banner.warning ? Theme.accent : Theme.surfaceRaised
         border.width: Theme.borderWidth
-        border.color: Theme.accentPressed
+        border.color: banner.warning ? Theme.accentPressed : Theme.accent
 
         PanelIcon {
             id: sign
@@ -59,19 +62,20 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             name: "warning"
             color: Theme.textOnAccent
+            visible: banner.warning
         }
 
         Text {
             textFormat: Text.PlainText
             id: text
             objectName: "bannerText"
-            anchors.left: sign.right
+            anchors.left: sign.visible ? sign.right : parent.left
             anchors.right: parent.right
             anchors.leftMargin: Theme.spacing
             anchors.rightMargin: Theme.spacing
             anchors.verticalCenter: parent.verticalCenter
             text: banner.message
-            color: Theme.textOnAccent
+            color: banner.warning ? Theme.textOnAccent : Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontBody
             font.bold: true

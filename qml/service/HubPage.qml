@@ -47,6 +47,8 @@ Rectangle {
 
     // A timed message for the panel's banner.
     signal messageRequested(string message, int seconds)
+    // The same with its place and style (showNotification of the panel).
+    signal notificationRequested(string text, int seconds, int position, bool warning)
     // Back from the list: the section is about to be left.
     signal leaving()
 
@@ -248,6 +250,9 @@ Rectangle {
             function onClosed() { page.leave() }
             function onFinished() { page.leave() }
             function onMessageRequested(message, seconds) { page.messageRequested(message, seconds) }
+            function onNotificationRequested(text, seconds, position, warning) {
+                page.notificationRequested(text, seconds, position, warning)
+            }
         }
     }
 

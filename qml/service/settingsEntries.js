@@ -80,6 +80,24 @@ var entries = [
         properties: { embedded: true }
     },
     {
+        name: "cookbookImport",
+        title: QT_TRANSLATE_NOOP("SettingsPage", "Cookbook import"),
+        detail: QT_TRANSLATE_NOOP("SettingsPage", "Add a cookbook from the USB stick, use it or merge it"),
+        source: "qrc:/records/CookbookImportPage.qml"
+    },
+    {
+        name: "cookbookExport",
+        title: QT_TRANSLATE_NOOP("SettingsPage", "Cookbook export"),
+        detail: QT_TRANSLATE_NOOP("SettingsPage", "Copy the cookbook in use or a stored one to the USB stick"),
+        source: "qrc:/records/CookbookExportPage.qml"
+    },
+    {
+        name: "logbook",
+        title: QT_TRANSLATE_NOOP("SettingsPage", "Logbook"),
+        detail: QT_TRANSLATE_NOOP("SettingsPage", "HACCP records and the error log to the USB stick"),
+        source: "qrc:/records/LogbookPage.qml"
+    },
+    {
         name: "information",
         title: QT_TRANSLATE_NOOP("SettingsPage", "Information"),
         detail: QT_TRANSLATE_NOOP("SettingsPage", "Versions of the software on this oven"),

@@ -52,6 +52,8 @@
 #include "ovenconfig/OvenConfigManagerImplementation.h"
 #include "ovenconfig/OvenConfigViewController.h"
 #include "records/HaccpManager.h"
+#include "records/ImportExportManager.h"
+#include "records/ImportExportViewController.h"
 #include "service/FanStatusViewController.h"
 #include "service/FinalCheckQXViewController.h"
 #include "service/GasStatusViewController.h"
@@ -206,7 +208,8 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
             });
     auto* wifiManager = new WifiManager(nullptr);
     model->addManager(wifiManager);
-    // import/export manager
+    auto* importExportManager = new ImportExportManager(usb, cookbookManager, haccpManager, nullptr);
+    model->addManager(importExportManager);
 
     oven->setUiVersion(SibAdapter::Version(kSoftwareVersion, kHardwareVersion));
     model->reconfigure(*settings);
@@ -261,7 +264,8 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     view->addViewController(QStringLiteral("sprindoViewController"),
                             new SprindoViewController(parallelCookingManager, sprindoManager, oven,
                                                       notificationManager));
-    // import/export
+    view->addViewController(QStringLiteral("importExportViewController"),
+                            new ImportExportViewController(importExportManager));
     // The user settings read the live network values when their screen is
     // entered.
     auto* userSettingsViewController = new UserSettingsViewController(

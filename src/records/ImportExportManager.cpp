@@ -1,0 +1,240 @@
+#include "records/ImportExportManager.h"
+
+#include "cookbook/CookbookManager.h"
+#include "core/AsyncReturnTask.h"
+#include "core/Filesystem.h"
+#include "core/UsbMonitor.h"
+#include "records/HaccpManager.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSharedPointer>
+
+#include <cstdio>
+
+namespace {
+
+const QString errorLogPath = QStringLiteral("log/errorLog.dat");
+// Counted cookbook names on the stick: 1, 3, 5 ... 99.
+constexpr int firstCount = 1;
+constexpr int lastCount = 99;
+constexpr int countStep = 2;
+
+// Names from the pages become paths only as bare file names in their folder.
+bool isBareFileName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0))
+        && !name.startsWith(QLatin1Char('.'));
+}
+
+bool refused(const char* what, const QString& name)
+{
+    std::fprintf(stderr, "import/export: %s is not a bare file name: \"%s\"\n", what, qUtf8Printable(name));
+    return false;
+}
+
+} // namespace
+
+class ImportExportManager::Impl
+{
+public:
+    // Tells whether the operation ended.
+    using Done = std::function<void(bool ok)>;
+    using Then = std::function<void(const QString& to, Done done)>;
+
+    ImportExportManager* owner;
+    UsbMonitor* usb;
+    CookbookManager* cookbooks;
+    HaccpExport haccp;
+    Clock clock = [] { return QDateTime::currentDateTime(); };
+
+    // Without a stick an operation fails at once and touches nothing.
+    bool stickReady()
+    {
+        if (usb && usb->isDetected())
+            return true;
+        emit owner->failed();
+        return false;
+    }
+
+    QString stick() const { return usb->getMountPoint(); }
+
+    QString timeStamp() const { return QLocale::c().toString(clock(), QStringLiteral("yyyyMMdd-hhmmss")); }
+
+    void report(bool ok)
+    {
+        if (ok)
+            emit owner->finished();
+        else
+            emit owner->failed();
+    }
+
+    // Copies on the background thread; on success the follow-up runs here
+    // and ends the operation, on failure nothing follows.
+    void copy(const QString& from, const QString& to, Then then)
+    {
+        auto* task = new AsyncReturnTask([from, to] {
+            // QFile::copy refuses an existing target and leaves no partial
+            // file behind when it fails.
+            if (!QFile::copy(from, to))
+                return false;
+            Filesystem::sync();
+            return true;
+        });
+        QObject::connect(task, &AsyncReturnTask::finished, owner, [this, to, then] {
+            if (then)
+                then(to, [this](bool ok) { report(ok); });
+            else
+                report(true);
+        });
+        QObject::connect(task, &AsyncReturnTask::failed, owner, &ImportExportManager::failed);
+        task->start(owner->getBackgroundThread());
+    }
+
+    // The stick's file and its place among the stored cookbooks; false (and
+    // failed) when the operation cannot start.
+    bool importPaths(const QString& filename, QString& from, QString& to)
+    {
+        if (!stickReady())
+            return false;
+        if (!isBareFileName(filename)) {
+            refused("cookbook to import", filename);
+            emit owner->failed();
+            return false;
+        }
+        from = QStringLiteral("%1/%2").arg(stick(), filename);
+        to = QStringLiteral("%1/%2").arg(cookbooks->getStorageDirectory(), filename);
+        return true;
+    }
+
+    // The cookbook manager selects in the background and reports the
+    // outcome of the selection; the operation ends with it.
+    void select(const QString& to, const Done& done)
+    {
+        const QString name = to.mid(to.lastIndexOf(QLatin1Char('/')) + 1);
+        auto connection = QSharedPointer<QMetaObject::Connection>::create();
+        // Connected first: a selection of the cookbook in use reports at once.
+        *connection = QObject::connect(
+            cookbooks, &CookbookManager::fileOperationFinished, owner,
+            [connection, name, done](CookbookManager::FileOperation operation, const QString& selected, bool ok) {
+                if (operation != CookbookManager::Select || (selected != name && selected != name.simplified()))
+                    return;
+                QObject::disconnect(*connection);
+                done(ok);
+            });
+        if (!cookbooks->selectCookbook(name)) {
+            QObject::disconnect(*connection);
+            done(false);
+        }
+    }
+
+    void merge(const QString& to, const Done& done) { done(cookbooks->mergeCookbook(to)); }
+};
+
+ImportExportManager::ImportExportManager(UsbMonitor* usbMonitor, CookbookManager* cookbookManager,
+                                         HaccpManager* haccpManager, QObject* parent)
+    : ImportExportManager(usbMonitor, cookbookManager,
+                          haccpManager ? HaccpExport([haccpManager](const QString& folder, bool clear) {
+                              return haccpManager->exportHACCP(folder, clear);
+                          })
+                                       : HaccpExport(),
+                          parent)
+{
+}
+
+ImportExportManager::ImportExportManager(UsbMonitor* usbMonitor, CookbookManager* cookbookManager,
+                                         HaccpExport haccpExport, QObject* parent)
+    : BaseManager(parent)
+    , d(new Impl{this, usbMonitor, cookbookManager, std::move(haccpExport)})
+{
+}
+
+ImportExportManager::~ImportExportManager()
+{
+    delete d;
+}
+
+void ImportExportManager::setClock(Clock clock)
+{
+    d->clock = std::move(clock);
+}
+
+void ImportExportManager::exportCurrentCookbook(const QString& cookbookToExport, const QString& newCookbookName)
+{
+    if (!d->stickReady())
+        return;
+    if ((!cookbookToExport.isEmpty() && !isBareFileName(cookbookToExport))
+        || !isBareFileName(newCookbookName)) {
+        refused("cookbook name", isBareFileName(newCookbookName) ? cookbookToExport : newCookbookName);
+        emit failed();
+        return;
+    }
+    const QString from = cookbookToExport.isEmpty()
+        ? d->cookbooks->getCurrentCookbookFilePath()
+        : QStringLiteral("%1/%2").arg(d->cookbooks->getStorageDirectory(), cookbookToExport);
+    const QString extension = QStringLiteral(".db");
+    QString to = QStringLiteral("%1/%2%3").arg(d->stick(), newCookbookName, extension);
+    // When the last counted name is taken too, the copy refuses it.
+    for (int n = firstCount; n <= lastCount && QFileInfo::exists(to); n += countStep)
+        to = QStringLiteral("%1/%2%3%4").arg(d->stick(), newCookbookName, QString::number(n), extension);
+    exportFile(from, to);
+}
+
+void ImportExportManager::exportLog()
+{
+    if (!d->stickReady())
+        return;
+    exportFile(errorLogPath, QStringLiteral("%1/%2-errorLog.dat").arg(d->stick(), d->timeStamp()));
+}
+
+void ImportExportManager::exportHaccp()
+{
+    if (!d->stickReady())
+        return;
+    const QString written = d->haccp ? d->haccp(d->stick(), true) : QString();
+    d->report(!written.isEmpty());
+}
+
+void ImportExportManager::importCookbookAndAdd(const QString& filename)
+{
+    QString from;
+    QString to;
+    if (d->importPaths(filename, from, to))
+        importFile(from, to);
+}
+
+void ImportExportManager::importCookbookAndUse(const QString& filename)
+{
+    QString from;
+    QString to;
+    if (d->importPaths(filename, from, to))
+        d->copy(from, to, [this](const QString& target, Impl::Done done) { d->select(target, done); });
+}
+
+void ImportExportManager::importCookbookAndMerge(const QString& filename)
+{
+    QString from;
+    QString to;
+    if (d->importPaths(filename, from, to))
+        d->copy(from, to, [this](const QString& target, Impl::Done done) { d->merge(target, done); });
+}
+
+void ImportExportManager::exportFile(const QString& from, const QString& to)
+{
+    d->copy(from, to, nullptr);
+}
+
+void ImportExportManager::importFile(const QString& from, const QString& to)
+{
+    d->copy(from, to, nullptr);
+}
+
+void ImportExportManager::importFileAnd(const QString& from, const QString& to, FollowUp followUp)
+{
+    d->copy(from, to, [followUp](const QString& target, Impl::Done done) {
+        if (followUp)
+            followUp(target);
+        done(true);
+    });
+}

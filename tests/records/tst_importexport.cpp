@@ -1,0 +1,589 @@
+// The USB import and export over a stick folder behind the platform seam:
+// the stick is "mounted" when the stand-in mount-point test says so. The
+// cookbook manager is the real one (with its calls recorded), the copies run
+// on the application's background thread, and the cookbooks that reach the
+// stick are read back with the sqlite3 tool.
+
+#include "CommandRecorder.h"
+#include "CookbookFixture.h"
+#include "ManualTimer.h"
+#include "TestWorkDir.h"
+
+#include "core/platform/Platform.h"
+#include "core/UsbMonitor.h"
+#include "records/ImportExportManager.h"
+#include "records/ImportExportViewController.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QProcess>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The real manager, with the calls of the import's follow-ups recorded.
+class RecordingCookbookManager : public CookbookManagerImplementation
+{
+public:
+    bool selectCookbook(const QString& name) override
+    {
+        calls << QStringLiteral("select:") + name;
+        return CookbookManagerImplementation::selectCookbook(name);
+    }
+    bool mergeCookbook(const QString& path) override
+    {
+        calls << QStringLiteral("merge:") + path;
+        return CookbookManagerImplementation::mergeCookbook(path);
+    }
+
+    QStringList calls;
+};
+
+// Recipe names of a cookbook file as sqlite3 reads them, comma-separated;
+// "!" when the tool cannot read it as a cookbook.
+QString recipesBySqlite(const QString& path)
+{
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"),
+                 {QStringLiteral("-readonly"), QStringLiteral("-batch"), path,
+                  QStringLiteral("select name from Recipe order by name;")});
+    if (!sqlite.waitForFinished(10000) || sqlite.exitStatus() != QProcess::NormalExit || sqlite.exitCode() != 0)
+        return QStringLiteral("!");
+    return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed().split(QLatin1Char('\n')).join(QLatin1Char(','));
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// A working folder with the stick folder below its board root, a current
+// cookbook "current.db" (recipe "Cur"), a stored one "stored.db" (recipes
+// "S1,S2"), an error log and the manager in a model of its own.
+struct Bench
+{
+    Bench()
+    {
+        Platform::setRoot(work.filePath(QStringLiteral("board")));
+        stick = Platform::path(QStringLiteral("/media/usbstorage/sda1"));
+        QDir().mkpath(stick);
+        CookbookFixture::writeBook(QStringLiteral("cookbooks/current.db"), QStringLiteral("Cur"));
+        CookbookFixture::writeBook(QStringLiteral("cookbook/current.db"), QStringLiteral("Cur"));
+        CookbookFixture::writeBook(QStringLiteral("cookbooks/stored.db"), QStringLiteral("S1,S2"));
+        work.write(QStringLiteral("log/errorLog.dat"), "17.1.2.3;2024.3.5;07.08.09\r\n");
+
+        commands = std::make_unique<CommandRecorder>(QStringList{QStringLiteral("/bin/mountpoint")});
+        commands->setExitCode(QStringLiteral("mountpoint"), 1);
+        settings = std::make_unique<SettingsFromFilesystem>(QStringLiteral("settings"));
+        settings->get(QStringLiteral("cookbook"), QStringLiteral("cookbook")).setValue(QStringLiteral("current.db"));
+        settings->save();
+        app = std::make_unique<BaseApplication>(settings.get());
+        auto* model = new BaseDomainModel;
+        app->setModel(model);
+        cookbooks = new RecordingCookbookManager;
+        model->addManager(cookbooks);
+        poll = new ManualTimer;
+        usb = std::make_unique<UsbMonitor>(stick, poll, nullptr);
+        manager = new ImportExportManager(
+            usb.get(), cookbooks,
+            [this](const QString& folder, bool clear) {
+                haccpCalls << QStringLiteral("%1 %2").arg(folder).arg(clear);
+                return haccpAnswer;
+            },
+            nullptr);
+        model->addManager(manager);
+        manager->setClock([this] { return now; });
+        QObject::connect(manager, &ImportExportManager::finished, [this] {
+            results << QStringLiteral("finished");
+            // What the follow-up had done when the result came.
+            currentAtResult = cookbooks->getCurrentCookbookName();
+        });
+        QObject::connect(manager, &ImportExportManager::failed, [this] { results << QStringLiteral("failed"); });
+    }
+
+    ~Bench()
+    {
+        app.reset();
+        usb.reset();
+        commands.reset();
+        Platform::reset();
+    }
+
+    bool start()
+    {
+        cookbooks->init();
+        return CookbookFixture::settle(cookbooks) && cookbooks->getCurrentCookbookName() == QLatin1String("current.db");
+    }
+
+    // The monitor's next check finds the stick (or not).
+    bool checkStick(bool present)
+    {
+        commands->setExitCode(QStringLiteral("mountpoint"), present ? 0 : 1);
+        poll->fire();
+        return QTest::qWaitFor([&] { return usb->isDetected() == present && commands->calls(QStringLiteral("mountpoint")).size() > 0; }, 5000);
+    }
+
+    void run(const QString& operation, const QString& first = QString(), const QString& second = QString())
+    {
+        if (operation == QLatin1String("exportCookbook"))
+            manager->exportCurrentCookbook(first, second);
+        else if (operation == QLatin1String("exportLog"))
+            manager->exportLog();
+        else if (operation == QLatin1String("exportHaccp"))
+            manager->exportHaccp();
+        else if (operation == QLatin1String("importAdd"))
+            manager->importCookbookAndAdd(first);
+        else if (operation == QLatin1String("importUse"))
+            manager->importCookbookAndUse(first);
+        else if (operation == QLatin1String("importMerge"))
+            manager->importCookbookAndMerge(first);
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown operation ") + operation));
+    }
+
+    // Waits for the results, then for the cookbook manager's work behind
+    // them; false when fewer came.
+    bool waitResults(int count)
+    {
+        const bool came = QTest::qWaitFor([&] { return results.size() >= count; }, 10000);
+        return came && CookbookFixture::settle(cookbooks);
+    }
+
+    QString onStick(const QString& name) const { return stick + QLatin1Char('/') + name; }
+
+    // Every file below the working folder but the settings, with a digest
+    // of its content.
+    QStringList tree() const
+    {
+        QStringList files;
+        QDirIterator it(work.path(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString relative = QDir(work.path()).relativeFilePath(path);
+            if (relative.startsWith(QLatin1String("settings/")))
+                continue;
+            files << relative + QLatin1Char('=')
+                    + QString::fromLatin1(QCryptographicHash::hash(bytesOf(path), QCryptographicHash::Md5).toHex());
+        }
+        files.sort();
+        return files;
+    }
+
+    TestWorkDir work;
+    QString stick;
+    std::unique_ptr<CommandRecorder> commands;
+    std::unique_ptr<SettingsFromFilesystem> settings;
+    std::unique_ptr<BaseApplication> app;
+    RecordingCookbookManager* cookbooks = nullptr;
+    ManualTimer* poll = nullptr;
+    std::unique_ptr<UsbMonitor> usb;
+    ImportExportManager* manager = nullptr;
+    QDateTime now = QDateTime(QDate(2024, 3, 5), QTime(17, 8, 9));
+    QStringList results;
+    QString currentAtResult;
+    QStringList haccpCalls;
+    QString haccpAnswer;
+};
+
+// The manager with its copy operations recorded instead of run: what the
+// view controller's signals become.
+class RecordingImportExportManager : public ImportExportManager
+{
+public:
+    RecordingImportExportManager()
+        : ImportExportManager(nullptr, nullptr, nullptr)
+    {
+    }
+
+    void exportCurrentCookbook(const QString& cookbook, const QString& name) override
+    {
+        calls << QStringLiteral("exportCurrentCookbook(%1,%2)").arg(cookbook, name);
+    }
+    void exportLog() override { calls << QStringLiteral("exportLog()"); }
+    void exportHaccp() override { calls << QStringLiteral("exportHaccp()"); }
+    void importCookbookAndAdd(const QString& filename) override
+    {
+        calls << QStringLiteral("importCookbookAndAdd(%1)").arg(filename);
+    }
+    void importCookbookAndUse(const QString& filename) override
+    {
+        calls << QStringLiteral("importCookbookAndUse(%1)").arg(filename);
+    }
+    void importCookbookAndMerge(const QString& filename) override
+    {
+        calls << QStringLiteral("importCookbookAndMerge(%1)").arg(filename);
+    }
+
+    QStringList calls;
+};
+
+} // namespace
+
+class TestImportExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void withoutStickEverythingFails_data();
+    void withoutStickEverythingFails();
+    void cookbookExportNames_data();
+    void cookbookExportNames();
+    void cookbookExportSource_data();
+    void cookbookExportSource();
+    void namesMustBeBare_data();
+    void namesMustBeBare();
+    void errorLogExport_data();
+    void errorLogExport();
+    void cookbookImport_data();
+    void cookbookImport();
+    void haccpExport_data();
+    void haccpExport();
+    void controllerPassesSignalsOn_data();
+    void controllerPassesSignalsOn();
+};
+
+void TestImportExport::withoutStickEverythingFails_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("argument");
+    QTest::newRow("current cookbook") << "exportCookbook" << "";
+    QTest::newRow("stored cookbook") << "exportCookbook" << "stored.db";
+    QTest::newRow("error log") << "exportLog" << "";
+    QTest::newRow("HACCP") << "exportHaccp" << "";
+    QTest::newRow("import and add") << "importAdd" << "new.db";
+    QTest::newRow("import and use") << "importUse" << "new.db";
+    QTest::newRow("import and merge") << "importMerge" << "new.db";
+}
+
+// The stick folder holds a cookbook, but nothing is mounted there.
+void TestImportExport::withoutStickEverythingFails()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, argument);
+    Bench bench;
+    QVERIFY(bench.start());
+    QVERIFY(CookbookFixture::writeBook(bench.onStick(QStringLiteral("new.db")), QStringLiteral("N")));
+    QVERIFY(bench.checkStick(false));
+    const QStringList before = bench.tree();
+
+    bench.run(operation, argument, QStringLiteral("cookbook"));
+    // At once, before any event is handled.
+    QCOMPARE(bench.results, QStringList{QStringLiteral("failed")});
+
+    QVERIFY(CookbookFixture::settle(bench.cookbooks));
+    QTest::qWait(50);
+    QCOMPARE(bench.results, QStringList{QStringLiteral("failed")});
+    QCOMPARE(bench.tree(), before);
+    QVERIFY(bench.haccpCalls.isEmpty());
+    QVERIFY(bench.cookbooks->calls.isEmpty());
+    QCOMPARE(bench.cookbooks->getCurrentCookbookName(), QStringLiteral("current.db"));
+}
+
+void TestImportExport::cookbookExportNames_data()
+{
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<QString>("written");
+
+    QStringList allCounted;
+    for (int n = 1; n <= 99; n += 2)
+        allCounted << QStringLiteral("cookbook%1.db").arg(n);
+    QStringList allButLast = allCounted;
+    allButLast.removeLast();
+    const QString plain = QStringLiteral("cookbook.db");
+
+    QTest::newRow("free name") << QStringList() << "cookbook.db";
+    QTest::newRow("name taken") << QStringList{plain} << "cookbook1.db";
+    QTest::newRow("name and 1 taken") << QStringList{plain, "cookbook1.db"} << "cookbook3.db";
+    QTest::newRow("2 is never tried") << QStringList{plain, "cookbook1.db", "cookbook2.db"} << "cookbook3.db";
+    QTest::newRow("first free counted name") << QStringList{plain, "cookbook3.db"} << "cookbook1.db";
+    QTest::newRow("only 99 free") << (QStringList{plain} + allButLast) << "cookbook99.db";
+    QTest::newRow("all fifty-one taken") << (QStringList{plain} + allCounted) << "";
+    // The counted names only come in when the plain one is taken.
+    QTest::newRow("counted taken, plain free") << QStringList{"cookbook1.db"} << "cookbook.db";
+}
+
+void TestImportExport::cookbookExportNames()
+{
+    QFETCH(QStringList, taken);
+    QFETCH(QString, written);
+    Bench bench;
+    QVERIFY(bench.start());
+    for (const QString& name : taken)
+        QVERIFY(bench.work.write(QDir(bench.work.path()).relativeFilePath(bench.onStick(name)), "taken"));
+    QVERIFY(bench.checkStick(true));
+    const QStringList before = bench.tree();
+
+    bench.manager->exportCurrentCookbook(QString(), QStringLiteral("cookbook"));
+    QVERIFY(bench.waitResults(1));
+
+    for (const QString& name : taken)
+        QCOMPARE(bytesOf(bench.onStick(name)), QByteArray("taken"));
+    if (written.isEmpty()) {
+        QCOMPARE(bench.results, QStringList{QStringLiteral("failed")});
+        QCOMPARE(bench.tree(), before);
+        return;
+    }
+    QCOMPARE(bench.results, QStringList{QStringLiteral("finished")});
+    QCOMPARE(recipesBySqlite(bench.onStick(written)), QStringLiteral("Cur"));
+    QCOMPARE(QDir(bench.stick).entryList(QDir::Files | QDir::Hidden).size(), taken.size() + 1);
+}
+
+void TestImportExport::cookbookExportSource_data()
+{
+    QTest::addColumn<QString>("cookbookToExport");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("recipes");
+    QTest::newRow("current cookbook") << "" << "cookbook/current.db" << "Cur";
+    QTest::newRow("stored cookbook") << "stored.db" << "cookbooks/stored.db" << "S1,S2";
+    // Copied byte for byte, whatever is in it.
+    QTest::newRow("protected cookbook") << "stored.qx.db" << "cookbooks/stored.qx.db" << "!";
+}
+
+void TestImportExport::cookbookExportSource()
+{
+    QFETCH(QString, cookbookToExport);
+    QFETCH(QString, source);
+    QFETCH(QString, recipes);
+    Bench bench;
+    QVERIFY(bench.start());
+    QVERIFY(bench.work.write(QStringLiteral("cookbooks/stored.qx.db"), QByteArray("\x01\x02 enciphered\n\x00 data", 19)));
+    QVERIFY(bench.checkStick(true));
+
+    bench.manager->exportCurrentCookbook(cookbookToExport, QStringLiteral("Kitchen 2"));
+    QVERIFY(bench.waitResults(1));
+
+    QCOMPARE(bench.results, QStringList{QStringLiteral("finished")});
+    QCOMPARE(QDir(bench.stick).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Kitchen 2.db")});
+    const QString exported = bench.onStick(QStringLiteral("Kitchen 2.db"));
+    QCOMPARE(bytesOf(exported), bench.work.read(source));
+    QCOMPARE(recipesBySqlite(exported), recipes);
+}
+
+void TestImportExport::namesMustBeBare_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("export from above storage") << "exportCookbook" << "../cookbook/current.db" << "cookbook";
+    QTest::newRow("export from an absolute path") << "exportCookbook" << "/etc/passwd" << "cookbook";
+    QTest::newRow("export from a hidden file") << "exportCookbook" << ".stored.db" << "cookbook";
+    QTest::newRow("export to above the stick") << "exportCookbook" << "" << "../../../../log/x";
+    QTest::newRow("export to a subfolder") << "exportCookbook" << "" << "sub/cookbook";
+    QTest::newRow("export to a hidden name") << "exportCookbook" << "" << ".cookbook";
+    QTest::newRow("export without a name") << "exportCookbook" << "" << "";
+    QTest::newRow("add from above the stick") << "importAdd" << "../../../../../cookbooks/stored.db" << "";
+    QTest::newRow("use a hidden file") << "importUse" << ".new.db" << "";
+    QTest::newRow("merge from a subfolder") << "importMerge" << "sub/new.db" << "";
+    // OK in the list with nothing selected.
+    QTest::newRow("add without a name") << "importAdd" << "" << "";
+    QTest::newRow("use without a name") << "importUse" << "" << "";
+}
+
+void TestImportExport::namesMustBeBare()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    Bench bench;
+    QVERIFY(bench.start());
+    QVERIFY(CookbookFixture::writeBook(bench.onStick(QStringLiteral("sub/new.db")), QStringLiteral("N")));
+    QVERIFY(CookbookFixture::writeBook(bench.onStick(QStringLiteral(".new.db")), QStringLiteral("N")));
+    QVERIFY(bench.checkStick(true));
+    const QStringList before = bench.tree();
+
+    bench.run(operation, first, second);
+    QCOMPARE(bench.results, QStringList{QStringLiteral("failed")});
+    QVERIFY(CookbookFixture::settle(bench.cookbooks));
+    QTest::qWait(50);
+    QCOMPARE(bench.results, QStringList{QStringLiteral("failed")});
+    QCOMPARE(bench.tree(), before);
+    QVERIFY(bench.cookbooks->calls.isEmpty());
+}
+
+void TestImportExport::errorLogExport_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<bool>("stickFolder");
+    QTest::addColumn<bool>("errorLog");
+    QTest::addColumn<QString>("result");
+
+    const QString target = QStringLiteral("20240305-170809-errorLog.dat");
+    QTest::newRow("exported") << QStringList() << true << true << "finished";
+    QTest::newRow("a second before") << QStringList{"20240305-170808-errorLog.dat"} << true << true << "finished";
+    QTest::newRow("same second") << QStringList{target} << true << true << "failed";
+    QTest::newRow("no error log") << QStringList() << true << false << "failed";
+    // Mounted as far as the last check knew, then pulled.
+    QTest::newRow("stick pulled") << QStringList() << false << true << "failed";
+}
+
+void TestImportExport::errorLogExport()
+{
+    QFETCH(QStringList, before);
+    QFETCH(bool, stickFolder);
+    QFETCH(bool, errorLog);
+    QFETCH(QString, result);
+    Bench bench;
+    for (const QString& name : before)
+        QVERIFY(bench.work.write(QDir(bench.work.path()).relativeFilePath(bench.onStick(name)), "earlier"));
+    if (!errorLog)
+        QVERIFY(QFile::remove(QStringLiteral("log/errorLog.dat")));
+    QVERIFY(bench.checkStick(true));
+    if (!stickFolder)
+        QVERIFY(QDir(bench.stick).removeRecursively());
+
+    bench.manager->exportLog();
+    QVERIFY(bench.waitResults(1));
+    QCOMPARE(bench.results, QStringList{result});
+
+    for (const QString& name : before)
+        QCOMPARE(bytesOf(bench.onStick(name)), QByteArray("earlier"));
+    const QString target = bench.onStick(QStringLiteral("20240305-170809-errorLog.dat"));
+    if (result == QLatin1String("finished"))
+        QCOMPARE(bytesOf(target), bench.work.read(QStringLiteral("log/errorLog.dat")));
+    else if (!before.contains(QFileInfo(target).fileName()))
+        QVERIFY(!QFileInfo::exists(target));
+    if (!stickFolder)
+        QVERIFY(!QFileInfo::exists(bench.stick));
+}
+
+void TestImportExport::cookbookImport_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("onStick");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("currentRecipes");
+    QTest::addColumn<QString>("storedAfter");
+
+    const QStringList none;
+    const QString merged = QStringLiteral("merge:cookbooks/new.db");
+    const QString selected = QStringLiteral("select:new.db");
+    const QString garbage = CookbookFixture::garbage();
+    // onStick and stored: recipes of "new.db" there, "" for no file.
+    QTest::newRow("add") << "importAdd" << "A,B" << "" << "finished" << none << "current.db" << "Cur" << "A,B";
+    QTest::newRow("use") << "importUse" << "A,B" << "" << "finished" << QStringList{selected} << "new.db" << "A,B"
+                         << "A,B";
+    QTest::newRow("merge") << "importMerge" << "A,B" << "" << "finished" << QStringList{merged} << "current.db"
+                           << "A,B,Cur" << "A,B";
+    QTest::newRow("add over a stored one") << "importAdd" << "A,B" << "Old" << "failed" << none << "current.db"
+                                           << "Cur" << "Old";
+    QTest::newRow("use over a stored one") << "importUse" << "A,B" << "Old" << "failed" << none << "current.db"
+                                           << "Cur" << "Old";
+    QTest::newRow("merge over a stored one") << "importMerge" << "A,B" << "Old" << "failed" << none
+                                             << "current.db" << "Cur" << "Old";
+    QTest::newRow("add a missing file") << "importAdd" << "" << "" << "failed" << none << "current.db" << "Cur"
+                                        << "";
+    // The copy arrives, but the cookbook cannot be brought into use.
+    QTest::newRow("use a file that is no cookbook") << "importUse" << garbage << "" << "failed"
+                                                    << QStringList{selected} << "current.db" << "Cur" << garbage;
+    QTest::newRow("merge a file that is no cookbook") << "importMerge" << garbage << "" << "failed"
+                                                      << QStringList{merged} << "current.db" << "Cur" << garbage;
+}
+
+void TestImportExport::cookbookImport()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, onStick);
+    QFETCH(QString, stored);
+    QFETCH(QString, result);
+    QFETCH(QStringList, calls);
+    QFETCH(QString, current);
+    QFETCH(QString, currentRecipes);
+    QFETCH(QString, storedAfter);
+    Bench bench;
+    QVERIFY(bench.start());
+    if (!onStick.isEmpty())
+        QVERIFY(CookbookFixture::writeBook(bench.onStick(QStringLiteral("new.db")), onStick));
+    if (!stored.isEmpty())
+        QVERIFY(CookbookFixture::writeBook(QStringLiteral("cookbooks/new.db"), stored));
+    QVERIFY(bench.checkStick(true));
+
+    bench.run(operation, QStringLiteral("new.db"));
+    QVERIFY(bench.waitResults(1));
+
+    QCOMPARE(bench.results, QStringList{result});
+    QCOMPARE(bench.cookbooks->calls, calls);
+    QCOMPARE(bench.cookbooks->getCurrentCookbookName(), current);
+    QCOMPARE(CookbookFixture::recipesOf(*bench.cookbooks->getCurrentCookbook()), currentRecipes);
+    if (result == QLatin1String("finished"))
+        QCOMPARE(bench.currentAtResult, current);
+    if (storedAfter.isEmpty())
+        QVERIFY(!QFileInfo::exists(QStringLiteral("cookbooks/new.db")));
+    else
+        QCOMPARE(CookbookFixture::recipesOf(QStringLiteral("cookbooks/new.db")), storedAfter);
+    // The stick's file is only read.
+    if (!onStick.isEmpty())
+        QCOMPARE(CookbookFixture::recipesOf(bench.onStick(QStringLiteral("new.db"))), onStick);
+}
+
+void TestImportExport::haccpExport_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("file written") << "STICK/20240305-170809.HACCPEXPORT.dat" << "finished";
+    QTest::newRow("no file") << "" << "failed";
+}
+
+void TestImportExport::haccpExport()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, result);
+    Bench bench;
+    bench.haccpAnswer = answer;
+    QVERIFY(bench.checkStick(true));
+
+    bench.manager->exportHaccp();
+    // Before the call returns.
+    QCOMPARE(bench.results, QStringList{result});
+    QCOMPARE(bench.haccpCalls, QStringList{bench.stick + QStringLiteral(" 1")});
+}
+
+void TestImportExport::controllerPassesSignalsOn_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("call");
+    QTest::newRow("export cookbook") << 0 << "exportCurrentCookbook(stored.db,Kitchen)";
+    QTest::newRow("export current cookbook") << 1 << "exportCurrentCookbook(,cookbook)";
+    QTest::newRow("export log") << 2 << "exportLog()";
+    QTest::newRow("import and add") << 3 << "importCookbookAndAdd(a.db)";
+    QTest::newRow("import and use") << 4 << "importCookbookAndUse(b.db)";
+    QTest::newRow("import and merge") << 5 << "importCookbookAndMerge(c.db)";
+    QTest::newRow("export HACCP") << 6 << "exportHaccp()";
+}
+
+void TestImportExport::controllerPassesSignalsOn()
+{
+    QFETCH(int, signal);
+    QFETCH(QString, call);
+    RecordingImportExportManager manager;
+    ImportExportViewController controller(&manager);
+    const std::function<void()> emitters[] = {
+        [&] { emit controller.exportCookbookClicked(QStringLiteral("stored.db"), QStringLiteral("Kitchen")); },
+        [&] { emit controller.exportCookbookClicked(QString(), QStringLiteral("cookbook")); },
+        [&] { emit controller.exportLogClicked(); },
+        [&] { emit controller.importCookbookAndAddClicked(QStringLiteral("a.db")); },
+        [&] { emit controller.importCookbookAndUseClicked(QStringLiteral("b.db")); },
+        [&] { emit controller.importCookbookAndMergeClicked(QStringLiteral("c.db")); },
+        [&] { emit controller.exportHaccpClicked(); },
+    };
+    emitters[signal]();
+    QCOMPARE(manager.calls, QStringList{call});
+
+    // And the results come back, one each.
+    QSignalSpy finished(&controller, &ImportExportViewController::finished);
+    QSignalSpy failed(&controller, &ImportExportViewController::failed);
+    emit manager.failed();
+    emit manager.finished();
+    emit manager.failed();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(failed.count(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestImportExport)
+#include "tst_importexport.moc"

@@ -1,0 +1,311 @@
+// The cookbook import and export pages and the logbook page, reached from
+// the settings screen of the root QML over the real view controller and a
+// manager that records what it is asked; the results come back on the
+// panel's banner. With KAVREL_RECORDS_SCREENSHOTS set to a folder, the file
+// list and each result are saved there as PNG files.
+
+#include "Panel.h"
+#include "QmlTestSupport.h"
+#include "TestWorkDir.h"
+
+#include "records/ImportExportManager.h"
+#include "records/ImportExportViewController.h"
+
+#include <QQuickItem>
+#include <QtTest>
+
+#include <memory>
+
+using namespace QmlTestSupport;
+
+namespace {
+
+// The two folders the pages list, as the cookbook controller offers them.
+class CookbookFolders : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString cookbookImportExportDirectory MEMBER stick CONSTANT)
+    Q_PROPERTY(QString cookbookStorageDirectory MEMBER storage CONSTANT)
+public:
+    QString stick;
+    QString storage;
+};
+
+// Records the calls; the HACCP export answers before it returns, as the
+// real one does, the others when the test says.
+class RecordingManager : public ImportExportManager
+{
+public:
+    RecordingManager()
+        : ImportExportManager(nullptr, nullptr, nullptr)
+    {
+    }
+
+    void exportCurrentCookbook(const QString& cookbook, const QString& name) override
+    {
+        calls << QStringLiteral("export(%1,%2)").arg(cookbook, name);
+    }
+    void exportLog() override { calls << QStringLiteral("exportLog"); }
+    void exportHaccp() override
+    {
+        calls << QStringLiteral("exportHaccp");
+        if (haccpWritten)
+            emit finished();
+        else
+            emit failed();
+    }
+    void importCookbookAndAdd(const QString& filename) override { calls << QStringLiteral("add(%1)").arg(filename); }
+    void importCookbookAndUse(const QString& filename) override { calls << QStringLiteral("use(%1)").arg(filename); }
+    void importCookbookAndMerge(const QString& filename) override
+    {
+        calls << QStringLiteral("merge(%1)").arg(filename);
+    }
+
+    QStringList calls;
+    bool haccpWritten = true;
+};
+
+} // namespace
+
+class TestImportExportPages : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestWorkDir> work;
+    std::unique_ptr<RecordingManager> manager;
+    std::unique_ptr<ImportExportViewController> controller;
+    CookbookFolders folders;
+    std::unique_ptr<Panel> panel;
+
+    // The settings screen, then the entry of that name.
+    bool open(const QString& entry)
+    {
+        panel->controller.setScreen(Q9ScreenSwitcher::Settings);
+        if (!QTest::qWaitFor([&] { return panel->pageName() == QLatin1String("settingsPage"); }, 5000))
+            return false;
+        return touch(QStringLiteral("entry_") + entry);
+    }
+
+    bool touch(const QString& name)
+    {
+        QQuickItem* target = nullptr;
+        if (!QTest::qWaitFor([&] { return (target = panel->item(name)) != nullptr; }, 3000))
+            return false;
+        renderFrame(panel->view.get());
+        tap(panel->view.get(), target);
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    bool shown(const QString& name) const { return panel->item(name) != nullptr; }
+
+    QStringList listedFiles() const
+    {
+        QStringList names;
+        for (QQuickItem* item : allItems(panel->root())) {
+            if (item->objectName().startsWith(QLatin1String("chooserFile_")) && item->isVisible())
+                names << item->objectName().mid(int(qstrlen("chooserFile_")));
+        }
+        names.sort();
+        return names;
+    }
+
+    void screenshot(const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("KAVREL_RECORDS_SCREENSHOTS");
+        if (folder.isEmpty())
+            return;
+        // Past the banner's fade.
+        QTest::qWait(300);
+        const QImage frame = renderFrame(panel->view.get());
+        QDir().mkpath(folder);
+        QVERIFY(frame.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+    }
+
+    QQuickItem* banner() const { return panel->any(QStringLiteral("warningBanner")); }
+    QString bannerText() const { return panel->any(QStringLiteral("bannerText"))->property("text").toString(); }
+
+private slots:
+    void initTestCase() { QmlTestSupport::prepare(); }
+
+    void init()
+    {
+        work = std::make_unique<TestWorkDir>();
+        for (const char* file : {"usb/new.db", "usb/other.db.qx", "usb/notes.txt", "cookbooks/stored.db"})
+            QVERIFY(work->write(QLatin1String(file), "x"));
+        folders.stick = work->filePath(QStringLiteral("usb"));
+        folders.storage = work->filePath(QStringLiteral("cookbooks"));
+        manager = std::make_unique<RecordingManager>();
+        controller = std::make_unique<ImportExportViewController>(manager.get());
+        panel = std::make_unique<Panel>();
+        QVERIFY(panel->load(Panel::mainUrl(), {{QStringLiteral("importExportViewController"), controller.get()},
+                                               {QStringLiteral("cookbookViewController"), &folders}}));
+    }
+
+    void cleanup()
+    {
+        panel.reset();
+        controller.reset();
+        manager.reset();
+        work.reset();
+        QMLTEST_VERIFY_NO_WARNINGS();
+    }
+
+    // Each button opens the stick's cookbook files; OK starts its import
+    // once with the file marked, or with none; Back closes the list alone.
+    void importFromList_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("add and use") << "importUseButton" << "new.db" << "chooserOkButton" << QStringList{"use(new.db)"};
+        QTest::newRow("add") << "importAddButton" << "other.db.qx" << "chooserOkButton"
+                             << QStringList{"add(other.db.qx)"};
+        QTest::newRow("merge and use") << "importMergeButton" << "new.db" << "chooserOkButton"
+                                       << QStringList{"merge(new.db)"};
+        QTest::newRow("nothing marked") << "importUseButton" << "" << "chooserOkButton" << QStringList{"use()"};
+        QTest::newRow("back") << "importAddButton" << "new.db" << "backButton" << QStringList();
+    }
+
+    void importFromList()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, file);
+        QFETCH(QString, leave);
+        QFETCH(QStringList, calls);
+        QVERIFY(open(QStringLiteral("cookbookImport")));
+        QVERIFY(shown(QStringLiteral("cookbookImportPage")));
+        QVERIFY(touch(button));
+        QVERIFY(shown(QStringLiteral("fileChooser")));
+        QCOMPARE(listedFiles(), (QStringList{"new.db", "other.db.qx"}));
+        if (!file.isEmpty())
+            QVERIFY(touch(QStringLiteral("chooserFile_") + file));
+        screenshot(QStringLiteral("import-list-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        QVERIFY(touch(leave));
+
+        QCOMPARE(manager->calls, calls);
+        QVERIFY(!shown(QStringLiteral("fileChooser")));
+        QVERIFY(shown(QStringLiteral("cookbookImportPage")));
+    }
+
+    // The name entry: "Please enter name", preset "cookbook", at most 20
+    // characters; the stored cookbook marked in the list, or none for the
+    // cookbook in use.
+    void exportWithName_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("calls");
+        const QString ok = QStringLiteral("OK");
+        QTest::newRow("current") << "exportCurrentButton" << "" << "" << ok << QStringList{"export(,cookbook)"};
+        QTest::newRow("stored") << "exportStoredButton" << "stored.db" << "" << ok
+                                << QStringList{"export(stored.db,cookbook)"};
+        QTest::newRow("stored, nothing marked") << "exportStoredButton" << "" << "" << ok
+                                                << QStringList{"export(,cookbook)"};
+        QTest::newRow("own name") << "exportCurrentButton" << "" << "Kitchen 2" << ok
+                                  << QStringList{"export(,Kitchen 2)"};
+        QTest::newRow("name cut to 20") << "exportCurrentButton" << "" << "A name of the cookbook far too long"
+                                        << ok << QStringList{"export(,A name of the cookbo)"};
+        QTest::newRow("cancelled") << "exportCurrentButton" << "" << "" << "Cancel" << QStringList();
+    }
+
+    void exportWithName()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, file);
+        QFETCH(QString, typed);
+        QFETCH(QString, answer);
+        QFETCH(QStringList, calls);
+        QVERIFY(open(QStringLiteral("cookbookExport")));
+        QVERIFY(touch(button));
+        if (button == QLatin1String("exportStoredButton")) {
+            QVERIFY(shown(QStringLiteral("fileChooser")));
+            QCOMPARE(listedFiles(), QStringList{"stored.db"});
+            if (!file.isEmpty())
+                QVERIFY(touch(QStringLiteral("chooserFile_") + file));
+            QVERIFY(touch(QStringLiteral("chooserOkButton")));
+        }
+        QVERIFY(panel->opened(QStringLiteral("nameEntry")));
+        QQuickItem* entry = panel->any(QStringLiteral("nameEntry"));
+        QCOMPARE(entry->property("title").toString(), QStringLiteral("Please enter name"));
+        QQuickItem* field = panel->any(QStringLiteral("exportNameField"));
+        QCOMPARE(field->property("text").toString(), QStringLiteral("cookbook"));
+        QCOMPARE(field->property("maximumLength").toInt(), 20);
+        if (!typed.isEmpty())
+            field->setProperty("text", typed);
+        QVERIFY(QMetaObject::invokeMethod(entry, answer == QLatin1String("OK") ? "accept" : "reject"));
+
+        QCOMPARE(manager->calls, calls);
+        QVERIFY(!panel->opened(QStringLiteral("nameEntry")));
+    }
+
+    // While a page is shown its results reach the banner for 3 s: success
+    // plain, failure as a warning.
+    void resultTexts_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("import finished") << "cookbookImport" << "" << true << "Cookbook import successful";
+        QTest::newRow("import failed") << "cookbookImport" << "" << false << "Cookbook import failed";
+        QTest::newRow("export finished") << "cookbookExport" << "" << true << "Cookbook export successful";
+        QTest::newRow("export failed") << "cookbookExport" << "" << false << "Cookbook export failed";
+        QTest::newRow("HACCP finished") << "logbook" << "haccpButton" << true << "Export Haccp successful";
+        QTest::newRow("HACCP failed") << "logbook" << "haccpButton" << false << "Export Haccp failed";
+        QTest::newRow("log finished") << "logbook" << "logBookButton" << true << "Export log file successful";
+        QTest::newRow("log failed") << "logbook" << "logBookButton" << false << "Export log file failed";
+    }
+
+    void resultTexts()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, button);
+        QFETCH(bool, ok);
+        QFETCH(QString, text);
+        manager->haccpWritten = ok;
+        QVERIFY(open(entry));
+        QVERIFY(!banner()->property("shown").toBool());
+        if (!button.isEmpty())
+            QVERIFY(touch(button));
+        if (button != QLatin1String("haccpButton")) {
+            if (ok)
+                emit manager->finished();
+            else
+                emit manager->failed();
+        }
+
+        QVERIFY(banner()->property("shown").toBool());
+        QCOMPARE(bannerText(), text);
+        QCOMPARE(banner()->property("warning").toBool(), !ok);
+        QCOMPARE(panel->root()->findChild<QObject*>(QStringLiteral("bannerTimer"))->property("interval").toInt(), 3000);
+        screenshot(QStringLiteral("result-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+    }
+
+    // A log copy still running when the HACCP export answers: each press
+    // gets the notice of its own export.
+    void logbookAnswersEachPress()
+    {
+        manager->haccpWritten = false;
+        QVERIFY(open(QStringLiteral("logbook")));
+        QVERIFY(touch(QStringLiteral("logBookButton")));
+        QVERIFY(touch(QStringLiteral("haccpButton")));
+        QCOMPARE(manager->calls, (QStringList{"exportLog", "exportHaccp"}));
+        QCOMPARE(bannerText(), QStringLiteral("Export Haccp failed"));
+
+        emit manager->finished();
+        QCOMPARE(bannerText(), QStringLiteral("Export log file successful"));
+        QVERIFY(!banner()->property("warning").toBool());
+
+        // Nothing started, nothing to answer.
+        emit manager->failed();
+        QCOMPARE(bannerText(), QStringLiteral("Export log file successful"));
+    }
+};
+
+QTEST_MAIN(TestImportExportPages)
+#include "tst_importexportpages.moc"

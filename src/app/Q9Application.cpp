@@ -51,6 +51,7 @@
 #include "oven/ShutdownManagerImplementation.h"
 #include "ovenconfig/OvenConfigManagerImplementation.h"
 #include "ovenconfig/OvenConfigViewController.h"
+#include "records/HaccpManager.h"
 #include "service/FanStatusViewController.h"
 #include "service/FinalCheckQXViewController.h"
 #include "service/GasStatusViewController.h"
@@ -173,7 +174,10 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     model->addManager(networkManager);
     auto* timeZoneManager = new TimeZoneManager(nullptr);
     model->addManager(timeZoneManager);
-    // HACCP manager
+    auto* haccpManager = new HaccpManager(oven, individualCookingManager, sprindoManager, parallelCookingManager,
+                                          cookingManager, screenSwitcher, cleaningManager, errorHandler,
+                                          shutdownManager, nullptr);
+    model->addManager(haccpManager);
 
     auto* connectivityManager = new ConnectivityManager(nullptr);
     model->addManager(connectivityManager);

@@ -1,0 +1,38 @@
+#include "records/HaccpManager.h"
+
+#include "core/SettingsInterface.h"
+#include "records/HaccpManagerImpl.h"
+
+HaccpManager::HaccpManager(Oven* oven, IndividualCookingManager* individualCookingManager, SprindoManager*,
+                           ParallelCookingManager* parallelCookingManager, CookingManager* cookingManager,
+                           BaseScreenSwitcher*, CleaningManager* cleaningManager, ErrorHandler* errorHandler,
+                           ShutdownManager* shutdownManager, QObject* parent, Timer* dataTimer,
+                           std::function<QDateTime()> clock)
+    : BaseManager(parent)
+    , d(new Impl(this, oven, individualCookingManager, parallelCookingManager, cookingManager, cleaningManager,
+                 errorHandler, shutdownManager, dataTimer, std::move(clock)))
+{
+}
+
+HaccpManager::~HaccpManager()
+{
+    delete d;
+}
+
+QString HaccpManager::exportHACCP(QString const& folder, bool clear)
+{
+    return d->exportHACCP(folder, clear);
+}
+
+void HaccpManager::init()
+{
+    d->start(getBackgroundThread());
+}
+
+void HaccpManager::reconfigure(SettingsInterface& settings)
+{
+    Setting& setting = settings.get(QStringLiteral("logging"), QStringLiteral("logDataInterval"));
+    if (!setting.isValid())
+        setting.setValue(Impl::DefaultDataInterval);
+    d->setDataInterval(setting.toInt());
+}

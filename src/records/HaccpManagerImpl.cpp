@@ -1,0 +1,620 @@
+#include "records/HaccpManagerImpl.h"
+
+#include "cleaning/CleaningManager.h"
+#include "cleaning/CleaningProfile.h"
+#include "cookbook/Cookbook.h"
+#include "cookbook/CookbookManager.h"
+#include "cookbook/Recipe.h"
+#include "cookbook/Step.h"
+#include "cooking/CookingManager.h"
+#include "cooking/CookingStepValues.h"
+#include "cooking/IndividualCookingManager.h"
+#include "cooking/ParallelCookingManager.h"
+#include "core/Filesystem.h"
+#include "core/Logger.h"
+#include "core/TimerImplementation.h"
+#include "errors/ErrorHandler.h"
+#include "oven/Oven.h"
+#include "oven/ShutdownManager.h"
+#include "oven/TemperatureValues.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const QString LogFolder = QStringLiteral("log");
+const QString IndividualCooking = QStringLiteral("IndividualCooking");
+// The cloud agent is silent: a matter of the link, not of the food.
+const Error CloudAgentSilent(40, 99, 1, 0);
+constexpr int ExportBufferBytes = 1 << 20;
+
+QString number(qint64 value)
+{
+    return QString::number(value);
+}
+
+// A line break inside a name would split one event over two lines.
+QString oneLine(QString text)
+{
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+QString recipeId(const QString& id)
+{
+    return id.isEmpty() ? QStringLiteral("0") : id;
+}
+
+QString recipeName(const Recipe* recipe)
+{
+    const QString name = recipe ? recipe->getName() : QString();
+    return name.isEmpty() ? IndividualCooking : oneLine(name);
+}
+
+// "1/3/5" for bits 0, 2 and 4; the count of set bits with it.
+QString trayList(int bitField, int* count)
+{
+    QStringList trays;
+    const quint32 bits = quint32(bitField);
+    for (int i = 0; i < 32; ++i) {
+        if (bits & (quint32(1) << i))
+            trays << QString::number(i + 1);
+    }
+    *count = trays.size();
+    return trays.join(QLatin1Char('/'));
+}
+
+// The first step's values of a start record; all 0 for a recipe without
+// steps.
+struct FirstStep {
+    int algo = 0;
+    int temperature = 0;
+    int core = 0;
+
+    explicit FirstStep(const Recipe* recipe)
+    {
+        const QSharedPointer<Step> step = recipe ? recipe->getStep(0) : QSharedPointer<Step>();
+        if (!step)
+            return;
+        algo = step->getAlgo();
+        temperature = recipe->getFirstTemperature();
+        core = step->getCTC();
+    }
+};
+
+// The record number of a log line is its second field; a line without ";"
+// has none and is copied as it is.
+bool renumber(QByteArray& line, qint64* count)
+{
+    const int first = line.indexOf(';');
+    if (first < 0)
+        return false;
+    const int second = line.indexOf(';', first + 1);
+    QByteArray result = line.left(first + 1);
+    result += QByteArray::number(++*count);
+    if (second >= 0)
+        result += line.mid(second);
+    line = result;
+    return true;
+}
+
+} // namespace
+
+HaccpManager::Impl::Impl(HaccpManager* owner, Oven* oven, IndividualCookingManager* individualCookingManager,
+                         ParallelCookingManager* parallelCookingManager, CookingManager* cookingManager,
+                         CleaningManager* cleaningManager, ErrorHandler* errorHandler,
+                         ShutdownManager* shutdownManager, Timer* dataTimer, std::function<QDateTime()> clock)
+    : m_owner(owner)
+    , m_oven(oven)
+    , m_individual(individualCookingManager)
+    , m_parallel(parallelCookingManager)
+    , m_cooking(cookingManager)
+    , m_cleaning(cleaningManager)
+    , m_dataTimer(dataTimer ? dataTimer : new TimerImplementation)
+    , m_clock(clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); })
+{
+    m_logFile = getLogFileName();
+    m_logger = new Logger(m_logFile);
+    m_dataTimer->setParent(this);
+    m_dataTimer->setSingleShot(false);
+
+    connect(this, &Impl::doLog, m_logger, static_cast<void (Logger::*)(const QString&)>(&Logger::log),
+            Qt::QueuedConnection);
+    connect(this, &Impl::doLogSetLogFile, m_logger, &Logger::setLogFile, Qt::QueuedConnection);
+    connect(this, &Impl::doLogSync, m_logger, &Logger::sync, Qt::QueuedConnection);
+    connectSources(individualCookingManager, parallelCookingManager, cookingManager, cleaningManager, errorHandler,
+                   shutdownManager);
+    connect(m_dataTimer, &Timer::timeout, this, &Impl::logDataSet);
+}
+
+HaccpManager::Impl::~Impl()
+{
+    m_dataTimer->stop();
+    // The logger is deleted on its own thread, where it writes out what it
+    // still holds; once that thread has ended it is gone already.
+    if (Logger* logger = m_logger.data()) {
+        QThread* thread = logger->thread();
+        if (thread == QThread::currentThread() || !thread || !thread->isRunning())
+            delete logger;
+        else
+            logger->deleteLater();
+    }
+}
+
+void HaccpManager::Impl::connectSources(IndividualCookingManager* individual, ParallelCookingManager* parallel,
+                                        CookingManager* cooking, CleaningManager* cleaning, ErrorHandler* errors,
+                                        ShutdownManager* shutdown)
+{
+    if (m_oven) {
+        connect(m_oven, &Oven::doorOpened, this, [this] { logOvenEvent(302); });
+        connect(m_oven, &Oven::doorClosed, this, [this] { logOvenEvent(303); });
+        connect(m_oven, &Oven::boilerFlushStarted, this, [this] { logOvenEvent(500); });
+        connect(m_oven, &Oven::boilerFlushFinished, this, [this] { logOvenEvent(501); });
+        connect(m_oven, &Oven::boilerFlushCanceled, this, [this] { logOvenEvent(502); });
+    }
+    if (shutdown)
+        connect(shutdown, &ShutdownManager::ovenShutdownRequested, this, &Impl::logShutdown);
+    if (errors) {
+        connect(errors, &ErrorHandler::errorDetected, this, &Impl::logError);
+        connect(errors, &ErrorHandler::assertInfoReceived, this, &Impl::logAssert);
+    }
+    if (cleaning) {
+        connect(cleaning, &CleaningManager::cleaningStarted, this, &Impl::logCleaningStarted);
+        connect(cleaning, &CleaningManager::cleaningFinished, this, &Impl::logCleaningFinished);
+        connect(cleaning, &CleaningManager::cleaningCanceled, this, &Impl::logCleaningCanceled);
+    }
+    if (individual) {
+        connect(individual, &IndividualCookingManager::cookingStarted, this, &Impl::logIndividualStarted);
+        connect(individual, &IndividualCookingManager::cookingFinished, this, &Impl::logIndividualFinished);
+        connect(individual, &IndividualCookingManager::cookingCanceled, this, &Impl::logIndividualCanceled);
+        connect(individual, &IndividualCookingManager::cookingRecipeChanged, this, &Impl::logIndividualChanged);
+    }
+    if (parallel) {
+        connect(parallel, &ParallelCookingManager::cookingRecipeStarted, this, &Impl::logTrayRecipeStarted);
+        connect(parallel, &ParallelCookingManager::cookingRecipeFinished, this, &Impl::logTrayRecipeFinished);
+        connect(parallel, &ParallelCookingManager::trayCanceled, this, &Impl::logTrayCanceled);
+        connect(parallel, &ParallelCookingManager::cookingInterrupted, this, &Impl::logCookingCancel);
+        connect(parallel, &ParallelCookingManager::cookingStopped, this, &Impl::logCookingCancel);
+    }
+    if (cooking)
+        connect(cooking, &CookingManager::cookingStepIndexChanged, this, &Impl::logStepIndexChanged);
+}
+
+QString HaccpManager::Impl::getLogFileName(const QString& folder)
+{
+    qint64 highest = 0;
+    // Name filters of QDir match regardless of case unless told otherwise.
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*.log")}, QDir::Files);
+    for (const QString& name : names) {
+        bool ok = false;
+        const qint64 value = name.section(QLatin1Char('.'), 0, 0).toLongLong(&ok, 10);
+        if (ok && value > highest && value < std::numeric_limits<qint64>::max())
+            highest = value;
+    }
+    return QStringLiteral("%1/%2.log").arg(folder).arg(highest + 1, 8, 10, QLatin1Char('0'));
+}
+
+QString HaccpManager::Impl::getIdentifierAndTimestamp()
+{
+    const int current = m_recordNumber++;
+    const QDateTime now = m_clock();
+    return QStringLiteral("%1;%2;%3")
+        .arg(current)
+        .arg(now.date().toString(QStringLiteral("yyyy.M.d")), now.time().toString(QStringLiteral("HH.mm.ss")));
+}
+
+void HaccpManager::Impl::setDataInterval(int seconds)
+{
+    // The settings page keeps the value within these bounds; a file edited by
+    // hand might not, and 0 would make the timer spin.
+    m_dataInterval = std::clamp(seconds, MinDataInterval, MaxDataInterval);
+}
+
+bool HaccpManager::Impl::isDataTimerActive() const
+{
+    return m_dataTimer->isActive();
+}
+
+void HaccpManager::Impl::start(QThread* backgroundThread)
+{
+    if (backgroundThread && m_logger && m_logger->thread() != backgroundThread) {
+        // Deleted on its thread when that ends, writing out what it holds.
+        connect(backgroundThread, &QThread::finished, m_logger, &QObject::deleteLater);
+        m_logger->moveToThread(backgroundThread);
+    }
+    logOvenStarted();
+}
+
+QString HaccpManager::Impl::record(const QString& kind, const QStringList& fields)
+{
+    QStringList parts;
+    parts.reserve(fields.size() + 2);
+    parts << kind << getIdentifierAndTimestamp();
+    parts += fields;
+    return parts.join(QLatin1Char(';'));
+}
+
+void HaccpManager::Impl::write(const QString& line, const QString& event, const QString& copy)
+{
+    emit doLog(line);
+    if (!event.isEmpty())
+        emit m_owner->log(event, copy.isNull() ? line : copy);
+}
+
+void HaccpManager::Impl::logOvenStarted()
+{
+    write(record(QStringLiteral("!"), {QStringLiteral("404"), QStringLiteral("0")}), QStringLiteral("ovenEvent"));
+}
+
+void HaccpManager::Impl::logOvenEvent(int code)
+{
+    write(record(QStringLiteral("!"), {number(code), QStringLiteral("0")}), QStringLiteral("ovenEvent"));
+    logDataSet();
+}
+
+void HaccpManager::Impl::logShutdown()
+{
+    logOvenEvent(402);
+    // The board cuts the power soon: what the logger holds goes out now.
+    emit doLogSync();
+}
+
+void HaccpManager::Impl::logDataSet()
+{
+    const TemperatureValues* values = m_oven ? m_oven->getTemperatureValues() : nullptr;
+    const int chamber = values ? values->getChamber() : 0;
+    const int core = values ? values->getCtc() : 0;
+    const QString line = record(QStringLiteral("#"), {number(chamber), number(core)});
+    const QString copy = record(QStringLiteral("#"), {number(chamber / 100), number(core / 100)});
+    write(line, QStringLiteral("cookingTemp"), copy);
+}
+
+void HaccpManager::Impl::logError(const Error& error)
+{
+    write(record(QStringLiteral("E"), {QStringLiteral("E%1.%2.%3.%4")
+                                           .arg(error.getMainCode())
+                                           .arg(error.getSubCode1())
+                                           .arg(error.getSubCode2())
+                                           .arg(error.getSubCode3())}));
+    logDataSet();
+    // A silent cloud agent does not stop a cooking, so neither its records.
+    if (error != CloudAgentSilent)
+        reset();
+}
+
+void HaccpManager::Impl::logAssert(const QString& name, int line)
+{
+    write(record(QStringLiteral("E"), {QStringLiteral("SIB assert: %1:%2").arg(name).arg(line)}));
+    logDataSet();
+    reset();
+}
+
+void HaccpManager::Impl::logCleaningStarted()
+{
+    const CleaningProfile* profile = m_cleaning->getCurrentProfile();
+    const QString options = number(profile ? int(profile->getOptions()) : 0);
+    const QString zero = QStringLiteral("0");
+    write(record(QStringLiteral("&"), {QStringLiteral("START"), zero, zero, zero, options, zero, zero, zero, zero,
+                                       oneLine(m_cleaning->getCurrentProfileName()), zero,
+                                       QString::fromLatin1(m_cleaning->getCurrentJobId())}),
+          QStringLiteral("cleaningStart"));
+    logDataSet();
+}
+
+void HaccpManager::Impl::logCleaningFinished()
+{
+    const QString zero = QStringLiteral("0");
+    write(record(QStringLiteral("&"), {QStringLiteral("END"), zero, QStringLiteral("1"), zero,
+                                       oneLine(m_cleaning->getCurrentProfileName()),
+                                       QString::fromLatin1(m_cleaning->getCurrentJobId()), zero}),
+          QStringLiteral("cleaningEnd"));
+    logDataSet();
+}
+
+void HaccpManager::Impl::logCleaningCanceled()
+{
+    write(record(QStringLiteral("&"), {QStringLiteral("CANCEL"), oneLine(m_cleaning->getCurrentProfileName()),
+                                       QStringLiteral("0")}),
+          QStringLiteral("cleaningCancel"));
+    logDataSet();
+}
+
+void HaccpManager::Impl::logIndividualStarted()
+{
+    const Recipe* recipe = m_individual->getRecipe();
+    const FirstStep first(recipe);
+    const QString trays = recipe && recipe->isBatch() ? oneLine(recipe->getBatchTrayString()) : QStringLiteral("0");
+    const auto fields = [&](int divisor) {
+        return QStringList {QStringLiteral("START"),
+                            QStringLiteral("0"),
+                            QStringLiteral("0"),
+                            recipeId(recipe ? recipe->getID() : QString()),
+                            number(first.algo),
+                            number(first.temperature / divisor),
+                            number(first.core / divisor),
+                            number(recipe ? uint(recipe->getStepDurations(0)) : 0u),
+                            number(recipe ? recipe->getExtraFunctions() : 0),
+                            recipeName(recipe),
+                            QStringLiteral("0"),
+                            QString::fromLatin1(m_individual->getCurrentJobId()),
+                            trays};
+    };
+    const QString line = record(QStringLiteral("&"), fields(1));
+    const QString copy = record(QStringLiteral("&"), fields(100));
+    write(line, QStringLiteral("cookingStart"), copy);
+    logDataSet();
+    addRunning(1);
+}
+
+void HaccpManager::Impl::logIndividualFinished()
+{
+    const Recipe* recipe = m_individual->getRecipe();
+    write(record(QStringLiteral("&"), {QStringLiteral("END"), QStringLiteral("0"), QStringLiteral("0"),
+                                       recipeId(recipe ? recipe->getID() : QString()), recipeName(recipe),
+                                       QString::fromLatin1(m_individual->getCurrentJobId()), QStringLiteral("0")}),
+          QStringLiteral("cookingEnd"));
+    logDataSet();
+    removeRunning(1);
+}
+
+void HaccpManager::Impl::logIndividualCanceled()
+{
+    logCookingCancel();
+}
+
+void HaccpManager::Impl::logCookingCancel()
+{
+    write(record(QStringLiteral("&"), {QStringLiteral("CANCEL"), QStringLiteral("0")}),
+          QStringLiteral("cookingCancel"));
+    logDataSet();
+    reset();
+}
+
+void HaccpManager::Impl::logIndividualChanged()
+{
+    const CookingStepValues* values = m_individual->getCurrentCookingStep();
+    if (!values)
+        return;
+    const auto fields = [values](int divisor) {
+        return QStringList {number(values->getAlgo()), number(values->getTemperature() / divisor),
+                            number(values->getCtc() / divisor), number(values->getTime()),
+                            number(values->getExtraFlags())};
+    };
+    const QString line = record(QStringLiteral("?"), fields(1));
+    const QString copy = record(QStringLiteral("?"), fields(100));
+    write(line, QStringLiteral("cookingParamChange"), copy);
+    logDataSet();
+}
+
+const Recipe* HaccpManager::Impl::trayRecipe(const QString& id) const
+{
+    CookbookManager* cookbooks = m_parallel ? m_parallel->getCookbookManager() : nullptr;
+    const Cookbook* cookbook = cookbooks ? cookbooks->getCurrentCookbook() : nullptr;
+    return cookbook ? cookbook->getRecipeById(id) : nullptr;
+}
+
+void HaccpManager::Impl::logTrayRecipeStarted(const QString& id, int selectedTrayBitField)
+{
+    // A recipe that left the cookbook still gets a complete record.
+    const Recipe* recipe = trayRecipe(id);
+    const FirstStep first(recipe);
+    int trays = 0;
+    const QString list = trayList(selectedTrayBitField, &trays);
+    const auto fields = [&](int divisor) {
+        return QStringList {QStringLiteral("START"),
+                            QStringLiteral("0"),
+                            QStringLiteral("0"),
+                            recipeId(id),
+                            number(first.algo),
+                            number(first.temperature / divisor),
+                            number(first.core / divisor),
+                            number(recipe ? uint(recipe->getStepDurations(0)) : 0u),
+                            number(recipe ? recipe->getExtraFunctions() : 0),
+                            recipeName(recipe),
+                            list,
+                            QStringLiteral("0"),
+                            QStringLiteral("-1")};
+    };
+    const QString line = record(QStringLiteral("&"), fields(1));
+    const QString copy = record(QStringLiteral("&"), fields(100));
+    write(line, QStringLiteral("cookingStart"), copy);
+    logDataSet();
+    addRunning(trays);
+}
+
+void HaccpManager::Impl::logTrayRecipeFinished(const QString& id, int selectedTrayBitField)
+{
+    int trays = 0;
+    const QString list = trayList(selectedTrayBitField, &trays);
+    write(record(QStringLiteral("&"), {QStringLiteral("END"), QStringLiteral("0"), QStringLiteral("0"), recipeId(id),
+                                       recipeName(trayRecipe(id)), QStringLiteral("0"), list}),
+          QStringLiteral("cookingEnd"));
+    logDataSet();
+    removeRunning(trays);
+}
+
+void HaccpManager::Impl::logTrayCanceled(int trayIndex)
+{
+    write(record(QStringLiteral("&"), {QStringLiteral("CANCEL"), number(qint64(trayIndex) + 1)}),
+          QStringLiteral("cookingCancel"));
+    logDataSet();
+    removeRunning(1);
+}
+
+void HaccpManager::Impl::logStepIndexChanged(int newIndex)
+{
+    // The first step is in the start record. The step is the one the
+    // executor runs, whichever kind of cooking gave it the recipe.
+    const Recipe* recipe = m_cooking->getCurrentRecipe();
+    const QSharedPointer<Step> step = newIndex > 0 && recipe ? recipe->getStep(newIndex) : QSharedPointer<Step>();
+    if (!step)
+        return;
+    const auto fields = [&](int divisor) {
+        return QStringList {QStringLiteral("0"),
+                            QStringLiteral("0"),
+                            recipeId(recipe->getID()),
+                            number(newIndex + 1),
+                            number(step->getAlgo()),
+                            number(step->getTemperature() / divisor),
+                            number(step->getCTC() / divisor),
+                            number(step->getTime()),
+                            number(step->getExtras())};
+    };
+    const QString line = record(QStringLiteral("*"), fields(1));
+    const QString copy = record(QStringLiteral("*"), fields(100));
+    write(line, QStringLiteral("cookingStepChange"), copy);
+    logDataSet();
+}
+
+void HaccpManager::Impl::startDataTimer()
+{
+    if (m_runningPrograms != 0 || m_dataTimer->isActive())
+        return;
+    m_dataTimer->setSingleShot(false);
+    m_dataTimer->setInterval(m_dataInterval * 1000);
+    m_dataTimer->start();
+}
+
+void HaccpManager::Impl::addRunning(int count)
+{
+    startDataTimer();
+    m_runningPrograms += count;
+}
+
+void HaccpManager::Impl::removeRunning(int count)
+{
+    m_runningPrograms -= count;
+    if (m_runningPrograms <= 0)
+        reset();
+}
+
+void HaccpManager::Impl::reset()
+{
+    m_dataTimer->stop();
+    m_runningPrograms = 0;
+}
+
+void HaccpManager::Impl::flushLogger()
+{
+    Logger* logger = m_logger.data();
+    if (!logger)
+        return;
+    QThread* thread = logger->thread();
+    if (thread == QThread::currentThread()) {
+        // Records still queued to it come first.
+        QCoreApplication::sendPostedEvents(logger, QEvent::MetaCall);
+        logger->sync();
+    } else if (thread && thread->isRunning()) {
+        // Queued behind every record handed over before.
+        QMetaObject::invokeMethod(logger, [logger] { logger->sync(); }, Qt::BlockingQueuedConnection);
+    } else {
+        logger->sync();
+    }
+}
+
+QString HaccpManager::Impl::nextExportName(const QString& folder, const QString& stamp) const
+{
+    const QString suffix = QStringLiteral("HACCPEXPORT.dat");
+    QString name = QStringLiteral("%1.%2").arg(stamp, suffix);
+    // A second export within the same second must not replace the first.
+    for (int n = 2; QFileInfo::exists(folder + QLatin1Char('/') + name)
+                    || QFileInfo::exists(LogFolder + QLatin1Char('/') + name);
+         ++n)
+        name = QStringLiteral("%1-%2.%3").arg(stamp).arg(n).arg(suffix);
+    return name;
+}
+
+QString HaccpManager::Impl::exportHeader() const
+{
+    QStringList fields {QStringLiteral("R8I9ZURIV")};
+    if (m_oven) {
+        fields << m_oven->getConfiguration().getSerialNumber() << m_oven->getUiVersion().getSoftwareVersion()
+               << m_oven->getSibVersion().getSoftwareVersion() << m_oven->getCleaningProfileVersion();
+    } else {
+        fields << QString() << QString() << QString() << QString();
+    }
+    fields << QStringLiteral("0.1");
+    return fields.join(QLatin1Char(';'));
+}
+
+bool HaccpManager::Impl::writeExport(const QString& path, QStringList* exported) const
+{
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray buffer = exportHeader().toUtf8() + '\n';
+    const auto flush = [&out, &buffer] {
+        const bool ok = out.write(buffer) == buffer.size();
+        buffer.clear();
+        return ok;
+    };
+
+    // Plain character order, so the numbered names come in numeric order.
+    QFileInfoList files = QDir(LogFolder).entryInfoList({QStringLiteral("*.log")}, QDir::Files, QDir::Unsorted);
+    std::sort(files.begin(), files.end(),
+              [](const QFileInfo& a, const QFileInfo& b) { return a.fileName() < b.fileName(); });
+
+    qint64 count = 0;
+    for (const QFileInfo& file : qAsConst(files)) {
+        QFile in(file.filePath());
+        if (!in.open(QIODevice::ReadOnly))
+            return false;
+        while (!in.atEnd()) {
+            QByteArray line = in.readLine();
+            if (in.error() != QFileDevice::NoError)
+                return false;
+            if (line.endsWith('\n'))
+                line.chop(1);
+            if (line.endsWith('\r'))
+                line.chop(1);
+            renumber(line, &count);
+            buffer += line;
+            buffer += '\n';
+            if (buffer.size() >= ExportBufferBytes && !flush())
+                return false;
+        }
+        exported->append(file.filePath());
+    }
+    if (!flush() || !out.flush())
+        return false;
+    out.close();
+    return out.error() == QFileDevice::NoError;
+}
+
+QString HaccpManager::Impl::exportHACCP(const QString& folder, bool clear)
+{
+    // Every record handed over so far is in the files before they are read.
+    flushLogger();
+    const QString stamp = m_clock().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return QString();
+
+    const QString name = nextExportName(folder, stamp);
+    const QString written = LogFolder + QLatin1Char('/') + name;
+    const QString target = QStringLiteral("%1/%2").arg(folder, name);
+    QStringList exported;
+    if (!writeExport(written, &exported) || !Filesystem::rename(written, target)) {
+        // Nothing half-written stays behind, and the logs stay as they are.
+        QFile::remove(written);
+        return QString();
+    }
+
+    if (clear) {
+        // Only what went into the export: nothing can have been added since,
+        // as the records are made on this thread.
+        for (const QString& path : qAsConst(exported))
+            Filesystem::deleteFile(path);
+        m_logFile = QStringLiteral("%1/%2.log").arg(LogFolder).arg(1, 8, 10, QLatin1Char('0'));
+        emit doLogSetLogFile(m_logFile);
+        emit doLogSync();
+    }
+    return target;
+}

@@ -1,0 +1,255 @@
+// The HACCP export: every log line renumbered under one header (golden
+// files), which files it reads, the folder it needs, clearing, names that
+// never replace an earlier export, failures that leave nothing behind, and
+// the records the logger still held.
+
+#include "FileSizeLimit.h"
+#include "RecorderRig.h"
+
+#include "core/BaseApplication.h"
+#include "core/BaseDomainModel.h"
+#include "core/SettingsFromFilesystem.h"
+
+#include <QtTest>
+
+namespace {
+
+using Files = QList<QPair<QString, QByteArray>>;
+
+QByteArray golden(const QString& name)
+{
+    QFile file(QFINDTESTDATA(QStringLiteral("data/export/") + name + QStringLiteral(".golden")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing golden file ") + name.toUtf8();
+}
+
+// The names in a folder, hidden ones and folders included.
+QStringList namesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The oven of the header: serial number, versions of panel, board and
+// cleaning profiles.
+struct ExportRig : RecorderRig
+{
+    ExportRig()
+    {
+        const QByteArray serial = "R8S-4711"; // an even length: two characters a word
+        for (int i = 0; i < serial.size(); i += 2)
+            config.config.setWord(2 + i / 2, quint16((quint8(serial[i]) << 8) | quint8(serial.at(i + 1))));
+        oven.setUiVersion(SibAdapter::Version(QStringLiteral("0.3.6"), QStringLiteral("2.0")));
+        emit link.versionReceived(SibAdapter::Version(QStringLiteral("1.2.3"), QStringLiteral("4.0")));
+        work.write(QStringLiteral("cleaningProfiles/version.txt"), "2.5\n");
+        QDir(work.path()).mkpath(QStringLiteral("log"));
+        QDir(work.path()).mkpath(QStringLiteral("stick"));
+    }
+
+    QString stick() const { return work.filePath(QStringLiteral("stick")); }
+    QString exportName(const QString& suffix = QString()) const
+    {
+        return QStringLiteral("20190307-080509%1.HACCPEXPORT.dat").arg(suffix);
+    }
+};
+
+} // namespace
+
+class TestHaccpExport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void exportFile_data();
+    void exportFile();
+    void missingFolder_data();
+    void missingFolder();
+    void clearing();
+    void withoutClearingRepeats();
+    void failureLeavesNothing_data();
+    void failureLeavesNothing();
+    void holdsWhatLoggerHeld();
+};
+
+void TestHaccpExport::initTestCase()
+{
+    qRegisterMetaType<Error>("Error");
+}
+
+void TestHaccpExport::exportFile_data()
+{
+    QTest::addColumn<Files>("files");
+    QTest::addColumn<QString>("goldenName");
+
+    QTest::newRow("numbers counted on from file to file")
+        << Files {{QStringLiteral("00000001.log"), "a;7;x\r\nb;8\r\n"}, {QStringLiteral("00000002.log"), "c;1;y\r\n"}}
+        << QStringLiteral("renumbered");
+    QTest::newRow("fields kept; lines without separator not counted")
+        << Files {{QStringLiteral("00000001.log"), "a;;b\r\nno separator\r\n\r\nd;9;\r\n;5\r\nx;6;y;z;"}}
+        << QStringLiteral("fields");
+    QTest::newRow("log files only, any case, not hidden, not below")
+        << Files {{QStringLiteral("00000001.log"), "one;4;dot\r\n"},
+                  {QStringLiteral("00000002.LOG"), "two;5;upper\r\n"},
+                  {QStringLiteral("errorLog.dat"), "E;1;error\r\n"},
+                  {QStringLiteral(".00000003.log"), "hidden;6\r\n"},
+                  {QStringLiteral("old/00000004.log"), "below;7\r\n"},
+                  {QStringLiteral("20190101-000000.HACCPEXPORT.dat"), "R8I9ZURIV;;;;;0.1\na;1\n"}}
+        << QStringLiteral("files");
+    QTest::newRow("names in plain character order")
+        << Files {{QStringLiteral("a.log"), "a;1\r\n"}, {QStringLiteral("B.log"), "B;1\r\n"},
+                  {QStringLiteral("9.log"), "9;1\r\n"}, {QStringLiteral("10.log"), "10;1\r\n"}}
+        << QStringLiteral("order");
+    QTest::newRow("no log file: the header alone") << Files {} << QStringLiteral("empty");
+}
+
+void TestHaccpExport::exportFile()
+{
+    QFETCH(Files, files);
+    QFETCH(QString, goldenName);
+
+    ExportRig rig;
+    rig.haccp.getImpl()->disconnect(); // its own logger stays out of the folder
+    for (const auto& file : qAsConst(files))
+        QVERIFY(rig.work.write(QStringLiteral("log/") + file.first, file.second));
+
+    const QString path = rig.haccp.exportHACCP(rig.stick(), false);
+    QCOMPARE(path, rig.stick() + QLatin1Char('/') + rig.exportName());
+    QFile result(path);
+    QVERIFY(result.open(QIODevice::ReadOnly));
+    QCOMPARE(result.readAll(), golden(goldenName));
+    // Nothing of the export stays in the log folder.
+    QVERIFY(!rig.work.exists(QStringLiteral("log/") + rig.exportName()));
+}
+
+void TestHaccpExport::missingFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("no such folder") << QStringLiteral("stick/gone");
+    QTest::newRow("a file, not a folder") << QStringLiteral("stick/file");
+    QTest::newRow("empty") << QString();
+}
+
+void TestHaccpExport::missingFolder()
+{
+    QFETCH(QString, folder);
+    ExportRig rig;
+    QVERIFY(rig.work.write(QStringLiteral("stick/file"), "x"));
+    QVERIFY(rig.work.write(QStringLiteral("log/00000001.log"), "a;1\r\n"));
+    QCOMPARE(rig.haccp.exportHACCP(folder, true), QString());
+    QCOMPARE(namesIn(rig.work.filePath(QStringLiteral("log"))), QStringList {QStringLiteral("00000001.log")});
+    QCOMPARE(namesIn(rig.stick()), QStringList {QStringLiteral("file")});
+}
+
+void TestHaccpExport::clearing()
+{
+    ExportRig rig;
+    QVERIFY(rig.work.write(QStringLiteral("log/00000001.log"), "a;7;x\r\n"));
+    QVERIFY(rig.work.write(QStringLiteral("log/00000002.log"), "b;8\r\n"));
+    QVERIFY(rig.work.write(QStringLiteral("log/00000003.Log"), "c;9\r\n"));
+    QVERIFY(rig.work.write(QStringLiteral("log/errorLog.dat"), "E\r\n"));
+    QCOMPARE(rig.haccp.getImpl()->getLogFile(), QStringLiteral("log/00000001.log"));
+    QVERIFY(rig.play(QStringLiteral("door open")));
+
+    const QString first = rig.haccp.exportHACCP(rig.stick(), true);
+    QVERIFY(!first.isEmpty());
+    QVERIFY(rig.work.read(QStringLiteral("stick/") + rig.exportName()).contains("!;2;2019.3.7;08.05.09;302;0\n"));
+    // The error log stays; no log file does.
+    QCOMPARE(namesIn(rig.work.filePath(QStringLiteral("log"))), QStringList {QStringLiteral("errorLog.dat")});
+    QCOMPARE(rig.haccp.getImpl()->getLogFile(), QStringLiteral("log/00000001.log"));
+
+    // The next record lands in log file number 1, numbered on.
+    QVERIFY(rig.play(QStringLiteral("door close")));
+    const QString second = rig.haccp.exportHACCP(rig.stick(), false);
+    QCOMPARE(second, rig.stick() + QLatin1Char('/') + rig.exportName(QStringLiteral("-2")));
+    QCOMPARE(rig.work.read(QStringLiteral("log/00000001.log")),
+             QByteArray("!;4;2019.3.7;08.05.09;303;0\r\n#;5;2019.3.7;08.05.09;18550;6420\r\n"));
+    QCOMPARE(rig.work.read(QStringLiteral("stick/") + rig.exportName(QStringLiteral("-2"))),
+             golden(QStringLiteral("empty")) + "!;1;2019.3.7;08.05.09;303;0\n#;2;2019.3.7;08.05.09;18550;6420\n");
+}
+
+void TestHaccpExport::withoutClearingRepeats()
+{
+    ExportRig rig;
+    rig.haccp.getImpl()->disconnect();
+    QVERIFY(rig.work.write(QStringLiteral("log/00000001.log"), "a;7;x\r\nb;8\r\n"));
+    QVERIFY(rig.work.write(QStringLiteral("log/00000002.log"), "c;1;y\r\n"));
+
+    // Three exports within one second: each its own file, none replaced.
+    QStringList paths;
+    for (int i = 0; i < 3; ++i)
+        paths << rig.haccp.exportHACCP(rig.stick(), false);
+    QCOMPARE(paths, QStringList({rig.stick() + QLatin1Char('/') + rig.exportName(),
+                                 rig.stick() + QLatin1Char('/') + rig.exportName(QStringLiteral("-2")),
+                                 rig.stick() + QLatin1Char('/') + rig.exportName(QStringLiteral("-3"))}));
+    for (const QString& path : qAsConst(paths)) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), golden(QStringLiteral("renumbered")));
+    }
+    QCOMPARE(namesIn(rig.work.filePath(QStringLiteral("log"))),
+             QStringList({QStringLiteral("00000001.log"), QStringLiteral("00000002.log")}));
+}
+
+void TestHaccpExport::failureLeavesNothing_data()
+{
+    QTest::addColumn<QString>("target");   // empty: the stick
+    QTest::addColumn<int>("sizeLimit");    // bytes any file may grow to; 0: none
+
+    // procfs takes no new file, not even from root: the move fails.
+    QTest::newRow("move fails") << QStringLiteral("/proc/self/fd") << 0;
+    QTest::newRow("disk full while writing") << QString() << 100;
+}
+
+void TestHaccpExport::failureLeavesNothing()
+{
+    QFETCH(QString, target);
+    QFETCH(int, sizeLimit);
+
+    ExportRig rig;
+    const QString logFile = rig.haccp.getImpl()->getLogFile();
+    const QByteArray first = "a;7;x\r\nb;8\r\nc;9;a long line that takes the export past the limit\r\n";
+    QVERIFY(rig.work.write(QStringLiteral("log/00000001.log"), first));
+    QString result = QStringLiteral("unset");
+    {
+        std::unique_ptr<FileSizeLimit> limit;
+        if (sizeLimit > 0) {
+            limit = std::make_unique<FileSizeLimit>(rlim_t(sizeLimit));
+            QVERIFY(limit->isActive());
+        }
+        result = rig.haccp.exportHACCP(target.isEmpty() ? rig.stick() : target, true);
+    }
+    QCOMPARE(result, QString());
+    // The logs stay, nothing half-written stays anywhere, and the recorder
+    // goes on in its file.
+    QCOMPARE(namesIn(rig.work.filePath(QStringLiteral("log"))), QStringList {QStringLiteral("00000001.log")});
+    QCOMPARE(rig.work.read(QStringLiteral("log/00000001.log")), first);
+    QCOMPARE(namesIn(rig.stick()), QStringList());
+    QCOMPARE(rig.haccp.getImpl()->getLogFile(), logFile);
+}
+
+void TestHaccpExport::holdsWhatLoggerHeld()
+{
+    ExportRig rig;
+    rig.haccp.getImpl()->disconnect();
+    SettingsFromFilesystem settings(rig.work.filePath(QStringLiteral("settings")));
+    BaseApplication app(&settings);
+    auto* model = new BaseDomainModel;
+    app.setModel(model);
+    auto* haccp = new HaccpManager(&rig.oven, &rig.individual, nullptr, &rig.parallel, &rig.cooking, nullptr,
+                                   &rig.cleaning, &rig.errors, &rig.shutdown, nullptr, new ManualTimer,
+                                   &RecorderRig::now);
+    model->addManager(haccp);
+    model->start(); // the logger moves to the background thread
+    QVERIFY(rig.play(QStringLiteral("door open")));
+
+    // The logger syncs every 30 s only; the export does not wait for that.
+    const QString path = haccp->exportHACCP(rig.stick(), true);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), golden(QStringLiteral("empty"))
+                                 + "!;1;2019.3.7;08.05.09;404;0\n!;2;2019.3.7;08.05.09;302;0\n"
+                                   "#;3;2019.3.7;08.05.09;18550;6420\n");
+    QCOMPARE(namesIn(rig.work.filePath(QStringLiteral("log"))), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestHaccpExport)
+#include "tst_haccpexport.moc"

@@ -1,0 +1,394 @@
+// The HACCP recorder: the log file of a start, every record with its signal
+// copy, the data timer with the count of running programs, the interval
+// setting, and the records reaching the file through the background thread.
+
+#include "RecorderRig.h"
+
+#include "core/BaseApplication.h"
+#include "core/BaseDomainModel.h"
+#include "core/SettingsFromFilesystem.h"
+
+#include <QtTest>
+
+class TestHaccpRecorder : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void logFileOfStart_data();
+    void logFileOfStart();
+    void records_data();
+    void records();
+    void dataTimer_data();
+    void dataTimer();
+    void timerTickWritesTemperaturesAlone();
+    void interval_data();
+    void interval();
+    void newIntervalAtNextStart();
+    void recordsReachFileFromBackgroundThread();
+};
+
+void TestHaccpRecorder::initTestCase()
+{
+    qRegisterMetaType<Error>("Error");
+}
+
+void TestHaccpRecorder::logFileOfStart_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("empty folder") << QStringList() << QStringLiteral("log/00000001.log");
+    QTest::newRow("highest number, any case; other names ignored")
+        << QStringList {QStringLiteral("00000003.log"), QStringLiteral("00000010.LOG"), QStringLiteral("abc.log"),
+                        QStringLiteral("00000020.dat"), QStringLiteral("errorLog.dat")}
+        << QStringLiteral("log/00000011.log");
+    QTest::newRow("nine digits after the last eight-digit name")
+        << QStringList {QStringLiteral("99999999.log")} << QStringLiteral("log/100000000.log");
+    QTest::newRow("only names that are no number") << QStringList {QStringLiteral("abc.log"), QStringLiteral("x.Log")}
+                                                   << QStringLiteral("log/00000001.log");
+    QTest::newRow("an export file in the folder")
+        << QStringList {QStringLiteral("00000002.log"), QStringLiteral("20190307-080509.HACCPEXPORT.dat")}
+        << QStringLiteral("log/00000003.log");
+}
+
+void TestHaccpRecorder::logFileOfStart()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, expected);
+    TestWorkDir work;
+    QVERIFY(QDir(work.path()).mkpath(QStringLiteral("log")));
+    for (const QString& name : files)
+        QVERIFY(work.write(QStringLiteral("log/") + name, "!;1;2019.3.7;08.05.09;404;0\r\n"));
+    QCOMPARE(HaccpManager::Impl::getLogFileName(), expected);
+}
+
+void TestHaccpRecorder::records_data()
+{
+    QTest::addColumn<QString>("manualRecipe"); // "id|name|steps"; empty: the rig's
+    QTest::addColumn<QString>("profileName");  // empty: the rig's
+    QTest::addColumn<QStringList>("setup");    // events whose records are not checked
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QStringList>("lines");   // handed to the logger, in order
+    QTest::addColumn<QStringList>("emitted"); // "event: copy"
+
+    const QString none;
+    const QStringList nothing;
+    const QString temps1 = QStringLiteral("#;2;%D;18550;6420");
+    const QString temps2 = QStringLiteral("cookingTemp: #;3;%D;185;64");
+
+    const QList<QPair<QString, int>> ovenEvents {
+        {QStringLiteral("door open"), 302},   {QStringLiteral("door close"), 303},
+        {QStringLiteral("shutdown"), 402},    {QStringLiteral("flush start"), 500},
+        {QStringLiteral("flush end"), 501},   {QStringLiteral("flush cancel"), 502}};
+    for (const auto& event : ovenEvents) {
+        const QString line = QStringLiteral("!;1;%D;%1;0").arg(event.second);
+        QTest::newRow(qPrintable(event.first)) << none << none << nothing << QStringList {event.first}
+                                               << QStringList {line, temps1}
+                                               << QStringList {QStringLiteral("ovenEvent: ") + line, temps2};
+    }
+
+    // Errors and assertions go to the file only.
+    QTest::newRow("error") << none << none << nothing << QStringList {QStringLiteral("error 17.1.2.3")}
+                           << QStringList {QStringLiteral("E;1;%D;E17.1.2.3"), temps1} << QStringList {temps2};
+    QTest::newRow("board assertion") << none << none << nothing << QStringList {QStringLiteral("assert sibmain 120")}
+                                     << QStringList {QStringLiteral("E;1;%D;SIB assert: sibmain:120"), temps1}
+                                     << QStringList {temps2};
+
+    const QString cleanStart = QStringLiteral("&;1;%D;START;0;0;0;3;0;0;0;0;cleaningProfile_5_3.xml;0;{job}");
+    QTest::newRow("cleaning start") << none << none << nothing << QStringList {QStringLiteral("clean start")}
+                                    << QStringList {cleanStart, temps1}
+                                    << QStringList {QStringLiteral("cleaningStart: ") + cleanStart, temps2};
+    const QString cleanEnd = QStringLiteral("&;1;%D;END;0;1;0;cleaningProfile_5_3.xml;{job};0");
+    QTest::newRow("cleaning end") << none << none << nothing << QStringList {QStringLiteral("clean end")}
+                                  << QStringList {cleanEnd, temps1}
+                                  << QStringList {QStringLiteral("cleaningEnd: ") + cleanEnd, temps2};
+    const QString cleanCancel = QStringLiteral("&;1;%D;CANCEL;cleaningProfile_5_3.xml;0");
+    QTest::newRow("cleaning cancel") << none << none << nothing << QStringList {QStringLiteral("clean cancel")}
+                                     << QStringList {cleanCancel, temps1}
+                                     << QStringList {QStringLiteral("cleaningCancel: ") + cleanCancel, temps2};
+    const QString brokenName = QStringLiteral("&;1;%D;CANCEL;profile  one;0");
+    QTest::newRow("line breaks in a profile name")
+        << none << QStringLiteral("profile\r\none") << nothing << QStringList {QStringLiteral("clean cancel")}
+        << QStringList {brokenName, temps1} << QStringList {QStringLiteral("cleaningCancel: ") + brokenName, temps2};
+
+    // Manual cooking: two copies of the start, the copy in whole degrees.
+    const QString temps3 = QStringLiteral("#;3;%D;18550;6420");
+    const QString temps4 = QStringLiteral("cookingTemp: #;4;%D;185;64");
+    QTest::newRow("manual start")
+        << none << none << nothing << QStringList {QStringLiteral("cook start")}
+        << QStringList {QStringLiteral("&;1;%D;START;0;0;r-1;1;10000;0;180;0;Roast;0;%J;0"), temps3}
+        << QStringList {QStringLiteral("cookingStart: &;2;%D;START;0;0;r-1;1;100;0;180;0;Roast;0;%J;0"), temps4};
+    QTest::newRow("manual start without id and name")
+        << QStringLiteral("||convection 18550 ctc 6420") << none << nothing << QStringList {QStringLiteral("cook start")}
+        << QStringList {QStringLiteral("&;1;%D;START;0;0;0;3;18550;6420;0;0;IndividualCooking;0;%J;0"), temps3}
+        << QStringList {QStringLiteral("cookingStart: &;2;%D;START;0;0;0;3;185;64;0;0;IndividualCooking;0;%J;0"),
+                        temps4};
+    QTest::newRow("manual start of a recipe without steps")
+        << QStringLiteral("r-2|Empty|") << none << nothing << QStringList {QStringLiteral("cook start")}
+        << QStringList {QStringLiteral("&;1;%D;START;0;0;r-2;0;0;0;0;0;Empty;0;%J;0"), temps3}
+        << QStringList {QStringLiteral("cookingStart: &;2;%D;START;0;0;r-2;0;0;0;0;0;Empty;0;%J;0"), temps4};
+    QTest::newRow("manual start of a batch recipe with a line break in its name")
+        << QStringLiteral("r-3|Rolls\nfresh [1,3]|steam 10000 60") << none << nothing
+        << QStringList {QStringLiteral("cook start")}
+        << QStringList {QStringLiteral("&;1;%D;START;0;0;r-3;1;10000;0;60;0;Rolls fresh [1,3];0;%J;1/3"), temps3}
+        << QStringList {QStringLiteral("cookingStart: &;2;%D;START;0;0;r-3;1;100;0;60;0;Rolls fresh [1,3];0;%J;1/3"),
+                        temps4};
+    const QString temps6 = QStringLiteral("#;6;%D;18550;6420");
+    const QString temps7 = QStringLiteral("cookingTemp: #;7;%D;185;64");
+    QTest::newRow("manual end") << none << none << QStringList {QStringLiteral("cook start")}
+                                << QStringList {QStringLiteral("cook end")}
+                                << QStringList {QStringLiteral("&;5;%D;END;0;0;r-1;Roast;%J;0"), temps6}
+                                << QStringList {QStringLiteral("cookingEnd: &;5;%D;END;0;0;r-1;Roast;%J;0"), temps7};
+    QTest::newRow("manual cancel") << none << none << QStringList {QStringLiteral("cook start")}
+                                   << QStringList {QStringLiteral("cook cancel")}
+                                   << QStringList {QStringLiteral("&;5;%D;CANCEL;0"), temps6}
+                                   << QStringList {QStringLiteral("cookingCancel: &;5;%D;CANCEL;0"), temps7};
+    QTest::newRow("manual change") << none << none << nothing << QStringList {QStringLiteral("cook change")}
+                                   << QStringList {QStringLiteral("?;1;%D;1;10000;0;60;1"), temps3}
+                                   << QStringList {QStringLiteral("cookingParamChange: ?;2;%D;1;100;0;60;1"), temps4};
+
+    // Multi-shelf cooking: recipe id and trays come with the signal.
+    QTest::newRow("tray recipe start on trays 1, 3 and 5")
+        << none << none << nothing << QStringList {QStringLiteral("tray start t-1 21")}
+        << QStringList {QStringLiteral("&;1;%D;START;0;0;t-1;2;16000;6500;300;0;Pizza;1/3/5;0;-1"), temps3}
+        << QStringList {QStringLiteral("cookingStart: &;2;%D;START;0;0;t-1;2;160;65;300;0;Pizza;1/3/5;0;-1"), temps4};
+    QTest::newRow("tray recipe start without trays")
+        << none << none << nothing << QStringList {QStringLiteral("tray start t-1 0")}
+        << QStringList {QStringLiteral("&;1;%D;START;0;0;t-1;2;16000;6500;300;0;Pizza;;0;-1"), temps3}
+        << QStringList {QStringLiteral("cookingStart: &;2;%D;START;0;0;t-1;2;160;65;300;0;Pizza;;0;-1"), temps4};
+    QTest::newRow("tray recipe start of a recipe not in the cookbook")
+        << none << none << nothing << QStringList {QStringLiteral("tray start gone 2")}
+        << QStringList {QStringLiteral("&;1;%D;START;0;0;gone;0;0;0;0;0;IndividualCooking;2;0;-1"), temps3}
+        << QStringList {QStringLiteral("cookingStart: &;2;%D;START;0;0;gone;0;0;0;0;0;IndividualCooking;2;0;-1"),
+                        temps4};
+    QTest::newRow("tray recipe end") << none << none << nothing << QStringList {QStringLiteral("tray end t-1 21")}
+                                     << QStringList {QStringLiteral("&;1;%D;END;0;0;t-1;Pizza;0;1/3/5"), temps1}
+                                     << QStringList {QStringLiteral("cookingEnd: &;1;%D;END;0;0;t-1;Pizza;0;1/3/5"), temps2};
+    QTest::newRow("tray recipe end, the highest tray")
+        << none << none << nothing << QStringList {QStringLiteral("tray end gone -2147483648")}
+        << QStringList {QStringLiteral("&;1;%D;END;0;0;gone;IndividualCooking;0;32"), temps1}
+        << QStringList {QStringLiteral("cookingEnd: &;1;%D;END;0;0;gone;IndividualCooking;0;32"), temps2};
+    QTest::newRow("tray cancel") << none << none << nothing << QStringList {QStringLiteral("tray cancel 1")}
+                                 << QStringList {QStringLiteral("&;1;%D;CANCEL;2"), temps1}
+                                 << QStringList {QStringLiteral("cookingCancel: &;1;%D;CANCEL;2"), temps2};
+    for (const QString& event : {QStringLiteral("tray interrupted"), QStringLiteral("tray stopped")})
+        QTest::newRow(qPrintable(event)) << none << none << nothing << QStringList {event}
+                                         << QStringList {QStringLiteral("&;1;%D;CANCEL;0"), temps1}
+                                         << QStringList {QStringLiteral("cookingCancel: &;1;%D;CANCEL;0"), temps2};
+
+    // The next step: the first is in the start record.
+    QTest::newRow("step change to index 0")
+        << none << none << QStringList {QStringLiteral("cook start")} << QStringList {QStringLiteral("step 0")}
+        << nothing << nothing;
+    QTest::newRow("step change to index 2")
+        << none << none << QStringList {QStringLiteral("cook start")} << QStringList {QStringLiteral("step 2")}
+        << QStringList {QStringLiteral("*;5;%D;0;0;r-1;3;3;18000;6500;0;1"), QStringLiteral("#;7;%D;18550;6420")}
+        << QStringList {QStringLiteral("cookingStepChange: *;6;%D;0;0;r-1;3;3;180;65;0;1"),
+                        QStringLiteral("cookingTemp: #;8;%D;185;64")};
+    QTest::newRow("step change past the recipe's end")
+        << none << none << QStringList {QStringLiteral("cook start")} << QStringList {QStringLiteral("step 3")}
+        << nothing << nothing;
+    // Multi-shelf cooking runs a recipe of its own through the executor,
+    // while manual cooking still holds the roast.
+    QTest::newRow("step of the recipe the executor runs")
+        << none << none << QStringList {QStringLiteral("run t-1")} << QStringList {QStringLiteral("step 1")}
+        << QStringList {QStringLiteral("*;1;%D;0;0;t-1;2;3;18000;0;300;1"), temps3}
+        << QStringList {QStringLiteral("cookingStepChange: *;2;%D;0;0;t-1;2;3;180;0;300;1"), temps4};
+}
+
+void TestHaccpRecorder::records()
+{
+    QFETCH(QString, manualRecipe);
+    QFETCH(QString, profileName);
+    QFETCH(QStringList, setup);
+    QFETCH(QStringList, events);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, emitted);
+
+    RecorderRig rig;
+    if (!manualRecipe.isEmpty())
+        rig.setManualRecipe(manualRecipe);
+    if (!profileName.isEmpty())
+        rig.cleaning.profileName = profileName;
+    for (const QString& event : qAsConst(setup))
+        QVERIFY2(rig.play(event), qPrintable(event));
+    rig.lines.clear();
+    rig.emitted.clear();
+    for (const QString& event : qAsConst(events))
+        QVERIFY2(rig.play(event), qPrintable(event));
+
+    const auto expand = [&rig](QStringList texts) {
+        for (QString& text : texts)
+            text.replace(QLatin1String("%D"), QLatin1String("2019.3.7;08.05.09")).replace(QLatin1String("%J"), rig.job);
+        return texts;
+    };
+    QCOMPARE(rig.lines, expand(lines));
+    QCOMPARE(rig.emitted, expand(emitted));
+}
+
+void TestHaccpRecorder::dataTimer_data()
+{
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<int>("running");
+    QTest::addColumn<bool>("timerActive");
+    QTest::addColumn<int>("timerStarts");
+
+    const auto row = [](const char* name, const QString& events, int running, bool active, int starts = 1) {
+        QTest::newRow(name) << events.split(QLatin1Char(','), Qt::SkipEmptyParts) << running << active << starts;
+    };
+    row("nothing runs", QString(), 0, false);
+    row("manual start", QStringLiteral("cook start"), 1, true);
+    row("two manual starts", QStringLiteral("cook start,cook again"), 2, true);
+    row("two starts, one end", QStringLiteral("cook start,cook again,cook end"), 1, true);
+    row("start and end", QStringLiteral("cook start,cook end"), 0, false);
+    row("start and cancel", QStringLiteral("cook start,cook cancel"), 0, false);
+    row("an end without a start", QStringLiteral("cook end"), 0, false);
+    row("tray recipe on three trays", QStringLiteral("tray start t-1 21"), 3, true);
+    row("tray recipe start and end", QStringLiteral("tray start t-1 21,tray end t-1 21"), 0, false);
+    row("one of three trays cancelled", QStringLiteral("tray start t-1 21,tray cancel 2"), 2, true);
+    row("every tray cancelled", QStringLiteral("tray start t-1 5,tray cancel 0,tray cancel 2"), 0, false);
+    row("tray recipe without trays", QStringLiteral("tray start t-1 0"), 0, true);
+    row("tray recipe without trays, then an end", QStringLiteral("tray start t-1 0,tray end t-1 0"), 0, false);
+    row("tray cooking interrupted", QStringLiteral("tray start t-1 21,cook again,tray interrupted"), 0, false);
+    row("tray cooking stopped", QStringLiteral("tray start t-1 21,tray stopped"), 0, false);
+    row("error while cooking", QStringLiteral("cook start,cook again,error 17.1.2.3"), 0, false);
+    row("end after an error", QStringLiteral("cook start,error 17.1.2.3,cook end"), 0, false);
+    row("start after an error", QStringLiteral("cook start,error 17.1.2.3,cook again"), 1, true, 2);
+    row("board assertion while cooking", QStringLiteral("tray start t-1 3,assert sibmain 120"), 0, false);
+    row("silent cloud agent while cooking", QStringLiteral("cook start,error 40.99.1.0"), 1, true);
+    row("cleaning starts nothing", QStringLiteral("clean start"), 0, false);
+    row("cleaning stops nothing", QStringLiteral("cook start,clean start,clean cancel,clean end"), 1, true);
+    row("oven events change nothing", QStringLiteral("cook start,door open,door close,shutdown,flush start"), 1, true);
+}
+
+void TestHaccpRecorder::dataTimer()
+{
+    QFETCH(QStringList, events);
+    QFETCH(int, running);
+    QFETCH(bool, timerActive);
+    QFETCH(int, timerStarts);
+
+    RecorderRig rig;
+    for (const QString& event : qAsConst(events))
+        QVERIFY2(rig.play(event), qPrintable(event));
+    QCOMPARE(rig.haccp.getImpl()->getRunningPrograms(), running);
+    QCOMPARE(rig.dataTimer->isActive(), timerActive);
+    if (timerActive) {
+        QCOMPARE(rig.dataTimer->interval(), 10000);
+        QVERIFY(!rig.dataTimer->isSingleShot());
+        // A start while it runs does not restart it.
+        QCOMPARE(rig.dataTimer->startCount(), timerStarts);
+    }
+}
+
+void TestHaccpRecorder::timerTickWritesTemperaturesAlone()
+{
+    RecorderRig rig;
+    QVERIFY(rig.play(QStringLiteral("cook start")));
+    rig.lines.clear();
+    rig.emitted.clear();
+    rig.temperatures(-1250, 7399);
+    QVERIFY(rig.play(QStringLiteral("tick")));
+    QCOMPARE(rig.lines, QStringList {QStringLiteral("#;5;2019.3.7;08.05.09;-1250;7399")});
+    // Whole degrees, truncated toward zero.
+    QCOMPARE(rig.emitted, QStringList {QStringLiteral("cookingTemp: #;6;2019.3.7;08.05.09;-12;73")});
+
+    QVERIFY(rig.play(QStringLiteral("cook end")));
+    rig.lines.clear();
+    QVERIFY(!rig.play(QStringLiteral("tick")));
+    QVERIFY(rig.lines.isEmpty());
+}
+
+void TestHaccpRecorder::interval_data()
+{
+    QTest::addColumn<QVariant>("stored"); // invalid: no setting
+    QTest::addColumn<int>("intervalMs");
+    QTest::addColumn<QVariant>("storedAfter");
+    QTest::newRow("missing: 10 s, stored") << QVariant() << 10000 << QVariant(10);
+    QTest::newRow("30 s") << QVariant(30) << 30000 << QVariant(30);
+    QTest::newRow("lowest") << QVariant(10) << 10000 << QVariant(10);
+    QTest::newRow("highest") << QVariant(240) << 240000 << QVariant(240);
+    QTest::newRow("0 would spin") << QVariant(0) << 10000 << QVariant(0);
+    QTest::newRow("negative") << QVariant(-5) << 10000 << QVariant(-5);
+    QTest::newRow("above the range") << QVariant(3600) << 240000 << QVariant(3600);
+    QTest::newRow("no number") << QVariant(QStringLiteral("often")) << 10000 << QVariant(QStringLiteral("often"));
+}
+
+void TestHaccpRecorder::interval()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, intervalMs);
+    QFETCH(QVariant, storedAfter);
+
+    RecorderRig rig;
+    SettingsFromFilesystem settings(rig.work.filePath(QStringLiteral("settings")));
+    if (stored.isValid())
+        settings.get(QStringLiteral("logging.logDataInterval")).setValue(stored);
+    rig.haccp.reconfigure(settings);
+    QCOMPARE(settings.get(QStringLiteral("logging.logDataInterval")).getValue(), storedAfter);
+    QVERIFY(rig.play(QStringLiteral("cook start")));
+    QCOMPARE(rig.dataTimer->interval(), intervalMs);
+
+    if (!stored.isValid()) {
+        // Written with the next save, as the model does after reconfigure.
+        QVERIFY(settings.save());
+        SettingsFromFilesystem reread(rig.work.filePath(QStringLiteral("settings")));
+        QCOMPARE(reread.get(QStringLiteral("logging.logDataInterval")).toInt(), 10);
+    }
+}
+
+void TestHaccpRecorder::newIntervalAtNextStart()
+{
+    RecorderRig rig;
+    SettingsFromFilesystem settings(rig.work.filePath(QStringLiteral("settings")));
+    rig.haccp.reconfigure(settings);
+    QVERIFY(rig.play(QStringLiteral("cook start")));
+    settings.get(QStringLiteral("logging.logDataInterval")).setValue(60);
+    rig.haccp.reconfigure(settings);
+    QCOMPARE(rig.dataTimer->interval(), 10000);
+    QVERIFY(rig.play(QStringLiteral("cook again")));
+    QCOMPARE(rig.dataTimer->interval(), 10000);
+    QVERIFY(rig.play(QStringLiteral("cook end")));
+    QVERIFY(rig.play(QStringLiteral("cook end")));
+    QVERIFY(rig.play(QStringLiteral("cook again")));
+    QCOMPARE(rig.dataTimer->interval(), 60000);
+}
+
+void TestHaccpRecorder::recordsReachFileFromBackgroundThread()
+{
+    RecorderRig rig;
+    // The rig's own recorder would write into the same file.
+    rig.haccp.getImpl()->disconnect();
+    // The program makes the folder at its start.
+    QVERIFY(QDir(rig.work.path()).mkpath(QStringLiteral("log")));
+    // Adopted by a model, so that init() finds the background thread.
+    SettingsFromFilesystem settings(rig.work.filePath(QStringLiteral("settings")));
+    BaseApplication app(&settings);
+    auto* model = new BaseDomainModel;
+    app.setModel(model);
+    auto* haccp = new HaccpManager(&rig.oven, &rig.individual, nullptr, &rig.parallel, &rig.cooking, nullptr,
+                                   &rig.cleaning, &rig.errors, &rig.shutdown, nullptr, new ManualTimer,
+                                   &RecorderRig::now);
+    QCOMPARE(haccp->getImpl()->getLogFile(), QStringLiteral("log/00000001.log"));
+    // A record before init: the door's first report during the boot.
+    emit rig.oven.doorClosed();
+    model->addManager(haccp);
+    model->start();
+    QCOMPARE(haccp->getImpl()->getRecordNumber(), 5);
+
+    // Nothing reaches the file before a sync; the shutdown record asks
+    // for one, as the board cuts the power soon after.
+    QTest::qWait(50);
+    QVERIFY(!rig.work.exists(QStringLiteral("log/00000001.log")));
+    rig.shutdown.request();
+    const QByteArray expected = "!;1;2019.3.7;08.05.09;303;0\r\n"
+                                "#;2;2019.3.7;08.05.09;18550;6420\r\n"
+                                "!;4;2019.3.7;08.05.09;404;0\r\n"
+                                "!;5;2019.3.7;08.05.09;402;0\r\n"
+                                "#;6;2019.3.7;08.05.09;18550;6420\r\n";
+    QTRY_COMPARE(rig.work.read(QStringLiteral("log/00000001.log")), expected);
+}
+
+QTEST_GUILESS_MAIN(TestHaccpRecorder)
+#include "tst_haccprecorder.moc"

@@ -168,30 +168,46 @@ struct CloudRig : ExecutorRig
         return cloudtest::toText(response);
     }
 
-    // The published events waiting at the subscriber, in text form.
-    QStringList events(int waitMs = 50)
+    // The published events that reached the subscriber, in text form. While
+    // the link is active a last marker event shows that all have arrived;
+    // otherwise whatever comes within the wait.
+    QStringList events(int waitMs = 200)
     {
+        const bool marked = requestLink->isActive();
+        if (marked)
+            emit haccp.log(QStringLiteral("marker"), QString());
         QStringList texts;
-        for (QByteArray bytes; !(bytes = linktest::receive(subscriber, unsigned(waitMs))).isEmpty();) {
+        for (QByteArray bytes; !(bytes = linktest::receive(subscriber, unsigned(marked ? 3000 : waitMs))).isEmpty();) {
             cloud::TavelGripMessage message;
-            texts << (message.ParseFromArray(bytes.constData(), bytes.size()) ? cloudtest::toText(message)
-                                                                               : QStringLiteral("bad event"));
+            if (!message.ParseFromArray(bytes.constData(), bytes.size())) {
+                texts << QStringLiteral("bad event");
+                continue;
+            }
+            if (marked && message.has_haccplogevent() && message.haccplogevent().event() == "marker")
+                break;
+            texts << cloudtest::toText(message);
         }
         return texts;
     }
 
-    // The agent's first request activates the link; waits until the
-    // subscriber hears events (PUB drops them until it has joined).
-    bool activate()
+    // PUB drops what it sends before the subscriber has joined: bytes sent
+    // past the module until one arrives.
+    bool joinSubscriber()
     {
-        if (ask(QStringLiteral("simpleRequest: Ping")) != QLatin1String("ok: true"))
-            return false;
-        const bool heard = QTest::qWaitFor([&] {
-            emit oven.doorClosed();
+        const bool joined = QTest::qWaitFor([&] {
+            eventLink->sendMessage(std::string("join"));
             return !linktest::receive(subscriber, 20).isEmpty();
         }, 5000);
-        events();
-        return heard;
+        while (!linktest::receive(subscriber, 50).isEmpty()) {
+        }
+        return joined;
+    }
+
+    // The agent's first request activates the link and publishes PowerOn.
+    bool activate()
+    {
+        return joinSubscriber() && ask(QStringLiteral("simpleRequest: Ping")) == QLatin1String("ok: true")
+            && events() == QStringList{QStringLiteral("ovenEvent { event: PowerOn }")};
     }
 
     void enter(int screen) { screens.setScreen(screen); }

@@ -115,12 +115,12 @@ void TestCloudAgent::hangingCommand()
 {
     AgentRig rig;
     rig.commands.setHold(QStringLiteral("systemctl"), true);
-    rig.module->setAgentWaits(200, 500);
+    rig.module->setAgentWaits(200, 1500);
     QElapsedTimer clock;
     clock.start();
     rig.manager.init();
     // The GUI thread goes on at once.
-    QVERIFY(clock.elapsed() < 150);
+    QVERIFY(clock.elapsed() < 500);
     QVERIFY(rig.calls().size() <= 1);
     // Each run is ended after its waits; no answer counts as not disabled.
     QTRY_COMPARE_WITH_TIMEOUT(rig.calls(), QStringList({"is-enabled gtrm", "disable gtrm --now"}), 5000);

@@ -47,8 +47,10 @@ struct OpcuaRig : ExecutorRig
             answer = linktest::receive(peer, 50);
             return !answer.isEmpty();
         }, 5000);
-        while (!linktest::receive(peer, 50).isEmpty()) {
-        }
+        // The requests sent again meanwhile are answered too: drop those.
+        do
+            polled.poll();
+        while (!linktest::receive(peer, 200).isEmpty());
         opcua::OPCUAResponse response;
         if (answer.isEmpty() || !response.ParseFromArray(answer.constData(), answer.size()))
             return QStringLiteral("no answer");

@@ -130,17 +130,33 @@ Rectangle {
             }
         }
 
-        // The footer: settings, and the error button while any error is listed.
+        // The footer: settings, the cloud agent's connected state while it
+        // reports a cloud connection, and the error button while any error is
+        // listed.
         Item {
             id: footer
             anchors.bottom: parent.bottom
             width: parent.width
             height: Theme.barHeight
 
+            Image {
+                id: connected
+                objectName: "connectedIcon"
+                visible: typeof connectivityViewController !== "undefined" && !!connectivityViewController
+                         && connectivityViewController.isGtrmConnected
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: Theme.iconSizeLarge
+                height: Theme.iconSizeLarge
+                source: "qrc:/wConnected.png"
+                fillMode: Image.PreserveAspectFit
+            }
+
             PanelButton {
                 id: settings
                 objectName: "settingsButton"
-                anchors.left: parent.left
+                anchors.left: connected.visible ? connected.right : parent.left
+                anchors.leftMargin: connected.visible ? Theme.spacing : 0
                 anchors.right: errorButton.visible ? errorButton.left : parent.right
                 anchors.rightMargin: errorButton.visible ? Theme.spacing : 0
                 height: parent.height

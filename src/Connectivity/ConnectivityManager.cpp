@@ -64,6 +64,12 @@ void ConnectivityManager::setUpdateInterval(int milliseconds)
     d->timer->setInterval(milliseconds);
 }
 
+void ConnectivityManager::setClock(std::function<QDateTime()> clock)
+{
+    if (clock)
+        d->clock = std::move(clock);
+}
+
 void ConnectivityManager::init()
 {
     d->timer->start();

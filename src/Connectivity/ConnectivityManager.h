@@ -35,6 +35,8 @@ public:
     // Null for an index outside the connections added.
     Connection* getConnection(int index) const;
     void setUpdateInterval(int milliseconds);
+    // The clock of the links' activity watch (tests move it).
+    void setClock(std::function<QDateTime()> clock);
 
 public slots:
     void init() override;

@@ -11,6 +11,8 @@
 #include "Connectivity/Connection.h"
 #include "Connectivity/ConnectivityFinalCheckQuantelix.h"
 #include "Connectivity/ConnectivityManager.h"
+#include "Connectivity/ConnectivityQuantelixGtrm.h"
+#include "Connectivity/ConnectivityViewController.h"
 #include "cookbook/CookbookImageProvider.h"
 #include "cookbook/CookbookManagerImplementation.h"
 #include "cookbook/CookbookSaveReporter.h"
@@ -92,6 +94,29 @@ constexpr int kDemoDoorPort = 2346;
 std::string cameraLinkAddress()
 {
     return qEnvironmentVariable("KAVREL_CAMERA_LINK", QStringLiteral("tcp://*:45680")).toStdString();
+}
+
+// The cloud agent runs on the panel's board: its links listen on the loopback
+// address only. Tests move them to a loopback address of their own.
+std::string cloudLinkAddress(int port)
+{
+    const QString host = qEnvironmentVariable("KAVREL_CLOUD_HOST", QStringLiteral("127.0.0.1"));
+    return QStringLiteral("tcp://%1:%2").arg(host).arg(port).toStdString();
+}
+
+constexpr int kCloudEventPort = 45678;
+constexpr int kCloudRequestPort = 45679;
+
+// A failed bind ends the start; say which link could not listen.
+void bindLink(Connection* connection, const char* what, const std::string& address)
+{
+    try {
+        connection->bind(address);
+    } catch (const nncc::nnexcept& e) {
+        // Most likely another program holds the port.
+        std::fprintf(stderr, "%s: cannot bind %s: %s\n", what, address.c_str(), nn_strerror(e.get_errorcode()));
+        throw;
+    }
 }
 
 const char* const kSoftwareVersion = "0.3.6";
@@ -183,21 +208,24 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
 
     auto* connectivityManager = new ConnectivityManager(nullptr);
     model->addManager(connectivityManager);
-    // The cloud agent's PUB and REP connections come first, then the camera
+    // The cloud agent's event (PUB) and request (REP) links, then the camera
     // link: the camera module is a board of its own, reached over the network.
+    auto* publish = new Connection(std::make_unique<nncc::publish_socket>(), connectivityManager);
+    publish->setWriteOnly(true);
+    bindLink(publish, "cloud event link", cloudLinkAddress(kCloudEventPort));
+    auto* reply = new Connection(std::make_unique<nncc::reply_socket>(), connectivityManager);
+    bindLink(reply, "cloud request link", cloudLinkAddress(kCloudRequestPort));
     auto* pair = new Connection(std::make_unique<nncc::pair_socket>(), connectivityManager);
-    const std::string cameraLink = cameraLinkAddress();
-    try {
-        pair->bind(cameraLink);
-    } catch (const nncc::nnexcept& e) {
-        // Most likely another program holds the port: say which.
-        std::fprintf(stderr, "camera link: cannot bind %s: %s\n", cameraLink.c_str(), nn_strerror(e.get_errorcode()));
-        throw;
-    }
+    bindLink(pair, "camera link", cameraLinkAddress());
     pair->setNonBlockingSend(true);
     pair->setReceiveBufferSize(4000000);
+    connectivityManager->addConnection(publish);
+    connectivityManager->addConnection(reply);
     connectivityManager->addConnection(pair);
-    // cloud module on the PUB and REP connections
+    auto* cloudModule = new ConnectivityQuantelixGtrm(
+        oven, errorHandler, cookingManager, cleaningManager, shutdownManager, cookbookManager, parallelCookingManager,
+        individualCookingManager, sprindoManager, screenSwitcher, haccpManager, publish, reply, connectivityManager);
+    connectivityManager->addModule(cloudModule);
     auto* finalCheckModule = new ConnectivityFinalCheckQuantelix(pair, connectivityManager);
     connectivityManager->addModule(finalCheckModule);
     connect(finalCheckModule, &ConnectivityFinalCheckQuantelix::versionResponse, this,
@@ -276,7 +304,7 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     view->addViewController(QStringLiteral("finalCheckQXViewController"),
                             new FinalCheckQXViewController(finalCheckModule, oven, usb, notificationManager));
     view->addViewController(QStringLiteral("wifiViewController"), new WifiViewController(wifiManager));
-    // connectivity controller
+    view->addViewController(QStringLiteral("connectivityViewController"), new ConnectivityViewController(cloudModule));
     DummyViewController* dummy = demoMode
         ? new DummyViewController("tcp://" + host.toStdString() + ":" + std::to_string(kDemoDoorPort))
         : new DummyViewController();
@@ -301,9 +329,19 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
 
     view->loadQml(QUrl(QStringLiteral("qrc:/Main.qml")));
 
-    // Cross-subsystem connections: the cloud module's messages and errors,
+    // Cross-subsystem connections: the cloud module's messages and errors;
     // the recently used cooking mode and the black-out message join here
     // once their managers exist.
+    connect(cloudModule, &ConnectivityQuantelixGtrm::showMessageRequested, errorHandlerViewController,
+            &ErrorHandlerViewController::showMessageRequested);
+    connect(errorHandlerViewController, &ErrorHandlerViewController::messageConfirmed, cloudModule,
+            &ConnectivityQuantelixGtrm::messageConfirmed);
+    connect(cloudModule, &ConnectivityQuantelixGtrm::errorReceived, sprindoManager,
+            &SprindoManager::handleExternalError);
+    connect(cloudModule, &ConnectivityQuantelixGtrm::connectionLost, errorHandler,
+            [errorHandler] { errorHandler->createError(40, 99, 1, 0); });
+    connect(cloudModule, &ConnectivityQuantelixGtrm::connectionReactivated, errorHandler,
+            [errorHandler] { errorHandler->clearError(40, 99, 1, 0); });
     connect(errorHandler, &ErrorHandler::assertInfoReceived, notificationManager,
             [notificationManager](const QString& name, int line) {
                 notificationManager->showMessage(QStringLiteral("SIB assert: %1:%2").arg(name).arg(line), 30);

@@ -51,6 +51,7 @@ public:
         env.insert(QStringLiteral("KAVREL_PLATFORM_ROOT"), m_dir.filePath(QStringLiteral("root")));
         env.insert(QStringLiteral("KAVREL_PLATFORM_BIN"), m_commands.path());
         env.insert(QString::fromLatin1(cameralink::Variable), cameralink::endpoint(FakeBoard::loopbackHost()));
+        env.insert(QString::fromLatin1(cameralink::CloudHostVariable), FakeBoard::loopbackHost());
         m_process.setProcessEnvironment(env);
         m_process.setWorkingDirectory(m_dir.path());
         m_process.start(QString::fromLocal8Bit(qgetenv("KAVREL_BIN")), arguments);

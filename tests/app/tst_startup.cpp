@@ -48,6 +48,7 @@ void TestStartup::createsFoldersAndAppliesUpdate()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert(QString::fromLatin1(cameralink::Variable), cameralink::endpoint(FakeBoard::loopbackHost()));
+    env.insert(QString::fromLatin1(cameralink::CloudHostVariable), FakeBoard::loopbackHost());
     kavrel.setProcessEnvironment(env);
     kavrel.start(QString::fromLocal8Bit(qgetenv("KAVREL_BIN")), QStringList());
     QVERIFY(kavrel.waitForStarted(5000));
@@ -75,6 +76,7 @@ void TestStartup::cameraLinkTaken()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert(QString::fromLatin1(cameralink::Variable), address);
+    env.insert(QString::fromLatin1(cameralink::CloudHostVariable), FakeBoard::loopbackHost());
     kavrel.setProcessEnvironment(env);
     kavrel.start(QString::fromLocal8Bit(qgetenv("KAVREL_BIN")), {QStringLiteral("-s")});
     QVERIFY(kavrel.waitForFinished(20000));

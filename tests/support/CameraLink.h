@@ -1,9 +1,10 @@
 #pragma once
 
 // The program binds the camera link of the final check on its fixed port on
-// every address. A program under test binds it on a loopback address of its
-// own instead (the environment variable below), so programs of parallel tests
-// and worktrees never share the port.
+// every address, and the cloud agent's links on their fixed ports on
+// 127.0.0.1. A program under test binds them on a loopback address of its
+// own instead (the environment variables below), so programs of parallel
+// tests and worktrees never share a port.
 
 #include <QByteArray>
 #include <QString>
@@ -12,6 +13,8 @@ namespace cameralink {
 
 constexpr int Port = 45680;
 constexpr const char* Variable = "KAVREL_CAMERA_LINK";
+// The host of the cloud agent's event and request links.
+constexpr const char* CloudHostVariable = "KAVREL_CLOUD_HOST";
 
 inline QString endpoint(const QString& host)
 {
@@ -22,6 +25,7 @@ inline QString endpoint(const QString& host)
 inline void bindAt(const QString& host)
 {
     qputenv(Variable, endpoint(host).toUtf8());
+    qputenv(CloudHostVariable, host.toUtf8());
 }
 
 } // namespace cameralink

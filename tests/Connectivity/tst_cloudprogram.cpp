@@ -1,0 +1,246 @@
+// The whole main program in this process, in simulation mode against the
+// fake board, with the cloud agent's REQ and SUB sockets on the program's
+// loopback links: PowerOn at the first request and temperatures five seconds
+// later, the door's HACCP records before its event, a message shown and
+// confirmed, the footer's connected state, and a minute of silence (on a
+// clock the test moves) that raises 40.99.1.0 until the next request.
+
+#include "CameraLink.h"
+#include "CommandRecorder.h"
+#include "FakeBoard.h"
+#include "LinkPeer.h"
+#include "TestWorkDir.h"
+
+#include "app/Q9Application.h"
+#include "app/Q9Model.h"
+#include "app/Q9Options.h"
+#include "brannovale.pb.h"
+#include "cookbook/CookbookImageManager.h"
+#include "Connectivity/ConnectivityManager.h"
+#include "core/BaseView.h"
+#include "core/platform/Platform.h"
+#include "core/SettingsFromFilesystem.h"
+#include "core/UtilitiesInitializer.h"
+#include "errors/ErrorHandler.h"
+#include "external.pb.h"
+
+#include <google/protobuf/text_format.h>
+#include <nanomsg/pubsub.h>
+
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A poll interrupted by a signal (the program's child processes end) is
+// tried again.
+QByteArray receive(nncc::socket& s, unsigned timeoutMs)
+{
+    try {
+        return linktest::receive(s, timeoutMs);
+    } catch (const std::exception&) {
+        return QByteArray();
+    }
+}
+
+} // namespace
+
+class TestCloudProgram : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void agentEndToEnd();
+
+private:
+    static QQuickItem* find(QQuickItem* under, const QString& name)
+    {
+        if (!under)
+            return nullptr;
+        const auto children = under->childItems();
+        for (QQuickItem* child : children) {
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem* found = find(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    QQuickItem* item(const QString& name) const { return find(m_view->rootObject(), name); }
+    QString ask(const QString& text);
+    // The next event that is not a temperature event (unless asked for),
+    // empty after the wait.
+    QString nextEvent(bool temperatures = false, int waitMs = 3000);
+
+    FakeBoard m_board;
+    std::unique_ptr<TestWorkDir> m_work;
+    std::unique_ptr<CommandRecorder> m_commands;
+    QTemporaryDir m_root;
+    std::unique_ptr<UtilitiesInitializer> m_utilities;
+    std::unique_ptr<SettingsFromFilesystem> m_settings;
+    std::unique_ptr<Q9Application> m_application;
+    BaseView* m_view = nullptr;
+    nncc::request_socket m_agent;
+    nncc::subscribe_socket m_events;
+};
+
+void TestCloudProgram::initTestCase()
+{
+    QVERIFY2(m_board.startAsProgramBoard(), qPrintable(m_board.errorString()));
+    // The camera and cloud links on the board's loopback address.
+    cameralink::bindAt(m_board.host());
+    m_work = std::make_unique<TestWorkDir>();
+    QVERIFY(m_root.isValid());
+    Platform::setRoot(m_root.path());
+    m_commands = std::make_unique<CommandRecorder>(QStringList{
+        QStringLiteral("/usr/bin/aplay"), QStringLiteral("/usr/bin/amixer"), QStringLiteral("/bin/mountpoint"),
+        QStringLiteral("/usr/bin/gst-launch-0.10"), QStringLiteral("/usr/bin/killall"), QStringLiteral("/bin/date"),
+        QStringLiteral("/sbin/hwclock"), QStringLiteral("/bin/systemctl"), QStringLiteral("/sbin/route")});
+    QVERIFY(m_commands->isValid());
+    Platform::setCommandDir(m_commands->path());
+
+    QVERIFY(QDir().mkpath(QStringLiteral("log")));
+    CookbookImageManager::get();
+    m_utilities = std::make_unique<UtilitiesInitializer>();
+    m_settings = std::make_unique<SettingsFromFilesystem>(QStringLiteral("settings"));
+    m_settings->get(QStringLiteral("system.demoModeIp")).setValue(m_board.host());
+    Q9Options options;
+    options.setSibSimulation(true);
+    m_application = std::make_unique<Q9Application>(m_settings.get(), options);
+    m_view = m_application->getView();
+    QVERIFY(m_view);
+    m_application->start();
+    QTRY_VERIFY_WITH_TIMEOUT(m_application->getQ9Model()->isBooted(), 15000);
+
+    const std::string host = m_board.host().toStdString();
+    linktest::limitWaits(m_agent);
+    linktest::limitWaits(m_events);
+    m_events.set_option(NN_SUB, NN_SUB_SUBSCRIBE, std::string());
+    m_events.connect("tcp://" + host + ":45678");
+    m_agent.connect("tcp://" + host + ":45679");
+    // The subscriber has joined before the first request.
+    QTest::qWait(1000);
+}
+
+void TestCloudProgram::cleanupTestCase()
+{
+    m_application.reset();
+    m_settings.reset();
+    m_commands.reset();
+    QVERIFY(m_board.stop());
+}
+
+QString TestCloudProgram::ask(const QString& text)
+{
+    cloud::Request request;
+    if (!google::protobuf::TextFormat::ParseFromString(text.toStdString(), &request))
+        return QStringLiteral("bad request");
+    linktest::send(m_agent, QByteArray::fromStdString(request.SerializeAsString()));
+    QByteArray answer;
+    (void)QTest::qWaitFor([&] { return !(answer = receive(m_agent, 20)).isEmpty(); }, 5000);
+    cloud::Response response;
+    if (answer.isEmpty() || !response.ParseFromArray(answer.constData(), answer.size()))
+        return QStringLiteral("no answer");
+    return QString::fromStdString(response.ShortDebugString());
+}
+
+QString TestCloudProgram::nextEvent(bool temperatures, int waitMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < waitMs) {
+        QByteArray bytes;
+        (void)QTest::qWaitFor([&] { return !(bytes = receive(m_events, 10)).isEmpty(); },
+                              int(waitMs - clock.elapsed()));
+        if (bytes.isEmpty())
+            break;
+        cloud::TavelGripMessage message;
+        if (!message.ParseFromArray(bytes.constData(), bytes.size()))
+            return QStringLiteral("bad event");
+        if (message.has_temperatureevent() && !temperatures)
+            continue;
+        if (message.has_haccplogevent())
+            return QStringLiteral("haccp ") + QString::fromStdString(message.haccplogevent().event());
+        return QString::fromStdString(message.ShortDebugString());
+    }
+    return QString();
+}
+
+void TestCloudProgram::agentEndToEnd()
+{
+    ErrorHandler* errors = m_application->getQ9Model()->findChild<ErrorHandler*>();
+    ConnectivityManager* connectivity = m_application->getQ9Model()->findChild<ConnectivityManager*>();
+    QVERIFY(errors);
+    QVERIFY(connectivity);
+    qint64 offset = 0;
+    connectivity->setClock([&offset] { return QDateTime::currentDateTime().addSecs(offset); });
+
+    // Nothing before the agent's first request.
+    QCOMPARE(nextEvent(true, 500), QString());
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
+    QCOMPARE(ask(QStringLiteral("simpleRequest: Ping")), QStringLiteral("ok: true"));
+    QCOMPARE(nextEvent(), QStringLiteral("ovenEvent { event: PowerOn }"));
+    const QString temperature = nextEvent(true, 8000);
+    QVERIFY2(temperature.startsWith(QLatin1String("temperatureEvent { chamber: ")), qPrintable(temperature));
+    QVERIFY2(sinceFirst.elapsed() >= 4500, qPrintable(QString::number(sinceFirst.elapsed())));
+
+    // The door opens at the board: the HACCP records, then the event.
+    QVERIFY(m_board.command(QStringLiteral("set 166 0")));
+    QCOMPARE(nextEvent(), QStringLiteral("haccp ovenEvent"));
+    QCOMPARE(nextEvent(), QStringLiteral("haccp cookingTemp"));
+    QCOMPARE(nextEvent(), QStringLiteral("ovenEvent { event: DoorOpened }"));
+    QVERIFY(m_board.command(QStringLiteral("set 166 2")));
+    QCOMPARE(nextEvent(), QStringLiteral("haccp ovenEvent"));
+    QCOMPARE(nextEvent(), QStringLiteral("haccp cookingTemp"));
+    QCOMPARE(nextEvent(), QStringLiteral("ovenEvent { event: DoorClosed }"));
+
+    // A message for the operator, shown as it came; confirming it is told.
+    QCOMPARE(ask(QStringLiteral("displayMessage { message: \"Descale <b>now</b>\" }")), QStringLiteral("ok: true"));
+    QQuickItem* dialog = item(QStringLiteral("messageDialog"));
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QCOMPARE(dialog->property("text").toString(), QStringLiteral("Descale <b>now</b>"));
+    QMetaObject::invokeMethod(dialog, "accept");
+    QCOMPARE(nextEvent(), QStringLiteral("userEvent { action: MessageConfirmed }"));
+
+    // The agent reports its cloud connection: the footer shows it.
+    QQuickItem* icon = item(QStringLiteral("connectedIcon"));
+    QVERIFY(icon);
+    QVERIFY(!icon->isVisible());
+    QCOMPARE(ask(QStringLiteral("connectionInfo { isConnected: true } senderId: \"gtrm\"")), QStringLiteral("ok: true"));
+    QTRY_VERIFY(icon->isVisible());
+
+    // A minute of silence: 40.99.1.0, shown, automated cooking limited; the
+    // footer keeps what the agent last reported.
+    QVERIFY(errors->getLimits().isAutomatedCookingAvailable());
+    offset = 61;
+    const Error silent(40, 99, 1, 0);
+    QTRY_VERIFY(errors->getErrorList().contains(silent));
+    QVERIFY(!errors->getLimits().isAutomatedCookingAvailable());
+    QQuickItem* errorButton = item(QStringLiteral("errorButton"));
+    QVERIFY(errorButton);
+    QTRY_VERIFY(errorButton->isVisible());
+    QVERIFY(icon->isVisible());
+    // Nothing is published meanwhile.
+    QVERIFY(m_board.command(QStringLiteral("set 166 0")));
+    QCOMPARE(nextEvent(true, 1500), QString());
+
+    // The next request clears it, without a second PowerOn.
+    QCOMPARE(ask(QStringLiteral("simpleRequest: GetOperationMode")),
+             QStringLiteral("mode { mode: Unknown cookingType: NoCooking }"));
+    QTRY_VERIFY(!errors->getErrorList().contains(silent));
+    QVERIFY(errors->getLimits().isAutomatedCookingAvailable());
+    QVERIFY(m_board.command(QStringLiteral("set 166 2")));
+    const QString next = nextEvent();
+    QVERIFY2(next == QLatin1String("haccp ovenEvent") || next.startsWith(QLatin1String("errorEvent")), qPrintable(next));
+    for (QString event = next; !event.isEmpty(); event = nextEvent(false, 1000))
+        QVERIFY2(event != QLatin1String("ovenEvent { event: PowerOn }"), qPrintable(event));
+}
+
+QTEST_MAIN(TestCloudProgram)
+#include "tst_cloudprogram.moc"

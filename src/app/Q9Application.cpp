@@ -20,6 +20,7 @@
 #include "cooking/IndividualCookingManagerImplementation.h"
 #include "cooking/ParallelCookingManagerImplementation.h"
 #include "cooking/SimpleTrayManagerImplementation.h"
+#include "cooking/SprindoAutomatedViewController.h"
 #include "cooking/SprindoManager.h"
 #include "cooking/SprindoViewController.h"
 #include "cooking/StepListViewController.h"
@@ -253,7 +254,9 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     view->addViewController(QStringLiteral("serviceViewController"),
                             new ServiceViewController(serviceManager, notificationViewController));
     view->addViewController(QStringLiteral("dbgPanel"), new DebugPanelViewController(*oven));
-    // automated quick-start controller
+    auto* automatedCookingViewController =
+        new SprindoAutomatedViewController(parallelCookingManager, sprindoManager, oven, notificationManager);
+    view->addViewController(QStringLiteral("automatedCookingViewController"), automatedCookingViewController);
     view->addViewController(QStringLiteral("sprindoViewController"),
                             new SprindoViewController(parallelCookingManager, sprindoManager, oven,
                                                       notificationManager));
@@ -296,6 +299,8 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     // Cross-subsystem connections: the cloud module's messages and errors,
     // the recently used cooking mode and the black-out message join here
     // once their managers exist.
+    // warm start: automatedCookingViewController's screenEntered() records
+    // the recently used mode 2 (automated quick start).
     connect(errorHandler, &ErrorHandler::assertInfoReceived, notificationManager,
             [notificationManager](const QString& name, int line) {
                 notificationManager->showMessage(QStringLiteral("SIB assert: %1:%2").arg(name).arg(line), 30);

@@ -459,6 +459,9 @@ const QVector<PageRow>& pageRows()
         {QStringLiteral("quick-start"), {screen(S::Sprindo)}},
         {QStringLiteral("quick-start-sleep"),
          {screen(S::Sprindo), call("sprindoViewController", "autoPreheatCanceled")}},
+        {QStringLiteral("quick-start-automated"), {screen(S::SprindoAutomated)}},
+        {QStringLiteral("quick-start-automated-sleep"),
+         {screen(S::SprindoAutomated), call("automatedCookingViewController", "autoPreheatCanceled")}},
 
         {QStringLiteral("settings"), {screen(S::Settings)}},
         {QStringLiteral("settings-cleaning"), {screen(S::Settings), tap("entry_cleaning")}},

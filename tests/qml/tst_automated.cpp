@@ -403,6 +403,15 @@ void TestAutomated::dialogs()
     QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Sprindo));
     QTRY_VERIFY(item(QStringLiteral("sprindoPage")));
     QTRY_COMPARE(trayStates(), QStringLiteral("empty empty empty empty empty empty"));
+
+    // The main screen offers automated quick start on this oven.
+    QVERIFY(QMetaObject::invokeMethod(controller("passwordViewController"), "setScreen",
+                                      Q_ARG(int, int(Q9ScreenSwitcher::Main))));
+    QTRY_VERIFY(item(QStringLiteral("automatedButton")));
+    look(QStringLiteral("main"));
+    QVERIFY(tap(QStringLiteral("automatedButton")));
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::SprindoAutomated));
+    QTRY_VERIFY(item(QStringLiteral("sprindoAutomatedPage")));
 }
 
 QTEST_MAIN(TestAutomated)

@@ -47,6 +47,7 @@ Item {
         table[ScreenSwitcher.Retherm] = "cooking/CookingPage.qml"
         table[ScreenSwitcher.Cookbook] = "cookbook/CookbookPage.qml"
         table[ScreenSwitcher.Sprindo] = "sprindo/SprindoPage.qml"
+        table[ScreenSwitcher.SprindoAutomated] = "sprindo/SprindoAutomatedPage.qml"
         table[ScreenSwitcher.Cleaning] = "cleaning/CleaningPage.qml"
         table[ScreenSwitcher.SprindoCleaning] = "cleaning/CleaningPage.qml"
         table[ScreenSwitcher.BrevanteCleaning] = "cleaning/CleaningPage.qml"

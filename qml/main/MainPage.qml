@@ -19,6 +19,10 @@ Rectangle {
                                             && cleaningViewController.isForcedRinsingAvailable
     readonly property var cooking: typeof cookingViewController !== "undefined" ? cookingViewController : null
     readonly property bool quickStartOffered: typeof sprindoViewController !== "undefined" && !!sprindoViewController
+    // Automated quick start only on ovens where it is available.
+    readonly property bool automatedOffered: typeof automatedCookingViewController !== "undefined"
+                                             && !!automatedCookingViewController
+                                             && automatedCookingViewController.isAutomatedCookingAvailable
 
     function show(screen) {
         if (typeof passwordViewController !== "undefined" && passwordViewController)
@@ -52,7 +56,8 @@ Rectangle {
         readonly property real free: height - footer.height - (wide ? 1 : 2) * Theme.spacing
 
         // Cooking and quick start share the first place: side by side
-        // upright, one above the other on a wide panel.
+        // upright, one above the other on a wide panel. Automated quick
+        // start, where offered, shares the quick-start half.
         Item {
             id: cooking
             anchors.top: parent.top
@@ -66,7 +71,9 @@ Rectangle {
                 anchors.top: parent.top
                 anchors.left: parent.left
                 width: !page.quickStartOffered || body.wide ? parent.width : (parent.width - Theme.spacing) / 2
-                height: page.quickStartOffered && body.wide ? (parent.height - Theme.spacing) / 2 : parent.height
+                height: !page.quickStartOffered || !body.wide ? parent.height
+                        : page.automatedOffered ? (parent.height - 2 * Theme.spacing) / 3
+                        : (parent.height - Theme.spacing) / 2
                 // Two to the wide panel's column: the icon beside the label.
                 tile: !page.quickStartOffered || !body.wide
                 highlighted: true
@@ -81,6 +88,7 @@ Rectangle {
             }
 
             PanelButton {
+                id: quickStartButton
                 objectName: "quickStartButton"
                 visible: page.quickStartOffered
                 anchors.top: body.wide ? cookingButton.bottom : parent.top
@@ -88,12 +96,28 @@ Rectangle {
                 anchors.left: body.wide ? parent.left : cookingButton.right
                 anchors.leftMargin: body.wide ? 0 : Theme.spacing
                 anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                tile: !body.wide
+                height: !page.automatedOffered ? parent.height - y
+                        : body.wide ? cookingButton.height : (parent.height - Theme.spacing) / 2
+                tile: !body.wide && !page.automatedOffered
                 highlighted: true
                 icon: "quickstart"
                 text: qsTr("Quick start") + Tr.emptyStr()
                 onClicked: page.show(ScreenSwitcher.Sprindo)
+            }
+
+            PanelButton {
+                objectName: "automatedButton"
+                visible: page.quickStartOffered && page.automatedOffered
+                anchors.top: quickStartButton.bottom
+                anchors.topMargin: Theme.spacing
+                anchors.left: quickStartButton.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                highlighted: true
+                wraps: true
+                icon: "quickstart"
+                text: qsTr("Automated") + Tr.emptyStr()
+                onClicked: page.show(ScreenSwitcher.SprindoAutomated)
             }
         }
 

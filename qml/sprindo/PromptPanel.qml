@@ -3,11 +3,13 @@ import ".."
 import "../components"
 import "../cooking"
 
-// What the oven asks or does while no list is shown: a title, a line of
-// explanation, an optional progress bar and up to two buttons.
+// What the oven asks or does while no list is shown: an optional picture, a
+// title, a line of explanation, an optional progress bar and up to two
+// buttons.
 Item {
     id: panel
 
+    property string image            // empty or not loadable: no picture
     property string title
     property string text
     property bool showProgress: false
@@ -23,6 +25,17 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         spacing: Theme.spacingLarge
+
+        Image {
+            objectName: "promptImage"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: visible ? Math.min(parent.width, panel.height / 3) : 0
+            height: width
+            visible: panel.image !== "" && status === Image.Ready
+            source: panel.image
+            fillMode: Image.PreserveAspectFit
+            asynchronous: true
+        }
 
         Text {
             textFormat: Text.PlainText

@@ -5,17 +5,22 @@ import "../cooking"
 
 // The oven's shelves, top one first: what is on each, its state, the time
 // left or the core temperature it cooks to, and its progress. A touch on a
-// shelf puts the chosen recipe on it or takes it off. Every shelf has the
-// same height, so loading one moves none of the others; a wide panel shows
-// them in two columns, so all of them fit beside the buttons.
+// shelf puts the chosen recipe on it or takes it off; with actions shown,
+// each shelf has a button to change its recipe and one to stop it instead.
+// Every shelf has the same height, so loading one moves none of the others;
+// a wide panel shows them in two columns, so all of them fit beside the
+// buttons.
 GridView {
     id: list
 
     property var texts
     property bool touchable: true
     property int columns: 1
+    property bool showActions: false
 
     signal shelfClicked(int index)
+    signal changeClicked(int index)
+    signal stopClicked(int index)
 
     function stateText(name) {
         switch (name) {
@@ -32,8 +37,11 @@ GridView {
 
     readonly property int padding: Theme.spacingSmall / 2
     readonly property int lineGap: Theme.spacingSmall / 2
-    readonly property int rowHeight: Math.max(Theme.touchTarget,
-                                              Math.ceil(bodyLine.height + lineGap + smallLine.height + 2 * padding))
+    // Beside the shelf's buttons a long name takes a second line.
+    readonly property int nameLines: showActions ? 2 : 1
+    readonly property int rowHeight: Math.max(showActions ? Theme.touchTarget + Theme.spacingSmall : Theme.touchTarget,
+                                              Math.ceil(nameLines * bodyLine.height + lineGap + smallLine.height
+                                                        + 2 * padding))
 
     FontMetrics {
         id: bodyLine
@@ -62,6 +70,11 @@ GridView {
 
             readonly property bool used: model.stateName !== "empty" && model.stateName !== "blocked"
             readonly property bool done: model.stateName === "finished"
+            readonly property string remainingText: !list.texts ? ""
+                                                    : model.isCtcBased ? list.texts.temperature(model.ctcSetTemp)
+                                                                       : list.texts.clock(model.remainingTime)
+            // Beside the buttons the time goes to the state line.
+            readonly property bool timeInState: list.showActions && row.used && !row.done
 
             width: parent.width - Theme.spacingSmall
             height: list.rowHeight
@@ -90,7 +103,7 @@ GridView {
                 id: content
                 anchors.left: number.right
                 anchors.leftMargin: Theme.spacingSmall
-                anchors.right: parent.right
+                anchors.right: actions.visible ? actions.left : parent.right
                 anchors.rightMargin: Theme.spacing
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: list.lineGap
@@ -111,6 +124,8 @@ GridView {
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontBody
                         font.bold: row.used
+                        wrapMode: list.showActions ? Text.Wrap : Text.NoWrap
+                        maximumLineCount: list.nameLines
                         elide: Text.ElideRight
                     }
 
@@ -119,10 +134,8 @@ GridView {
                         textFormat: Text.PlainText
                         objectName: "shelfRemaining"
                         anchors.right: parent.right
-                        visible: row.used && !row.done
-                        text: !list.texts ? ""
-                              : model.isCtcBased ? list.texts.temperature(model.ctcSetTemp)
-                                                 : list.texts.clock(model.remainingTime)
+                        visible: row.used && !row.done && !row.timeInState
+                        text: row.remainingText
                         color: Theme.text
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontBody
@@ -142,7 +155,8 @@ GridView {
                         objectName: "shelfState"
                         anchors.left: parent.left
                         width: bar.visible ? Math.min(implicitWidth, parent.width / 2) : parent.width
-                        text: list.stateText(model.stateName)
+                        text: row.timeInState ? list.stateText(model.stateName) + " · " + row.remainingText
+                                              : list.stateText(model.stateName)
                         color: row.done ? Theme.accent : Theme.textMuted
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontSmall
@@ -165,8 +179,32 @@ GridView {
             MouseArea {
                 id: touch
                 anchors.fill: parent
-                enabled: list.touchable
+                enabled: list.touchable && !list.showActions
                 onClicked: list.shelfClicked(index)
+            }
+
+            Row {
+                id: actions
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.spacingSmall
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Theme.spacingSmall
+                visible: list.showActions && model.stateName !== "blocked"
+
+                // Change the shelf's recipe.
+                IconButton {
+                    objectName: "shelfChange"
+                    glyph: "edit"
+                    onClicked: list.changeClicked(index)
+                }
+
+                // Stop the shelf.
+                IconButton {
+                    objectName: "shelfStop"
+                    visible: row.used
+                    glyph: "stop"
+                    onClicked: list.stopClicked(index)
+                }
             }
         }
     }

@@ -22,6 +22,7 @@
 #include "cooking/IndividualCookingManagerImplementation.h"
 #include "cooking/ParallelCookingManagerImplementation.h"
 #include "cooking/SimpleTrayManagerImplementation.h"
+#include "cooking/SprindoAutomatedViewController.h"
 #include "cooking/SprindoManager.h"
 #include "cooking/SprindoViewController.h"
 #include "cooking/StepListViewController.h"
@@ -288,7 +289,9 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     view->addViewController(QStringLiteral("serviceViewController"),
                             new ServiceViewController(serviceManager, notificationViewController));
     view->addViewController(QStringLiteral("dbgPanel"), new DebugPanelViewController(*oven));
-    // automated quick-start controller
+    auto* automatedCookingViewController =
+        new SprindoAutomatedViewController(parallelCookingManager, sprindoManager, oven, notificationManager);
+    view->addViewController(QStringLiteral("automatedCookingViewController"), automatedCookingViewController);
     view->addViewController(QStringLiteral("sprindoViewController"),
                             new SprindoViewController(parallelCookingManager, sprindoManager, oven,
                                                       notificationManager));
@@ -342,6 +345,8 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
             [errorHandler] { errorHandler->createError(40, 99, 1, 0); });
     connect(cloudModule, &ConnectivityQuantelixGtrm::connectionReactivated, errorHandler,
             [errorHandler] { errorHandler->clearError(40, 99, 1, 0); });
+    // warm start: automatedCookingViewController's screenEntered() records
+    // the recently used mode 2 (automated quick start).
     connect(errorHandler, &ErrorHandler::assertInfoReceived, notificationManager,
             [notificationManager](const QString& name, int line) {
                 notificationManager->showMessage(QStringLiteral("SIB assert: %1:%2").arg(name).arg(line), 30);

@@ -474,8 +474,11 @@ const QVector<PageRow>& pageRows()
          {screen(S::Sprindo), call("sprindoViewController", "showInsertSmokerBoxTriggered")}},
         {QStringLiteral("quick-start-smoker-out"),
          {screen(S::Sprindo), call("sprindoViewController", "showRemoveSmokerBoxTriggered")}},
-        {QStringLiteral("quick-start-automated"),
+        {QStringLiteral("quick-start-automated-offer"),
          {screen(S::Sprindo), call("sprindoViewController", "showErrorDialogTriggered")}},
+        {QStringLiteral("quick-start-automated"), {screen(S::SprindoAutomated)}},
+        {QStringLiteral("quick-start-automated-sleep"),
+         {screen(S::SprindoAutomated), call("automatedCookingViewController", "autoPreheatCanceled")}},
 
         {QStringLiteral("settings"), {screen(S::Settings)}},
         {QStringLiteral("settings-cleaning"), {screen(S::Settings), tap("entry_cleaning")}},

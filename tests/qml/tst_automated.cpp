@@ -1,0 +1,418 @@
+// Automated quick start in the whole program: the main program in this
+// process in simulation mode against the fake board (the program's board on
+// a loopback address of its own, its clock moved only by the test), started
+// with "sprg.mode" 2 and automated cooking available in a 22 C oven. The
+// program boots into the automated page, preheats to the holding
+// temperature, holds it with its holding step and announces that it is
+// ready; recipes and shelves are chosen through the quick-start manager, as
+// the cloud module does, and closing the door starts them; a removal request
+// for a running shelf asks first and holds further selections. Every phase
+// is checked for cut-off texts in both orientations; with
+// KAVREL_AUTOMATED_SCREENSHOTS set to a folder, pictures of them are saved
+// there as "<phase>-portrait.png" and "<phase>-landscape.png".
+
+#include "CameraLink.h"
+#include "CommandRecorder.h"
+#include "FakeBoard.h"
+#include "LayoutCheck.h"
+#include "QmlTestSupport.h"
+#include "SampleCookbook.h"
+#include "TestWorkDir.h"
+
+#include "app/Q9Application.h"
+#include "app/Q9Model.h"
+#include "app/Q9Options.h"
+#include "cookbook/Cookbook.h"
+#include "cookbook/CookbookImageManager.h"
+#include "cookbook/ProductGroup.h"
+#include "cookbook/Recipe.h"
+#include "cookbook/SQLiteCookbookImportExport.h"
+#include "cooking/CookingEnums.h"
+#include "cooking/SprindoManager.h"
+#include "core/BaseView.h"
+#include "core/platform/Platform.h"
+#include "core/Q9ScreenSwitcher.h"
+#include "core/SettingsFromFilesystem.h"
+#include "core/UtilitiesInitializer.h"
+
+#include <QDir>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Registers of the fake board.
+constexpr int CookingStep = 18;
+constexpr int Chamber = 159; // 1/100 K
+constexpr int KelvinOffset = 27315;
+constexpr int DoorInputs = 166;
+constexpr int DoorClosed = 0x0002;
+// The record's fan word counts 20 a level.
+constexpr int FanWordPerLevel = 20;
+
+// Two recipes at the holding temperature, long enough to keep cooking
+// while the test looks.
+const QString loaf = QStringLiteral("Farmhouse loaf");
+const QString buns = QStringLiteral("Sesame buns");
+
+// The board's cooking record as "process/stop/set-point/time/fan level".
+QString describe(const QVector<quint16>& record)
+{
+    return QStringLiteral("%1/%2/%3/%4/%5").arg(record.value(0)).arg(record.value(1)).arg(record.value(2))
+        .arg((unsigned(record.value(5)) << 16) | record.value(6)).arg(record.value(8) / FanWordPerLevel);
+}
+
+bool writeCookbook(const QString& path)
+{
+    Cookbook book;
+    SampleCookbook::fill(book);
+    ProductGroup* bakery = book.getProductGroupByName(QStringLiteral("Bakery"));
+    if (!bakery)
+        return false;
+    for (const QString& name : { loaf, buns }) {
+        auto* recipe = new Recipe(Recipe::createSingleStep(CookingEnums::Convection, 19000, 1800, 100, 0));
+        recipe->setName(name);
+        if (!book.addRecipe(recipe) || !bakery->addRecipe(recipe))
+            return false;
+    }
+    SQLiteCookbookImportExport file;
+    return file.exportCookbook(path, &book);
+}
+
+} // namespace
+
+class TestAutomated : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void bootsPreheatsAndHolds();
+    void recognisedShelvesCookWhenTheDoorCloses();
+    void removalAsksAndHoldsSelections();
+    void dialogs();
+
+private:
+    QQuickItem* appWindow() const { return QmlTestSupport::findItem(m_view->rootObject(), QStringLiteral("appWindow")); }
+    QQuickItem* item(const QString& name) const { return QmlTestSupport::findVisibleItem(appWindow(), name); }
+    QObject* controller(const char* name) const
+    {
+        return qvariant_cast<QObject*>(m_view->rootContext()->contextProperty(QLatin1String(name)));
+    }
+    QObject* automated() const { return controller("automatedCookingViewController"); }
+    QString uiState() const { return automated()->property("uiState").toString(); }
+    int screen() const { return controller("screenSwitcher")->property("screen").toInt(); }
+    QAbstractItemModel* trays() const
+    {
+        return qobject_cast<QAbstractItemModel*>(qvariant_cast<QObject*>(automated()->property("trayModel")));
+    }
+    QString trayStates() const;
+    QString recipeId(const QString& name) const;
+
+    bool settle();
+    bool tap(const QString& name);
+    bool setDoor(bool open);
+    bool advance(int seconds) { return m_board.command(QStringLiteral("advance %1").arg(seconds)); }
+    QStringList records();
+    void look(const QString& phase);
+    bool setOrientation(int width, int height);
+
+    FakeBoard m_board;
+    std::unique_ptr<TestWorkDir> m_work;
+    QTemporaryDir m_root;
+    std::unique_ptr<CommandRecorder> m_commands;
+    std::unique_ptr<UtilitiesInitializer> m_utilities;
+    std::unique_ptr<SettingsFromFilesystem> m_settings;
+    std::unique_ptr<Q9Application> m_application;
+    BaseView* m_view = nullptr;
+    SprindoManager* m_sprindo = nullptr;
+};
+
+void TestAutomated::initTestCase()
+{
+    QmlTestSupport::prepare();
+    QVERIFY2(m_board.startAsProgramBoard({QStringLiteral("--manual-clock")}), qPrintable(m_board.errorString()));
+    QVERIFY(m_board.setRegister(Chamber, quint16(KelvinOffset + 2200)));
+    cameralink::bindAt(m_board.host());
+
+    m_work = std::make_unique<TestWorkDir>();
+    QVERIFY(m_root.isValid());
+    Platform::setRoot(m_root.path());
+    m_commands = std::make_unique<CommandRecorder>(QStringList{
+        QStringLiteral("/usr/bin/aplay"), QStringLiteral("/usr/bin/amixer"), QStringLiteral("/bin/mountpoint"),
+        QStringLiteral("/usr/bin/gst-launch-0.10"), QStringLiteral("/usr/bin/killall"), QStringLiteral("/bin/date"),
+        QStringLiteral("/sbin/hwclock")});
+    QVERIFY(m_commands->isValid());
+    Platform::setCommandDir(m_commands->path());
+
+    QVERIFY(m_work->write(QStringLiteral("settings/system"), "demoModeIp=" + m_board.host().toUtf8() + "\n"));
+    QVERIFY(m_work->write(QStringLiteral("settings/sprg"), "mode=2\nautomatedCookingAvailable=true\nprogressMode=1\n"));
+    // The door stays open for the pictures longer than the close prompt waits.
+    QVERIFY(m_work->write(QStringLiteral("settings/automatedcooking"), "loadingDoorOpenTime=600\n"));
+    QVERIFY(QDir().mkpath(QStringLiteral("cookbooks")));
+    CookbookImageManager::get().clear();
+    QVERIFY(writeCookbook(QStringLiteral("cookbooks/cookbook.db")));
+    CookbookImageManager::get().clear();
+    for (const char* sound : {"finishAlarm.wav", "doorAlarm.wav"})
+        QVERIFY(m_work->write(QStringLiteral("sounds/") + QLatin1String(sound), QByteArray()));
+    QVERIFY(QDir().mkpath(QStringLiteral("log")));
+
+    CookbookImageManager::get();
+    m_utilities = std::make_unique<UtilitiesInitializer>();
+    m_settings = std::make_unique<SettingsFromFilesystem>(QStringLiteral("settings"));
+    // As "Kavrel -s".
+    Q9Options options;
+    options.setSibSimulation(true);
+    m_application = std::make_unique<Q9Application>(m_settings.get(), options);
+    m_view = m_application->getView();
+    QVERIFY(m_view);
+    for (BaseManager* manager : m_application->getQ9Model()->getManagerList()) {
+        if (auto* sprindo = qobject_cast<SprindoManager*>(manager))
+            m_sprindo = sprindo;
+    }
+    QVERIFY(m_sprindo);
+    m_application->start();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    QTRY_VERIFY_WITH_TIMEOUT(m_application->getQ9Model()->isBooted(), 15000);
+}
+
+void TestAutomated::cleanupTestCase()
+{
+    m_application.reset();
+    m_settings.reset();
+    m_commands.reset();
+    Platform::reset();
+    QVERIFY(m_board.stop());
+    QMLTEST_VERIFY_NO_WARNINGS();
+}
+
+QString TestAutomated::trayStates() const
+{
+    QAbstractItemModel* model = trays();
+    const int role = model->roleNames().key("stateName");
+    QStringList states;
+    for (int row = 0; row < model->rowCount(); ++row)
+        states << model->index(row, 0).data(role).toString();
+    return states.join(QLatin1Char(' '));
+}
+
+QString TestAutomated::recipeId(const QString& name) const
+{
+    const QList<Recipe*> recipes = m_sprindo->getAvailableRecipes();
+    for (const Recipe* recipe : recipes) {
+        if (recipe->getName() == name)
+            return recipe->getID();
+    }
+    return QString();
+}
+
+bool TestAutomated::settle()
+{
+    return QTest::qWaitFor([this] {
+        const auto items = QmlTestSupport::allItems(appWindow());
+        for (QQuickItem* each : items) {
+            const QVariant opened = each->property("opened");
+            if (opened.isValid() && (opened.toBool() ? each->opacity() < 1 : each->isVisible()))
+                return false;
+        }
+        return true;
+    }, 3000);
+}
+
+bool TestAutomated::tap(const QString& name)
+{
+    if (!settle())
+        return false;
+    QQuickItem* target = nullptr;
+    if (!QTest::qWaitFor([&] { return (target = item(name)) && target->isEnabled() && target->opacity() > 0.99; }, 3000))
+        return false;
+    QmlTestSupport::scrollIntoView(target);
+    QmlTestSupport::tap(m_view, target);
+    return true;
+}
+
+bool TestAutomated::setDoor(bool open)
+{
+    QObject* oven = controller("ovenViewController");
+    return m_board.setRegister(DoorInputs, open ? 0 : DoorClosed)
+        && QTest::qWaitFor([&] { return oven->property("isDoorOpen").toBool() == open; }, 5000);
+}
+
+QStringList TestAutomated::records()
+{
+    QStringList result;
+    for (const FakeBoard::Write& write : m_board.writes()) {
+        if (write.address == CookingStep && write.values.size() == 21)
+            result << describe(write.values);
+    }
+    return result;
+}
+
+bool TestAutomated::setOrientation(int width, int height)
+{
+    QQmlContext* context = m_view->rootContext();
+    context->setContextProperty(QStringLiteral("systemWidth"), width);
+    context->setContextProperty(QStringLiteral("systemHeight"), height);
+    if (!QTest::qWaitFor([&] { return m_view->size() == QSize(width, height); }, 3000))
+        return false;
+    QSignalSpy swapped(m_view, &QQuickWindow::frameSwapped);
+    m_view->update();
+    return swapped.wait(3000) && settle();
+}
+
+void TestAutomated::look(const QString& phase)
+{
+    const QString folder = qEnvironmentVariable("KAVREL_AUTOMATED_SCREENSHOTS");
+    const struct { const char* name; int width; int height; } orientations[] = {
+        {"portrait", 480, 800}, {"landscape", 800, 480}};
+    for (const auto& orientation : orientations) {
+        QVERIFY(setOrientation(orientation.width, orientation.height));
+        const QImage frame = QmlTestSupport::renderFrame(m_view);
+        QVERIFY(!frame.isNull());
+        if (!folder.isEmpty()) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(frame.save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(phase, QLatin1String(orientation.name)))));
+        }
+        const QStringList problems = LayoutCheck::problems(appWindow());
+        QVERIFY2(problems.isEmpty(), qPrintable(phase + QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
+    }
+    QVERIFY(setOrientation(480, 800));
+}
+
+void TestAutomated::bootsPreheatsAndHolds()
+{
+    QCOMPARE(screen(), int(Q9ScreenSwitcher::SprindoAutomated));
+    QTRY_VERIFY(item(QStringLiteral("sprindoAutomatedPage")));
+    QTRY_COMPARE(uiState(), QStringLiteral("autoPreheat"));
+    QVERIFY(m_board.clearWrites());
+    // Convection to 190 C, held for 5 s, 2 s after the preheat page.
+    QTRY_VERIFY2_WITH_TIMEOUT(records().value(0).startsWith(QLatin1String("3/6/19000/5/")),
+                              qPrintable(records().join(QLatin1Char(' '))), 4000);
+    look(QStringLiteral("preheat"));
+
+    // 22 C to 190 C at 2 K a second, then the hold: ready, with one
+    // convection step at the holding temperature for the idle time, fan 1.
+    QSignalSpy ready(m_sprindo, &SprindoManager::readyForCooking);
+    QVERIFY(m_board.clearWrites());
+    QVERIFY(advance(100));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("readyMode"), 5000);
+    QTRY_COMPARE(ready.size(), 1);
+    QTRY_VERIFY2(records().contains(QStringLiteral("3/0/19000/900/1")), qPrintable(records().join(QLatin1Char(' '))));
+    look(QStringLiteral("ready"));
+}
+
+void TestAutomated::recognisedShelvesCookWhenTheDoorCloses()
+{
+    QVERIFY(setDoor(true));
+    QTRY_COMPARE(uiState(), QStringLiteral("loadingMode"));
+    look(QStringLiteral("loading"));
+
+    // What the cloud module does once it recognised two products.
+    m_sprindo->updateAvailableRecipes();
+    const QString loafId = recipeId(loaf);
+    const QString bunsId = recipeId(buns);
+    QVERIFY(!loafId.isEmpty() && !bunsId.isEmpty());
+    m_sprindo->selectRecipe(loafId);
+    m_sprindo->selectTray(0);
+    m_sprindo->selectRecipe(bunsId);
+    m_sprindo->selectTray(2);
+    QTRY_COMPARE(uiState(), QStringLiteral("automatedTrays"));
+    QCOMPARE(trayStates(), QStringLiteral("loading empty loading empty empty empty"));
+    look(QStringLiteral("shelves"));
+
+    // Staff open the recipes of shelf 3 to correct it, then leave it as it
+    // was; the stop question names the shelf.
+    QTRY_VERIFY(item(QStringLiteral("shelf2")));
+    QQuickItem* change = QmlTestSupport::findVisibleItem(item(QStringLiteral("shelf2")), QStringLiteral("shelfChange"));
+    QVERIFY(change);
+    QmlTestSupport::tap(m_view, change);
+    QTRY_COMPARE(uiState(), QStringLiteral("recipes"));
+    QTRY_VERIFY(item(QStringLiteral("recipeGrid")));
+    QCOMPARE(trayStates(), QStringLiteral("loading empty empty empty empty empty"));
+    look(QStringLiteral("recipes"));
+    QVERIFY(tap(QStringLiteral("backButton")));
+    QTRY_COMPARE(uiState(), QStringLiteral("automatedTrays"));
+    QCOMPARE(trayStates(), QStringLiteral("loading empty loading empty empty empty"));
+
+    QQuickItem* stop = QmlTestSupport::findVisibleItem(item(QStringLiteral("shelf2")), QStringLiteral("shelfStop"));
+    QVERIFY(stop);
+    QmlTestSupport::tap(m_view, stop);
+    QTRY_VERIFY(item(QStringLiteral("stopShelfDialog")));
+    QCOMPARE(QmlTestSupport::findVisibleItem(item(QStringLiteral("stopShelfDialog")), QStringLiteral("dialogTitle"))
+                 ->property("text").toString(),
+             QStringLiteral("Really Stop Tray 3?"));
+    look(QStringLiteral("stopShelf"));
+    QVERIFY(tap(QStringLiteral("rejectButton")));
+
+    QVERIFY(m_board.clearWrites());
+    QVERIFY(setDoor(false));
+    QTRY_COMPARE(uiState(), QStringLiteral("cooking"));
+    QTRY_COMPARE(trayStates(), QStringLiteral("running empty running empty empty empty"));
+    QTRY_VERIFY2(records().filter(QRegularExpression(QStringLiteral("^3/0/19000/\\d+/\\d+$"))).size() > 0,
+                 qPrintable(records().join(QLatin1Char(' '))));
+    QTRY_VERIFY(automated()->property("isCooking").toBool());
+    QCOMPARE(automated()->property("leadProductName").toString(), loaf);
+    look(QStringLiteral("cooking"));
+}
+
+void TestAutomated::removalAsksAndHoldsSelections()
+{
+    QVERIFY(setDoor(true));
+    QTRY_COMPARE(uiState(), QStringLiteral("loadingMode"));
+    m_sprindo->requestCancelWhileCooking(0);
+    QTRY_COMPARE(uiState(), QStringLiteral("reallyRemove"));
+    QTRY_VERIFY(item(QStringLiteral("reallyRemoveDialog")));
+    QCOMPARE(QmlTestSupport::findVisibleItem(item(QStringLiteral("reallyRemoveDialog")), QStringLiteral("dialogTitle"))
+                 ->property("text").toString(),
+             QStringLiteral("Really Remove Running Recipe?"));
+    look(QStringLiteral("reallyRemove"));
+
+    // Further selections are ignored until the confirmation.
+    m_sprindo->selectRecipe(recipeId(loaf));
+    m_sprindo->selectTray(5);
+    QCOMPARE(trayStates(), QStringLiteral("paused empty paused empty empty empty"));
+
+    QVERIFY(tap(QStringLiteral("acceptButton")));
+    QTRY_COMPARE(trayStates(), QStringLiteral("empty empty paused empty empty empty"));
+    // Selections count again.
+    m_sprindo->selectRecipe(recipeId(loaf));
+    m_sprindo->selectTray(5);
+    QTRY_COMPARE(trayStates(), QStringLiteral("empty empty paused empty empty loading"));
+    QVERIFY(setDoor(false));
+    QTRY_COMPARE(uiState(), QStringLiteral("cooking"));
+    QTRY_COMPARE(trayStates(), QStringLiteral("empty empty running empty empty running"));
+}
+
+void TestAutomated::dialogs()
+{
+    // The pages the machine shows when a recipe does not fit, when the oven
+    // rests and when automated cooking is no longer allowed.
+    for (const char* shown : {"showRecipeNotAllowedTriggered", "showSleepModeTriggered", "showErrorDialogTriggered"}) {
+        QVERIFY(QMetaObject::invokeMethod(automated(), shown));
+        QTRY_VERIFY(settle());
+        look(QString::fromLatin1(shown).mid(4).section(QStringLiteral("Triggered"), 0, 0));
+    }
+
+    // The error dialog's confirmation leads to quick start; leaving the page
+    // ends the automated cooking.
+    QVERIFY(tap(QStringLiteral("acceptButton")));
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Sprindo));
+    QTRY_VERIFY(item(QStringLiteral("sprindoPage")));
+    QTRY_COMPARE(trayStates(), QStringLiteral("empty empty empty empty empty empty"));
+
+    // The main screen offers automated quick start on this oven.
+    QVERIFY(QMetaObject::invokeMethod(controller("passwordViewController"), "setScreen",
+                                      Q_ARG(int, int(Q9ScreenSwitcher::Main))));
+    QTRY_VERIFY(item(QStringLiteral("automatedButton")));
+    look(QStringLiteral("main"));
+    QVERIFY(tap(QStringLiteral("automatedButton")));
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::SprindoAutomated));
+    QTRY_VERIFY(item(QStringLiteral("sprindoAutomatedPage")));
+}
+
+QTEST_MAIN(TestAutomated)
+#include "tst_automated.moc"

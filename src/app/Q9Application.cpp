@@ -24,6 +24,7 @@
 #include "cooking/SprindoViewController.h"
 #include "cooking/StepListViewController.h"
 #include "cooking/TrayViewController.h"
+#include "cooking/WarmstartCooking.h"
 #include "core/MoviesViewController.h"
 #include "core/nncc/nnexcept.h"
 #include "core/nncc/socket_types.h"
@@ -69,6 +70,7 @@
 #include "sib/SIBCommunication.h"
 #include "sib/SIBCommunicationImplementation.h"
 
+#include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QUrl>
@@ -92,6 +94,8 @@ std::string cameraLinkAddress()
 }
 
 const char* const kSoftwareVersion = "0.3.6";
+const char* const kBlackOutMessage =
+    QT_TRANSLATE_NOOP("BaseApplication", "Blackout Duration Exceeded\nPlease Remove Food!\nCooking Interrupted for %1 Minutes");
 const char* const kHardwareVersion = "2.0";
 
 } // namespace
@@ -141,7 +145,8 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     connect(notificationManager, &NotificationManager::signalTowerBuzzerRequested, oven, &Oven::setSignalTowerBuzzer);
     new CookbookSaveReporter(*cookbookManager, *notificationManager, this);
     auto* sprindoManager = new SprindoManager(parallelCookingManager, errorHandler, nullptr);
-    // warm start
+    auto* warmstart = new WarmstartCooking(individualCookingManager, trayManager, parallelCookingManager,
+                                           sprindoManager, oven);
     auto* userManager = new UserManager(screenSwitcher, nullptr);
 
     Q9Model::Parts parts;
@@ -162,6 +167,7 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     parts.notificationManager = notificationManager;
     parts.translator = translator;
     parts.serviceManager = serviceManager;
+    parts.warmstart = warmstart;
     parts.shutdownManager = shutdownManager;
     auto* model = new Q9Model(parts);
     setModel(model);
@@ -223,9 +229,9 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
                             new CookbookViewController(*cookbookManager, Platform::path(QStringLiteral("/media/usbstorage/sda1"))));
     view->addViewController(QStringLiteral("stepListViewController"),
                             new StepListViewController(individualCookingManager));
-    view->addViewController(QStringLiteral("cookingViewController"),
-                            new CookingViewController(oven, individualCookingManager, cookingManager,
-                                                      notificationManager));
+    auto* cookingViewController =
+        new CookingViewController(oven, individualCookingManager, cookingManager, notificationManager);
+    view->addViewController(QStringLiteral("cookingViewController"), cookingViewController);
     view->addViewController(QStringLiteral("trayViewController"), new TrayViewController(trayManager, cookingManager));
     auto* cleaningViewController = new CleaningViewController(cleaningManager);
     // A service cancel checks the level natively.
@@ -254,9 +260,9 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
                             new ServiceViewController(serviceManager, notificationViewController));
     view->addViewController(QStringLiteral("dbgPanel"), new DebugPanelViewController(*oven));
     // automated quick-start controller
-    view->addViewController(QStringLiteral("sprindoViewController"),
-                            new SprindoViewController(parallelCookingManager, sprindoManager, oven,
-                                                      notificationManager));
+    auto* sprindoViewController =
+        new SprindoViewController(parallelCookingManager, sprindoManager, oven, notificationManager);
+    view->addViewController(QStringLiteral("sprindoViewController"), sprindoViewController);
     // import/export
     // The user settings read the live network values when their screen is
     // entered.
@@ -287,15 +293,31 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     context->setContextProperty(QStringLiteral("sw_rev"), QString());
     engine->addImportPath(QStringLiteral("qrc:/"));
     engine->addImportPath(QStringLiteral("qrc:///"));
-    // The cooking warm start joins this once it exists.
-    context->setContextProperty(QStringLiteral("warmstartDetected"), cleaningManager->needsToContinueCleaning());
+    context->setContextProperty(QStringLiteral("warmstartDetected"),
+                                warmstart->isDetected() || cleaningManager->needsToContinueCleaning());
     context->setContextProperty(QStringLiteral("systemFont"), QStringLiteral("Noto Sans"));
 
     view->loadQml(QUrl(QStringLiteral("qrc:/Main.qml")));
 
-    // Cross-subsystem connections: the cloud module's messages and errors,
-    // the recently used cooking mode and the black-out message join here
-    // once their managers exist.
+    // Cross-subsystem connections: the cloud module's messages and errors
+    // join here once it exists.
+    // The cooking mode used last chooses the first screen at the next boot.
+    connect(cookingViewController, &BaseViewController::screenEntered, warmstart,
+            [warmstart] { warmstart->setRecentlyUsedMode(WarmstartCooking::Individual); });
+    connect(sprindoViewController, &BaseViewController::screenEntered, warmstart,
+            [warmstart] { warmstart->setRecentlyUsedMode(WarmstartCooking::Sprindo); });
+    connect(screenSwitcher, &BaseScreenSwitcher::screenChanged, warmstart, [warmstart](int screen) {
+        if (screen == Q9ScreenSwitcher::Main)
+            warmstart->setRecentlyUsedMode(WarmstartCooking::Individual);
+    });
+    // Power was gone too long: the waiting panel goes on and says why the
+    // food must come out.
+    connect(warmstart, &WarmstartCooking::blackOutDurationExceeded, this,
+            [individualCookingManager, errorHandlerViewController](int seconds) {
+                emit individualCookingManager->cookingWarmstarted();
+                emit errorHandlerViewController->showMessageRequested(
+                    QCoreApplication::translate("BaseApplication", kBlackOutMessage).arg(seconds / 60));
+            });
     connect(errorHandler, &ErrorHandler::assertInfoReceived, notificationManager,
             [notificationManager](const QString& name, int line) {
                 notificationManager->showMessage(QStringLiteral("SIB assert: %1:%2").arg(name).arg(line), 30);

@@ -51,6 +51,14 @@ struct WarmstartRig : SprindoRig
         return *ws;
     }
 
+    // A manual cooking of the recipe starts; the board cooks its first step.
+    void cook(Recipe recipe)
+    {
+        individual.setRecipe(&recipe);
+        individual.startCooking();
+        board(5);
+    }
+
     // The folded writes happen, then everything queued on the background
     // thread has run.
     bool settle()

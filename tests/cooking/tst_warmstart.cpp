@@ -181,10 +181,7 @@ void TestWarmstart::manualRecord()
     WarmstartRig& rig = *m_rig;
     rig.make();
     QVERIFY(!rig.ws->isDetected());
-    Recipe recipe = manualRecipe();
-    rig.individual.setRecipe(&recipe);
-    rig.individual.startCooking();
-    rig.board(5);
+    rig.cook(manualRecipe());
     rig.clock.advance(600);
     rig.board(7); // step 1 done: the executor sends step 2
     QVERIFY(rig.settle());
@@ -215,10 +212,7 @@ void TestWarmstart::burstsFoldIntoOneWrite()
 {
     WarmstartRig& rig = *m_rig;
     rig.make();
-    Recipe recipe = manualRecipe();
-    rig.individual.setRecipe(&recipe);
-    rig.individual.startCooking();
-    rig.board(5);
+    rig.cook(manualRecipe());
     rig.trays.setTimer(0, 300);
     rig.trays.setTimer(1, 600);
     rig.board(7);
@@ -268,10 +262,7 @@ void TestWarmstart::finishWithRunningTimerKeepsRecord()
 {
     WarmstartRig& rig = *m_rig;
     rig.make();
-    Recipe recipe = RecipeText::recipe(QStringLiteral("steam 10000 60"), QStringLiteral("Short"));
-    rig.individual.setRecipe(&recipe);
-    rig.individual.startCooking();
-    rig.board(5);
+    rig.cook(RecipeText::recipe(QStringLiteral("steam 10000 60"), QStringLiteral("Short")));
     rig.trays.setTimer(1, 600);
     QVERIFY(rig.settle());
     rig.board(10);
@@ -286,10 +277,7 @@ void TestWarmstart::cancelDiscardsRecord()
 {
     WarmstartRig& rig = *m_rig;
     rig.make();
-    Recipe recipe = manualRecipe();
-    rig.individual.setRecipe(&recipe);
-    rig.individual.startCooking();
-    rig.board(5);
+    rig.cook(manualRecipe());
     rig.trays.setTimer(1, 600);
     QVERIFY(rig.settle());
     QVERIFY(QFile::exists(QStringLiteral("ws/wscb")));

@@ -12,9 +12,9 @@ import "password"
 // size and turns, so the app window inside always has the panel geometry.
 // The page shown follows the screen switcher; every screen change is asked
 // of the password view controller, which checks the access level first.
-// Over every page: the error and message dialogs, the scheduled-cleaning
-// dialog, the code pad, the demo door switch, the screenshot dialog and, over
-// all of them, the warning banner.
+// Over every page: the resuming dialog after a power loss, the error and
+// message dialogs, the scheduled-cleaning dialog, the code pad, the demo door
+// switch, the screenshot dialog and, over all of them, the warning banner.
 Item {
     id: root
 
@@ -99,6 +99,42 @@ Item {
                 if (status === Loader.Error && String(source) !== String(root.mainPage))
                     source = root.mainPage
             }
+        }
+
+        // After a power loss the interrupted cooking or cleaning is taken up
+        // again at the boot; the panel waits until its controller reports it.
+        PanelDialog {
+            id: resumingDialog
+            objectName: "resumingDialog"
+            title: qsTr("Resuming... Please Wait") + Tr.emptyStr()
+            buttonsShown: false
+            opened: typeof warmstartDetected !== "undefined" && !!warmstartDetected
+
+            Spinner {
+                anchors.horizontalCenter: parent.horizontalCenter
+                running: resumingDialog.opened
+            }
+        }
+
+        Connections {
+            target: root.cooking
+            ignoreUnknownSignals: true
+            function onCookingWarmstarted() { resumingDialog.close() }
+        }
+        Connections {
+            target: typeof sprindoViewController !== "undefined" ? sprindoViewController : null
+            ignoreUnknownSignals: true
+            function onCookingWarmstarted() { resumingDialog.close() }
+        }
+        Connections {
+            target: typeof automatedCookingViewController !== "undefined" ? automatedCookingViewController : null
+            ignoreUnknownSignals: true
+            function onCookingWarmstarted() { resumingDialog.close() }
+        }
+        Connections {
+            target: typeof cleaningViewController !== "undefined" ? cleaningViewController : null
+            ignoreUnknownSignals: true
+            function onCleaningWarmstarted() { resumingDialog.close() }
         }
 
         // Errors and messages of other modules, over every page: the error

@@ -27,6 +27,7 @@
 #include "cooking/SprindoViewController.h"
 #include "cooking/StepListViewController.h"
 #include "cooking/TrayViewController.h"
+#include "cooking/WarmstartCooking.h"
 #include "core/MoviesViewController.h"
 #include "core/nncc/nnexcept.h"
 #include "core/nncc/socket_types.h"
@@ -75,6 +76,7 @@
 #include "sib/SIBCommunication.h"
 #include "sib/SIBCommunicationImplementation.h"
 
+#include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QUrl>
@@ -121,6 +123,8 @@ void bindLink(Connection* connection, const char* what, const std::string& addre
 }
 
 const char* const kSoftwareVersion = "0.3.6";
+const char* const kBlackOutMessage =
+    QT_TRANSLATE_NOOP("BaseApplication", "Blackout Duration Exceeded\nPlease Remove Food!\nCooking Interrupted for %1 Minutes");
 const char* const kHardwareVersion = "2.0";
 
 } // namespace
@@ -170,7 +174,8 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     connect(notificationManager, &NotificationManager::signalTowerBuzzerRequested, oven, &Oven::setSignalTowerBuzzer);
     new CookbookSaveReporter(*cookbookManager, *notificationManager, this);
     auto* sprindoManager = new SprindoManager(parallelCookingManager, errorHandler, nullptr);
-    // warm start
+    auto* warmstart = new WarmstartCooking(individualCookingManager, trayManager, parallelCookingManager,
+                                           sprindoManager, oven);
     auto* userManager = new UserManager(screenSwitcher, nullptr);
 
     Q9Model::Parts parts;
@@ -191,6 +196,7 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     parts.notificationManager = notificationManager;
     parts.translator = translator;
     parts.serviceManager = serviceManager;
+    parts.warmstart = warmstart;
     parts.shutdownManager = shutdownManager;
     auto* model = new Q9Model(parts);
     setModel(model);
@@ -259,9 +265,9 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
                             new CookbookViewController(*cookbookManager, Platform::path(QStringLiteral("/media/usbstorage/sda1"))));
     view->addViewController(QStringLiteral("stepListViewController"),
                             new StepListViewController(individualCookingManager));
-    view->addViewController(QStringLiteral("cookingViewController"),
-                            new CookingViewController(oven, individualCookingManager, cookingManager,
-                                                      notificationManager));
+    auto* cookingViewController =
+        new CookingViewController(oven, individualCookingManager, cookingManager, notificationManager);
+    view->addViewController(QStringLiteral("cookingViewController"), cookingViewController);
     view->addViewController(QStringLiteral("trayViewController"), new TrayViewController(trayManager, cookingManager));
     auto* cleaningViewController = new CleaningViewController(cleaningManager);
     // A service cancel checks the level natively.
@@ -292,9 +298,9 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     auto* automatedCookingViewController =
         new SprindoAutomatedViewController(parallelCookingManager, sprindoManager, oven, notificationManager);
     view->addViewController(QStringLiteral("automatedCookingViewController"), automatedCookingViewController);
-    view->addViewController(QStringLiteral("sprindoViewController"),
-                            new SprindoViewController(parallelCookingManager, sprindoManager, oven,
-                                                      notificationManager));
+    auto* sprindoViewController =
+        new SprindoViewController(parallelCookingManager, sprindoManager, oven, notificationManager);
+    view->addViewController(QStringLiteral("sprindoViewController"), sprindoViewController);
     view->addViewController(QStringLiteral("importExportViewController"),
                             new ImportExportViewController(importExportManager));
     // The user settings read the live network values when their screen is
@@ -326,15 +332,14 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     context->setContextProperty(QStringLiteral("sw_rev"), QString());
     engine->addImportPath(QStringLiteral("qrc:/"));
     engine->addImportPath(QStringLiteral("qrc:///"));
-    // The cooking warm start joins this once it exists.
-    context->setContextProperty(QStringLiteral("warmstartDetected"), cleaningManager->needsToContinueCleaning());
+    context->setContextProperty(QStringLiteral("warmstartDetected"),
+                                warmstart->isDetected() || cleaningManager->needsToContinueCleaning());
     context->setContextProperty(QStringLiteral("systemFont"), QStringLiteral("Noto Sans"));
 
     view->loadQml(QUrl(QStringLiteral("qrc:/Main.qml")));
 
-    // Cross-subsystem connections: the cloud module's messages and errors;
-    // the recently used cooking mode and the black-out message join here
-    // once their managers exist.
+    // Cross-subsystem connections: the cloud module's messages and errors,
+    // the recently used cooking mode and the black-out message.
     connect(cloudModule, &ConnectivityQuantelixGtrm::showMessageRequested, errorHandlerViewController,
             &ErrorHandlerViewController::showMessageRequested);
     connect(errorHandlerViewController, &ErrorHandlerViewController::messageConfirmed, cloudModule,
@@ -345,8 +350,25 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
             [errorHandler] { errorHandler->createError(40, 99, 1, 0); });
     connect(cloudModule, &ConnectivityQuantelixGtrm::connectionReactivated, errorHandler,
             [errorHandler] { errorHandler->clearError(40, 99, 1, 0); });
-    // warm start: automatedCookingViewController's screenEntered() records
-    // the recently used mode 2 (automated quick start).
+    // The cooking mode used last chooses the first screen at the next boot.
+    connect(cookingViewController, &BaseViewController::screenEntered, warmstart,
+            [warmstart] { warmstart->setRecentlyUsedMode(WarmstartCooking::Individual); });
+    connect(sprindoViewController, &BaseViewController::screenEntered, warmstart,
+            [warmstart] { warmstart->setRecentlyUsedMode(WarmstartCooking::Sprindo); });
+    connect(automatedCookingViewController, &BaseViewController::screenEntered, warmstart,
+            [warmstart] { warmstart->setRecentlyUsedMode(WarmstartCooking::SprindoAutomated); });
+    connect(screenSwitcher, &BaseScreenSwitcher::screenChanged, warmstart, [warmstart](int screen) {
+        if (screen == Q9ScreenSwitcher::Main)
+            warmstart->setRecentlyUsedMode(WarmstartCooking::Individual);
+    });
+    // Power was gone too long: the waiting panel goes on and says why the
+    // food must come out.
+    connect(warmstart, &WarmstartCooking::blackOutDurationExceeded, this,
+            [individualCookingManager, errorHandlerViewController](int seconds) {
+                emit individualCookingManager->cookingWarmstarted();
+                emit errorHandlerViewController->showMessageRequested(
+                    QCoreApplication::translate("BaseApplication", kBlackOutMessage).arg(seconds / 60));
+            });
     connect(errorHandler, &ErrorHandler::assertInfoReceived, notificationManager,
             [notificationManager](const QString& name, int line) {
                 notificationManager->showMessage(QStringLiteral("SIB assert: %1:%2").arg(name).arg(line), 30);

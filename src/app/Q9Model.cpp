@@ -7,6 +7,7 @@
 #include "cooking/ParallelCookingManager.h"
 #include "cooking/SimpleTrayManager.h"
 #include "cooking/SprindoManager.h"
+#include "cooking/WarmstartCooking.h"
 #include "core/BaseApplication.h"
 #include "core/NotificationManager.h"
 #include "core/Q9ScreenSwitcher.h"
@@ -67,7 +68,8 @@ Q9Model::Q9Model(const Parts& parts)
     addManager(parts.translator);
     if (parts.serviceManager)
         addManager(parts.serviceManager);
-    // warm start
+    if (parts.warmstart)
+        addManager(parts.warmstart);
     addManager(parts.userManager);
     if (parts.shutdownManager)
         addManager(parts.shutdownManager);
@@ -111,10 +113,18 @@ Q9Model::Q9Model(const Parts& parts)
 
     NotificationManager* notifications = parts.notificationManager;
     ErrorHandler* errors = parts.errorHandler;
-    connect(errors, &ErrorHandler::errorDetected, this, [errors, notifications] {
+    connect(errors, &ErrorHandler::errorDetected, this, [this, errors, notifications] {
         if (!errors->getErrorList().isEmpty())
             notifications->notify(NotificationManager::Notice);
-        // warm start: a detected error discards a pending cooking warm start
+        // A detected error discards a pending cooking warm start.
+        WarmstartCooking* warmstart = m_parts.warmstart;
+        if (!warmstart || !warmstart->isDetected())
+            return;
+        warmstart->clear(false);
+        warmstart->clearSprg();
+        // Before the boot the panel waits for this resume, which will not come.
+        if (!m_booted)
+            emit m_parts.individualCookingManager->cookingWarmstarted();
     });
     connect(errors, &ErrorHandler::errorAcknowledged, notifications, &NotificationManager::stopNotification);
     connect(errors, &ErrorHandler::errorCleared, notifications, &NotificationManager::stopNotification);
@@ -315,29 +325,36 @@ void Q9Model::showCleaningScreen(int recentlyUsedMode)
 
 void Q9Model::chooseFirstScreen()
 {
-    // An interrupted cleaning, then a cooking warm start, decide first. The
-    // warm start joins once it exists; until then there is none, and the
-    // recently used mode is individual cooking.
+    // An interrupted cleaning, then a cooking warm start, decide first.
+    WarmstartCooking* warmstart = m_parts.warmstart;
     const bool c = m_parts.cleaningManager->needsToContinueCleaning();
-    const int recentlyUsedMode = 0;
-    const bool w = false;
+    const int recentlyUsedMode = warmstart ? warmstart->getRecentlyUsedMode() : WarmstartCooking::Individual;
+    const bool w = warmstart && warmstart->isDetected();
 
     if (!c)
         m_parts.cleaningManager->noWarmstart();
     if (c && w) {
         showCleaningScreen(recentlyUsedMode);
-    } else if (w) {
-        // The cooking warm start below chooses the screen.
-    } else {
+        // Only one process takes the oven back: the cleaning, which ran
+        // after the cooking the record still names.
+        warmstart->clear(false);
+        warmstart->clearSprg();
+        return;
+    }
+    if (!w) {
         chooseQuickStartScreen(recentlyUsedMode);
         if (c)
             showCleaningScreen(recentlyUsedMode);
+        return;
     }
-    // A cooking warm start resumes here, but never at a boot that resumes a
-    // cleaning: only one process takes the oven back.
-    if (w && !c) {
-        // warm start: the cooking or quick-start screen, then its resume()
+    if (warmstart->isSprindo()) {
+        m_parts.userManager->setScreen(recentlyUsedMode == WarmstartCooking::SprindoAutomated
+                                           ? Q9ScreenSwitcher::SprindoAutomated
+                                           : Q9ScreenSwitcher::Sprindo);
+    } else {
+        m_parts.screenSwitcher->setScreen(Q9ScreenSwitcher::Cooking);
     }
+    warmstart->resume();
 }
 
 void Q9Model::chooseQuickStartScreen(int recentlyUsedMode)

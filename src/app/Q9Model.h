@@ -26,6 +26,7 @@ class SprindoManager;
 class Timer;
 class Translator;
 class UserManager;
+class WarmstartCooking;
 
 namespace SibAdapter {
 class SibStatus;
@@ -35,10 +36,7 @@ class Q9Model : public BaseDomainModel
 {
     Q_OBJECT
 public:
-    // The collaborators, in the order the model takes them. Managers of
-    // cooking (individual cooking, trays, parallel cooking, quick start,
-    // warm start) and the service manager join this list where their
-    // comments stand once they exist.
+    // The collaborators, in the order the model takes them.
     struct Parts
     {
         SIBCommunicationInterface* link = nullptr;
@@ -60,7 +58,7 @@ public:
         NotificationManager* notificationManager = nullptr;
         Translator* translator = nullptr;
         ServiceManager* serviceManager = nullptr;
-        // warm start
+        WarmstartCooking* warmstart = nullptr;
         ShutdownManager* shutdownManager = nullptr; // may be null
         // Timers for tests; the model makes real ones when null.
         Timer* bootTimer = nullptr;

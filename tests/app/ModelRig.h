@@ -20,6 +20,7 @@
 #include "cooking/ParallelCookingManagerImplementation.h"
 #include "cooking/SimpleTrayManagerImplementation.h"
 #include "cooking/SprindoManager.h"
+#include "cooking/WarmstartCooking.h"
 #include "core/BaseApplication.h"
 #include "core/NotificationManager.h"
 #include "core/OvenSound.h"
@@ -72,7 +73,7 @@ struct ModelRig
                 QStringLiteral("cookbook"),   QStringLiteral("cooking"),       QStringLiteral("individualCooking"),
                 QStringLiteral("trays"),      QStringLiteral("parallelCooking"), QStringLiteral("cleaning"),
                 QStringLiteral("notification"), QStringLiteral("screenSwitcher"), QStringLiteral("translator"),
-                QStringLiteral("user"),       QStringLiteral("shutdown")};
+                QStringLiteral("warmstart"),  QStringLiteral("user"),          QStringLiteral("shutdown")};
     }
 
     explicit ModelRig(SIBCommunicationInterface* boardLink)
@@ -121,6 +122,8 @@ struct ModelRig
         cleaningResumeTimer = new ManualTimer;
         cleaning = new InitLogged<CleaningManagerImplementation>(&initLog, QStringLiteral("cleaning"), oven, link, errors,
                                                                  cleaningDoorTimer, cleaningResumeTimer, nullptr);
+        warmstart = new InitLogged<WarmstartCooking>(&initLog, QStringLiteral("warmstart"), individual, trays, parallel,
+                                                     sprindo, oven, nullptr);
         switcher = new InitLogged<Q9ScreenSwitcher>(&initLog, QStringLiteral("screenSwitcher"), nullptr);
         SoundPlayer* player = realSound ? static_cast<SoundPlayer*>(new SoundPlayerAplay(app.get()))
                                         : new SoundPlayerDummy(app.get());
@@ -149,6 +152,7 @@ struct ModelRig
         parts.notificationManager = notifications;
         parts.translator = translator;
         parts.serviceManager = serviceManager;
+        parts.warmstart = warmstart;
         parts.shutdownManager = shutdown;
         bootTimer = new ManualTimer;
         clockTimer = new ManualTimer;
@@ -203,6 +207,7 @@ struct ModelRig
     ManualTimer* trayTimer = nullptr;
     ParallelCookingManagerImplementation* parallel = nullptr;
     SprindoManager* sprindo = nullptr;
+    WarmstartCooking* warmstart = nullptr;
     CleaningManagerImplementation* cleaning = nullptr;
     ManualTimer* cleaningDoorTimer = nullptr;
     ManualTimer* cleaningResumeTimer = nullptr;

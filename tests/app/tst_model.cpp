@@ -3,12 +3,14 @@
 // init(), the first screen, the clock, the operating mode by screen, and the
 // notifications and busy task of multi-shelf cooking.
 
-#include "RecordingLink.h"
 #include "ModelRig.h"
+#include "ProfileFiles.h"
+#include "RecordingLink.h"
 #include "StderrCapture.h"
 
 #include "cookbook/Cookbook.h"
 #include "cookbook/Recipe.h"
+#include "cookbook/SQLiteCookbookImportExport.h"
 #include "core/TaskNotification.h"
 #include "errors/StandardLimiters.h"
 #include "core/BaseView.h"
@@ -78,6 +80,7 @@ private slots:
     void clockSendsDateTimeEveryMinute();
     void firstScreen_data();
     void firstScreen();
+    void detectedErrorDiscardsWarmstart();
     void operatingModeFollowsScreen_data();
     void operatingModeFollowsScreen();
     void shutdownRequestShowsShutdownScreen();
@@ -93,6 +96,8 @@ private slots:
 private:
     // Starts the model and completes the boot the normal way.
     void boot();
+    // The files a power loss leaves in "ws/" for what the text names.
+    void writePowerLoss(const QString& interrupted);
     void setDoorOpen(bool open);
     // The board reports its cooking state.
     void boardCookingState(int state);
@@ -349,32 +354,117 @@ void TestModel::clockSendsDateTimeEveryMinute()
 
 void TestModel::firstScreen_data()
 {
-    QTest::addColumn<QVariant>("mode");
+    QTest::addColumn<QVariant>("mode");        // the quick-start mode "sprg.mode"
+    QTest::addColumn<int>("recent");           // "ws/mode"; -1: no file
+    QTest::addColumn<QString>("interrupted");  // what a power loss left: "manual", "quick", "cleaning", ...
     QTest::addColumn<int>("screen");
     QTest::addColumn<QStringList>("modesSent");
+    QTest::addColumn<QString>("resumed");      // what runs again: "manual", "quick", "cleaning" or nothing
 
+    using S = Q9ScreenSwitcher;
     const QStringList cooking {QStringLiteral("sendOperatingMode 0")};
     const QStringList main {QStringLiteral("sendOperatingMode 3")};
-    QTest::newRow("1: quick start") << QVariant(1) << int(Q9ScreenSwitcher::Sprindo) << cooking;
-    QTest::newRow("2: automated quick start") << QVariant(2) << int(Q9ScreenSwitcher::SprindoAutomated) << cooking;
-    QTest::newRow("3: cooking") << QVariant(3) << int(Q9ScreenSwitcher::Cooking) << cooking;
-    QTest::newRow("4: main") << QVariant(4) << int(Q9ScreenSwitcher::Main) << main;
+    const QStringList cleaning {QStringLiteral("sendOperatingMode 1")};
+    const QString none;
+    QTest::newRow("1: quick start") << QVariant(1) << -1 << none << int(S::Sprindo) << cooking << none;
+    QTest::newRow("2: automated quick start") << QVariant(2) << -1 << none << int(S::SprindoAutomated) << cooking
+                                              << none;
+    QTest::newRow("3: cooking") << QVariant(3) << -1 << none << int(S::Cooking) << cooking << none;
+    QTest::newRow("4: main") << QVariant(4) << -1 << none << int(S::Main) << main << none;
     // No screen of its own: the screen stays, the board hears main-screen mode.
-    QTest::newRow("0: unchanged") << QVariant(0) << -1 << main;
-    QTest::newRow("5: unchanged") << QVariant(5) << -1 << main;
-    QTest::newRow("-1: unchanged") << QVariant(-1) << -1 << main;
-    QTest::newRow("not set: unchanged") << QVariant() << -1 << main;
+    QTest::newRow("0: unchanged") << QVariant(0) << -1 << none << -1 << main << none;
+    QTest::newRow("5: unchanged") << QVariant(5) << -1 << none << -1 << main << none;
+    QTest::newRow("-1: unchanged") << QVariant(-1) << -1 << none << -1 << main << none;
+    QTest::newRow("not set: unchanged") << QVariant() << -1 << none << -1 << main << none;
+    // The recently used mode.
+    QTest::newRow("1, used automated") << QVariant(1) << 2 << none << int(S::Sprindo) << cooking << none;
+    QTest::newRow("3, used manual") << QVariant(3) << 0 << none << int(S::Cooking) << cooking << none;
+    QTest::newRow("3, used quick start") << QVariant(3) << 1 << none << int(S::Sprindo) << cooking << none;
+    QTest::newRow("3, used automated") << QVariant(3) << 2 << none << int(S::SprindoAutomated) << cooking << none;
+    QTest::newRow("4, used manual") << QVariant(4) << 0 << none << int(S::Main) << main << none;
+    QTest::newRow("4, used quick start") << QVariant(4) << 1 << none << int(S::Sprindo) << cooking << none;
+    QTest::newRow("4, used automated") << QVariant(4) << 2 << none << int(S::SprindoAutomated) << cooking << none;
+    QTest::newRow("4, unknown mode used") << QVariant(4) << 7 << none << -1 << QStringList() << none;
+    QTest::newRow("0, used quick start") << QVariant(0) << 1 << none << -1 << main << none;
+    // A cooking warm start decides before the quick-start mode.
+    QTest::newRow("manual cooking") << QVariant(0) << 0 << "manual" << int(S::Cooking) << cooking << "manual";
+    QTest::newRow("manual cooking, mode 1") << QVariant(1) << 1 << "manual" << int(S::Cooking) << cooking
+                                            << "manual";
+    QTest::newRow("quick start, used quick start") << QVariant(4) << 1 << "quick" << int(S::Sprindo) << cooking
+                                                   << "quick";
+    QTest::newRow("quick start, used manual") << QVariant(0) << 0 << "quick" << int(S::Sprindo) << cooking
+                                              << "quick";
+    QTest::newRow("quick start, used automated") << QVariant(1) << 2 << "quick" << int(S::SprindoAutomated)
+                                                 << cooking << "quick";
+    // An interrupted cleaning comes after the quick-start screen.
+    QTest::newRow("cleaning") << QVariant(0) << 0 << "cleaning" << int(S::Cleaning) << main + cleaning
+                              << "cleaning";
+    QTest::newRow("cleaning, used quick start") << QVariant(1) << 1 << "cleaning" << int(S::SprindoCleaning)
+                                                << cooking + cleaning << "cleaning";
+    // Both interrupted: only the cleaning runs again.
+    QTest::newRow("cleaning and manual cooking") << QVariant(3) << 0 << "cleaning manual" << int(S::Cleaning)
+                                                 << cleaning << "cleaning";
+    QTest::newRow("cleaning and quick start") << QVariant(1) << 1 << "cleaning quick" << int(S::SprindoCleaning)
+                                              << cleaning << "cleaning";
+}
+
+void TestModel::writePowerLoss(const QString& interrupted)
+{
+    TestWorkDir& work = m_rig->work;
+    const QDateTime now = QDateTime::currentDateTime();
+    if (interrupted.contains(QLatin1String("cleaning"))) {
+        // The oven of the cleaning tests, with its program of one step.
+        m_link->boardConfig = ProfileFiles::fakeOven();
+        QVERIFY(ProfileFiles::write(QStringLiteral("e2l11011.mld"), ProfileFiles::program({ProfileFiles::ProfileStep()})));
+        QVERIFY(ProfileFiles::write(QStringLiteral("fe1011.cln"), ProfileFiles::program({ProfileFiles::ProfileStep()})));
+        QVERIFY(work.write(QStringLiteral("ws/cln"), "4\n0\n0\n{job-c}\n"));
+    }
+    if (interrupted.contains(QLatin1String("manual"))) {
+        QVERIFY(work.write(QStringLiteral("ws/wsi/wsi"), "state=1\n"));
+        QVERIFY(work.write(QStringLiteral("ws/wsi/individual"),
+                           "finished=false\njobId={job-1}\nstartStep="
+                               + now.addSecs(-100).toString(Qt::ISODate).toUtf8() + "\nstepIndex=0\n"));
+    } else if (interrupted.contains(QLatin1String("quick"))) {
+        QVERIFY(work.write(QStringLiteral("ws/wsi/wsi"), "state=2\n"));
+        QVERIFY(work.write(QStringLiteral("ws/wsi/sprg"),
+                           "t1f=false\nt1r=r-1\nt1s=" + now.addSecs(-100).toString(QStringLiteral("yyyyMMdd-hhmmss")).toUtf8()
+                               + "\nt1st=0\n"));
+    } else {
+        return;
+    }
+    Cookbook book;
+    Recipe recipe = timedRecipe(QStringLiteral("r-1"), 600);
+    if (interrupted.contains(QLatin1String("quick"))) {
+        recipe.setID(QStringLiteral("0"));
+        recipe.setName(QStringLiteral("r-1"));
+    }
+    book.addRecipe(new Recipe(recipe));
+    SQLiteCookbookImportExport writer;
+    QVERIFY(writer.exportCookbook(work.filePath(QStringLiteral("ws/wscb")), &book));
+    QVERIFY(work.write(QStringLiteral("ws/wsts"), " "));
+    QFile ticker(work.filePath(QStringLiteral("ws/wsts")));
+    QVERIFY(ticker.open(QIODevice::ReadWrite));
+    QVERIFY(ticker.setFileTime(now.addSecs(-30), QFileDevice::FileModificationTime));
 }
 
 void TestModel::firstScreen()
 {
     QFETCH(QVariant, mode);
+    QFETCH(int, recent);
+    QFETCH(QString, interrupted);
     QFETCH(int, screen);
     QFETCH(QStringList, modesSent);
+    QFETCH(QString, resumed);
 
     if (mode.isValid())
         m_rig->setSetting(QStringLiteral("sprg.mode"), mode);
+    if (recent >= 0)
+        QVERIFY(m_rig->work.write(QStringLiteral("ws/mode"), QByteArray::number(recent)));
+    writePowerLoss(interrupted);
+    m_link->boardTunables.setBrownoutRecoveryTime(600);
     m_rig->build();
+    QSignalSpy manual(m_rig->individual, &IndividualCookingManager::cookingWarmstarted);
+    QSignalSpy quick(m_rig->parallel, &ParallelCookingManager::cookingWarmstarted);
     m_rig->model->start();
     m_link->reportStatus(2, 2);
     m_link->calls.clear();
@@ -384,6 +474,35 @@ void TestModel::firstScreen()
     QCOMPARE(m_link->callsTo(QStringLiteral("sendOperatingMode")), modesSent);
     // The managers were ready before the first screen was chosen.
     QCOMPARE(m_rig->initLog, ModelRig::initOrder());
+
+    QCOMPARE(!manual.isEmpty(), resumed == QLatin1String("manual"));
+    QCOMPARE(m_rig->individual->isWarmstart(), resumed == QLatin1String("manual"));
+    QCOMPARE(!quick.isEmpty(), resumed == QLatin1String("quick"));
+    QCOMPARE(m_rig->parallel->isWarmstart(), resumed == QLatin1String("quick"));
+    if (resumed == QLatin1String("quick"))
+        QVERIFY(!m_rig->parallel->getTrayList().first().isEmpty());
+    QCOMPARE(m_rig->cleaningResumeTimer->isActive(), resumed == QLatin1String("cleaning"));
+    // A cooking that was not taken back leaves no record behind.
+    QCOMPARE(m_rig->warmstart->isDetected(), resumed == QLatin1String("manual") || resumed == QLatin1String("quick"));
+}
+
+// A detected error discards a cooking record; before the boot it also ends
+// the panel's wait for the resume.
+void TestModel::detectedErrorDiscardsWarmstart()
+{
+    writePowerLoss(QStringLiteral("manual"));
+    m_rig->build();
+    QVERIFY(m_rig->warmstart->isDetected());
+    QSignalSpy manual(m_rig->individual, &IndividualCookingManager::cookingWarmstarted);
+    m_rig->errors->createError(3, 1, 0, 0);
+    QVERIFY(!m_rig->warmstart->isDetected());
+    QCOMPARE(manual.size(), 1);
+    m_rig->model->start();
+    m_link->reportStatus(2, 2);
+    m_link->answerConfiguration();
+    QVERIFY(m_rig->model->isBooted());
+    QCOMPARE(m_rig->switcher->getScreen(), -1);
+    QVERIFY(!m_rig->individual->isWarmstart());
 }
 
 void TestModel::operatingModeFollowsScreen_data()

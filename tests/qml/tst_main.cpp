@@ -45,6 +45,21 @@ public:
     }
 };
 
+// The controllers whose signals end the wait after a power loss, with what
+// the main page reads of them.
+class FakeResumer : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int boilerFlushState READ zero CONSTANT)
+    Q_PROPERTY(bool isForcedRinsingAvailable READ no CONSTANT)
+public:
+    int zero() const { return 0; }
+    bool no() const { return false; }
+signals:
+    void cookingWarmstarted();
+    void cleaningWarmstarted();
+};
+
 struct Geometry
 {
     int width = 0;
@@ -100,6 +115,51 @@ private slots:
     }
 
     void cleanup() { QMLTEST_VERIFY_NO_WARNINGS(); }
+
+    // After a power loss the panel waits with the resuming dialog until the
+    // controller of the resumed process reports; a signal of another kind
+    // does not end the wait.
+    void resumingDialog_data()
+    {
+        QTest::addColumn<bool>("detected");
+        QTest::addColumn<QString>("controller");
+        QTest::addColumn<QString>("signal");
+        QTest::addColumn<bool>("closes");
+
+        const QString cooking = QStringLiteral("cookingWarmstarted()");
+        QTest::newRow("manual cooking") << true << "cookingViewController" << cooking << true;
+        QTest::newRow("quick start") << true << "sprindoViewController" << cooking << true;
+        QTest::newRow("automated") << true << "automatedCookingViewController" << cooking << true;
+        QTest::newRow("cleaning") << true << "cleaningViewController" << "cleaningWarmstarted()" << true;
+        QTest::newRow("cleaning, cooking signal") << true << "cleaningViewController" << cooking << false;
+        QTest::newRow("nothing to resume") << false << "cookingViewController" << cooking << true;
+    }
+
+    void resumingDialog()
+    {
+        QFETCH(bool, detected);
+        QFETCH(QString, controller);
+        QFETCH(QString, signal);
+        QFETCH(bool, closes);
+
+        FakeResumer resumer;
+        QQuickView view;
+        view.rootContext()->setContextProperty(QStringLiteral("warmstartDetected"), detected);
+        view.rootContext()->setContextProperty(controller, &resumer);
+        view.setSource(mainUrl);
+        QVERIFY(view.rootObject());
+        auto* dialog = view.rootObject()->findChild<QQuickItem*>(QStringLiteral("resumingDialog"));
+        QVERIFY(dialog);
+        QCOMPARE(dialog->property("opened").toBool(), detected);
+        if (detected) {
+            auto* title = dialog->findChild<QQuickItem*>(QStringLiteral("dialogTitle"));
+            QCOMPARE(title->property("text").toString(), QStringLiteral("Resuming... Please Wait"));
+            // No button: the wait ends only with the resume.
+            QVERIFY(!dialog->findChild<QQuickItem*>(QStringLiteral("acceptButton"))->isVisible());
+        }
+        QVERIFY(QMetaObject::invokeMethod(&resumer, qPrintable(signal.left(signal.indexOf(QLatin1Char('('))))));
+        QCOMPARE(dialog->property("opened").toBool(), detected && !closes);
+    }
 
     void geometry_data()
     {

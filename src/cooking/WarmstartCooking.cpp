@@ -1,0 +1,768 @@
+#include "cooking/WarmstartCooking.h"
+
+#include "cookbook/Cookbook.h"
+#include "cookbook/CookbookManager.h"
+#include "cookbook/Recipe.h"
+#include "cookbook/SQLiteCookbookImportExport.h"
+#include "cooking/CookingClock.h"
+#include "cooking/CookingManager.h"
+#include "cooking/IndividualCookingManager.h"
+#include "cooking/ParallelCookingManager.h"
+#include "cooking/SimpleTray.h"
+#include "cooking/SimpleTrayManager.h"
+#include "cooking/SprindoManager.h"
+#include "cooking/Tray.h"
+#include "core/AsyncTask.h"
+#include "core/Filesystem.h"
+#include "core/SafeFile.h"
+#include "core/SettingsFromFilesystem.h"
+#include "core/SettingsInterface.h"
+#include "core/TimerImplementation.h"
+#include "oven/Oven.h"
+#include "ovenconfig/OvenConfigManager.h"
+#include "sib/SibAdapter.h"
+
+#include <QFile>
+#include <QSharedPointer>
+#include <QThread>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const QString StoreFolder = QStringLiteral("ws/wsi");
+const QString RecipeFile = QStringLiteral("ws/wscb");
+const QString TickerFile = QStringLiteral("ws/wsts");
+const QString ModeFile = QStringLiteral("ws/mode");
+const QString TimeFormat = QStringLiteral("yyyyMMdd-hhmmss");
+
+enum State { Nothing = 0, ManualCooking = 1, QuickStartCooking = 2 };
+
+QString formatTime(const QDateTime& time)
+{
+    return time.toLocalTime().toString(TimeFormat);
+}
+
+// Invalid for anything that is not a time in the record's format ("0",
+// empty text, a missing key).
+QDateTime parseTime(const QString& text)
+{
+    return QDateTime::fromString(text, TimeFormat);
+}
+
+// The store's text form of a date-time: ISO 8601, whole seconds, local time.
+QString isoText(const QDateTime& time)
+{
+    return time.toLocalTime().toString(Qt::ISODate);
+}
+
+QDateTime fromIsoText(const QString& text)
+{
+    return QDateTime::fromString(text, Qt::ISODate);
+}
+
+// A span measured from or to an unknown moment is no time at all.
+qint64 secondsBetween(const QDateTime& from, const QDateTime& to)
+{
+    if (!from.isValid() || !to.isValid())
+        return 0;
+    return from.secsTo(to);
+}
+
+void warn(const QString& line)
+{
+    std::fprintf(stderr, "warm start: %s\n", qPrintable(line));
+}
+
+} // namespace
+
+class WarmstartCooking::Impl : public QObject
+{
+public:
+    Impl(WarmstartCooking* q, IndividualCookingManager* individual, SimpleTrayManager* trays,
+         ParallelCookingManager* parallel, SprindoManager* sprindo, Oven* oven, const Collaborators& c)
+        : QObject(q)
+        , q(q)
+        , individual(individual)
+        , trays(trays)
+        , parallel(parallel)
+        , sprindo(sprindo)
+        , oven(oven)
+        , clock(c.clock ? c.clock : CookingClock::system())
+        , thread(c.backgroundThread)
+        , store(StoreFolder)
+        , ticker(c.ticker ? c.ticker : new TimerImplementation)
+        , storeTimer(c.storeTimer ? c.storeTimer : new TimerImplementation)
+        , tickTimer(c.tickTimer ? c.tickTimer : new TimerImplementation)
+        , recipeTimer(c.recipeTimer ? c.recipeTimer : new TimerImplementation)
+    {
+        for (Timer* timer : {ticker, storeTimer, tickTimer, recipeTimer})
+            timer->setParent(this);
+        ticker->setSingleShot(false);
+        ticker->setInterval(tickerInterval);
+        for (Timer* timer : {storeTimer, tickTimer, recipeTimer}) {
+            timer->setSingleShot(true);
+            timer->setInterval(FoldingIntervalMs);
+        }
+        startup = now();
+        const qint64 lastTick = Filesystem::getModificationTime(TickerFile);
+        if (lastTick > 0)
+            lastSignOfLife = QDateTime::fromSecsSinceEpoch(lastTick);
+
+        connect(ticker, &Timer::timeout, this, [this] { tickTimer->start(); });
+        connect(storeTimer, &Timer::timeout, this, [this] {
+            store.save();
+            asyncSync();
+        });
+        connect(tickTimer, &Timer::timeout, this, [this] { asyncTick(); });
+        connect(recipeTimer, &Timer::timeout, this, [this] { saveRecipeInfoSprg(); });
+        connectManual();
+        connectQuickStart();
+    }
+
+    QDateTime now() const { return clock->now(); }
+
+    Setting& key(const QString& group, const QString& name) { return store.get(group, name); }
+    Setting& trayKey(int tray, const QString& suffix)
+    {
+        return key(QStringLiteral("individual"), QStringLiteral("t%1%2").arg(tray).arg(suffix));
+    }
+    Setting& sprgKey(int n, const char* suffix)
+    {
+        return key(QStringLiteral("sprg"), QStringLiteral("t%1%2").arg(n).arg(QLatin1String(suffix)));
+    }
+    int state() const
+    {
+        const Setting& setting = const_cast<Impl*>(this)->key(QStringLiteral("wsi"), QStringLiteral("state"));
+        bool ok = false;
+        const int value = setting.isValid() ? setting.getValue().toString().toInt(&ok) : 0;
+        return ok ? value : Nothing;
+    }
+    void setState(int value)
+    {
+        Setting& setting = key(QStringLiteral("wsi"), QStringLiteral("state"));
+        if (!setting.isValid() || setting.toString() != QString::number(value))
+            setting.setValue(value);
+    }
+
+    // ---------------------------------------------------------- background
+
+    QThread* backgroundThread() const { return thread ? thread : q->getBackgroundThread(); }
+
+    void inBackground(std::function<void()> work)
+    {
+        auto* task = new AsyncTask(std::move(work));
+        task->start(backgroundThread());
+    }
+
+    void asyncSync()
+    {
+        inBackground([] { Filesystem::sync(); });
+    }
+
+    void asyncTick()
+    {
+        inBackground([] {
+            QFile file(TickerFile);
+            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(" ", 1);
+        });
+    }
+
+    // The cookbook is the task's own; a later write replaces the whole file.
+    void asyncWriteRecipes(const QSharedPointer<Cookbook>& book)
+    {
+        inBackground([book] {
+            SQLiteCookbookImportExport writer;
+            writer.exportCookbook(RecipeFile, book.data());
+        });
+    }
+
+    // Queued behind any write still waiting, so nothing is written again
+    // after it.
+    void asyncRemoveRecord()
+    {
+        inBackground([] {
+            Filesystem::deleteFile(TickerFile);
+            Filesystem::deleteFile(RecipeFile);
+            Filesystem::sync();
+        });
+    }
+
+    void startWriting()
+    {
+        tickTimer->start();
+        ticker->start();
+        storeTimer->start();
+    }
+
+    // ------------------------------------------------------- manual cooking
+
+    void connectManual()
+    {
+        if (individual) {
+            using M = IndividualCookingManager;
+            connect(individual, &M::cookingStarted, this, [this] {
+                saveRecipeInfo(individual->getRecipe());
+                if (!individual->isWarmstart())
+                    saveTrayInfo(false);
+                setState(ManualCooking);
+                startWriting();
+            });
+            connect(individual, &M::cookingRecipeChanged, this, [this](bool changedTime) {
+                saveRecipeInfo(individual->getRecipe());
+                if (changedTime)
+                    key(QStringLiteral("individual"), QStringLiteral("startStep")).setValue(isoText(now()));
+                tickTimer->start();
+                storeTimer->start();
+            });
+            connect(individual, &M::cookingStepIndexChanged, this, [this] {
+                if (individual->isWarmstart())
+                    return;
+                key(QStringLiteral("individual"), QStringLiteral("stepIndex"))
+                    .setValue(individual->getCurrentStepPosition() - 1);
+                key(QStringLiteral("individual"), QStringLiteral("startStep")).setValue(isoText(now()));
+                tickTimer->start();
+                storeTimer->start();
+            });
+            connect(individual, &M::cookingFinished, this, [this] {
+                key(QStringLiteral("individual"), QStringLiteral("finished")).setValue(true);
+                storeTimer->start();
+                clear(true);
+            });
+            connect(individual, &M::cookingCanceled, this, [this] { clear(false); });
+        }
+        if (trays) {
+            connect(trays, &SimpleTrayManager::trayStarted, this, [this](int trayId) {
+                if (individual && individual->isWarmstart())
+                    return;
+                key(QStringLiteral("individual"), QStringLiteral("finished")).setValue(false);
+                saveTrayEnd(trayId + 1, trays->getTimerTime(trayId));
+                storeTimer->start();
+                tickTimer->start();
+            });
+            auto ended = [this](int trayId) {
+                trayKey(trayId + 1, QString()).setValue(0);
+                if (trays->isExtendingCooking() && trays->getNumOfRunningTimer() == 0)
+                    clear(true);
+                storeTimer->start();
+                tickTimer->start();
+            };
+            connect(trays, &SimpleTrayManager::trayFinished, this, ended);
+            connect(trays, &SimpleTrayManager::trayStopped, this, ended);
+        }
+    }
+
+    void saveRecipeInfo(const Recipe* recipe)
+    {
+        key(QStringLiteral("individual"), QStringLiteral("finished")).setValue(false);
+        if (state() == Nothing) {
+            key(QStringLiteral("individual"), QStringLiteral("start")).setValue(isoText(now()));
+            key(QStringLiteral("individual"), QStringLiteral("jobId"))
+                .setValue(QString::fromUtf8(individual->getCurrentJobId()));
+        }
+        if (!recipe)
+            return;
+        auto book = QSharedPointer<Cookbook>::create();
+        book->addRecipe(new Recipe(*recipe));
+        asyncWriteRecipes(book);
+    }
+
+    void saveTrayEnd(int n, int remainingSeconds)
+    {
+        if (remainingSeconds != 0)
+            trayKey(n, QString()).setValue(formatTime(now().addSecs(remainingSeconds)));
+        else
+            trayKey(n, QString()).setValue(0);
+    }
+
+    void saveTrayInfo(bool finished)
+    {
+        key(QStringLiteral("individual"), QStringLiteral("finished")).setValue(finished);
+        const QList<QObject*> list = trays ? trays->getTrayList() : QList<QObject*>();
+        for (int i = 0; i < list.size(); ++i) {
+            const auto* tray = qobject_cast<const SimpleTray*>(list.at(i));
+            saveTrayEnd(i + 1, tray ? tray->getRemainingTime() : 0);
+        }
+    }
+
+    void resetAllTrayInfo()
+    {
+        const int count = trays ? trays->getTrayList().size() : 0;
+        for (int n = 1; n <= count; ++n)
+            trayKey(n, QString()).setValue(0);
+    }
+
+    void clear(bool keepWhileTraysRun)
+    {
+        if (keepWhileTraysRun && trays && trays->getNumOfRunningTimer() != 0) {
+            key(QStringLiteral("individual"), QStringLiteral("finished")).setValue(true);
+        } else {
+            ticker->stop();
+            // A write still folding would bring the ticker file back.
+            tickTimer->stop();
+            if (state() != Nothing)
+                setState(Nothing);
+            asyncRemoveRecord();
+            resetAllTrayInfo();
+        }
+        storeTimer->start();
+    }
+
+    // A tray timer counts as running only with an end time; "0", empty text
+    // and a missing key do not.
+    QDateTime trayEnd(int n) { return parseTime(trayKey(n, QString()).toString()); }
+
+    bool hasActiveTray()
+    {
+        const int count = trays ? trays->getTrayList().size() : 0;
+        for (int n = 1; n <= count; ++n) {
+            if (trayEnd(n).isValid())
+                return true;
+        }
+        return false;
+    }
+
+    void startTraysFromWSFile(qint64 outage)
+    {
+        const int count = trays ? trays->getTrayList().size() : 0;
+        const QDateTime current = now();
+        for (int n = 1; n <= count; ++n) {
+            QDateTime end = trayEnd(n);
+            if (!end.isValid())
+                continue;
+            end = end.addSecs(outage);
+            trays->restartTray(n - 1, end < current ? 1 : int(current.secsTo(end)));
+        }
+    }
+
+    static QSharedPointer<Cookbook> importRecipes()
+    {
+        auto book = QSharedPointer<Cookbook>::create();
+        if (QFile::exists(RecipeFile)) {
+            SQLiteCookbookImportExport reader;
+            if (!reader.importCookbook(RecipeFile, book.data())) {
+                warn(QStringLiteral("%1 cannot be read").arg(RecipeFile));
+                book->clear();
+            }
+        }
+        return book;
+    }
+
+    void resumeIndividual()
+    {
+        const QDateTime current = now();
+        const qint64 outage = secondsBetween(lastSignOfLife, current);
+        const QSharedPointer<Cookbook> book = importRecipes();
+        if (!book->getAllRecipes().isEmpty())
+            resumeIndividualRecipe(*book->getAllRecipes().first(), outage);
+        emit individual->cookingWarmstarted();
+    }
+
+    void resumeIndividualRecipe(const Recipe& saved, qint64 outage)
+    {
+        individual->setRecipe(const_cast<Recipe*>(&saved));
+        const QByteArray jobId = key(QStringLiteral("individual"), QStringLiteral("jobId")).toString().toUtf8();
+        const bool exceeded = outage >= brownoutRecoveryTime;
+
+        if (saved.getNumOfSteps() == 0) {
+            warn(QStringLiteral("the saved recipe has no step, nothing resumed"));
+            clear(false);
+            return;
+        }
+        if (!key(QStringLiteral("individual"), QStringLiteral("finished")).toBool()) {
+            if (exceeded) {
+                blackOut(outage);
+                return;
+            }
+            bool ok = false;
+            const int stepIndex = key(QStringLiteral("individual"), QStringLiteral("stepIndex")).toString().toInt(&ok);
+            if (!ok || stepIndex < 0 || stepIndex >= saved.getNumOfSteps()) {
+                warn(QStringLiteral("step %1 is not in the saved recipe, nothing resumed")
+                         .arg(key(QStringLiteral("individual"), QStringLiteral("stepIndex")).toString()));
+                clear(false);
+                return;
+            }
+            const QDateTime startStep =
+                fromIsoText(key(QStringLiteral("individual"), QStringLiteral("startStep")).toString());
+            const qint64 elapsed = secondsBetween(startStep, lastSignOfLife);
+            individual->setWarmstart(true);
+            individual->startCooking();
+            individual->seek(jobId, unsigned(qMax<qint64>(0, elapsed)), stepIndex);
+            key(QStringLiteral("individual"), QStringLiteral("startStep")).setValue(isoText(now().addSecs(-elapsed)));
+            startTraysFromWSFile(outage);
+            saveTrayInfo(false);
+            startWriting();
+            return;
+        }
+
+        if (hasActiveTray()) {
+            if (exceeded) {
+                blackOut(outage);
+                return;
+            }
+            individual->setWarmstart(true);
+            trays->setExtendCooking(true);
+            Recipe extension;
+            extension.setID(saved.getID());
+            extension.setName(saved.getName());
+            QSharedPointer<Step> last(new Step(*saved.getLastStep()));
+            last->setEndless();
+            extension.addStep(last);
+            individual->setRecipe(&extension);
+            individual->startCooking();
+            startTraysFromWSFile(outage);
+            saveTrayInfo(true);
+            startWriting();
+            return;
+        }
+
+        // The cooking had ended: it ends again at once.
+        individual->setWarmstart(true);
+        individual->startCooking();
+        const int last = saved.getNumOfSteps() - 1;
+        const Step* step = saved.getStep(last).data();
+        const int at = step->isCtcBased() ? 0 : qMax(0, step->getTime() - 1);
+        individual->seek(jobId, unsigned(at), last);
+        tickTimer->start();
+        ticker->start();
+    }
+
+    void blackOut(qint64 outage)
+    {
+        emit q->blackOutDurationExceeded(int(outage));
+        individual->stopCooking();
+        clear(false);
+    }
+
+    // -------------------------------------------------- quick-start cooking
+
+    void connectQuickStart()
+    {
+        if (parallel) {
+            using P = ParallelCookingManager;
+            connect(parallel, &P::cookingRecipeStarted, this, [this](const QString& recipeId, int bits) {
+                if (parallel->isWarmstart())
+                    return;
+                recipeTimer->start();
+                const QString time = formatTime(now());
+                for (int bit = 0; bit <= 30; ++bit) {
+                    if (bits & (1 << bit))
+                        recordTray(bit + 1, recipeId, time, 0);
+                }
+                setState(QuickStartCooking);
+                startWriting();
+            });
+            connect(parallel, &P::trayAdded, this, [this](int trayIndex) {
+                if (parallel->isWarmstart())
+                    return;
+                const QList<Tray>& list = parallel->getTrayList();
+                if (trayIndex < 0 || trayIndex >= list.size() || list.at(trayIndex).isEmpty())
+                    return;
+                recordTray(trayIndex + 1, list.at(trayIndex).getRecipeId(), formatTime(now()), 0);
+            });
+            if (CookingManager* executor = parallel->getCookingManager()) {
+                connect(executor, &CookingManager::cookingStepIndexChanged, this, [this](int newIndex) {
+                    if (state() != QuickStartCooking || newIndex == 0 || parallel->isWarmstart())
+                        return;
+                    const QString time = formatTime(now());
+                    const QList<Tray>& list = parallel->getTrayList();
+                    for (int i = 0; i < list.size(); ++i) {
+                        if (!list.at(i).isEmpty())
+                            recordTray(i + 1, list.at(i).getRecipeId(), time, newIndex);
+                    }
+                    tickTimer->start();
+                    storeTimer->start();
+                });
+            }
+            connect(parallel, &P::trayStatesUpdated, this, [this] {
+                recipeTimer->start();
+                storeTimer->start();
+                tickTimer->start();
+            });
+            connect(parallel, &P::cookingResumed, this, [this] {
+                recipeTimer->start();
+                tickTimer->start();
+            });
+            connect(parallel, &P::trayCanceled, this, [this](int trayIndex) {
+                recipeTimer->start();
+                clearTraySprg(trayIndex);
+                tickTimer->start();
+                storeTimer->start();
+            });
+            connect(parallel, &P::trayFinished, this, [this](int trayIndex) { clearTraySprg(trayIndex); });
+            connect(parallel, &P::cookingFinished, this, [this] { clearSprg(); });
+            connect(parallel, &P::cookingStopped, this, [this] { clearSprg(); });
+        }
+        if (sprindo) {
+            connect(sprindo, &SprindoManager::groupSelected, this,
+                    [this](const QString& groupId) { key(QStringLiteral("sprg"), QStringLiteral("gid")).setValue(groupId); });
+        }
+    }
+
+    void recordTray(int n, const QString& recipeId, const QString& time, int stepIndex)
+    {
+        sprgKey(n, "r").setValue(recipeId);
+        sprgKey(n, "s").setValue(time);
+        sprgKey(n, "f").setValue(false);
+        sprgKey(n, "st").setValue(stepIndex);
+    }
+
+    void saveRecipeInfoSprg()
+    {
+        auto book = QSharedPointer<Cookbook>::create();
+        const QList<Tray>& list = parallel->getTrayList();
+        for (int i = 0; i < list.size(); ++i) {
+            const Recipe& compensated = list.at(i).getCompensatedRecipe();
+            if (compensated.getID().isEmpty())
+                continue;
+            auto* copy = new Recipe(compensated);
+            copy->setName(compensated.getID());
+            copy->setID(QString::number(i));
+            for (const QSharedPointer<Step>& step : copy->getAllSteps())
+                step->setID(QString());
+            if (!book->addRecipe(copy)) {
+                delete copy;
+                continue;
+            }
+            sprgKey(i + 1, "f").setValue(false);
+        }
+        storeTimer->start();
+        asyncWriteRecipes(book);
+    }
+
+    void clearTraySprg(int trayIndex)
+    {
+        const int n = trayIndex + 1;
+        sprgKey(n, "f").setValue(true);
+        sprgKey(n, "r").setValue(QString());
+        sprgKey(n, "s").setValue(QString());
+        sprgKey(n, "st").setValue(QString());
+    }
+
+    void clearSprg()
+    {
+        ticker->stop();
+        // Writes still folding would bring the files back.
+        tickTimer->stop();
+        recipeTimer->stop();
+        if (state() != Nothing)
+            setState(Nothing);
+        asyncRemoveRecord();
+        const int count = parallel ? parallel->getTrayList().size() : 0;
+        for (int i = 0; i < count; ++i)
+            clearTraySprg(i);
+        storeTimer->start();
+    }
+
+    // Nothing of the record could be resumed: it is dropped, and whoever
+    // waits for the resume hears that it is over.
+    void abandonSprg()
+    {
+        clearSprg();
+        parallel->setWarmstart(false);
+        emit parallel->cookingWarmstarted();
+    }
+
+    void resumeSprindo()
+    {
+        sprindo->selectGroup(key(QStringLiteral("sprg"), QStringLiteral("gid")).toString());
+        const qint64 outage = secondsBetween(lastSignOfLife, startup);
+        if (outage >= brownoutRecoveryTime) {
+            emit q->blackOutDurationExceeded(int(outage));
+            sprindo->stop();
+            clearSprg();
+            return;
+        }
+        const QSharedPointer<Cookbook> book = importRecipes();
+        if (book->getAllRecipes().isEmpty()) {
+            warn(QStringLiteral("no quick-start recipe to resume"));
+            abandonSprg();
+            return;
+        }
+        parallel->setWarmstart(true);
+
+        const Cookbook* current = parallel->getCookbookManager() ? parallel->getCookbookManager()->getCurrentCookbook()
+                                                                  : nullptr;
+        int loaded = 0;
+        for (Recipe* recipe : book->getAllRecipes()) {
+            bool isNumber = false;
+            const int tray = recipe->getID().toInt(&isNumber);
+            recipe->setID(recipe->getName());
+            // A recipe the cookbook no longer holds keeps the name it was saved with.
+            if (const Recipe* original = current ? current->getRecipeById(recipe->getID()) : nullptr)
+                recipe->setName(original->getName());
+            if (!isNumber || tray < 0 || tray > 30)
+                continue;
+            const int n = tray + 1;
+            const QString savedId = sprgKey(n, "r").toString();
+            if (savedId.isEmpty() || savedId != recipe->getID())
+                continue;
+            const QDateTime start = parseTime(sprgKey(n, "s").toString());
+            bool stepOk = false;
+            const int stepIndex = sprgKey(n, "st").toString().toInt(&stepOk);
+            if (!start.isValid() || !stepOk || stepIndex < 0 || stepIndex >= recipe->getNumOfSteps()) {
+                warn(QStringLiteral("shelf %1: step %2 from %3 cannot be resumed")
+                         .arg(n)
+                         .arg(sprgKey(n, "st").toString(), sprgKey(n, "s").toString()));
+                clearTraySprg(tray);
+                continue;
+            }
+            const QDateTime shifted = start.addSecs(outage);
+            parallel->resumeLoadTray(tray, *recipe, shifted, stepIndex, int(secondsBetween(start, lastSignOfLife)));
+            sprgKey(n, "s").setValue(formatTime(shifted));
+            ++loaded;
+        }
+        if (loaded == 0) {
+            warn(QStringLiteral("no shelf of the quick-start record can be resumed"));
+            abandonSprg();
+            return;
+        }
+        startWriting();
+        // The dialog waiting for the resume closes on this signal, also when
+        // the manager could not start the shelves (for instance when the
+        // quick-start screen did not open).
+        bool warmstarted = false;
+        const QMetaObject::Connection watch = connect(parallel, &ParallelCookingManager::cookingWarmstarted, this,
+                                                      [&warmstarted] { warmstarted = true; });
+        parallel->resumeCooking();
+        disconnect(watch);
+        if (!warmstarted) {
+            warn(QStringLiteral("the quick-start shelves did not start"));
+            emit parallel->cookingWarmstarted();
+        }
+    }
+
+    WarmstartCooking* q;
+    IndividualCookingManager* individual;
+    SimpleTrayManager* trays;
+    ParallelCookingManager* parallel;
+    SprindoManager* sprindo;
+    Oven* oven;
+    const CookingClock* clock;
+    QThread* thread;
+    SettingsFromFilesystem store;
+    Timer* ticker;
+    Timer* storeTimer;
+    Timer* tickTimer;
+    Timer* recipeTimer;
+    QDateTime lastSignOfLife;
+    QDateTime startup;
+    int tickerInterval = DefaultTickerIntervalMs;
+    int brownoutRecoveryTime = DefaultBrownoutRecoverySeconds;
+};
+
+WarmstartCooking::WarmstartCooking(IndividualCookingManager* individual, SimpleTrayManager* trays,
+                                   ParallelCookingManager* parallel, SprindoManager* sprindo, Oven* oven,
+                                   QObject* parent)
+    : WarmstartCooking(individual, trays, parallel, sprindo, oven, Collaborators(), parent)
+{
+}
+
+WarmstartCooking::WarmstartCooking(IndividualCookingManager* individual, SimpleTrayManager* trays,
+                                   ParallelCookingManager* parallel, SprindoManager* sprindo, Oven* oven,
+                                   const Collaborators& collaborators, QObject* parent)
+    : BaseManager(parent)
+    , d(new Impl(this, individual, trays, parallel, sprindo, oven, collaborators))
+{
+}
+
+WarmstartCooking::~WarmstartCooking()
+{
+    delete d;
+}
+
+void WarmstartCooking::init()
+{
+    const OvenConfigManager* config = d->oven ? d->oven->getConfigManager() : nullptr;
+    if (config)
+        d->brownoutRecoveryTime = config->getTunableBlock().getBrownoutRecoveryTime();
+}
+
+void WarmstartCooking::reconfigure(SettingsInterface& settings)
+{
+    Setting& setting = settings.get(QStringLiteral("logging"), QStringLiteral("logWarmstartTickerInterval"));
+    int interval = DefaultTickerIntervalMs;
+    if (!setting.isValid()) {
+        setting.setValue(DefaultTickerIntervalMs);
+    } else {
+        bool ok = false;
+        const int value = setting.toString().toInt(&ok);
+        if (ok && value >= MinimumTickerIntervalMs)
+            interval = value;
+        else
+            warn(QStringLiteral("logging.logWarmstartTickerInterval \"%1\" is not used, the ticker runs every %2 ms")
+                     .arg(setting.toString())
+                     .arg(DefaultTickerIntervalMs));
+    }
+    d->tickerInterval = interval;
+    d->ticker->setInterval(interval);
+}
+
+bool WarmstartCooking::isDetected() const
+{
+    return d->state() != Nothing;
+}
+
+bool WarmstartCooking::isSprindo() const
+{
+    return d->state() == QuickStartCooking;
+}
+
+void WarmstartCooking::resume()
+{
+    if (d->state() == ManualCooking) {
+        if (d->individual)
+            d->resumeIndividual();
+    } else if (d->parallel && d->sprindo) {
+        d->resumeSprindo();
+    }
+}
+
+void WarmstartCooking::clear(bool keepWhileTraysRun)
+{
+    d->clear(keepWhileTraysRun);
+}
+
+void WarmstartCooking::clearSprg()
+{
+    d->clearSprg();
+}
+
+void WarmstartCooking::clearTraySprg(int trayIndex)
+{
+    d->clearTraySprg(trayIndex);
+}
+
+void WarmstartCooking::setRecentlyUsedMode(WarmstartCooking::Mode mode)
+{
+    // Through a temporary file: a power cut while writing keeps the last mode.
+    SafeFile file;
+    if (QFile* out = file.open(ModeFile, QIODevice::WriteOnly); out && out->isOpen()) {
+        out->write(QByteArray::number(int(mode)));
+        if (!file.close())
+            warn(QStringLiteral("%1 cannot be written").arg(ModeFile));
+    }
+    d->asyncSync();
+}
+
+int WarmstartCooking::getRecentlyUsedMode() const
+{
+    QFile file(ModeFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return Individual;
+    bool ok = false;
+    const int mode = file.readAll().trimmed().toInt(&ok);
+    return ok ? mode : Individual;
+}
+
+int WarmstartCooking::getTickerInterval() const
+{
+    return d->tickerInterval;
+}
+
+int WarmstartCooking::getBrownoutRecoveryTime() const
+{
+    return d->brownoutRecoveryTime;
+}

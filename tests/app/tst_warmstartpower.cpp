@@ -1,0 +1,490 @@
+// A power loss while cooking, for real: the program, assembled as main()
+// assembles it and run as a process of its own against the fake board, cooks,
+// is killed with SIGKILL, and is started again after its ticker file was
+// moved back by the outage. The panel takes the cooking back (manual, with
+// its shelf timers, and quick start with two shelves), or, after a long
+// outage, says that the food must be removed; the resuming dialog closes
+// either way.
+//
+// The same executable plays the program when KAVREL_WS_PROGRAM is set: the
+// test drives it through its standard input ("manual", "tray N S", "quick",
+// "status") and reads its answers, one line each, from its standard output.
+
+#include "CameraLink.h"
+#include "CommandRecorder.h"
+#include "FakeBoard.h"
+#include "RecipeText.h"
+
+#include "app/Q9Application.h"
+#include "app/Q9Model.h"
+#include "app/Q9Options.h"
+#include "cookbook/CookbookImageManager.h"
+#include "cooking/IndividualCookingManager.h"
+#include "cooking/ParallelCookingManager.h"
+#include "cooking/SimpleTrayManager.h"
+#include "cooking/Tray.h"
+#include "core/BaseView.h"
+#include "core/Filesystem.h"
+#include "errors/ErrorHandlerViewController.h"
+#include "core/Q9ScreenSwitcher.h"
+#include "core/SettingsFromFilesystem.h"
+#include "core/UtilitiesInitializer.h"
+
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QSocketNotifier>
+#include <QtTest>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr const char* ProgramVariable = "KAVREL_WS_PROGRAM";
+constexpr int OperatingMode = 17;
+constexpr int StepRecord = 18;
+constexpr int BrownoutRecoveryTime = 481;
+const QString TimeFormat = QStringLiteral("yyyyMMdd-hhmmss");
+
+// ----------------------------------------------------------- the program
+
+template <class T>
+T* managerOf(BaseDomainModel* model)
+{
+    for (BaseManager* manager : model->getManagerList()) {
+        if (T* found = qobject_cast<T*>(manager))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem* findItem(QQuickItem* under, const QString& name)
+{
+    if (!under)
+        return nullptr;
+    const auto children = under->childItems();
+    for (QQuickItem* child : children) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+class ProgramDriver : public QObject
+{
+public:
+    explicit ProgramDriver(Q9Application& application)
+        : m_application(application)
+        , m_input(STDIN_FILENO, QSocketNotifier::Read)
+    {
+        auto* errors = qobject_cast<ErrorHandlerViewController*>(context(QStringLiteral("errorHandlerViewController")));
+        connect(errors, &ErrorHandlerViewController::showMessageRequested, this,
+                [this](const QString& message) { m_message = message; });
+        connect(&m_input, &QSocketNotifier::activated, this, [this] { readCommands(); });
+    }
+
+private:
+    QObject* context(const QString& name) const
+    {
+        return qvariant_cast<QObject*>(m_application.getView()->rootContext()->contextProperty(name));
+    }
+
+    void readCommands()
+    {
+        char buffer[256];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            m_input.setEnabled(false);
+            return;
+        }
+        m_pending.append(buffer, int(n));
+        int end;
+        while ((end = m_pending.indexOf('\n')) >= 0) {
+            const QString line = QString::fromUtf8(m_pending.left(end));
+            m_pending.remove(0, end + 1);
+            answer(line.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        }
+    }
+
+    static void reply(const QString& line)
+    {
+        std::printf("%s\n", qPrintable(line));
+        std::fflush(stdout);
+    }
+
+    void answer(const QStringList& words)
+    {
+        auto* model = qobject_cast<Q9Model*>(m_application.getModel());
+        auto* individual = managerOf<IndividualCookingManager>(model);
+        auto* trays = managerOf<SimpleTrayManager>(model);
+        auto* parallel = managerOf<ParallelCookingManager>(model);
+        auto* switcher = managerOf<Q9ScreenSwitcher>(model);
+        const QString command = words.value(0);
+        if (command == QLatin1String("manual")) {
+            Recipe recipe = RecipeText::recipe(
+                QStringLiteral("steam 10000 600; combi 16000 900; convection 18000 300"), QStringLiteral("Roast"));
+            switcher->setScreen(Q9ScreenSwitcher::Cooking);
+            individual->setRecipe(&recipe);
+            individual->startCooking();
+        } else if (command == QLatin1String("tray")) {
+            trays->setTimer(words.value(1).toInt(), words.value(2).toInt());
+        } else if (command == QLatin1String("quick")) {
+            switcher->setScreen(Q9ScreenSwitcher::Sprindo);
+            Recipe recipe = RecipeText::recipe(QStringLiteral("convection 18000 300; convection 16000 900"),
+                                               QStringLiteral("Rolls"));
+            recipe.setID(QStringLiteral("r-rolls"));
+            parallel->addRecipe(recipe, 0);
+            parallel->addRecipe(recipe, 2);
+            parallel->startCooking();
+        } else if (command == QLatin1String("status")) {
+            QQuickItem* root = m_application.getView()->rootObject();
+            QQuickItem* pageArea = findItem(root, QStringLiteral("pageArea"));
+            auto* page = pageArea ? pageArea->property("item").value<QQuickItem*>() : nullptr;
+            QQuickItem* dialog = findItem(root, QStringLiteral("resumingDialog"));
+            QStringList timers;
+            for (int i = 0; i < 3; ++i)
+                timers << QString::number(trays->getTimerTime(i));
+            QStringList shelves;
+            for (const Tray& tray : parallel->getTrayList())
+                shelves << QString::number(int(tray.getState()));
+            reply(QStringLiteral("status booted=%1 screen=%2 page=%3 dialog=%4 cooking=%5 step=%6 timers=%7 "
+                                 "shelves=%8 message=%9")
+                      .arg(model->isBooted() ? 1 : 0)
+                      .arg(switcher->getScreen())
+                      .arg(page ? page->objectName() : QStringLiteral("-"))
+                      .arg(dialog && dialog->property("opened").toBool() ? 1 : 0)
+                      .arg(context(QStringLiteral("cookingViewController"))->property("isCooking").toBool() ? 1 : 0)
+                      .arg(individual->getCurrentStepPosition())
+                      .arg(timers.join(QLatin1Char(',')), shelves.join(QLatin1Char(',')),
+                           QString(m_message).replace(QLatin1Char('\n'), QLatin1Char('|'))));
+            return;
+        }
+        reply(command);
+    }
+
+    Q9Application& m_application;
+    QSocketNotifier m_input;
+    QByteArray m_pending;
+    QString m_message;
+};
+
+// As main() runs the program, in simulation mode.
+int programMain(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    Filesystem::createFolderIfNotExists(QStringLiteral("log"));
+    CookbookImageManager::get();
+    UtilitiesInitializer utilities;
+    SettingsFromFilesystem settings(QStringLiteral("settings"));
+    Q9Options options;
+    options.setSibSimulation(true);
+    auto application = std::make_unique<Q9Application>(&settings, options);
+    ProgramDriver driver(*application);
+    application->start();
+    return app.exec();
+}
+
+// ---------------------------------------------------------------- the test
+
+// The program in its own process, in a working folder that outlives it.
+class Program
+{
+public:
+    Program(const QString& folder)
+        : m_folder(folder)
+        , m_commands({QStringLiteral("/usr/bin/aplay"), QStringLiteral("/usr/bin/amixer"),
+                      QStringLiteral("/bin/mountpoint"), QStringLiteral("/usr/bin/gst-launch-0.10"),
+                      QStringLiteral("/usr/bin/killall"), QStringLiteral("/bin/date"), QStringLiteral("/sbin/hwclock"),
+                      QStringLiteral("/bin/systemctl"), QStringLiteral("/sbin/route")})
+    {
+    }
+    ~Program() { kill(); }
+
+    bool start(const QString& boardHost)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(ProgramVariable), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        env.insert(QStringLiteral("KAVREL_PLATFORM_ROOT"), m_folder + QStringLiteral("/root"));
+        env.insert(QStringLiteral("KAVREL_PLATFORM_BIN"), m_commands.path());
+        env.insert(QString::fromLatin1(cameralink::Variable), cameralink::endpoint(boardHost));
+        m_process.setProcessEnvironment(env);
+        m_process.setWorkingDirectory(m_folder);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QCoreApplication::applicationFilePath(), QStringList());
+        m_lines.clear();
+        return m_process.waitForStarted(5000);
+    }
+
+    // SIGKILL: the program gets no chance to write anything more.
+    void kill()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
+    // Sends a command and waits for its answer line.
+    QString ask(const QString& command)
+    {
+        m_process.write(command.toUtf8() + '\n');
+        const QString word = command.section(QLatin1Char(' '), 0, 0);
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 10000) {
+            while (m_process.canReadLine()) {
+                const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+                if (line.startsWith(word))
+                    return line;
+            }
+            m_process.waitForReadyRead(100);
+        }
+        return QString();
+    }
+
+    // One value of the status line.
+    QString status(const QString& key)
+    {
+        const QString line = ask(QStringLiteral("status"));
+        const int at = line.indexOf(QLatin1Char(' ') + key + QLatin1Char('='));
+        if (at < 0)
+            return QStringLiteral("<no status>");
+        const int from = at + key.size() + 2;
+        if (key == QLatin1String("message"))
+            return line.mid(from);
+        const int to = line.indexOf(QLatin1Char(' '), from);
+        return line.mid(from, to < 0 ? -1 : to - from);
+    }
+
+private:
+    QString m_folder;
+    CommandRecorder m_commands;
+    QProcess m_process;
+    QStringList m_lines;
+};
+
+QByteArray read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QString valueIn(const QByteArray& group, const QString& key)
+{
+    for (const QByteArray& line : group.split('\n')) {
+        if (line.startsWith(key.toUtf8() + '='))
+            return QString::fromUtf8(line.mid(key.size() + 1));
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestWarmstartPower : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void manualCookingResumes();
+    void longOutageMeansRemoveFood();
+    void quickStartResumes();
+
+private:
+    QString ws(const QString& name) const { return m_folder.filePath(QStringLiteral("ws/") + name); }
+    bool boot(Program& program);
+    // The power was gone for the outage before the program was killed: the
+    // ticker file's time and every time the record holds move back by it;
+    // the times of the keys in extra become that many seconds before the
+    // last tick.
+    bool movePowerLossBack(int outage, const QMap<QString, int>& extra = {});
+    // The last cooking-step record the board got, as "step/seconds" with
+    // the 1-based step, or "stop".
+    QString lastStep();
+
+    FakeBoard m_board;
+    QTemporaryDir m_folder;
+};
+
+void TestWarmstartPower::initTestCase()
+{
+    QVERIFY2(m_board.startAsProgramBoard(), qPrintable(m_board.errorString()));
+    QVERIFY(m_folder.isValid());
+    QDir work(m_folder.path());
+    QVERIFY(work.mkpath(QStringLiteral("settings")));
+    QFile system(work.filePath(QStringLiteral("settings/system")));
+    QVERIFY(system.open(QIODevice::WriteOnly));
+    system.write("demoModeIp=" + m_board.host().toUtf8() + "\n");
+}
+
+void TestWarmstartPower::cleanupTestCase()
+{
+    QVERIFY(m_board.stop());
+}
+
+bool TestWarmstartPower::boot(Program& program)
+{
+    // The oven's brownout recovery time.
+    if (!m_board.setRegister(BrownoutRecoveryTime, 600) || !program.start(m_board.host()))
+        return false;
+    return QTest::qWaitFor([&] { return program.status(QStringLiteral("booted")) == QLatin1String("1"); }, 30000);
+}
+
+bool TestWarmstartPower::movePowerLossBack(int outage, const QMap<QString, int>& extra)
+{
+    const QDateTime lastTick = QFileInfo(ws(QStringLiteral("wsts"))).lastModified();
+    QFile ticker(ws(QStringLiteral("wsts")));
+    if (!lastTick.isValid() || !ticker.open(QIODevice::ReadWrite)
+        || !ticker.setFileTime(lastTick.addSecs(-outage), QFileDevice::FileModificationTime))
+        return false;
+    ticker.close();
+    for (const QString& group : {QStringLiteral("individual"), QStringLiteral("sprg")}) {
+        QFile file(ws(QStringLiteral("wsi/") + group));
+        if (!file.exists())
+            continue;
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QList<QByteArray> lines = file.readAll().split('\n');
+        file.close();
+        for (QByteArray& line : lines) {
+            const QString key = QString::fromUtf8(line.left(line.indexOf('=')));
+            const QString value = QString::fromUtf8(line.mid(line.indexOf('=') + 1));
+            const bool iso = QDateTime::fromString(value, Qt::ISODate).isValid() && value.contains(QLatin1Char('T'));
+            QDateTime time = iso ? QDateTime::fromString(value, Qt::ISODate) : QDateTime::fromString(value, TimeFormat);
+            if (!time.isValid())
+                continue;
+            time = extra.contains(key) ? lastTick.addSecs(-outage - extra.value(key)) : time.addSecs(-outage);
+            line = key.toUtf8() + '=' + (iso ? time.toString(Qt::ISODate) : time.toString(TimeFormat)).toUtf8();
+        }
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        file.write(lines.join('\n'));
+    }
+    return true;
+}
+
+QString TestWarmstartPower::lastStep()
+{
+    const QVector<FakeBoard::Write> writes = m_board.writesTo(StepRecord);
+    if (writes.isEmpty())
+        return QString();
+    const QVector<quint16>& v = writes.last().values;
+    if (v.value(0) == 0)
+        return QStringLiteral("stop");
+    const unsigned time = (unsigned(v.value(5)) << 16) | v.value(6);
+    return QStringLiteral("%1/%2").arg(v.value(4) & 0xff).arg(time);
+}
+
+// 300 s into step 2 (of 900 s) when the power went for 120 s: the cooking
+// page shows the run, the board gets step 2 with 600 s, the record's step
+// began 300 s ago; a shelf timer with time left goes on with it, one whose
+// end passed during the outage ends in 1 s.
+void TestWarmstartPower::manualCookingResumes()
+{
+    {
+        Program program(m_folder.path());
+        QVERIFY(boot(program));
+        QCOMPARE(program.ask(QStringLiteral("manual")), QStringLiteral("manual"));
+        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/600"), 10000);
+        QVERIFY(m_board.command(QStringLiteral("advance 600")));
+        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("2/900"), 10000);
+        QCOMPARE(program.ask(QStringLiteral("tray 0 400")), QStringLiteral("tray"));
+        QCOMPARE(program.ask(QStringLiteral("tray 1 60")), QStringLiteral("tray"));
+        QTRY_VERIFY_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/individual"))).contains("stepIndex=1\n")
+                                     && valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("t2")) != QLatin1String("0"),
+                                 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsts"))), QByteArray(" "), 5000);
+        QCOMPARE(read(ws(QStringLiteral("mode"))), QByteArray("0"));
+        program.kill();
+    }
+    // 300 s of step 2 had passed; the second shelf's timer ended 200 s
+    // before the last tick, so 80 s before the power came back.
+    QVERIFY(movePowerLossBack(120, {{QStringLiteral("startStep"), 300}, {QStringLiteral("t2"), 200}}));
+    QVERIFY(m_board.clearWrites());
+
+    Program program(m_folder.path());
+    QVERIFY(boot(program));
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("dialog")), QStringLiteral("0"), 10000);
+    QCOMPARE(program.status(QStringLiteral("page")), QStringLiteral("cookingPage"));
+    QCOMPARE(program.status(QStringLiteral("cooking")), QStringLiteral("1"));
+    QCOMPARE(program.status(QStringLiteral("step")), QStringLiteral("2"));
+    QCOMPARE(lastStep(), QStringLiteral("2/600"));
+    const QDateTime startStep =
+        QDateTime::fromString(valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("startStep")), Qt::ISODate);
+    QVERIFY(qAbs(startStep.secsTo(QDateTime::currentDateTime().addSecs(-300))) <= 10);
+    const QStringList timers = program.status(QStringLiteral("timers")).split(QLatin1Char(','));
+    QVERIFY2(timers.value(0).toInt() > 380 && timers.value(0).toInt() <= 400, qPrintable(timers.join(',')));
+    QVERIFY2(timers.value(1).toInt() <= 1, qPrintable(timers.join(',')));
+    QCOMPARE(program.status(QStringLiteral("message")), QString());
+}
+
+// Killed again, and back only after 600 s: the panel says the food must be
+// removed, the board gets the stop record and the record is gone.
+void TestWarmstartPower::longOutageMeansRemoveFood()
+{
+    QVERIFY(QFile::exists(ws(QStringLiteral("wsts"))));
+    QVERIFY(movePowerLossBack(600));
+    QVERIFY(m_board.clearWrites());
+
+    Program program(m_folder.path());
+    QVERIFY(boot(program));
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("dialog")), QStringLiteral("0"), 10000);
+    QString message = program.status(QStringLiteral("message"));
+    QVERIFY2(message.startsWith(QStringLiteral("Blackout Duration Exceeded|Please Remove Food!|Cooking Interrupted for ")),
+             qPrintable(message));
+    QVERIFY2(message.endsWith(QStringLiteral(" 10 Minutes")) || message.endsWith(QStringLiteral(" 11 Minutes")),
+             qPrintable(message));
+    QCOMPARE(lastStep(), QStringLiteral("stop"));
+    QCOMPARE(program.status(QStringLiteral("cooking")), QStringLiteral("0"));
+    QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=0\n"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(ws(QStringLiteral("wscb"))) && !QFile::exists(ws(QStringLiteral("wsts"))),
+                             5000);
+}
+
+// Two shelves of quick start in the common recipe's second step: both come
+// back, and the board gets that step again.
+void TestWarmstartPower::quickStartResumes()
+{
+    {
+        Program program(m_folder.path());
+        QVERIFY(boot(program));
+        QCOMPARE(program.ask(QStringLiteral("quick")), QStringLiteral("quick"));
+        // The common recipe's first step, lengthened by the shelves' compensations.
+        QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QLatin1String("1/")), 10000);
+        QVERIFY(m_board.command(QStringLiteral("advance ") + lastStep().section(QLatin1Char('/'), 1)));
+        QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QLatin1String("2/")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/sprg"))).contains("t3st=1\n"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsts"))), QByteArray(" "), 5000);
+        QCOMPARE(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=2\n"));
+        QCOMPARE(read(ws(QStringLiteral("mode"))), QByteArray("1"));
+        program.kill();
+    }
+    QVERIFY(movePowerLossBack(120));
+    QVERIFY(m_board.clearWrites());
+
+    Program program(m_folder.path());
+    QVERIFY(boot(program));
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("dialog")), QStringLiteral("0"), 10000);
+    QCOMPARE(program.status(QStringLiteral("screen")), QString::number(Q9ScreenSwitcher::Sprindo));
+    QCOMPARE(program.status(QStringLiteral("shelves")).left(5), QStringLiteral("3,0,3"));
+    QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QLatin1String("2/")), 10000);
+    QCOMPARE(program.status(QStringLiteral("message")), QString());
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet(ProgramVariable))
+        return programMain(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestWarmstartPower test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_warmstartpower.moc"

@@ -75,6 +75,9 @@ Column {
             color: Theme.accent
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontBody
+            // A low strip on a wide panel takes a smaller font.
+            fontSizeMode: Text.VerticalFit
+            minimumPixelSize: Theme.fontSmall / 2
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideLeft
         }

@@ -600,7 +600,7 @@ const QVector<FieldRow>& fieldRows()
           tap("saveAsProgram")},
          "programNameEntry", "programName"},
         {"time zone search", {screen(S::Settings), tap("entry_timeZone")}, "zoneSearchEntry", "zoneSearch"},
-        {"host name", {screen(S::Settings), tap("entry_ethernet")}, "hostnameFieldEntry", "hostnameFieldInput"},
+        {"host name", {screen(S::Settings), tap("entry_ethernet"), tap("dhcpButton")}, "hostnameFieldEntry", "hostnameFieldInput"},
         {"wi-fi password",
          {screen(S::Settings), tap("entry_wifi"), tap("onButton"), wifiReply(wifiNetworks), tap("network_Kitchen")},
          "passwordFieldEntry", "passwordFieldInput"},

@@ -5,6 +5,7 @@
 // recording stand-ins, and reads what the fake board saw of its boot.
 
 #include "CameraLink.h"
+#include "ChildProcess.h"
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
 
@@ -94,7 +95,7 @@ public:
 private:
     QTemporaryDir m_dir;
     CommandRecorder m_commands;
-    QProcess m_process;
+    ChildProcess m_process;
     QByteArray m_out;
     QByteArray m_err;
 };

@@ -4,6 +4,7 @@
 // way an outside client receives it.
 
 #include "BusClient.h"
+#include "ChildProcess.h"
 
 #include <QDBusConnection>
 #include <QProcess>
@@ -27,7 +28,7 @@ public:
     QStringList overheatSignals();
 
 private:
-    QProcess m_process;
+    ChildProcess m_process;
     QByteArray m_output;
     int m_markers = 0;
 };

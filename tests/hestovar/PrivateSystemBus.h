@@ -8,6 +8,8 @@
 // user loads a copy naming that user instead, and sets the service's allowed
 // caller to that user.
 
+#include "ChildProcess.h"
+
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -28,7 +30,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QProcess m_daemon;
+    ChildProcess m_daemon;
     QString m_address;
     QByteArray m_previousAddress;
 };

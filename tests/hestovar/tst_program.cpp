@@ -62,7 +62,7 @@ public:
     }
 
 private:
-    QProcess m_process;
+    ChildProcess m_process;
     QString m_log;
 };
 
@@ -251,3 +251,4 @@ private:
 
 QTEST_GUILESS_MAIN(TestProgram)
 #include "tst_program.moc"
+#include "ChildProcess.h"

@@ -9,6 +9,7 @@
 // pictures of them are saved there as "<phase>-portrait.png" and
 // "<phase>-landscape.png".
 
+#include "CameraLink.h"
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
 #include "LayoutCheck.h"
@@ -122,6 +123,7 @@ void TestQuickStart::initTestCase()
 {
     QmlTestSupport::prepare();
     QVERIFY2(m_board.startAsProgramBoard({QStringLiteral("--manual-clock")}), qPrintable(m_board.errorString()));
+    cameralink::bindAt(m_board.host());
     QVERIFY(m_board.setRegister(Chamber, quint16(KelvinOffset + 2200)));
 
     m_work = std::make_unique<TestWorkDir>();

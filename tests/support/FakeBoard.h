@@ -3,6 +3,8 @@
 // Test fixture around the fake control board: starts it as a child process on
 // free local ports and drives it through its control channel.
 
+#include "ChildProcess.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -92,7 +94,7 @@ private:
                      bool* portClash);
     bool readLine(QString* line, int timeoutMs);
 
-    QProcess m_process;
+    ChildProcess m_process;
     QTemporaryDir m_dir;
     QString m_host = QStringLiteral("127.0.0.1");
     int m_simulatorPort = 0;

@@ -4,6 +4,8 @@
 // serial line between the panel and the board: whatever one end writes, the
 // other reads.
 
+#include "ChildProcess.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -53,5 +55,5 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QProcess m_socat;
+    ChildProcess m_socat;
 };

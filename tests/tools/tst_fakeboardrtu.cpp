@@ -32,7 +32,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
-    QProcess m_socat;
+    ChildProcess m_socat;
     FakeBoard m_board;
     modbus_t* m_master = nullptr;
 };
@@ -162,3 +162,4 @@ void TestFakeBoardRtu::injectedFaults()
 
 QTEST_GUILESS_MAIN(TestFakeBoardRtu)
 #include "tst_fakeboardrtu.moc"
+#include "ChildProcess.h"

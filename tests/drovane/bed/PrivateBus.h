@@ -3,6 +3,8 @@
 // A private dbus-daemon of the system bus's type that loads the shipped
 // policy of the update service; its address replaces the system bus's.
 
+#include "ChildProcess.h"
+
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -21,7 +23,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QProcess m_daemon;
+    ChildProcess m_daemon;
     QString m_address;
     QString m_error;
 };

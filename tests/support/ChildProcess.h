@@ -1,0 +1,13 @@
+#pragma once
+
+// A helper process (the program under test, the fake board, socat, a private
+// bus) that the kernel kills as soon as the test that started it dies, so a
+// test stopped at its time-out leaves nothing running behind it.
+
+#include <QProcess>
+
+class ChildProcess : public QProcess
+{
+protected:
+    void setupChildProcess() override;
+};

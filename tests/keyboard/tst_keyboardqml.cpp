@@ -9,6 +9,7 @@
 
 #include "keyboard/KeyboardViewController.h"
 #include "keyboard/PinyinTable.h"
+#include "settings/LanguagesModel.h"
 #include "settings/Translator.h"
 
 #include <QDir>
@@ -49,6 +50,9 @@ private slots:
     void textEntryAnswers_data();
     void textEntryAnswers();
     void multiLine();
+    void pads_data();
+    void pads();
+    void languageList();
 
 private:
     bool setLanguage(const QString& id);
@@ -358,6 +362,76 @@ void TestKeyboardQml::multiLine()
     QVERIFY(tap(QStringLiteral("okButton")));
     QCOMPARE(acceptedSpy.size(), 1);
     QCOMPARE(acceptedSpy.first().first().toString(), QStringLiteral("a\nb"));
+}
+
+void TestKeyboardQml::pads_data()
+{
+    QTest::addColumn<QByteArray>("qml");
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("keySignals");
+
+    const QByteArray codePad = "import QtQuick 2.15\nimport \"password\"\n"
+                               "Item { width: 480; height: 800; CodePad { objectName: \"pad\" } }\n";
+    const QByteArray numberPad =
+        "import QtQuick 2.15\nimport \"settings\"\n"
+        "Item { width: 480; height: 800; NumberEditor { objectName: \"pad\"; property var target: ({type: %1, value: %2, "
+        "minValue: -50, maxValue: 500, defaultValue: 0, label: \"Value\"}) } }\n";
+    const auto keys = [](const char* names) { return QString::fromLatin1(names).split(QLatin1Char(' ')); };
+    QTest::newRow("code pad digits") << codePad << "ask" << keys("key1 key2 key3") << "code" << "123" << 3;
+    QTest::newRow("code pad delete") << codePad << "ask" << keys("key1 key2 keyErase key4") << "code" << "14" << 4;
+    QTest::newRow("code pad clear") << codePad << "ask" << keys("key1 key2 keyClear key5") << "code" << "5" << 3;
+    QTest::newRow("number pad digits") << QByteArray(numberPad).replace("%1", "1").replace("%2", "20") << "edit"
+                                       << keys("key1 key2") << "entry" << "12" << 2;
+    QTest::newRow("number pad minus")
+        << QByteArray(numberPad).replace("%1", "1").replace("%2", "20") << "edit" << keys("key4 keySign key2")
+        << "entry" << "-42" << 3;
+    QTest::newRow("number pad delete")
+        << QByteArray(numberPad).replace("%1", "1").replace("%2", "20") << "edit" << keys("key4 key2 keyErase")
+        << "entry" << "4" << 3;
+}
+
+// The pads never edit their entry themselves: each key goes through the
+// keyboard controller to the pad's own field, which holds the focus.
+void TestKeyboardQml::pads()
+{
+    QFETCH(QByteArray, qml);
+    QFETCH(QString, opening);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, property);
+    QFETCH(QString, value);
+    QFETCH(int, keySignals);
+    QVERIFY(m_scene->loadData(qml, QUrl(QStringLiteral("qrc:/PadProbe.qml"))));
+    QVERIFY(m_scene->show());
+    QQuickItem* pad = m_scene->find(QStringLiteral("pad"));
+    QVERIFY(pad);
+    if (opening == QLatin1String("edit"))
+        QVERIFY(QMetaObject::invokeMethod(pad, "edit", Q_ARG(QVariant, pad->property("target"))));
+    else
+        QVERIFY(QMetaObject::invokeMethod(pad, "ask"));
+    QSignalSpy typed(m_controller.get(), &KeyboardViewController::generateKeyInput);
+    QSignalSpy back(m_controller.get(), &KeyboardViewController::generateKeyBack);
+    for (const QString& key : keys)
+        QVERIFY2(tap(key), qPrintable(key));
+    QCOMPARE(pad->property(qPrintable(property)).toString(), value);
+    QCOMPARE(typed.size() + back.size(), keySignals);
+}
+
+// Korean and Chinese are offered once their translations are there.
+void TestKeyboardQml::languageList()
+{
+    LanguagesModel languages;
+    languages.setTranslatorObject(m_translator.get());
+    QStringList ids;
+    for (int row = 0; row < languages.rowCount(); ++row) {
+        const int index = languages.data(languages.index(row), LanguagesModel::LanguageIdRole).toInt();
+        ids << m_translator->getLanguageFile(index).section(QLatin1Char('_'), 1, -1);
+    }
+    QVERIFY2(ids.contains(QStringLiteral("kor")), qPrintable(ids.join(QLatin1Char(' '))));
+    QVERIFY(ids.contains(QStringLiteral("zho")));
+    QVERIFY(ids.contains(QStringLiteral("eng_GBR")));
 }
 
 QTEST_MAIN(TestKeyboardQml)

@@ -491,21 +491,14 @@ const QVector<PageRow>& pageRows()
         {QStringLiteral("quick-start"), {screen(S::Sprindo)}},
         {QStringLiteral("quick-start-sleep"),
          {screen(S::Sprindo), call("sprindoViewController", "autoPreheatCanceled")}},
-        // The prompts, as the page's state machine asks for them.
-        {QStringLiteral("quick-start-close-door"),
-         {screen(S::Sprindo), call("sprindoViewController", "showCloseDoorTriggered")}},
+        // The prompts with the longest texts, as the page's state machine asks
+        // for them, and the offer to return to automated cooking.
         {QStringLiteral("quick-start-open-door"),
          {screen(S::Sprindo), call("sprindoViewController", "showOpenDoorTriggered")}},
-        {QStringLiteral("quick-start-cooldown"),
-         {screen(S::Sprindo), call("sprindoViewController", "showCooldownTriggered")}},
-        {QStringLiteral("quick-start-safe-cooldown"),
-         {screen(S::Sprindo), call("sprindoViewController", "showSafeCooldownTriggered")}},
         {QStringLiteral("quick-start-safe-cooldown-door"),
          {screen(S::Sprindo), call("sprindoViewController", "showCloseDoorSafeCooldownTriggered")}},
         {QStringLiteral("quick-start-smoker-in"),
          {screen(S::Sprindo), call("sprindoViewController", "showInsertSmokerBoxTriggered")}},
-        {QStringLiteral("quick-start-smoker-out"),
-         {screen(S::Sprindo), call("sprindoViewController", "showRemoveSmokerBoxTriggered")}},
         {QStringLiteral("quick-start-automated-offer"),
          {screen(S::Sprindo), call("sprindoViewController", "showErrorDialogTriggered")}},
         {QStringLiteral("quick-start-automated"), {screen(S::SprindoAutomated)}},

@@ -123,7 +123,7 @@ Q9Model::Q9Model(const Parts& parts)
         warmstart->clear(false);
         warmstart->clearSprg();
         // Before the boot the panel waits for this resume, which will not come.
-        if (!m_booted)
+        if (!m_booted && m_parts.individualCookingManager)
             emit m_parts.individualCookingManager->cookingWarmstarted();
     });
     connect(errors, &ErrorHandler::errorAcknowledged, notifications, &NotificationManager::stopNotification);

@@ -11,6 +11,7 @@
 // "status") and reads its answers, one line each, from its standard output.
 
 #include "CameraLink.h"
+#include "ChildProcess.h"
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
 #include "RecipeText.h"
@@ -218,7 +219,6 @@ public:
         m_process.setWorkingDirectory(m_folder);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QCoreApplication::applicationFilePath(), QStringList());
-        m_lines.clear();
         return m_process.waitForStarted(5000);
     }
 
@@ -266,8 +266,7 @@ public:
 private:
     QString m_folder;
     CommandRecorder m_commands;
-    QProcess m_process;
-    QStringList m_lines;
+    ChildProcess m_process;
 };
 
 QByteArray read(const QString& path)

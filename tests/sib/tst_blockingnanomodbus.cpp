@@ -136,7 +136,9 @@ int le16(const nncc::message::part& p)
     return p.size() == 2 ? (p[0] | (p[1] << 8)) : -1;
 }
 
-constexpr int TimeoutMs = 150;
+// Long enough that a loaded machine running sanitised builds still answers in
+// time; the late-reply cases wait a little longer than this.
+constexpr int TimeoutMs = 400;
 
 } // namespace
 

@@ -22,7 +22,7 @@ Rectangle {
     // Automated quick start only on ovens where it is available.
     readonly property bool automatedOffered: typeof automatedCookingViewController !== "undefined"
                                              && !!automatedCookingViewController
-                                             && automatedCookingViewController.isAutomatedCookingAvailable
+                                             && automatedCookingViewController.isAutomatedCookingAvailable === true
 
     function show(screen) {
         if (typeof passwordViewController !== "undefined" && passwordViewController)

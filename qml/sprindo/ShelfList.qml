@@ -59,6 +59,8 @@ GridView {
     // The gap right of each shelf keeps the last column off the scroll bar.
     cellWidth: Math.floor((width - Theme.scrollBarWidth) / Math.max(1, columns))
     cellHeight: rowHeight + Theme.spacingSmall
+    // A turned panel changes the cell size; lay the shelves out again at once.
+    onCellWidthChanged: forceLayout()
 
     delegate: Item {
         width: list.cellWidth
@@ -154,7 +156,9 @@ GridView {
                         textFormat: Text.PlainText
                         objectName: "shelfState"
                         anchors.left: parent.left
-                        width: bar.visible ? Math.min(implicitWidth, parent.width / 2) : parent.width
+                        // Beside the buttons the state and time come first; the
+                        // bar takes what room is left.
+                        width: Math.min(implicitWidth, bar.shown && !row.timeInState ? parent.width / 2 : parent.width)
                         text: row.timeInState ? list.stateText(model.stateName) + " · " + row.remainingText
                                               : list.stateText(model.stateName)
                         color: row.done ? Theme.accent : Theme.textMuted
@@ -170,7 +174,9 @@ GridView {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         height: Theme.spacingSmall
-                        visible: model.stateName === "running" || model.stateName === "paused" || row.done
+                        readonly property bool shown: model.stateName === "running" || model.stateName === "paused"
+                                                      || row.done
+                        visible: shown && width >= Theme.spacing * 2
                         progress: row.done ? 1 : model.percent
                     }
                 }
@@ -183,24 +189,34 @@ GridView {
                 onClicked: list.shelfClicked(index)
             }
 
-            Row {
+            // The shelf's buttons, anchored rather than in a Row: a positioner
+            // places its children only at the next frame, so a button just
+            // shown would stand outside the shelf until then.
+            Item {
                 id: actions
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.spacingSmall
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: Theme.spacingSmall
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: (stopButton.visible ? stopButton.width + Theme.spacingSmall : 0) + changeButton.width
                 visible: list.showActions && model.stateName !== "blocked"
 
                 // Change the shelf's recipe.
                 IconButton {
+                    id: changeButton
                     objectName: "shelfChange"
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
                     glyph: "edit"
                     onClicked: list.changeClicked(index)
                 }
 
                 // Stop the shelf.
                 IconButton {
+                    id: stopButton
                     objectName: "shelfStop"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
                     visible: row.used
                     glyph: "stop"
                     onClicked: list.stopClicked(index)

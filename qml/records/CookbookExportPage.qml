@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import ".."
 import "../components"
+import "../keyboard"
 
 // Takes a cookbook to the USB stick: the one in use, or a stored one chosen
 // from the stored cookbooks. The name it gets on the stick is asked for
@@ -153,6 +154,14 @@ Rectangle {
                 maximumLength: 20
                 clip: true
                 onAccepted: nameEntry.accept()
+            }
+
+            TextEntry {
+                objectName: "exportNameFieldEntry"
+                text: nameField.text
+                title: qsTr("Please enter name") + Tr.emptyStr()
+                maxLength: nameField.maximumLength
+                onAccepted: nameField.text = text
             }
         }
     }

@@ -629,6 +629,8 @@ const QVector<FieldRow>& fieldRows()
         {"setting text",
          {screen(S::Settings), tap("entry_operatingSettings"), tap("page_sprindo"), tap("setting_16")},
          "textFieldEntry", "textField"},
+        {"cookbook export name", {screen(S::Settings), tap("entry_cookbookExport"), tap("exportCurrentButton")},
+         "exportNameFieldEntry", "exportNameField"},
     };
     return rows;
 }

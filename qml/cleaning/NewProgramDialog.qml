@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import ".."
 import "../components"
+import "../keyboard"
 
 // Keeps the current selection as a user program: asks for its name and
 // picture over the whole page. Answers accepted(name, imageUrl).
@@ -87,6 +88,14 @@ Rectangle {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontButton
             elide: Text.ElideRight
+        }
+
+        TextEntry {
+            objectName: "programNameEntry"
+            text: field.text
+            title: qsTr("Name of the program") + Tr.emptyStr()
+            maxLength: 0
+            onAccepted: field.text = text
         }
     }
 

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import ".."
+import "../keyboard"
 
 // Asks for a name and then for a picture, over the page it is declared in:
 // for a new product group, or to rename and re-picture a group or recipe.
@@ -115,6 +116,14 @@ Item {
                     color: Theme.textMuted
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontButton
+                }
+
+                TextEntry {
+                    objectName: "nameFieldEntry"
+                    text: field.text
+                    title: selection.title !== "" ? selection.title : qsTr("Name") + Tr.emptyStr()
+                    maxLength: field.maximumLength
+                    onAccepted: field.text = text
                 }
             }
 

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import Brannovale 1.0
 import ".."
 import "../components"
+import "../keyboard"
 
 // The cookbook files of the oven: use one, create a new one, delete one.
 // Lists the storage folder; the names go to the native side as bare file
@@ -212,6 +213,14 @@ Rectangle {
                 font.pixelSize: Theme.fontButton
                 maximumLength: 100
                 clip: true
+            }
+
+            TextEntry {
+                objectName: "cookbookNameFieldEntry"
+                text: nameField.text
+                title: qsTr("New cookbook") + Tr.emptyStr()
+                maxLength: nameField.maximumLength
+                onAccepted: nameField.text = text
             }
         }
     }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import ".."
 import "../components"
+import "../keyboard"
 
 // Finds recipes by a part of their name, in any letter case; a tap on a
 // result chooses the recipe for cooking.
@@ -70,6 +71,14 @@ Rectangle {
             color: Theme.textMuted
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontButton
+        }
+
+        TextEntry {
+            objectName: "searchFieldEntry"
+            text: field.text
+            title: qsTr("Search recipes") + Tr.emptyStr()
+            maxLength: field.maximumLength
+            onAccepted: field.text = text
         }
     }
 

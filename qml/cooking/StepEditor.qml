@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import ".."
 import "../components"
+import "../keyboard"
 
 // The editor of the shown step: its mode, cabinet temperature, how it ends
 // (time, core temperature or not at all), fan and climate levels, extras and,
@@ -300,6 +301,14 @@ Item {
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontButton
                     elide: Text.ElideRight
+                }
+
+                TextEntry {
+                    objectName: "messageFieldEntry"
+                    text: messageField.text
+                    title: qsTr("Message to the cook") + Tr.emptyStr()
+                    maxLength: 0
+                    onAccepted: editor.controller.messageTextChanged(text)
                 }
             }
 

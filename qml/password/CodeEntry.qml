@@ -3,7 +3,8 @@ import ".."
 import "../components"
 
 // Numeric code entry: the entered digits shown as dots, a message line and
-// the key pad. Used by the code pad dialog and by the password page. Wide,
+// the key pad. The keys type through the keyboard controller into the
+// entry's own field, which takes the focus for each key. Used by the code pad dialog and by the password page. Wide,
 // the keys stand to the right of the display; items of the page given as
 // aboveItems and sideItems then go above the display and below the message.
 Item {
@@ -13,18 +14,27 @@ Item {
     property alias aboveItems: above.data
     property alias sideItems: side.data
 
-    property string code
+    property alias code: codeField.text
     property int maxLength: 10
     property string placeholder: qsTr("Enter the code") + Tr.emptyStr()
     property string message          // under the display, e.g. "Wrong code"
     property bool messageIsError: false
 
-    function clear() { code = "" }
+    readonly property var keys: typeof keyboardViewController !== "undefined" ? keyboardViewController : null
+
+    function clear() { codeField.clear() }
     function type(digit) {
-        if (code.length < maxLength)
-            code += digit
+        codeField.forceActiveFocus()
+        codeField.cursorPosition = codeField.length
+        if (keys)
+            keys.generateKeyInput(digit)
     }
-    function erase() { code = code.slice(0, -1) }
+    function erase() {
+        codeField.forceActiveFocus()
+        codeField.cursorPosition = codeField.length
+        if (keys)
+            keys.generateKeyBack()
+    }
 
     implicitWidth: Theme.dialogWidth
     implicitHeight: wide ? Math.max(left.height, pad.height) : left.height + Theme.spacing + pad.height
@@ -50,6 +60,18 @@ Item {
             color: Theme.background
             border.width: Theme.borderWidth
             border.color: entry.messageIsError ? Theme.accent : Theme.outline
+
+            // The field the keys type into; the dots show what it holds.
+            TextInput {
+                id: codeField
+                objectName: "codeField"
+                anchors.fill: parent
+                opacity: 0
+                maximumLength: entry.maxLength
+                validator: RegExpValidator { regExp: /[0-9]*/ }
+                echoMode: TextInput.Password
+                activeFocusOnPress: false
+            }
 
             Row {
                 anchors.centerIn: parent

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import ".."
+import "../keyboard"
 
 // A labelled text field of the settings pages: the caption, the field and,
 // on a line kept free for it, a hint while what is typed cannot be taken.
@@ -55,11 +56,16 @@ Column {
             clip: true
         }
 
-        // The whole field takes the touch, not only the text's line.
-        MouseArea {
-            anchors.fill: parent
+        // The whole field takes the touch and opens the keyboard.
+        TextEntry {
+            objectName: field.objectName !== "" ? field.objectName + "Entry" : ""
             enabled: !input.readOnly
-            onClicked: input.forceActiveFocus()
+            text: input.text
+            title: field.caption
+            // A field without a limit of its own takes up to 1000.
+            maxLength: input.maximumLength < 32767 ? input.maximumLength : 0
+            echoMode: input.echoMode
+            onAccepted: input.text = text
         }
     }
 

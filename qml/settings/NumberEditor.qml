@@ -5,7 +5,9 @@ import "settingValues.js" as Values
 
 // Enters a number for a settings row on a key pad: whole degrees for a
 // temperature (Fahrenheit when the oven is set so), a decimal for a
-// percentage. Shows the row's range and offers its default. The value goes
+// percentage. Shows the row's range and offers its default. The keys type
+// through the keyboard controller into the pad's own field, which applies
+// them to the entry ("-" turns the sign). The value goes
 // to the row as text; the row keeps it within its limits. On a wide panel the
 // keys stand beside the display.
 PanelDialog {
@@ -26,8 +28,21 @@ PanelDialog {
     readonly property bool hasDefault: !!row && row.defaultValue !== undefined && row.defaultValue !== null
     readonly property bool entryValid: entry !== "" && entry !== "-" && !isNaN(Number(entry))
 
+    readonly property var keys: typeof keyboardViewController !== "undefined" ? keyboardViewController : null
+
     signal valueEntered(string value)
     signal resetRequested()
+
+    // A key of the pad, sent as a key press to the pad's field.
+    function send(key) {
+        numberField.forceActiveFocus()
+        if (!keys)
+            return
+        if (key === "")
+            keys.generateKeyBack()
+        else
+            keys.generateKeyInput(key)
+    }
 
     function edit(target) {
         row = target
@@ -35,6 +50,7 @@ PanelDialog {
         entry = isNaN(shown) ? "" : String(shown)
         fresh = true
         open()
+        numberField.forceActiveFocus()
     }
 
     function press(key) {
@@ -113,6 +129,26 @@ PanelDialog {
                 border.width: Theme.borderWidth
                 border.color: editor.fresh ? Theme.outline : Theme.accent
 
+                // Takes the pad's key presses (and a plugged-in keyboard's).
+                Item {
+                    id: numberField
+                    objectName: "numberField"
+                    anchors.fill: parent
+                    Keys.onPressed: {
+                        event.accepted = true
+                        if (event.key === Qt.Key_Backspace)
+                            editor.erase()
+                        else if (event.text === "-" && editor.negativeAllowed && !editor.decimals)
+                            editor.toggleSign()
+                        else if (event.text === "." && editor.decimals)
+                            editor.press(".")
+                        else if (event.text.length === 1 && event.text >= "0" && event.text <= "9")
+                            editor.press(event.text)
+                        else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                            editor.enter()
+                    }
+                }
+
                 Text {
                     objectName: "numberEntry"
                     textFormat: Text.PlainText
@@ -175,7 +211,7 @@ PanelDialog {
                     height: Theme.touchTarget
                     tile: true
                     text: modelData
-                    onClicked: editor.press(modelData)
+                    onClicked: editor.send(modelData)
                 }
             }
 
@@ -187,7 +223,7 @@ PanelDialog {
                 tile: true
                 text: editor.decimals ? "." : "\u00b1"
                 enabled: editor.decimals || editor.negativeAllowed
-                onClicked: editor.decimals ? editor.press(".") : editor.toggleSign()
+                onClicked: editor.send(editor.decimals ? "." : "-")
             }
 
             PanelButton {
@@ -196,7 +232,7 @@ PanelDialog {
                 height: Theme.touchTarget
                 tile: true
                 text: "0"
-                onClicked: editor.press("0")
+                onClicked: editor.send("0")
             }
 
             PanelButton {
@@ -206,7 +242,7 @@ PanelDialog {
                 height: Theme.touchTarget
                 flat: true
                 enabled: editor.entry.length > 0
-                onClicked: editor.erase()
+                onClicked: editor.send("")
 
                 PanelIcon {
                     anchors.centerIn: parent

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import ".."
 import "../components"
+import "../keyboard"
 
 // Enters the text of a settings row. The row's default is offered under the
 // field; OK hands the text to the row, which may refuse it (a configuration
@@ -48,6 +49,14 @@ PanelDialog {
             font.pixelSize: Theme.fontButton
             clip: true
             onAccepted: editor.accept()
+        }
+
+        TextEntry {
+            objectName: "textFieldEntry"
+            text: field.text
+            title: editor.title
+            maxLength: 0
+            onAccepted: field.text = text
         }
     }
 

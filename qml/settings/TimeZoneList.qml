@@ -2,6 +2,7 @@ import QtQuick 2.15
 import Brannovale 1.0
 import ".."
 import "../components"
+import "../keyboard"
 
 // The zone database's names with a search field above them; the zone given
 // as current is marked and shown first. Touching a name says chosen(name).
@@ -63,9 +64,12 @@ Item {
             elide: Text.ElideRight
         }
 
-        MouseArea {
-            anchors.fill: parent
-            onClicked: search.forceActiveFocus()
+        TextEntry {
+            objectName: "zoneSearchEntry"
+            text: search.text
+            title: qsTr("Search, e.g. Berlin") + Tr.emptyStr()
+            maxLength: 0
+            onAccepted: search.text = text
         }
     }
 

@@ -46,6 +46,7 @@
 #include "errors/ErrorHandlerImplementation.h"
 #include "errors/ErrorHandlerViewController.h"
 #include "errors/StandardLimiters.h"
+#include "keyboard/KeyboardViewController.h"
 #include "oven/OvenImplementation.h"
 #include "oven/OvenViewController.h"
 #include "oven/ShutdownManagerImplementation.h"
@@ -235,7 +236,9 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     view->addViewController(QStringLiteral("errorHandlerViewController"), errorHandlerViewController);
     view->addViewController(QStringLiteral("soundSettingsViewController"), new SoundSettingsViewController(ovenSound));
     view->addViewController(QStringLiteral("soundViewController"), new SoundViewController(ovenSound));
-    // keyboard controller
+    auto* keyboardViewController = new KeyboardViewController(translator, nullptr);
+    keyboardViewController->setTarget(view);
+    view->addViewController(QStringLiteral("keyboardViewController"), keyboardViewController);
     auto* networkManagerViewController = new NetworkManagerViewController(networkManager);
     view->addViewController(QStringLiteral("networkManagerViewController"), networkManagerViewController);
     view->addViewController(QStringLiteral("localeViewController"),

@@ -8,6 +8,7 @@
 #include "core/Q9ScreenSwitcher.h"
 #include "core/UserManager.h"
 #include "core/UtilitiesInitializer.h"
+#include "keyboard/KeyboardViewController.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -27,6 +28,8 @@ struct Panel
     Q9ScreenSwitcher switcher;
     UserManager users{&switcher};
     PasswordViewController controller{&users};
+    // The code pad's keys type through it into the pad's field.
+    KeyboardViewController keyboard{nullptr};
     std::unique_ptr<QQuickView> view; // goes before the objects it shows
 
     explicit Panel(const QString& managerCode = QString())
@@ -51,6 +54,8 @@ struct Panel
         context->setContextProperty(QStringLiteral("systemFlip"), false);
         context->setContextProperty(QStringLiteral("passwordViewController"), &controller);
         context->setContextProperty(QStringLiteral("screenSwitcher"), &switcher);
+        context->setContextProperty(QStringLiteral("keyboardViewController"), &keyboard);
+        keyboard.setTarget(view.get());
         for (const auto& property : extra)
             context->setContextProperty(property.first, property.second);
         view->setSource(QUrl(url));

@@ -33,6 +33,7 @@
 #include "core/Setting.h"
 #include "core/SettingsFromFilesystem.h"
 #include "core/UtilitiesInitializer.h"
+#include "settings/Translator.h"
 #include "settings/WifiManager.h"
 
 #include <QDir>
@@ -380,6 +381,37 @@ Step cookingPage(Q9ScreenSwitcher::Screens id = Q9ScreenSwitcher::Cooking)
 const QStringList movies = {QStringLiteral("Cleaning the oven.avi"), QStringLiteral("Welcome.avi"),
                             QStringLiteral("Steaming vegetables in three steps.avi")};
 
+// Chooses the interface language as the language page does.
+Step language(const char* id)
+{
+    return [id](PanelDriver& panel) {
+        QObject* locale = panel.controller(QStringLiteral("localeViewController"));
+        const bool done = locale
+            && QMetaObject::invokeMethod(locale, "languageSelected", Q_ARG(int, Translator::indexOfId(QLatin1String(id))));
+        return done && panel.settle();
+    };
+}
+
+// Touches keys of the on-screen keyboard, by object name ("key_a",
+// "spaceKey", ...), one after another.
+Step keys(const char* names)
+{
+    return [names](PanelDriver& panel) {
+        const QStringList keyNames = QString::fromUtf8(names).split(QLatin1Char(' '));
+        for (const QString& name : keyNames) {
+            if (!panel.tap(name))
+                return false;
+        }
+        return true;
+    };
+}
+
+// The cookbook's search with the keyboard open on its field.
+QVector<Step> searchKeyboard(QVector<Step> before = {})
+{
+    return before << screen(Q9ScreenSwitcher::Cookbook) << tap("tab2") << tap("searchButton") << tap("searchFieldEntry");
+}
+
 const QVector<PageRow>& pageRows()
 {
     using S = Q9ScreenSwitcher;
@@ -531,6 +563,50 @@ const QVector<PageRow>& pageRows()
           tap("checkImageButton"), setting("sprg.automatedCookingAvailable", false)}},
 
         {QStringLiteral("shutdown"), {screen(S::Shutdown)}},
+
+        // The text-entry page with its keyboard, a composition under way in
+        // Korean and Chinese.
+        {QStringLiteral("keyboard-english"), searchKeyboard() << keys("key_s key_o key_u key_p")},
+        {QStringLiteral("keyboard-korean"), searchKeyboard({language("kor")}) << keys("key_ㄱ key_ㅏ key_ㅁ")},
+        {QStringLiteral("keyboard-chinese"), searchKeyboard({language("zho")}) << keys("key_z key_h key_o key_n")},
+    };
+    return rows;
+}
+
+// Every text field of the screens: the steps to its page, the item that
+// opens the keyboard on it and the field that takes the text.
+struct FieldRow
+{
+    const char* name;
+    QVector<Step> steps;
+    const char* entry;
+    const char* field;
+};
+
+const QVector<FieldRow>& fieldRows()
+{
+    using S = Q9ScreenSwitcher;
+    static const QVector<FieldRow> rows = {
+        {"cookbook search", {screen(S::Cookbook), tap("tab2"), tap("searchButton")}, "searchFieldEntry", "searchField"},
+        {"new cookbook", {screen(S::Settings), tap("entry_cookbooks"), tap("newCookbookButton")},
+         "cookbookNameFieldEntry", "cookbookNameField"},
+        {"new group", {screen(S::Cookbook), tap("tab1"), tap("editButton"), tap("createButton")}, "nameFieldEntry",
+         "nameField"},
+        {"recipe name", {cookingPage(), tap("saveButton")}, "nameFieldEntry", "nameField"},
+        {"message step", {cookingPage(), tap("stepsButton"), tap("addMessageButton")}, "messageFieldEntry",
+         "messageField"},
+        {"cleaning program",
+         {cleaningPrograms(), screen(S::Cleaning), tap("tab2"), tap("soilingLevel1"), tap("detergentLevel2"),
+          tap("saveAsProgram")},
+         "programNameEntry", "programName"},
+        {"time zone search", {screen(S::Settings), tap("entry_timeZone")}, "zoneSearchEntry", "zoneSearch"},
+        {"host name", {screen(S::Settings), tap("entry_ethernet"), tap("dhcpButton")}, "hostnameFieldEntry", "hostnameFieldInput"},
+        {"wi-fi password",
+         {screen(S::Settings), tap("entry_wifi"), tap("onButton"), wifiReply(wifiNetworks), tap("network_Kitchen")},
+         "passwordFieldEntry", "passwordFieldInput"},
+        {"setting text",
+         {screen(S::Settings), tap("entry_operatingSettings"), tap("page_sprindo"), tap("setting_16")},
+         "textFieldEntry", "textField"},
     };
     return rows;
 }
@@ -545,6 +621,8 @@ private slots:
     void cleanupTestCase();
     void pages_data();
     void pages();
+    void textFields_data();
+    void textFields();
 
 private:
     bool setOrientation(int width, int height);
@@ -668,6 +746,8 @@ bool TestPages::reset()
             QMetaObject::invokeMethod(qvariant_cast<QObject*>(overlay->property(dialog)), "close");
     }
     m_panel.show(Q9ScreenSwitcher::Main);
+    if (m_panel.controller(QStringLiteral("tro"))->property("languageIdString").toString() != QLatin1String("eng_USA"))
+        language("eng_USA")(m_panel);
     // The oven as it was: idle, the door closed.
     return m_board.setRegister(DoorInputs, quint16(m_door)) && m_board.setRegister(CookingState, 0)
         && QTest::qWaitFor([&] { return cookingStatus("cookingState", 0)(m_panel) && !doorOpen(m_panel); }, 5000);
@@ -712,6 +792,54 @@ void TestPages::pages()
 
     const QStringList problems = LayoutCheck::problems(m_panel.appWindow());
     QVERIFY2(problems.isEmpty(), qPrintable(QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
+    QMLTEST_VERIFY_NO_WARNINGS();
+}
+
+void TestPages::textFields_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("answer");
+    int i = 0;
+    for (int field = 0; field < fieldRows().size(); ++field) {
+        for (const char* answer : {"okButton", "closeButton", "backButton", "outside"}) {
+            if (inShard(i++))
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(fieldRows().at(field).name),
+                                                                      QLatin1String(answer))))
+                    << field << QString::fromLatin1(answer);
+        }
+    }
+}
+
+// Each field opens the text-entry page on its text; OK hands back what was
+// typed, the close button, Back and a touch outside leave the field as it was.
+void TestPages::textFields()
+{
+    QFETCH(int, row);
+    QFETCH(QString, answer);
+    const FieldRow& field = fieldRows().at(row);
+
+    QVERIFY(setOrientation(480, 800));
+    QVERIFY(reset());
+    for (int i = 0; i < field.steps.size(); ++i)
+        QVERIFY2(field.steps.at(i)(m_panel), qPrintable(QStringLiteral("step %1").arg(i + 1)));
+    QQuickItem* input = m_panel.find(m_panel.appWindow(), QLatin1String(field.field));
+    QVERIFY(input);
+    const QString before = input->property("text").toString();
+
+    QVERIFY(m_panel.tap(QLatin1String(field.entry)));
+    QQuickItem* page = m_panel.find(m_panel.appWindow(), QStringLiteral("textEntryPage"));
+    QVERIFY(page);
+    QCOMPARE(page->property("input").value<QQuickItem*>()->property("text").toString(), before);
+    QVERIFY(keys("key_o key_k")(m_panel));
+    if (answer == QLatin1String("outside")) {
+        QTest::mouseClick(m_panel.view, Qt::LeftButton, {}, QPoint(240, 20));
+        m_panel.settle();
+    } else {
+        QVERIFY(m_panel.tap(answer));
+    }
+    QVERIFY(!m_panel.find(m_panel.appWindow(), QStringLiteral("textEntryPage")));
+    const QString expected = answer == QLatin1String("okButton") ? before + QStringLiteral("ok") : before;
+    QTRY_COMPARE(input->property("text").toString(), expected);
     QMLTEST_VERIFY_NO_WARNINGS();
 }
 

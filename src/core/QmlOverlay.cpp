@@ -1,6 +1,6 @@
 #include "core/QmlOverlay.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QQmlEngine>
 #include <QUrl>
 
@@ -22,7 +22,9 @@ QUrl QmlOverlay::intercept(const QUrl& url, QQmlAbstractUrlInterceptor::DataType
     if (path.startsWith(m_prefix + QLatin1Char('/')))
         return url;
     const QString overlaid = m_prefix + path;
-    if (!QFile::exists(QLatin1Char(':') + overlaid))
+    // Files only: a folder of the main tree keeps every file the overlay
+    // does not replace.
+    if (!QFileInfo(QLatin1Char(':') + overlaid).isFile())
         return url;
     QUrl served(url);
     served.setPath(overlaid);

@@ -2,43 +2,18 @@
 // every operation gives its fixed answer or does nothing, nothing handed in
 // is kept, and no signal of either interface is ever emitted.
 
+#include "AllSignals.h"
+
 #include "cookbook/Step.h"
 #include "cooking/RecipeValidator.h"
 #include "editor/NoCookingManager.h"
 #include "editor/NoErrorHandler.h"
 
-#include <QMetaMethod>
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <functional>
-#include <memory>
-#include <vector>
 
 namespace {
-
-// A spy on every signal the object's class declares, up to QObject's.
-std::vector<std::unique_ptr<QSignalSpy>> spyOnAll(QObject* object, const QMetaObject& upTo)
-{
-    std::vector<std::unique_ptr<QSignalSpy>> spies;
-    const QMetaObject* meta = object->metaObject();
-    for (int i = upTo.methodOffset(); i < meta->methodCount(); ++i) {
-        const QMetaMethod method = meta->method(i);
-        if (method.methodType() == QMetaMethod::Signal)
-            spies.push_back(std::make_unique<QSignalSpy>(object, QByteArray("2" + method.methodSignature())));
-    }
-    return spies;
-}
-
-QStringList emitted(const std::vector<std::unique_ptr<QSignalSpy>>& spies)
-{
-    QStringList names;
-    for (const auto& spy : spies) {
-        if (!spy->isEmpty())
-            names << QString::fromLatin1(spy->signal());
-    }
-    return names;
-}
 
 // What a fresh limits image allows.
 bool everythingAvailable(const ErrorLimits& limits)
@@ -160,8 +135,8 @@ void TestNoManagers::operation()
 
     NoErrorHandler errors;
     NoCookingManager cooking(errors);
-    const auto errorSpies = spyOnAll(&errors, ErrorHandler::staticMetaObject);
-    const auto cookingSpies = spyOnAll(&cooking, CookingManager::staticMetaObject);
+    const auto errorSpies = AllSignals::spyOn(&errors, ErrorHandler::staticMetaObject);
+    const auto cookingSpies = AllSignals::spyOn(&cooking, CookingManager::staticMetaObject);
     QVERIFY(errorSpies.size() >= 6);
     QVERIFY(cookingSpies.size() >= 15);
 
@@ -170,8 +145,8 @@ void TestNoManagers::operation()
     QCOMPARE(operation(errors, cooking, recipe), expected);
     // Still the caller's: neither kept nor freed.
     QCOMPARE(recipe.getStep(0)->getAlgo(), 2);
-    QCOMPARE(emitted(errorSpies), QStringList());
-    QCOMPARE(emitted(cookingSpies), QStringList());
+    QCOMPARE(AllSignals::emitted(errorSpies), QStringList());
+    QCOMPARE(AllSignals::emitted(cookingSpies), QStringList());
 }
 
 void TestNoManagers::theOneStep()

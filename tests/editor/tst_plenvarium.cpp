@@ -4,6 +4,7 @@
 // opening and saving cookbook files in every format, recipes chosen in the
 // cookbook, pictures from files, and nothing asked of the oven stand-ins.
 
+#include "AllSignals.h"
 #include "EditorBooks.h"
 #include "EditorRig.h"
 #include "LayoutCheck.h"
@@ -22,12 +23,9 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
-#include <QMetaMethod>
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -87,26 +85,6 @@ QString childProcesses()
     return children;
 }
 
-std::vector<std::unique_ptr<QSignalSpy>> spyOnAll(QObject* object, const QMetaObject& from)
-{
-    std::vector<std::unique_ptr<QSignalSpy>> spies;
-    const QMetaObject* meta = object->metaObject();
-    for (int i = from.methodOffset(); i < meta->methodCount(); ++i) {
-        const QMetaMethod method = meta->method(i);
-        if (method.methodType() == QMetaMethod::Signal)
-            spies.push_back(std::make_unique<QSignalSpy>(object, QByteArray("2" + method.methodSignature())));
-    }
-    return spies;
-}
-
-int emittedCount(const std::vector<std::unique_ptr<QSignalSpy>>& spies)
-{
-    int count = 0;
-    for (const auto& spy : spies)
-        count += spy->count();
-    return count;
-}
-
 // The plain files directly in the working folder.
 QStringList filesIn(const TestWorkDir& dir)
 {
@@ -128,6 +106,7 @@ class TestPlenvarium : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void firstStart();
     void deviceType_data();
     void deviceType();
@@ -152,6 +131,17 @@ private slots:
 void TestPlenvarium::initTestCase()
 {
     QmlTestSupport::prepare();
+}
+
+// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side;
+// each run takes every n-th case, from the k-th on.
+void TestPlenvarium::init()
+{
+    static int index = -1;
+    ++index;
+    const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
+    if (shard.size() == 2 && shard.at(1).toInt() > 0 && index % shard.at(1).toInt() != shard.at(0).toInt())
+        QSKIP("a case of another shard");
 }
 
 void TestPlenvarium::firstStart()
@@ -294,15 +284,24 @@ void TestPlenvarium::pages_data()
     QTest::addColumn<int>("screen");
     QTest::addColumn<QString>("popup");
     QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("then"); // "allRecipes", "naming", "keyboard", "picture" or nothing
 
-    QTest::newRow("start page") << int(Q9ScreenSwitcher::Main) << "" << "mainPage";
-    QTest::newRow("cooking") << int(Q9ScreenSwitcher::Cooking) << "" << "cookingPage";
-    QTest::newRow("retherm") << int(Q9ScreenSwitcher::Retherm) << "" << "cookingPage";
-    QTest::newRow("cookbook") << int(Q9ScreenSwitcher::Cookbook) << "" << "cookbookPage";
-    QTest::newRow("cleaning shows the start page") << int(Q9ScreenSwitcher::Cleaning) << "" << "mainPage";
-    QTest::newRow("unit pop-up") << int(Q9ScreenSwitcher::Main) << "unit" << "temperatureUnitPage";
-    QTest::newRow("language pop-up") << int(Q9ScreenSwitcher::Main) << "language" << "languagePage";
-    QTest::newRow("device-type pop-up") << int(Q9ScreenSwitcher::Cookbook) << "deviceType" << "deviceTypePage";
+    QTest::newRow("start page") << int(Q9ScreenSwitcher::Main) << "" << "mainPage" << "";
+    QTest::newRow("cooking") << int(Q9ScreenSwitcher::Cooking) << "" << "cookingPage" << "";
+    QTest::newRow("retherm") << int(Q9ScreenSwitcher::Retherm) << "" << "cookingPage" << "";
+    QTest::newRow("cookbook") << int(Q9ScreenSwitcher::Cookbook) << "" << "cookbookPage" << "";
+    QTest::newRow("cookbook, all recipes") << int(Q9ScreenSwitcher::Cookbook) << "" << "cookbookPage"
+                                           << "allRecipes";
+    QTest::newRow("cooking, naming the recipe") << int(Q9ScreenSwitcher::Cooking) << "" << "nameCard" << "naming";
+    QTest::newRow("cooking, name on the keyboard") << int(Q9ScreenSwitcher::Cooking) << "" << "textEntryPage"
+                                                   << "keyboard";
+    QTest::newRow("cooking, picture of the recipe") << int(Q9ScreenSwitcher::Cooking) << "" << "imageSelectionScreen"
+                                                    << "picture";
+    QTest::newRow("cleaning shows the start page") << int(Q9ScreenSwitcher::Cleaning) << "" << "mainPage" << "";
+    QTest::newRow("unit pop-up") << int(Q9ScreenSwitcher::Main) << "unit" << "temperatureUnitPage" << "";
+    QTest::newRow("language pop-up") << int(Q9ScreenSwitcher::Main) << "language" << "languagePage" << "";
+    QTest::newRow("device-type pop-up") << int(Q9ScreenSwitcher::Cookbook) << "deviceType" << "deviceTypePage"
+                                        << "";
 }
 
 void TestPlenvarium::pages()
@@ -310,12 +309,25 @@ void TestPlenvarium::pages()
     QFETCH(int, screen);
     QFETCH(QString, popup);
     QFETCH(QString, page);
+    QFETCH(QString, then);
 
     EditorRig rig(oldCookbook);
     QVERIFY(rig.start());
     rig.switcher()->setScreen(screen);
     if (!popup.isEmpty())
         QMetaObject::invokeMethod(rig.root(), "showPopup", Q_ARG(QVariant, popup));
+    if (then == QLatin1String("allRecipes")) {
+        rig.controller<PlenvariumViewController>(QStringLiteral("plenvariumViewController"))->showAllRecipes();
+    } else if (!then.isEmpty()) {
+        QTRY_VERIFY(rig.find(QStringLiteral("cookingPage")));
+        rig.tap(QStringLiteral("saveButton"));
+        QTRY_VERIFY(rig.find(QStringLiteral("nameField")));
+        rig.find(QStringLiteral("nameField"))->setProperty("text", QStringLiteral("Roast beef"));
+        if (then == QLatin1String("picture"))
+            rig.tap(QStringLiteral("nextButton"));
+        else if (then == QLatin1String("keyboard"))
+            rig.tap(QStringLiteral("nameFieldEntry"));
+    }
     QTRY_VERIFY(rig.find(page));
     // The line icons paint in the frame after the first.
     QmlTestSupport::renderFrame(rig.view());
@@ -330,10 +342,12 @@ void TestPlenvarium::pages()
     }
 
     // Every header, also of the main tree's pages, is the overlay's.
-    QQuickItem* shown = rig.find(page);
-    QCOMPARE(text(QmlTestSupport::findVisibleItem(shown, QStringLiteral("unitButton"))), QStringLiteral("\u00b0C"));
-    QVERIFY(QmlTestSupport::findVisibleItem(shown, QStringLiteral("languageButton")));
-    QVERIFY(!QmlTestSupport::findVisibleItem(shown, QStringLiteral("headerErrorButton")));
+    if (then != QLatin1String("naming") && then != QLatin1String("keyboard")) {
+        QQuickItem* shown = rig.find(page);
+        QCOMPARE(text(QmlTestSupport::findVisibleItem(shown, QStringLiteral("unitButton"))), QStringLiteral("\u00b0C"));
+        QVERIFY(QmlTestSupport::findVisibleItem(shown, QStringLiteral("languageButton")));
+        QVERIFY(!QmlTestSupport::findVisibleItem(shown, QStringLiteral("headerErrorButton")));
+    }
     const QStringList problems = LayoutCheck::problems(rig.root());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     QMLTEST_VERIFY_NO_WARNINGS();
@@ -672,8 +686,8 @@ void TestPlenvarium::standInsStaySilent()
     auto* errors = rig.editor->findChild<NoErrorHandler*>();
     auto* cooking = rig.editor->findChild<NoCookingManager*>();
     QVERIFY(errors && cooking);
-    const auto errorSpies = spyOnAll(errors, ErrorHandler::staticMetaObject);
-    const auto cookingSpies = spyOnAll(cooking, CookingManager::staticMetaObject);
+    const auto errorSpies = AllSignals::spyOn(errors, ErrorHandler::staticMetaObject);
+    const auto cookingSpies = AllSignals::spyOn(cooking, CookingManager::staticMetaObject);
     QVERIFY(rig.start());
 
     // Whatever the cooking page asks: new recipes, steps, mode, start, stop.
@@ -694,8 +708,8 @@ void TestPlenvarium::standInsStaySilent()
     QTRY_VERIFY(rig.find(QStringLiteral("cookingPage")));
     QVERIFY(rig.settle());
 
-    QCOMPARE(emittedCount(errorSpies), 0);
-    QCOMPARE(emittedCount(cookingSpies), 0);
+    QCOMPARE(AllSignals::emitted(errorSpies), QStringList());
+    QCOMPARE(AllSignals::emitted(cookingSpies), QStringList());
     QCOMPARE(controller->property("isCooking").toBool(), false);
     QVERIFY(!rig.find(QStringLiteral("errorDialog")));
 }

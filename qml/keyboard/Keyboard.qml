@@ -13,6 +13,8 @@ Item {
 
     property real keyHeight: Theme.touchTarget
     readonly property real keyWidth: width / 12
+    // The strip under the candidates keeps a legible height on low keys.
+    readonly property real stripHeight: Math.max(keyHeight / 2, Theme.touchTarget / 2)
 
     property string slidingRowValue: ""
     property bool caps: false
@@ -126,7 +128,7 @@ Item {
         objectName: "slidingRow"
         keyWidth: keyboard.keyWidth
         keyHeight: keyboard.keyHeight
-        stripHeight: keyboard.keyHeight / 2
+        stripHeight: keyboard.stripHeight
         visible: keyboard.slidingRowValue !== ""
         value: keyboard.slidingRowValue
         candidates: keyboard.candidates

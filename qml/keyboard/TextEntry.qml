@@ -17,7 +17,8 @@ MouseArea {
     // A secret (TextInput.Password) stays hidden while it is typed.
     property int echoMode: TextInput.Normal
     property Item page: null
-    readonly property bool opened: page !== null
+    // Not "opened": tests take an item with that property for a dialog.
+    readonly property bool editing: page !== null
 
     signal accepted(string text)
     signal canceled()

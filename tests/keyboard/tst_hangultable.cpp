@@ -37,19 +37,21 @@ QString spell(QChar syllable)
     return key;
 }
 
-// Composes a key back into its syllable; a null character when the key is
-// not one syllable's spelling.
+// Composes a key back into its syllable, reading it jamo by jamo; a null
+// character when the key is not one syllable's spelling.
 QChar compose(const QString& key)
 {
-    for (int initial = 0; initial < initials.size(); ++initial) {
-        if (!key.startsWith(initials.at(initial)))
+    const int initial = key.isEmpty() ? -1 : initials.indexOf(key.at(0));
+    if (initial < 0)
+        return QChar();
+    const QString rest = key.mid(1);
+    for (int vowel = 0; vowel < vowels.size(); ++vowel) {
+        if (!rest.startsWith(vowels.at(vowel)))
             continue;
-        for (int vowel = 0; vowel < vowels.size(); ++vowel) {
-            for (int final = 0; final < finals.size(); ++final) {
-                const QChar syllable(0xAC00 + (initial * 21 + vowel) * 28 + final);
-                if (spell(syllable) == key)
-                    return syllable;
-            }
+        for (int index = 0; index < finals.size(); ++index) {
+            const QChar syllable(0xAC00 + (initial * 21 + vowel) * 28 + index);
+            if (spell(syllable) == key)
+                return syllable;
         }
     }
     return QChar();

@@ -799,9 +799,12 @@ void TestPages::textFields_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("answer");
+    // OK on every field, and one way of cancelling each, in turn (the page
+    // test covers every way on its own).
+    const char* const cancels[] = {"closeButton", "backButton", "outside"};
     int i = 0;
     for (int field = 0; field < fieldRows().size(); ++field) {
-        for (const char* answer : {"okButton", "closeButton", "backButton", "outside"}) {
+        for (const char* answer : {"okButton", cancels[field % 3]}) {
             if (inShard(i++))
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(fieldRows().at(field).name),
                                                                       QLatin1String(answer))))

@@ -218,7 +218,10 @@ void TestPlenvarium::deviceType()
     auto* cooking = rig.controller<CookingViewController>(QStringLiteral("cookingViewController"));
     QCOMPARE(cooking->property("maxFanLevel").toInt(), maxFanLevel);
     QCOMPARE(cooking->property("defaultFanLevel").toInt(), defaultFanLevel);
+    // Nothing starts an oven; back leads to the start page.
     QVERIFY(!rig.find(QStringLiteral("startStopButton")));
+    rig.tap(QStringLiteral("backButton"));
+    QTRY_VERIFY(rig.find(QStringLiteral("mainPage")));
     QMLTEST_VERIFY_NO_WARNINGS();
 }
 

@@ -3,9 +3,10 @@
 #include "app/DebugPanelViewController.h"
 #include "app/DummyViewController.h"
 #include "app/MainView.h"
+#include "app/Q9StandardEdition.h"
 #include "app/Q9Model.h"
 #include "app/Q9Options.h"
-#include "cleaning/CleaningManagerImplementation.h"
+#include "cleaning/CleaningManager.h"
 #include "cleaning/CleaningViewController.h"
 #include "cleaning/UserCleaningProfileScheduler.h"
 #include "Connectivity/Connection.h"
@@ -128,9 +129,21 @@ const char* const kBlackOutMessage =
     QT_TRANSLATE_NOOP("BaseApplication", "Blackout Duration Exceeded\nPlease Remove Food!\nCooking Interrupted for %1 Minutes");
 const char* const kHardwareVersion = "2.0";
 
+// The main program's edition holds no state: one serves every application.
+Q9Edition& standardEdition()
+{
+    static Q9StandardEdition edition;
+    return edition;
+}
+
 } // namespace
 
 Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& options)
+    : Q9Application(settings, options, standardEdition())
+{
+}
+
+Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& options, Q9Edition& edition)
     : BaseApplication(settings, nullptr)
 {
     const bool demoMode = settings->get(QStringLiteral("system.demoMode")).toBool();
@@ -154,7 +167,7 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     auto* link = new SIBCommunication(new SIBCommunicationImplementation(std::move(transport)), this);
 
     auto* shutdownManager = new ShutdownManagerImplementation(link);
-    auto* ovenConfigManager = new OvenConfigManagerImplementation(link, false, nullptr);
+    auto* ovenConfigManager = new OvenConfigManagerImplementation(link, edition.isCompact(), nullptr);
     auto* oven = new OvenImplementation(*ovenConfigManager, *link, *shutdownManager);
     auto* errorHandler = new ErrorHandlerImplementation(link, nullptr);
     auto* cookbookManager = new CookbookManagerImplementation(nullptr);
@@ -164,7 +177,7 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     auto* trayManager = new SimpleTrayManagerImplementation(oven, cookingManager, this);
     auto* parallelCookingManager =
         new ParallelCookingManagerImplementation(cookingManager, cookbookManager, oven, errorHandler, nullptr);
-    auto* cleaningManager = new CleaningManagerImplementation(oven, link, errorHandler, nullptr);
+    CleaningManager* cleaningManager = edition.createCleaningManager(oven, link, errorHandler);
     auto* screenSwitcher = new Q9ScreenSwitcher(nullptr);
     auto* soundPlayer = new SoundPlayerAplay(this);
     auto* ovenSound = new OvenSound(soundPlayer, nullptr);
@@ -246,6 +259,7 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     model->addManager(wifiManager);
     auto* importExportManager = new ImportExportManager(usb, cookbookManager, haccpManager, nullptr);
     model->addManager(importExportManager);
+    edition.addManagers(*model);
 
     oven->setUiVersion(SibAdapter::Version(kSoftwareVersion, kHardwareVersion));
     model->reconfigure(*settings);
@@ -321,6 +335,7 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
         ? new DummyViewController("tcp://" + host.toStdString() + ":" + std::to_string(kDemoDoorPort))
         : new DummyViewController();
     view->addViewController(QStringLiteral("dummyViewController"), dummy);
+    edition.addViewControllers(*view);
 
     view->addProperty(QStringLiteral("tro"), translator);
     view->addProperty(QStringLiteral("screenSwitcher"), screenSwitcher);
@@ -339,6 +354,7 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
                                 warmstart->isDetected() || cleaningManager->needsToContinueCleaning());
     context->setContextProperty(QStringLiteral("systemFont"), QStringLiteral("Noto Sans"));
 
+    edition.prepareEngine(*engine);
     view->loadQml(QUrl(QStringLiteral("qrc:/Main.qml")));
 
     // Cross-subsystem connections: the cloud module's messages and errors,

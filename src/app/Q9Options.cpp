@@ -39,12 +39,12 @@ Q9Options::Q9Options()
 {
 }
 
-Q9Options parseQ9Options(const QCoreApplication& app)
+Q9Options parseQ9Options(const QCoreApplication& app, const QSize& defaultSize)
 {
-    return parseQ9Options(app.arguments());
+    return parseQ9Options(app.arguments(), defaultSize);
 }
 
-Q9Options parseQ9Options(const QStringList& arguments)
+Q9Options parseQ9Options(const QStringList& arguments, const QSize& defaultSize)
 {
     QCommandLineParser parser;
     const QCommandLineOption device({QStringLiteral("d"), QStringLiteral("device")},
@@ -62,6 +62,8 @@ Q9Options parseQ9Options(const QStringList& arguments)
     parser.process(arguments);
 
     Q9Options options;
+    options.setWidth(defaultSize.width());
+    options.setHeight(defaultSize.height());
     options.setComPortConfig(serialLine(parser.value(device).toUtf8()));
     options.setSibSimulation(parser.isSet(simulation));
     options.setRotation(parser.isSet(rotation));

@@ -5,6 +5,8 @@
 
 #include "sib/ComPortConfig.h"
 
+#include <QSize>
+
 class QCoreApplication;
 class QStringList;
 
@@ -36,7 +38,9 @@ private:
 };
 
 // Parses the application's arguments. A command line the parser rejects
-// prints the parser's message and ends the process with status 1.
-Q9Options parseQ9Options(const QCoreApplication& app);
+// prints the parser's message and ends the process with status 1. Without
+// the width or height option the view takes the default size's (the shown
+// defaults stay the upright panel's).
+Q9Options parseQ9Options(const QCoreApplication& app, const QSize& defaultSize = QSize(480, 800));
 // The same for an explicit argument list (the program name first).
-Q9Options parseQ9Options(const QStringList& arguments);
+Q9Options parseQ9Options(const QStringList& arguments, const QSize& defaultSize = QSize(480, 800));

@@ -1,43 +1,10 @@
 // Entry point of the main program.
 
-#include "app/Q9Application.h"
-#include "app/Q9Options.h"
-#include "cookbook/CookbookImageManager.h"
-#include "core/Filesystem.h"
-#include "core/SettingsFromFilesystem.h"
-#include "core/SettingsUpdater.h"
-#include "core/UtilitiesInitializer.h"
-
-#include <QGuiApplication>
-
-#include <cstdio>
-#include <exception>
-#include <memory>
+#include "app/Q9Program.h"
+#include "app/Q9StandardEdition.h"
 
 int main(int argc, char* argv[])
 {
-    auto app = std::make_unique<QGuiApplication>(argc, argv);
-    Filesystem::createFolderIfNotExists(QStringLiteral("log"));
-    // The picture cache registers the compiled-in recipe pictures.
-    CookbookImageManager::get();
-    UtilitiesInitializer utilities;
-
-    const Q9Options options = parseQ9Options(*app);
-
-    SettingsFromFilesystem settings(QStringLiteral("settings"));
-    SettingsUpdater updater(settings);
-    if (updater.isUpdateAvailable())
-        updater.processUpdate();
-
-    std::unique_ptr<Q9Application> application;
-    try {
-        application = std::make_unique<Q9Application>(&settings, options);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "Kavrel: cannot start: %s\n", e.what());
-        return 1;
-    }
-    application->start();
-    const int result = app->exec();
-    application.reset();
-    return result;
+    Q9StandardEdition edition;
+    return runQ9Program(argc, argv, edition);
 }

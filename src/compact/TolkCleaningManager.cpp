@@ -88,6 +88,7 @@ public:
         , oven(oven)
         , errorHandler(errorHandler)
         , userProfiles(manager, [](int, int) { return 0; })
+        , gateway(gateway)
         , socket(gateway ? gateway->getRPC() : nullptr)
         , statusTimer(statusTimer)
     {
@@ -97,6 +98,8 @@ public:
     Oven* oven;
     ErrorHandler* errorHandler;
     UserCleaningProfileManager userProfiles;
+    // The socket lives as long as the gateway, which may go first at shutdown.
+    QPointer<TolkGatewayManager> gateway;
     nncc::pair_socket* socket;
 
     int cleaningState = StateIdle;
@@ -155,7 +158,7 @@ public:
     // the request in time (or the link failed).
     bool send(const nncc::message& message, const char* what)
     {
-        if (!socket) {
+        if (!gateway || !socket) {
             std::fprintf(stderr, "tolk cleaning: %s not sent: no gateway link\n", what);
             return false;
         }
@@ -468,7 +471,7 @@ public:
                 setCleaningState(StateIdle);
             return;
         }
-        if (errorHandler && errorHandler->getNumOfErrors() <= 0 && isFullyFunctional())
+        if (!errorHandler || (errorHandler->getNumOfErrors() <= 0 && isFullyFunctional()))
             return;
         if (statusAccepted)
             requestStop();

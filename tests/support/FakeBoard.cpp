@@ -248,7 +248,8 @@ bool FakeBoard::command(const QString& line, QStringList* answer)
     QStringList lines { first.mid(2).trimmed() };
     // Listings announce their length: "ok N", then N lines.
     const QString verb = line.section(QLatin1Char(' '), 0, 0);
-    if (verb == QLatin1String("log") || verb == QLatin1String("help")) {
+    if (verb == QLatin1String("log") || verb == QLatin1String("help")
+        || line.simplified() == QLatin1String("gateway received")) {
         const int count = lines.first().toInt();
         lines.clear();
         for (int i = 0; i < count; ++i) {

@@ -1,6 +1,7 @@
 #include "ControlChannel.h"
 
 #include "EventLog.h"
+#include "FakeGateway.h"
 #include "FakeOven.h"
 #include "FaultQueue.h"
 
@@ -32,6 +33,11 @@ const char* const kHelp[] = {
     "cooking                       the running cooking step: state, remaining time, step, set-points, temperatures",
     "cleaning                      the cleaning process: state and remaining seconds",
     "powerup                       back to the power-on image; clears the write log and the faults",
+    "gateway                       the cleaning gateway's program: running (0/1) and remaining seconds",
+    "gateway record HEX            the gateway sends a status record of 13 bytes (26 hex digits)",
+    "gateway error M.S1.S2.S3      the gateway raises an error (message 5); clearerror clears it (message 6)",
+    "gateway version [TEXT]        the gateway sends its software version (message 7)",
+    "gateway received              what the panel sent the gateway: ID VALUE...",
     "quit                          end the fake",
 };
 
@@ -267,6 +273,9 @@ QStringList ControlChannel::execute(const QString& line)
         return { QStringLiteral("ok") };
     }
 
+    if (command == QLatin1String("gateway"))
+        return executeGateway(line, words);
+
     if (command == QLatin1String("help")) {
         QStringList out { QStringLiteral("ok %1").arg(int(sizeof kHelp / sizeof kHelp[0])) };
         for (const char* text : kHelp)
@@ -280,4 +289,56 @@ QStringList ControlChannel::execute(const QString& line)
     }
 
     return error(QStringLiteral("unknown command: ") + command + QStringLiteral(" (try help)"));
+}
+
+QStringList ControlChannel::executeGateway(const QString& line, const QStringList& words)
+{
+    if (!m_gateway)
+        return error(QStringLiteral("the gateway is not played (start the fake with --gateway)"));
+    const QString sub = words.value(1);
+    QString failure;
+    if (sub.isEmpty())
+        return { QStringLiteral("ok %1 %2").arg(m_gateway->isRunning() ? 1 : 0).arg(m_gateway->remainingTime()) };
+
+    if (sub == QLatin1String("received")) {
+        QStringList out { QStringLiteral("ok %1").arg(m_gateway->received().size()) };
+        return out << m_gateway->received();
+    }
+
+    if (sub == QLatin1String("record")) {
+        const QByteArray hex = words.value(2).toLatin1();
+        const QByteArray record = QByteArray::fromHex(hex);
+        if (words.size() != 3 || hex.size() != 2 * FakeGateway::RecordSize || record.toHex() != hex.toLower())
+            return error(QStringLiteral("usage: gateway record HEX (13 bytes, 26 hex digits)"));
+        if (!m_gateway->sendRecord(record, &failure))
+            return error(QStringLiteral("not sent: ") + failure);
+        m_log.write(QStringLiteral("control: ") + line);
+        return { QStringLiteral("ok") };
+    }
+
+    if (sub == QLatin1String("error") || sub == QLatin1String("clearerror")) {
+        const QStringList parts = words.value(2).split(QLatin1Char('.'));
+        std::array<qint32, 4> codes {};
+        bool ok = words.size() == 3 && parts.size() == 4;
+        for (int i = 0; ok && i < 4; ++i)
+            codes[size_t(i)] = parts[i].toInt(&ok);
+        if (!ok)
+            return error(QStringLiteral("usage: gateway %1 M.S1.S2.S3").arg(sub));
+        if (!m_gateway->sendError(sub == QLatin1String("error"), codes, &failure))
+            return error(QStringLiteral("not sent: ") + failure);
+        m_log.write(QStringLiteral("control: ") + line);
+        return { QStringLiteral("ok") };
+    }
+
+    if (sub == QLatin1String("version")) {
+        // Everything after the word, spaces included; nothing is an empty version.
+        const int at = line.indexOf(QLatin1String("version")) + 7;
+        const QString text = line.mid(at).trimmed();
+        if (!m_gateway->sendVersion(text.toUtf8(), &failure))
+            return error(QStringLiteral("not sent: ") + failure);
+        m_log.write(QStringLiteral("control: ") + line);
+        return { QStringLiteral("ok") };
+    }
+
+    return error(QStringLiteral("usage: gateway [record HEX | error M.S1.S2.S3 | clearerror M.S1.S2.S3 | version [TEXT] | received]"));
 }

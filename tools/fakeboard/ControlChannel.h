@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class EventLog;
+class FakeGateway;
 class FakeOven;
 class FaultQueue;
 class QSocketNotifier;
@@ -21,6 +22,8 @@ public:
 
     // Starts reading commands from standard input.
     void listen();
+    // The cleaning gateway the "gateway" commands drive, when it is played.
+    void setGateway(FakeGateway* gateway) { m_gateway = gateway; }
 
     // The answer to one command line: a first line "ok ..." or "error ...";
     // "ok N" for listings, followed by N lines.
@@ -35,10 +38,12 @@ signals:
 
 private:
     void readInput();
+    QStringList executeGateway(const QString& line, const QStringList& words);
 
     FakeOven& m_oven;
     FaultQueue& m_faults;
     EventLog& m_log;
     QSocketNotifier* m_notifier = nullptr;
+    FakeGateway* m_gateway = nullptr;
     QByteArray m_pending;
 };

@@ -11,6 +11,7 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
 
 class EventLog;
 
@@ -102,6 +103,8 @@ public:
     void setTimeScale(int scale);
     int timeScale() const { return m_timeScale; }
     void tick();
+    // Told every move of the board's clock (the cleaning gateway follows it).
+    void setClockListener(std::function<void(int seconds)> listener) { m_clockListener = std::move(listener); }
 
     // Cleaning (FakeCleaning).
     const FakeCleaning& cleaning() const { return m_cleaning; }
@@ -152,4 +155,5 @@ private:
     int m_timeScale = 1;
     QElapsedTimer m_tickClock;
     qint64 m_pendingMs = 0;
+    std::function<void(int)> m_clockListener;
 };

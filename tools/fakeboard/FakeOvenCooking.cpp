@@ -241,6 +241,8 @@ void FakeOven::advance(int seconds)
         cookOneSecond();
     m_cleaning.advance(seconds);
     advanceService(seconds);
+    if (m_clockListener)
+        m_clockListener(seconds);
 }
 
 void FakeOven::moveTemperatures()

@@ -5,6 +5,7 @@
 #include "ControlChannel.h"
 #include "DoorEndpoint.h"
 #include "EventLog.h"
+#include "FakeGateway.h"
 #include "FakeOven.h"
 #include "FaultQueue.h"
 #include "RtuSlave.h"
@@ -71,8 +72,13 @@ int main(int argc, char* argv[])
     const QCommandLineOption timeScaleOption(QStringLiteral("time-scale"),
         QStringLiteral("Run the board's clock N times faster than real time."), QStringLiteral("N"),
         QStringLiteral("1"));
+    const QCommandLineOption gatewayOption(QStringLiteral("gateway"),
+        QStringLiteral("Play the compact oven's cleaning gateway on tcp://127.0.0.1:5454 as well."));
+    const QCommandLineOption gatewayAddressOption(QStringLiteral("gateway-address"),
+        QStringLiteral("Play the cleaning gateway on this endpoint instead (implies --gateway)."),
+        QStringLiteral("endpoint"));
     parser.addOptions({ portOption, doorOption, hostOption, serialOption, logOption, verboseOption, noControlOption,
-        manualClockOption, timeScaleOption });
+        manualClockOption, timeScaleOption, gatewayOption, gatewayAddressOption });
     parser.process(app);
 
     EventLog log;
@@ -115,7 +121,20 @@ int main(int argc, char* argv[])
             return fail(log, error);
     }
 
+    // Off unless asked for: its port is fixed, and only Kiveta talks to it.
+    std::unique_ptr<FakeGateway> gateway;
+    QString gatewayEndpoint;
+    if (parser.isSet(gatewayOption) || parser.isSet(gatewayAddressOption)) {
+        gatewayEndpoint = parser.isSet(gatewayAddressOption) ? parser.value(gatewayAddressOption)
+                                                             : QStringLiteral("tcp://127.0.0.1:5454");
+        gateway = std::make_unique<FakeGateway>(log);
+        if (!gateway->bind(gatewayEndpoint, &error))
+            return fail(log, error);
+        oven.setClockListener([&gateway](int seconds) { gateway->advance(seconds); });
+    }
+
     ControlChannel control(oven, faults, log);
+    control.setGateway(gateway.get());
     QObject::connect(&control, &ControlChannel::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     if (!parser.isSet(noControlOption))
         control.listen();
@@ -132,9 +151,10 @@ int main(int argc, char* argv[])
     // A panel that went away mid-reply must not take the fake with it.
     std::signal(SIGPIPE, SIG_IGN);
 
-    log.write(QStringLiteral("listening: simulator %1, door %2%3")
+    log.write(QStringLiteral("listening: simulator %1, door %2%3%4")
                   .arg(simulatorEndpoint, doorEndpoint,
-                      rtu ? QStringLiteral(", Modbus RTU on ") + parser.value(serialOption) : QString()));
+                      rtu ? QStringLiteral(", Modbus RTU on ") + parser.value(serialOption) : QString(),
+                      gateway ? QStringLiteral(", cleaning gateway on ") + gatewayEndpoint : QString()));
     ControlChannel::say(QStringLiteral("ready %1 %2").arg(port).arg(doorPort));
     return app.exec();
 }

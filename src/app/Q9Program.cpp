@@ -15,7 +15,7 @@
 #include <exception>
 #include <memory>
 
-int runQ9Program(int& argc, char** argv, Q9Edition& edition)
+int runQ9Program(int& argc, char** argv, Q9Edition& edition, const std::function<void(Q9Application&)>& started)
 {
     auto app = std::make_unique<QGuiApplication>(argc, argv);
     Filesystem::createFolderIfNotExists(QStringLiteral("log"));
@@ -38,6 +38,8 @@ int runQ9Program(int& argc, char** argv, Q9Edition& edition)
         return 1;
     }
     application->start();
+    if (started)
+        started(*application);
     const int result = app->exec();
     application.reset();
     return result;

@@ -27,7 +27,9 @@
 #include "ovenconfig/OvenConfigManager.h"
 #include "sib/SibAdapter.h"
 
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QSocketNotifier>
 #include <QtTest>
 
@@ -114,8 +116,11 @@ private:
         const QList<BaseManager*> managers = model->getManagerList();
         CleaningManager* cleaning = manager<CleaningManager>();
         QObject* tolk = context(QStringLiteral("tolkViewController"));
+        // Where the engine finds the size theme: the overlay's in Kiveta.
+        QQmlAbstractUrlInterceptor* overlay = view->engine()->urlInterceptor();
+        const QUrl sizes(QStringLiteral("qrc:/Sizes.qml"));
         return QStringLiteral("status booted=%1 screen=%2 size=%3x%4 tolk=%5 cleaner=%6 last=%7 controllers=%8 "
-                              "cleaning=%9 warmstart=%10 sm=%11")
+                              "cleaning=%9 warmstart=%10 sizes=%11 sm=%12")
             .arg(model->isBooted() ? 1 : 0)
             .arg(manager<Q9ScreenSwitcher>()->getScreen())
             .arg(view->width())
@@ -126,6 +131,7 @@ private:
             .arg(view->getViewControllers().size())
             .arg(cleaning->getCleaningState())
             .arg(view->rootContext()->contextProperty(QStringLiteral("warmstartDetected")).toBool() ? 1 : 0)
+            .arg((overlay ? overlay->intercept(sizes, QQmlAbstractUrlInterceptor::QmlFile) : sizes).toString())
             .arg(tolk ? QStringLiteral("\"%1\"").arg(tolk->property("smVersion").toString()) : QStringLiteral("-"));
     }
 
@@ -331,14 +337,15 @@ void TestKiveta::kavrelClearsTheCompactFlag()
     QCOMPARE(program.status(QStringLiteral("cleaner")), QStringLiteral("CleaningManagerImplementation"));
     QCOMPARE(program.status(QStringLiteral("controllers")), QStringLiteral("28"));
     QCOMPARE(program.status(QStringLiteral("sm")), QStringLiteral("-"));
+    QCOMPARE(program.status(QStringLiteral("sizes")), QStringLiteral("qrc:/Sizes.qml"));
     program.kill();
     QVERIFY(m_board.setRegister(ConfigurationWord33, FakeWord33));
 }
 
 // The board's configuration says standard; Kiveta is a compact oven on a
 // landscape panel, cleans through the gateway (the last manager, so it
-// connects once the oven is configured) and shows the gateway's version
-// once the gateway has sent it.
+// connects once the oven is configured), loads its screens through the
+// overlay and shows the gateway's version once the gateway has sent it.
 void TestKiveta::kivetaAssembly()
 {
     QVERIFY(m_board.setRegister(ConfigurationWord33, FakeWord33));
@@ -353,6 +360,7 @@ void TestKiveta::kivetaAssembly()
     QCOMPARE(program.status(QStringLiteral("warmstart")), QStringLiteral("0"));
     QCOMPARE(program.status(QStringLiteral("screen")), QString::number(Q9ScreenSwitcher::Main));
     QCOMPARE(lastOperatingMode(), QVector<quint16>({3}));
+    QCOMPARE(program.status(QStringLiteral("sizes")), QStringLiteral("qrc:/qmlTolk/Sizes.qml"));
 
     QCOMPARE(program.status(QStringLiteral("sm")), QStringLiteral("\"\""));
     // The link connects in its init(): a message sent before may be lost.

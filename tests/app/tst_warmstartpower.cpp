@@ -11,8 +11,8 @@
 // "status") and reads its answers, one line each, from its standard output.
 
 #include "CameraLink.h"
-#include "ChildProcess.h"
-#include "CommandRecorder.h"
+#include "DrivenProgram.h"
+#include "ProgramCommands.h"
 #include "FakeBoard.h"
 #include "RecipeText.h"
 
@@ -34,12 +34,8 @@
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QSocketNotifier>
 #include <QtTest>
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -81,12 +77,11 @@ class ProgramDriver : public QObject
 public:
     explicit ProgramDriver(Q9Application& application)
         : m_application(application)
-        , m_input(STDIN_FILENO, QSocketNotifier::Read)
+        , m_commands([this](const QStringList& words) { return answer(words); })
     {
         auto* errors = qobject_cast<ErrorHandlerViewController*>(context(QStringLiteral("errorHandlerViewController")));
         connect(errors, &ErrorHandlerViewController::showMessageRequested, this,
                 [this](const QString& message) { m_message = message; });
-        connect(&m_input, &QSocketNotifier::activated, this, [this] { readCommands(); });
     }
 
 private:
@@ -95,30 +90,7 @@ private:
         return qvariant_cast<QObject*>(m_application.getView()->rootContext()->contextProperty(name));
     }
 
-    void readCommands()
-    {
-        char buffer[256];
-        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (n <= 0) {
-            m_input.setEnabled(false);
-            return;
-        }
-        m_pending.append(buffer, int(n));
-        int end;
-        while ((end = m_pending.indexOf('\n')) >= 0) {
-            const QString line = QString::fromUtf8(m_pending.left(end));
-            m_pending.remove(0, end + 1);
-            answer(line.split(QLatin1Char(' '), Qt::SkipEmptyParts));
-        }
-    }
-
-    static void reply(const QString& line)
-    {
-        std::printf("%s\n", qPrintable(line));
-        std::fflush(stdout);
-    }
-
-    void answer(const QStringList& words)
+    QString answer(const QStringList& words)
     {
         auto* model = qobject_cast<Q9Model*>(m_application.getModel());
         auto* individual = managerOf<IndividualCookingManager>(model);
@@ -153,7 +125,7 @@ private:
             QStringList shelves;
             for (const Tray& tray : parallel->getTrayList())
                 shelves << QString::number(int(tray.getState()));
-            reply(QStringLiteral("status booted=%1 screen=%2 page=%3 dialog=%4 cooking=%5 step=%6 timers=%7 "
+            return QStringLiteral("status booted=%1 screen=%2 page=%3 dialog=%4 cooking=%5 step=%6 timers=%7 "
                                  "shelves=%8 message=%9")
                       .arg(model->isBooted() ? 1 : 0)
                       .arg(switcher->getScreen())
@@ -162,15 +134,13 @@ private:
                       .arg(context(QStringLiteral("cookingViewController"))->property("isCooking").toBool() ? 1 : 0)
                       .arg(individual->getCurrentStepPosition())
                       .arg(timers.join(QLatin1Char(',')), shelves.join(QLatin1Char(',')),
-                           QString(m_message).replace(QLatin1Char('\n'), QLatin1Char('|'))));
-            return;
+                           QString(m_message).replace(QLatin1Char('\n'), QLatin1Char('|')));
         }
-        reply(command);
+        return command;
     }
 
     Q9Application& m_application;
-    QSocketNotifier m_input;
-    QByteArray m_pending;
+    ProgramCommands m_commands;
     QString m_message;
 };
 
@@ -193,80 +163,21 @@ int programMain(int argc, char** argv)
 // ---------------------------------------------------------------- the test
 
 // The program in its own process, in a working folder that outlives it.
-class Program
+class Program : public DrivenProgram
 {
 public:
-    Program(const QString& folder)
-        : m_folder(folder)
-        , m_commands({QStringLiteral("/usr/bin/aplay"), QStringLiteral("/usr/bin/amixer"),
-                      QStringLiteral("/bin/mountpoint"), QStringLiteral("/usr/bin/gst-launch-0.10"),
-                      QStringLiteral("/usr/bin/killall"), QStringLiteral("/bin/date"), QStringLiteral("/sbin/hwclock"),
-                      QStringLiteral("/bin/systemctl"), QStringLiteral("/sbin/route")})
-    {
-    }
-    ~Program() { kill(); }
+    using DrivenProgram::DrivenProgram;
 
     bool start(const QString& boardHost)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env;
         env.insert(QString::fromLatin1(ProgramVariable), QStringLiteral("1"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-        env.insert(QStringLiteral("KAVREL_PLATFORM_ROOT"), m_folder + QStringLiteral("/root"));
-        env.insert(QStringLiteral("KAVREL_PLATFORM_BIN"), m_commands.path());
         env.insert(QString::fromLatin1(cameralink::Variable), cameralink::endpoint(boardHost));
-        m_process.setProcessEnvironment(env);
-        m_process.setWorkingDirectory(m_folder);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QCoreApplication::applicationFilePath(), QStringList());
-        return m_process.waitForStarted(5000);
+        return DrivenProgram::start(env);
     }
 
-    // SIGKILL: the program gets no chance to write anything more.
-    void kill()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-
-    // Sends a command and waits for its answer line.
-    QString ask(const QString& command)
-    {
-        m_process.write(command.toUtf8() + '\n');
-        const QString word = command.section(QLatin1Char(' '), 0, 0);
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 10000) {
-            while (m_process.canReadLine()) {
-                const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
-                if (line.startsWith(word))
-                    return line;
-            }
-            m_process.waitForReadyRead(100);
-        }
-        return QString();
-    }
-
-    // One value of the status line.
-    QString status(const QString& key)
-    {
-        const QString line = ask(QStringLiteral("status"));
-        const int at = line.indexOf(QLatin1Char(' ') + key + QLatin1Char('='));
-        if (at < 0)
-            return QStringLiteral("<no status>");
-        const int from = at + key.size() + 2;
-        if (key == QLatin1String("message"))
-            return line.mid(from);
-        const int to = line.indexOf(QLatin1Char(' '), from);
-        return line.mid(from, to < 0 ? -1 : to - from);
-    }
-
-private:
-    QString m_folder;
-    CommandRecorder m_commands;
-    ChildProcess m_process;
+    // One value of the status line; the message runs to its end.
+    QString status(const QString& key) { return DrivenProgram::status(key, QStringLiteral("message")); }
 };
 
 QByteArray read(const QString& path)

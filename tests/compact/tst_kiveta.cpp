@@ -10,8 +10,8 @@
 // "close") and reads one answer line each from its standard output.
 
 #include "CameraLink.h"
-#include "ChildProcess.h"
-#include "CommandRecorder.h"
+#include "DrivenProgram.h"
+#include "ProgramCommands.h"
 #include "FakeBoard.h"
 
 #include "app/Q9Application.h"
@@ -30,12 +30,8 @@
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QSocketNotifier>
 #include <QtTest>
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -59,9 +55,8 @@ public:
     explicit Driver(Q9Application& application)
         : QObject(&application)
         , m_application(application)
-        , m_input(STDIN_FILENO, QSocketNotifier::Read, this)
+        , m_commands([this](const QStringList& words) { return answer(words.join(QLatin1Char(' '))); })
     {
-        connect(&m_input, &QSocketNotifier::activated, this, [this] { readCommands(); });
     }
 
 private:
@@ -80,32 +75,14 @@ private:
         return nullptr;
     }
 
-    void readCommands()
+    QString answer(const QString& command)
     {
-        char buffer[256];
-        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (n <= 0) {
-            m_input.setEnabled(false);
-            return;
-        }
-        m_pending.append(buffer, int(n));
-        int end;
-        while ((end = m_pending.indexOf('\n')) >= 0) {
-            answer(QString::fromUtf8(m_pending.left(end)).trimmed());
-            m_pending.remove(0, end + 1);
-        }
-    }
-
-    void answer(const QString& command)
-    {
-        QString line = command;
         if (command == QLatin1String("status"))
-            line = status();
-        else if (command == QLatin1String("close"))
+            return status();
+        if (command == QLatin1String("close"))
             emit qobject_cast<CleaningViewController*>(context(QStringLiteral("cleaningViewController")))
                 ->finishedConfirmedClicked();
-        std::printf("%s\n", qPrintable(line));
-        std::fflush(stdout);
+        return command;
     }
 
     // The version goes last: it may hold blanks.
@@ -136,8 +113,7 @@ private:
     }
 
     Q9Application& m_application;
-    QSocketNotifier m_input;
-    QByteArray m_pending;
+    ProgramCommands m_commands;
 };
 
 // As the program's main() runs it.
@@ -154,81 +130,25 @@ int programMain(int argc, char** argv)
 // ---------------------------------------------------------------- the test
 
 // The program in its own process, in a working folder that outlives it.
-class Program
+class Program : public DrivenProgram
 {
 public:
-    explicit Program(const QString& folder)
-        : m_folder(folder)
-        , m_commands({QStringLiteral("/usr/bin/aplay"), QStringLiteral("/usr/bin/amixer"),
-                      QStringLiteral("/bin/mountpoint"), QStringLiteral("/usr/bin/gst-launch-0.10"),
-                      QStringLiteral("/usr/bin/killall"), QStringLiteral("/bin/date"), QStringLiteral("/sbin/hwclock"),
-                      QStringLiteral("/bin/systemctl"), QStringLiteral("/sbin/route")})
-    {
-    }
-    ~Program() { kill(); }
+    using DrivenProgram::DrivenProgram;
 
     bool start(const QByteArray& which, const QStringList& arguments)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env;
         env.insert(QString::fromLatin1(ProgramVariable), QString::fromLatin1(which));
-        env.insert(QStringLiteral("KAVREL_PLATFORM_ROOT"), m_folder + QStringLiteral("/root"));
-        env.insert(QStringLiteral("KAVREL_PLATFORM_BIN"), m_commands.path());
-        m_process.setProcessEnvironment(env);
-        m_process.setWorkingDirectory(m_folder);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QCoreApplication::applicationFilePath(), arguments);
-        return m_process.waitForStarted(5000);
+        return DrivenProgram::start(env, arguments);
     }
 
-    // SIGKILL: a power loss, nothing more is written.
-    void kill()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-
-    // Sends a command and waits for its answer line.
-    QString ask(const QString& command)
-    {
-        m_process.write(command.toUtf8() + '\n');
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 10000 && m_process.state() == QProcess::Running) {
-            while (m_process.canReadLine()) {
-                const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
-                if (line.startsWith(command))
-                    return line;
-            }
-            m_process.waitForReadyRead(100);
-        }
-        return QString();
-    }
-
-    // One value of the status line.
-    QString status(const QString& key)
-    {
-        const QString line = ask(QStringLiteral("status"));
-        const int at = line.indexOf(QLatin1Char(' ') + key + QLatin1Char('='));
-        if (at < 0)
-            return QStringLiteral("<no status>");
-        const int from = at + key.size() + 2;
-        if (key == QLatin1String("sm"))
-            return line.mid(from);
-        const int to = line.indexOf(QLatin1Char(' '), from);
-        return line.mid(from, to < 0 ? -1 : to - from);
-    }
+    // One value of the status line; the gateway's version runs to its end.
+    QString status(const QString& key) { return DrivenProgram::status(key, QStringLiteral("sm")); }
 
     bool waitBooted()
     {
         return QTest::qWaitFor([this] { return status(QStringLiteral("booted")) == QLatin1String("1"); }, 30000);
     }
-
-private:
-    QString m_folder;
-    CommandRecorder m_commands;
-    ChildProcess m_process;
 };
 
 } // namespace

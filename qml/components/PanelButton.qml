@@ -9,6 +9,7 @@ Item {
 
     property string text
     property string icon            // PanelIcon name; empty for none
+    property url picture            // a picture file in the icon's place; empty for none
     property bool highlighted: false // accent fill: the main action of a screen
     property bool flat: false        // no face until pressed (header buttons)
     property bool tile: false        // large icon above the label
@@ -57,6 +58,16 @@ Item {
             height: width
         }
 
+        Image {
+            visible: control.picture != ""
+            width: control.tile ? Theme.iconSizeLarge : Theme.iconSize
+            height: width
+            source: control.picture
+            sourceSize.width: width
+            sourceSize.height: height
+            fillMode: Image.PreserveAspectFit
+        }
+
         Text {
             textFormat: Text.PlainText
             id: label
@@ -70,7 +81,8 @@ Item {
             wrapMode: control.wraps ? Text.Wrap : Text.NoWrap
             horizontalAlignment: Text.AlignHCenter
             width: Math.min(implicitWidth, control.width - 2 * Theme.spacing
-                            - (control.tile || control.icon === "" ? 0 : Theme.iconSize + content.spacing))
+                            - (control.tile || (control.icon === "" && control.picture == "")
+                               ? 0 : Theme.iconSize + content.spacing))
         }
     }
 

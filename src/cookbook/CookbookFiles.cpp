@@ -95,9 +95,14 @@ QSharedPointer<CookbookImportExport> CookbookFiles::readerWriterFor(const QStrin
 
 bool CookbookFiles::writeAtomically(const QString& path, Cookbook* cookbook)
 {
+    return writeAtomically(path, cookbook, *readerWriterFor(path));
+}
+
+bool CookbookFiles::writeAtomically(const QString& path, Cookbook* cookbook, CookbookImportExport& writer)
+{
     const QString tmp = path + QStringLiteral(".tmp");
     QFile::remove(tmp);
-    bool ok = readerWriterFor(path)->exportCookbook(tmp, cookbook);
+    bool ok = writer.exportCookbook(tmp, cookbook);
     if (ok)
         ok = Filesystem::rename(tmp, path);
     if (!ok)

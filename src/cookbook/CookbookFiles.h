@@ -36,6 +36,8 @@ public:
     // Writes the cookbook to "<path>.tmp" and renames that over the path;
     // on false the file at the path is unchanged.
     static bool writeAtomically(const QString& path, Cookbook* cookbook);
+    // The same with a given writer (a protected one holding its key).
+    static bool writeAtomically(const QString& path, Cookbook* cookbook, CookbookImportExport& writer);
     // Copies the file to "<to>.tmp" and renames that over the target.
     static bool copyAtomically(const QString& from, const QString& to);
 

@@ -47,3 +47,7 @@ void SprindoGroupsModel::setGroups(const QList<ProductGroup*>& groups)
     }
     endResetModel();
 }
+
+// Compiled here rather than with the library's other moc code: a program
+// that does not use the class (the recipe editor) does not link it.
+#include "moc_SprindoGroupsModel.cpp"

@@ -262,3 +262,7 @@ ErrorHandler* SprindoManager::getErrorHandler()
 {
     return d->errors;
 }
+
+// Compiled here rather than with the library's other moc code: a program
+// that does not use the class (the recipe editor) does not link it.
+#include "moc_SprindoManager.cpp"

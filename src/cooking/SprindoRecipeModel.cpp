@@ -64,3 +64,7 @@ void SprindoRecipeModel::setBlockedRecipe(const QString& id)
             emit dataChanged(index(row), index(row));
     }
 }
+
+// Compiled here rather than with the library's other moc code: a program
+// that does not use the class (the recipe editor) does not link it.
+#include "moc_SprindoRecipeModel.cpp"

@@ -113,3 +113,7 @@ void SprindoTrayModel::trayChanged(int trayIndex)
     if (trayIndex >= 0 && trayIndex < rowCount())
         emit dataChanged(index(trayIndex), index(trayIndex));
 }
+
+// Compiled here rather than with the library's other moc code: a program
+// that does not use the class (the recipe editor) does not link it.
+#include "moc_SprindoTrayModel.cpp"

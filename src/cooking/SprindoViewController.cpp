@@ -1283,3 +1283,7 @@ void SprindoViewController::Private::buildMachine()
                       [this] { return !smokerBoxInserted && !parallel->isCooking(); }),
         abort);
 }
+
+// Compiled here rather than with the library's other moc code: a program
+// that does not use the class (the recipe editor) does not link it.
+#include "moc_SprindoViewController.cpp"

@@ -40,6 +40,9 @@ public:
     // Edits need the service level of this user manager; without one every
     // edit is refused.
     void setUserManager(UserManager* userManager);
+    // A program without an oven (the recipe editor) edits the configuration
+    // it imitates freely: nothing of it reaches a board.
+    void setEditsUnrestricted(bool unrestricted) { m_unrestricted = unrestricted; }
 
     int getNumOfTrays() const;
     int getTemperatureUnit() const;
@@ -93,4 +96,5 @@ private:
 
     OvenConfigManager* m_manager;
     UserManager* m_userManager = nullptr;
+    bool m_unrestricted = false;
 };

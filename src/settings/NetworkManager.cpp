@@ -217,3 +217,7 @@ void NetworkManager::reconfigure(SettingsInterface& settings)
     m_gateway = text("GATEWAY");
     m_nameServer = text("NAMESERVER");
 }
+
+// Compiled here rather than with the library's other moc code: a program
+// that does not use the class (the recipe editor) does not link it.
+#include "moc_NetworkManager.cpp"

@@ -46,3 +46,7 @@ bool NetworkManagerViewController::isCompleteAddress(const QString& text) const
 {
     return NetworkManager::isDottedIPv4(text);
 }
+
+// Compiled here rather than with the library's other moc code: a program
+// that does not use the class (the recipe editor) does not link it.
+#include "moc_NetworkManagerViewController.cpp"

@@ -53,3 +53,7 @@ QHash<int, QByteArray> WifiAccessPointsModel::roleNames() const
             {StrengthRole, "strength"},
             {WpaRole, "wpa"}};
 }
+
+// Compiled here rather than with the library's other moc code: a program
+// that does not use the class (the recipe editor) does not link it.
+#include "moc_WifiAccessPointsModel.cpp"

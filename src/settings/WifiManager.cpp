@@ -276,3 +276,7 @@ void WifiManager::switchUnit(bool enabled)
     if (change.waitForStarted(kSwitchStartTimeoutMs))
         runToEnd(change, kSwitchTimeoutMs);
 }
+
+// Compiled here rather than with the library's other moc code: a program
+// that does not use the class (the recipe editor) does not link it.
+#include "moc_WifiManager.cpp"

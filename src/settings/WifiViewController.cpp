@@ -42,3 +42,7 @@ void WifiViewController::resetSettings()
     if (wasOn)
         m_manager->enableWifi();
 }
+
+// Compiled here rather than with the library's other moc code: a program
+// that does not use the class (the recipe editor) does not link it.
+#include "moc_WifiViewController.cpp"

@@ -1,0 +1,6 @@
+#include "editor/EditorDialogs.h"
+
+EditorDialogs::EditorDialogs(QObject* parent)
+    : QObject(parent)
+{
+}

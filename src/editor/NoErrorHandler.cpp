@@ -1,0 +1,6 @@
+#include "editor/NoErrorHandler.h"
+
+NoErrorHandler::NoErrorHandler(QObject* parent)
+    : ErrorHandler(parent)
+{
+}

@@ -1,0 +1,2 @@
+import QtQuick 2.15
+QtObject { property string origin: "overlay" }

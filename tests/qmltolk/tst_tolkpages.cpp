@@ -157,6 +157,14 @@ QtObject {
 }
 )";
 
+// Quick start is offered.
+const QByteArray fakeQuickStart = R"(
+import QtQuick 2.15
+QtObject {
+    property string uiState
+}
+)";
+
 const QByteArray fakeOven = R"(
 import QtQuick 2.15
 QtObject {
@@ -199,6 +207,7 @@ public:
         cooking = make(fakeCooking, "cookingViewController");
         oven = make(fakeOven, "ovenViewController");
         trays = make(fakeTrays, "trayViewController");
+        make(fakeQuickStart, "sprindoViewController");
         exposed = scene.show();
     }
 

@@ -224,14 +224,30 @@ Rectangle {
                     objectName: "algo_" + modelData
                     width: algoColumn.width
                     height: (algoColumn.height - 2 * algoColumn.spacing) / 3
-                    wraps: true
                     highlighted: page.algo === modelData
                     enabled: !!page.limits && (page.retherm ? page.limits.isRethermAvailable
                                                : modelData === 1 ? page.limits.isSteamAvailable
                                                : modelData === 2 ? page.limits.isCombiAvailable
                                                : page.limits.isConvectionAvailable)
-                    text: texts.algoName(modelData)
                     onClicked: page.controller.algoChanged(modelData)
+
+                    // The narrow column: the name shrinks to fit, words whole.
+                    Text {
+                        objectName: "algoName"
+                        textFormat: Text.PlainText
+                        anchors.fill: parent
+                        anchors.margins: Theme.spacingSmall
+                        text: texts.algoName(modelData)
+                        color: parent.foreground
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontButton
+                        font.bold: true
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        wrapMode: Text.WordWrap
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: Theme.fontSmall / 2
+                    }
                 }
             }
         }
@@ -257,7 +273,7 @@ Rectangle {
                 height: stage.rowHeight - 2 * stage.inner
                 visible: page.parametersShown && !page.messageStep
                 label: (page.isCooking && page.status
-                        ? qsTr("Temperature\n(cabinet %1)").arg(texts.temperature(page.status.chamberTemperature))
+                        ? qsTr("Cabinet\n%1").arg(texts.temperature(page.status.chamberTemperature))
                         : qsTr("Temperature")) + Tr.emptyStr()
 
                 ValueStepper {

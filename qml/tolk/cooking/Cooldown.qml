@@ -88,7 +88,7 @@ Item {
                     text: qsTr("Cooling down") + Tr.emptyStr()
                     color: Theme.textMuted
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontBody
+                    font.pixelSize: Theme.fontSmall
                 }
                 Text {
                     objectName: "cooldownTemperature"

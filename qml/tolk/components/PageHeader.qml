@@ -14,6 +14,8 @@ Rectangle {
     property string title
     property bool backVisible: false
     property bool closeVisible: false
+    // A picture beside the title (a recipe's, say); empty for none.
+    property string titleImage
     // Off on a page that shows the error button elsewhere (the main page).
     property bool errorButtonVisible: true
     default property alias trailing: trailingRow.data
@@ -53,12 +55,27 @@ Rectangle {
         color: Theme.accent
     }
 
+    Image {
+        id: titlePicture
+        objectName: "titleImage"
+        anchors.left: marker.right
+        anchors.leftMargin: Theme.spacingSmall
+        anchors.verticalCenter: parent.verticalCenter
+        width: visible ? header.buttonSize : 0
+        height: header.buttonSize
+        visible: header.titleImage !== "" && status === Image.Ready
+        source: header.titleImage
+        sourceSize.height: header.buttonSize
+        fillMode: Image.PreserveAspectFit
+        asynchronous: true
+    }
+
     Text {
         id: titleText
         textFormat: Text.PlainText
         objectName: "pageTitle"
-        anchors.left: marker.right
-        anchors.leftMargin: Theme.spacing - Theme.accentLineWidth
+        anchors.left: titlePicture.visible ? titlePicture.right : marker.right
+        anchors.leftMargin: titlePicture.visible ? Theme.spacingSmall : Theme.spacing - Theme.accentLineWidth
         anchors.right: clock.left
         anchors.rightMargin: Theme.spacing
         anchors.verticalCenter: parent.verticalCenter

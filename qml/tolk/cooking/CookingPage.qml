@@ -545,10 +545,13 @@ Rectangle {
                 }
             }
 
+            // The load-oven message stands as the panel's title.
             LoadPanel {
                 anchors.fill: parent
                 visible: page.panel === "load"
                 controller: page.controller
+                title: qsTr("Open the door, put the food in and close the door: cooking starts then.") + Tr.emptyStr()
+                text: ""
             }
 
             FinishedPanel {

@@ -442,9 +442,11 @@ Rectangle {
             }
         }
 
+        // Not through the panels that stand over both columns.
         VerticalGradientLine {
             x: extras.x - stage.gap / 2
             height: stage.height
+            visible: page.parametersShown
         }
 
         // The extras of the step, from the top.

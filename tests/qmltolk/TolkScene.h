@@ -241,6 +241,14 @@ public:
     QObject* limits() const { return cooking->property("temperatureLimits").value<QObject*>(); }
     QObject* status() const { return cooking->property("cookingStatus").value<QObject*>(); }
 
+    // What of the page shown is cut off or outside the panel.
+    QStringList cutOff()
+    {
+        QmlTestSupport::takeWarnings();
+        scene.render();
+        return LayoutCheck::problems(scene.root());
+    }
+
     // The picture of the page as shown, when a folder for them is set.
     void screenshot(const QString& name)
     {

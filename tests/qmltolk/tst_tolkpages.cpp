@@ -350,9 +350,7 @@ void TestTolkPages::nothingCutOff()
     tolk.cooking->setProperty("isCooking", state == 2);
     tolk.cooking->setProperty("recipeNumOfSteps", 3);
     QVERIFY(tolk.page(path.toUtf8().constData()));
-    QmlTestSupport::takeWarnings();
-    tolk.scene.render();
-    const QStringList problems = LayoutCheck::problems(tolk.scene.root());
+    const QStringList problems = tolk.cutOff();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     if (!shot.isEmpty())
         tolk.screenshot(shot);

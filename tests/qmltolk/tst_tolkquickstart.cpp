@@ -505,9 +505,7 @@ void TestTolkQuickStart::nothingCutOff()
     QVERIFY(tolk.page(path.toUtf8().constData()));
     if (!signal.isEmpty())
         QVERIFY(tolk.emitSignal(signal));
-    QmlTestSupport::takeWarnings();
-    tolk.scene.render();
-    const QStringList problems = LayoutCheck::problems(tolk.scene.root());
+    const QStringList problems = tolk.cutOff();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     if (!shot.isEmpty())
         tolk.screenshot(shot);

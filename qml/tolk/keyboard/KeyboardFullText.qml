@@ -165,9 +165,10 @@ Item {
                 objectName: "keyboard"
                 x: Theme.spacingSmall
                 width: parent.width - 2 * Theme.spacingSmall
-                // Wide, the keys share the height the rest leaves.
-                keyHeight: page.wide ? Math.floor((page.height - header.height - fieldFrame.height
-                                                   - 3 * Theme.spacingSmall - (candidateRoom ? Theme.touchTarget / 2 : 0))
+                // Wide, the keys share the height the rest leaves, less a
+                // band above the card that takes the touch that closes it.
+                keyHeight: page.wide ? Math.floor((page.height - header.height - fieldFrame.height - Theme.touchTarget
+                                                   - 4 * Theme.spacingSmall - (candidateRoom ? Theme.touchTarget / 2 : 0))
                                                   / (candidateRoom ? 5 : 4))
                                      : Theme.touchTarget * 5 / 6
             }

@@ -110,4 +110,7 @@ signals:
     // held before.
     void userProfilesSaveFailed();
     void extraMessageChanged();
+    // A start that never reached whoever runs the program: nothing runs, no
+    // job was opened.
+    void cleaningStartFailed();
 };

@@ -97,6 +97,7 @@ CleaningViewController::CleaningViewController(CleaningManager* manager, QObject
     });
     connect(manager, &CleaningManager::userProfilesChanged, this, &CleaningViewController::onUserProfilesChanged);
     connect(manager, &CleaningManager::userProfilesSaveFailed, this, &CleaningViewController::userProfilesSaveFailed);
+    connect(manager, &CleaningManager::cleaningStartFailed, this, &CleaningViewController::cleaningStartFailed);
 }
 
 CleaningViewController::~CleaningViewController() = default;

@@ -197,6 +197,8 @@ signals:
     // deletion, a schedule) or the switches of the settings page.
     void userProfilesSaveFailed();
     void settingsSaveFailed();
+    // The cleaning did not start (its request was not delivered).
+    void cleaningStartFailed();
     void ScheduleNameChanged();
     void ScheduleImageIdChanged();
     void ScheduleDaysChanged();

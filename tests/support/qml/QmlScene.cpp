@@ -1,6 +1,9 @@
 #include "QmlScene.h"
 
+#include "core/QmlOverlay.h"
+
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QTest>
 
 QmlScene::QmlScene()
@@ -10,11 +13,24 @@ QmlScene::QmlScene()
     m_window->resize(PanelWidth, PanelHeight);
 }
 
+QmlScene::QmlScene(const QSize& windowSize, const QString& overlay)
+    : QmlScene()
+{
+    m_window->resize(windowSize);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("systemWidth"), windowSize.width());
+    m_engine->rootContext()->setContextProperty(QStringLiteral("systemHeight"), windowSize.height());
+    if (!overlay.isEmpty()) {
+        m_overlay = std::make_unique<QmlOverlay>(overlay);
+        m_overlay->install(*m_engine);
+    }
+}
+
 QmlScene::~QmlScene()
 {
     unload();
     m_window.reset();
     m_engine.reset();
+    m_overlay.reset();
 }
 
 bool QmlScene::show()

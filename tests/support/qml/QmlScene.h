@@ -10,12 +10,15 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSize>
+#include <QString>
 #include <QUrl>
 #include <QVariantMap>
 
 #include <memory>
 
 class QQmlComponent;
+class QmlOverlay;
 
 class QmlScene
 {
@@ -24,6 +27,10 @@ public:
     static constexpr int PanelHeight = 800;
 
     QmlScene();
+    // A window of another size, exported to QML as "systemWidth" and
+    // "systemHeight" as the program's view does; with an overlay name, that
+    // resource tree is laid over the main one ("/<overlay>", core/QmlOverlay).
+    QmlScene(const QSize& windowSize, const QString& overlay = QString());
     // The item goes first, then the window, then the engine.
     ~QmlScene();
     QmlScene(const QmlScene&) = delete;
@@ -64,6 +71,7 @@ public:
 private:
     QQuickItem* create(QQmlComponent& component, const QVariantMap& properties);
 
+    std::unique_ptr<QmlOverlay> m_overlay;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
     QQuickItem* m_root = nullptr;

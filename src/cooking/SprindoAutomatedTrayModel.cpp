@@ -27,3 +27,7 @@ QHash<int, QByteArray> SprindoAutomatedTrayModel::roleNames() const
     names.insert(IsEmptyRole, "isEmpty");
     return names;
 }
+
+// Compiled here rather than with the library's other moc code: a program
+// that does not use the class (the recipe editor) does not link it.
+#include "moc_SprindoAutomatedTrayModel.cpp"

@@ -924,3 +924,7 @@ void SprindoAutomatedViewController::Private::buildMachine()
                   [this] { return !traysEmpty() && invalidTrays() == 0; });
     addTransition(recipeNotAllowedState, door, doorClosed, ready, empty);
 }
+
+// Compiled here rather than with the library's other moc code: a program
+// that does not use the class (the recipe editor) does not link it.
+#include "moc_SprindoAutomatedViewController.cpp"

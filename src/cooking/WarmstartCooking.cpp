@@ -766,3 +766,7 @@ int WarmstartCooking::getBrownoutRecoveryTime() const
 {
     return d->brownoutRecoveryTime;
 }
+
+// Compiled here rather than with the library's other moc code: a program
+// that does not use the class (the recipe editor) does not link it.
+#include "moc_WarmstartCooking.cpp"

@@ -1,10 +1,26 @@
 // The compact edition's pages, offscreen at 800 x 480 with its overlay laid
-// over the main tree.
+// over the main tree: the landscape frame, the main screen, the cooking page
+// with its start row, extras and cool-down, and nothing cut off. The error
+// controller is the real one over the real error handler; the cooking, oven
+// and tray controllers are stand-ins written in QML with the members the
+// pages read, recording what the pages send.
 
+#include "LayoutCheck.h"
 #include "QmlScene.h"
 #include "QmlTestSupport.h"
 
+#include "core/PasswordViewController.h"
+#include "core/Q9ScreenSwitcher.h"
+#include "core/UserManager.h"
+#include "errors/ErrorHandlerImplementation.h"
+#include "errors/ErrorHandlerViewController.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -18,6 +34,244 @@ QQuickItem* probe(QmlScene& scene, const QByteArray& body)
                           QUrl(QStringLiteral("qrc:/TolkProbe.qml")));
 }
 
+// The cooking view controller as the cooking page reads it: a compact oven
+// (fan up to 2, climate up to 3), a convection step at full fan.
+const QByteArray fakeCooking = R"(
+import QtQuick 2.15
+QtObject {
+    property var sent: []
+    function record(text) { sent = sent.concat([text]) }
+
+    property bool isCooking: false
+    property string recipeName: ""
+    property string recipeImageId: ""
+    property int recipeNumOfSteps: 1
+    property int recipeCurrentStepPosition: 1
+    readonly property int maxFanLevel: 2
+    readonly property int defaultFanLevel: 2
+    readonly property int maxVetormLevel: 3
+    property string uiStateLevel1
+    property string uiStateLevel2
+    property int boilerFlushState: 0
+
+    property QtObject currentStep: QtObject {
+        property int algo: 3
+        property int temperature: 18000
+        property int time: 600
+        property int ctc: 0
+        property bool isCtc: false
+        property bool endless: false
+        property int fanSpeed: 3
+        property int extraClimateLevel: 0
+        property int extraTormelo: 0
+        property int extraLowTemperature: 0
+        property int extraDeltaT: 0
+        property int extraCookAndHold: 0
+        property string extraMessageText: ""
+    }
+    property QtObject temperatureLimits: QtObject {
+        property bool isSteamAvailable: true
+        property bool isCombiAvailable: true
+        property bool isConvectionAvailable: true
+        property bool isCookingAvailable: true
+        property bool isCtcAvailable: true
+        property bool isVellicorAvailable: true
+        property bool isNebrovarAvailable: true
+        property bool isAdditionalSteamAvailable: true
+        property bool isRethermAvailable: true
+        property bool isSmokerAvailable: false
+        property bool isTormeloAvailable: true
+        property int minTemp: 3000
+        property int maxTemp: 25000
+        property int ctcMinTemp: 2000
+        property int ctcMaxTemp: 9900
+        function getMinTemperature(algo) { return 3000 }
+        function getMaxTemperature(algo) { return 25000 }
+    }
+    property QtObject cookingStatus: QtObject {
+        property int cookingState: 0
+        property bool isCooking: false
+        property int chamberTemperature: 2500
+        property real cookingProgressInPercent: 0
+        property bool needsPreheat: false
+        property bool needsCooldown: false
+        property bool needsSmokerBoxLoad: false
+        property bool needsSmokerBoxUnload: false
+        property bool isTemperatureReached: false
+        property bool isSmokerRecipe: false
+        property int prepareTemperature: 0
+        property int prepareHoldingTime: 0
+        property int stepRemainingTime: 0
+        property int remainingTime: 0
+        property int totalTime: 0
+    }
+    property QtObject availableExtras: QtObject {
+        property bool ecoCooking: true
+        property bool greaseSeparation: false
+        property bool programLock: false
+        property bool reducedPower: false
+        property bool tormelo: true
+    }
+    property QtObject extras: QtObject {
+        property bool ecoCooking: false
+        property bool greaseSeparation: false
+        property bool reducedPower: false
+        property bool programLock: false
+        property int tormelo: 0
+        function acceptClicked() {}
+        function cancelClicked() {}
+    }
+
+    // The compact oven's display levels of stored levels.
+    function calculateExtraLevelForUi(level) {
+        return level === 1 || level === 2 ? 1 : level === 3 || level === 4 ? 2 : level === 5 ? 3 : 0
+    }
+    function screenEntered() {}
+    function screenExited() {}
+
+    signal fanSpeedChanged(int speed)
+    signal vellicorChanged(int level)
+    signal nebrvarChanged(int level)
+    signal algoChanged(int algo)
+    signal timeChanged(int seconds)
+    signal ctcChanged(int temperature)
+    signal endlessClicked()
+    signal deleteStepClicked()
+    signal startButtonClicked()
+    signal stopButtonClicked()
+    signal addSteamClicked()
+    signal addSteamReleased()
+    signal previousStepClicked()
+    signal nextStepClicked()
+    signal temperatureChanged(int temperature)
+
+    onFanSpeedChanged: record("fan " + speed)
+    onVellicorChanged: record("vellicor " + level)
+    onNebrvarChanged: record("nebrovar " + level)
+    onAlgoChanged: record("algo " + algo)
+    onTimeChanged: record("time " + seconds)
+    onCtcChanged: record("ctc " + temperature)
+    onDeleteStepClicked: record("deleteStep")
+    onStartButtonClicked: record("start")
+    onStopButtonClicked: record("stop")
+}
+)";
+
+// Quick start is offered.
+const QByteArray fakeQuickStart = R"(
+import QtQuick 2.15
+QtObject {
+    property string uiState
+}
+)";
+
+const QByteArray fakeOven = R"(
+import QtQuick 2.15
+QtObject {
+    property bool isDoorOpen: false
+    property bool hasCtcInstalled: true
+    property bool isSafeCooldownEnabled: false
+}
+)";
+
+const QByteArray fakeTrays = R"(
+import QtQuick 2.15
+QtObject {
+    property bool trayViewVisible: false
+    property int nextFinishTime: 0
+    property int numOfRunningTrays: 0
+    property int editingIndex: -1
+    property bool isExtendingCooking: false
+    property var trayList: []
+    function screenEntered() {}
+    function screenExited() {}
+    function allTrayTimerFinishedConfirmed() {}
+}
+)";
+
+// The compact screens on an offscreen 800 x 480 window, with the overlay,
+// the real error controller and the stand-ins above as context properties.
+class TolkScene
+{
+public:
+    TolkScene()
+        : handler(std::make_unique<ErrorHandlerImplementation>(nullptr))
+        , errors(std::make_unique<ErrorHandlerViewController>(handler.get()))
+        , scene(landscape, overlay)
+    {
+        QQmlContext* context = scene.engine()->rootContext();
+        context->setContextProperty(QStringLiteral("errorHandlerViewController"), errors.get());
+        context->setContextProperty(QStringLiteral("screenSwitcher"), &switcher);
+        context->setContextProperty(QStringLiteral("passwordViewController"), &access);
+        access.registerTypes();
+        cooking = make(fakeCooking, "cookingViewController");
+        oven = make(fakeOven, "ovenViewController");
+        trays = make(fakeTrays, "trayViewController");
+        make(fakeQuickStart, "sprindoViewController");
+        exposed = scene.show();
+    }
+
+    QObject* make(const QByteArray& qml, const char* name)
+    {
+        QQmlComponent component(scene.engine());
+        component.setData(qml, QUrl(QStringLiteral("qrc:/Fake_%1.qml").arg(QLatin1String(name))));
+        QObject* object = component.create();
+        if (!object) {
+            qWarning("%s", qPrintable(component.errorString()));
+            return nullptr;
+        }
+        object->setParent(scene.engine());
+        scene.engine()->rootContext()->setContextProperty(QLatin1String(name), object);
+        return object;
+    }
+
+    QQuickItem* page(const char* path)
+    {
+        if (!exposed)
+            return nullptr;
+        QQuickItem* item = scene.loadPage(QUrl(QStringLiteral("qrc:/%1").arg(QLatin1String(path))));
+        if (item)
+            scene.render();
+        return item;
+    }
+
+    QQuickItem* find(const char* name) const { return scene.find(QLatin1String(name)); }
+    QStringList sent() const { return cooking->property("sent").toStringList(); }
+    void clearSent() { cooking->setProperty("sent", QVariantList()); }
+    QObject* step() const { return cooking->property("currentStep").value<QObject*>(); }
+    QObject* limits() const { return cooking->property("temperatureLimits").value<QObject*>(); }
+    QObject* status() const { return cooking->property("cookingStatus").value<QObject*>(); }
+
+    // The picture of the page as shown, when a folder for them is set.
+    void screenshot(const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("KAVREL_TOLK_SCREENSHOTS");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        const QImage image = scene.render();
+        QVERIFY(image.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+    }
+
+    std::unique_ptr<ErrorHandlerImplementation> handler;
+    std::unique_ptr<ErrorHandlerViewController> errors;
+    // Registers the screen ids the pages name; no screen needs a code.
+    Q9ScreenSwitcher switcher;
+    UserManager users{&switcher};
+    PasswordViewController access{&users};
+    QmlScene scene;
+    QObject* cooking = nullptr;
+    QObject* oven = nullptr;
+    QObject* trays = nullptr;
+    bool exposed = false;
+};
+
+// An item's place in the window.
+QRectF inWindow(QQuickItem* item)
+{
+    return QRectF(item->mapToScene(QPointF(0, 0)), QSizeF(item->width(), item->height()));
+}
+
 } // namespace
 
 class TestTolkPages : public QObject
@@ -25,8 +279,28 @@ class TestTolkPages : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void sizesComeFromTheOverlay();
+    void frameIsLandscape();
+    void cleaningButtonWithError();
+    void multiValueButtonSteps_data();
+    void multiValueButtonSteps();
+    void fanToggles_data();
+    void fanToggles();
+    void coreTemperatureSwitch_data();
+    void coreTemperatureSwitch();
+    void chooseAlgorithmCover();
+    void cooldownDialogs_data();
+    void cooldownDialogs();
+    void cooldownStopRemovesDialog();
+    void nothingCutOff_data();
+    void nothingCutOff();
 };
+
+void TestTolkPages::initTestCase()
+{
+    QmlTestSupport::prepare();
+}
 
 // The overlay's size table wins over the main tree's file of the same path.
 void TestTolkPages::sizesComeFromTheOverlay()
@@ -44,6 +318,307 @@ void TestTolkPages::sizesComeFromTheOverlay()
     QCOMPARE(item->property("footer").toReal(), 64.0);
     QCOMPARE(item->property("header").toReal(), 64.0);
     QCOMPARE(item->property("line").toReal(), 2.0);
+}
+
+// The main screen's footer is a 64-pixel column at the side, its header a
+// 64-pixel row; the cooking page has the same header.
+void TestTolkPages::frameIsLandscape()
+{
+    TolkScene tolk;
+    QVERIFY(tolk.page("main/MainPage.qml"));
+    tolk.screenshot(QStringLiteral("main"));
+    QQuickItem* footer = tolk.find("sideFooter");
+    QVERIFY(footer);
+    const QRectF side = inWindow(footer);
+    QCOMPARE(side.width(), 64.0);
+    QCOMPARE(side.height(), 480.0);
+    QCOMPARE(side.right(), 800.0);
+    QVERIFY(footer->isAncestorOf(tolk.find("settingsButton")));
+    QVERIFY(footer->isAncestorOf(tolk.find("errorButton")));
+
+    QQuickItem* title = tolk.find("pageTitle");
+    QVERIFY(title);
+    QCOMPARE(title->parentItem()->height(), 64.0);
+    QCOMPARE(inWindow(title->parentItem()).top(), 0.0);
+    QVERIFY(tolk.find("headerClock")->isVisible());
+    // The stage lies beside the footer and below the header.
+    const QRectF stage = inWindow(tolk.find("mainStage"));
+    QVERIFY(stage.top() >= 64.0);
+    QVERIFY(stage.right() <= side.left());
+
+    QVERIFY(tolk.page("cooking/CookingPage.qml"));
+    tolk.screenshot(QStringLiteral("cooking"));
+    QQuickItem* header = tolk.find("pageTitle")->parentItem();
+    QCOMPARE(header->height(), 64.0);
+    QCOMPARE(header->width(), 800.0);
+    QVERIFY(tolk.find("headerClock")->isVisible());
+    QVERIFY(inWindow(tolk.find("cookingStage")).top() >= 64.0);
+}
+
+// With an error present the cleaning button stays, grey, and takes no touch.
+void TestTolkPages::cleaningButtonWithError()
+{
+    TolkScene tolk;
+    QVERIFY(tolk.page("main/MainPage.qml"));
+    QQuickItem* cleaning = tolk.find("cleaningButton");
+    QVERIFY(cleaning);
+    QVERIFY(cleaning->isVisible());
+    QVERIFY(cleaning->isEnabled());
+    QVERIFY(tolk.scene.click(cleaning));
+    QCOMPARE(tolk.switcher.getScreen(), int(Q9ScreenSwitcher::Cleaning));
+    tolk.switcher.setScreen(Q9ScreenSwitcher::Main);
+
+    tolk.handler->createError(21, 1, 0, 0);
+    tolk.scene.render();
+    QVERIFY(cleaning->isVisible());
+    QVERIFY(!cleaning->isEnabled());
+    QVERIFY(cleaning->opacity() < 1.0);
+    QVERIFY(tolk.scene.click(cleaning));
+    QCOMPARE(tolk.switcher.getScreen(), int(Q9ScreenSwitcher::Main));
+    QVERIFY(tolk.find("errorButton")->isVisible());
+    tolk.screenshot(QStringLiteral("main-error"));
+}
+
+// Each touch steps the level up to the maximum and back to the minimum, or
+// downwards when counting down; the bar shows the level, or its word at 0.
+void TestTolkPages::multiValueButtonSteps_data()
+{
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<bool>("countDown");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QList<int>>("sent");
+
+    QTest::newRow("up and wrap") << 0 << 3 << false << 0 << QList<int>{1, 2, 3, 0, 1};
+    QTest::newRow("from the top") << 0 << 3 << false << 3 << QList<int>{0, 1};
+    QTest::newRow("down and wrap") << 0 << 3 << true << 1 << QList<int>{0, 3, 2};
+    QTest::newRow("minimum one") << 1 << 2 << false << 1 << QList<int>{2, 1, 2};
+}
+
+void TestTolkPages::multiValueButtonSteps()
+{
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(bool, countDown);
+    QFETCH(int, start);
+    QFETCH(QList<int>, sent);
+
+    QmlScene scene(landscape, overlay);
+    QQuickItem* button = scene.loadData(
+        "import QtQuick 2.15\nimport \"qrc:/qmlTolk/cooking/extras\"\n"
+        "MultiValueButton { width: 160; height: 100; text: \"Vellicor\"; minimumText: \"AUTO\"\n"
+        "    property var sent: []\n"
+        "    onValueSelected: { sent = sent.concat([value]); this.value = value } }\n",
+        QUrl(QStringLiteral("qrc:/TolkProbe.qml")),
+        {{QStringLiteral("minimum"), minimum}, {QStringLiteral("maximum"), maximum},
+         {QStringLiteral("countDown"), countDown}, {QStringLiteral("value"), start}});
+    QVERIFY(button);
+    QVERIFY(scene.show());
+    for (int i = 0; i < sent.size(); ++i)
+        QVERIFY(scene.click(button));
+    QVariantList expected;
+    for (int v : sent)
+        expected << v;
+    QCOMPARE(button->property("sent").toList(), expected);
+
+    // The bar: one segment per level above the minimum, filled to the value.
+    scene.render();
+    const int value = button->property("value").toInt();
+    const bool word = value == minimum;
+    QCOMPARE(scene.find(QStringLiteral("minimumText"))->isVisible(), word);
+    QCOMPARE(scene.find(QStringLiteral("segmentBar"))->isVisible(), !word);
+    for (int i = 0; i < maximum - minimum; ++i) {
+        QQuickItem* segment = scene.find(QStringLiteral("segment%1").arg(i));
+        QVERIFY(segment);
+        QCOMPARE(segment->property("filled").toBool(), i < value - minimum);
+    }
+}
+
+// The fan button toggles between the reduced level and the oven's highest.
+void TestTolkPages::fanToggles_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<bool>("reduced");
+
+    // The compact oven stores the display levels 1 and 2 as 1 and 3.
+    QTest::newRow("full to reduced") << 3 << "fan 1" << false;
+    QTest::newRow("reduced to full") << 1 << "fan 2" << true;
+}
+
+void TestTolkPages::fanToggles()
+{
+    QFETCH(int, stored);
+    QFETCH(QString, sent);
+    QFETCH(bool, reduced);
+
+    TolkScene tolk;
+    tolk.step()->setProperty("fanSpeed", stored);
+    QVERIFY(tolk.page("cooking/CookingPage.qml"));
+    QQuickItem* startStop = tolk.find("startStop");
+    QCOMPARE(startStop->property("reducedFan").toBool(), reduced);
+    QVERIFY(tolk.scene.click(tolk.find("fanButton")));
+    QCOMPARE(tolk.sent(), QStringList{sent});
+}
+
+// The switch to core temperature needs only a probe; the step shows its core
+// temperature only while the limits allow it.
+void TestTolkPages::coreTemperatureSwitch_data()
+{
+    QTest::addColumn<bool>("probe");
+    QTest::addColumn<bool>("limitAllows");
+    QTest::addColumn<bool>("stepUsesCtc");
+    QTest::addColumn<bool>("switchUsable");
+    QTest::addColumn<bool>("ctcShown");
+
+    QTest::newRow("probe, time step") << true << true << false << true << false;
+    QTest::newRow("probe, core step") << true << true << true << true << true;
+    QTest::newRow("probe, limit locked, time step") << true << false << false << true << false;
+    QTest::newRow("probe, limit locked, core step") << true << false << true << true << false;
+    QTest::newRow("no probe") << false << true << false << false << false;
+}
+
+void TestTolkPages::coreTemperatureSwitch()
+{
+    QFETCH(bool, probe);
+    QFETCH(bool, limitAllows);
+    QFETCH(bool, stepUsesCtc);
+    QFETCH(bool, switchUsable);
+    QFETCH(bool, ctcShown);
+
+    TolkScene tolk;
+    tolk.oven->setProperty("hasCtcInstalled", probe);
+    tolk.limits()->setProperty("isCtcAvailable", limitAllows);
+    tolk.step()->setProperty("isCtc", stepUsesCtc);
+    tolk.step()->setProperty("ctc", stepUsesCtc ? 6500 : 0);
+    QVERIFY(tolk.page("cooking/CookingPage.qml"));
+
+    QQuickItem* toggle = tolk.find("ctcSwitch");
+    QCOMPARE(toggle->isEnabled(), switchUsable);
+    QCOMPARE(tolk.find("ctcStepper")->isVisible(), ctcShown);
+    QCOMPARE(tolk.find("timeStepper")->isVisible(), !ctcShown);
+    QVERIFY(tolk.scene.click(toggle));
+    const QStringList expected = !switchUsable ? QStringList()
+                                 : ctcShown   ? QStringList{QStringLiteral("time 600")}
+                                              : QStringList{QStringLiteral("ctc 6500")};
+    QCOMPARE(tolk.sent(), expected);
+}
+
+// A step without a mode is covered by the request to choose one; touching
+// it drops the step.
+void TestTolkPages::chooseAlgorithmCover()
+{
+    TolkScene tolk;
+    tolk.step()->setProperty("algo", 0);
+    QVERIFY(tolk.page("cooking/CookingPage.qml"));
+    QQuickItem* cover = tolk.find("chooseAlgoCover");
+    QVERIFY(cover->isVisible());
+    QVERIFY(tolk.find("algo_2")->isVisible());
+    QVERIFY(tolk.scene.click(cover));
+    QCOMPARE(tolk.sent(), QStringList{QStringLiteral("deleteStep")});
+    QVERIFY(tolk.scene.click(tolk.find("algo_2")));
+    QCOMPARE(tolk.sent().last(), QStringLiteral("algo 2"));
+}
+
+// The cool-down asks for the door by the safe cool-down setting, when it
+// opens and whenever the door or the setting changes.
+void TestTolkPages::cooldownDialogs_data()
+{
+    QTest::addColumn<bool>("safe");
+    QTest::addColumn<bool>("doorOpenAtStart");
+    QTest::addColumn<bool>("dialogAtStart");
+    QTest::addColumn<bool>("closingAtStart");
+    QTest::addColumn<bool>("dialogAfterDoorMoved");
+
+    QTest::newRow("safe, door shut") << true << false << false << false << true;
+    QTest::newRow("safe, door open") << true << true << true << true << false;
+    QTest::newRow("plain, door shut") << false << false << true << false << false;
+    QTest::newRow("plain, door open") << false << true << false << false << true;
+}
+
+void TestTolkPages::cooldownDialogs()
+{
+    QFETCH(bool, safe);
+    QFETCH(bool, doorOpenAtStart);
+    QFETCH(bool, dialogAtStart);
+    QFETCH(bool, closingAtStart);
+    QFETCH(bool, dialogAfterDoorMoved);
+
+    TolkScene tolk;
+    tolk.oven->setProperty("isSafeCooldownEnabled", safe);
+    tolk.oven->setProperty("isDoorOpen", doorOpenAtStart);
+    tolk.status()->setProperty("cookingState", 6);
+    QVERIFY(tolk.page("cooking/CookingPage.qml"));
+    QVERIFY(tolk.find("cooldownRing")->isVisible());
+    QCOMPARE(tolk.find("keepDoorClosedSymbol")->isVisible(), safe);
+    QQuickItem* dialog = tolk.find("cooldownDoorDialog");
+    QVERIFY(dialog);
+    QCOMPARE(dialog->property("opened").toBool(), dialogAtStart);
+    if (dialogAtStart)
+        QCOMPARE(dialog->property("closing").toBool(), closingAtStart);
+    if (safe && !doorOpenAtStart)
+        tolk.screenshot(QStringLiteral("cooking-cooldown"));
+
+    tolk.oven->setProperty("isDoorOpen", !doorOpenAtStart);
+    QCOMPARE(dialog->property("opened").toBool(), dialogAfterDoorMoved);
+    if (dialogAfterDoorMoved)
+        tolk.screenshot(QStringLiteral("cooking-cooldown-door"));
+
+    // Switching safe cool-down turns the request around.
+    tolk.oven->setProperty("isSafeCooldownEnabled", !safe);
+    QCOMPARE(dialog->property("opened").toBool(), !dialogAfterDoorMoved);
+}
+
+// The stop button of a door request stops the cooking and removes it.
+void TestTolkPages::cooldownStopRemovesDialog()
+{
+    TolkScene tolk;
+    tolk.oven->setProperty("isSafeCooldownEnabled", true);
+    tolk.oven->setProperty("isDoorOpen", true);
+    tolk.status()->setProperty("cookingState", 6);
+    QVERIFY(tolk.page("cooking/CookingPage.qml"));
+    QQuickItem* dialog = tolk.find("cooldownDoorDialog");
+    QVERIFY(dialog->property("opened").toBool());
+    QVERIFY(tolk.scene.click(tolk.find("doorStopButton")));
+    QCOMPARE(tolk.sent(), QStringList{QStringLiteral("stop")});
+    QVERIFY(!dialog->property("opened").toBool());
+}
+
+// Nothing cut off or outside the panel, in each state of the pages.
+void TestTolkPages::nothingCutOff_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("algo");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("shot");
+
+    QTest::newRow("main") << "main/MainPage.qml" << 3 << 0 << "";
+    QTest::newRow("cooking convection") << "cooking/CookingPage.qml" << 3 << 0 << "";
+    QTest::newRow("cooking combi cooking") << "cooking/CookingPage.qml" << 2 << 2 << "cooking-combi";
+    QTest::newRow("cooking steam") << "cooking/CookingPage.qml" << 1 << 0 << "cooking-steam";
+    QTest::newRow("cooking preheat") << "cooking/CookingPage.qml" << 3 << 5 << "cooking-preheat";
+    QTest::newRow("cooking no mode") << "cooking/CookingPage.qml" << 0 << 0 << "cooking-nomode";
+}
+
+void TestTolkPages::nothingCutOff()
+{
+    QFETCH(QString, path);
+    QFETCH(int, algo);
+    QFETCH(int, state);
+    QFETCH(QString, shot);
+
+    TolkScene tolk;
+    tolk.step()->setProperty("algo", algo);
+    tolk.status()->setProperty("cookingState", state);
+    tolk.cooking->setProperty("isCooking", state == 2);
+    tolk.cooking->setProperty("recipeNumOfSteps", 3);
+    QVERIFY(tolk.page(path.toUtf8().constData()));
+    QmlTestSupport::takeWarnings();
+    tolk.scene.render();
+    const QStringList problems = LayoutCheck::problems(tolk.scene.root());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    if (!shot.isEmpty())
+        tolk.screenshot(shot);
 }
 
 QTEST_MAIN(TestTolkPages)

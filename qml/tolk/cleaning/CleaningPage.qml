@@ -257,7 +257,8 @@ Rectangle {
                             text: modelData.text
                             color: tabFace.chosen ? Theme.textOnAccent : Theme.text
                             font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontBody
+                            // One size for the three: the column is narrow.
+                            font.pixelSize: Theme.fontSmall
                             font.bold: true
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter

@@ -73,7 +73,11 @@ void Logger::setLogToFile(bool toFile)
 void Logger::drMessageOutput(QtMsgType type, const QMessageLogContext&, const QString& text)
 {
     const QString word = typeWord(type);
-    const QString time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz"));
+    // Formatted without QLocale: its lazy set-up is not safe across threads,
+    // and a worker's first line could come out without its time.
+    const QTime now = QTime::currentTime();
+    const QString time =
+        QString::asprintf("%02d:%02d:%02d.%03d", now.hour(), now.minute(), now.second(), now.msec());
     if (logging.value(type, false)) {
         QMutexLocker lock(&writeMutex());
         if (logToFile) {

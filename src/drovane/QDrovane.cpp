@@ -221,6 +221,7 @@ void QDrovane::run()
         return;
     }
     const auto contentHash = [this](QFile& file) {
+        // Read to its end here: a regular file has one.
         archiveHash.addData(&file);
         const QByteArray digest = archiveHash.result();
         archiveHash.reset();
@@ -230,10 +231,11 @@ void QDrovane::run()
     bool lookedAtAll = true;
     for (const QString& stick : sticks) {
         const QString firmware = usbStorage() + stick + QLatin1Char('/') + firmwareArchive;
-        if (QFileInfo::exists(firmware)) {
+        const QFileInfo firmwareInfo(firmware);
+        if (firmwareInfo.exists()) {
             qInfo() << "Checking files for firmware update package";
-            QFile file(firmware);
-            if (file.open(QIODevice::ReadOnly)) {
+            QFile file;
+            if (openRegularFile(file, firmware)) {
                 const QByteArray digest = contentHash(file);
                 if (!appliedHashes.contains(digest)) {
                     qInfo() << "New firmware found: " << firmware;
@@ -245,15 +247,18 @@ void QDrovane::run()
                 qInfo() << "This firmware was already applied";
             } else {
                 qInfo() << "Firmware for update not found: " << firmware;
-                lookedAtAll = false;
+                // A FIFO or a device stays what it is; a file that did not open may open next time.
+                if (firmwareInfo.isFile())
+                    lookedAtAll = false;
             }
         }
         const QString folder = usbStorage() + stick + QLatin1Char('/') + packageFolderOnStick;
         for (const QFileInfo& package : packageArchives(folder)) {
             const QString path = folder + package.fileName();
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly)) {
-                lookedAtAll = false;
+            QFile file;
+            if (!openRegularFile(file, path)) {
+                if (QFileInfo(path).isFile())
+                    lookedAtAll = false;
                 continue;
             }
             const QByteArray digest = contentHash(file);

@@ -4,12 +4,15 @@
 #include "DrovaneBed.h"
 #include "LogCapture.h"
 #include "ManualClock.h"
+#include "Watchdog.h"
 #include "drovane/QDrovane.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -37,6 +40,8 @@ private slots:
     void startUp();
     void scan_data();
     void scan();
+    void hostileStick_data();
+    void hostileStick();
     void scanTimerRunsTheScan();
     void slotRules();
     void switchToAltFirmware_data();
@@ -225,6 +230,57 @@ void DrovaneTest::scan()
         line.replace(QStringLiteral("<sda1>"), bed.stick(QStringLiteral("sda1")));
     }
     QCOMPARE(scanLines(log), expected);
+}
+
+void DrovaneTest::hostileStick_data()
+{
+    QTest::addColumn<QString>("firmware"); // "fifo", "zero" (a link to /dev/zero) or "" (none)
+    QTest::addColumn<QStringList>("expected");
+    const QStringList firmwareRefused{"Info: Checking files for firmware update package",
+                                      "Info: Firmware for update not found:  \"<firmware>\"",
+                                      "Info: New package found:  \"<packages>good.tar\""};
+    QTest::newRow("firmware is a FIFO") << "fifo" << firmwareRefused;
+    QTest::newRow("firmware links to /dev/zero") << "zero" << firmwareRefused;
+    QTest::newRow("packages only") << "" << QStringList{"Info: New package found:  \"<packages>good.tar\""};
+}
+
+// What a stick holds never stops the scan: only regular files are read, so a
+// FIFO or a link to a device is passed over and the good package beside it is
+// found.
+void DrovaneTest::hostileStick()
+{
+    QFETCH(QString, firmware);
+    QFETCH(QStringList, expected);
+    DrovaneBed bed;
+    QVERIFY2(bed.isValid(), qPrintable(bed.error()));
+    const QString firmwarePath = bed.firmwareOnStick(QStringLiteral("sda1"));
+    const QString packages = bed.packageFolderOnStick(QStringLiteral("sda1"));
+    if (firmware == QLatin1String("fifo"))
+        QCOMPARE(mkfifo(QFile::encodeName(firmwarePath).constData(), 0644), 0);
+    else if (firmware == QLatin1String("zero"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), firmwarePath));
+    QCOMPARE(mkfifo(QFile::encodeName(packages + QStringLiteral("fifo.tar")).constData(), 0644), 0);
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), packages + QStringLiteral("zero.tar")));
+    QFile good(packages + QStringLiteral("good.tar"));
+    QVERIFY(good.open(QIODevice::WriteOnly));
+    good.write("package content");
+    good.close();
+
+    LogCapture log;
+    QDrovane drovane(nullptr, idleWorkers());
+    log.clear();
+    {
+        Watchdog watchdog(20000, "the scan of a hostile stick");
+        drovane.run();
+    }
+    for (QString& line : expected) {
+        line.replace(QStringLiteral("<firmware>"), firmwarePath);
+        line.replace(QStringLiteral("<packages>"), packages);
+    }
+    QCOMPARE(scanLines(log), expected);
+    // Queued, or already taken up by the worker's first step.
+    QVERIFY(drovane.packageUpdater().isBusy());
+    QVERIFY(!drovane.firmwareUpdater().isBusy());
 }
 
 void DrovaneTest::scanTimerRunsTheScan()

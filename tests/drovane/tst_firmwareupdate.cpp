@@ -161,6 +161,8 @@ void FirmwareUpdateTest::refusals_data()
     QTest::newRow("member is a link") << "symlink" << "Package Broken" << "not a plain file";
     QTest::newRow("member named fail") << "failname" << "Package Broken" << "Firmware extraction failed: ";
     QTest::newRow("not a tar archive") << "garbage" << "Package Broken" << "Firmware extraction failed: ";
+    QTest::newRow("size field of 0x7fff...") << "hugesize" << "Package Broken" << "Firmware extraction failed: ";
+    QTest::newRow("size field all 0xFF") << "ffsize" << "Package Broken" << "Firmware extraction failed: ";
 }
 
 void FirmwareUpdateTest::refusals()
@@ -221,6 +223,12 @@ void FirmwareUpdateTest::refusals()
         QFile file(archive);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(5000, 'x'));
+    } else if (fault == QLatin1String("hugesize") || fault == QLatin1String("ffsize")) {
+        const QByteArray size = fault == QLatin1String("ffsize") ? QByteArray(12, '\xff')
+                                                                 : QByteArray("\x80\0\0\0\x7f\xff\xff\xff\xff\xff\xff\xff", 12);
+        QFile file(archive);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(DrovaneBed::tarHeader("version.txt", '0', size) + QByteArray(2048, '\0'));
     } else {
         QVERIFY(DrovaneBed::tarUp(folder, archive, members));
     }

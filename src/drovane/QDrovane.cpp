@@ -374,7 +374,11 @@ bool QDrovane::switchToAltFirmware()
     // With the running set unknown, "the other set" could be the running one.
     if (currentPartition == 2)
         return false;
-    return switchPartitionSet();
+    if (switchPartitionSet())
+        return true;
+    // Refused means nothing changed: a later power cycle boots what runs now.
+    restoreRunningSet();
+    return false;
 }
 
 bool QDrovane::forceUpdate(const QString& filename)

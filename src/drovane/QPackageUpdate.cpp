@@ -167,7 +167,8 @@ void QPackageUpdate::idle()
             installedCount = 0;
             noRebootCount = 0;
         } else {
-            rebooted = false;
+            failedReboots = 0;
+            rebootAccepted = false;
             state = Rebooting;
         }
     }
@@ -487,16 +488,18 @@ void QPackageUpdate::installing()
 
 void QPackageUpdate::rebooting()
 {
-    // One reboot; the state stays until the system goes down.
-    if (rebooted)
-        return;
-    rebooted = true;
-    if (!setUpgradeAvailable()) {
-        emit packageUpdateState(current.name, QStringLiteral("Switching Failed"));
-        installedCount = 0;
-        noRebootCount = 0;
-        setStateIf(Rebooting, Idle);
+    // Every step until the system goes down: the variables written anew, then
+    // the reboot, which waits for them.
+    if (setUpgradeAvailable() && rebootSystem()) {
+        rebootAccepted = true;
         return;
     }
-    rebootSystem();
+    if (rebootAccepted || ++failedReboots < maxFailedReboots)
+        return;
+    qCritical() << "Reboot failed after" << failedReboots << "attempts: the running set stays confirmed";
+    restoreRunningSet();
+    emit packageUpdateState(current.name, QStringLiteral("Switching Failed"));
+    installedCount = 0;
+    noRebootCount = 0;
+    setStateIf(Rebooting, Idle);
 }

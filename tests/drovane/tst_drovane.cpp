@@ -324,17 +324,21 @@ void DrovaneTest::switchToAltFirmware_data()
 {
     QTest::addColumn<QString>("cmdline");
     QTest::addColumn<QString>("mmcpart");
+    QTest::addColumn<bool>("rebootFails");
     QTest::addColumn<bool>("answer");
     QTest::addColumn<QString>("after");
-    QTest::newRow("set A runs") << "root=/dev/mmcblk0p5" << "1" << true << "2";
-    QTest::newRow("set B runs") << "root=/dev/mmcblk0p6" << "2" << true << "1";
-    QTest::newRow("running set unknown") << "root=/dev/mmcblk0p5" << "" << false << "";
+    QTest::newRow("set A runs") << "root=/dev/mmcblk0p5" << "1" << false << true << "2";
+    QTest::newRow("set B runs") << "root=/dev/mmcblk0p6" << "2" << false << true << "1";
+    QTest::newRow("running set unknown") << "root=/dev/mmcblk0p5" << "" << false << false << "";
+    // Refused, and the boot loader pointed back at the running set.
+    QTest::newRow("reboot fails") << "root=/dev/mmcblk0p5" << "1" << true << false << "1";
 }
 
 void DrovaneTest::switchToAltFirmware()
 {
     QFETCH(QString, cmdline);
     QFETCH(QString, mmcpart);
+    QFETCH(bool, rebootFails);
     QFETCH(bool, answer);
     QFETCH(QString, after);
     DrovaneBed::Options options;
@@ -342,11 +346,17 @@ void DrovaneTest::switchToAltFirmware()
     options.env.insert(QStringLiteral("mmcpart"), mmcpart);
     DrovaneBed bed(options);
     QVERIFY2(bed.isValid(), qPrintable(bed.error()));
+    if (rebootFails)
+        bed.setFlag(QStringLiteral("reboot.fail"), QByteArray());
     LogCapture log;
     QDrovane drovane(nullptr, idleWorkers());
     QCOMPARE(drovane.switchToAltFirmware(), answer);
     QCOMPARE(bed.env(QStringLiteral("mmcpart")), after);
-    QCOMPARE(bed.calls(QStringLiteral("reboot")).size(), answer ? 1 : 0);
+    QCOMPARE(bed.calls(QStringLiteral("reboot")).size(), answer || rebootFails ? 1 : 0);
+    if (rebootFails) {
+        QCOMPARE(bed.env(QStringLiteral("upgrade_available")), QStringLiteral("0"));
+        QCOMPARE(bed.env(QStringLiteral("bootcount")), QStringLiteral("0"));
+    }
     if (answer) {
         QCOMPARE(bed.env(QStringLiteral("upgrade_available")), QStringLiteral("1"));
         QCOMPARE(bed.env(QStringLiteral("bootcount")), QStringLiteral("0"));

@@ -352,6 +352,11 @@ void DrovaneBed::setFlag(const QString& name, bool on) const
         QFile::remove(m_bin.filePath(name));
 }
 
+void DrovaneBed::setFlag(const QString& name, const QByteArray& content) const
+{
+    writeFile(m_bin.filePath(name), content);
+}
+
 QString DrovaneBed::env(const QString& name) const
 {
     const QByteArray out = runTool(QStandardPaths::findExecutable(QStringLiteral("fw_printenv")),

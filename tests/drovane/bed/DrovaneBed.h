@@ -55,6 +55,8 @@ public:
     QStringList calls(const QString& command) const;
     void clearCalls(const QString& command) const;
     void setFlag(const QString& name, bool on) const;
+    // A flag file with content, for stand-ins that read it (reboot.fail: how many calls fail).
+    void setFlag(const QString& name, const QByteArray& content) const;
     bool isMounted(int partition) const;
     // Unmounts with the stand-in or the real umount, so the image holds the content.
     bool unmount(int partition);

@@ -35,7 +35,8 @@ QString usbStorage()
 
 QFileInfoList packageArchives(const QString& folder)
 {
-    return QDir(folder).entryInfoList({QStringLiteral("*.tar")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    // The name matches in any case; the order is by name as it stands.
+    return QDir(folder).entryInfoList({QStringLiteral("*.tar")}, QDir::Files, QDir::Name);
 }
 
 QString firstCmdlineLine()
@@ -74,8 +75,8 @@ QDrovane::QDrovane(QObject* parent, const UpdateTimings& timings, const Clock& c
         return;
     }
     const QString mmcpart = getBootEnv(QStringLiteral("mmcpart"));
-    // An unset or empty variable, or one that contradicts the kernel's root, names no running set.
-    if (mmcpart == QLatin1String("Undefined") || mmcpart.isEmpty() || !bootConsistentWith(mmcpart)) {
+    // A set that contradicts the kernel's root would make the service write over the running one.
+    if (mmcpart == QLatin1String("Undefined") || !bootConsistentWith(mmcpart)) {
         qCritical() << "Failed to start firmware update manager. Wrong environment.";
         return;
     }

@@ -365,16 +365,10 @@ void QPackageUpdate::backingUp()
         setStateIf(BackingUp, Installing);
         return;
     }
+    // This package ends here; the next in the queue makes a backup of its own,
+    // as nothing of the batch is installed yet.
     clearPackageFolder();
     emit packageUpdateState(current.name, failure);
-    // No package of this batch goes in without a copy to fall back to.
-    QList<PackageQueueEntry> dropped;
-    {
-        QMutexLocker lock(&mutex);
-        dropped.swap(queue);
-    }
-    for (const PackageQueueEntry& entry : qAsConst(dropped))
-        qWarning() << "Package dropped, the system backup failed: " << entry.archivePath;
     setStateIf(BackingUp, Idle);
 }
 

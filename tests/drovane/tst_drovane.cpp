@@ -70,7 +70,10 @@ void DrovaneTest::startUp_data()
     QTest::newRow("no boot device") << "root=/dev/sda1" << "1" << "0" << 0 << "" << 2 << 2 << "Undef boot dev." << 0;
     QTest::newRow("mmcblk1 is no boot device") << "root=/dev/mmcblk1p5" << "1" << "0" << 0 << "" << 2 << 2 << "Undef boot dev." << 0;
     QTest::newRow("mmcpart unset") << a << "<unset>" << "0" << 0 << "" << 0 << 2 << "Wrong environment." << 0;
-    QTest::newRow("mmcpart empty") << a << "" << "0" << 0 << "" << 0 << 2 << "Wrong environment." << 0;
+    QTest::newRow("mmcpart empty counts as set B") << b << "" << "0" << 0 << "" << 0 << 1 << "" << 0;
+    QTest::newRow("mmcpart empty, root not named") << "console=/dev/mmcblk0 quiet" << "" << "0" << 0 << "" << 0 << 1 << "" << 0;
+    // Counted as set B while the kernel runs from set A: the running set would be written over.
+    QTest::newRow("mmcpart empty against root") << a << "" << "0" << 0 << "" << 0 << 2 << "Wrong environment." << 0;
     QTest::newRow("mmcpart against root") << b << "1" << "0" << 0 << "" << 0 << 2 << "Wrong environment." << 0;
     QTest::newRow("environment unreadable") << a << "1" << "0" << 0 << "fw_printenv.fail" << 0 << 2 << "Wrong environment." << 0;
     QTest::newRow("SD card") << "root=/dev/mmcblk2p5" << "1" << "0" << 1 << "" << 1 << 0 << "" << 0;
@@ -149,8 +152,8 @@ void DrovaneTest::scan_data()
     QTest::newRow("firmware first, then every new package") << "mixed"
         << QStringList{"Info: Checking files for firmware update package", "Info: New firmware found:  \"<sda1>\"",
                        "Info: Checking files for firmware update package", "Info: This firmware was already applied",
-                       "Info: New package found:  \"<sda1>/vastrel/package/a.tar\"",
-                       "Info: New package found:  \"<sda1>/vastrel/package/B.TAR\""};
+                       "Info: New package found:  \"<sda1>/vastrel/package/B.TAR\"",
+                       "Info: New package found:  \"<sda1>/vastrel/package/a.tar\""};
     QTest::newRow("known content skipped") << "known"
         << QStringList{"Info: New package found:  \"<sda1>/vastrel/package/a.tar\"", "Info: This package was already applied"};
     QTest::newRow("nothing while busy") << "busy" << QStringList();

@@ -61,7 +61,7 @@ private slots:
     void rebootDecision();
     void refusals_data();
     void refusals();
-    void failedBackupEndsTheBatch();
+    void failedBackupKeepsTheQueue();
     void failedRebootSwitchReturnsToIdle();
     void failedRebootGivesUp();
     void rebootThatWentThroughStays();
@@ -283,7 +283,9 @@ void PackageUpdateTest::refusals()
         QCOMPARE(QFile::exists(archive), !(forced && signaturesPassed));
 }
 
-void PackageUpdateTest::failedBackupEndsTheBatch()
+// A failed backup ends its package only: the next one in the queue follows,
+// with a backup of its own, and a forced one is told about its checks.
+void PackageUpdateTest::failedBackupKeepsTheQueue()
 {
     DrovaneBed bed;
     QVERIFY2(bed.isValid(), qPrintable(bed.error()));
@@ -291,17 +293,25 @@ void PackageUpdateTest::failedBackupEndsTheBatch()
     QDrovane::currentPartition = 0;
     bed.setFlag(QStringLiteral("umount.fail"), true);
     const QString folder = bed.packageFolderOnStick(QStringLiteral("sda1"));
+    const QString forced = bed.scratch(QStringLiteral("client")) + QStringLiteral("/two.tar");
     ManualClock clock;
     QPackageUpdate update(nullptr, UpdateTimings(), clock);
     QSignalSpy states(&update, &QPackageUpdate::packageUpdateState);
+    QSignalSpy forcedChecks(&update, &QPackageUpdate::forcedPackageChecked);
     const QByteArray kernelB = bed.imageBytes(2);
     for (const QString& name : {QStringLiteral("one"), QStringLiteral("two")}) {
         const QString package = bed.packageFolder(name, QStringLiteral("1"), QStringLiteral("true\n"), QStringLiteral("true\n"));
-        QVERIFY(DrovaneBed::tarUp(package, folder + name + QStringLiteral(".tar")));
-        update.start(folder + name + QStringLiteral(".tar"));
+        const QString archive = name == QLatin1String("one") ? folder + name + QStringLiteral(".tar") : forced;
+        QVERIFY(DrovaneBed::tarUp(package, archive));
+        update.start(archive);
     }
     drive(update, clock);
-    QCOMPARE(texts(states, 1), QStringList({"System Backup Started", "Kernel Partition Backup Failed"}));
+    QCOMPARE(texts(states, 1), QStringList({"System Backup Started", "Kernel Partition Backup Failed",
+                                            "System Backup Started", "Kernel Partition Backup Failed"}));
+    QCOMPARE(texts(states, 0), QStringList({"one", "one", "two", "two"}));
+    QCOMPARE(forcedChecks.size(), 1);
+    QCOMPARE(forcedChecks.at(0).at(0).toString(), forced);
+    QCOMPARE(forcedChecks.at(0).at(1).toBool(), true);
     QVERIFY(!update.isBusy());
     QCOMPARE(update.queuedCount(), 0);
     QCOMPARE(bed.imageBytes(2), kernelB);

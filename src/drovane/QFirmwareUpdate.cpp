@@ -192,6 +192,11 @@ void QFirmwareUpdate::validating()
         fail(Validating, QStringLiteral("Incomplete Package"), true);
         return;
     }
+    if (!verifier.hasKey()) {
+        qCritical() << "Firmware refused: no signature key is built into this service";
+        fail(Validating, QStringLiteral("Invalid Signature"), true);
+        return;
+    }
     bool valid = true;
     for (const QString& name : memberNames()) {
         if (!verifier.verify(folder + QLatin1Char('/') + name, folder + QLatin1Char('/') + name + QStringLiteral(".sig"))) {

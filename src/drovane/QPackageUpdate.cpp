@@ -242,6 +242,11 @@ void QPackageUpdate::validating()
         refuse(QStringLiteral("Incomplete Package"), true);
         return;
     }
+    if (!verifier.hasKey()) {
+        qCritical() << "Package refused: no signature key is built into this service";
+        refuse(QStringLiteral("Invalid Signature"), true);
+        return;
+    }
     bool valid = true;
     for (const QString& name : required) {
         if (!verifier.verify(folder + QLatin1Char('/') + name, folder + QLatin1Char('/') + name + QStringLiteral(".sig"))) {

@@ -6,10 +6,12 @@ import "qrc:/errors"
 import "qrc:/password"
 
 // Root of the compact panel: the main program's root in landscape. The view
-// exports the panel geometry ("systemWidth", "systemHeight"); the compact
-// edition is never turned. The page shown follows the screen switcher, every
-// change asked of the password view controller. Cleaning is always the
-// cleaning screen. Over every page: the resuming dialog after a power loss,
+// exports the panel geometry ("systemWidth", "systemHeight") and how the
+// panel is mounted ("systemRotation": turned by 90 degrees, "systemFlip": by
+// 180 more); the root takes the window's size and turns, so the app window
+// inside always has the panel geometry. The page shown follows the screen
+// switcher, every change asked of the password view controller. Cleaning is
+// always the cleaning screen. Over every page: the resuming dialog after a power loss,
 // the error and message dialogs, the code pad, the screenshot dialog and the
 // banner, which shows the managers' messages as plain notifications. There
 // is no scheduled-cleaning reminder and no demo door switch.
@@ -19,6 +21,8 @@ Item {
     // Plain QML tools export none of these: the upright default panel then.
     readonly property int panelWidth: typeof systemWidth !== "undefined" ? systemWidth : Theme.panelWidth
     readonly property int panelHeight: typeof systemHeight !== "undefined" ? systemHeight : Theme.panelHeight
+    readonly property bool rotated: typeof systemRotation !== "undefined" && !!systemRotation
+    readonly property bool flipped: typeof systemFlip !== "undefined" && !!systemFlip
 
     // The controllers; null where the view exports none (component tests).
     readonly property var access: typeof passwordViewController !== "undefined" ? passwordViewController : null
@@ -59,8 +63,9 @@ Item {
         banner.show(text, notificationTime, warning)
     }
 
-    width: panelWidth
-    height: panelHeight
+    width: rotated ? panelHeight : panelWidth
+    height: rotated ? panelWidth : panelHeight
+    rotation: (rotated ? 90 : 0) + (flipped ? 180 : 0)
 
     // Retherm is the cooking page in another mode, which its controller sets.
     onCurrentScreenChanged: {

@@ -93,13 +93,23 @@ bool switchPartitionSet()
                       {QStringLiteral("upgrade_available"), QStringLiteral("1")},
                       {QStringLiteral("bootcount"), QStringLiteral("0")}}))
         return false;
-    rebootSystem();
-    return true;
+    return rebootSystem();
 }
 
-void rebootSystem()
+bool restoreRunningSet()
+{
+    QVector<QPair<QString, QString>> variables{{QStringLiteral("upgrade_available"), QStringLiteral("0")},
+                                               {QStringLiteral("bootcount"), QStringLiteral("0")}};
+    if (QDrovane::currentPartition == 0 || QDrovane::currentPartition == 1)
+        variables.prepend({QStringLiteral("mmcpart"),
+                           QDrovane::currentPartition == 0 ? QStringLiteral("1") : QStringLiteral("2")});
+    return setBootEnvs(variables);
+}
+
+bool rebootSystem()
 {
     const CommandResult result = Command::run(QStringLiteral("/sbin/reboot"), {});
     if (!result.succeeded())
         qCritical() << "reboot failed. Error: " << CommandResult::text(result.standardError);
+    return result.succeeded();
 }

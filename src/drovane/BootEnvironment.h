@@ -18,7 +18,12 @@ bool setBootEnvs(const QVector<QPair<QString, QString>>& variables);
 void clearUpgradeAvailable();
 // "upgrade_available" 1 and "bootcount" 0 together, after flushing every write.
 bool setUpgradeAvailable();
-// Points the boot loader at the other set and reboots; false (and no reboot)
-// when the running set is unknown or the variables did not take.
+// Points the boot loader at the other set and reboots; false when the running
+// set is unknown, the variables did not take (then no reboot) or the reboot
+// command failed.
 bool switchPartitionSet();
-void rebootSystem();
+// Points the boot loader back at the running set, confirmed ("upgrade_available"
+// 0, "bootcount" 0): what a later power cycle boots is what runs now.
+bool restoreRunningSet();
+// True when the reboot command accepted the request.
+bool rebootSystem();

@@ -2,6 +2,8 @@
 
 #include "core/platform/Platform.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QTime>
@@ -15,6 +17,7 @@ QHash<int, bool> Logger::logging = {
     {QtDebugMsg, true}, {QtInfoMsg, true}, {QtWarningMsg, true}, {QtCriticalMsg, true}, {QtFatalMsg, true}};
 bool Logger::logToFile = true;
 bool Logger::fileIsOpened = false;
+QString Logger::openErrorText;
 
 namespace {
 
@@ -49,10 +52,18 @@ Logger::Logger()
 {
     qInstallMessageHandler(&Logger::drMessageOutput);
     if (logToFile) {
-        outFile.setFileName(Platform::path(logFilePath));
+        const QString path = Platform::path(logFilePath);
+        // A fresh installation has no log folder yet; the program's caller
+        // ends the process when the file still cannot be opened.
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!QDir().mkpath(folder)) {
+            openErrorText = QStringLiteral("cannot make the folder %1").arg(folder);
+            return;
+        }
+        outFile.setFileName(path);
         fileIsOpened = outFile.open(QIODevice::WriteOnly | QIODevice::Append);
         if (!fileIsOpened)
-            qFatal("Can't open log file ");
+            openErrorText = outFile.errorString();
     }
 }
 

@@ -2,7 +2,8 @@
 
 // The update service's own message log: every qDebug/qInfo/qWarning/qCritical/
 // qFatal of the process becomes one line "hh:mm:ss.zzz Type: text" in the log
-// file, written whole even when several threads log at once.
+// file, written whole even when several threads log at once. The log's folder
+// is made when missing.
 
 #include <QFile>
 #include <QHash>
@@ -14,6 +15,9 @@ class Logger
 public:
     static Logger& getInstance();
     static void setLogToFile(bool toFile);
+    // Whether the log file is open; when not, why (for the one line the program ends with).
+    static bool isFileOpened() { return fileIsOpened; }
+    static QString openError() { return openErrorText; }
     static void drMessageOutput(QtMsgType type, const QMessageLogContext& context, const QString& text);
 
     // Set before the first getInstance(); a board path, looked up through the platform seam.
@@ -30,4 +34,5 @@ private:
     static QHash<int, bool> logging;
     static bool logToFile;
     static bool fileIsOpened;
+    static QString openErrorText;
 };

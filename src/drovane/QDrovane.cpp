@@ -35,7 +35,8 @@ QString usbStorage()
 
 QFileInfoList packageArchives(const QString& folder)
 {
-    return QDir(folder).entryInfoList({QStringLiteral("*.tar")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    // The name matches in any case; the order is by name as it stands.
+    return QDir(folder).entryInfoList({QStringLiteral("*.tar")}, QDir::Files, QDir::Name);
 }
 
 QString firstCmdlineLine()
@@ -74,8 +75,8 @@ QDrovane::QDrovane(QObject* parent, const UpdateTimings& timings, const Clock& c
         return;
     }
     const QString mmcpart = getBootEnv(QStringLiteral("mmcpart"));
-    // An unset or empty variable, or one that contradicts the kernel's root, names no running set.
-    if (mmcpart == QLatin1String("Undefined") || mmcpart.isEmpty() || !bootConsistentWith(mmcpart)) {
+    // A set that contradicts the kernel's root would make the service write over the running one.
+    if (mmcpart == QLatin1String("Undefined") || !bootConsistentWith(mmcpart)) {
         qCritical() << "Failed to start firmware update manager. Wrong environment.";
         return;
     }
@@ -221,6 +222,7 @@ void QDrovane::run()
         return;
     }
     const auto contentHash = [this](QFile& file) {
+        // Read to its end here: a regular file has one.
         archiveHash.addData(&file);
         const QByteArray digest = archiveHash.result();
         archiveHash.reset();
@@ -230,10 +232,11 @@ void QDrovane::run()
     bool lookedAtAll = true;
     for (const QString& stick : sticks) {
         const QString firmware = usbStorage() + stick + QLatin1Char('/') + firmwareArchive;
-        if (QFileInfo::exists(firmware)) {
+        const QFileInfo firmwareInfo(firmware);
+        if (firmwareInfo.exists()) {
             qInfo() << "Checking files for firmware update package";
-            QFile file(firmware);
-            if (file.open(QIODevice::ReadOnly)) {
+            QFile file;
+            if (openRegularFile(file, firmware)) {
                 const QByteArray digest = contentHash(file);
                 if (!appliedHashes.contains(digest)) {
                     qInfo() << "New firmware found: " << firmware;
@@ -245,15 +248,18 @@ void QDrovane::run()
                 qInfo() << "This firmware was already applied";
             } else {
                 qInfo() << "Firmware for update not found: " << firmware;
-                lookedAtAll = false;
+                // A FIFO or a device stays what it is; a file that did not open may open next time.
+                if (firmwareInfo.isFile())
+                    lookedAtAll = false;
             }
         }
         const QString folder = usbStorage() + stick + QLatin1Char('/') + packageFolderOnStick;
         for (const QFileInfo& package : packageArchives(folder)) {
             const QString path = folder + package.fileName();
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly)) {
-                lookedAtAll = false;
+            QFile file;
+            if (!openRegularFile(file, path)) {
+                if (QFileInfo(path).isFile())
+                    lookedAtAll = false;
                 continue;
             }
             const QByteArray digest = contentHash(file);
@@ -369,7 +375,11 @@ bool QDrovane::switchToAltFirmware()
     // With the running set unknown, "the other set" could be the running one.
     if (currentPartition == 2)
         return false;
-    return switchPartitionSet();
+    if (switchPartitionSet())
+        return true;
+    // Refused means nothing changed: a later power cycle boots what runs now.
+    restoreRunningSet();
+    return false;
 }
 
 bool QDrovane::forceUpdate(const QString& filename)

@@ -55,7 +55,8 @@ void QFirmwareUpdate::start(const QString& path)
         return;
     archivePath = path;
     forced = !isOnUsbStorage(path);
-    switched = false;
+    failedSwitches = 0;
+    rebootAccepted = false;
     state = Extracting;
 }
 
@@ -189,6 +190,11 @@ void QFirmwareUpdate::validating()
     if (!complete) {
         qWarning() << "Firmware incomplete";
         fail(Validating, QStringLiteral("Incomplete Package"), true);
+        return;
+    }
+    if (!verifier.hasKey()) {
+        qCritical() << "Firmware refused: no signature key is built into this service";
+        fail(Validating, QStringLiteral("Invalid Signature"), true);
         return;
     }
     bool valid = true;
@@ -331,13 +337,17 @@ void QFirmwareUpdate::rootFsUpdate()
 
 void QFirmwareUpdate::switching()
 {
-    // One switch and one reboot; the state stays until the system goes down.
-    if (switched)
-        return;
-    switched = true;
+    // Every step until the system goes down: the environment written anew, then the reboot.
     emit firmwareUpdateState(QStringLiteral("Switching To New Firmware"));
-    if (!switchPartitionSet()) {
-        emit firmwareUpdateState(QStringLiteral("Switching Failed"));
-        setStateIf(Switching, Idle);
+    if (switchPartitionSet()) {
+        rebootAccepted = true;
+        return;
     }
+    // Once a reboot went through the system is going down; it must come up in the new set.
+    if (rebootAccepted || ++failedSwitches < maxFailedReboots)
+        return;
+    qCritical() << "Switching failed after" << failedSwitches << "attempts: the running set stays the one to boot";
+    restoreRunningSet();
+    emit firmwareUpdateState(QStringLiteral("Switching Failed"));
+    setStateIf(Switching, Idle);
 }

@@ -69,5 +69,6 @@ private:
     QString archivePath;
     QString newVersion;
     bool forced = false;
-    bool switched = false;
+    int failedSwitches = 0;
+    bool rebootAccepted = false;
 };

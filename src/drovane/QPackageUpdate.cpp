@@ -167,7 +167,8 @@ void QPackageUpdate::idle()
             installedCount = 0;
             noRebootCount = 0;
         } else {
-            rebooted = false;
+            failedReboots = 0;
+            rebootAccepted = false;
             state = Rebooting;
         }
     }
@@ -239,6 +240,11 @@ void QPackageUpdate::validating()
     if (!complete) {
         qWarning() << "Package incomplete";
         refuse(QStringLiteral("Incomplete Package"), true);
+        return;
+    }
+    if (!verifier.hasKey()) {
+        qCritical() << "Package refused: no signature key is built into this service";
+        refuse(QStringLiteral("Invalid Signature"), true);
         return;
     }
     bool valid = true;
@@ -364,16 +370,10 @@ void QPackageUpdate::backingUp()
         setStateIf(BackingUp, Installing);
         return;
     }
+    // This package ends here; the next in the queue makes a backup of its own,
+    // as nothing of the batch is installed yet.
     clearPackageFolder();
     emit packageUpdateState(current.name, failure);
-    // No package of this batch goes in without a copy to fall back to.
-    QList<PackageQueueEntry> dropped;
-    {
-        QMutexLocker lock(&mutex);
-        dropped.swap(queue);
-    }
-    for (const PackageQueueEntry& entry : qAsConst(dropped))
-        qWarning() << "Package dropped, the system backup failed: " << entry.archivePath;
     setStateIf(BackingUp, Idle);
 }
 
@@ -487,16 +487,18 @@ void QPackageUpdate::installing()
 
 void QPackageUpdate::rebooting()
 {
-    // One reboot; the state stays until the system goes down.
-    if (rebooted)
-        return;
-    rebooted = true;
-    if (!setUpgradeAvailable()) {
-        emit packageUpdateState(current.name, QStringLiteral("Switching Failed"));
-        installedCount = 0;
-        noRebootCount = 0;
-        setStateIf(Rebooting, Idle);
+    // Every step until the system goes down: the variables written anew, then
+    // the reboot, which waits for them.
+    if (setUpgradeAvailable() && rebootSystem()) {
+        rebootAccepted = true;
         return;
     }
-    rebootSystem();
+    if (rebootAccepted || ++failedReboots < maxFailedReboots)
+        return;
+    qCritical() << "Reboot failed after" << failedReboots << "attempts: the running set stays confirmed";
+    restoreRunningSet();
+    emit packageUpdateState(current.name, QStringLiteral("Switching Failed"));
+    installedCount = 0;
+    noRebootCount = 0;
+    setStateIf(Rebooting, Idle);
 }

@@ -80,5 +80,6 @@ private:
     PackageQueueEntry current;
     int installedCount = 0;
     int noRebootCount = 0;
-    bool rebooted = false;
+    int failedReboots = 0;
+    bool rebootAccepted = false;
 };

@@ -14,6 +14,10 @@ class QUpdate : public QObject
 {
     Q_OBJECT
 public:
+    // Reboots that may fail before an updater gives up and goes idle; one per
+    // step, so about a second of attempts.
+    static constexpr int maxFailedReboots = 5;
+
     explicit QUpdate(QObject* parent = nullptr, const UpdateTimings& timings = UpdateTimings(),
                      const Clock& clock = Clock::steady());
 

@@ -44,14 +44,8 @@ private:
 
 } // namespace
 
-static void initKeyResource()
-{
-    Q_INIT_RESOURCE(drovane_key);
-}
-
 SignatureVerifier::SignatureVerifier(const QString& keyPath)
 {
-    initKeyResource();
     QFile file(keyPath);
     if (file.open(QIODevice::ReadOnly)) {
         QTextStream stream(&file);
@@ -66,8 +60,6 @@ SignatureVerifier::SignatureVerifier(const QString& keyPath)
         pkey = nullptr;
     }
     mdContext = EVP_MD_CTX_new();
-    if (!pkey)
-        qCritical() << "Public key could not be loaded: every signature will be refused. Key:" << keyPath;
 }
 
 SignatureVerifier::~SignatureVerifier()

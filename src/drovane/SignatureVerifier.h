@@ -1,8 +1,9 @@
 #pragma once
 
 // Checks a file against its detached RSA/SHA-256 signature (PKCS #1 v1.5)
-// under the service's public key. A key that does not load fails every
-// verification. Not thread-safe: one verifier per updater thread.
+// under the service's public key. A key that does not load (or a build that
+// names none) fails every verification; hasKey() tells the caller why.
+// Not thread-safe: one verifier per updater thread.
 
 #include <QByteArray>
 #include <QString>

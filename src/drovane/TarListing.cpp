@@ -1,6 +1,10 @@
 #include "drovane/TarListing.h"
 
+#include "drovane/FileTools.h"
+
 #include <QFile>
+
+#include <limits>
 
 namespace {
 
@@ -17,12 +21,20 @@ bool number(const QByteArray& header, int offset, int length, qint64* value)
 {
     const QByteArray bytes = header.mid(offset, length);
     if (!bytes.isEmpty() && (uchar(bytes.at(0)) & 0x80)) {
-        // base-256, for sizes beyond the octal field
-        qint64 result = 0;
-        for (int i = 1; i < bytes.size(); ++i)
+        // base-256, for sizes beyond the octal field: the bits after the
+        // marker, big-endian; a set sign bit (negative) or a value past 63
+        // bits is refused before it is shifted.
+        const uchar first = uchar(bytes.at(0)) & 0x7f;
+        if (first & 0x40)
+            return false;
+        quint64 result = first;
+        for (int i = 1; i < bytes.size(); ++i) {
+            if (result > (quint64(std::numeric_limits<qint64>::max()) >> 8))
+                return false;
             result = (result << 8) | uchar(bytes.at(i));
-        *value = result;
-        return result >= 0;
+        }
+        *value = qint64(result);
+        return true;
     }
     const QByteArray digits = field(header, offset, length).trimmed();
     if (digits.isEmpty()) {
@@ -45,25 +57,26 @@ bool checksumMatches(const QByteArray& header)
     return sum == stored;
 }
 
-// pax extended header records: "<length> <key>=<value>\n"
-QByteArray paxPath(const QByteArray& data)
+// pax extended header records: "<length> <key>=<value>\n", the length
+// counting the whole record. False for a record that does not fit.
+bool paxPath(const QByteArray& data, QByteArray* path)
 {
-    QByteArray path;
     int pos = 0;
     while (pos < data.size()) {
         const int space = data.indexOf(' ', pos);
         if (space < 0)
-            break;
+            return false;
         bool ok = false;
         const int length = data.mid(pos, space - pos).toInt(&ok);
-        if (!ok || length <= 0 || pos + length > data.size())
-            break;
+        const int remaining = data.size() - pos;
+        if (!ok || length <= space - pos + 1 || length > remaining || data.at(pos + length - 1) != '\n')
+            return false;
         const QByteArray record = data.mid(space + 1, length - (space - pos) - 2);
         if (record.startsWith("path="))
-            path = record.mid(5);
+            *path = record.mid(5);
         pos += length;
     }
-    return path;
+    return true;
 }
 
 } // namespace
@@ -82,9 +95,9 @@ bool TarListing::read(const QString& archivePath)
 {
     m_members.clear();
     m_error.clear();
-    QFile file(archivePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = file.errorString();
+    QFile file;
+    if (!openRegularFile(file, archivePath)) {
+        m_error = QStringLiteral("not a regular file that can be read");
         return false;
     }
     QByteArray longName;
@@ -110,7 +123,14 @@ bool TarListing::read(const QString& archivePath)
             return false;
         }
         const char type = header.at(156);
-        const qint64 padded = (size + blockSize - 1) / blockSize * blockSize;
+        // Links, folders, devices and pipes carry no data blocks.
+        const bool hasData = !QByteArray("123456").contains(type);
+        // Checked against what the file still holds before any arithmetic on it.
+        if (hasData && size > file.size() - file.pos()) {
+            m_error = QStringLiteral("archive ends inside a member");
+            return false;
+        }
+        const qint64 padded = hasData ? (size + blockSize - 1) / blockSize * blockSize : 0;
         if (type == 'K' || type == 'g') {
             if (!file.seek(file.pos() + padded) || file.pos() > file.size()) {
                 m_error = QStringLiteral("archive ends inside a member");
@@ -128,10 +148,12 @@ bool TarListing::read(const QString& archivePath)
                 m_error = QStringLiteral("archive ends inside a member");
                 return false;
             }
-            if (type == 'L')
+            if (type == 'L') {
                 longName = field(data, 0, int(size));
-            else
-                paxName = paxPath(data.left(int(size)));
+            } else if (!paxPath(data.left(int(size)), &paxName)) {
+                m_error = QStringLiteral("bad extended header");
+                return false;
+            }
             continue;
         }
         Member member;
@@ -151,13 +173,11 @@ bool TarListing::read(const QString& archivePath)
         member.type = type;
         member.size = size;
         m_members.append(member);
-        // Links, folders, devices and pipes carry no data blocks.
-        const bool hasData = !QByteArray("123456").contains(type);
-        if (hasData && padded > 0 && !file.seek(file.pos() + padded)) {
+        if (padded > 0 && !file.seek(file.pos() + padded)) {
             m_error = QStringLiteral("archive ends inside a member");
             return false;
         }
-        if (hasData && file.pos() > file.size()) {
+        if (file.pos() > file.size()) {
             m_error = QStringLiteral("archive ends inside a member");
             return false;
         }

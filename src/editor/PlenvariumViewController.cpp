@@ -136,21 +136,27 @@ void PlenvariumViewController::saveCookbook()
     if (name.isEmpty())
         return;
 
-    // The format follows the name, as every reader of the file decides it;
-    // only a name that names no format takes the extension of the entry.
+    // Under the protected entry the cookbook is always written protected,
+    // whatever the name names. Under the others the format follows the name,
+    // as every reader of the file decides it; only a name that names no
+    // format takes the extension of the entry.
     Factory factory;
-    if (factory.getCookbookTypeByFilename(name) == Factory::TypeNone) {
-        Factory::Type entry = Factory::TypeSQLite;
-        if (selected == filterEntry(Factory::TypeProtected))
-            entry = Factory::TypeProtected;
-        else if (selected == filterEntry(Factory::TypeCSV))
-            entry = Factory::TypeCSV;
-        name += factory.getFileExtension(entry);
-        // The dialog asked about the name typed, not about this one.
-        if (QFileInfo::exists(name)
-            && !m_dialogs->confirm(tr("\"%1\" exists already. Replace it?").arg(name)))
-            return;
+    const QString protectedExtension = factory.getFileExtension(Factory::TypeProtected);
+    bool appended = false;
+    if (selected == filterEntry(Factory::TypeProtected)) {
+        if (!name.endsWith(protectedExtension)) {
+            name += protectedExtension;
+            appended = true;
+        }
+    } else if (factory.getCookbookTypeByFilename(name) == Factory::TypeNone) {
+        name += factory.getFileExtension(selected == filterEntry(Factory::TypeCSV) ? Factory::TypeCSV
+                                                                                    : Factory::TypeSQLite);
+        appended = true;
     }
+    // The dialog asked about the name typed, not about this one.
+    if (appended && QFileInfo::exists(name)
+        && !m_dialogs->confirm(tr("\"%1\" exists already. Replace it?").arg(name)))
+        return;
 
     const Factory::Type type = factory.getCookbookTypeByFilename(name);
     QSharedPointer<CookbookImportExport> writer = factory.getByType(type);

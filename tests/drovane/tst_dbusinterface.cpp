@@ -276,7 +276,8 @@ void DBusInterfaceTest::firmwareUpdateSeenOnTheBus()
     QTRY_VERIFY_WITH_TIMEOUT(signalLog.received.contains(QStringLiteral("newFirmwareAvailable 2.0")), 20000);
     m_clock.advance(10001);
     QTRY_VERIFY_WITH_TIMEOUT(signalLog.received.contains(QStringLiteral("firmwareUpdateState Switching To New Firmware")), 20000);
-    QTRY_COMPARE(m_bed->calls(QStringLiteral("reboot")).size(), 1);
+    // The switch is made again at every step until the system goes down; this one stays up.
+    QTRY_VERIFY(!m_bed->calls(QStringLiteral("reboot")).isEmpty());
 
     QTRY_VERIFY((seen += monitor.readAllStandardOutput()).contains("Switching To New Firmware"));
     monitor.terminate();

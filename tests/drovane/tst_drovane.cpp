@@ -4,12 +4,15 @@
 #include "DrovaneBed.h"
 #include "LogCapture.h"
 #include "ManualClock.h"
+#include "Watchdog.h"
 #include "drovane/QDrovane.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -37,6 +40,8 @@ private slots:
     void startUp();
     void scan_data();
     void scan();
+    void hostileStick_data();
+    void hostileStick();
     void scanTimerRunsTheScan();
     void slotRules();
     void switchToAltFirmware_data();
@@ -65,7 +70,10 @@ void DrovaneTest::startUp_data()
     QTest::newRow("no boot device") << "root=/dev/sda1" << "1" << "0" << 0 << "" << 2 << 2 << "Undef boot dev." << 0;
     QTest::newRow("mmcblk1 is no boot device") << "root=/dev/mmcblk1p5" << "1" << "0" << 0 << "" << 2 << 2 << "Undef boot dev." << 0;
     QTest::newRow("mmcpart unset") << a << "<unset>" << "0" << 0 << "" << 0 << 2 << "Wrong environment." << 0;
-    QTest::newRow("mmcpart empty") << a << "" << "0" << 0 << "" << 0 << 2 << "Wrong environment." << 0;
+    QTest::newRow("mmcpart empty counts as set B") << b << "" << "0" << 0 << "" << 0 << 1 << "" << 0;
+    QTest::newRow("mmcpart empty, root not named") << "console=/dev/mmcblk0 quiet" << "" << "0" << 0 << "" << 0 << 1 << "" << 0;
+    // Counted as set B while the kernel runs from set A: the running set would be written over.
+    QTest::newRow("mmcpart empty against root") << a << "" << "0" << 0 << "" << 0 << 2 << "Wrong environment." << 0;
     QTest::newRow("mmcpart against root") << b << "1" << "0" << 0 << "" << 0 << 2 << "Wrong environment." << 0;
     QTest::newRow("environment unreadable") << a << "1" << "0" << 0 << "fw_printenv.fail" << 0 << 2 << "Wrong environment." << 0;
     QTest::newRow("SD card") << "root=/dev/mmcblk2p5" << "1" << "0" << 1 << "" << 1 << 0 << "" << 0;
@@ -144,8 +152,8 @@ void DrovaneTest::scan_data()
     QTest::newRow("firmware first, then every new package") << "mixed"
         << QStringList{"Info: Checking files for firmware update package", "Info: New firmware found:  \"<sda1>\"",
                        "Info: Checking files for firmware update package", "Info: This firmware was already applied",
-                       "Info: New package found:  \"<sda1>/vastrel/package/a.tar\"",
-                       "Info: New package found:  \"<sda1>/vastrel/package/B.TAR\""};
+                       "Info: New package found:  \"<sda1>/vastrel/package/B.TAR\"",
+                       "Info: New package found:  \"<sda1>/vastrel/package/a.tar\""};
     QTest::newRow("known content skipped") << "known"
         << QStringList{"Info: New package found:  \"<sda1>/vastrel/package/a.tar\"", "Info: This package was already applied"};
     QTest::newRow("nothing while busy") << "busy" << QStringList();
@@ -227,6 +235,57 @@ void DrovaneTest::scan()
     QCOMPARE(scanLines(log), expected);
 }
 
+void DrovaneTest::hostileStick_data()
+{
+    QTest::addColumn<QString>("firmware"); // "fifo", "zero" (a link to /dev/zero) or "" (none)
+    QTest::addColumn<QStringList>("expected");
+    const QStringList firmwareRefused{"Info: Checking files for firmware update package",
+                                      "Info: Firmware for update not found:  \"<firmware>\"",
+                                      "Info: New package found:  \"<packages>good.tar\""};
+    QTest::newRow("firmware is a FIFO") << "fifo" << firmwareRefused;
+    QTest::newRow("firmware links to /dev/zero") << "zero" << firmwareRefused;
+    QTest::newRow("packages only") << "" << QStringList{"Info: New package found:  \"<packages>good.tar\""};
+}
+
+// What a stick holds never stops the scan: only regular files are read, so a
+// FIFO or a link to a device is passed over and the good package beside it is
+// found.
+void DrovaneTest::hostileStick()
+{
+    QFETCH(QString, firmware);
+    QFETCH(QStringList, expected);
+    DrovaneBed bed;
+    QVERIFY2(bed.isValid(), qPrintable(bed.error()));
+    const QString firmwarePath = bed.firmwareOnStick(QStringLiteral("sda1"));
+    const QString packages = bed.packageFolderOnStick(QStringLiteral("sda1"));
+    if (firmware == QLatin1String("fifo"))
+        QCOMPARE(mkfifo(QFile::encodeName(firmwarePath).constData(), 0644), 0);
+    else if (firmware == QLatin1String("zero"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), firmwarePath));
+    QCOMPARE(mkfifo(QFile::encodeName(packages + QStringLiteral("fifo.tar")).constData(), 0644), 0);
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), packages + QStringLiteral("zero.tar")));
+    QFile good(packages + QStringLiteral("good.tar"));
+    QVERIFY(good.open(QIODevice::WriteOnly));
+    good.write("package content");
+    good.close();
+
+    LogCapture log;
+    QDrovane drovane(nullptr, idleWorkers());
+    log.clear();
+    {
+        Watchdog watchdog(20000, "the scan of a hostile stick");
+        drovane.run();
+    }
+    for (QString& line : expected) {
+        line.replace(QStringLiteral("<firmware>"), firmwarePath);
+        line.replace(QStringLiteral("<packages>"), packages);
+    }
+    QCOMPARE(scanLines(log), expected);
+    // Queued, or already taken up by the worker's first step.
+    QVERIFY(drovane.packageUpdater().isBusy());
+    QVERIFY(!drovane.firmwareUpdater().isBusy());
+}
+
 void DrovaneTest::scanTimerRunsTheScan()
 {
     DrovaneBed bed;
@@ -268,17 +327,21 @@ void DrovaneTest::switchToAltFirmware_data()
 {
     QTest::addColumn<QString>("cmdline");
     QTest::addColumn<QString>("mmcpart");
+    QTest::addColumn<bool>("rebootFails");
     QTest::addColumn<bool>("answer");
     QTest::addColumn<QString>("after");
-    QTest::newRow("set A runs") << "root=/dev/mmcblk0p5" << "1" << true << "2";
-    QTest::newRow("set B runs") << "root=/dev/mmcblk0p6" << "2" << true << "1";
-    QTest::newRow("running set unknown") << "root=/dev/mmcblk0p5" << "" << false << "";
+    QTest::newRow("set A runs") << "root=/dev/mmcblk0p5" << "1" << false << true << "2";
+    QTest::newRow("set B runs") << "root=/dev/mmcblk0p6" << "2" << false << true << "1";
+    QTest::newRow("running set unknown") << "root=/dev/mmcblk0p5" << "" << false << false << "";
+    // Refused, and the boot loader pointed back at the running set.
+    QTest::newRow("reboot fails") << "root=/dev/mmcblk0p5" << "1" << true << false << "1";
 }
 
 void DrovaneTest::switchToAltFirmware()
 {
     QFETCH(QString, cmdline);
     QFETCH(QString, mmcpart);
+    QFETCH(bool, rebootFails);
     QFETCH(bool, answer);
     QFETCH(QString, after);
     DrovaneBed::Options options;
@@ -286,11 +349,17 @@ void DrovaneTest::switchToAltFirmware()
     options.env.insert(QStringLiteral("mmcpart"), mmcpart);
     DrovaneBed bed(options);
     QVERIFY2(bed.isValid(), qPrintable(bed.error()));
+    if (rebootFails)
+        bed.setFlag(QStringLiteral("reboot.fail"), QByteArray());
     LogCapture log;
     QDrovane drovane(nullptr, idleWorkers());
     QCOMPARE(drovane.switchToAltFirmware(), answer);
     QCOMPARE(bed.env(QStringLiteral("mmcpart")), after);
-    QCOMPARE(bed.calls(QStringLiteral("reboot")).size(), answer ? 1 : 0);
+    QCOMPARE(bed.calls(QStringLiteral("reboot")).size(), answer || rebootFails ? 1 : 0);
+    if (rebootFails) {
+        QCOMPARE(bed.env(QStringLiteral("upgrade_available")), QStringLiteral("0"));
+        QCOMPARE(bed.env(QStringLiteral("bootcount")), QStringLiteral("0"));
+    }
     if (answer) {
         QCOMPARE(bed.env(QStringLiteral("upgrade_available")), QStringLiteral("1"));
         QCOMPARE(bed.env(QStringLiteral("bootcount")), QStringLiteral("0"));

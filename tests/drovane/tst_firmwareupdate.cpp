@@ -61,6 +61,8 @@ private slots:
     void installationFailures();
     void rejectAtEndOfWaitWins();
     void failedSwitchReturnsToIdle();
+    void failedReboot_data();
+    void failedReboot();
     void unpackThatOutlivesItsOutputIsKilled();
 };
 
@@ -108,8 +110,10 @@ void FirmwareUpdateTest::installsIntoInactiveSet()
     QCOMPARE(update.currentState(), int(QFirmwareUpdate::Waiting));
     clock.advance(1);
     QCOMPARE(stepUntil(update, {QFirmwareUpdate::Switching, QFirmwareUpdate::Idle}), int(QFirmwareUpdate::Switching));
+    // The system stays up here: each step switches and reboots again.
     update.step();
     update.step();
+    QCOMPARE(update.currentState(), int(QFirmwareUpdate::Switching));
 
     QStringList texts;
     for (const QList<QVariant>& signal : states)
@@ -118,7 +122,7 @@ void FirmwareUpdateTest::installsIntoInactiveSet()
     QCOMPARE(texts.at(1), QStringLiteral("RootFs Update Started"));
     QVERIFY2(!texts.filter(QRegularExpression(QStringLiteral("^RootFs Update \\d+%$"))).isEmpty(), qPrintable(texts.join(", ")));
     QCOMPARE(texts.last(), QStringLiteral("Switching To New Firmware"));
-    QCOMPARE(texts.count(QStringLiteral("Switching To New Firmware")), 1);
+    QCOMPARE(texts.count(QStringLiteral("Switching To New Firmware")), 2);
 
     for (const QString& name : {QStringLiteral("zImage"), QStringLiteral("imx6sx-vastrel.dtb"), QStringLiteral("imx6sx-vastrel-evt.dtb")})
         QCOMPARE(digest(fileBytes(bed.mountPoint(2) + QLatin1Char('/') + name)), digest(fileBytes(folder + QLatin1Char('/') + name)));
@@ -136,8 +140,8 @@ void FirmwareUpdateTest::installsIntoInactiveSet()
     QCOMPARE(bed.env(QStringLiteral("mmcpart")), QStringLiteral("2"));
     QCOMPARE(bed.env(QStringLiteral("upgrade_available")), QStringLiteral("1"));
     QCOMPARE(bed.env(QStringLiteral("bootcount")), QStringLiteral("0"));
-    QCOMPARE(bed.calls(QStringLiteral("fw_setenv")).size(), 1);
-    QCOMPARE(bed.calls(QStringLiteral("reboot")).size(), 1);
+    QCOMPARE(bed.calls(QStringLiteral("fw_setenv")).size(), 2);
+    QCOMPARE(bed.calls(QStringLiteral("reboot")).size(), 2);
     // A stick's archive is the user's: it stays.
     QVERIFY(QFile::exists(archive));
 }
@@ -161,6 +165,8 @@ void FirmwareUpdateTest::refusals_data()
     QTest::newRow("member is a link") << "symlink" << "Package Broken" << "not a plain file";
     QTest::newRow("member named fail") << "failname" << "Package Broken" << "Firmware extraction failed: ";
     QTest::newRow("not a tar archive") << "garbage" << "Package Broken" << "Firmware extraction failed: ";
+    QTest::newRow("size field of 0x7fff...") << "hugesize" << "Package Broken" << "Firmware extraction failed: ";
+    QTest::newRow("size field all 0xFF") << "ffsize" << "Package Broken" << "Firmware extraction failed: ";
 }
 
 void FirmwareUpdateTest::refusals()
@@ -221,6 +227,12 @@ void FirmwareUpdateTest::refusals()
         QFile file(archive);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(5000, 'x'));
+    } else if (fault == QLatin1String("hugesize") || fault == QLatin1String("ffsize")) {
+        const QByteArray size = fault == QLatin1String("ffsize") ? QByteArray(12, '\xff')
+                                                                 : QByteArray("\x80\0\0\0\x7f\xff\xff\xff\xff\xff\xff\xff", 12);
+        QFile file(archive);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(DrovaneBed::tarHeader("version.txt", '0', size) + QByteArray(2048, '\0'));
     } else {
         QVERIFY(DrovaneBed::tarUp(folder, archive, members));
     }
@@ -421,12 +433,74 @@ void FirmwareUpdateTest::failedSwitchReturnsToIdle()
     QFirmwareUpdate update;
     QSignalSpy states(&update, &QFirmwareUpdate::firmwareUpdateState);
     update.setState(QFirmwareUpdate::Switching);
-    update.step();
-    QCOMPARE(update.currentState(), int(QFirmwareUpdate::Idle));
-    QCOMPARE(states.size(), 2);
-    QCOMPARE(states.at(1).at(0).toString(), QStringLiteral("Switching Failed"));
+    QCOMPARE(stepUntil(update, {QFirmwareUpdate::Idle}, 12), int(QFirmwareUpdate::Idle));
+    QVERIFY(states.size() > 2);
+    for (int i = 0; i < states.size() - 1; ++i)
+        QCOMPARE(states.at(i).at(0).toString(), QStringLiteral("Switching To New Firmware"));
+    QCOMPARE(states.last().at(0).toString(), QStringLiteral("Switching Failed"));
+    // Never a reboot with the variables unwritten.
     QVERIFY(bed.calls(QStringLiteral("reboot")).isEmpty());
     QCOMPARE(bed.env(QStringLiteral("mmcpart")), QStringLiteral("1"));
+}
+
+void FirmwareUpdateTest::failedReboot_data()
+{
+    QTest::addColumn<QByteArray>("failures"); // reboot.fail: a count, or empty for every call
+    QTest::addColumn<bool>("givesUp");
+    QTest::newRow("reboot fails every time") << QByteArray() << true;
+    QTest::newRow("reboot fails once") << QByteArray("1") << false;
+}
+
+// A reboot that fails is tried again with the environment written anew; when
+// it keeps failing the updater says so, goes idle and points the boot loader
+// back at the running set, so a later power cycle boots what runs now.
+void FirmwareUpdateTest::failedReboot()
+{
+    QFETCH(QByteArray, failures);
+    QFETCH(bool, givesUp);
+    DrovaneBed::Options options;
+    options.images = false;
+    DrovaneBed bed(options);
+    QVERIFY2(bed.isValid(), qPrintable(bed.error()));
+    QDrovane::bootDev = 0;
+    QDrovane::currentPartition = 0;
+    bed.setFlag(QStringLiteral("reboot.fail"), failures);
+    ManualClock clock;
+    QFirmwareUpdate update(nullptr, fastTimings(), clock);
+    QSignalSpy states(&update, &QFirmwareUpdate::firmwareUpdateState);
+    // Where the root file system's unpacking leaves it; nothing before touches the environment.
+    update.setState(QFirmwareUpdate::Switching);
+
+    // Each step in Switching is one attempt, as the worker makes one every 200 ms.
+    const int endState = stepUntil(update, {QFirmwareUpdate::Idle}, 6);
+    QStringList texts;
+    for (const QList<QVariant>& signal : states)
+        texts << signal.at(0).toString();
+    const int attempts = bed.calls(QStringLiteral("reboot")).size();
+    QCOMPARE(texts.count(QStringLiteral("Switching To New Firmware")), attempts);
+    // Every attempt writes the environment before it reboots.
+    QCOMPARE(bed.calls(QStringLiteral("fw_setenv")).size(), attempts + (givesUp ? 1 : 0));
+    if (givesUp) {
+        QCOMPARE(endState, int(QFirmwareUpdate::Idle));
+        QVERIFY2(attempts > 1 && attempts < 6, qPrintable(QString::number(attempts)));
+        QCOMPARE(texts.last(), QStringLiteral("Switching Failed"));
+        QCOMPARE(bed.env(QStringLiteral("mmcpart")), QStringLiteral("1"));
+        QCOMPARE(bed.env(QStringLiteral("upgrade_available")), QStringLiteral("0"));
+        QCOMPARE(bed.env(QStringLiteral("bootcount")), QStringLiteral("0"));
+        // Idle and free for the next archive.
+        QVERIFY(!update.isBusy());
+        update.start(bed.firmwareOnStick(QStringLiteral("sda1")));
+        QCOMPARE(update.currentState(), int(QFirmwareUpdate::Extracting));
+    } else {
+        // Once a reboot went through, the system is going down: the updater
+        // stays and repeats, and never turns the boot loader back.
+        QCOMPARE(endState, int(QFirmwareUpdate::Switching));
+        QCOMPARE(attempts, 6);
+        QVERIFY(!texts.contains(QStringLiteral("Switching Failed")));
+        QCOMPARE(bed.env(QStringLiteral("mmcpart")), QStringLiteral("2"));
+        QCOMPARE(bed.env(QStringLiteral("upgrade_available")), QStringLiteral("1"));
+        QVERIFY(update.isBusy());
+    }
 }
 
 void FirmwareUpdateTest::unpackThatOutlivesItsOutputIsKilled()

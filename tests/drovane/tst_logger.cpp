@@ -1,6 +1,6 @@
 // The service's log and its program: lines of several threads stay whole,
-// the program serves the bus whatever its start-up found, and a missing log
-// folder stops it at once.
+// the program serves the bus whatever its start-up found, makes its log
+// folder, and ends with status 1 when it cannot.
 
 #include "DrovaneBed.h"
 #include "PrivateBus.h"
@@ -33,7 +33,8 @@ private slots:
     void initTestCase();
     void programServesWhateverItsStartFound_data();
     void programServesWhateverItsStartFound();
-    void missingLogFolderAborts();
+    void missingLogFolderIsMade();
+    void logFolderThatCannotBeMadeEndsTheProgram();
     void threadsNeverInterleave();
 
 private:
@@ -107,18 +108,43 @@ void LoggerTest::programServesWhateverItsStartFound()
         QVERIFY2(criticals.size() == 1 && criticals.at(0).endsWith(critical), qPrintable(criticals.join('\n')));
 }
 
-void LoggerTest::missingLogFolderAborts()
+void LoggerTest::missingLogFolderIsMade()
+{
+    DrovaneBed::Options options;
+    options.images = false;
+    // No boot device: the controller logs its failed start at once.
+    options.cmdline = QStringLiteral("root=/dev/sda1");
+    DrovaneBed bed(options);
+    QVERIFY2(bed.isValid(), qPrintable(bed.error()));
+    QVERIFY(!QFile::exists(bed.root() + QStringLiteral("/opt")));
+    const QString logFile = bed.root() + QStringLiteral("/opt/drovane/bin/drovane.log");
+    std::unique_ptr<QProcess> program(startProgram(bed));
+    QVERIFY(program->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!logLines(logFile).filter(QStringLiteral("Undef boot dev.")).isEmpty(), 20000);
+    QCOMPARE(program->state(), QProcess::Running);
+    program->terminate();
+    QVERIFY(program->waitForFinished(5000));
+    QCOMPARE(program->readAllStandardError(), QByteArray());
+}
+
+void LoggerTest::logFolderThatCannotBeMadeEndsTheProgram()
 {
     DrovaneBed::Options options;
     options.images = false;
     DrovaneBed bed(options);
     QVERIFY2(bed.isValid(), qPrintable(bed.error()));
+    // A file where the folder "opt" belongs.
+    QFile blocker(bed.root() + QStringLiteral("/opt"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
     std::unique_ptr<QProcess> program(startProgram(bed));
     QVERIFY(program->waitForFinished(20000));
-    QCOMPARE(program->exitStatus(), QProcess::CrashExit);
-    QCOMPARE(program->readAllStandardError(), QByteArray());
+    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program->exitCode(), 1);
+    const QByteArray error = program->readAllStandardError();
+    QCOMPARE(error.count('\n'), 1);
+    QVERIFY2(error.contains(QFile::encodeName(bed.root() + QStringLiteral("/opt/drovane/bin/drovane.log"))), error.constData());
     QCOMPARE(program->readAllStandardOutput(), QByteArray());
-    QVERIFY(!QFile::exists(bed.root() + QStringLiteral("/opt/drovane/bin")));
 }
 
 void LoggerTest::threadsNeverInterleave()

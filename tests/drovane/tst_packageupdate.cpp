@@ -1,5 +1,6 @@
 // The package updater on a stand-in board: a batch of packages with one
-// backup and one reboot, the scripts' verdicts, the refusals and a failed backup.
+// backup and one reboot, the scripts' verdicts, the refusals, a failed backup
+// and a failed reboot.
 
 #include "DrovaneBed.h"
 #include "LogCapture.h"
@@ -25,15 +26,14 @@ QByteArray fileBytes(const QString& path)
 void drive(QPackageUpdate& update, ManualClock& clock, int limit = 400)
 {
     for (int i = 0; i < limit; ++i) {
+        const int before = update.currentState();
         update.step();
+        // One reboot attempt: it repeats at every step while the system stays up.
+        if (before == QPackageUpdate::Rebooting)
+            return;
         const int state = update.currentState();
         if (state == QPackageUpdate::Waiting)
             clock.advance(10001);
-        if (state == QPackageUpdate::Rebooting) {
-            update.step();
-            update.step();
-            return;
-        }
         if (!update.isBusy()) {
             update.step();
             if (!update.isBusy())
@@ -61,8 +61,10 @@ private slots:
     void rebootDecision();
     void refusals_data();
     void refusals();
-    void failedBackupEndsTheBatch();
+    void failedBackupKeepsTheQueue();
     void failedRebootSwitchReturnsToIdle();
+    void failedRebootGivesUp();
+    void rebootThatWentThroughStays();
 
 private:
     QString script(const QString& log, const QString& tag, const QString& extra = QString())
@@ -281,7 +283,9 @@ void PackageUpdateTest::refusals()
         QCOMPARE(QFile::exists(archive), !(forced && signaturesPassed));
 }
 
-void PackageUpdateTest::failedBackupEndsTheBatch()
+// A failed backup ends its package only: the next one in the queue follows,
+// with a backup of its own, and a forced one is told about its checks.
+void PackageUpdateTest::failedBackupKeepsTheQueue()
 {
     DrovaneBed bed;
     QVERIFY2(bed.isValid(), qPrintable(bed.error()));
@@ -289,17 +293,25 @@ void PackageUpdateTest::failedBackupEndsTheBatch()
     QDrovane::currentPartition = 0;
     bed.setFlag(QStringLiteral("umount.fail"), true);
     const QString folder = bed.packageFolderOnStick(QStringLiteral("sda1"));
+    const QString forced = bed.scratch(QStringLiteral("client")) + QStringLiteral("/two.tar");
     ManualClock clock;
     QPackageUpdate update(nullptr, UpdateTimings(), clock);
     QSignalSpy states(&update, &QPackageUpdate::packageUpdateState);
+    QSignalSpy forcedChecks(&update, &QPackageUpdate::forcedPackageChecked);
     const QByteArray kernelB = bed.imageBytes(2);
     for (const QString& name : {QStringLiteral("one"), QStringLiteral("two")}) {
         const QString package = bed.packageFolder(name, QStringLiteral("1"), QStringLiteral("true\n"), QStringLiteral("true\n"));
-        QVERIFY(DrovaneBed::tarUp(package, folder + name + QStringLiteral(".tar")));
-        update.start(folder + name + QStringLiteral(".tar"));
+        const QString archive = name == QLatin1String("one") ? folder + name + QStringLiteral(".tar") : forced;
+        QVERIFY(DrovaneBed::tarUp(package, archive));
+        update.start(archive);
     }
     drive(update, clock);
-    QCOMPARE(texts(states, 1), QStringList({"System Backup Started", "Kernel Partition Backup Failed"}));
+    QCOMPARE(texts(states, 1), QStringList({"System Backup Started", "Kernel Partition Backup Failed",
+                                            "System Backup Started", "Kernel Partition Backup Failed"}));
+    QCOMPARE(texts(states, 0), QStringList({"one", "one", "two", "two"}));
+    QCOMPARE(forcedChecks.size(), 1);
+    QCOMPARE(forcedChecks.at(0).at(0).toString(), forced);
+    QCOMPARE(forcedChecks.at(0).at(1).toBool(), true);
     QVERIFY(!update.isBusy());
     QCOMPARE(update.queuedCount(), 0);
     QCOMPARE(bed.imageBytes(2), kernelB);
@@ -315,14 +327,84 @@ void PackageUpdateTest::failedRebootSwitchReturnsToIdle()
     DrovaneBed bed(options);
     QVERIFY2(bed.isValid(), qPrintable(bed.error()));
     QDrovane::bootDev = 0;
+    QDrovane::currentPartition = 0;
     bed.setFlag(QStringLiteral("fw_setenv.ignore"), true);
     QPackageUpdate update;
     QSignalSpy states(&update, &QPackageUpdate::packageUpdateState);
     update.setState(QPackageUpdate::Rebooting);
-    update.step();
+    for (int i = 0; i < 12 && update.currentState() == QPackageUpdate::Rebooting; ++i)
+        update.step();
     QCOMPARE(update.currentState(), int(QPackageUpdate::Idle));
     QCOMPARE(texts(states, 1), QStringList{"Switching Failed"});
     QVERIFY(bed.calls(QStringLiteral("reboot")).isEmpty());
+}
+
+// The reboot after a batch is tried again with the environment written anew;
+// when it keeps failing the updater says so, goes idle for good (the batch is
+// over) and leaves the running set confirmed to the boot loader.
+void PackageUpdateTest::failedRebootGivesUp()
+{
+    DrovaneBed bed;
+    QVERIFY2(bed.isValid(), qPrintable(bed.error()));
+    QDrovane::bootDev = 0;
+    QDrovane::currentPartition = 0;
+    const QString folder = bed.packageFolderOnStick(QStringLiteral("sda1"));
+    const QString package = bed.packageFolder(QStringLiteral("omega"), QStringLiteral("1"), QStringLiteral("true\n"),
+                                              QStringLiteral("true\n"));
+    QVERIFY(DrovaneBed::tarUp(package, folder + QStringLiteral("omega.tar")));
+    bed.setFlag(QStringLiteral("reboot.fail"), QByteArray());
+    ManualClock clock;
+    QPackageUpdate update(nullptr, UpdateTimings(), clock);
+    QSignalSpy states(&update, &QPackageUpdate::packageUpdateState);
+    update.start(folder + QStringLiteral("omega.tar"));
+    for (int i = 0; i < 50 && update.currentState() != QPackageUpdate::Rebooting; ++i) {
+        update.step();
+        if (update.currentState() == QPackageUpdate::Waiting)
+            clock.advance(10001);
+    }
+    QCOMPARE(update.currentState(), int(QPackageUpdate::Rebooting));
+    QVERIFY(QFile::exists(bed.root() + QStringLiteral("/usr/share/omega/data")));
+
+    // Each step in Rebooting is one attempt, as the worker makes one every 200 ms.
+    for (int i = 0; i < 8 && update.currentState() == QPackageUpdate::Rebooting; ++i)
+        update.step();
+    const int attempts = bed.calls(QStringLiteral("reboot")).size();
+    QCOMPARE(update.currentState(), int(QPackageUpdate::Idle));
+    QVERIFY2(attempts > 1 && attempts < 8, qPrintable(QString::number(attempts)));
+    QCOMPARE(bed.calls(QStringLiteral("fw_setenv")).size(), attempts + 1);
+    QCOMPARE(texts(states, 1).last(), QStringLiteral("Switching Failed"));
+    QCOMPARE(states.last().at(0).toString(), QStringLiteral("omega"));
+    QCOMPARE(bed.env(QStringLiteral("upgrade_available")), QStringLiteral("0"));
+    QCOMPARE(bed.env(QStringLiteral("mmcpart")), QStringLiteral("1"));
+    // The batch is over: idle stays idle, no further reboot.
+    QVERIFY(!update.isBusy());
+    update.step();
+    update.step();
+    QCOMPARE(update.currentState(), int(QPackageUpdate::Idle));
+    QCOMPARE(bed.calls(QStringLiteral("reboot")).size(), attempts);
+}
+
+// Once a reboot went through, the system is going down: the updater stays,
+// repeats, and never takes the variables back.
+void PackageUpdateTest::rebootThatWentThroughStays()
+{
+    DrovaneBed::Options options;
+    options.images = false;
+    DrovaneBed bed(options);
+    QVERIFY2(bed.isValid(), qPrintable(bed.error()));
+    QDrovane::bootDev = 0;
+    QDrovane::currentPartition = 0;
+    bed.setFlag(QStringLiteral("reboot.fail"), QByteArray("1"));
+    QPackageUpdate update;
+    QSignalSpy states(&update, &QPackageUpdate::packageUpdateState);
+    update.setState(QPackageUpdate::Rebooting);
+    for (int i = 0; i < 6; ++i)
+        update.step();
+    QCOMPARE(update.currentState(), int(QPackageUpdate::Rebooting));
+    QCOMPARE(bed.calls(QStringLiteral("reboot")).size(), 6);
+    QCOMPARE(bed.calls(QStringLiteral("fw_setenv")).size(), 6);
+    QVERIFY(states.isEmpty());
+    QCOMPARE(bed.env(QStringLiteral("upgrade_available")), QStringLiteral("1"));
 }
 
 QTEST_GUILESS_MAIN(PackageUpdateTest)

@@ -41,6 +41,8 @@ private slots:
     void mountPointsUnescaped();
     void fileHelpers();
     void tarListing();
+    void hostileTarHeaders_data();
+    void hostileTarHeaders();
 };
 
 void PartitionsTest::bootEnvironment_data()
@@ -248,6 +250,64 @@ void PartitionsTest::tarListing()
     broken.close();
     TarListing listing;
     QVERIFY(!listing.read(broken.fileName()));
+}
+
+void PartitionsTest::hostileTarHeaders_data()
+{
+    QTest::addColumn<QByteArray>("archive");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QStringList>("members");
+
+    const QByteArray end(1024, '\0');
+    const auto base256 = [](quint8 low) {
+        QByteArray field(12, '\0');
+        field[0] = '\x80';
+        field[11] = char(low);
+        return field;
+    };
+    const QByteArray payload = QByteArray("hello").leftJustified(512, '\0');
+    QTest::newRow("plain member") << DrovaneBed::tarHeader("a.txt", '0', "00000000005") + payload + end << true
+                                  << QStringList{"a.txt"};
+    QTest::newRow("base-256 size that fits") << DrovaneBed::tarHeader("a.txt", '0', base256(5)) + payload + end
+                                             << true << QStringList{"a.txt"};
+    QTest::newRow("base-256 size 0x7fff...") << DrovaneBed::tarHeader("a.txt", '0', QByteArray("\x80\0\0\0\x7f\xff\xff\xff\xff\xff\xff\xff", 12)) + payload + end
+                                             << false << QStringList();
+    QTest::newRow("size all 0xFF") << DrovaneBed::tarHeader("a.txt", '0', QByteArray(12, '\xff')) + payload + end << false
+                                   << QStringList();
+    QTest::newRow("base-256 size past 64 bits") << DrovaneBed::tarHeader("a.txt", '0', QByteArray("\x80\x01\0\0\0\0\0\0\0\0\0\0", 12)) + payload + end
+                                                << false << QStringList();
+    QTest::newRow("octal size past the end") << DrovaneBed::tarHeader("a.txt", '0', "77777777777") + payload + end << false
+                                             << QStringList();
+    QTest::newRow("long name of 0x7fff... bytes") << DrovaneBed::tarHeader("././@LongLink", 'L', QByteArray("\x80\0\0\0\x7f\xff\xff\xff\xff\xff\xff\xff", 12)) + payload + end
+                                                  << false << QStringList();
+    // The second record claims 2^31 - 1 bytes.
+    const QByteArray records = "12 a=bcdefg\n2147483647 path=x\n";
+    QTest::newRow("pax record length near 2^31") << DrovaneBed::tarHeader("pax", 'x', QByteArray::number(records.size(), 8).rightJustified(11, '0'))
+                                                        + records.leftJustified(512, '\0') + DrovaneBed::tarHeader("a.txt", '0', "00000000005")
+                                                        + payload + end
+                                                 << false << QStringList();
+    QTest::newRow("link with a huge size") << DrovaneBed::tarHeader("l", '2', QByteArray(12, '\xff')) + end << false << QStringList();
+}
+
+// Headers that no tar writes: each is refused or read, never trusted for
+// arithmetic, and the listing never reads past the file.
+void PartitionsTest::hostileTarHeaders()
+{
+    QFETCH(QByteArray, archive);
+    QFETCH(bool, readable);
+    QFETCH(QStringList, members);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hostile.tar"));
+    QVERIFY(write(path, archive));
+    TarListing listing;
+    QCOMPARE(listing.read(path), readable);
+    QStringList names;
+    for (const TarListing::Member& member : listing.members())
+        names << member.name;
+    if (readable)
+        QCOMPARE(names, members);
+    else
+        QVERIFY(!listing.error().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(PartitionsTest)

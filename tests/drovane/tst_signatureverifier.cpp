@@ -127,7 +127,8 @@ void SignatureVerifierTest::keyThatDoesNotLoadRefusesAll()
         QVERIFY(!verifier.hasKey());
         QVERIFY(!verifier.verify(path, path + QStringLiteral(".sig")));
         QVERIFY(!verifier.verify(path, path + QStringLiteral(".sig")));
-        QCOMPARE(log.lines().filter(QStringLiteral("Critical: ")).size(), 1);
+        // Quiet: the updater that refuses an archive for it says why, once.
+        QVERIFY2(log.lines().isEmpty(), qPrintable(log.lines().join('\n')));
     }
 }
 

@@ -484,6 +484,16 @@ void TestPlenvarium::save_data()
                                                         << "menu.qx.db" << "protected" << QStringList{"save", "key"};
     QTest::newRow("name naming sqlite, csv entry") << "menu.db" << csvEntry << "" << QList<QVariant>() << "menu.db"
                                                    << "sqlite" << QStringList{"save"};
+    // The protected entry always writes a protected cookbook, whatever the name names.
+    QTest::newRow("name naming sqlite, protected entry") << "menu.db" << protectedEntry << "" << QList<QVariant>{key}
+                                                         << "menu.db.qx.db" << "protected" << QStringList{"save", "key"};
+    QTest::newRow("name naming csv, protected entry") << "menu.csv" << protectedEntry << "" << QList<QVariant>{key}
+                                                      << "menu.csv.qx.db" << "protected" << QStringList{"save", "key"};
+    QTest::newRow("name naming protected, protected entry") << "menu.qx.db" << protectedEntry << "" << QList<QVariant>{key}
+                                                            << "menu.qx.db" << "protected" << QStringList{"save", "key"};
+    QTest::newRow("protected name in capitals, protected entry") << "MENU.QX.DB" << protectedEntry << ""
+                                                                 << QList<QVariant>{key} << "MENU.QX.DB.qx.db"
+                                                                 << "protected" << QStringList{"save", "key"};
     QTest::newRow("key cancelled") << "menu" << protectedEntry << "" << QList<QVariant>{QVariant()} << "" << ""
                                    << QStringList{"save", "key"};
     QTest::newRow("completed name exists, kept") << "menu" << sqliteEntry << "menu.db" << QList<QVariant>{false}

@@ -193,10 +193,11 @@ QtObject {
 class TolkScene
 {
 public:
-    TolkScene()
+    // A window of the given size: a turned panel's window is 480 x 800.
+    explicit TolkScene(const QSize& window = landscape)
         : handler(std::make_unique<ErrorHandlerImplementation>(nullptr))
         , errors(std::make_unique<ErrorHandlerViewController>(handler.get()))
-        , scene(landscape, overlay)
+        , scene(window, overlay)
     {
         QQmlContext* context = scene.engine()->rootContext();
         context->setContextProperty(QStringLiteral("errorHandlerViewController"), errors.get());

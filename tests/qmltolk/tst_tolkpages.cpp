@@ -32,6 +32,8 @@ private slots:
     void cooldownStopRemovesDialog();
     void nothingCutOff_data();
     void nothingCutOff();
+    void rootFollowsMounting_data();
+    void rootFollowsMounting();
 };
 
 void TestTolkPages::initTestCase()
@@ -354,6 +356,56 @@ void TestTolkPages::nothingCutOff()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     if (!shot.isEmpty())
         tolk.screenshot(shot);
+}
+
+void TestTolkPages::rootFollowsMounting_data()
+{
+    QTest::addColumn<bool>("rotation");
+    QTest::addColumn<bool>("flip");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<QPoint>("topLeft"); // where the panel's top-left corner lands in the window
+    QTest::newRow("upright") << false << false << QSize(800, 480) << 0 << QPoint(0, 0);
+    QTest::newRow("rotated") << true << false << QSize(480, 800) << 90 << QPoint(480, 0);
+    QTest::newRow("flipped") << false << true << QSize(800, 480) << 180 << QPoint(800, 480);
+    QTest::newRow("rotated and flipped") << true << true << QSize(480, 800) << 270 << QPoint(0, 800);
+}
+
+// The compact root turns with the panel's mounting as the main program's
+// does: -r turns the 800 x 480 panel by 90 degrees into a 480 x 800 window,
+// -f by 180 more; the panel always fills the window exactly.
+void TestTolkPages::rootFollowsMounting()
+{
+    QFETCH(bool, rotation);
+    QFETCH(bool, flip);
+    QFETCH(QSize, window);
+    QFETCH(int, angle);
+    QFETCH(QPoint, topLeft);
+    TolkScene tolk(window);
+    QQmlContext* context = tolk.scene.engine()->rootContext();
+    // The view exports the panel's own geometry, whatever the window.
+    context->setContextProperty(QStringLiteral("systemWidth"), landscape.width());
+    context->setContextProperty(QStringLiteral("systemHeight"), landscape.height());
+    context->setContextProperty(QStringLiteral("systemRotation"), rotation);
+    context->setContextProperty(QStringLiteral("systemFlip"), flip);
+    QVERIFY(tolk.exposed);
+    QQuickItem* root = tolk.scene.load(QUrl(QStringLiteral("qrc:/Main.qml")));
+    QVERIFY(root);
+    tolk.scene.render();
+    tolk.screenshot(QStringLiteral("main-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+
+    QCOMPARE(QSizeF(root->width(), root->height()), QSizeF(window));
+    QCOMPARE(int(root->rotation()), angle);
+    QQuickItem* panel = tolk.find("appWindow");
+    QVERIFY(panel);
+    QCOMPARE(QSizeF(panel->width(), panel->height()), QSizeF(landscape));
+    QCOMPARE(panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height())), QRectF(QPointF(0, 0), QSizeF(window)));
+    const QPointF corner = panel->mapToScene(QPointF(0, 0));
+    QCOMPARE(QPoint(qRound(corner.x()), qRound(corner.y())), topLeft);
+    // The side footer stays inside the window.
+    QQuickItem* footer = tolk.find("sideFooter");
+    QVERIFY(footer);
+    QVERIFY(QRectF(QPointF(0, 0), QSizeF(window)).contains(footer->mapRectToScene(QRectF(0, 0, footer->width(), footer->height()))));
 }
 
 QTEST_MAIN(TestTolkPages)

@@ -352,6 +352,11 @@ void DrovaneBed::setFlag(const QString& name, bool on) const
         QFile::remove(m_bin.filePath(name));
 }
 
+void DrovaneBed::setFlag(const QString& name, const QByteArray& content) const
+{
+    writeFile(m_bin.filePath(name), content);
+}
+
 QString DrovaneBed::env(const QString& name) const
 {
     const QByteArray out = runTool(QStandardPaths::findExecutable(QStringLiteral("fw_printenv")),
@@ -485,4 +490,23 @@ bool DrovaneBed::tarUp(const QString& folder, const QString& archive, QStringLis
     runTool(QStringLiteral("tar"), QStringList{QStringLiteral("-cf"), archive, QStringLiteral("-C"), folder} + members,
             &code);
     return code == 0;
+}
+
+QByteArray DrovaneBed::tarHeader(const QByteArray& name, char type, const QByteArray& sizeField)
+{
+    QByteArray header(512, '\0');
+    header.replace(0, qMin(name.size(), 100), name.left(100));
+    header.replace(100, 8, QByteArray("0000644\0", 8));
+    header.replace(108, 8, QByteArray("0000000\0", 8));
+    header.replace(116, 8, QByteArray("0000000\0", 8));
+    header.replace(124, 12, sizeField.leftJustified(12, '\0', true));
+    header.replace(136, 12, QByteArray("14000000000\0", 12));
+    header[156] = type;
+    header.replace(257, 8, QByteArray("ustar\0" "00", 8));
+    header.replace(148, 8, QByteArray(8, ' '));
+    unsigned sum = 0;
+    for (char byte : header)
+        sum += uchar(byte);
+    header.replace(148, 8, QByteArray::number(sum, 8).rightJustified(6, '0') + QByteArray("\0 ", 2));
+    return header;
 }

@@ -55,6 +55,8 @@ public:
     QStringList calls(const QString& command) const;
     void clearCalls(const QString& command) const;
     void setFlag(const QString& name, bool on) const;
+    // A flag file with content, for stand-ins that read it (reboot.fail: how many calls fail).
+    void setFlag(const QString& name, const QByteArray& content) const;
     bool isMounted(int partition) const;
     // Unmounts with the stand-in or the real umount, so the image holds the content.
     bool unmount(int partition);
@@ -81,6 +83,9 @@ public:
                           const QString& postinstall, const QString& payloadName = QStringLiteral("data.tar.gz"));
     // tar of the given members of the folder (all its entries when empty).
     static bool tarUp(const QString& folder, const QString& archive, QStringList members = {});
+    // One 512-byte ustar header with a valid checksum and the size field as
+    // given (12 bytes, octal digits or base-256), for archives no tar writes.
+    static QByteArray tarHeader(const QByteArray& name, char type, const QByteArray& sizeField);
     QString scratch(const QString& name) const; // a fresh folder for a test's files
 
     static QByteArray runTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr,

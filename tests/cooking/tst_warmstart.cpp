@@ -137,6 +137,8 @@ private slots:
     void resumeFinishedCooking();
     void resumeQuickStart_data();
     void resumeQuickStart();
+    void resumeQuickStartInItsStep_data();
+    void resumeQuickStartInItsStep();
 
 private:
     // A record of a manual cooking at step index stepIndex since stepSeconds
@@ -695,6 +697,77 @@ void TestWarmstart::resumeQuickStart()
     } else {
         QVERIFY(!rig.parallel.isWarmstart());
     }
+}
+
+void TestWarmstart::resumeQuickStartInItsStep_data()
+{
+    QTest::addColumn<QString>("recipe");
+    QTest::addColumn<int>("stepIndex"); // the step the board ran at the power loss
+    QTest::addColumn<int>("secondsIn"); // seconds into it
+    QTest::addColumn<QString>("step");  // the record sent at the resume, "index/seconds"
+    QTest::addColumn<int>("remaining"); // the shelf's time left afterwards
+
+    const QString two = QStringLiteral("convection 18000 600; convection 18000 300");
+    const QString three = QStringLiteral("convection 18000 600; convection 18000 300; convection 18000 200");
+    QTest::newRow("the last step") << two << 1 << 100 << "1/200" << 200;
+    QTest::newRow("a middle step") << three << 1 << 100 << "1/200" << 400;
+    QTest::newRow("the first step") << two << 0 << 100 << "0/500" << 800;
+}
+
+// Shelves cooking in a later step of their recipe when the power went: the
+// boot sends that step with what is left of it, and the shelves' clocks
+// count the same time as the board.
+void TestWarmstart::resumeQuickStartInItsStep()
+{
+    QFETCH(QString, recipe);
+    QFETCH(int, stepIndex);
+    QFETCH(int, secondsIn);
+    QFETCH(QString, step);
+    QFETCH(int, remaining);
+
+    // A quick start of two shelves runs until the power goes.
+    const Recipe cooked = ParallelRig::recipe(QStringLiteral("r-steps"), recipe);
+    int elapsed = 0;
+    {
+        WarmstartRig& rig = *m_rig;
+        rig.make();
+        QVERIFY(rig.parallel.addRecipe(cooked, 0));
+        QVERIFY(rig.parallel.addRecipe(cooked, 2));
+        rig.parallel.startCooking();
+        rig.board(5);
+        for (int i = 0; i < stepIndex; ++i) {
+            const int time = cooked.getStep(i)->getTime();
+            rig.wait(time);
+            elapsed += time;
+            rig.board(7); // the board asks for the next step
+            rig.board(5);
+        }
+        rig.wait(secondsIn);
+        elapsed += secondsIn;
+        QVERIFY(rig.settle());
+        QVERIFY(writeTicker(rig.clock.now()));
+    }
+    m_rig.reset();
+    QVERIFY(WarmstartRig::waitForBackground(&m_background));
+
+    // The next boot, 60 s later.
+    m_rig = std::make_unique<WarmstartRig>(&m_background);
+    WarmstartRig& rig = *m_rig;
+    rig.clock.advance(elapsed + 60);
+    WarmstartCooking& ws = rig.make();
+    QVERIFY(ws.isSprindo());
+    ws.resume();
+    QCOMPARE(rig.takeSteps(), QStringList{step});
+    QCOMPARE(rig.cooking.getCurrentStepIndex(), stepIndex);
+    QCOMPARE(TraySetup::states(rig.parallel.getTrayList()), QStringLiteral("running empty running"));
+    QCOMPARE(int(rig.tray(0).getRemainingTime()), remaining);
+    QCOMPARE(int(rig.tray(2).getRemainingTime()), remaining);
+    // The board and the shelves end together.
+    rig.board(5);
+    rig.wait(remaining - 1);
+    QCOMPARE(TraySetup::states(rig.parallel.getTrayList()), QStringLiteral("running empty running"));
+    rig.wait(1);
+    QCOMPARE(TraySetup::states(rig.parallel.getTrayList()), QStringLiteral("finished empty finished"));
 }
 
 QTEST_GUILESS_MAIN(TestWarmstart)

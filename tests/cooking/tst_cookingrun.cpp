@@ -1,6 +1,7 @@
 // A manual cooking as the cooking page runs it, over the real executor,
 // manual cooking and shelf timers, with a recording board link: the end of
-// a cooking that shelf timers extend, stopped by the cook.
+// a cooking that shelf timers extend (stopped by the cook, or left when the
+// page goes away).
 
 #include "CookingRunRig.h"
 #include "RecipeText.h"
@@ -20,6 +21,8 @@ private slots:
 
     void stopDuringExtensionEndsTheCooking_data();
     void stopDuringExtensionEndsTheCooking();
+    void leavingThePageEndsTheExtension_data();
+    void leavingThePageEndsTheExtension();
 
 private:
     // A recipe of one timed step cooks with a shelf timer that outlasts
@@ -87,6 +90,31 @@ void TestCookingRun::stopDuringExtensionEndsTheCooking()
         rig.board(0);
         QCOMPARE(rig.takeBoardRecords(), QStringList());
     }
+}
+
+void TestCookingRun::leavingThePageEndsTheExtension_data()
+{
+    QTest::addColumn<int>("mode"); // of the screen the panel goes to
+    QTest::newRow("main screen") << int(SibAdapter::OperatingMode::MainScreen);
+    QTest::newRow("settings") << int(SibAdapter::OperatingMode::Settings);
+}
+
+// The page goes away while shelf timers extend the cooking: the end of the
+// endless step reaches the board in cooking mode (which alone takes a step),
+// whatever screen the panel shows now.
+void TestCookingRun::leavingThePageEndsTheExtension()
+{
+    QFETCH(int, mode);
+    CookingRunRig& rig = *m_rig;
+    extend();
+    rig.takeTraffic();
+    rig.leavePage(SibAdapter::OperatingMode::Mode(mode));
+    const QString screenMode = QStringLiteral("mode %1").arg(mode);
+    QCOMPARE(rig.takeTraffic(), (QStringList{screenMode, QStringLiteral("mode 0"), QStringLiteral("step"), screenMode}));
+    // A step without algorithm: the board ends the endless step.
+    QCOMPARE(rig.takeBoardRecords(), QStringList{QStringLiteral("0/9/1/0")});
+    QVERIFY(!rig.trays.isExtendingCooking());
+    QCOMPARE(rig.oven.getOperatingMode(), SibAdapter::OperatingMode::Mode(mode));
 }
 
 QTEST_GUILESS_MAIN(TestCookingRun)

@@ -161,6 +161,9 @@ void Tray::addStepTime(int stepIndex, int seconds, int)
         return;
     recalculateStepRemainingTime(0, seconds);
     m_stepStartTime = now();
+    // A step the clock has already run out ends at once: a time of 0 would
+    // be an endless step on the board.
+    m_stepRemainingTime = std::max(m_stepRemainingTime, 1);
     running->setTime(m_stepRemainingTime);
     Step* compensated = m_compensatedRecipe.getStep(stepIndex).data();
     compensated->setTime(compensated->getTime() + seconds);

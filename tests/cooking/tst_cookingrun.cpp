@@ -1,7 +1,7 @@
 // A manual cooking as the cooking page runs it, over the real executor,
-// manual cooking and shelf timers, with a recording board link: the end of
-// a cooking that shelf timers extend (stopped by the cook, or left when the
-// page goes away).
+// manual cooking and shelf timers, with a recording board link: a message
+// step that waits for the cook, and the end of a cooking that shelf timers
+// extend (stopped by the cook, or left when the page goes away).
 
 #include "CookingRunRig.h"
 #include "RecipeText.h"
@@ -19,6 +19,9 @@ private slots:
     void init() { m_rig = std::make_unique<CookingRunRig>(); }
     void cleanup() { m_rig.reset(); }
 
+    void messageStepWaitsForTheCook_data();
+    void messageStepWaitsForTheCook();
+    void messageStepStopped();
     void stopDuringExtensionEndsTheCooking_data();
     void stopDuringExtensionEndsTheCooking();
     void leavingThePageEndsTheExtension_data();
@@ -28,9 +31,86 @@ private:
     // A recipe of one timed step cooks with a shelf timer that outlasts
     // it; the cook confirms the end and the oven goes on, endlessly.
     void extend();
+    QString waitingMessage() const { return m_rig->page.property("waitingMessage").toString(); }
+    bool goOn() { return QMetaObject::invokeMethod(&m_rig->page, "messageConfirmedClicked"); }
 
     std::unique_ptr<CookingRunRig> m_rig;
 };
+
+void TestCookingRun::messageStepWaitsForTheCook_data()
+{
+    QTest::addColumn<QString>("recipe");
+    QTest::addColumn<int>("stepsDone");        // board steps finished before the message
+    QTest::addColumn<QString>("message");      // what the page shows meanwhile
+    QTest::addColumn<QStringList>("onGoingOn"); // the records the cook's "go on" sends
+
+    QTest::newRow("between two steps") << "steam 10000 60; none 0 message Turn the meat; steam 10000 90" << 1
+                                       << "Turn the meat" << QStringList{QStringLiteral("1/0/3/90")};
+    QTest::newRow("the first step") << "none 0 message Load the trays; convection 18000 300" << 0 << "Load the trays"
+                                    << QStringList{QStringLiteral("3/0/2/300")};
+    // Nothing follows the last step: only Stop ends the run.
+    QTest::newRow("the last step") << "steam 10000 60; none 0 message Take it out" << 1 << "Take it out"
+                                   << QStringList();
+    // A message that goes on by itself is sent and asks nothing of the cook.
+    QTest::newRow("a message that goes on") << "steam 10000 60; convection 18000 120 action Brush with butter" << 1
+                                            << "" << QStringList();
+}
+
+// The run stops at a message step that waits: the page shows its text and
+// the cook's "go on" continues with the next step.
+void TestCookingRun::messageStepWaitsForTheCook()
+{
+    QFETCH(QString, recipe);
+    QFETCH(int, stepsDone);
+    QFETCH(QString, message);
+    QFETCH(QStringList, onGoingOn);
+
+    CookingRunRig& rig = *m_rig;
+    Recipe cooked = RecipeText::recipe(recipe);
+    rig.manager.setRecipe(&cooked);
+    QSignalSpy shown(&rig.page, SIGNAL(waitingMessageChanged()));
+    rig.start();
+    if (stepsDone > 0) {
+        rig.board(5);
+        rig.board(7);
+    }
+    const QStringList before = rig.takeBoardRecords();
+    // The message step itself sends nothing (a step that goes on is sent).
+    QCOMPARE(before.size(), stepsDone + (message.isEmpty() ? 1 : 0));
+    QCOMPARE(waitingMessage(), message);
+    QCOMPARE(shown.isEmpty(), message.isEmpty());
+
+    if (message.isEmpty())
+        return;
+    QVERIFY(goOn());
+    QCOMPARE(rig.takeBoardRecords(), onGoingOn);
+    if (!onGoingOn.isEmpty()) {
+        QCOMPARE(waitingMessage(), QString());
+        QCOMPARE(rig.cooking.getCurrentStepIndex(), cooked.getNumOfSteps() - 1);
+        rig.board(5);
+        QVERIFY(rig.cooking.isCooking());
+    } else {
+        QCOMPARE(waitingMessage(), message);
+    }
+}
+
+// Stop at a waiting message ends the run and the message with it.
+void TestCookingRun::messageStepStopped()
+{
+    CookingRunRig& rig = *m_rig;
+    Recipe cooked = RecipeText::recipe(QStringLiteral("steam 10000 60; none 0 message Take it out"));
+    rig.manager.setRecipe(&cooked);
+    rig.start();
+    rig.board(5);
+    rig.board(7);
+    QCOMPARE(waitingMessage(), QStringLiteral("Take it out"));
+    rig.takeBoardRecords();
+    emit rig.page.stopButtonClicked();
+    QCOMPARE(rig.takeBoardRecords(), QStringList{QStringLiteral("0/0/0/0")});
+    rig.board(0);
+    QCOMPARE(waitingMessage(), QString());
+    QVERIFY(!rig.manager.isIndividualCooking());
+}
 
 void TestCookingRun::extend()
 {

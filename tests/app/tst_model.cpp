@@ -81,6 +81,8 @@ private slots:
     void firstScreen_data();
     void firstScreen();
     void detectedErrorDiscardsWarmstart();
+    void errorWhileCookingDiscardsOnlyWhatItEnds_data();
+    void errorWhileCookingDiscardsOnlyWhatItEnds();
     void operatingModeFollowsScreen_data();
     void operatingModeFollowsScreen();
     void shutdownRequestShowsShutdownScreen();
@@ -503,6 +505,54 @@ void TestModel::detectedErrorDiscardsWarmstart()
     QVERIFY(m_rig->model->isBooted());
     QCOMPARE(m_rig->switcher->getScreen(), -1);
     QVERIFY(!m_rig->individual->isWarmstart());
+}
+
+void TestModel::errorWhileCookingDiscardsOnlyWhatItEnds_data()
+{
+    QTest::addColumn<QString>("cooking"); // "manual" or "quick"
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("recordKept");
+
+    // The cloud agent out of contact limits automated cooking only.
+    QTest::newRow("manual, cloud agent silent") << "manual" << "40.99.1.0" << true;
+    QTest::newRow("quick start, cloud agent silent") << "quick" << "40.99.1.0" << true;
+    // Ends the cooking.
+    QTest::newRow("manual, an error that stops cooking") << "manual" << "3.0.0.0" << false;
+    QTest::newRow("quick start, an error that stops cooking") << "quick" << "3.0.0.0" << false;
+}
+
+// After the boot, an error discards the running cooking's warm-start record
+// only when it ends that cooking.
+void TestModel::errorWhileCookingDiscardsOnlyWhatItEnds()
+{
+    QFETCH(QString, cooking);
+    QFETCH(QString, error);
+    QFETCH(bool, recordKept);
+
+    boot();
+    // Which errors limit cooking, as the application registers them.
+    StandardLimiters::registerWith(m_rig->errors);
+    setDoorOpen(false);
+    Recipe recipe = timedRecipe(QStringLiteral("A"), 600);
+    if (cooking == QLatin1String("manual")) {
+        m_rig->switcher->setScreen(Q9ScreenSwitcher::Cooking);
+        m_rig->individual->setRecipe(&recipe);
+        m_rig->individual->startCooking();
+    } else {
+        m_rig->switcher->setScreen(Q9ScreenSwitcher::Sprindo);
+        QVERIFY(m_rig->parallel->addRecipe(recipe, 1));
+        m_rig->parallel->startCooking();
+    }
+    boardCookingState(5);
+    QVERIFY(m_rig->warmstart->isDetected());
+    QCOMPARE(m_rig->warmstart->isSprindo(), cooking == QLatin1String("quick"));
+
+    m_link->steps.clear();
+    const QStringList codes = error.split(QLatin1Char('.'));
+    m_rig->errors->createError(codes[0].toInt(), codes[1].toInt(), codes[2].toInt(), codes[3].toInt());
+    QCOMPARE(m_rig->warmstart->isDetected(), recordKept);
+    // What ends the cooking stops the oven; anything else leaves it cooking.
+    QCOMPARE(m_link->steps.isEmpty(), recordKept);
 }
 
 void TestModel::operatingModeFollowsScreen_data()

@@ -204,6 +204,7 @@ public:
         if (individual) {
             using M = IndividualCookingManager;
             connect(individual, &M::cookingStarted, this, [this] {
+                key(QStringLiteral("individual"), QStringLiteral("finished")).setValue(false);
                 saveRecipeInfo(individual->getRecipe());
                 if (!individual->isWarmstart())
                     saveTrayInfo(false);
@@ -211,6 +212,7 @@ public:
                 startWriting();
             });
             connect(individual, &M::cookingRecipeChanged, this, [this](bool changedTime) {
+                markUnfinished();
                 saveRecipeInfo(individual->getRecipe());
                 if (changedTime)
                     key(QStringLiteral("individual"), QStringLiteral("startStep")).setValue(isoText(now()));
@@ -237,7 +239,7 @@ public:
             connect(trays, &SimpleTrayManager::trayStarted, this, [this](int trayId) {
                 if (individual && individual->isWarmstart())
                     return;
-                key(QStringLiteral("individual"), QStringLiteral("finished")).setValue(false);
+                markUnfinished();
                 saveTrayEnd(trayId + 1, trays->getTimerTime(trayId));
                 storeTimer->start();
                 tickTimer->start();
@@ -254,9 +256,17 @@ public:
         }
     }
 
+    // While shelf timers extend a recipe that has ended, the record stays
+    // that of an ended recipe: the next boot takes the extension back. Its
+    // step index may name a step of a recipe the record no longer holds.
+    void markUnfinished()
+    {
+        if (!trays || !trays->isExtendingCooking())
+            key(QStringLiteral("individual"), QStringLiteral("finished")).setValue(false);
+    }
+
     void saveRecipeInfo(const Recipe* recipe)
     {
-        key(QStringLiteral("individual"), QStringLiteral("finished")).setValue(false);
         if (state() == Nothing) {
             key(QStringLiteral("individual"), QStringLiteral("start")).setValue(isoText(now()));
             key(QStringLiteral("individual"), QStringLiteral("jobId"))
@@ -412,6 +422,8 @@ public:
             extension.addStep(last);
             individual->setRecipe(&extension);
             individual->startCooking();
+            // The record now holds this one step.
+            key(QStringLiteral("individual"), QStringLiteral("stepIndex")).setValue(0);
             startTraysFromWSFile(outage);
             saveTrayInfo(true);
             startWriting();

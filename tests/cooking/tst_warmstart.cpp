@@ -139,6 +139,8 @@ private slots:
     void resumeQuickStart();
     void resumeQuickStartInItsStep_data();
     void resumeQuickStartInItsStep();
+    void resumedExtensionStaysResumable_data();
+    void resumedExtensionStaysResumable();
 
 private:
     // A record of a manual cooking at step index stepIndex since stepSeconds
@@ -768,6 +770,86 @@ void TestWarmstart::resumeQuickStartInItsStep()
     QCOMPARE(TraySetup::states(rig.parallel.getTrayList()), QStringLiteral("running empty running"));
     rig.wait(1);
     QCOMPARE(TraySetup::states(rig.parallel.getTrayList()), QStringLiteral("finished empty finished"));
+}
+
+void TestWarmstart::resumedExtensionStaysResumable_data()
+{
+    QTest::addColumn<QString>("change");     // what the cook does in the resumed extension
+    QTest::addColumn<QList<int>>("timers");  // the shelf timers after the second power loss
+
+    QTest::newRow("another shelf timer") << "timer" << QList<int>{300, 690, 0};
+    QTest::newRow("the step's temperature changed") << "temperature" << QList<int>{0, 690, 0};
+}
+
+// A recipe ended while a shelf timer ran, the power went, the boot took the
+// extension back (its record now holds the one endless step); the cook goes
+// on with it and the power goes again: the next boot takes it back again.
+void TestWarmstart::resumedExtensionStaysResumable()
+{
+    QFETCH(QString, change);
+    QFETCH(QList<int>, timers);
+
+    // The first run: three steps, a shelf timer that outlasts them.
+    {
+        WarmstartRig& rig = *m_rig;
+        rig.make();
+        rig.cook(manualRecipe());
+        rig.trays.setTimer(1, 900);
+        for (int step = 0; step < 2; ++step) {
+            rig.clock.advance(60);
+            rig.board(7);
+            rig.board(5);
+        }
+        rig.clock.advance(60);
+        rig.board(10);
+        QVERIFY(rig.trays.isExtendingCooking());
+        QVERIFY(rig.settle());
+        QVERIFY(writeTicker(rig.clock.now()));
+    }
+    m_rig.reset();
+    QVERIFY(WarmstartRig::waitForBackground(&m_background));
+
+    // The boot 60 s later takes the extension back; the page clears the
+    // warm-start mark when it shows the cooking.
+    m_rig = std::make_unique<WarmstartRig>(&m_background);
+    {
+        WarmstartRig& rig = *m_rig;
+        rig.clock.advance(180 + 60);
+        rig.make().resume();
+        QVERIFY(rig.trays.isExtendingCooking());
+        QCOMPARE(rig.takeSteps(), QStringList{QStringLiteral("0/0")});
+        rig.board(5);
+        rig.individual.setWarmstart(false);
+        rig.clock.advance(30);
+        if (change == QLatin1String("timer"))
+            rig.trays.setTimer(0, 300);
+        else
+            rig.individual.setTemperature(17000);
+        QVERIFY(rig.settle());
+        QVERIFY(writeTicker(rig.clock.now()));
+    }
+    m_rig.reset();
+    QVERIFY(WarmstartRig::waitForBackground(&m_background));
+
+    // The boot after the second loss, 60 s later: the extension again.
+    m_rig = std::make_unique<WarmstartRig>(&m_background);
+    WarmstartRig& rig = *m_rig;
+    rig.clock.advance(180 + 60 + 30 + 60);
+    WarmstartCooking& ws = rig.make();
+    QVERIFY(ws.isDetected());
+    StderrCapture errors;
+    ws.resume();
+    const QByteArray complaints = errors.text();
+    QVERIFY2(!complaints.contains("warm start"), complaints.constData());
+    QVERIFY(ws.isDetected());
+    QVERIFY(rig.trays.isExtendingCooking());
+    QCOMPARE(rig.takeSteps(), QStringList{QStringLiteral("0/0")});
+    QList<int> after;
+    for (int i = 0; i < timers.size(); ++i)
+        after << rig.trays.getTimerTime(i);
+    QCOMPARE(after, timers);
+    const int temperature = change == QLatin1String("temperature") ? 17000 : 18000;
+    QCOMPARE(rig.individual.getRecipe()->getStep(0)->getTemperature(), temperature);
 }
 
 QTEST_GUILESS_MAIN(TestWarmstart)

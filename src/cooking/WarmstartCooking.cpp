@@ -164,9 +164,14 @@ public:
     void asyncTick()
     {
         inBackground([] {
-            QFile file(TickerFile);
-            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                file.write(" ", 1);
+            // Replaced, never written through: whatever stands under the
+            // name (a link to another file, say) is not followed.
+            SafeFile file;
+            if (QFile* out = file.open(TickerFile, QIODevice::WriteOnly); out && out->isOpen()) {
+                out->write(" ", 1);
+                if (!file.close())
+                    warn(QStringLiteral("%1 cannot be written").arg(TickerFile));
+            }
         });
     }
 

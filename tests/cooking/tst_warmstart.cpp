@@ -120,6 +120,8 @@ private slots:
     void trayTimersRecorded();
     void finishWithRunningTimerKeepsRecord();
     void cancelDiscardsRecord();
+    void tickerFileReplacesALink_data();
+    void tickerFileReplacesALink();
     void quickStartRecord();
     void quickStartBitField();
     void quickStartFinishDiscardsRecord();
@@ -296,6 +298,43 @@ void TestWarmstart::cancelDiscardsRecord()
     QVERIFY(read(QStringLiteral("ws/wsi/individual")).endsWith("t1=0\nt2=0\nt3=0\n"));
     QVERIFY(!QFile::exists(QStringLiteral("ws/wscb")));
     QVERIFY(!QFile::exists(QStringLiteral("ws/wsts")));
+}
+
+void TestWarmstart::tickerFileReplacesALink_data()
+{
+    QTest::addColumn<bool>("quickStart");
+    QTest::newRow("manual cooking") << false;
+    QTest::newRow("quick start") << true;
+}
+
+// The ticker file is replaced, never written through: a link in its place
+// leaves the file it points at as it was.
+void TestWarmstart::tickerFileReplacesALink()
+{
+    QFETCH(bool, quickStart);
+    QVERIFY(writeFile(QStringLiteral("settings/password"), "user=4711\n"));
+    QVERIFY(QDir().mkpath(QStringLiteral("ws")));
+    QVERIFY(QFile::link(QStringLiteral("../settings/password"), QStringLiteral("ws/wsts")));
+
+    WarmstartRig& rig = *m_rig;
+    rig.make();
+    if (quickStart) {
+        QVERIFY(rig.parallel.addRecipe(ParallelRig::recipe(QStringLiteral("r-a"), QStringLiteral("steam 10000 600")), 0));
+        rig.parallel.startCooking();
+    } else {
+        rig.cook(manualRecipe());
+    }
+    QVERIFY(rig.settle());
+    // Every later tick as well.
+    QVERIFY(rig.ticker->fire());
+    QVERIFY(rig.settle());
+
+    QCOMPARE(read(QStringLiteral("settings/password")), QByteArray("user=4711\n"));
+    const QFileInfo ticker(QStringLiteral("ws/wsts"));
+    QVERIFY(!ticker.isSymLink());
+    QVERIFY(ticker.isFile());
+    QCOMPARE(read(QStringLiteral("ws/wsts")), QByteArray(" "));
+    QVERIFY(!QFile::exists(QStringLiteral("ws/wsts.tmp")));
 }
 
 // Two shelves started with a recipe: the record names the group, each

@@ -109,6 +109,13 @@ public:
         const qint64 lastTick = Filesystem::getModificationTime(TickerFile);
         if (lastTick > 0)
             lastSignOfLife = QDateTime::fromSecsSinceEpoch(lastTick);
+        // A record without its recipe resumes nothing: dropped before the
+        // boot asks for it, so the panel neither waits for a resume nor opens
+        // the cooking pages for it, at this boot or the next.
+        if (state() != Nothing && importRecipes()->getAllRecipes().isEmpty()) {
+            warn(QStringLiteral("%1 holds no recipe to resume, the record is dropped").arg(RecipeFile));
+            dropRecord();
+        }
 
         connect(ticker, &Timer::timeout, this, [this] { tickTimer->start(); });
         connect(storeTimer, &Timer::timeout, this, [this] {
@@ -193,6 +200,16 @@ public:
             Filesystem::deleteFile(RecipeFile);
             Filesystem::sync();
         });
+    }
+
+    // At construction, before anything runs on the background thread.
+    void dropRecord()
+    {
+        setState(Nothing);
+        store.save();
+        Filesystem::deleteFile(TickerFile);
+        Filesystem::deleteFile(RecipeFile);
+        Filesystem::sync();
     }
 
     void startWriting()

@@ -131,6 +131,8 @@ private slots:
     void tickerInterval();
     void brownoutTimeFromTunables();
 
+    void recordWithoutRecipeIsDropped_data();
+    void recordWithoutRecipeIsDropped();
     void resumeManual_data();
     void resumeManual();
     void resumeTrayTimers_data();
@@ -495,6 +497,47 @@ void TestWarmstart::writeManualRecord(const QDateTime& now, int outage, int step
     QVERIFY(writeTicker(lastTick));
 }
 
+void TestWarmstart::recordWithoutRecipeIsDropped_data()
+{
+    QTest::addColumn<QByteArray>("state");
+    QTest::addColumn<QString>("recipes"); // "none", "empty" (a cookbook without recipes), "pipe"
+
+    QTest::newRow("manual, no recipe file") << QByteArray("1") << "none";
+    QTest::newRow("manual, no recipe in the file") << QByteArray("1") << "empty";
+    QTest::newRow("manual, a pipe in place of the file") << QByteArray("1") << "pipe";
+    QTest::newRow("quick start, no recipe file") << QByteArray("2") << "none";
+    QTest::newRow("quick start, a pipe in place of the file") << QByteArray("2") << "pipe";
+}
+
+// A record that names a cooking without a recipe to resume it with is
+// dropped when the warm start is built, before the boot asks whether a
+// cooking resumes: nothing waits for it and nothing reaches the board.
+void TestWarmstart::recordWithoutRecipeIsDropped()
+{
+    QFETCH(QByteArray, state);
+    QFETCH(QString, recipes);
+
+    WarmstartRig& rig = *m_rig;
+    writeManualRecord(rig.clock.now(), 120, 300, QStringLiteral("0"));
+    QVERIFY(writeFile(QStringLiteral("ws/wsi/wsi"), "state=" + state + "\n"));
+    if (recipes == QLatin1String("empty")) {
+        QVERIFY(writeRecipes({}));
+    } else if (recipes == QLatin1String("pipe")) {
+        QProcess mkfifo;
+        mkfifo.start(QStringLiteral("mkfifo"), {QStringLiteral("ws/wscb")});
+        QVERIFY(mkfifo.waitForFinished(5000) && mkfifo.exitCode() == 0);
+    }
+    StderrCapture errors;
+    WarmstartCooking& ws = rig.make();
+    QVERIFY(!ws.isDetected());
+    QVERIFY(errors.text().contains("ws/wscb"));
+    QVERIFY(rig.settle());
+    QCOMPARE(read(QStringLiteral("ws/wsi/wsi")), QByteArray("state=0\n"));
+    QVERIFY(!QFile::exists(QStringLiteral("ws/wsts")));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("ws/wscb")));
+    QVERIFY(rig.link.steps.isEmpty());
+}
+
 void TestWarmstart::resumeManual_data()
 {
     QTest::addColumn<int>("outage");
@@ -511,7 +554,6 @@ void TestWarmstart::resumeManual_data()
     QTest::newRow("an hour") << 3600 << "1" << true << QStringList{QStringLiteral("stop")} << 3600 << false;
     QTest::newRow("step outside the recipe") << 120 << "3" << true << QStringList() << -1 << false;
     QTest::newRow("no step index") << 120 << QString() << true << QStringList() << -1 << false;
-    QTest::newRow("no recipe file") << 120 << "1" << false << QStringList() << -1 << true;
 }
 
 // The boot after a power loss: the cooking goes on in its step with the time
@@ -659,8 +701,6 @@ void TestWarmstart::resumeQuickStart_data()
                                   << "Rolls,," << true << -1;
     QTest::newRow("gone from the cookbook") << 120 << "r-gone 0;-;-" << QStringList{QStringLiteral("0 r-gone")}
                                             << "running empty empty" << "r-gone,," << true << -1;
-    QTest::newRow("no recipe file") << 120 << "r-rolls 0;-;-" << QStringList() << "empty empty empty" << ",,"
-                                    << false << -1;
     QTest::newRow("nothing to resume") << 120 << "-;-;-" << both << "empty empty empty" << ",," << false << -1;
     QTest::newRow("600 s") << 600 << "r-rolls 0;-;-" << both << "empty empty empty" << ",," << false << 600;
 }

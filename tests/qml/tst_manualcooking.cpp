@@ -5,7 +5,8 @@
 // step, the preheat record, loading, cooking, the end and its confirmation;
 // the boiler flush; recipes chosen in and saved to the cookbook (the file
 // read back with sqlite3); a recipe extended for a shelf timer until the
-// timer ends it. Every phase is checked for cut-off texts in both
+// timer ends it; a message step that holds the run until the cook goes on.
+// Every phase is checked for cut-off texts in both
 // orientations; with KAVREL_COOKING_SCREENSHOTS set to a folder, pictures of
 // them are saved there as "<phase>-portrait.png" and "<phase>-landscape.png".
 

@@ -40,6 +40,9 @@ Rectangle {
             return "smokerOut"
         if (status.needsSmokerBoxLoad)
             return "smokerIn"
+        // A message step holds the run until the cook goes on.
+        if (controller.waitingMessage)
+            return "message"
         switch (cookingState) {
         case 1:
             return "notReady"
@@ -220,6 +223,12 @@ Rectangle {
         LoadPanel {
             anchors.fill: parent
             visible: page.panel === "load"
+            controller: page.controller
+        }
+
+        MessagePanel {
+            anchors.fill: parent
+            visible: page.panel === "message"
             controller: page.controller
         }
 

@@ -2,6 +2,7 @@
 
 #include "cleaning/CleaningManager.h"
 #include "cookbook/CookbookManager.h"
+#include "cookbook/Recipe.h"
 #include "cooking/CookingManager.h"
 #include "cooking/IndividualCookingManager.h"
 #include "cooking/ParallelCookingManager.h"
@@ -17,6 +18,7 @@
 #include "core/TimerImplementation.h"
 #include "core/UserManager.h"
 #include "errors/ErrorHandler.h"
+#include "errors/ErrorLimits.h"
 #include "oven/Oven.h"
 #include "oven/ShutdownManager.h"
 #include "ovenconfig/OvenConfigManager.h"
@@ -116,9 +118,13 @@ Q9Model::Q9Model(const Parts& parts)
     connect(errors, &ErrorHandler::errorDetected, this, [this, errors, notifications] {
         if (!errors->getErrorList().isEmpty())
             notifications->notify(NotificationManager::Notice);
-        // A detected error discards a pending cooking warm start.
+        // A detected error discards a pending cooking warm start; once the
+        // boot is done, only when it ends the cooking the record stands for
+        // (a power loss later must still take that cooking back).
         WarmstartCooking* warmstart = m_parts.warmstart;
         if (!warmstart || !warmstart->isDetected())
+            return;
+        if (m_booted && !errorEndsCooking())
             return;
         warmstart->clear(false);
         warmstart->clearSprg();
@@ -216,6 +222,22 @@ void Q9Model::connectParallelCooking()
     for (auto stopped : {&ParallelCookingManager::prestepFinished, &ParallelCookingManager::cookingFinishedConfirmed,
                          &ParallelCookingManager::cookingStopped, &ParallelCookingManager::cookingInterrupted})
         connect(parallel, stopped, tasks, [tasks, parallelTask] { tasks->stopTask(parallelTask); });
+}
+
+// Called on a detected error, after the cooking managers have answered it
+// (they were connected first).
+bool Q9Model::errorEndsCooking() const
+{
+    // The executor stops what the new limits no longer allow.
+    CookingManager* cooking = m_parts.cookingManager;
+    const ErrorLimits& limits = m_parts.errorHandler->getLimits();
+    const Recipe* recipe = cooking->getCurrentRecipe();
+    if (cooking->isCooking() && (limits.affectsCooking() || (recipe && !cooking->canCook(*recipe))))
+        return true;
+    // Multi-shelf cooking answers errors itself: shelves it no longer cooks
+    // are not resumed.
+    ParallelCookingManager* parallel = m_parts.parallelCookingManager;
+    return m_parts.warmstart->isSprindo() && parallel && !parallel->isCooking();
 }
 
 bool Q9Model::isDemoMode() const

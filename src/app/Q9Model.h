@@ -96,6 +96,8 @@ private:
     // Notifications and the busy task of multi-shelf cooking.
     void connectParallelCooking();
     int quickStartMode() const;
+    // Whether the error just detected ends the running cooking.
+    bool errorEndsCooking() const;
     bool isDemoMode() const;
 
     Parts m_parts;

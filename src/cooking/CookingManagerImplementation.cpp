@@ -154,6 +154,7 @@ void CookingManagerImplementation::sendStep(const Step* step)
     m_converter.convert(record, *step, m_index, m_recipe->getNumOfSteps(), true);
     if (step->getAlgo() != CookingEnums::NoAlgo)
         emit cookingStepChanged();
+    m_stopRequested = false;
     inBracket([&] { m_link->sendStep(record); });
 }
 
@@ -283,6 +284,7 @@ void CookingManagerImplementation::startPreheatCooldown(const Recipe* recipe, in
         m_prestepSent = Prestep::Cooldown;
     }
     m_prestep = true;
+    m_stopRequested = false;
     inBracket([&] {
         m_link->sendStep(record);
         emit prestepStarted();
@@ -314,6 +316,7 @@ void CookingManagerImplementation::stopCooking()
 {
     m_prestep = false;
     m_index = 0;
+    m_stopRequested = true;
     inBracket([&] {
         m_link->sendStep(SibAdapter::CookingProcess::createStopCooking());
         if (m_state == Finished)
@@ -432,16 +435,22 @@ void CookingManagerImplementation::setCookingState(CookingManager::CookingState 
         return;
     const CookingState old = m_state;
     m_state = state;
+    // The board confirms a stop the panel asked for: whatever was held is
+    // over, not resumed (an extension must not take it up again).
+    const bool stopConfirmed = state == Stopped && m_stopRequested;
+    if (state == Stopped)
+        m_stopRequested = false;
 
     if (old == Paused) {
         const qint64 paused = m_pauseStartedMs < 0 ? 0 : m_clock->monotonicMsecs() - m_pauseStartedMs;
         m_pauseStartedMs = -1;
-        emit cookingResumed(int(paused / 1000));
+        if (!stopConfirmed)
+            emit cookingResumed(int(paused / 1000));
     }
 
     switch (state) {
     case Stopped:
-        if (old != Finished && old != Paused)
+        if (old != Finished && (old != Paused || stopConfirmed))
             emit cookingCanceled();
         break;
     case Paused:

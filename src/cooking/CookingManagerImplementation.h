@@ -87,6 +87,8 @@ private:
     CookingManager::CookingState m_state = Recovery;
     unsigned m_stepRemainingTime = 0;
     bool m_prestep = false;
+    // stopCooking() sent the stop record and no step has been sent since.
+    bool m_stopRequested = false;
     Prestep m_prestepSent = Prestep::None;
     // Monotonic milliseconds when the pause began; -1 while not paused.
     qint64 m_pauseStartedMs = -1;

@@ -120,6 +120,26 @@ CookingViewController::CookingViewController(Oven* oven, IndividualCookingManage
             [this](int temperature) { m_status->setCtcTemperature(std::min(temperature, MaximumCtc)); });
     connect(oven, &Oven::boilerFlushingStatusChanged, this, &CookingViewController::handleBoilerFlushStatus);
     connect(manager, &IndividualCookingManager::recipeSaveRefused, this, &CookingViewController::recipeSaveRefused);
+    // A message step without action sends nothing: the run waits for the
+    // cook, who must see why.
+    connect(cookingManager, &CookingManager::userInteractionRequested, this,
+            &CookingViewController::handleUserInteraction);
+    connect(cookingManager, &CookingManager::cookingStepIndexChanged, this, [this](int index) {
+        if (index != m_waitingStep)
+            setWaitingMessage(QString(), -1);
+    });
+    connect(cookingManager, &CookingManager::cookingStateChanged, this, [this](CookingManager::CookingState state) {
+        if (state == CookingManager::Stopped || state == CookingManager::Finished)
+            setWaitingMessage(QString(), -1);
+    });
+    connect(manager, &IndividualCookingManager::cookingCanceled, this, [this] { setWaitingMessage(QString(), -1); });
+    connect(manager, &IndividualCookingManager::cookingFinishedConfirmed, this,
+            [this] { setWaitingMessage(QString(), -1); });
+    connect(this, &CookingViewController::messageConfirmedClicked, this, [this] {
+        const int next = m_waitingStep + 1;
+        if (m_waitingStep >= 0 && next < m_cooking->getCurrentRecipe()->getNumOfSteps())
+            m_cooking->jumpToStep(next);
+    });
 
     // The page's own signals, handled before the state machine sees them.
     connect(this, &CookingViewController::cookingScreenButtonClicked, this, [this] {
@@ -571,6 +591,27 @@ QStringList CookingViewController::activeStates() const
         names << state->objectName();
     names.sort();
     return names;
+}
+
+void CookingViewController::handleUserInteraction(const QString& message)
+{
+    // The end of a pre-step asks for the cook too; the page has its own
+    // panels for that.
+    if (m_cooking->isInPrestep())
+        return;
+    const Step* step = m_cooking->getCurrentStep();
+    if (!step || !step->isMessageStep() || step->getMessageAction() != 0)
+        return;
+    setWaitingMessage(message, m_cooking->getCurrentStepIndex());
+}
+
+void CookingViewController::setWaitingMessage(const QString& message, int stepIndex)
+{
+    m_waitingStep = stepIndex;
+    if (message == m_waitingMessage)
+        return;
+    m_waitingMessage = message;
+    emit waitingMessageChanged();
 }
 
 void CookingViewController::setupFsm()

@@ -44,6 +44,9 @@ class CookingViewController : public BaseViewController
     Q_PROPERTY(int defaultFanLevel READ getDefaultFanLevel CONSTANT)
     Q_PROPERTY(QString uiStateLevel1 READ getUiState1 WRITE setUiState1 NOTIFY uiState1Changed)
     Q_PROPERTY(QString uiStateLevel2 READ getUiState2 WRITE setUiState2 NOTIFY uiState2Changed)
+    // The text of a message step that holds the run until the cook goes on;
+    // empty while none does.
+    Q_PROPERTY(QString waitingMessage READ getWaitingMessage NOTIFY waitingMessageChanged)
 
 public:
     enum BoilerFlushState {
@@ -90,6 +93,7 @@ public:
     void setUiState1(const QString& state);
     QString getUiState2() const { return m_uiState2; }
     void setUiState2(const QString& state);
+    QString getWaitingMessage() const { return m_waitingMessage; }
 
     Q_INVOKABLE bool isSmokerRecipe() const;
     // A stored step level as the screen shows it.
@@ -113,6 +117,7 @@ signals:
     void boilerFlushChanged(int getBoilerFlushState);
     void uiState1Changed();
     void uiState2Changed();
+    void waitingMessageChanged();
     void cookingWarmstarted();
     void editingToWarmstartCooking();
     // The executor refused to start the recipe with the errors present; the
@@ -154,6 +159,9 @@ signals:
     void ignoreBoilerFlushClicked();
     void changePreheatTemperature(int celsius100);
     void changePreheatHoldingTime(int totalSeconds);
+    // The cook has read the waiting message: the run goes on with the next
+    // step (after the last step only Stop ends it).
+    void messageConfirmedClicked();
 
 private:
     bool isReducedOven() const;
@@ -168,6 +176,8 @@ private:
     void handlePreheatHoldingTime(int seconds);
     void handleBoilerFlushStatus();
     void setProgress(float progress);
+    void handleUserInteraction(const QString& message);
+    void setWaitingMessage(const QString& message, int stepIndex);
     void setupFsm();
 
     Oven* m_oven;
@@ -190,4 +200,7 @@ private:
     bool m_coreProbeRecipe = false;
     QString m_uiState1;
     QString m_uiState2;
+    QString m_waitingMessage;
+    // The executor's index of the step whose message waits; -1 for none.
+    int m_waitingStep = -1;
 };

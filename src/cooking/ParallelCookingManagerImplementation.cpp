@@ -557,10 +557,15 @@ void ParallelCookingManagerImplementation::compensateDoor(Tray& tray, int doorOp
 {
     const CompensationSettings& c = d->compensation;
     const int step = d->cooking->getCurrentStepIndex();
+    int seconds = 0;
     if (c.automaticDoor)
-        tray.addStepTime(step, int((1.0f - tray.getPercent()) * float(doorOpenSeconds)), 0);
+        seconds = int((1.0f - tray.getPercent()) * float(doorOpenSeconds));
     else if (c.door > 0)
-        tray.addStepTime(step, int(float(c.door) / 100.0f * float(doorOpenSeconds)), 0);
+        seconds = int(float(c.door) / 100.0f * float(doorOpenSeconds));
+    // Also without a compensation the running step is taken up again from
+    // now with what the tray's clock leaves of it: the common recipe hands
+    // that time to the board, not the step's whole time again.
+    tray.addStepTime(step, seconds, 0);
 }
 
 void ParallelCookingManagerImplementation::compensateTrayStart(const TraysByRecipe& startedTogether)

@@ -292,5 +292,14 @@ void SimpleTrayManagerImplementation::handleAllTraysFinished()
     // ends the endless step.
     Step end(*last);
     end.setAlgo(CookingEnums::NoAlgo);
+    // The board takes a step only in operating mode 0, and the panel may
+    // show another screen by now (the cooking page left): the end goes in
+    // that mode, then the screen's mode again.
+    using Mode = SibAdapter::OperatingMode;
+    const Mode::Mode screenMode = m_oven->getOperatingMode();
+    if (screenMode != Mode::Cooking)
+        m_oven->setOperatingMode(Mode::Cooking);
     m_cooking->updateCurrentStep(&end, true);
+    if (screenMode != Mode::Cooking)
+        m_oven->setOperatingMode(screenMode);
 }

@@ -81,6 +81,9 @@ void Tray::loadToResume(const Recipe* recipe, const QDateTime& stepStartTime, in
     takeRecipes(*recipe);
     m_state = Restarting;
     m_warmstartStepIndex = stepIndex;
+    // The tray resumes in that step: its time left and the time the resumed
+    // step gets on the board count from it, not from the first step.
+    m_currentStepIndex = stepIndex;
     m_duration = m_runningRecipe.getStepDurations(stepIndex);
     if (m_runningRecipe.isTimeBased(stepIndex)) {
         m_endTime = now().addSecs(m_duration < elapsedSeconds ? 1 : m_duration - elapsedSeconds);
@@ -158,6 +161,9 @@ void Tray::addStepTime(int stepIndex, int seconds, int)
         return;
     recalculateStepRemainingTime(0, seconds);
     m_stepStartTime = now();
+    // A step the clock has already run out ends at once: a time of 0 would
+    // be an endless step on the board.
+    m_stepRemainingTime = std::max(m_stepRemainingTime, 1);
     running->setTime(m_stepRemainingTime);
     Step* compensated = m_compensatedRecipe.getStep(stepIndex).data();
     compensated->setTime(compensated->getTime() + seconds);

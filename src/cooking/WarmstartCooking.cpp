@@ -109,6 +109,13 @@ public:
         const qint64 lastTick = Filesystem::getModificationTime(TickerFile);
         if (lastTick > 0)
             lastSignOfLife = QDateTime::fromSecsSinceEpoch(lastTick);
+        // A record without its recipe resumes nothing: dropped before the
+        // boot asks for it, so the panel neither waits for a resume nor opens
+        // the cooking pages for it, at this boot or the next.
+        if (state() != Nothing && importRecipes()->getAllRecipes().isEmpty()) {
+            warn(QStringLiteral("%1 holds no recipe to resume, the record is dropped").arg(RecipeFile));
+            dropRecord();
+        }
 
         connect(ticker, &Timer::timeout, this, [this] { tickTimer->start(); });
         connect(storeTimer, &Timer::timeout, this, [this] {
@@ -164,9 +171,14 @@ public:
     void asyncTick()
     {
         inBackground([] {
-            QFile file(TickerFile);
-            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                file.write(" ", 1);
+            // Replaced, never written through: whatever stands under the
+            // name (a link to another file, say) is not followed.
+            SafeFile file;
+            if (QFile* out = file.open(TickerFile, QIODevice::WriteOnly); out && out->isOpen()) {
+                out->write(" ", 1);
+                if (!file.close())
+                    warn(QStringLiteral("%1 cannot be written").arg(TickerFile));
+            }
         });
     }
 
@@ -190,6 +202,16 @@ public:
         });
     }
 
+    // At construction, before anything runs on the background thread.
+    void dropRecord()
+    {
+        setState(Nothing);
+        store.save();
+        Filesystem::deleteFile(TickerFile);
+        Filesystem::deleteFile(RecipeFile);
+        Filesystem::sync();
+    }
+
     void startWriting()
     {
         tickTimer->start();
@@ -204,6 +226,7 @@ public:
         if (individual) {
             using M = IndividualCookingManager;
             connect(individual, &M::cookingStarted, this, [this] {
+                key(QStringLiteral("individual"), QStringLiteral("finished")).setValue(false);
                 saveRecipeInfo(individual->getRecipe());
                 if (!individual->isWarmstart())
                     saveTrayInfo(false);
@@ -211,6 +234,7 @@ public:
                 startWriting();
             });
             connect(individual, &M::cookingRecipeChanged, this, [this](bool changedTime) {
+                markUnfinished();
                 saveRecipeInfo(individual->getRecipe());
                 if (changedTime)
                     key(QStringLiteral("individual"), QStringLiteral("startStep")).setValue(isoText(now()));
@@ -237,7 +261,7 @@ public:
             connect(trays, &SimpleTrayManager::trayStarted, this, [this](int trayId) {
                 if (individual && individual->isWarmstart())
                     return;
-                key(QStringLiteral("individual"), QStringLiteral("finished")).setValue(false);
+                markUnfinished();
                 saveTrayEnd(trayId + 1, trays->getTimerTime(trayId));
                 storeTimer->start();
                 tickTimer->start();
@@ -254,9 +278,17 @@ public:
         }
     }
 
+    // While shelf timers extend a recipe that has ended, the record stays
+    // that of an ended recipe: the next boot takes the extension back. Its
+    // step index may name a step of a recipe the record no longer holds.
+    void markUnfinished()
+    {
+        if (!trays || !trays->isExtendingCooking())
+            key(QStringLiteral("individual"), QStringLiteral("finished")).setValue(false);
+    }
+
     void saveRecipeInfo(const Recipe* recipe)
     {
-        key(QStringLiteral("individual"), QStringLiteral("finished")).setValue(false);
         if (state() == Nothing) {
             key(QStringLiteral("individual"), QStringLiteral("start")).setValue(isoText(now()));
             key(QStringLiteral("individual"), QStringLiteral("jobId"))
@@ -412,6 +444,8 @@ public:
             extension.addStep(last);
             individual->setRecipe(&extension);
             individual->startCooking();
+            // The record now holds this one step.
+            key(QStringLiteral("individual"), QStringLiteral("stepIndex")).setValue(0);
             startTraysFromWSFile(outage);
             saveTrayInfo(true);
             startWriting();

@@ -81,6 +81,10 @@ private slots:
     void firstScreen_data();
     void firstScreen();
     void detectedErrorDiscardsWarmstart();
+    void errorWhileCookingDiscardsOnlyWhatItEnds_data();
+    void errorWhileCookingDiscardsOnlyWhatItEnds();
+    void staleRecordIsCleared_data();
+    void staleRecordIsCleared();
     void operatingModeFollowsScreen_data();
     void operatingModeFollowsScreen();
     void shutdownRequestShowsShutdownScreen();
@@ -503,6 +507,106 @@ void TestModel::detectedErrorDiscardsWarmstart()
     QVERIFY(m_rig->model->isBooted());
     QCOMPARE(m_rig->switcher->getScreen(), -1);
     QVERIFY(!m_rig->individual->isWarmstart());
+}
+
+void TestModel::errorWhileCookingDiscardsOnlyWhatItEnds_data()
+{
+    QTest::addColumn<QString>("cooking"); // "manual" or "quick"
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("recordKept");
+
+    // The cloud agent out of contact limits automated cooking only.
+    QTest::newRow("manual, cloud agent silent") << "manual" << "40.99.1.0" << true;
+    QTest::newRow("quick start, cloud agent silent") << "quick" << "40.99.1.0" << true;
+    // Ends the cooking.
+    QTest::newRow("manual, an error that stops cooking") << "manual" << "3.0.0.0" << false;
+    QTest::newRow("quick start, an error that stops cooking") << "quick" << "3.0.0.0" << false;
+}
+
+// After the boot, an error discards the running cooking's warm-start record
+// only when it ends that cooking.
+void TestModel::errorWhileCookingDiscardsOnlyWhatItEnds()
+{
+    QFETCH(QString, cooking);
+    QFETCH(QString, error);
+    QFETCH(bool, recordKept);
+
+    boot();
+    // Which errors limit cooking, as the application registers them.
+    StandardLimiters::registerWith(m_rig->errors);
+    setDoorOpen(false);
+    Recipe recipe = timedRecipe(QStringLiteral("A"), 600);
+    if (cooking == QLatin1String("manual")) {
+        m_rig->switcher->setScreen(Q9ScreenSwitcher::Cooking);
+        m_rig->individual->setRecipe(&recipe);
+        m_rig->individual->startCooking();
+    } else {
+        m_rig->switcher->setScreen(Q9ScreenSwitcher::Sprindo);
+        QVERIFY(m_rig->parallel->addRecipe(recipe, 1));
+        m_rig->parallel->startCooking();
+    }
+    boardCookingState(5);
+    QVERIFY(m_rig->warmstart->isDetected());
+    QCOMPARE(m_rig->warmstart->isSprindo(), cooking == QLatin1String("quick"));
+
+    m_link->steps.clear();
+    const QStringList codes = error.split(QLatin1Char('.'));
+    m_rig->errors->createError(codes[0].toInt(), codes[1].toInt(), codes[2].toInt(), codes[3].toInt());
+    QCOMPARE(m_rig->warmstart->isDetected(), recordKept);
+    // What ends the cooking stops the oven; anything else leaves it cooking.
+    QCOMPARE(m_link->steps.isEmpty(), recordKept);
+}
+
+void TestModel::staleRecordIsCleared_data()
+{
+    QTest::addColumn<QByteArray>("state");
+    QTest::addColumn<QString>("recipes"); // "none": no file; "empty": a cookbook without recipes
+
+    QTest::newRow("manual cooking, no recipe file") << QByteArray("1") << "none";
+    QTest::newRow("manual cooking, no recipe in the file") << QByteArray("1") << "empty";
+    QTest::newRow("quick start, no recipe file") << QByteArray("2") << "none";
+}
+
+// A record that names a cooking but holds no recipe resumes nothing: it is
+// cleared before the panel publishes whether it resumes, and the boot ends
+// on the usual first screen without a cooking step; the next boot finds
+// nothing either.
+void TestModel::staleRecordIsCleared()
+{
+    QFETCH(QByteArray, state);
+    QFETCH(QString, recipes);
+
+    QVERIFY(m_rig->work.write(QStringLiteral("ws/wsi/wsi"), "state=" + state + "\n"));
+    QVERIFY(m_rig->work.write(QStringLiteral("ws/wsi/individual"),
+                              "finished=false\njobId={job-1}\nstartStep="
+                                  + QDateTime::currentDateTime().addSecs(-100).toString(Qt::ISODate).toUtf8()
+                                  + "\nstepIndex=0\n"));
+    QVERIFY(m_rig->work.write(QStringLiteral("ws/wsts"), " "));
+    if (recipes == QLatin1String("empty")) {
+        Cookbook book;
+        SQLiteCookbookImportExport writer;
+        QVERIFY(writer.exportCookbook(m_rig->work.filePath(QStringLiteral("ws/wscb")), &book));
+    }
+    m_link->boardTunables.setBrownoutRecoveryTime(600);
+    m_rig->build();
+    // What the application publishes to the page while it boots.
+    QVERIFY(!m_rig->warmstart->isDetected());
+    QSignalSpy manual(m_rig->individual, &IndividualCookingManager::cookingWarmstarted);
+    m_rig->model->start();
+    m_link->reportStatus(2, 2);
+    m_link->calls.clear();
+    m_link->answerConfiguration();
+    QVERIFY(m_rig->model->isBooted());
+    QCOMPARE(m_rig->switcher->getScreen(), -1);
+    QCOMPARE(m_link->callsTo(QStringLiteral("sendOperatingMode")), QStringList{QStringLiteral("sendOperatingMode 3")});
+    QCOMPARE(m_link->count(QStringLiteral("sendStep")), 0);
+    QVERIFY(m_link->steps.isEmpty());
+    QVERIFY(!m_rig->individual->isWarmstart());
+    QVERIFY(!m_rig->parallel->isWarmstart());
+    QVERIFY(!m_rig->warmstart->isDetected());
+    QCOMPARE(m_rig->work.read(QStringLiteral("ws/wsi/wsi")), QByteArray("state=0\n"));
+    QVERIFY(!m_rig->work.exists(QStringLiteral("ws/wscb")));
+    QVERIFY(!m_rig->work.exists(QStringLiteral("ws/wsts")));
 }
 
 void TestModel::operatingModeFollowsScreen_data()

@@ -62,6 +62,8 @@ private slots:
     void interpolate();
     void scenario_data();
     void scenario();
+    void doorClosingSendsTheTimeLeft_data();
+    void doorClosingSendsTheTimeLeft();
 };
 
 void TestCompensation::interpolate_data()
@@ -186,6 +188,56 @@ void TestCompensation::scenario()
         }
     }
     QCOMPARE(trays(manager), expected);
+}
+
+void TestCompensation::doorClosingSendsTheTimeLeft_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("recipe");
+    QTest::addColumn<int>("openedAt"); // seconds into the first step
+    QTest::addColumn<int>("time");     // of the step the board gets when the door closes
+
+    // Two trays, the door open for 20 s: the step goes on with what the
+    // trays' clocks leave of it.
+    const QString twoSteps = QStringLiteral("convection 18000 600; convection 18000 600");
+    QTest::newRow("two steps, no door compensation") << "door=0" << twoSteps << 280 << 300;
+    QTest::newRow("two steps, half the door time") << "door=50" << twoSteps << 280 << 310;
+    QTest::newRow("two steps, all the door time") << "door=100" << twoSteps << 280 << 320;
+    QTest::newRow("two steps, automatic at 23 percent") << "automaticDoor=true" << twoSteps << 280 << 315;
+    // The clocks ran the step out while the door stood open: it ends at
+    // once (a time of 0 would cook endlessly).
+    QTest::newRow("two steps, the step ran out meanwhile") << "door=0" << twoSteps << 590 << 1;
+    QTest::newRow("one step, no door compensation") << "door=0" << "convection 18000 1200" << 280 << 900;
+    QTest::newRow("one step, all the door time") << "door=100" << "convection 18000 1200" << 280 << 920;
+}
+
+void TestCompensation::doorClosingSendsTheTimeLeft()
+{
+    QFETCH(QString, settings);
+    QFETCH(QString, recipe);
+    QFETCH(int, openedAt);
+    QFETCH(int, time);
+
+    ParallelRig rig;
+    rig.configure(ParallelRig::noCompensation() + QLatin1Char(' ') + settings);
+    QVERIFY(rig.parallel.addRecipe(ParallelRig::recipe(QStringLiteral("r-1"), recipe), 0));
+    QVERIFY(rig.parallel.addRecipe(ParallelRig::recipe(QStringLiteral("r-1"), recipe), 2));
+    rig.parallel.startCooking();
+    rig.board(5);
+    rig.wait(openedAt);
+    rig.setDoorOpen(true);
+    rig.board(6);
+    rig.clock.advance(20);
+    rig.link.steps.clear();
+    rig.setDoorOpen(false);
+    QCOMPARE(rig.link.steps.size(), 1);
+    const SibAdapter::CookingProcess& record = rig.link.steps.last();
+    QCOMPARE(int((unsigned(record.word(5)) << 16) | record.word(6)), time);
+    QCOMPARE(record.word(4) & 0xff, 1); // still the first step
+    // The trays count down what the board runs.
+    rig.board(5);
+    rig.wait(0);
+    QCOMPARE(int(rig.tray(0).getStepRemainingTime()), time);
 }
 
 QTEST_GUILESS_MAIN(TestCompensation)

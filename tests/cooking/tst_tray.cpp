@@ -171,7 +171,9 @@ void TestTray::resumeAfterPowerLoss()
     QCOMPARE(tray.getDuration(), 600);
     QCOMPARE(tray.getStepRemainingTime(), 400);
     QCOMPARE(tray.getStepStartTime(), stepStart);
-    QCOMPARE(tray.getCurrentStepIndex(), 0);
+    // It stands in that step: what is left counts from there.
+    QCOMPARE(tray.getCurrentStepIndex(), 1);
+    QCOMPARE(tray.getRemainingTime(), 400u);
     tray.start(true);
     QVERIFY(tray.isRunning());
     QCOMPARE(tray.getStepStartTime(), stepStart);
@@ -186,7 +188,6 @@ void TestTray::resumeAfterPowerLoss()
     // and the time left shows 0, not a wrapped number.
     Tray late(2, &clock);
     late.loadToResume(&recipe, clock.now(), 1, 900);
-    late.setCurrentStepIndex(1);
     QCOMPARE(late.getStepRemainingTime(), -300);
     QCOMPARE(late.getRemainingTime(), 0u);
     late.start(true);

@@ -120,6 +120,8 @@ private slots:
     void trayTimersRecorded();
     void finishWithRunningTimerKeepsRecord();
     void cancelDiscardsRecord();
+    void tickerFileReplacesALink_data();
+    void tickerFileReplacesALink();
     void quickStartRecord();
     void quickStartBitField();
     void quickStartFinishDiscardsRecord();
@@ -129,6 +131,8 @@ private slots:
     void tickerInterval();
     void brownoutTimeFromTunables();
 
+    void recordWithoutRecipeIsDropped_data();
+    void recordWithoutRecipeIsDropped();
     void resumeManual_data();
     void resumeManual();
     void resumeTrayTimers_data();
@@ -137,6 +141,10 @@ private slots:
     void resumeFinishedCooking();
     void resumeQuickStart_data();
     void resumeQuickStart();
+    void resumeQuickStartInItsStep_data();
+    void resumeQuickStartInItsStep();
+    void resumedExtensionStaysResumable_data();
+    void resumedExtensionStaysResumable();
 
 private:
     // A record of a manual cooking at step index stepIndex since stepSeconds
@@ -292,6 +300,43 @@ void TestWarmstart::cancelDiscardsRecord()
     QVERIFY(read(QStringLiteral("ws/wsi/individual")).endsWith("t1=0\nt2=0\nt3=0\n"));
     QVERIFY(!QFile::exists(QStringLiteral("ws/wscb")));
     QVERIFY(!QFile::exists(QStringLiteral("ws/wsts")));
+}
+
+void TestWarmstart::tickerFileReplacesALink_data()
+{
+    QTest::addColumn<bool>("quickStart");
+    QTest::newRow("manual cooking") << false;
+    QTest::newRow("quick start") << true;
+}
+
+// The ticker file is replaced, never written through: a link in its place
+// leaves the file it points at as it was.
+void TestWarmstart::tickerFileReplacesALink()
+{
+    QFETCH(bool, quickStart);
+    QVERIFY(writeFile(QStringLiteral("settings/password"), "user=4711\n"));
+    QVERIFY(QDir().mkpath(QStringLiteral("ws")));
+    QVERIFY(QFile::link(QStringLiteral("../settings/password"), QStringLiteral("ws/wsts")));
+
+    WarmstartRig& rig = *m_rig;
+    rig.make();
+    if (quickStart) {
+        QVERIFY(rig.parallel.addRecipe(ParallelRig::recipe(QStringLiteral("r-a"), QStringLiteral("steam 10000 600")), 0));
+        rig.parallel.startCooking();
+    } else {
+        rig.cook(manualRecipe());
+    }
+    QVERIFY(rig.settle());
+    // Every later tick as well.
+    QVERIFY(rig.ticker->fire());
+    QVERIFY(rig.settle());
+
+    QCOMPARE(read(QStringLiteral("settings/password")), QByteArray("user=4711\n"));
+    const QFileInfo ticker(QStringLiteral("ws/wsts"));
+    QVERIFY(!ticker.isSymLink());
+    QVERIFY(ticker.isFile());
+    QCOMPARE(read(QStringLiteral("ws/wsts")), QByteArray(" "));
+    QVERIFY(!QFile::exists(QStringLiteral("ws/wsts.tmp")));
 }
 
 // Two shelves started with a recipe: the record names the group, each
@@ -452,6 +497,47 @@ void TestWarmstart::writeManualRecord(const QDateTime& now, int outage, int step
     QVERIFY(writeTicker(lastTick));
 }
 
+void TestWarmstart::recordWithoutRecipeIsDropped_data()
+{
+    QTest::addColumn<QByteArray>("state");
+    QTest::addColumn<QString>("recipes"); // "none", "empty" (a cookbook without recipes), "pipe"
+
+    QTest::newRow("manual, no recipe file") << QByteArray("1") << "none";
+    QTest::newRow("manual, no recipe in the file") << QByteArray("1") << "empty";
+    QTest::newRow("manual, a pipe in place of the file") << QByteArray("1") << "pipe";
+    QTest::newRow("quick start, no recipe file") << QByteArray("2") << "none";
+    QTest::newRow("quick start, a pipe in place of the file") << QByteArray("2") << "pipe";
+}
+
+// A record that names a cooking without a recipe to resume it with is
+// dropped when the warm start is built, before the boot asks whether a
+// cooking resumes: nothing waits for it and nothing reaches the board.
+void TestWarmstart::recordWithoutRecipeIsDropped()
+{
+    QFETCH(QByteArray, state);
+    QFETCH(QString, recipes);
+
+    WarmstartRig& rig = *m_rig;
+    writeManualRecord(rig.clock.now(), 120, 300, QStringLiteral("0"));
+    QVERIFY(writeFile(QStringLiteral("ws/wsi/wsi"), "state=" + state + "\n"));
+    if (recipes == QLatin1String("empty")) {
+        QVERIFY(writeRecipes({}));
+    } else if (recipes == QLatin1String("pipe")) {
+        QProcess mkfifo;
+        mkfifo.start(QStringLiteral("mkfifo"), {QStringLiteral("ws/wscb")});
+        QVERIFY(mkfifo.waitForFinished(5000) && mkfifo.exitCode() == 0);
+    }
+    StderrCapture errors;
+    WarmstartCooking& ws = rig.make();
+    QVERIFY(!ws.isDetected());
+    QVERIFY(errors.text().contains("ws/wscb"));
+    QVERIFY(rig.settle());
+    QCOMPARE(read(QStringLiteral("ws/wsi/wsi")), QByteArray("state=0\n"));
+    QVERIFY(!QFile::exists(QStringLiteral("ws/wsts")));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("ws/wscb")));
+    QVERIFY(rig.link.steps.isEmpty());
+}
+
 void TestWarmstart::resumeManual_data()
 {
     QTest::addColumn<int>("outage");
@@ -468,7 +554,6 @@ void TestWarmstart::resumeManual_data()
     QTest::newRow("an hour") << 3600 << "1" << true << QStringList{QStringLiteral("stop")} << 3600 << false;
     QTest::newRow("step outside the recipe") << 120 << "3" << true << QStringList() << -1 << false;
     QTest::newRow("no step index") << 120 << QString() << true << QStringList() << -1 << false;
-    QTest::newRow("no recipe file") << 120 << "1" << false << QStringList() << -1 << true;
 }
 
 // The boot after a power loss: the cooking goes on in its step with the time
@@ -616,8 +701,6 @@ void TestWarmstart::resumeQuickStart_data()
                                   << "Rolls,," << true << -1;
     QTest::newRow("gone from the cookbook") << 120 << "r-gone 0;-;-" << QStringList{QStringLiteral("0 r-gone")}
                                             << "running empty empty" << "r-gone,," << true << -1;
-    QTest::newRow("no recipe file") << 120 << "r-rolls 0;-;-" << QStringList() << "empty empty empty" << ",,"
-                                    << false << -1;
     QTest::newRow("nothing to resume") << 120 << "-;-;-" << both << "empty empty empty" << ",," << false << -1;
     QTest::newRow("600 s") << 600 << "r-rolls 0;-;-" << both << "empty empty empty" << ",," << false << 600;
 }
@@ -695,6 +778,157 @@ void TestWarmstart::resumeQuickStart()
     } else {
         QVERIFY(!rig.parallel.isWarmstart());
     }
+}
+
+void TestWarmstart::resumeQuickStartInItsStep_data()
+{
+    QTest::addColumn<QString>("recipe");
+    QTest::addColumn<int>("stepIndex"); // the step the board ran at the power loss
+    QTest::addColumn<int>("secondsIn"); // seconds into it
+    QTest::addColumn<QString>("step");  // the record sent at the resume, "index/seconds"
+    QTest::addColumn<int>("remaining"); // the shelf's time left afterwards
+
+    const QString two = QStringLiteral("convection 18000 600; convection 18000 300");
+    const QString three = QStringLiteral("convection 18000 600; convection 18000 300; convection 18000 200");
+    QTest::newRow("the last step") << two << 1 << 100 << "1/200" << 200;
+    QTest::newRow("a middle step") << three << 1 << 100 << "1/200" << 400;
+    QTest::newRow("the first step") << two << 0 << 100 << "0/500" << 800;
+}
+
+// Shelves cooking in a later step of their recipe when the power went: the
+// boot sends that step with what is left of it, and the shelves' clocks
+// count the same time as the board.
+void TestWarmstart::resumeQuickStartInItsStep()
+{
+    QFETCH(QString, recipe);
+    QFETCH(int, stepIndex);
+    QFETCH(int, secondsIn);
+    QFETCH(QString, step);
+    QFETCH(int, remaining);
+
+    // A quick start of two shelves runs until the power goes.
+    const Recipe cooked = ParallelRig::recipe(QStringLiteral("r-steps"), recipe);
+    int elapsed = 0;
+    {
+        WarmstartRig& rig = *m_rig;
+        rig.make();
+        QVERIFY(rig.parallel.addRecipe(cooked, 0));
+        QVERIFY(rig.parallel.addRecipe(cooked, 2));
+        rig.parallel.startCooking();
+        rig.board(5);
+        for (int i = 0; i < stepIndex; ++i) {
+            const int time = cooked.getStep(i)->getTime();
+            rig.wait(time);
+            elapsed += time;
+            rig.board(7); // the board asks for the next step
+            rig.board(5);
+        }
+        rig.wait(secondsIn);
+        elapsed += secondsIn;
+        QVERIFY(rig.settle());
+        QVERIFY(writeTicker(rig.clock.now()));
+    }
+    m_rig.reset();
+    QVERIFY(WarmstartRig::waitForBackground(&m_background));
+
+    // The next boot, 60 s later.
+    m_rig = std::make_unique<WarmstartRig>(&m_background);
+    WarmstartRig& rig = *m_rig;
+    rig.clock.advance(elapsed + 60);
+    WarmstartCooking& ws = rig.make();
+    QVERIFY(ws.isSprindo());
+    ws.resume();
+    QCOMPARE(rig.takeSteps(), QStringList{step});
+    QCOMPARE(rig.cooking.getCurrentStepIndex(), stepIndex);
+    QCOMPARE(TraySetup::states(rig.parallel.getTrayList()), QStringLiteral("running empty running"));
+    QCOMPARE(int(rig.tray(0).getRemainingTime()), remaining);
+    QCOMPARE(int(rig.tray(2).getRemainingTime()), remaining);
+    // The board and the shelves end together.
+    rig.board(5);
+    rig.wait(remaining - 1);
+    QCOMPARE(TraySetup::states(rig.parallel.getTrayList()), QStringLiteral("running empty running"));
+    rig.wait(1);
+    QCOMPARE(TraySetup::states(rig.parallel.getTrayList()), QStringLiteral("finished empty finished"));
+}
+
+void TestWarmstart::resumedExtensionStaysResumable_data()
+{
+    QTest::addColumn<QString>("change");     // what the cook does in the resumed extension
+    QTest::addColumn<QList<int>>("timers");  // the shelf timers after the second power loss
+
+    QTest::newRow("another shelf timer") << "timer" << QList<int>{300, 690, 0};
+    QTest::newRow("the step's temperature changed") << "temperature" << QList<int>{0, 690, 0};
+}
+
+// A recipe ended while a shelf timer ran, the power went, the boot took the
+// extension back (its record now holds the one endless step); the cook goes
+// on with it and the power goes again: the next boot takes it back again.
+void TestWarmstart::resumedExtensionStaysResumable()
+{
+    QFETCH(QString, change);
+    QFETCH(QList<int>, timers);
+
+    // The first run: three steps, a shelf timer that outlasts them.
+    {
+        WarmstartRig& rig = *m_rig;
+        rig.make();
+        rig.cook(manualRecipe());
+        rig.trays.setTimer(1, 900);
+        for (int step = 0; step < 2; ++step) {
+            rig.clock.advance(60);
+            rig.board(7);
+            rig.board(5);
+        }
+        rig.clock.advance(60);
+        rig.board(10);
+        QVERIFY(rig.trays.isExtendingCooking());
+        QVERIFY(rig.settle());
+        QVERIFY(writeTicker(rig.clock.now()));
+    }
+    m_rig.reset();
+    QVERIFY(WarmstartRig::waitForBackground(&m_background));
+
+    // The boot 60 s later takes the extension back; the page clears the
+    // warm-start mark when it shows the cooking.
+    m_rig = std::make_unique<WarmstartRig>(&m_background);
+    {
+        WarmstartRig& rig = *m_rig;
+        rig.clock.advance(180 + 60);
+        rig.make().resume();
+        QVERIFY(rig.trays.isExtendingCooking());
+        QCOMPARE(rig.takeSteps(), QStringList{QStringLiteral("0/0")});
+        rig.board(5);
+        rig.individual.setWarmstart(false);
+        rig.clock.advance(30);
+        if (change == QLatin1String("timer"))
+            rig.trays.setTimer(0, 300);
+        else
+            rig.individual.setTemperature(17000);
+        QVERIFY(rig.settle());
+        QVERIFY(writeTicker(rig.clock.now()));
+    }
+    m_rig.reset();
+    QVERIFY(WarmstartRig::waitForBackground(&m_background));
+
+    // The boot after the second loss, 60 s later: the extension again.
+    m_rig = std::make_unique<WarmstartRig>(&m_background);
+    WarmstartRig& rig = *m_rig;
+    rig.clock.advance(180 + 60 + 30 + 60);
+    WarmstartCooking& ws = rig.make();
+    QVERIFY(ws.isDetected());
+    StderrCapture errors;
+    ws.resume();
+    const QByteArray complaints = errors.text();
+    QVERIFY2(!complaints.contains("warm start"), complaints.constData());
+    QVERIFY(ws.isDetected());
+    QVERIFY(rig.trays.isExtendingCooking());
+    QCOMPARE(rig.takeSteps(), QStringList{QStringLiteral("0/0")});
+    QList<int> after;
+    for (int i = 0; i < timers.size(); ++i)
+        after << rig.trays.getTimerTime(i);
+    QCOMPARE(after, timers);
+    const int temperature = change == QLatin1String("temperature") ? 17000 : 18000;
+    QCOMPARE(rig.individual.getRecipe()->getStep(0)->getTemperature(), temperature);
 }
 
 QTEST_GUILESS_MAIN(TestWarmstart)

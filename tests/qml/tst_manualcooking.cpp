@@ -5,7 +5,8 @@
 // step, the preheat record, loading, cooking, the end and its confirmation;
 // the boiler flush; recipes chosen in and saved to the cookbook (the file
 // read back with sqlite3); a recipe extended for a shelf timer until the
-// timer ends it. Every phase is checked for cut-off texts in both
+// timer ends it; a message step that holds the run until the cook goes on.
+// Every phase is checked for cut-off texts in both
 // orientations; with KAVREL_COOKING_SCREENSHOTS set to a folder, pictures of
 // them are saved there as "<phase>-portrait.png" and "<phase>-landscape.png".
 
@@ -69,6 +70,7 @@ private slots:
     void recipeChosenInCookbook();
     void recipeSavedInCookbook();
     void recipeExtendedForShelfTimer();
+    void messageStepWaitsForTheCook();
 
 private:
     QQuickItem* appWindow() const { return QmlTestSupport::findItem(m_view->rootObject(), QStringLiteral("appWindow")); }
@@ -541,6 +543,66 @@ void TestManualCooking::recipeExtendedForShelfTimer()
 
     // Confirmed, the oven stops.
     QVERIFY(tap(QStringLiteral("trayCloseButton")));
+    QTRY_COMPARE(panel(), QStringLiteral("finished"));
+    QVERIFY(tap(QStringLiteral("confirmFinishedButton")));
+    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
+    QMLTEST_VERIFY_NO_WARNINGS();
+}
+
+void TestManualCooking::messageStepWaitsForTheCook()
+{
+    // Convection at the temperature the chamber has: no pre-step.
+    QVERIFY(m_board.setRegister(Chamber, KelvinOffset + 18000));
+    QTRY_COMPARE(status()->property("chamberTemperature").toInt(), 18000);
+    QVERIFY(show(Q9ScreenSwitcher::Main));
+    QVERIFY(tap(QStringLiteral("cookingButton")));
+    QTRY_VERIFY(page());
+    QVERIFY(tap(QStringLiteral("algoButton")));
+    QVERIFY(tap(QStringLiteral("algo_3")));
+    QVERIFY(edit(QStringLiteral("temperatureStepper"), 18000));
+    QVERIFY(edit(QStringLiteral("timeStepper"), 60));
+
+    // A message that waits for the cook, then one more step.
+    QVERIFY(tap(QStringLiteral("stepsButton")));
+    QVERIFY(tap(QStringLiteral("addMessageButton")));
+    QQuickItem* message = nullptr;
+    QTRY_VERIFY(message = item(QStringLiteral("messageField")));
+    message->setProperty("text", QStringLiteral("Turn the trays round"));
+    QVERIFY(QMetaObject::invokeMethod(message, "editingFinished"));
+    QVERIFY(tap(QStringLiteral("messageActionToggle")));
+    QTRY_VERIFY(!item(QStringLiteral("messageActionToggle"))->property("checked").toBool());
+    QVERIFY(tap(QStringLiteral("stepsButton")));
+    QVERIFY(tap(QStringLiteral("addStepButton")));
+    QVERIFY(tap(QStringLiteral("algoButton")));
+    QVERIFY(tap(QStringLiteral("algo_3")));
+    QVERIFY(edit(QStringLiteral("temperatureStepper"), 18000));
+    QVERIFY(edit(QStringLiteral("timeStepper"), 90));
+    QCOMPARE(controller("cookingViewController")->property("recipeNumOfSteps").toInt(), 3);
+
+    QVERIFY(m_board.clearWrites());
+    QVERIFY(tap(QStringLiteral("startStopButton")));
+    QTRY_COMPARE(panel(), QStringLiteral("load"));
+    QVERIFY(tap(QStringLiteral("startNowButton")));
+    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
+    QCOMPARE(records(), QStringList{QStringLiteral("3/0/18000/60")});
+
+    // The first step ends: the oven waits, the page says why.
+    QVERIFY(advance(60));
+    QTRY_COMPARE(panel(), QStringLiteral("message"));
+    QCOMPARE(item(QStringLiteral("waitingMessage"))->property("text").toString(), QStringLiteral("Turn the trays round"));
+    QVERIFY(item(QStringLiteral("messageGoOnButton")));
+    QCOMPARE(item(QStringLiteral("startStopButton"))->property("text").toString(), QStringLiteral("Stop"));
+    QVERIFY(item(QStringLiteral("startStopButton"))->isEnabled());
+    QCOMPARE(records(), QStringList{QStringLiteral("3/0/18000/60")});
+    look(QStringLiteral("cooking-message"));
+
+    // The cook goes on: the last step runs.
+    QVERIFY(m_board.clearWrites());
+    QVERIFY(tap(QStringLiteral("messageGoOnButton")));
+    QTRY_COMPARE(records(), QStringList{QStringLiteral("3/0/18000/90")});
+    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
+    QTRY_COMPARE(panel(), QStringLiteral("progress"));
+    QVERIFY(advance(90));
     QTRY_COMPARE(panel(), QStringLiteral("finished"));
     QVERIFY(tap(QStringLiteral("confirmFinishedButton")));
     QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));

@@ -1,0 +1,201 @@
+// A manual cooking as the cooking page runs it, over the real executor,
+// manual cooking and shelf timers, with a recording board link: a message
+// step that waits for the cook, and the end of a cooking that shelf timers
+// extend (stopped by the cook, or left when the page goes away).
+
+#include "CookingRunRig.h"
+#include "RecipeText.h"
+
+#include "cooking/SimpleTray.h"
+
+#include <QtTest>
+
+#include <memory>
+
+class TestCookingRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { m_rig = std::make_unique<CookingRunRig>(); }
+    void cleanup() { m_rig.reset(); }
+
+    void messageStepWaitsForTheCook_data();
+    void messageStepWaitsForTheCook();
+    void messageStepStopped();
+    void stopDuringExtensionEndsTheCooking_data();
+    void stopDuringExtensionEndsTheCooking();
+    void leavingThePageEndsTheExtension_data();
+    void leavingThePageEndsTheExtension();
+
+private:
+    // A recipe of one timed step cooks with a shelf timer that outlasts
+    // it; the cook confirms the end and the oven goes on, endlessly.
+    void extend();
+    QString waitingMessage() const { return m_rig->page.property("waitingMessage").toString(); }
+    bool goOn() { return QMetaObject::invokeMethod(&m_rig->page, "messageConfirmedClicked"); }
+
+    std::unique_ptr<CookingRunRig> m_rig;
+};
+
+void TestCookingRun::messageStepWaitsForTheCook_data()
+{
+    QTest::addColumn<QString>("recipe");
+    QTest::addColumn<int>("stepsDone");        // board steps finished before the message
+    QTest::addColumn<QString>("message");      // what the page shows meanwhile
+    QTest::addColumn<QStringList>("onGoingOn"); // the records the cook's "go on" sends
+
+    QTest::newRow("between two steps") << "steam 10000 60; none 0 message Turn the meat; steam 10000 90" << 1
+                                       << "Turn the meat" << QStringList{QStringLiteral("1/0/3/90")};
+    QTest::newRow("the first step") << "none 0 message Load the trays; convection 18000 300" << 0 << "Load the trays"
+                                    << QStringList{QStringLiteral("3/0/2/300")};
+    // Nothing follows the last step: only Stop ends the run.
+    QTest::newRow("the last step") << "steam 10000 60; none 0 message Take it out" << 1 << "Take it out"
+                                   << QStringList();
+    // A message that goes on by itself is sent and asks nothing of the cook.
+    QTest::newRow("a message that goes on") << "steam 10000 60; convection 18000 120 action Brush with butter" << 1
+                                            << "" << QStringList();
+}
+
+// The run stops at a message step that waits: the page shows its text and
+// the cook's "go on" continues with the next step.
+void TestCookingRun::messageStepWaitsForTheCook()
+{
+    QFETCH(QString, recipe);
+    QFETCH(int, stepsDone);
+    QFETCH(QString, message);
+    QFETCH(QStringList, onGoingOn);
+
+    CookingRunRig& rig = *m_rig;
+    Recipe cooked = RecipeText::recipe(recipe);
+    rig.manager.setRecipe(&cooked);
+    QSignalSpy shown(&rig.page, SIGNAL(waitingMessageChanged()));
+    rig.start();
+    if (stepsDone > 0) {
+        rig.board(5);
+        rig.board(7);
+    }
+    const QStringList before = rig.takeBoardRecords();
+    // The message step itself sends nothing (a step that goes on is sent).
+    QCOMPARE(before.size(), stepsDone + (message.isEmpty() ? 1 : 0));
+    QCOMPARE(waitingMessage(), message);
+    QCOMPARE(shown.isEmpty(), message.isEmpty());
+
+    if (message.isEmpty())
+        return;
+    QVERIFY(goOn());
+    QCOMPARE(rig.takeBoardRecords(), onGoingOn);
+    if (!onGoingOn.isEmpty()) {
+        QCOMPARE(waitingMessage(), QString());
+        QCOMPARE(rig.cooking.getCurrentStepIndex(), cooked.getNumOfSteps() - 1);
+        rig.board(5);
+        QVERIFY(rig.cooking.isCooking());
+    } else {
+        QCOMPARE(waitingMessage(), message);
+    }
+}
+
+// Stop at a waiting message ends the run and the message with it.
+void TestCookingRun::messageStepStopped()
+{
+    CookingRunRig& rig = *m_rig;
+    Recipe cooked = RecipeText::recipe(QStringLiteral("steam 10000 60; none 0 message Take it out"));
+    rig.manager.setRecipe(&cooked);
+    rig.start();
+    rig.board(5);
+    rig.board(7);
+    QCOMPARE(waitingMessage(), QStringLiteral("Take it out"));
+    rig.takeBoardRecords();
+    emit rig.page.stopButtonClicked();
+    QCOMPARE(rig.takeBoardRecords(), QStringList{QStringLiteral("0/0/0/0")});
+    rig.board(0);
+    QCOMPARE(waitingMessage(), QString());
+    QVERIFY(!rig.manager.isIndividualCooking());
+}
+
+void TestCookingRun::extend()
+{
+    CookingRunRig& rig = *m_rig;
+    Recipe cooked = RecipeText::recipe(QStringLiteral("convection 18000 60"));
+    rig.manager.setRecipe(&cooked);
+    emit rig.trayView.trayTimerSetup(1, 600);
+    rig.start();
+    rig.board(5);
+    QVERIFY(rig.trays.getNumOfRunningTimer() == 1);
+    for (int i = 0; i < 60; ++i)
+        rig.trayTick->fire();
+    rig.board(10);
+    QVERIFY(rig.trays.isExtendingCooking());
+    QVERIFY(rig.trayView.getTrayViewVisible());
+    // The cook confirms the end: the last step goes on, endlessly.
+    rig.takeBoardRecords();
+    emit rig.page.confirmFinishedClicked();
+    QCOMPARE(rig.takeBoardRecords(), (QStringList{QStringLiteral("0/0/0/0"), QStringLiteral("3/9/1/0")}));
+    rig.board(5);
+    QVERIFY(rig.trays.isExtendingCooking());
+    QCOMPARE(rig.trays.getTimerTime(1), 540);
+}
+
+void TestCookingRun::stopDuringExtensionEndsTheCooking_data()
+{
+    QTest::addColumn<bool>("doorOpen");
+    QTest::newRow("door closed") << false;
+    // The board holds the step while the door is open (state 6).
+    QTest::newRow("door open") << true;
+}
+
+// The cook's Stop ends a cooking that shelf timers extend, also while the
+// door stands open: nothing starts the endless step again.
+void TestCookingRun::stopDuringExtensionEndsTheCooking()
+{
+    QFETCH(bool, doorOpen);
+    CookingRunRig& rig = *m_rig;
+    extend();
+    if (doorOpen) {
+        rig.setDoorOpen(true);
+        rig.board(6);
+        QCOMPARE(rig.cooking.getCookingState(), CookingManager::Paused);
+    }
+    rig.takeBoardRecords();
+    emit rig.page.stopButtonClicked();
+    rig.board(0);
+    for (int i = 0; i < 3; ++i)
+        rig.trayTick->fire();
+    QCOMPARE(rig.takeBoardRecords(), QStringList{QStringLiteral("0/0/0/0")});
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Stopped);
+    QVERIFY(!rig.trays.isExtendingCooking());
+    QCOMPARE(rig.trays.getNumOfRunningTimer(), 0);
+    // Closing the door afterwards starts nothing either.
+    if (doorOpen) {
+        rig.setDoorOpen(false);
+        rig.board(0);
+        QCOMPARE(rig.takeBoardRecords(), QStringList());
+    }
+}
+
+void TestCookingRun::leavingThePageEndsTheExtension_data()
+{
+    QTest::addColumn<int>("mode"); // of the screen the panel goes to
+    QTest::newRow("main screen") << int(SibAdapter::OperatingMode::MainScreen);
+    QTest::newRow("settings") << int(SibAdapter::OperatingMode::Settings);
+}
+
+// The page goes away while shelf timers extend the cooking: the end of the
+// endless step reaches the board in cooking mode (which alone takes a step),
+// whatever screen the panel shows now.
+void TestCookingRun::leavingThePageEndsTheExtension()
+{
+    QFETCH(int, mode);
+    CookingRunRig& rig = *m_rig;
+    extend();
+    rig.takeTraffic();
+    rig.leavePage(SibAdapter::OperatingMode::Mode(mode));
+    const QString screenMode = QStringLiteral("mode %1").arg(mode);
+    QCOMPARE(rig.takeTraffic(), (QStringList{screenMode, QStringLiteral("mode 0"), QStringLiteral("step"), screenMode}));
+    // A step without algorithm: the board ends the endless step.
+    QCOMPARE(rig.takeBoardRecords(), QStringList{QStringLiteral("0/9/1/0")});
+    QVERIFY(!rig.trays.isExtendingCooking());
+    QCOMPARE(rig.oven.getOperatingMode(), SibAdapter::OperatingMode::Mode(mode));
+}
+
+QTEST_GUILESS_MAIN(TestCookingRun)
+#include "tst_cookingrun.moc"

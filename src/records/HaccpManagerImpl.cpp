@@ -152,7 +152,8 @@ bool appendLogFile(QFile& in, QByteArray& out, qint64* count, const std::functio
 HaccpManager::Impl::Impl(HaccpManager* owner, Oven* oven, IndividualCookingManager* individualCookingManager,
                          ParallelCookingManager* parallelCookingManager, CookingManager* cookingManager,
                          CleaningManager* cleaningManager, ErrorHandler* errorHandler,
-                         ShutdownManager* shutdownManager, Timer* dataTimer, std::function<QDateTime()> clock)
+                         ShutdownManager* shutdownManager, Timer* dataTimer, std::function<QDateTime()> clock,
+                         Timer* syncTimer)
     : m_owner(owner)
     , m_oven(oven)
     , m_individual(individualCookingManager)
@@ -160,12 +161,18 @@ HaccpManager::Impl::Impl(HaccpManager* owner, Oven* oven, IndividualCookingManag
     , m_cooking(cookingManager)
     , m_cleaning(cleaningManager)
     , m_dataTimer(dataTimer ? dataTimer : new TimerImplementation)
+    , m_syncTimer(syncTimer ? syncTimer : new TimerImplementation)
     , m_clock(clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); })
 {
     m_logFile = getLogFileName();
     m_logger = new Logger(m_logFile);
     m_dataTimer->setParent(this);
     m_dataTimer->setSingleShot(false);
+    // Food-safety records are on the disk within two seconds of their event,
+    // not only at the logger's own sync every 30 s.
+    m_syncTimer->setParent(this);
+    m_syncTimer->setSingleShot(true);
+    m_syncTimer->setInterval(SyncDelayMs);
 
     connect(this, &Impl::doLog, m_logger, static_cast<void (Logger::*)(const QString&)>(&Logger::log),
             Qt::QueuedConnection);
@@ -174,11 +181,13 @@ HaccpManager::Impl::Impl(HaccpManager* owner, Oven* oven, IndividualCookingManag
     connectSources(individualCookingManager, parallelCookingManager, cookingManager, cleaningManager, errorHandler,
                    shutdownManager);
     connect(m_dataTimer, &Timer::timeout, this, &Impl::logDataSet);
+    connect(m_syncTimer, &Timer::timeout, this, &Impl::doLogSync);
 }
 
 HaccpManager::Impl::~Impl()
 {
     m_dataTimer->stop();
+    m_syncTimer->stop();
     // The logger is deleted on its own thread, where it writes out what it
     // still holds; once that thread has ended it is gone already.
     if (Logger* logger = m_logger.data()) {
@@ -286,6 +295,8 @@ QString HaccpManager::Impl::record(const QString& kind, const QStringList& field
 void HaccpManager::Impl::write(const QString& line, const QString& event, const QString& copy)
 {
     emit doLog(line);
+    if (!m_syncTimer->isActive())
+        m_syncTimer->start();
     if (!event.isEmpty())
         emit m_owner->log(event, copy.isNull() ? line : copy);
 }

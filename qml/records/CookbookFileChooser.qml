@@ -17,7 +17,9 @@ Rectangle {
 
     function open(folder) {
         marked = -1
-        files.scan(folder, ["*.db", "*.db.qx"])
+        // The files of the folder itself: a name from a folder below would
+        // not lead back to its file.
+        files.scan(folder, ["*.db", "*.db.qx"], false)
         list.positionViewAtBeginning()
         opened = true
     }

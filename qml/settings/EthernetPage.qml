@@ -20,7 +20,7 @@ Rectangle {
     // A fixed configuration needs a whole address and netmask; gateway and
     // name server may stay empty.
     readonly property bool complete: dhcp || (addressComplete(ipField.text, false)
-                                              && addressComplete(netmaskField.text, false)
+                                              && netmaskComplete(netmaskField.text)
                                               && addressComplete(gatewayField.text, true)
                                               && addressComplete(nameServerField.text, true))
 
@@ -28,6 +28,11 @@ Rectangle {
         if (emptyAllowed && text === "")
             return true
         return !!ctrl && ctrl.isCompleteAddress(text)
+    }
+
+    // Ones from the left, then zeros: what the manager takes as a netmask.
+    function netmaskComplete(text) {
+        return !!ctrl && ctrl.isNetmask(text)
     }
 
     // Why "Save" waits: what the field still lacks.
@@ -174,7 +179,9 @@ Rectangle {
                     caption: qsTr("Netmask") + Tr.emptyStr()
                     validator: RegExpValidator { regExp: page.ctrl ? page.ctrl.ipAddressValidator : /.*/ }
                     inputMethodHints: Qt.ImhPreferNumbers
-                    hint: page.hintFor(text, false)
+                    hint: page.addressComplete(text, false) && !page.netmaskComplete(text)
+                          ? qsTr("Enter a netmask, such as 255.255.255.0.") + Tr.emptyStr()
+                          : page.hintFor(text, false)
                 }
                 EntryField {
                     id: gatewayField

@@ -8,7 +8,8 @@ import "settingValues.js" as Values
 // in its own list. Each row shows its label and value; touching a row that
 // may be changed opens its editor (a number pad, a choice or a text), which
 // also offers the row's default. Rows that may only be read show no editor.
-// The editors open over the whole panel.
+// The editors open over the whole panel, and so does the notice that a row
+// refused a value that is no number.
 Item {
     id: list
 
@@ -84,18 +85,28 @@ Item {
             filter.settingReset(editing.index)
     }
 
+    // The row kept its value: what it was given is no number.
+    function refused(index) {
+        var row = rowItems.itemAt(index)
+        refusedDialog.title = row ? row.label : ""
+        refusedDialog.parent = overlayItem()
+        refusedDialog.open()
+    }
+
     // A rebuilt page has other rows: an editor open on the old one goes.
     Connections {
         target: list.filter
         ignoreUnknownSignals: true
         function onModelReset() { list.closeEditors() }
         function onChanged() { list.closeEditors() }
+        function onSettingRefused(index) { list.refused(index) }
     }
 
     function closeEditors() {
         numberEditor.close()
         choiceEditor.close()
         textEditor.close()
+        refusedDialog.close()
         editing = null
     }
 
@@ -105,12 +116,14 @@ Item {
         spacing: Theme.spacingSmall
 
         Repeater {
+            id: rowItems
             model: list.filter
 
             Rectangle {
                 id: row
                 objectName: "setting_" + index
                 readonly property bool writeable: model.writeable === true
+                readonly property string label: model.label
 
                 width: list.width
                 height: Math.max(Theme.touchTarget, texts.implicitHeight + 2 * Theme.spacingSmall)
@@ -205,5 +218,11 @@ Item {
         objectName: "textEditor"
         onValueEntered: list.change(value)
         onResetRequested: list.reset()
+    }
+
+    PanelDialog {
+        id: refusedDialog
+        objectName: "refusedDialog"
+        text: qsTr("That is not a number. The setting keeps its value.") + Tr.emptyStr()
     }
 }

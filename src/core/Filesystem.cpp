@@ -185,3 +185,21 @@ bool Filesystem::syncParentFolder(const QString& path)
     const QString folder = QFileInfo(path).absolutePath();
     return syncDescriptorOf(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY) == 0;
 }
+
+int Filesystem::openRegularFile(const QString& path)
+{
+    // Non-blocking, so that opening a FIFO returns at once rather than wait
+    // for a writer; it is refused below like any file that is not regular.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}

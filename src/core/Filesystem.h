@@ -64,4 +64,9 @@ public:
     static bool syncFile(const QString& path);
     // Flushes the folder that holds the path, so a rename in it is durable.
     static bool syncParentFolder(const QString& path);
+
+    // Opens a regular file for reading, never through a symbolic link at its
+    // name and never waiting on a FIFO: the descriptor (the caller closes
+    // it), or -1 for anything else.
+    static int openRegularFile(const QString& path);
 };

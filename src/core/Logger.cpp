@@ -1,5 +1,6 @@
 #include "core/Logger.h"
 
+#include "core/Filesystem.h"
 #include "core/TimerImplementation.h"
 
 #include <QFile>
@@ -104,5 +105,9 @@ void Logger::sync()
     // the write stopped, for the next try: nothing is written twice.
     const qint64 written = file.write(batch);
     d->unwritten = written > 0 ? batch.mid(int(written)) : batch;
+    // On the disk, not only in the cache: a power cut after the sync loses
+    // nothing of the batch.
+    if (written > 0)
+        Filesystem::sync(file.handle());
     file.close();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Appends caller-formatted lines, each ending in CR LF, to one file, in one batch
-// per sync interval (30 s), on sync() and on destruction, sparing the flash.
+// per sync interval (30 s), on sync() and on destruction, sparing the flash;
+// each batch is on the disk when sync() returns.
 
 #include "core/LoggerInterface.h"
 

@@ -108,3 +108,13 @@ bool SafeFile::close()
     Filesystem::syncParentFolder(m_path);
     return true;
 }
+
+void SafeFile::cancel()
+{
+    if (!m_file)
+        return;
+    m_file->close();
+    m_file.reset();
+    if (!m_readMode)
+        QFile::remove(temporaryPath(m_path));
+}

@@ -29,6 +29,9 @@ public:
     // disk and renames it over the path. False when the new content could not
     // be put in place: the file at the path then keeps its previous content.
     bool close();
+    // Closes without putting anything in place (the new content turned out
+    // unfit): the temporary file goes, the file at the path stays as it was.
+    void cancel();
 
     QString path() const { return m_path; }
 

@@ -30,13 +30,14 @@ public:
     class Impl;
 
     // The quick-start manager and the screen switcher are taken and not used.
-    // The data timer (owned) and the clock of the records' date and time may
-    // be given by tests; by default a real timer and the local time.
+    // The data timer and the sync timer (both owned) and the clock of the
+    // records' date and time may be given by tests; by default real timers
+    // and the local time.
     HaccpManager(Oven* oven, IndividualCookingManager* individualCookingManager, SprindoManager* sprindoManager,
                  ParallelCookingManager* parallelCookingManager, CookingManager* cookingManager,
                  BaseScreenSwitcher* screenSwitcher, CleaningManager* cleaningManager, ErrorHandler* errorHandler,
                  ShutdownManager* shutdownManager, QObject* parent, Timer* dataTimer = nullptr,
-                 std::function<QDateTime()> clock = {});
+                 std::function<QDateTime()> clock = {}, Timer* syncTimer = nullptr);
     ~HaccpManager() override;
 
     // Writes every record of every log file, renumbered, under a header into

@@ -12,6 +12,7 @@
 #include "cooking/ParallelCookingManager.h"
 #include "core/Filesystem.h"
 #include "core/Logger.h"
+#include "core/SafeFile.h"
 #include "core/TimerImplementation.h"
 #include "errors/ErrorHandler.h"
 #include "oven/Oven.h"
@@ -151,7 +152,8 @@ bool appendLogFile(QFile& in, QByteArray& out, qint64* count, const std::functio
 HaccpManager::Impl::Impl(HaccpManager* owner, Oven* oven, IndividualCookingManager* individualCookingManager,
                          ParallelCookingManager* parallelCookingManager, CookingManager* cookingManager,
                          CleaningManager* cleaningManager, ErrorHandler* errorHandler,
-                         ShutdownManager* shutdownManager, Timer* dataTimer, std::function<QDateTime()> clock)
+                         ShutdownManager* shutdownManager, Timer* dataTimer, std::function<QDateTime()> clock,
+                         Timer* syncTimer)
     : m_owner(owner)
     , m_oven(oven)
     , m_individual(individualCookingManager)
@@ -159,12 +161,18 @@ HaccpManager::Impl::Impl(HaccpManager* owner, Oven* oven, IndividualCookingManag
     , m_cooking(cookingManager)
     , m_cleaning(cleaningManager)
     , m_dataTimer(dataTimer ? dataTimer : new TimerImplementation)
+    , m_syncTimer(syncTimer ? syncTimer : new TimerImplementation)
     , m_clock(clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); })
 {
     m_logFile = getLogFileName();
     m_logger = new Logger(m_logFile);
     m_dataTimer->setParent(this);
     m_dataTimer->setSingleShot(false);
+    // Food-safety records are on the disk within two seconds of their event,
+    // not only at the logger's own sync every 30 s.
+    m_syncTimer->setParent(this);
+    m_syncTimer->setSingleShot(true);
+    m_syncTimer->setInterval(SyncDelayMs);
 
     connect(this, &Impl::doLog, m_logger, static_cast<void (Logger::*)(const QString&)>(&Logger::log),
             Qt::QueuedConnection);
@@ -173,11 +181,13 @@ HaccpManager::Impl::Impl(HaccpManager* owner, Oven* oven, IndividualCookingManag
     connectSources(individualCookingManager, parallelCookingManager, cookingManager, cleaningManager, errorHandler,
                    shutdownManager);
     connect(m_dataTimer, &Timer::timeout, this, &Impl::logDataSet);
+    connect(m_syncTimer, &Timer::timeout, this, &Impl::doLogSync);
 }
 
 HaccpManager::Impl::~Impl()
 {
     m_dataTimer->stop();
+    m_syncTimer->stop();
     // The logger is deleted on its own thread, where it writes out what it
     // still holds; once that thread has ended it is gone already.
     if (Logger* logger = m_logger.data()) {
@@ -285,6 +295,8 @@ QString HaccpManager::Impl::record(const QString& kind, const QStringList& field
 void HaccpManager::Impl::write(const QString& line, const QString& event, const QString& copy)
 {
     emit doLog(line);
+    if (!m_syncTimer->isActive())
+        m_syncTimer->start();
     if (!event.isEmpty())
         emit m_owner->log(event, copy.isNull() ? line : copy);
 }
@@ -565,9 +577,7 @@ QString HaccpManager::Impl::nextExportName(const QString& folder, const QString&
     const QString suffix = QStringLiteral("HACCPEXPORT.dat");
     QString name = QStringLiteral("%1.%2").arg(stamp, suffix);
     // A second export within the same second must not replace the first.
-    for (int n = 2; QFileInfo::exists(folder + QLatin1Char('/') + name)
-                    || QFileInfo::exists(LogFolder + QLatin1Char('/') + name);
-         ++n)
+    for (int n = 2; QFileInfo::exists(folder + QLatin1Char('/') + name); ++n)
         name = QStringLiteral("%1-%2.%3").arg(stamp).arg(n).arg(suffix);
     return name;
 }
@@ -587,12 +597,18 @@ QString HaccpManager::Impl::exportHeader() const
 
 bool HaccpManager::Impl::writeExport(const QString& path, QStringList* exported) const
 {
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Written beside its name in the target folder and renamed when whole: a
+    // cut leaves nothing half-written under the export's name, and nothing
+    // in the log folder.
+    SafeFile file;
+    QFile* out = file.open(path, QIODevice::WriteOnly | QIODevice::Truncate);
+    if (!out->isOpen()) {
+        file.cancel();
         return false;
+    }
     QByteArray buffer = exportHeader().toUtf8() + '\n';
-    const std::function<bool()> flush = [&out, &buffer] {
-        const bool ok = out.write(buffer) == buffer.size();
+    const std::function<bool()> flush = [out, &buffer] {
+        const bool ok = out->write(buffer) == buffer.size();
         buffer.clear();
         return ok;
     };
@@ -603,16 +619,19 @@ bool HaccpManager::Impl::writeExport(const QString& path, QStringList* exported)
               [](const QFileInfo& a, const QFileInfo& b) { return a.fileName() < b.fileName(); });
 
     qint64 count = 0;
-    for (const QFileInfo& file : qAsConst(files)) {
-        QFile in(file.filePath());
-        if (!in.open(QIODevice::ReadOnly) || !appendLogFile(in, buffer, &count, flush))
+    for (const QFileInfo& log : qAsConst(files)) {
+        QFile in(log.filePath());
+        if (!in.open(QIODevice::ReadOnly) || !appendLogFile(in, buffer, &count, flush)) {
+            file.cancel();
             return false;
-        exported->append(file.filePath());
+        }
+        exported->append(log.filePath());
     }
-    if (!flush() || !out.flush())
+    if (!flush()) {
+        file.cancel();
         return false;
-    out.close();
-    return out.error() == QFileDevice::NoError;
+    }
+    return file.close();
 }
 
 QString HaccpManager::Impl::exportHACCP(const QString& folder, bool clear)
@@ -623,15 +642,12 @@ QString HaccpManager::Impl::exportHACCP(const QString& folder, bool clear)
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return QString();
 
-    const QString name = nextExportName(folder, stamp);
-    const QString written = LogFolder + QLatin1Char('/') + name;
-    const QString target = QStringLiteral("%1/%2").arg(folder, name);
+    const QString target = QStringLiteral("%1/%2").arg(folder, nextExportName(folder, stamp));
     QStringList exported;
-    if (!writeExport(written, &exported) || !Filesystem::rename(written, target)) {
-        // Nothing half-written stays behind, and the logs stay as they are.
-        QFile::remove(written);
+    // On failure nothing half-written stays behind, and the logs stay as
+    // they are.
+    if (!writeExport(target, &exported))
         return QString();
-    }
 
     if (clear) {
         // Only what went into the export: nothing can have been added since,

@@ -25,11 +25,15 @@ public:
     static constexpr int MinDataInterval = 10;
     static constexpr int MaxDataInterval = 240;
     static constexpr int DefaultDataInterval = 10;
+    // The longest a record waits for the disk: the first record of a batch
+    // starts the sync timer, everything handed over until it fires goes out
+    // with one write.
+    static constexpr int SyncDelayMs = 1000;
 
     Impl(HaccpManager* owner, Oven* oven, IndividualCookingManager* individualCookingManager,
          ParallelCookingManager* parallelCookingManager, CookingManager* cookingManager,
          CleaningManager* cleaningManager, ErrorHandler* errorHandler, ShutdownManager* shutdownManager,
-         Timer* dataTimer, std::function<QDateTime()> clock);
+         Timer* dataTimer, std::function<QDateTime()> clock, Timer* syncTimer = nullptr);
     ~Impl() override;
 
     // The next log file in the folder: one above the highest number that a
@@ -108,6 +112,7 @@ private:
     CleaningManager* m_cleaning;
     QPointer<Logger> m_logger;
     Timer* m_dataTimer;
+    Timer* m_syncTimer;
     int m_runningPrograms = 0;
     int m_recordNumber = 1;
     std::function<QDateTime()> m_clock;

@@ -1,8 +1,10 @@
 #include "records/ImportExportManager.h"
 
+#include "cookbook/CookbookFiles.h"
 #include "cookbook/CookbookManager.h"
 #include "core/AsyncReturnTask.h"
 #include "core/Filesystem.h"
+#include "core/SafeFile.h"
 #include "core/UsbMonitor.h"
 #include "records/HaccpManager.h"
 
@@ -12,6 +14,7 @@
 #include <QSharedPointer>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -32,6 +35,58 @@ bool refused(const char* what, const QString& name)
 {
     std::fprintf(stderr, "import/export: %s is not a bare file name: \"%s\"\n", what, qUtf8Printable(name));
     return false;
+}
+
+// A name taken by anything, a link to nowhere included.
+bool taken(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Whether the copy, still under its temporary name, may take the target's.
+using Check = std::function<bool(const QString& copy)>;
+
+// Copies a regular file, never through a link and never over anything at the
+// target: the copy is written beside the target, checked, and renamed when
+// whole. On false nothing new is left at the target.
+bool copyRegularFile(const QString& from, const QString& to, const Check& check)
+{
+    const int fd = Filesystem::openRegularFile(from);
+    if (fd < 0) {
+        std::fprintf(stderr, "import/export: %s is not a regular file, not copied\n", qUtf8Printable(from));
+        return false;
+    }
+    QFile in;
+    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    if (taken(to))
+        return false;
+    SafeFile out;
+    QFile* copy = out.open(to, QIODevice::WriteOnly);
+    bool ok = copy->isOpen();
+    constexpr qint64 chunkBytes = 1 << 16;
+    while (ok) {
+        const QByteArray chunk = in.read(chunkBytes);
+        if (in.error() != QFileDevice::NoError)
+            ok = false;
+        else if (chunk.isEmpty())
+            break;
+        else
+            ok = copy->write(chunk) == chunk.size();
+    }
+    ok = ok && copy->flush();
+    if (ok && check && !check(copy->fileName())) {
+        std::fprintf(stderr, "import/export: %s is not a cookbook, not stored\n", qUtf8Printable(from));
+        ok = false;
+    }
+    if (!ok) {
+        out.cancel();
+        return false;
+    }
+    return out.close();
 }
 
 } // namespace
@@ -72,12 +127,10 @@ public:
 
     // Copies on the background thread; on success the follow-up runs here
     // and ends the operation, on failure nothing follows.
-    void copy(const QString& from, const QString& to, Then then)
+    void copy(const QString& from, const QString& to, Check check, Then then)
     {
-        auto* task = new AsyncReturnTask([from, to] {
-            // QFile::copy refuses an existing target and leaves no partial
-            // file behind when it fails.
-            if (!QFile::copy(from, to))
+        auto* task = new AsyncReturnTask([from, to, check] {
+            if (!copyRegularFile(from, to, check))
                 return false;
             Filesystem::sync();
             return true;
@@ -106,6 +159,13 @@ public:
         from = QStringLiteral("%1/%2").arg(stick(), filename);
         to = QStringLiteral("%1/%2").arg(cookbooks->getStorageDirectory(), filename);
         return true;
+    }
+
+    // Only a file that reads as a cookbook of the format its name asks for
+    // is stored.
+    static Check cookbookCheck(const QString& to)
+    {
+        return [to](const QString& copy) { return CookbookFiles::isIntact(copy, to); };
     }
 
     // The cookbook manager selects in the background and reports the
@@ -176,7 +236,7 @@ void ImportExportManager::exportCurrentCookbook(const QString& cookbookToExport,
     const QString extension = QStringLiteral(".db");
     QString to = QStringLiteral("%1/%2%3").arg(d->stick(), newCookbookName, extension);
     // When the last counted name is taken too, the copy refuses it.
-    for (int n = firstCount; n <= lastCount && QFileInfo::exists(to); n += countStep)
+    for (int n = firstCount; n <= lastCount && taken(to); n += countStep)
         to = QStringLiteral("%1/%2%3%4").arg(d->stick(), newCookbookName, QString::number(n), extension);
     exportFile(from, to);
 }
@@ -201,7 +261,7 @@ void ImportExportManager::importCookbookAndAdd(const QString& filename)
     QString from;
     QString to;
     if (d->importPaths(filename, from, to))
-        importFile(from, to);
+        d->copy(from, to, Impl::cookbookCheck(to), nullptr);
 }
 
 void ImportExportManager::importCookbookAndUse(const QString& filename)
@@ -209,7 +269,8 @@ void ImportExportManager::importCookbookAndUse(const QString& filename)
     QString from;
     QString to;
     if (d->importPaths(filename, from, to))
-        d->copy(from, to, [this](const QString& target, Impl::Done done) { d->select(target, done); });
+        d->copy(from, to, Impl::cookbookCheck(to),
+                [this](const QString& target, Impl::Done done) { d->select(target, done); });
 }
 
 void ImportExportManager::importCookbookAndMerge(const QString& filename)
@@ -217,22 +278,23 @@ void ImportExportManager::importCookbookAndMerge(const QString& filename)
     QString from;
     QString to;
     if (d->importPaths(filename, from, to))
-        d->copy(from, to, [this](const QString& target, Impl::Done done) { d->merge(target, done); });
+        d->copy(from, to, Impl::cookbookCheck(to),
+                [this](const QString& target, Impl::Done done) { d->merge(target, done); });
 }
 
 void ImportExportManager::exportFile(const QString& from, const QString& to)
 {
-    d->copy(from, to, nullptr);
+    d->copy(from, to, nullptr, nullptr);
 }
 
 void ImportExportManager::importFile(const QString& from, const QString& to)
 {
-    d->copy(from, to, nullptr);
+    d->copy(from, to, nullptr, nullptr);
 }
 
 void ImportExportManager::importFileAnd(const QString& from, const QString& to, FollowUp followUp)
 {
-    d->copy(from, to, [followUp](const QString& target, Impl::Done done) {
+    d->copy(from, to, nullptr, [followUp](const QString& target, Impl::Done done) {
         if (followUp)
             followUp(target);
         done(true);

@@ -43,10 +43,12 @@ public slots:
     virtual void exportCurrentCookbook(const QString& cookbookToExport, const QString& newCookbookName);
     virtual void exportLog();
     virtual void exportHaccp();
+    // The stick's file is stored only when it reads as a cookbook.
     virtual void importCookbookAndAdd(const QString& filename);
     virtual void importCookbookAndUse(const QString& filename);
     virtual void importCookbookAndMerge(const QString& filename);
-    // One background copy that never overwrites, then a sync.
+    // One background copy of a regular file (never through a link) that
+    // never overwrites, then a sync.
     virtual void exportFile(const QString& from, const QString& to);
     virtual void importFile(const QString& from, const QString& to);
     // The copy, then the follow-up with the target, then finished().

@@ -39,6 +39,19 @@ bool NetworkManager::isDottedIPv4(const QString& text)
     return pattern.match(text).hasMatch();
 }
 
+bool NetworkManager::isNetmask(const QString& text)
+{
+    if (!isDottedIPv4(text))
+        return false;
+    quint32 bits = 0;
+    for (const QString& part : text.split(QLatin1Char('.')))
+        bits = (bits << 8) | part.toUInt();
+    // The zeros after the ones, read as a number, are all ones from the
+    // right: adding one to them carries through every bit.
+    const quint32 zeros = ~bits;
+    return bits != 0 && (zeros & (zeros + 1)) == 0;
+}
+
 int NetworkManager::prefixLength(const QString& netmask)
 {
     const QStringList parts = netmask.split(QLatin1Char('.'));
@@ -58,13 +71,17 @@ void NetworkManager::storeSetting(const char* key, const QVariant& value)
         settings->get(kGroup, QLatin1String(key)).setValue(value);
 }
 
+bool NetworkManager::refuse(const char* key, const QString& value, const char* why)
+{
+    std::fprintf(stderr, "network: %s \"%s\" refused: %s\n", key, value.toUtf8().constData(), why);
+    m_refused = true;
+    return false;
+}
+
 bool NetworkManager::storeAddress(QString& member, const char* key, const QString& value, bool emptyAllowed)
 {
-    if (!(emptyAllowed && value.isEmpty()) && !isDottedIPv4(value)) {
-        std::fprintf(stderr, "network: %s \"%s\" refused: not a dotted IPv4 address\n", key,
-                     value.toUtf8().constData());
-        return false;
-    }
+    if (!(emptyAllowed && value.isEmpty()) && !isDottedIPv4(value))
+        return refuse(key, value, "not a dotted IPv4 address");
     member = value;
     storeSetting(key, value);
     return true;
@@ -83,6 +100,10 @@ bool NetworkManager::setIPAddress(const QString& address)
 
 bool NetworkManager::setNetmask(const QString& netmask)
 {
+    // A netmask with gaps would be written as some prefix length, which
+    // is not what was entered.
+    if (isDottedIPv4(netmask) && !isNetmask(netmask))
+        return refuse("NETMASK", netmask, "not a netmask (ones from the left, then zeros)");
     return storeAddress(m_netmask, "NETMASK", netmask, false);
 }
 
@@ -107,9 +128,14 @@ bool NetworkManager::apply()
     if (SettingsInterface* settings = getSettings())
         settings->save();
 
+    if (m_refused) {
+        m_refused = false;
+        std::fputs("network: a value was refused, the Ethernet file is kept\n", stderr);
+        return false;
+    }
     // Values read from a hand-edited store have not passed the setters.
     if (!m_dhcp
-        && (!isDottedIPv4(m_ipAddress) || !isDottedIPv4(m_netmask)
+        && (!isDottedIPv4(m_ipAddress) || !isNetmask(m_netmask)
             || !(m_gateway.isEmpty() || isDottedIPv4(m_gateway))
             || !(m_nameServer.isEmpty() || isDottedIPv4(m_nameServer)))) {
         std::fputs("network: fixed address incomplete, the Ethernet file is kept\n", stderr);

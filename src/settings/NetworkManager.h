@@ -28,8 +28,9 @@ public:
 
     // Each stores the member and its setting (the store is not saved). The
     // addresses end up in a system file: a value that is not a whole dotted
-    // IPv4 address (empty allowed for gateway and name server) is refused
-    // with a line on standard error, and nothing changes.
+    // IPv4 address (empty allowed for gateway and name server), or a netmask
+    // that is not ones from the left, is refused with a line on standard
+    // error, and nothing changes.
     void setHostname(const QString& hostname);
     bool setIPAddress(const QString& address);
     bool setNetmask(const QString& netmask);
@@ -39,7 +40,8 @@ public:
 
     // Saves the settings store, then writes the interface file. False when
     // the file was not replaced: a fixed configuration without valid
-    // addresses keeps the previous file.
+    // addresses, or a value refused since the last apply, keeps the previous
+    // file.
     bool apply();
     // Host name and MAC address, and with DHCP the live addresses.
     void retrieve();
@@ -50,6 +52,9 @@ public:
 
     // Four dot-separated numbers 0 to 255, nothing else.
     static bool isDottedIPv4(const QString& text);
+    // A dotted address whose ones run from the left without a gap, at least
+    // one: 255.255.240.0, not 255.0.255.0 nor 0.0.0.0.
+    static bool isNetmask(const QString& text);
     // Set bits of the netmask's four parts; 0 unless it has four parts.
     static int prefixLength(const QString& netmask);
 
@@ -58,6 +63,7 @@ public slots:
 
 private:
     bool storeAddress(QString& member, const char* key, const QString& value, bool emptyAllowed);
+    bool refuse(const char* key, const QString& value, const char* why);
     void storeSetting(const char* key, const QVariant& value);
 
     QString m_interface;
@@ -68,4 +74,7 @@ private:
     QString m_nameServer;
     bool m_dhcp = false;
     QString m_macAddress;
+    // A value was refused since the last apply: the page's confirmation is
+    // incomplete, and apply() must not write the file as if it were not.
+    bool m_refused = false;
 };

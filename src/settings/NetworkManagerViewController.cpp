@@ -47,6 +47,11 @@ bool NetworkManagerViewController::isCompleteAddress(const QString& text) const
     return NetworkManager::isDottedIPv4(text);
 }
 
+bool NetworkManagerViewController::isNetmask(const QString& text) const
+{
+    return NetworkManager::isNetmask(text);
+}
+
 // Compiled here rather than with the library's other moc code: a program
 // that does not use the class (the recipe editor) does not link it.
 #include "moc_NetworkManagerViewController.cpp"

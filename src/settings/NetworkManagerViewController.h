@@ -42,6 +42,8 @@ public:
     // Whether the manager takes the text as a whole address: the validator
     // lets partly typed ones through.
     Q_INVOKABLE bool isCompleteAddress(const QString& text) const;
+    // Whether the manager takes the text as a netmask.
+    Q_INVOKABLE bool isNetmask(const QString& text) const;
 
 signals:
     void changed();

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -18,6 +20,30 @@ QList<QVariant> textsAsVariants(const QStringList& texts)
 bool isEmptyText(const QVariant& v)
 {
     return v.userType() == QMetaType::QString && v.toString().isEmpty();
+}
+
+// The value as a number: a number as it is, a text when the whole of it
+// (blanks around it aside) reads as one. False for anything else, "nan"
+// included.
+bool readNumber(const QVariant& value, double* number)
+{
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    if (!ok || std::isnan(v))
+        return false;
+    *number = v;
+    return true;
+}
+
+// Rounded to the nearest integer, and kept within what an int holds.
+int toInt(double v)
+{
+    const double rounded = std::round(v);
+    if (rounded <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    if (rounded >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return int(rounded);
 }
 
 } // namespace
@@ -73,44 +99,57 @@ UserSetting::UserSetting(Type type, int accessLevel, QString displayName, Limit 
 
 UserSetting::~UserSetting() = default;
 
-void UserSetting::setValue(const QVariant& value)
+bool UserSetting::setValue(const QVariant& value)
 {
     // QVariant equality converts: the text "15" equals the number 15.
     if (value == getInternalValue())
-        return;
+        return true;
     switch (m_type) {
     case Number:
     case Time:
     case Temperature:
     case DeltaTemperature: {
+        double v = 0;
+        if (!readNumber(value, &v))
+            return false;
         if (!isLimited())
-            return;
+            return true;
         // Bounds given as empty texts would clamp everything to 0: such a
         // row takes the integer as entered.
         if (isEmptyText(getMinValue()) && isEmptyText(getMaxValue())) {
-            setInternalValue(QVariant(value.toInt()));
-            return;
+            setInternalValue(QVariant(toInt(v)));
+            return true;
         }
-        const int v = value.toInt();
-        const int lower = getMinValue().toInt();
-        const int upper = getMaxValue().toInt();
-        const int result = v < lower ? lower : (v < upper ? v : upper);
-        setInternalValue(QVariant(result));
-        return;
+        const double lower = getMinValue().toInt();
+        const double upper = getMaxValue().toInt();
+        // Compared before the conversion, so that a number past 32 bits
+        // keeps its side of the range.
+        const double result = v < lower ? lower : (v < upper ? v : upper);
+        setInternalValue(QVariant(toInt(result)));
+        return true;
     }
     case Percent: {
+        double v = 0;
+        if (!readNumber(value, &v))
+            return false;
         if (!isLimited())
-            return;
-        const float v = value.toFloat();
-        const float lower = getMinValue().toFloat();
-        const float upper = getMaxValue().toFloat();
-        const float result = v < lower ? lower : (v > upper ? upper : v);
-        setInternalValue(QVariant(result));
-        return;
+            return true;
+        const double lower = getMinValue().toFloat();
+        const double upper = getMaxValue().toFloat();
+        const double result = v < lower ? lower : (v > upper ? upper : v);
+        setInternalValue(QVariant(float(result)));
+        return true;
+    }
+    case UnclampedNumber: {
+        double v = 0;
+        if (!readNumber(value, &v))
+            return false;
+        setInternalValue(QVariant(toInt(v)));
+        return true;
     }
     default:
         setInternalValue(value);
-        return;
+        return true;
     }
 }
 

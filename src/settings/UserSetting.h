@@ -65,8 +65,10 @@ public:
 
     QVariant getValue() const { return getInternalValue(); }
     // Drops a value equal to the current one, clamps numbers to the limits
-    // and hands the result to the back end.
-    void setValue(const QVariant& value);
+    // (a number past 32 bits to the nearest end) and hands the result to the
+    // back end. False, with nothing changed, when a number setting is given
+    // something that does not read as a number.
+    bool setValue(const QVariant& value);
     void resetToDefault();
 
     bool isLimited() const;

@@ -63,8 +63,8 @@ int UserSettingAccessFilter::editableRow(int index, const char* edit) const
 void UserSettingAccessFilter::change(int index, const QVariant& value)
 {
     const int row = editableRow(index, "changed");
-    if (row >= 0)
-        m_model->setValue(row, value);
+    if (row >= 0 && !m_model->setValue(row, value))
+        emit settingRefused(index);
 }
 
 void UserSettingAccessFilter::reset(int index)

@@ -29,6 +29,9 @@ signals:
     // From the page: the user changed the row's value, or asks for its default.
     void settingChanged(int index, QVariant value);
     void settingReset(int index);
+    // To the page: the row's setting refused the value it was given (no
+    // number for a number); nothing changed.
+    void settingRefused(int index);
     // The set of rows may have changed: read hasContent again.
     void changed();
 

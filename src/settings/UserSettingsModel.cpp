@@ -99,17 +99,15 @@ QHash<int, QByteArray> UserSettingsModel::roleNames() const
     };
 }
 
-void UserSettingsModel::setValue(int row, const QVariant& value)
+bool UserSettingsModel::setValue(int row, const QVariant& value)
 {
     UserSetting* setting = getSetting(row);
     if (!setting)
-        return;
-    guarded(*setting, [setting, &value] {
-        setting->setValue(value);
-        return QVariant();
-    });
+        return true;
+    const QVariant taken = guarded(*setting, [setting, &value] { return QVariant(setting->setValue(value)); });
     const QModelIndex at = index(row, 0);
     emit dataChanged(at, at, {});
+    return !taken.isValid() || taken.toBool();
 }
 
 void UserSettingsModel::reset(int row)

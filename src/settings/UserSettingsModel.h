@@ -43,7 +43,8 @@ public:
     // Hand the value to the row's setting (which converts and clamps it), or
     // put the row back to its default; the row then announces a change even
     // when the setting kept its value. Rows outside the list are ignored.
-    void setValue(int row, const QVariant& value);
+    // False when the setting refused the value (no number for a number).
+    bool setValue(int row, const QVariant& value);
     void reset(int row);
 
 private:

@@ -5,6 +5,7 @@
 #include "ovenconfig/OvenConfigManager.h"
 #include "ovenconfig/OvenConfigModel.h"
 #include "ovenconfig/OvenConfigViewController.h"
+#include "settings/NetworkManagerViewController.h"
 #include "settings/SettingsCatalogue.h"
 #include "settings/UserSettingAccessFilter.h"
 #include "settings/UserSettingsModel.h"
@@ -13,7 +14,7 @@
 
 UserSettingsViewController::UserSettingsViewController(UserManager* userManager,
                                                        OvenConfigManager* ovenConfigManager,
-                                                       QObject* networkController,
+                                                       NetworkManagerViewController* networkController,
                                                        OvenConfigViewController* ovenConfigController,
                                                        QObject* parent)
     : BaseViewController(parent)
@@ -85,8 +86,8 @@ void UserSettingsViewController::onScreenEntered()
     initSettings();
     // The Ethernet page shows the address in use when it is obtained
     // automatically.
-    if (m_networkController && m_networkController->metaObject()->indexOfMethod("retrieve()") >= 0)
-        QMetaObject::invokeMethod(m_networkController, "retrieve", Qt::DirectConnection);
+    if (m_networkController)
+        m_networkController->retrieve();
 }
 
 void UserSettingsViewController::save()

@@ -15,6 +15,7 @@
 #include <QList>
 #include <QString>
 
+class NetworkManagerViewController;
 class OvenConfigManager;
 class OvenConfigViewController;
 class UserManager;
@@ -65,11 +66,11 @@ class UserSettingsViewController : public BaseViewController
     Q_PROPERTY(QString cloudRegToken READ getCloudRegToken CONSTANT)
 
 public:
-    // The network controller's retrieve() is called, by name, each time the
-    // screen is entered; it may be null.
+    // The network controller's retrieve() is called each time the screen is
+    // entered; it may be null.
     UserSettingsViewController(UserManager* userManager, OvenConfigManager* ovenConfigManager,
-                               QObject* networkController, OvenConfigViewController* ovenConfigController,
-                               QObject* parent = nullptr);
+                               NetworkManagerViewController* networkController,
+                               OvenConfigViewController* ovenConfigController, QObject* parent = nullptr);
     ~UserSettingsViewController() override;
 
     // The page of that index (0-34, property order); null outside.
@@ -173,7 +174,7 @@ private:
 
     UserManager* m_userManager;
     OvenConfigManager* m_ovenConfigManager;
-    QObject* m_networkController;
+    NetworkManagerViewController* m_networkController;
     OvenConfigViewController* m_ovenConfigController;
     QList<FilteredUserSettingsModel*> m_pages;
     PackageInfo m_packageInfo;

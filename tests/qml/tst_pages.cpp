@@ -258,6 +258,19 @@ Step setting(const char* key, const QVariant& value)
     };
 }
 
+// A value for a row of a settings page, as the page hands it over.
+Step settingValue(const char* pageName, int row, const QVariant& value)
+{
+    return [=](PanelDriver& panel) {
+        QObject* settings = panel.controller(QStringLiteral("userSettingsViewController"));
+        QObject* filter = settings ? settings->property(pageName).value<QObject*>() : nullptr;
+        const bool done = filter
+            && QMetaObject::invokeMethod(filter, "settingChanged", Q_ARG(int, row), Q_ARG(QVariant, value));
+        panel.settle();
+        return done;
+    };
+}
+
 // Scrolls a visible item into sight, as a user scrolls down to it.
 Step scrollTo(const char* name)
 {
@@ -524,6 +537,9 @@ const QVector<PageRow>& pageRows()
         {QStringLiteral("settings-time-zone-search"),
          {screen(S::Settings), tap("entry_timeZone"), set("zoneSearch", "text", "eur")}},
         {QStringLiteral("settings-ethernet"), {screen(S::Settings), tap("entry_ethernet")}},
+        {QStringLiteral("settings-ethernet-netmask"),
+         {screen(S::Settings), tap("entry_ethernet"), set("ipField", "text", QStringLiteral("10.0.0.5")),
+          set("netmaskField", "text", QStringLiteral("255.0.255.0"))}},
         {QStringLiteral("settings-ethernet-dhcp"), {screen(S::Settings), tap("entry_ethernet"), tap("dhcpButton")}},
         {QStringLiteral("settings-wifi-off"), {screen(S::Settings), tap("entry_wifi"), tap("offButton")}},
         {QStringLiteral("settings-wifi-networks"),
@@ -540,6 +556,9 @@ const QVector<PageRow>& pageRows()
          {screen(S::Settings), tap("entry_operatingSettings"), tap("page_cooking"), tap("setting_1")}},
         {QStringLiteral("settings-operating-choice"),
          {screen(S::Settings), tap("entry_operatingSettings"), tap("page_calibration"), tap("setting_0")}},
+        {QStringLiteral("settings-operating-refused"),
+         {screen(S::Settings), tap("entry_operatingSettings"), tap("page_sprindo"),
+          settingValue("sprindo", 1, QStringLiteral("abc"))}},
         {QStringLiteral("settings-operating-text"),
          {screen(S::Settings), tap("entry_operatingSettings"), tap("page_sprindo"), tap("setting_16")}},
         {QStringLiteral("settings-cookbook-import"), {screen(S::Settings), tap("entry_cookbookImport")}},

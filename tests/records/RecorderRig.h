@@ -2,8 +2,8 @@
 
 // The HACCP recorder over the real oven, error handler, executor, manual and
 // multi-shelf cooking (see ExecutorRig), a cookbook in memory and a cleaning
-// manager whose profile name the test sets. The data timer fires by hand and
-// the records carry a fixed date and time. Every line handed to the logger
+// manager whose profile name the test sets. The data timer and the sync
+// timer fire by hand and the records carry a fixed date and time. Every line handed to the logger
 // and every copy emitted with log() is kept, in order.
 
 #include "ExecutorRig.h"
@@ -140,8 +140,9 @@ struct RecorderRig : ExecutorRig
     ParallelCookingManagerImplementation parallel { &cooking, &cookbooks, &oven, &errors, nullptr, trayTimer, &clock };
     NamedCleaningManager cleaning;
     ManualTimer* dataTimer = new ManualTimer;
+    ManualTimer* syncTimer = new ManualTimer;
     HaccpManager haccp { &oven, &individual, nullptr, &parallel, &cooking, nullptr, &cleaning, &errors, &shutdown,
-                         nullptr, dataTimer, &RecorderRig::now };
+                         nullptr, dataTimer, &RecorderRig::now, syncTimer };
     QStringList lines;
     QStringList emitted;
     QString job;

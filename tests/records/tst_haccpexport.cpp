@@ -12,6 +12,12 @@
 
 #include <QtTest>
 
+#include <csignal>
+#include <cstdio>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using Files = QList<QPair<QString, QByteArray>>;
@@ -67,6 +73,7 @@ private slots:
     void withoutClearingRepeats();
     void failureLeavesNothing_data();
     void failureLeavesNothing();
+    void cutLeavesNoPartialExport();
     void holdsWhatLoggerHeld();
 };
 
@@ -224,6 +231,48 @@ void TestHaccpExport::failureLeavesNothing()
     QCOMPARE(rig.work.read(QStringLiteral("log/00000001.log")), first);
     QCOMPARE(namesIn(rig.stick()), QStringList());
     QCOMPARE(rig.haccp.getImpl()->getLogFile(), logFile);
+}
+
+// The program dies while the export is written (a child of the test, killed
+// by the write that passes a size limit, as by a power cut): nothing stays in
+// the log folder, nothing half-written carries the export's name, and the
+// next export writes it whole.
+void TestHaccpExport::cutLeavesNoPartialExport()
+{
+    ExportRig rig;
+    rig.haccp.getImpl()->disconnect();
+    QByteArray lines;
+    for (int i = 1; lines.size() < 48 * 1024; ++i)
+        lines += "!;" + QByteArray::number(i) + ";2019.3.7;08.05.09;302;0\r\n";
+    QVERIFY(rig.work.write(QStringLiteral("log/00000001.log"), lines));
+    QVERIFY(rig.work.write(QStringLiteral("log/00000002.log"), lines));
+    const int lineCount = 2 * lines.count('\n');
+
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit {64 * 1024, 64 * 1024};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) == 0)
+            rig.haccp.exportHACCP(rig.stick(), true);
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ, "the export was not cut while writing");
+
+    QCOMPARE(namesIn(rig.work.filePath(QStringLiteral("log"))),
+             QStringList({QStringLiteral("00000001.log"), QStringLiteral("00000002.log")}));
+    QCOMPARE(rig.work.read(QStringLiteral("log/00000002.log")), lines);
+    const QString target = rig.stick() + QLatin1Char('/') + rig.exportName();
+    QVERIFY(!QFileInfo::exists(target));
+
+    QCOMPARE(rig.haccp.exportHACCP(rig.stick(), false), target);
+    QCOMPARE(namesIn(rig.stick()), QStringList {rig.exportName()});
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count('\n'), 1 + lineCount);
 }
 
 void TestHaccpExport::holdsWhatLoggerHeld()

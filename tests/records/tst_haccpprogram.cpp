@@ -1,7 +1,7 @@
 // The HACCP log of the real program in simulation mode against the fake
 // board: one file per start, the start record after the boot's own records,
 // a board assertion read at the start, the door and an error as the fake
-// plays them, and the
+// plays them, on the disk within moments and without a shutdown, and the
 // shutdown request that writes the records out at once.
 
 #include "FakeBoard.h"
@@ -87,8 +87,10 @@ void TestHaccpProgram::ovenEventsEndToEnd()
     QVERIFY(waitForPolls(166));
     QVERIFY(m_board.command(QStringLiteral("error 17.1.2.3")));
     QVERIFY(waitForPolls(166));
-    // Nothing has reached the file yet; the shutdown request writes it out.
-    QVERIFY(logLines(kavrel, QStringLiteral("00000008.log")).isEmpty());
+    // The records reach the file soon after their events, without waiting
+    // for the logger's 30 s or a shutdown.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        logLines(kavrel, QStringLiteral("00000008.log")).join('\n').contains(QStringLiteral("E17.1.2.3")), 10000);
     QVERIFY(m_board.command(QStringLiteral("set 137 1")));
     QStringList lines;
     QTRY_VERIFY_WITH_TIMEOUT((lines = logLines(kavrel, QStringLiteral("00000008.log"))).join('\n').contains(";402;0"),

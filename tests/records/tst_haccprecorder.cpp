@@ -27,6 +27,7 @@ private slots:
     void interval();
     void newIntervalAtNextStart();
     void recordsReachFileFromBackgroundThread();
+    void recordsOnDiskSoonAfterTheirEvent();
 };
 
 void TestHaccpRecorder::initTestCase()
@@ -369,7 +370,7 @@ void TestHaccpRecorder::recordsReachFileFromBackgroundThread()
     app.setModel(model);
     auto* haccp = new HaccpManager(&rig.oven, &rig.individual, nullptr, &rig.parallel, &rig.cooking, nullptr,
                                    &rig.cleaning, &rig.errors, &rig.shutdown, nullptr, new ManualTimer,
-                                   &RecorderRig::now);
+                                   &RecorderRig::now, new ManualTimer);
     QCOMPARE(haccp->getImpl()->getLogFile(), QStringLiteral("log/00000001.log"));
     // A record before init: the door's first report during the boot.
     emit rig.oven.doorClosed();
@@ -388,6 +389,48 @@ void TestHaccpRecorder::recordsReachFileFromBackgroundThread()
                                 "!;5;2019.3.7;08.05.09;402;0\r\n"
                                 "#;6;2019.3.7;08.05.09;18550;6420\r\n";
     QTRY_COMPARE(rig.work.read(QStringLiteral("log/00000001.log")), expected);
+}
+
+// A power cut loses no food-safety record older than the sync timer's two
+// seconds at most: the first record of a batch starts the timer once, and
+// when it fires everything handed over is in the file (read at once, as
+// after a kill).
+void TestHaccpRecorder::recordsOnDiskSoonAfterTheirEvent()
+{
+    RecorderRig rig;
+    rig.haccp.getImpl()->disconnect();
+    QVERIFY(QDir(rig.work.path()).mkpath(QStringLiteral("log")));
+    SettingsFromFilesystem settings(rig.work.filePath(QStringLiteral("settings")));
+    BaseApplication app(&settings);
+    auto* model = new BaseDomainModel;
+    app.setModel(model);
+    auto* syncTimer = new ManualTimer;
+    auto* haccp = new HaccpManager(&rig.oven, &rig.individual, nullptr, &rig.parallel, &rig.cooking, nullptr,
+                                   &rig.cleaning, &rig.errors, &rig.shutdown, nullptr, new ManualTimer,
+                                   &RecorderRig::now, syncTimer);
+    const QString file = haccp->getImpl()->getLogFile();
+    model->addManager(haccp);
+    model->start(); // the start record
+
+    QVERIFY(syncTimer->isActive());
+    QVERIFY(syncTimer->isSingleShot());
+    QVERIFY(syncTimer->interval() > 0 && syncTimer->interval() <= 2000);
+    QVERIFY(syncTimer->fire());
+    QTRY_COMPARE(rig.work.read(file), QByteArray("!;1;2019.3.7;08.05.09;404;0\r\n"));
+    QVERIFY(!syncTimer->isActive());
+
+    // Ten door cycles and an error: one batch, one start of the timer.
+    for (int i = 0; i < 10; ++i) {
+        QVERIFY(rig.play(QStringLiteral("door open")));
+        QVERIFY(rig.play(QStringLiteral("door close")));
+    }
+    QVERIFY(rig.play(QStringLiteral("error 5.1.0.0")));
+    QCOMPARE(syncTimer->startCount(), 2);
+    QVERIFY(syncTimer->fire());
+    QTRY_COMPARE(rig.work.read(file).count("\r\n"), 1 + 2 * 20 + 2);
+    const QList<QByteArray> lines = rig.work.read(file).split('\n');
+    QCOMPARE(lines.at(41), QByteArray("E;62;2019.3.7;08.05.09;E5.1.0.0\r"));
+    QCOMPARE(lines.at(42), QByteArray("#;63;2019.3.7;08.05.09;18550;6420\r"));
 }
 
 QTEST_GUILESS_MAIN(TestHaccpRecorder)

@@ -9,6 +9,7 @@
 #include "ManualTimer.h"
 #include "TestWorkDir.h"
 
+#include "cookbook/ProtectedCookbookImportExport.h"
 #include "core/platform/Platform.h"
 #include "core/UsbMonitor.h"
 #include "records/ImportExportManager.h"
@@ -21,6 +22,8 @@
 
 #include <functional>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -240,6 +243,10 @@ private slots:
     void errorLogExport();
     void cookbookImport_data();
     void cookbookImport();
+    void importTakesCookbookFilesOnly_data();
+    void importTakesCookbookFilesOnly();
+    void exportCopiesRegularFilesOnly_data();
+    void exportCopiesRegularFilesOnly();
     void haccpExport_data();
     void haccpExport();
     void controllerPassesSignalsOn_data();
@@ -479,11 +486,13 @@ void TestImportExport::cookbookImport_data()
                                              << "current.db" << "Cur" << "Old";
     QTest::newRow("add a missing file") << "importAdd" << "" << "" << "failed" << none << "current.db" << "Cur"
                                         << "";
-    // The copy arrives, but the cookbook cannot be brought into use.
-    QTest::newRow("use a file that is no cookbook") << "importUse" << garbage << "" << "failed"
-                                                    << QStringList{selected} << "current.db" << "Cur" << garbage;
-    QTest::newRow("merge a file that is no cookbook") << "importMerge" << garbage << "" << "failed"
-                                                      << QStringList{merged} << "current.db" << "Cur" << garbage;
+    // A file that is no cookbook is refused before it is stored.
+    QTest::newRow("add a file that is no cookbook") << "importAdd" << garbage << "" << "failed" << none
+                                                    << "current.db" << "Cur" << "";
+    QTest::newRow("use a file that is no cookbook") << "importUse" << garbage << "" << "failed" << none
+                                                    << "current.db" << "Cur" << "";
+    QTest::newRow("merge a file that is no cookbook") << "importMerge" << garbage << "" << "failed" << none
+                                                      << "current.db" << "Cur" << "";
 }
 
 void TestImportExport::cookbookImport()
@@ -520,6 +529,136 @@ void TestImportExport::cookbookImport()
     // The stick's file is only read.
     if (!onStick.isEmpty())
         QCOMPARE(CookbookFixture::recipesOf(bench.onStick(QStringLiteral("new.db"))), onStick);
+}
+
+void TestImportExport::importTakesCookbookFilesOnly_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("onStick"); // what the stick holds under the name
+    QTest::addColumn<QString>("recipes"); // of the stored copy; empty: refused
+
+    QTest::newRow("a cookbook") << "importAdd" << "new.db" << "cookbook" << "A,B";
+    QTest::newRow("a cookbook named .db.qx") << "importAdd" << "new.db.qx" << "cookbook" << "A,B";
+    QTest::newRow("a protected cookbook") << "importAdd" << "new.qx.db" << "protected" << "A,B";
+    QTest::newRow("a link to the access codes") << "importAdd" << "leak.db" << "link:settings/password" << "";
+    QTest::newRow("a link to the access codes, used") << "importUse" << "leak.db" << "link:settings/password"
+                                                      << "";
+    QTest::newRow("a link to a cookbook") << "importAdd" << "new.db" << "link:cookbooks/stored.db" << "";
+    QTest::newRow("a link to nothing") << "importMerge" << "new.db" << "link:nothing.db" << "";
+    QTest::newRow("a FIFO") << "importAdd" << "pipe.db" << "fifo" << "";
+    QTest::newRow("random bytes") << "importAdd" << "random.db" << "random" << "";
+    QTest::newRow("an empty file") << "importUse" << "empty.db" << "empty" << "";
+    QTest::newRow("a folder") << "importAdd" << "folder.db" << "folder" << "";
+}
+
+// Only a regular file that reads as a cookbook is stored: a link is never
+// followed, a FIFO never waited on, and what is no cookbook never stored
+// (nor reported as imported).
+void TestImportExport::importTakesCookbookFilesOnly()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, name);
+    QFETCH(QString, onStick);
+    QFETCH(QString, recipes);
+    Bench bench;
+    QVERIFY(bench.start());
+    QVERIFY(bench.work.write(QStringLiteral("settings/password"), "2c6ee24b09816a6f14f95d1698b24ead5e9b3b5a\n"));
+    const QString path = bench.onStick(name);
+    if (onStick == QLatin1String("cookbook")) {
+        QVERIFY(CookbookFixture::writeBook(path, QStringLiteral("A,B")));
+    } else if (onStick == QLatin1String("protected")) {
+        QVERIFY(CookbookFixture::writeBook(QStringLiteral("plain.db"), QStringLiteral("A,B")));
+        ProtectedCookbookImportExport cipher;
+        QVERIFY(cipher.encrypt(QStringLiteral("plain.db"), path, QString()));
+    } else if (onStick.startsWith(QLatin1String("link:"))) {
+        QVERIFY(QFile::link(bench.work.filePath(onStick.mid(5)), path));
+    } else if (onStick == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (onStick == QLatin1String("random")) {
+        QByteArray bytes(4096, '\0');
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((i * 7919 + 13) % 251);
+        QVERIFY(bench.work.write(QDir(bench.work.path()).relativeFilePath(path), bytes));
+    } else if (onStick == QLatin1String("empty")) {
+        QVERIFY(bench.work.write(QDir(bench.work.path()).relativeFilePath(path), QByteArray()));
+    } else if (onStick == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    }
+    QVERIFY(bench.checkStick(true));
+    const QStringList before = bench.tree();
+
+    bench.run(operation, name);
+    QVERIFY(bench.waitResults(1));
+
+    const QString stored = QStringLiteral("cookbooks/") + name;
+    if (!recipes.isEmpty()) {
+        QCOMPARE(bench.results, QStringList{QStringLiteral("finished")});
+        // Stored byte for byte; an enciphered one reads only through its cipher.
+        QCOMPARE(bytesOf(stored), bytesOf(path));
+        if (!name.endsWith(QLatin1String(".qx.db")))
+            QCOMPARE(CookbookFixture::recipesOf(stored), recipes);
+        return;
+    }
+    QCOMPARE(bench.results, QStringList{QStringLiteral("failed")});
+    QVERIFY(bench.cookbooks->calls.isEmpty());
+    QCOMPARE(bench.cookbooks->getCurrentCookbookName(), QStringLiteral("current.db"));
+    QVERIFY(!QFileInfo(stored).exists() && !QFileInfo(stored).isSymLink());
+    QVERIFY(!QFileInfo::exists(stored + QStringLiteral(".tmp")));
+    QCOMPARE(bench.tree(), before);
+}
+
+void TestImportExport::exportCopiesRegularFilesOnly_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("cookbook"); // the stored one to export; empty: the current one
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("written");  // on the stick; empty: refused
+
+    QTest::newRow("a stored link to the access codes") << "exportCookbook" << "leak.db" << "storedLink" << "";
+    QTest::newRow("a stored FIFO") << "exportCookbook" << "pipe.db" << "storedFifo" << "";
+    QTest::newRow("an error log that is a link") << "exportLog" << "" << "logLink" << "";
+    // A link on the stick takes its name like a file: written beside it,
+    // never through it.
+    QTest::newRow("a link on the stick under the name") << "exportCookbook" << "" << "stickLink" << "cookbook1.db";
+}
+
+void TestImportExport::exportCopiesRegularFilesOnly()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, cookbook);
+    QFETCH(QString, setup);
+    QFETCH(QString, written);
+    Bench bench;
+    QVERIFY(bench.start());
+    QVERIFY(bench.work.write(QStringLiteral("settings/password"), "2c6ee24b09816a6f14f95d1698b24ead5e9b3b5a\n"));
+    const QString outside = bench.work.filePath(QStringLiteral("outside.db"));
+    if (setup == QLatin1String("storedLink")) {
+        QVERIFY(QFile::link(bench.work.filePath(QStringLiteral("settings/password")), QStringLiteral("cookbooks/") + cookbook));
+    } else if (setup == QLatin1String("storedFifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(QStringLiteral("cookbooks/") + cookbook).constData(), 0600), 0);
+    } else if (setup == QLatin1String("logLink")) {
+        QVERIFY(QFile::remove(QStringLiteral("log/errorLog.dat")));
+        QVERIFY(QFile::link(bench.work.filePath(QStringLiteral("settings/password")), QStringLiteral("log/errorLog.dat")));
+    } else if (setup == QLatin1String("stickLink")) {
+        QVERIFY(QFile::link(outside, bench.onStick(QStringLiteral("cookbook.db"))));
+    }
+    QVERIFY(bench.checkStick(true));
+
+    bench.run(operation, cookbook, QStringLiteral("cookbook"));
+    QVERIFY(bench.waitResults(1));
+
+    QVERIFY(!QFileInfo::exists(outside));
+    const QStringList onStick = QDir(bench.stick).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    if (written.isEmpty()) {
+        QCOMPARE(bench.results, QStringList{QStringLiteral("failed")});
+        QCOMPARE(onStick, QStringList());
+        return;
+    }
+    QCOMPARE(bench.results, QStringList{QStringLiteral("finished")});
+    QCOMPARE(onStick, (QStringList{QStringLiteral("cookbook.db"), written}));
+    QVERIFY(QFileInfo(bench.onStick(QStringLiteral("cookbook.db"))).isSymLink());
+    QCOMPARE(recipesBySqlite(bench.onStick(written)), QStringLiteral("Cur"));
 }
 
 void TestImportExport::haccpExport_data()

@@ -1,17 +1,23 @@
 // The cookbook import and export pages and the logbook page, reached from
 // the settings screen of the root QML over the real view controller and a
-// manager that records what it is asked; the results come back on the
-// panel's banner. With KAVREL_RECORDS_SCREENSHOTS set to a folder, the file
+// manager that records what it is asked (or the real manager over a stick
+// folder); the results come back on the panel's banner. With KAVREL_RECORDS_SCREENSHOTS set to a folder, the file
 // list and each result are saved there as PNG files.
 
+#include "CommandRecorder.h"
+#include "CookbookFixture.h"
+#include "ManualTimer.h"
 #include "Panel.h"
 #include "QmlTestSupport.h"
 #include "TestWorkDir.h"
 
+#include "core/UsbMonitor.h"
+#include "core/platform/Platform.h"
 #include "records/ImportExportManager.h"
 #include "records/ImportExportViewController.h"
 
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -63,6 +69,56 @@ public:
 
     QStringList calls;
     bool haccpWritten = true;
+};
+
+// The real manager with the real cookbook manager in a model of their own
+// (with the background thread), and a stick that the monitor finds mounted
+// below a board root in the working folder.
+struct StickImport
+{
+    explicit StickImport(const TestWorkDir& work)
+    {
+        Platform::setRoot(work.filePath(QStringLiteral("board")));
+        stick = Platform::path(QStringLiteral("/media/usbstorage/sda1"));
+        QDir().mkpath(stick);
+        commands = std::make_unique<CommandRecorder>(QStringList{QStringLiteral("/bin/mountpoint")});
+        commands->setExitCode(QStringLiteral("mountpoint"), 0);
+        settings = std::make_unique<SettingsFromFilesystem>(QStringLiteral("settings"));
+        app = std::make_unique<BaseApplication>(settings.get());
+        auto* model = new BaseDomainModel;
+        app->setModel(model);
+        cookbooks = new CookbookManagerImplementation;
+        model->addManager(cookbooks);
+        auto* poll = new ManualTimer;
+        usb = std::make_unique<UsbMonitor>(stick, poll, nullptr);
+        manager = new ImportExportManager(usb.get(), cookbooks, ImportExportManager::HaccpExport());
+        model->addManager(manager);
+        controller = std::make_unique<ImportExportViewController>(manager);
+        poll->fire();
+    }
+
+    ~StickImport()
+    {
+        controller.reset();
+        app.reset();
+        usb.reset();
+        commands.reset();
+        Platform::reset();
+    }
+
+    bool mounted()
+    {
+        return QTest::qWaitFor([this] { return usb->isDetected(); }, 5000);
+    }
+
+    QString stick;
+    std::unique_ptr<CommandRecorder> commands;
+    std::unique_ptr<SettingsFromFilesystem> settings;
+    std::unique_ptr<BaseApplication> app;
+    CookbookManagerImplementation* cookbooks = nullptr;
+    std::unique_ptr<UsbMonitor> usb;
+    ImportExportManager* manager = nullptr;
+    std::unique_ptr<ImportExportViewController> controller;
 };
 
 } // namespace
@@ -188,6 +244,39 @@ private slots:
         QCOMPARE(manager->calls, calls);
         QVERIFY(!shown(QStringLiteral("fileChooser")));
         QVERIFY(shown(QStringLiteral("cookbookImportPage")));
+    }
+
+    // The stick holds cookbooks at its top and in folders below it: the list
+    // offers the files at the top, and the file chosen is the one imported.
+    void listedIsImported()
+    {
+        panel.reset();
+        StickImport stick(*work);
+        // Gone before what it shows.
+        const auto closePanel = qScopeGuard([this] { panel.reset(); });
+        QVERIFY(CookbookFixture::writeBook(stick.stick + QStringLiteral("/kitchen.db"), QStringLiteral("Top")));
+        QVERIFY(CookbookFixture::writeBook(stick.stick + QStringLiteral("/old/kitchen.db"), QStringLiteral("Old")));
+        QVERIFY(CookbookFixture::writeBook(stick.stick + QStringLiteral("/sub/only.db"), QStringLiteral("Only")));
+        QVERIFY(stick.mounted());
+        folders.stick = stick.stick;
+        folders.storage = stick.cookbooks->getStorageDirectory();
+        panel = std::make_unique<Panel>();
+        QVERIFY(panel->load(Panel::mainUrl(), {{QStringLiteral("importExportViewController"), stick.controller.get()},
+                                               {QStringLiteral("cookbookViewController"), &folders}}));
+
+        QVERIFY(open(QStringLiteral("cookbookImport")));
+        QVERIFY(touch(QStringLiteral("importAddButton")));
+        QCOMPARE(listedFiles(), QStringList{"kitchen.db"});
+        QVERIFY(touch(QStringLiteral("chooserFile_kitchen.db")));
+        QSignalSpy finished(stick.manager, &ImportExportManager::finished);
+        QSignalSpy failed(stick.manager, &ImportExportManager::failed);
+        QVERIFY(touch(QStringLiteral("chooserOkButton")));
+        QVERIFY(QTest::qWaitFor([&] { return finished.count() + failed.count() > 0; }, 10000));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(bannerText(), QStringLiteral("Cookbook import successful"));
+        QCOMPARE(CookbookFixture::recipesOf(stick.cookbooks->getStorageDirectory() + QStringLiteral("/kitchen.db")),
+                 QStringLiteral("Top"));
+        QVERIFY(!QFileInfo::exists(stick.cookbooks->getStorageDirectory() + QStringLiteral("/only.db")));
     }
 
     // The name entry: "Please enter name", preset "cookbook", at most 20

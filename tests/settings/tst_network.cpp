@@ -31,6 +31,8 @@ private slots:
     void prefixLength();
     void settersRefuseWhatIsNoAddress_data();
     void settersRefuseWhatIsNoAddress();
+    void netmaskOnesFromTheLeft_data();
+    void netmaskOnesFromTheLeft();
     void reconfigure_data();
     void reconfigure();
     void gatewayFromRoute_data();
@@ -134,49 +136,122 @@ void TestNetwork::prefixLength()
 void TestNetwork::settersRefuseWhatIsNoAddress_data()
 {
     QTest::addColumn<QString>("value");
-    QTest::addColumn<bool>("address");  // taken by setIPAddress and setNetmask
+    QTest::addColumn<bool>("address");  // taken by setIPAddress
+    QTest::addColumn<bool>("netmask");  // taken by setNetmask
     QTest::addColumn<bool>("optional"); // taken by setGateway and setNameServer
 
-    QTest::newRow("whole") << "10.0.0.255" << true << true;
-    QTest::newRow("empty") << "" << false << true;
-    QTest::newRow("partial") << "192.168" << false << false;
-    QTest::newRow("five parts") << "1.2.3.4.5" << false << false;
-    QTest::newRow("above 255") << "256.1.1.1" << false << false;
-    QTest::newRow("line feed") << "10.0.0.1\nDNS=1.1.1.1" << false << false;
-    QTest::newRow("carriage return") << "10.0.0.1\r" << false << false;
-    QTest::newRow("blank") << "10.0.0.1 10.0.0.2" << false << false;
-    QTest::newRow("leading blank") << " 10.0.0.1" << false << false;
-    QTest::newRow("leading zero") << "10.0.0.010" << false << false;
-    QTest::newRow("a name") << "router.local" << false << false;
+    QTest::newRow("whole") << "10.0.0.255" << true << false << true;
+    QTest::newRow("a netmask") << "255.255.255.0" << true << true << true;
+    QTest::newRow("empty") << "" << false << false << true;
+    QTest::newRow("partial") << "192.168" << false << false << false;
+    QTest::newRow("five parts") << "1.2.3.4.5" << false << false << false;
+    QTest::newRow("above 255") << "256.1.1.1" << false << false << false;
+    QTest::newRow("line feed") << "10.0.0.1\nDNS=1.1.1.1" << false << false << false;
+    QTest::newRow("carriage return") << "10.0.0.1\r" << false << false << false;
+    QTest::newRow("blank") << "10.0.0.1 10.0.0.2" << false << false << false;
+    QTest::newRow("leading blank") << " 10.0.0.1" << false << false << false;
+    QTest::newRow("leading zero") << "10.0.0.010" << false << false << false;
+    QTest::newRow("a name") << "router.local" << false << false << false;
 }
 
 void TestNetwork::settersRefuseWhatIsNoAddress()
 {
     QFETCH(QString, value);
     QFETCH(bool, address);
+    QFETCH(bool, netmask);
     QFETCH(bool, optional);
 
     SettingsRig rig;
     auto* network = rig.add(new NetworkManager);
     const QString before = QStringLiteral("172.16.0.1");
+    const QString maskBefore = QStringLiteral("255.255.0.0");
     QVERIFY(network->setIPAddress(before));
-    QVERIFY(network->setNetmask(before));
+    QVERIFY(network->setNetmask(maskBefore));
     QVERIFY(network->setGateway(before));
     QVERIFY(network->setNameServer(before));
 
     StderrCapture errors;
     QCOMPARE(network->setIPAddress(value), address);
-    QCOMPARE(network->setNetmask(value), address);
+    QCOMPARE(network->setNetmask(value), netmask);
     QCOMPARE(network->setGateway(value), optional);
     QCOMPARE(network->setNameServer(value), optional);
     QCOMPARE(network->getIPAddress(), address ? value : before);
-    QCOMPARE(network->getNetmask(), address ? value : before);
+    QCOMPARE(network->getNetmask(), netmask ? value : maskBefore);
     QCOMPARE(network->getGateway(), optional ? value : before);
     QCOMPARE(network->getNameServer(), optional ? value : before);
     QCOMPARE(rig.settings->get(QStringLiteral("network.IP")).toString(), address ? value : before);
+    QCOMPARE(rig.settings->get(QStringLiteral("network.NETMASK")).toString(), netmask ? value : maskBefore);
     QCOMPARE(rig.settings->get(QStringLiteral("network.GATEWAY")).toString(), optional ? value : before);
     // Each refusal says so.
-    QCOMPARE(errors.text().count("refused"), (address ? 0 : 2) + (optional ? 0 : 2));
+    QCOMPARE(errors.text().count("refused"), (address ? 0 : 1) + (netmask ? 0 : 1) + (optional ? 0 : 2));
+}
+
+void TestNetwork::netmaskOnesFromTheLeft_data()
+{
+    QTest::addColumn<QString>("netmask");
+    QTest::addColumn<int>("prefix"); // -1: refused
+
+    QTest::newRow("255.255.255.0") << "255.255.255.0" << 24;
+    QTest::newRow("255.255.240.0") << "255.255.240.0" << 20;
+    QTest::newRow("one bit") << "128.0.0.0" << 1;
+    QTest::newRow("a single host") << "255.255.255.255" << 32;
+    QTest::newRow("no bit at all") << "0.0.0.0" << -1;
+    QTest::newRow("a hole of a byte") << "255.0.255.0" << -1;
+    QTest::newRow("last bit set after a hole") << "255.255.255.1" << -1;
+    QTest::newRow("last byte after a hole") << "255.255.0.255" << -1;
+    QTest::newRow("ones from the right") << "0.255.255.255" << -1;
+    QTest::newRow("a hole inside a byte") << "255.255.253.0" << -1;
+}
+
+// A netmask is ones from the left, then zeros; any other is refused like an
+// address that is none, on the page (Save waits), at the setter and at
+// apply, which keeps the previous file and says it failed.
+void TestNetwork::netmaskOnesFromTheLeft()
+{
+    QFETCH(QString, netmask);
+    QFETCH(int, prefix);
+    const bool valid = prefix >= 0;
+
+    SettingsRig rig;
+    auto* network = rig.add(new NetworkManager);
+    NetworkManagerViewController controller(network);
+    QCOMPARE(controller.isNetmask(netmask), valid);
+    QVERIFY(rig.writeBoard(ethernetFile, "kept\n"));
+    const QString before = QStringLiteral("255.0.0.0");
+    QVERIFY(network->setNetmask(before));
+    QSignalSpy finished(&controller, &NetworkManagerViewController::applyFinished);
+
+    StderrCapture errors;
+    // The page's order on Save.
+    emit controller.useDHCPChanged(false);
+    emit controller.ipAddressChanged(QStringLiteral("10.0.0.5"));
+    emit controller.netmaskChanged(netmask);
+    emit controller.gatewayChanged(QStringLiteral("10.0.0.1"));
+    emit controller.nameserverChanged(QString());
+    emit controller.applyClicked();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), valid);
+    if (valid) {
+        QCOMPARE(network->getNetmask(), netmask);
+        QCOMPARE(rig.readBoard(ethernetFile),
+                 QByteArray("[Match]\nName=eth0\n\n[Network]\nAddress=10.0.0.5/") + QByteArray::number(prefix)
+                     + "\nGateway=10.0.0.1\nDNS=\n");
+        return;
+    }
+    QCOMPARE(network->getNetmask(), before);
+    QCOMPARE(rig.settings->get(QStringLiteral("network.NETMASK")).toString(), before);
+    QCOMPARE(rig.readBoard(ethernetFile), QByteArray("kept\n"));
+    QVERIFY(errors.text().contains("refused"));
+
+    // The same netmask from a store edited by hand: apply keeps the file.
+    QVERIFY(rig.work.write(QStringLiteral("settings/network"),
+                           "DHCP=false\nIP=10.0.0.5\nNETMASK=" + netmask.toLatin1() + "\nGATEWAY=\nNAMESERVER=\n"));
+    rig.settings->load();
+    auto* edited = rig.add(new NetworkManager);
+    edited->reconfigure(*rig.settings);
+    QCOMPARE(edited->getNetmask(), netmask);
+    QVERIFY(!edited->apply());
+    QCOMPARE(rig.readBoard(ethernetFile), QByteArray("kept\n"));
 }
 
 void TestNetwork::reconfigure_data()

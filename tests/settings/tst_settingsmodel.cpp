@@ -140,14 +140,25 @@ void TestSettingsModel::filteredRowWritesItsSourceRow()
     QCOMPARE(page.getFilter()->rowCount(), 7);
     QCOMPARE(page.getFilter()->getRealIndex(5), 7);
 
+    QSignalSpy refused(page.getFilter(), &UserSettingAccessFilter::settingRefused);
     emit page.getFilter()->settingChanged(5, QVariant(QStringLiteral("70")));
     QCOMPARE(settings.at(7)->getValue(), QVariant(70));
+    // What is no number: the row keeps its value and the page hears of it,
+    // by its own row.
+    QSignalSpy rowChanged(page.getFilter(), &QAbstractItemModel::dataChanged);
+    emit page.getFilter()->settingChanged(5, QVariant(QStringLiteral("seventy")));
+    QCOMPARE(settings.at(7)->getValue(), QVariant(70));
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused.at(0).at(0).toInt(), 5);
+    QCOMPARE(rowChanged.count(), 1);
     emit page.getFilter()->settingReset(5);
     QCOMPARE(settings.at(7)->getValue(), QVariant(5));
+    QCOMPARE(refused.count(), 1);
     for (int i = 0; i < 9; ++i) {
         if (i != 7)
             QCOMPARE(settings.at(i)->writes, 0);
     }
+    QCOMPARE(settings.at(7)->writes, 2);
 }
 
 void TestSettingsModel::editsOutsideTheList()

@@ -56,6 +56,7 @@ private slots:
 
     void pagesShowWithoutComplaint();
     void editsGoOutWithTheSave();
+    void typedNumbersKeepToTheRange();
     void configurationGoesOutWithTheSave();
     void levelChangeRebuildsThePages();
     void automatedCookingShowsItsPage();
@@ -267,6 +268,50 @@ void TestSettingsProgram::editsGoOutWithTheSave()
     QCOMPARE(boardWord(configRegisters + 33) & 0x0040, 0);
     QCOMPARE(boardWord(tunableRegisters + shelvesTunable), 10);
     QVERIFY(m_work->read(QStringLiteral("settings/sprg")).contains("trays=3\n"));
+}
+
+// Numbers typed past 32 bits keep to the nearest end of the row's range; a
+// text that is no number changes nothing, and the page says so.
+void TestSettingsProgram::typedNumbersKeepToTheRange()
+{
+    QVERIFY(show(Q9ScreenSwitcher::Settings));
+    QVERIFY(tap(QStringLiteral("entry_operatingSettings")));
+    QVERIFY(tap(QStringLiteral("page_sprindo")));
+    const auto value = [this](int row) {
+        return page("sprindo")->data(page("sprindo")->index(row, 0), UserSettingsModel::ValueRole);
+    };
+    const auto type = [this](const QString& digits) {
+        for (const QChar digit : digits) {
+            if (!tap(QStringLiteral("key") + digit))
+                return false;
+        }
+        return tap(QStringLiteral("acceptButton"));
+    };
+    // Idle temperature, 30 to 250 degrees.
+    QVERIFY(tap(QStringLiteral("setting_0")));
+    QVERIFY(type(QStringLiteral("9999999999")));
+    QCOMPARE(value(0), QVariant(25000));
+    // Trays, 1 to 20.
+    QVERIFY(tap(QStringLiteral("setting_1")));
+    QVERIFY(type(QStringLiteral("2147483648")));
+    QCOMPARE(value(1), QVariant(20));
+
+    QQuickItem* refused = QmlTestSupport::findItem(window(), QStringLiteral("refusedDialog"));
+    QVERIFY(refused);
+    QVERIFY(!refused->property("opened").toBool());
+    emit page("sprindo")->settingChanged(1, QVariant(QStringLiteral("abc")));
+    QVERIFY(settle());
+    QCOMPARE(value(1), QVariant(20));
+    QVERIFY(refused->property("opened").toBool());
+    QCOMPARE(refused->property("title").toString(), QStringLiteral("Trays"));
+    QVERIFY(refused->property("text").toString().contains(QStringLiteral("not a number")));
+    QVERIFY(tapItem(QmlTestSupport::findVisibleItem(refused, QStringLiteral("acceptButton"))));
+    QVERIFY(!refused->property("opened").toBool());
+
+    QVERIFY(tap(QStringLiteral("backButton")));
+    QVERIFY(tap(QStringLiteral("backButton"))); // saves
+    QTRY_VERIFY(m_work->read(QStringLiteral("settings/sprg")).contains("trays=20\n"));
+    QVERIFY(m_work->read(QStringLiteral("settings/sprindo")).contains("preheatTemperature=25000\n"));
 }
 
 void TestSettingsProgram::configurationGoesOutWithTheSave()

@@ -21,6 +21,8 @@ class TestUserSetting : public QObject
 private slots:
     void setValue_data();
     void setValue();
+    void refusesWhatIsNoNumber_data();
+    void refusesWhatIsNoNumber();
     void resetToDefault_data();
     void resetToDefault();
     void limitForms();
@@ -48,14 +50,30 @@ void TestUserSetting::setValue_data()
                                               << QVariant(-3) << QVariant(0) << 1;
     QTest::newRow("number from a text") << UserSetting::Number << QVariant(0) << QVariant(10) << QVariant(5)
                                         << QVariant(QStringLiteral("7")) << QVariant(7) << 1;
-    QTest::newRow("number from a non-number") << UserSetting::Number << QVariant(0) << QVariant(10) << QVariant(5)
-                                              << QVariant(QStringLiteral("abc")) << QVariant(0) << 1;
     QTest::newRow("equal text writes nothing") << UserSetting::Number << QVariant(0) << QVariant(10) << QVariant(5)
                                                << QVariant(QStringLiteral("5")) << QVariant(5) << 0;
     QTest::newRow("number without limits is kept") << UserSetting::Number << none << none << QVariant(5)
                                                    << QVariant(7) << QVariant(5) << 0;
     QTest::newRow("number with a minimum only is kept") << UserSetting::Number << QVariant(0) << none << QVariant(5)
                                                         << QVariant(7) << QVariant(5) << 0;
+    // Numbers past 32 bits keep their side of the range.
+    QTest::newRow("temperature past 32 bits") << UserSetting::Temperature << QVariant(8000) << QVariant(10000)
+                                              << QVariant(9000) << QVariant(QStringLiteral("999999999900"))
+                                              << QVariant(10000) << 1;
+    QTest::newRow("one above the largest int") << UserSetting::Number << QVariant(0) << QVariant(20) << QVariant(5)
+                                               << QVariant(QStringLiteral("2147483648")) << QVariant(20) << 1;
+    QTest::newRow("far below the smallest int") << UserSetting::Number << QVariant(1) << QVariant(20)
+                                                << QVariant(5) << QVariant(QStringLiteral("-99999999999"))
+                                                << QVariant(1) << 1;
+    QTest::newRow("a 64-bit number") << UserSetting::Time << QVariant(0) << QVariant(60) << QVariant(1)
+                                     << QVariant(Q_INT64_C(4294967296)) << QVariant(60) << 1;
+    QTest::newRow("a real number rounds") << UserSetting::Number << QVariant(0) << QVariant(10) << QVariant(5)
+                                          << QVariant(QStringLiteral("7.6")) << QVariant(8) << 1;
+    QTest::newRow("blanks around a number") << UserSetting::Number << QVariant(0) << QVariant(10) << QVariant(5)
+                                            << QVariant(QStringLiteral(" 7 ")) << QVariant(7) << 1;
+    QTest::newRow("percent past the float range") << UserSetting::Percent << QVariant(0) << QVariant(100)
+                                                  << QVariant(1) << QVariant(QStringLiteral("1e60"))
+                                                  << QVariant(100.0f) << 1;
     QTest::newRow("temperature clamped") << UserSetting::Temperature << QVariant(8000) << QVariant(30000)
                                          << QVariant(9000) << QVariant(100) << QVariant(8000) << 1;
     QTest::newRow("difference clamped") << UserSetting::DeltaTemperature << QVariant(0) << QVariant(2000)
@@ -91,6 +109,9 @@ void TestUserSetting::setValue_data()
                                                << QVariant(QStringLiteral("12")) << QVariant(12) << 1;
     QTest::newRow("empty-text bounds, temperature") << UserSetting::Temperature << empty << empty << QVariant(1)
                                                     << QVariant(-30000) << QVariant(-30000) << 1;
+    QTest::newRow("empty-text bounds, past 32 bits") << UserSetting::Number << empty << empty << QVariant()
+                                                     << QVariant(QStringLiteral("9999999999"))
+                                                     << QVariant(2147483647) << 1;
 }
 
 void TestUserSetting::setValue()
@@ -108,6 +129,48 @@ void TestUserSetting::setValue()
     QCOMPARE(setting.writes, writes);
     QCOMPARE(setting.getValue(), expected);
     QCOMPARE(setting.getValue().userType(), expected.userType());
+}
+
+void TestUserSetting::refusesWhatIsNoNumber_data()
+{
+    QTest::addColumn<UserSetting::Type>("type");
+    QTest::addColumn<QVariant>("minValue");
+    QTest::addColumn<QVariant>("maxValue");
+    QTest::addColumn<QVariant>("written");
+
+    const QVariant none;
+    const QVariant empty(QStringLiteral(""));
+    QTest::newRow("letters") << UserSetting::Number << QVariant(0) << QVariant(10) << QVariant(QStringLiteral("abc"));
+    QTest::newRow("empty text") << UserSetting::Number << QVariant(0) << QVariant(10) << empty;
+    QTest::newRow("blanks") << UserSetting::Temperature << QVariant(8000) << QVariant(10000)
+                            << QVariant(QStringLiteral("  "));
+    QTest::newRow("a number and more") << UserSetting::Time << QVariant(0) << QVariant(60)
+                                       << QVariant(QStringLiteral("12abc"));
+    QTest::newRow("not a number") << UserSetting::Number << QVariant(0) << QVariant(10)
+                                  << QVariant(QStringLiteral("nan"));
+    QTest::newRow("no value") << UserSetting::DeltaTemperature << QVariant(0) << QVariant(2000) << QVariant();
+    QTest::newRow("percent, letters") << UserSetting::Percent << QVariant(0) << QVariant(100)
+                                      << QVariant(QStringLiteral("abc"));
+    QTest::newRow("unclamped number, letters") << UserSetting::UnclampedNumber << none << none
+                                               << QVariant(QStringLiteral("abc"));
+    QTest::newRow("empty-text bounds, letters") << UserSetting::Number << empty << empty
+                                                << QVariant(QStringLiteral("abc"));
+}
+
+// What cannot be read as a number changes nothing, and the setting says so.
+void TestUserSetting::refusesWhatIsNoNumber()
+{
+    QFETCH(UserSetting::Type, type);
+    QFETCH(QVariant, minValue);
+    QFETCH(QVariant, maxValue);
+    QFETCH(QVariant, written);
+
+    MemorySetting setting(type, 2, QStringLiteral("s"), Limit(QVariant(), minValue, maxValue), QVariant(5));
+    QVERIFY(!setting.setValue(written));
+    QCOMPARE(setting.writes, 0);
+    QCOMPARE(setting.getValue(), QVariant(5));
+    // A number is taken as before.
+    QVERIFY(setting.setValue(QVariant(QStringLiteral("6"))));
 }
 
 void TestUserSetting::resetToDefault_data()

@@ -3,6 +3,7 @@
 // the store's files) and nothing without it, the network controller asked
 // for its addresses on entry, and the version texts.
 
+#include "CommandRecorder.h"
 #include "ManualTimer.h"
 #include "RecordingLink.h"
 #include "TestWorkDir.h"
@@ -13,6 +14,8 @@
 #include "ovenconfig/OvenConfigManagerImplementation.h"
 #include "ovenconfig/OvenConfigViewController.h"
 #include "ovenconfig/TunableParameters.h"
+#include "settings/NetworkManager.h"
+#include "settings/NetworkManagerViewController.h"
 #include "settings/UserSettingAccessFilter.h"
 #include "settings/UserSettingsModel.h"
 #include "settings/UserSettingsViewController.h"
@@ -44,7 +47,7 @@ private:
 class StoreController : public UserSettingsViewController
 {
 public:
-    StoreController(UserManager* users, OvenConfigManager* manager, QObject* network,
+    StoreController(UserManager* users, OvenConfigManager* manager, NetworkManagerViewController* network,
                     OvenConfigViewController* config, SettingsInterface* store)
         : UserSettingsViewController(users, manager, network, config), m_store(store) {}
     SettingsInterface* getSettings() const override { return m_store; }
@@ -52,20 +55,6 @@ public:
 private:
     SettingsInterface* m_store;
 };
-
-} // namespace
-
-// The Ethernet page's controller as far as the settings screen uses it.
-class NetworkStandIn : public QObject
-{
-    Q_OBJECT
-public:
-    int retrieved = 0;
-public slots:
-    void retrieve() { ++retrieved; }
-};
-
-namespace {
 
 struct Fixture
 {
@@ -82,7 +71,12 @@ struct Fixture
         link.calls.clear();
         configController = std::make_unique<OvenConfigViewController>(manager);
         users.setSecurityLevel(level);
-        controller = std::make_unique<StoreController>(&users, manager, &network, configController.get(), &store);
+        // The real Ethernet controller over the loopback interface, its
+        // address obtained automatically; "route" answers nothing.
+        networkManager.setInterfaceName(QStringLiteral("lo"));
+        networkManager.setDHCP(true);
+        network = std::make_unique<NetworkManagerViewController>(&networkManager);
+        controller = std::make_unique<StoreController>(&users, manager, network.get(), configController.get(), &store);
     }
 
     UserSettingAccessFilter* page(const char* name)
@@ -100,7 +94,9 @@ struct Fixture
     RecordingLink link;
     StoreModel model;
     UserManager users;
-    NetworkStandIn network;
+    CommandRecorder commands{{QStringLiteral("/sbin/route")}};
+    NetworkManager networkManager;
+    std::unique_ptr<NetworkManagerViewController> network;
     OvenConfigManagerImplementation* manager = nullptr;
     std::unique_ptr<OvenConfigViewController> configController;
     std::unique_ptr<StoreController> controller;
@@ -139,9 +135,14 @@ void TestUserSettingsViewController::pagesExistWhileShown()
     Fixture f;
     for (const char* name : pageNames)
         QVERIFY2(!f.page(name)->hasContent(), name);
+    QSignalSpy networkChanged(f.network.get(), &NetworkManagerViewController::changed);
+    QCOMPARE(f.network->getIPAddress(), QString());
 
     emit f.controller->screenEntered();
-    QCOMPARE(f.network.retrieved, 1);
+    // The Ethernet controller has read the live address, once.
+    QCOMPARE(networkChanged.count(), 1);
+    QCOMPARE(f.network->getIPAddress(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(f.commands.calls(QStringLiteral("route")).size(), 1);
     QVERIFY(f.page("cooking")->hasContent());
     QCOMPARE(f.page("cooking")->rowCount(), 18); // with a boiler
     QVERIFY(f.page("steamGeneration")->hasContent());

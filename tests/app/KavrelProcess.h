@@ -50,8 +50,7 @@ public:
         env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
         env.insert(QStringLiteral("KAVREL_PLATFORM_ROOT"), m_dir.filePath(QStringLiteral("root")));
         env.insert(QStringLiteral("KAVREL_PLATFORM_BIN"), m_commands.path());
-        env.insert(QString::fromLatin1(cameralink::Variable), cameralink::endpoint(FakeBoard::loopbackHost()));
-        env.insert(QString::fromLatin1(cameralink::CloudHostVariable), FakeBoard::loopbackHost());
+        cameralink::addTo(env, FakeBoard::loopbackHost());
         m_process.setProcessEnvironment(env);
         m_process.setWorkingDirectory(m_dir.path());
         m_process.start(QString::fromLocal8Bit(qgetenv("KAVREL_BIN")), arguments);
@@ -68,6 +67,7 @@ public:
     }
 
     bool isRunning() const { return m_process.state() == QProcess::Running; }
+    qint64 processId() const { return m_process.processId(); }
 
     // Everything the program wrote so far.
     QByteArray standardOutput()

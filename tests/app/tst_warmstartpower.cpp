@@ -172,7 +172,7 @@ public:
     {
         QProcessEnvironment env;
         env.insert(QString::fromLatin1(ProgramVariable), QStringLiteral("1"));
-        env.insert(QString::fromLatin1(cameralink::Variable), cameralink::endpoint(boardHost));
+        cameralink::addTo(env, boardHost);
         return DrivenProgram::start(env);
     }
 

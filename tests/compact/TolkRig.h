@@ -120,6 +120,20 @@ struct TolkRig
         return poll->fire();
     }
 
+    // The gateway goes away. Returns once the link has seen its connection
+    // drop (nanomsg notices on its own thread, later): a send before that
+    // would still be taken. The link then gives up a send at once instead of
+    // after its time-out on the machine's clock; the outcome is the same.
+    bool losePeer()
+    {
+        peer.reset();
+        const int socket = gateway->getRPC()->get_nanomsg_socket();
+        const bool gone = QTest::qWaitFor(
+            [socket] { return nn_get_statistic(socket, NN_STAT_CURRENT_CONNECTIONS) == 0; }, 5000);
+        gateway->getRPC()->set_option(NN_SOL_SOCKET, NN_SNDTIMEO, 0);
+        return gone;
+    }
+
     // Delivers the records in one poll and lets the status timer run out.
     bool feed(const QByteArray& records)
     {

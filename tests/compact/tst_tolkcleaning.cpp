@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(rig.manager->getCleaningState(), 2);
         QCOMPARE(rig.manager->getNotificationState(), 1);
         QVERIFY(rig.work.write(Marker, "1"));
-        rig.peer.reset();
+        QVERIFY(rig.losePeer());
         StderrCapture err;
         rig.log.clear();
         if (cancel)

@@ -6,8 +6,16 @@
 
 #include <QProcess>
 
+#include <sys/types.h>
+
 class ChildProcess : public QProcess
 {
+public:
+    ChildProcess();
+
 protected:
     void setupChildProcess() override;
+
+private:
+    pid_t m_parent;
 };

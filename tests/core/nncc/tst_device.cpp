@@ -1,5 +1,11 @@
 // Forwarding between two raw sockets, and ending the library: both end every
 // nanomsg call of the process, so they have an executable of their own.
+//
+// The sockets meet over ipc, not inproc: nanomsg 1.1 closes every socket in
+// nn_term(), and closing an inproc socket while another thread is still
+// inside a send to it (the device's forwarder, handing on the reply the
+// client already has) uses the peer's freed pipe and crashes now and then.
+// Over ipc each socket's pipes are its own and a close waits for the sender.
 
 #include "SocketTestHelpers.h"
 
@@ -22,10 +28,14 @@ private slots:
 
 void TestDevice::forwardsUntilTerminated()
 {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string frontAddress = "ipc://" + dir.filePath(QStringLiteral("front")).toStdString();
+    const std::string backAddress = "ipc://" + dir.filePath(QStringLiteral("back")).toStdString();
     nncc::raw_reply_socket front;
     nncc::raw_request_socket back;
-    front.bind("inproc://nncc-device-front");
-    back.bind("inproc://nncc-device-back");
+    front.bind(frontAddress);
+    back.bind(backAddress);
 
     std::atomic<int> deviceOutcome{-1};
     std::thread loop([&] {
@@ -41,8 +51,8 @@ void TestDevice::forwardsUntilTerminated()
     nncc::reply_socket server;
     limitWaits(client);
     limitWaits(server, 5000);
-    client.connect("inproc://nncc-device-front");
-    server.connect("inproc://nncc-device-back");
+    client.connect(frontAddress);
+    server.connect(backAddress);
 
     message request;
     request.add(uint16_t(42));

@@ -123,6 +123,10 @@ CookingViewController::CookingViewController(Oven* oven, IndividualCookingManage
 
     // The page's own signals, handled before the state machine sees them.
     connect(this, &CookingViewController::cookingScreenButtonClicked, this, [this] {
+        // A manual cooking under way (its pre-step and its unconfirmed end
+        // included) is what the cook comes back to: one tap never ends it.
+        if (m_manager->isIndividualCooking())
+            return;
         if (m_manager->isCooking())
             m_manager->stopCooking();
         m_manager->setNewRecipe();

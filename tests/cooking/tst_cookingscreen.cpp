@@ -30,6 +30,8 @@ private slots:
     void boilerFlush_data();
     void boilerFlush();
     void pageSignals();
+    void cookingTileReturnsToRunningCooking_data();
+    void cookingTileReturnsToRunningCooking();
 };
 
 namespace {
@@ -557,7 +559,7 @@ void TestCookingScreen::pageSignals()
     QCOMPARE(take(), QStringLiteral("setNewRecipe"));
     rig.manager.cooking = true;
     emit c.cookingScreenButtonClicked();
-    QCOMPARE(take(), QStringLiteral("stopCooking, setNewRecipe"));
+    QCOMPARE(take(), QString());
     emit c.rethermScreenButtonClicked();
     QCOMPARE(take(), QStringLiteral("stopCooking, setNewRecipe, setAlgo(4)"));
     rig.manager.cooking = false;
@@ -610,6 +612,59 @@ void TestCookingScreen::pageSignals()
     rig.cooking.index = 2;
     emit rig.cooking.cookingStepIndexChanged(2);
     QCOMPARE(c.getCookingStatus()->getCurrentCookingStep(), 3);
+}
+
+void TestCookingScreen::cookingTileReturnsToRunningCooking_data()
+{
+    QTest::addColumn<QString>("run");
+    QTest::newRow("cooking") << "cooking";
+    QTest::newRow("preheating") << "preheat";
+    QTest::newRow("finished, not yet confirmed") << "finished";
+}
+
+// The home page's cooking tile over the real manual-cooking manager and
+// executor: while a manual cooking runs (its pre-step and its unconfirmed
+// end included) the tile leads back to it, nothing reaches the board and
+// the recipe stays; once it is over the tile opens a fresh recipe.
+void TestCookingScreen::cookingTileReturnsToRunningCooking()
+{
+    QFETCH(QString, run);
+    ManualCookingRig rig;
+    QStringList log;
+    RecordingNotifications notifications { &log };
+    CookingViewController controller { &rig.oven, &rig.manager, &rig.cooking, &notifications, nullptr,
+                                       new ManualTimer, new ManualTimer };
+    QCoreApplication::processEvents();
+
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 19000 600; steam 10000 300"));
+    rig.manager.setRecipe(&recipe);
+    // Board states: 3 preheat, 5 cooking, 10 finished, 0 stopped.
+    if (run == QLatin1String("preheat")) {
+        rig.manager.startPreheatCooldown();
+        rig.board(3);
+    } else {
+        rig.manager.startCooking();
+        rig.board(5, 600);
+        if (run == QLatin1String("finished"))
+            rig.board(10);
+    }
+    QVERIFY(rig.manager.isCooking());
+    rig.takeRecords();
+    rig.log.clear();
+
+    emit controller.cookingScreenButtonClicked();
+    QCOMPARE(rig.takeRecords(), QStringList());
+    QCOMPARE(rig.log, QStringList());
+    QVERIFY(rig.manager.isCooking());
+    QCOMPARE(rig.manager.getNumberOfSteps(), 2);
+    QCOMPARE(rig.manager.getRecipe()->getStep(0)->getTemperature(), 19000);
+
+    rig.manager.stopCooking();
+    rig.board(0);
+    QVERIFY(!rig.manager.isCooking());
+    emit controller.cookingScreenButtonClicked();
+    QCOMPARE(rig.manager.getNumberOfSteps(), 1);
+    QCOMPARE(rig.manager.getRecipe()->getStep(0)->getTemperature(), 10000);
 }
 
 QTEST_MAIN(TestCookingScreen)

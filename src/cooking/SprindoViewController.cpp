@@ -396,7 +396,7 @@ void SprindoViewController::Private::onTraySelected(int index)
     // A batch recipe's shelves cannot be changed one by one.
     if (!isBatchCooking) {
         lastSelectedTray = index;
-        sprindo->selectTray(index);
+        sprindo->touchTray(index);
         updateRecipes();
     }
     sleepTimer->start();

@@ -696,14 +696,23 @@ void CookingViewController::setupFsm()
     // 1-2
     addTransitionAction(addTransition(running, this, SIGNAL(stopButtonClicked()), idle, notSmokerRecipe), stopRun);
     addTransitionAction(addTransition(running, this, SIGNAL(stopButtonClicked()), smokerRemove, smokerRecipe), stopRun);
-    // 3-8: the start decision
-    addTransition(idle, this, SIGNAL(startButtonClicked()), preheat, and2(needsPreheat, notSmokerRecipe));
-    addTransition(idle, this, SIGNAL(startButtonClicked()), smokerInsert, and2(needsPreheat, smokerRecipe));
+    // 3-8: the start decision. A recipe the current errors forbid is
+    // refused when Start is touched, not after the oven has been loaded.
+    auto cookable = [this, manager] {
+        const Recipe* recipe = manager->getRecipe();
+        return recipe && m_cooking->canCook(*recipe);
+    };
+    addTransitionAction(addHandler(idle, this, SIGNAL(startButtonClicked()), no(cookable)),
+                        [this] { emit cookingNotPossible(); });
+    addTransition(idle, this, SIGNAL(startButtonClicked()), preheat, and2(cookable, and2(needsPreheat, notSmokerRecipe)));
+    addTransition(idle, this, SIGNAL(startButtonClicked()), smokerInsert, and2(cookable, and2(needsPreheat, smokerRecipe)));
     addTransition(idle, this, SIGNAL(startButtonClicked()), smokerInsert,
-                  and2(smokerRecipe, and2(no(needsCooldown), no(needsPreheat))));
-    addTransition(idle, this, SIGNAL(startButtonClicked()), safeCooldownState, and2(needsCooldown, safeCooldown));
-    addTransition(idle, this, SIGNAL(startButtonClicked()), cooldown, needsCooldown);
-    addTransition(idle, this, SIGNAL(startButtonClicked()), loadWait, and2(no(needsCooldown), no(needsPreheat)));
+                  and2(cookable, and2(smokerRecipe, and2(no(needsCooldown), no(needsPreheat)))));
+    addTransition(idle, this, SIGNAL(startButtonClicked()), safeCooldownState,
+                  and2(cookable, and2(needsCooldown, safeCooldown)));
+    addTransition(idle, this, SIGNAL(startButtonClicked()), cooldown, and2(cookable, needsCooldown));
+    addTransition(idle, this, SIGNAL(startButtonClicked()), loadWait,
+                  and2(cookable, and2(no(needsCooldown), no(needsPreheat))));
     // 9
     addTransition(idle, this, SIGNAL(editingToWarmstartCooking()), cooking);
     // A run that goes on while the page was away is stopped from Idle too.

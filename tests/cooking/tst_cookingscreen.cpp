@@ -32,6 +32,8 @@ private slots:
     void pageSignals();
     void cookingTileReturnsToRunningCooking_data();
     void cookingTileReturnsToRunningCooking();
+    void startRefusedAtOnce_data();
+    void startRefusedAtOnce();
 };
 
 namespace {
@@ -665,6 +667,47 @@ void TestCookingScreen::cookingTileReturnsToRunningCooking()
     emit controller.cookingScreenButtonClicked();
     QCOMPARE(rig.manager.getNumberOfSteps(), 1);
     QCOMPARE(rig.manager.getRecipe()->getStep(0)->getTemperature(), 10000);
+}
+
+void TestCookingScreen::startRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("no error: the run begins") << "" << false;
+    QTest::newRow("an error that stops cooking") << "3.1.0.0" << true;
+}
+
+// Start over the real executor: a recipe the errors forbid is refused when
+// Start is touched, before the page asks to load the oven.
+void TestCookingScreen::startRefusedAtOnce()
+{
+    QFETCH(QString, error);
+    QFETCH(bool, refused);
+    ManualCookingRig rig;
+    QStringList log;
+    RecordingNotifications notifications { &log };
+    CookingViewController controller { &rig.oven, &rig.manager, &rig.cooking, &notifications, nullptr,
+                                       new ManualTimer, new ManualTimer };
+    QSignalSpy notPossible(&controller, &CookingViewController::cookingNotPossible);
+    QCoreApplication::processEvents();
+    rig.config.announce();
+    emit controller.screenEntered();
+    QCoreApplication::processEvents();
+    QVERIFY(controller.activeStates().contains(QStringLiteral("Idle")));
+    if (!error.isEmpty()) {
+        const QStringList codes = error.split(QLatin1Char('.'));
+        rig.errors.createError(codes[0].toInt(), codes[1].toInt(), codes[2].toInt(), codes[3].toInt());
+    }
+    rig.takeRecords();
+
+    emit controller.startButtonClicked();
+    QCoreApplication::processEvents();
+    QCOMPARE(notPossible.count(), refused ? 1 : 0);
+    QCOMPARE(controller.activeStates().contains(QStringLiteral("Idle")), refused);
+    if (refused) {
+        QCOMPARE(controller.getCookingStatus()->getCookingState(), int(CookingManager::Stopped));
+        QCOMPARE(rig.takeRecords(), QStringList());
+    }
 }
 
 QTEST_MAIN(TestCookingScreen)

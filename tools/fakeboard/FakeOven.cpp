@@ -193,7 +193,9 @@ QVector<quint16> FakeOven::powerOnImage()
     bank[Tunables + 14] = 9700; // fixed cavity temperature, steam
     bank[Tunables + 83] = 60; // finished sound time
     bank[Tunables + 153] = 28800; // burner automatic reset time
-    bank[Tunables + 158] = 192; // cooldown and preheat availability
+    // Cooking flags: preheat (bit 0) and cool-down (bit 8) offered, as an
+    // oven in a kitchen has them; bits 6 and 7 as the tunable's default.
+    bank[Tunables + 158] = 0x0101 | 192;
     putLowFirst(bank, Tunables + 164, 10, "+00 000 000 000");
     bank[Tunables + 181] = 25;
     bank[Tunables + 182] = 245;

@@ -220,6 +220,10 @@ public:
         statusTimer->stop();
         currentStatus = sib::CleaningStatus();
         receivedStatus = sib::CleaningStatus();
+        if (totalDuration != 0) {
+            totalDuration = 0;
+            emit manager.totalTimeChanged(0);
+        }
         needPending = false;
         actionPending = false;
         jobId = QUuid::createUuid().toByteArray();
@@ -309,6 +313,12 @@ public:
         if (currentStatus.getRemainingTime() != remainingTime) {
             remainingTime = currentStatus.getRemainingTime();
             emit manager.remainingTimeChanged(remainingTime);
+            // The gateway never tells a program's length: the longest time
+            // left of this job stands for it, so its progress can be shown.
+            if (remainingTime > totalDuration) {
+                totalDuration = remainingTime;
+                emit manager.totalTimeChanged(totalDuration);
+            }
         }
         if (currentStatus.hasSomethingNeededChanged(previous))
             updateNeeds();

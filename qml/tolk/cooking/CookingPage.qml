@@ -329,7 +329,13 @@ Rectangle {
                         to: page.maximumTime
                         stepSize: 60
                         fastStepSize: 600
-                        format: function (v) { return texts.duration(v) }
+                        // While the shown step cooks: the time it has left,
+                        // as the board counts it; otherwise the step's time.
+                        readonly property bool counting: page.isCooking && !!page.status && page.cookingState === 2
+                                                         && !!page.controller && page.status.currentCookingStepPosition === page.controller.recipeCurrentStepPosition
+                        format: function (v) {
+                            return counting ? texts.clock(page.status.stepRemainingTime) : texts.duration(v)
+                        }
                         onEdited: page.controller.timeChanged(value)
                     }
 

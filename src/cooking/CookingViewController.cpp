@@ -17,6 +17,7 @@
 #include <QStateMachine>
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 namespace {
@@ -614,34 +615,53 @@ void CookingViewController::setupFsm()
             status->setCookingState(CookingManager::Stopped);
             if (manager->isWarmstart())
                 emit editingToWarmstartCooking();
+            else if (manager->isIndividualCooking())
+                emit runReturnedTo();
         },
         inScreen);
+    // Entering a run state while taking up a run that goes on starts
+    // nothing; true when the entry is such a return.
+    auto resumed = [this] {
+        const bool resuming = m_resuming;
+        m_resuming = false;
+        return resuming;
+    };
     auto* running = new QState(inScreen);
     auto* preheat = new EntryExitState(
-        [this, oven, doorAlarm] {
-            startPreheatCooldown();
+        [this, oven, doorAlarm, resumed] {
+            if (resumed())
+                m_status->setCookingState(int(m_cooking->getCookingState()));
+            else
+                startPreheatCooldown();
             if (oven->isDoorOpen())
                 doorAlarm();
         },
         running);
     auto* cooldown = new EntryExitState(
-        [this, oven, doorAlarm] {
-            startPreheatCooldown();
+        [this, oven, doorAlarm, resumed] {
+            if (resumed())
+                m_status->setCookingState(int(m_cooking->getCookingState()));
+            else
+                startPreheatCooldown();
             if (!oven->isDoorOpen())
                 doorAlarm();
         },
         running);
     auto* safeCooldownState = new EntryExitState(
-        [this, oven, doorAlarm] {
-            startPreheatCooldown();
+        [this, oven, doorAlarm, resumed] {
+            if (resumed())
+                m_status->setCookingState(int(m_cooking->getCookingState()));
+            else
+                startPreheatCooldown();
             if (oven->isDoorOpen())
                 doorAlarm();
         },
         running);
     auto* loadWait = new EntryExitState(
-        [status, notice] {
+        [status, notice, resumed] {
             status->setCookingState(CookingManager::WaitForUserFeedback);
-            notice();
+            if (!resumed())
+                notice();
         },
         [status, alarmOff] {
             status->setCookingState(CookingManager::Stopped);
@@ -649,8 +669,10 @@ void CookingViewController::setupFsm()
         },
         running);
     auto* cooking = new EntryExitState(
-        [this, manager, alarmOff] {
-            if (manager->isWarmstart())
+        [this, manager, alarmOff, resumed] {
+            if (resumed())
+                m_status->setCookingState(int(m_cooking->getCookingState()));
+            else if (manager->isWarmstart())
                 manager->setWarmstart(false);
             else
                 startCooking();
@@ -660,7 +682,11 @@ void CookingViewController::setupFsm()
     // Leaving the end confirms it, unless the manager has let go of the run
     // already (confirmed or ended): a second stop would end what the shelf
     // timers go on with.
-    auto* finished = new EntryExitState({},
+    auto* finished = new EntryExitState(
+        [this, resumed] {
+            if (resumed())
+                m_status->setCookingState(int(m_cooking->getCookingState()));
+        },
                                         [manager] {
                                             if (manager->isIndividualCooking())
                                                 manager->stopCooking();
@@ -715,6 +741,32 @@ void CookingViewController::setupFsm()
                   and2(cookable, and2(no(needsCooldown), no(needsPreheat))));
     // 9
     addTransition(idle, this, SIGNAL(editingToWarmstartCooking()), cooking);
+    // Back on the page while a manual cooking runs: into the state of the
+    // run as the executor has it, starting nothing.
+    auto executorIn = [this](std::initializer_list<CookingManager::CookingState> states) {
+        return [this, states = std::vector<CookingManager::CookingState>(states)] {
+            return std::find(states.begin(), states.end(), m_cooking->getCookingState()) != states.end();
+        };
+    };
+    auto resume = [this] { m_resuming = true; };
+    addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), preheat, executorIn({CookingManager::Preheat})),
+                        resume);
+    addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), safeCooldownState,
+                                      and2(executorIn({CookingManager::Cooldown}), safeCooldown)),
+                        resume);
+    addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), cooldown,
+                                      and2(executorIn({CookingManager::Cooldown}), no(safeCooldown))),
+                        resume);
+    addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), loadWait,
+                                      executorIn({CookingManager::WaitForUserFeedback})),
+                        resume);
+    addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), finished,
+                                      executorIn({CookingManager::Finished})),
+                        resume);
+    addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), cooking,
+                                      executorIn({CookingManager::NotReady, CookingManager::Cooking,
+                                                  CookingManager::Paused, CookingManager::WaitingForNextStep})),
+                        resume);
     // A run that goes on while the page was away is stopped from Idle too.
     addTransitionAction(addHandler(idle, this, SIGNAL(stopButtonClicked()), [manager] { return manager->isCooking(); }),
                         stopRun);

@@ -115,6 +115,9 @@ signals:
     void uiState2Changed();
     void cookingWarmstarted();
     void editingToWarmstartCooking();
+    // The page came back while a manual cooking runs: an event of the
+    // state machine, which takes up the run where it stands.
+    void runReturnedTo();
     // The executor refused to start the recipe with the errors present; the
     // page is idle again.
     void cookingNotPossible();
@@ -188,6 +191,9 @@ private:
     int m_temperatureSpan = 0;
     int m_lowestCoreTemperature = 0;
     bool m_coreProbeRecipe = false;
+    // The next run state entered takes up the run that goes on: it starts
+    // nothing on the board.
+    bool m_resuming = false;
     QString m_uiState1;
     QString m_uiState2;
 };

@@ -619,9 +619,11 @@ void TestCookingScreen::pageSignals()
 void TestCookingScreen::cookingTileReturnsToRunningCooking_data()
 {
     QTest::addColumn<QString>("run");
-    QTest::newRow("cooking") << "cooking";
-    QTest::newRow("preheating") << "preheat";
-    QTest::newRow("finished, not yet confirmed") << "finished";
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("cooking") << "cooking" << "Cooking" << int(CookingManager::Cooking);
+    QTest::newRow("preheating") << "preheat" << "Preheat" << int(CookingManager::Preheat);
+    QTest::newRow("finished, not yet confirmed") << "finished" << "Finished" << int(CookingManager::Finished);
 }
 
 // The home page's cooking tile over the real manual-cooking manager and
@@ -631,11 +633,16 @@ void TestCookingScreen::cookingTileReturnsToRunningCooking_data()
 void TestCookingScreen::cookingTileReturnsToRunningCooking()
 {
     QFETCH(QString, run);
+    QFETCH(QString, state);
+    QFETCH(int, shown);
     ManualCookingRig rig;
     QStringList log;
     RecordingNotifications notifications { &log };
     CookingViewController controller { &rig.oven, &rig.manager, &rig.cooking, &notifications, nullptr,
                                        new ManualTimer, new ManualTimer };
+    QCoreApplication::processEvents();
+    rig.config.announce();
+    emit controller.screenEntered();
     QCoreApplication::processEvents();
 
     Recipe recipe = RecipeText::recipe(QStringLiteral("convection 19000 600; steam 10000 300"));
@@ -654,7 +661,14 @@ void TestCookingScreen::cookingTileReturnsToRunningCooking()
     rig.takeRecords();
     rig.log.clear();
 
+    // Home, then the tile: the page leaves and comes back.
+    emit controller.screenExited();
+    QCoreApplication::processEvents();
     emit controller.cookingScreenButtonClicked();
+    emit controller.screenEntered();
+    QCoreApplication::processEvents();
+    QVERIFY2(controller.activeStates().contains(state), qPrintable(controller.activeStates().join(QLatin1Char(','))));
+    QCOMPARE(controller.getCookingStatus()->getCookingState(), shown);
     QCOMPARE(rig.takeRecords(), QStringList());
     QCOMPARE(rig.log, QStringList());
     QVERIFY(rig.manager.isCooking());

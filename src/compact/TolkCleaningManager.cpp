@@ -205,6 +205,15 @@ public:
 
     enum class StartResult { Started, Refused, NotDelivered };
 
+    // The job's length is known only while it runs.
+    void clearTotal()
+    {
+        if (totalDuration == 0)
+            return;
+        totalDuration = 0;
+        emit manager.totalTimeChanged(0);
+    }
+
     StartResult requestStart()
     {
         nncc::message message;
@@ -220,10 +229,7 @@ public:
         statusTimer->stop();
         currentStatus = sib::CleaningStatus();
         receivedStatus = sib::CleaningStatus();
-        if (totalDuration != 0) {
-            totalDuration = 0;
-            emit manager.totalTimeChanged(0);
-        }
+        clearTotal();
         needPending = false;
         actionPending = false;
         jobId = QUuid::createUuid().toByteArray();
@@ -238,6 +244,7 @@ public:
     void requestStop()
     {
         jobId.clear();
+        clearTotal();
         const int previous = cleaningState;
         statusAccepted = false;
         if (previous == StateBlocked) {
@@ -434,6 +441,7 @@ public:
             cleaningState = StateRunning;
         if (currentStatus.isCleaningFinished() && cleaningState != StateFinished) {
             cleaningState = StateFinished;
+            clearTotal();
             emit manager.cleaningStateChanged(StateFinished);
             emit manager.cleaningFinished();
         }

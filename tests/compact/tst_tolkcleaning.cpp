@@ -562,6 +562,10 @@ private slots:
         QVERIFY(rig.feed(statusRecord(0x01, 0, 0, 0, 0, 300)));
         QCOMPARE(rig.manager->getTotalCleaningDuration(), 300);
         QVERIFY(rig.log.contains(QStringLiteral("totalTimeChanged(300)")));
+        // Over: no length is shown for what comes next.
+        QVERIFY(rig.feed(statusRecord(0x11)));
+        QCOMPARE(rig.manager->getTotalCleaningDuration(), 0);
+        QVERIFY(rig.log.contains(QStringLiteral("totalTimeChanged(0)")));
     }
 
     void forcedRinseBitWritesTheMarker()

@@ -170,17 +170,20 @@ Item {
             target: pageArea.item
             ignoreUnknownSignals: true
             function onMessageRequested(message, seconds) { banner.show(message, seconds) }
+            // A plain notice, such as a recipe saved: no warning sign.
+            function onNoticeRequested(message, seconds) { banner.show(message, seconds, false) }
             function onNotificationRequested(text, seconds, position, warning) {
                 root.showNotification(text, seconds, position, warning)
             }
         }
 
         // Demo mode with the simulator: the door of the simulated oven; not
-        // on ovens with the camera module.
+        // on ovens with the camera module. At the top edge, above the page
+        // title, where no button of a page lies.
         DemoDoorSwitch {
             objectName: "doorSwitch"
-            anchors.left: parent.left
-            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
             z: 50
             controller: root.demo
             visible: !!root.demo && root.demo.isDummyMode && !(root.ovenConfig && root.ovenConfig.isLumivector)

@@ -52,8 +52,8 @@ Rectangle {
         objectName: "pageTitle"
         anchors.left: marker.right
         anchors.leftMargin: Theme.spacing - Theme.accentLineWidth
-        anchors.right: clock.visible ? clock.left : trailingRow.left
-        anchors.rightMargin: clock.visible ? Theme.spacingSmall : Theme.spacing
+        anchors.right: flushSign.visible ? flushSign.left : clock.visible ? clock.left : trailingRow.left
+        anchors.rightMargin: flushSign.visible || clock.visible ? Theme.spacingSmall : Theme.spacing
         anchors.verticalCenter: parent.verticalCenter
         height: parent.height - 2 * Theme.spacingSmall
         text: header.title
@@ -77,8 +77,20 @@ Rectangle {
         anchors.right: trailingRow.left
         anchors.rightMargin: Theme.spacingSmall
         anchors.verticalCenter: parent.verticalCenter
-        // Only beside a title that keeps its full size.
-        visible: titleRoom - width - Theme.spacingSmall >= Math.max(2 * Theme.touchTarget, titleText.implicitWidth)
+        // Only beside a title that keeps its full size, and not while the
+        // boiler-flush sign takes its place.
+        visible: !flushSign.visible
+                 && titleRoom - width - Theme.spacingSmall >= Math.max(2 * Theme.touchTarget, titleText.implicitWidth)
+    }
+
+    BoilerFlushSign {
+        id: flushSign
+        anchors.right: trailingRow.left
+        anchors.rightMargin: Theme.spacingSmall
+        anchors.verticalCenter: parent.verticalCenter
+        // The words only beside a title that keeps its full size.
+        room: trailingRow.x - titleText.x - 2 * Theme.spacingSmall
+              - Math.max(2 * Theme.touchTarget, titleText.implicitWidth)
     }
 
     Row {

@@ -67,12 +67,14 @@ Rectangle {
     readonly property bool running: (!!controller && controller.isCooking) || panel !== "editor"
 
     signal messageRequested(string message, int seconds)
+    // A plain notice (what went well, what to do next), not a warning.
+    signal noticeRequested(string message, int seconds)
 
     function saveAs(name, imageUrl) {
         saveRefused = false
         controller.saveRecipeClicked(name, imageUrl)
         if (!saveRefused)
-            messageRequested(qsTr("Saved in the cookbook as \"%1\".").arg(name) + Tr.emptyStr(), 4)
+            noticeRequested(qsTr("Saved in the cookbook as \"%1\".").arg(name) + Tr.emptyStr(), 4)
     }
 
     color: Theme.background

@@ -55,8 +55,12 @@ Item {
     function typeCharacter(character) {
         if (character === " " || character === "")
             return
+        // Shift holds for one character, as on any keyboard.
+        var shifted = caps && !digits
+        if (shifted)
+            caps = false
         // Pinyin composes the lower-case letters only; Hangul every key.
-        if (hangulMode || (pinyinMode && !digits && !caps)) {
+        if (hangulMode || (pinyinMode && !digits && !shifted)) {
             slidingRowValue += character
             return
         }

@@ -9,12 +9,14 @@ Rectangle {
     property QtObject controller       // the controller "dummyViewController"
     readonly property bool doorOpen: controller ? controller.isDoorOpen : false
 
-    // 128 x 24: a developer aid, kept out of the way of the real controls.
-    width: Theme.touchTarget + Theme.iconSize + Theme.spacingLarge
+    // A developer aid, as wide as its text and as high as the strip above a
+    // page title: Main puts it there, clear of the footers' buttons.
+    width: doorText.implicitWidth + 2 * Theme.spacing
     height: Theme.spacingLarge
     color: Theme.background
 
     Text {
+        id: doorText
         textFormat: Text.PlainText
         objectName: "doorText"
         anchors.centerIn: parent

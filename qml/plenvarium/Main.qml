@@ -116,6 +116,8 @@ Item {
             target: pageArea.item
             ignoreUnknownSignals: true
             function onMessageRequested(message, seconds) { banner.show(message, seconds) }
+            // A plain notice, such as a recipe saved: no warning sign.
+            function onNoticeRequested(message, seconds) { banner.show(message, seconds, false) }
         }
     }
 }

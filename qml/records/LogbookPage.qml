@@ -3,7 +3,7 @@ import ".."
 import "../components"
 
 // The oven's logs to the USB stick: "HACCP" writes the HACCP export there
-// (and starts the records afresh), "LogBook" copies the error log. Each
+// (and starts the records afresh), "Logbook" copies the error log. Each
 // press shows one notice, for the result of the export it started.
 Rectangle {
     id: page
@@ -21,7 +21,7 @@ Rectangle {
     signal notificationRequested(string text, int seconds, int position, bool warning)
 
     readonly property var texts: ({
-        "haccp": [qsTr("Export Haccp successful") + Tr.emptyStr(), qsTr("Export Haccp failed") + Tr.emptyStr()],
+        "haccp": [qsTr("Export HACCP successful") + Tr.emptyStr(), qsTr("Export HACCP failed") + Tr.emptyStr()],
         "log": [qsTr("Export log file successful") + Tr.emptyStr(), qsTr("Export log file failed") + Tr.emptyStr()]
     })
 
@@ -38,7 +38,9 @@ Rectangle {
         starting = ""
     }
 
-    function answer(ok) {
+    // ok: the export's result; nothing: there was nothing to export (no
+    // error has been logged), which is said as it is, not as a failure.
+    function answer(ok, nothing) {
         var kind = starting
         if (kind !== "") {
             starting = ""
@@ -48,7 +50,10 @@ Rectangle {
         } else {
             return
         }
-        notificationRequested(texts[kind][ok ? 0 : 1], 3, 2, !ok)
+        if (nothing)
+            notificationRequested(qsTr("There is no error log to export.") + Tr.emptyStr(), 3, 2, false)
+        else
+            notificationRequested(texts[kind][ok ? 0 : 1], 3, 2, !ok)
     }
 
     color: Theme.background
@@ -58,6 +63,7 @@ Rectangle {
         ignoreUnknownSignals: true
         function onFinished() { page.answer(true) }
         function onFailed() { page.answer(false) }
+        function onNothingToExport() { page.answer(true, true) }
     }
 
     PageHeader {
@@ -114,7 +120,7 @@ Rectangle {
                 width: parent.width
                 height: Theme.barHeight
                 wraps: true
-                text: qsTr("LogBook") + Tr.emptyStr()
+                text: qsTr("Logbook") + Tr.emptyStr()
                 onClicked: page.press("log")
             }
         }

@@ -12,7 +12,19 @@ Rectangle {
     signal closed()
 
     readonly property var service: typeof serviceViewController !== "undefined" ? serviceViewController : null
+    readonly property var oven: typeof ovenViewController !== "undefined" ? ovenViewController : null
+    // Asked for and not yet over: the note goes once the board has ended
+    // the flush it started.
     property bool requested: false
+
+    Connections {
+        target: page.oven
+        ignoreUnknownSignals: true
+        function onBoilerFlushChanged() {
+            if (!page.oven.isBoilerFlushRunning)
+                page.requested = false
+        }
+    }
 
     PageHeader {
         id: header

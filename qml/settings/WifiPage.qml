@@ -35,9 +35,34 @@ Rectangle {
         }
     }
 
+    // A search under way: from the request until the list comes, or for
+    // searchTimer's time when no answer comes.
+    property bool searching: false
+
+    function search() {
+        if (!ctrl)
+            return
+        searching = true
+        searchTimer.restart()
+        ctrl.refreshRequested()
+    }
+
+    Timer {
+        id: searchTimer
+        interval: 10000
+        onTriggered: page.searching = false
+    }
+
+    Connections {
+        target: page.ctrl ? page.ctrl.apModel : null
+        ignoreUnknownSignals: true
+        function onModelReset() { page.searching = false }
+        function onRowsInserted() { page.searching = false }
+    }
+
     Component.onCompleted: {
         if (ctrl)
-            ctrl.refreshRequested()
+            search()
     }
 
     PageHeader {
@@ -49,11 +74,19 @@ Rectangle {
         backVisible: true
         onBackClicked: page.closed()
 
+        // Turns while the search runs.
+        Spinner {
+            objectName: "searchSpinner"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: page.searching
+            running: page.searching
+        }
+
         PanelButton {
             objectName: "refreshButton"
             text: qsTr("Search") + Tr.emptyStr()
-            enabled: page.on
-            onClicked: page.ctrl.refreshRequested()
+            enabled: page.on && !page.searching
+            onClicked: page.search()
         }
     }
 

@@ -161,6 +161,8 @@ Item {
             target: pageArea.item
             ignoreUnknownSignals: true
             function onMessageRequested(message, seconds) { banner.show(message, seconds) }
+            // A plain notice, such as a recipe saved: no warning sign.
+            function onNoticeRequested(message, seconds) { banner.show(message, seconds, false) }
             function onNotificationRequested(text, seconds, position, warning) {
                 root.showNotification(text, seconds, position, warning)
             }

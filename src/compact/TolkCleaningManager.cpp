@@ -205,6 +205,15 @@ public:
 
     enum class StartResult { Started, Refused, NotDelivered };
 
+    // The job's length is known only while it runs.
+    void clearTotal()
+    {
+        if (totalDuration == 0)
+            return;
+        totalDuration = 0;
+        emit manager.totalTimeChanged(0);
+    }
+
     StartResult requestStart()
     {
         nncc::message message;
@@ -220,6 +229,7 @@ public:
         statusTimer->stop();
         currentStatus = sib::CleaningStatus();
         receivedStatus = sib::CleaningStatus();
+        clearTotal();
         needPending = false;
         actionPending = false;
         jobId = QUuid::createUuid().toByteArray();
@@ -234,6 +244,7 @@ public:
     void requestStop()
     {
         jobId.clear();
+        clearTotal();
         const int previous = cleaningState;
         statusAccepted = false;
         if (previous == StateBlocked) {
@@ -309,6 +320,12 @@ public:
         if (currentStatus.getRemainingTime() != remainingTime) {
             remainingTime = currentStatus.getRemainingTime();
             emit manager.remainingTimeChanged(remainingTime);
+            // The gateway never tells a program's length: the longest time
+            // left of this job stands for it, so its progress can be shown.
+            if (remainingTime > totalDuration) {
+                totalDuration = remainingTime;
+                emit manager.totalTimeChanged(totalDuration);
+            }
         }
         if (currentStatus.hasSomethingNeededChanged(previous))
             updateNeeds();
@@ -424,6 +441,7 @@ public:
             cleaningState = StateRunning;
         if (currentStatus.isCleaningFinished() && cleaningState != StateFinished) {
             cleaningState = StateFinished;
+            clearTotal();
             emit manager.cleaningStateChanged(StateFinished);
             emit manager.cleaningFinished();
         }

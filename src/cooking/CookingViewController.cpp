@@ -17,6 +17,7 @@
 #include <QStateMachine>
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 namespace {
@@ -143,6 +144,10 @@ CookingViewController::CookingViewController(Oven* oven, IndividualCookingManage
 
     // The page's own signals, handled before the state machine sees them.
     connect(this, &CookingViewController::cookingScreenButtonClicked, this, [this] {
+        // A manual cooking under way (its pre-step and its unconfirmed end
+        // included) is what the cook comes back to: one tap never ends it.
+        if (m_manager->isIndividualCooking())
+            return;
         if (m_manager->isCooking())
             m_manager->stopCooking();
         m_manager->setNewRecipe();
@@ -651,34 +656,53 @@ void CookingViewController::setupFsm()
             status->setCookingState(CookingManager::Stopped);
             if (manager->isWarmstart())
                 emit editingToWarmstartCooking();
+            else if (manager->isIndividualCooking())
+                emit runReturnedTo();
         },
         inScreen);
+    // Entering a run state while taking up a run that goes on starts
+    // nothing; true when the entry is such a return.
+    auto resumed = [this] {
+        const bool resuming = m_resuming;
+        m_resuming = false;
+        return resuming;
+    };
     auto* running = new QState(inScreen);
     auto* preheat = new EntryExitState(
-        [this, oven, doorAlarm] {
-            startPreheatCooldown();
+        [this, oven, doorAlarm, resumed] {
+            if (resumed())
+                m_status->setCookingState(int(m_cooking->getCookingState()));
+            else
+                startPreheatCooldown();
             if (oven->isDoorOpen())
                 doorAlarm();
         },
         running);
     auto* cooldown = new EntryExitState(
-        [this, oven, doorAlarm] {
-            startPreheatCooldown();
+        [this, oven, doorAlarm, resumed] {
+            if (resumed())
+                m_status->setCookingState(int(m_cooking->getCookingState()));
+            else
+                startPreheatCooldown();
             if (!oven->isDoorOpen())
                 doorAlarm();
         },
         running);
     auto* safeCooldownState = new EntryExitState(
-        [this, oven, doorAlarm] {
-            startPreheatCooldown();
+        [this, oven, doorAlarm, resumed] {
+            if (resumed())
+                m_status->setCookingState(int(m_cooking->getCookingState()));
+            else
+                startPreheatCooldown();
             if (oven->isDoorOpen())
                 doorAlarm();
         },
         running);
     auto* loadWait = new EntryExitState(
-        [status, notice] {
+        [status, notice, resumed] {
             status->setCookingState(CookingManager::WaitForUserFeedback);
-            notice();
+            if (!resumed())
+                notice();
         },
         [status, alarmOff] {
             status->setCookingState(CookingManager::Stopped);
@@ -686,8 +710,10 @@ void CookingViewController::setupFsm()
         },
         running);
     auto* cooking = new EntryExitState(
-        [this, manager, alarmOff] {
-            if (manager->isWarmstart())
+        [this, manager, alarmOff, resumed] {
+            if (resumed())
+                m_status->setCookingState(int(m_cooking->getCookingState()));
+            else if (manager->isWarmstart())
                 manager->setWarmstart(false);
             else
                 startCooking();
@@ -697,7 +723,11 @@ void CookingViewController::setupFsm()
     // Leaving the end confirms it, unless the manager has let go of the run
     // already (confirmed or ended): a second stop would end what the shelf
     // timers go on with.
-    auto* finished = new EntryExitState({},
+    auto* finished = new EntryExitState(
+        [this, resumed] {
+            if (resumed())
+                m_status->setCookingState(int(m_cooking->getCookingState()));
+        },
                                         [manager] {
                                             if (manager->isIndividualCooking())
                                                 manager->stopCooking();
@@ -733,16 +763,51 @@ void CookingViewController::setupFsm()
     // 1-2
     addTransitionAction(addTransition(running, this, SIGNAL(stopButtonClicked()), idle, notSmokerRecipe), stopRun);
     addTransitionAction(addTransition(running, this, SIGNAL(stopButtonClicked()), smokerRemove, smokerRecipe), stopRun);
-    // 3-8: the start decision
-    addTransition(idle, this, SIGNAL(startButtonClicked()), preheat, and2(needsPreheat, notSmokerRecipe));
-    addTransition(idle, this, SIGNAL(startButtonClicked()), smokerInsert, and2(needsPreheat, smokerRecipe));
+    // 3-8: the start decision. A recipe the current errors forbid is
+    // refused when Start is touched, not after the oven has been loaded.
+    auto cookable = [this, manager] {
+        const Recipe* recipe = manager->getRecipe();
+        return recipe && m_cooking->canCook(*recipe);
+    };
+    addTransitionAction(addHandler(idle, this, SIGNAL(startButtonClicked()), no(cookable)),
+                        [this] { emit cookingNotPossible(); });
+    addTransition(idle, this, SIGNAL(startButtonClicked()), preheat, and2(cookable, and2(needsPreheat, notSmokerRecipe)));
+    addTransition(idle, this, SIGNAL(startButtonClicked()), smokerInsert, and2(cookable, and2(needsPreheat, smokerRecipe)));
     addTransition(idle, this, SIGNAL(startButtonClicked()), smokerInsert,
-                  and2(smokerRecipe, and2(no(needsCooldown), no(needsPreheat))));
-    addTransition(idle, this, SIGNAL(startButtonClicked()), safeCooldownState, and2(needsCooldown, safeCooldown));
-    addTransition(idle, this, SIGNAL(startButtonClicked()), cooldown, needsCooldown);
-    addTransition(idle, this, SIGNAL(startButtonClicked()), loadWait, and2(no(needsCooldown), no(needsPreheat)));
+                  and2(cookable, and2(smokerRecipe, and2(no(needsCooldown), no(needsPreheat)))));
+    addTransition(idle, this, SIGNAL(startButtonClicked()), safeCooldownState,
+                  and2(cookable, and2(needsCooldown, safeCooldown)));
+    addTransition(idle, this, SIGNAL(startButtonClicked()), cooldown, and2(cookable, needsCooldown));
+    addTransition(idle, this, SIGNAL(startButtonClicked()), loadWait,
+                  and2(cookable, and2(no(needsCooldown), no(needsPreheat))));
     // 9
     addTransition(idle, this, SIGNAL(editingToWarmstartCooking()), cooking);
+    // Back on the page while a manual cooking runs: into the state of the
+    // run as the executor has it, starting nothing.
+    auto executorIn = [this](std::initializer_list<CookingManager::CookingState> states) {
+        return [this, states = std::vector<CookingManager::CookingState>(states)] {
+            return std::find(states.begin(), states.end(), m_cooking->getCookingState()) != states.end();
+        };
+    };
+    auto resume = [this] { m_resuming = true; };
+    addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), preheat, executorIn({CookingManager::Preheat})),
+                        resume);
+    addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), safeCooldownState,
+                                      and2(executorIn({CookingManager::Cooldown}), safeCooldown)),
+                        resume);
+    addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), cooldown,
+                                      and2(executorIn({CookingManager::Cooldown}), no(safeCooldown))),
+                        resume);
+    addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), loadWait,
+                                      executorIn({CookingManager::WaitForUserFeedback})),
+                        resume);
+    addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), finished,
+                                      executorIn({CookingManager::Finished})),
+                        resume);
+    addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), cooking,
+                                      executorIn({CookingManager::NotReady, CookingManager::Cooking,
+                                                  CookingManager::Paused, CookingManager::WaitingForNextStep})),
+                        resume);
     // A run that goes on while the page was away is stopped from Idle too.
     addTransitionAction(addHandler(idle, this, SIGNAL(stopButtonClicked()), [manager] { return manager->isCooking(); }),
                         stopRun);

@@ -120,6 +120,9 @@ signals:
     void waitingMessageChanged();
     void cookingWarmstarted();
     void editingToWarmstartCooking();
+    // The page came back while a manual cooking runs: an event of the
+    // state machine, which takes up the run where it stands.
+    void runReturnedTo();
     // The executor refused to start the recipe with the errors present; the
     // page is idle again.
     void cookingNotPossible();
@@ -198,6 +201,9 @@ private:
     int m_temperatureSpan = 0;
     int m_lowestCoreTemperature = 0;
     bool m_coreProbeRecipe = false;
+    // The next run state entered takes up the run that goes on: it starts
+    // nothing on the board.
+    bool m_resuming = false;
     QString m_uiState1;
     QString m_uiState2;
     QString m_waitingMessage;

@@ -184,6 +184,19 @@ void SprindoManager::selectTray(int trayIndex)
     emit traySelected(trayIndex);
 }
 
+void SprindoManager::touchTray(int trayIndex)
+{
+    if (d->blocked || !d->isTray(trayIndex))
+        return;
+    if (d->parallel->getTrayManager()->getTray(trayIndex).getState() != Tray::Finished) {
+        selectTray(trayIndex);
+        return;
+    }
+    d->parallel->cancelTray(trayIndex);
+    emit trayUnloaded(trayIndex);
+    emit traySelected(trayIndex);
+}
+
 void SprindoManager::stop()
 {
     unblockCookingRequests();

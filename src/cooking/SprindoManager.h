@@ -62,6 +62,10 @@ public slots:
     // Finished one, takes it off any other; an index outside the tray list
     // is ignored.
     virtual void selectTray(int trayIndex);
+    // A shelf touched on the panel: a Finished one has its food taken off
+    // (the page asks the cook to do so), never loaded again; any other
+    // goes through selectTray.
+    virtual void touchTray(int trayIndex);
     virtual void stop();
     // Looked up by id in the current cookbook on each call: never a pointer
     // into a cookbook that was replaced.

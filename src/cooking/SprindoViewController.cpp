@@ -147,6 +147,8 @@ struct SprindoViewController::Private
     float cookingProgress = 0;
     int remainingTime = 0;
     float tempDiff = 30000.0f;
+    // The preheat under way (or last) is for the chosen recipe.
+    bool recipePreheat = false;
     bool isSomethingLoaded = false;
     bool isSomethingAvailable = false;
     bool smokerBoxInserted = false;
@@ -187,6 +189,8 @@ void SprindoViewController::Private::setHoldingTarget()
 {
     const int holding = holdingTemperature(false);
     preheatTargetTemperature = holding;
+    recipePreheat = false;
+    emit controller->preheatTargetChanged();
     preparePolicy->setTemperature(holding);
     preparePolicy->setHoldingTime(preheatHoldingTime);
 }
@@ -356,6 +360,8 @@ void SprindoViewController::Private::prepareRecipe()
     parallel->prepareForRecipe(*recipe, preheatHoldingTime);
     preheatStartTemperature = chamber();
     preheatTargetTemperature = recipe->getFirstTemperature();
+    recipePreheat = true;
+    emit controller->preheatTargetChanged();
 }
 
 // ---------------------------------------------------------------- handlers
@@ -396,7 +402,7 @@ void SprindoViewController::Private::onTraySelected(int index)
     // A batch recipe's shelves cannot be changed one by one.
     if (!isBatchCooking) {
         lastSelectedTray = index;
-        sprindo->selectTray(index);
+        sprindo->touchTray(index);
         updateRecipes();
     }
     sleepTimer->start();
@@ -708,6 +714,16 @@ bool SprindoViewController::getAdditionalRecipesAvailable() const
 bool SprindoViewController::isCooking() const
 {
     return d->parallel->isCooking();
+}
+
+int SprindoViewController::getPreheatTemperature() const
+{
+    return d->preheatTargetTemperature;
+}
+
+bool SprindoViewController::isRecipePreheat() const
+{
+    return d->recipePreheat;
 }
 
 float SprindoViewController::getTempDiff() const

@@ -41,6 +41,10 @@ class SprindoViewController : public BaseViewController
     Q_PROPERTY(bool additionalRecipesAvailable READ getAdditionalRecipesAvailable NOTIFY isSomethingFinishedChanged)
     Q_PROPERTY(bool isCooking READ isCooking NOTIFY parallelCookingChanged)
     Q_PROPERTY(float tempDiff READ getTempDiff NOTIFY tempChanged)
+    // Where a preheat takes the oven (1/100 C), and whether for the chosen
+    // recipe or to keep it warm at the holding temperature.
+    Q_PROPERTY(int preheatTemperature READ getPreheatTemperature NOTIFY preheatTargetChanged)
+    Q_PROPERTY(bool isRecipePreheat READ isRecipePreheat NOTIFY preheatTargetChanged)
     Q_PROPERTY(bool isSomethingLoaded READ getIsSomethingLoaded NOTIFY traysChanged)
     Q_PROPERTY(bool isSomethingAvailable READ getIsSomethingAvailable NOTIFY traysChanged)
     Q_PROPERTY(bool isFull READ isFull NOTIFY traysChanged)
@@ -101,6 +105,8 @@ public:
     bool getAdditionalRecipesAvailable() const;
     bool isCooking() const;
     float getTempDiff() const;
+    int getPreheatTemperature() const;
+    bool isRecipePreheat() const;
     bool getIsSomethingLoaded() const;
     bool getIsSomethingAvailable() const;
     bool isFull() const;
@@ -164,6 +170,7 @@ signals:
     void currentGroupChanged();
     void parallelCookingChanged();
     void tempChanged();
+    void preheatTargetChanged();
     void traysChanged();
 
     void smokerActionNeeded();

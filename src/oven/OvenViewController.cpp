@@ -20,6 +20,9 @@ OvenViewController::OvenViewController(Oven& oven, QObject* parent)
         emit versionsChanged();
     });
     connect(&oven, &Oven::sibVersionChanged, this, &OvenViewController::versionsChanged);
+    connect(&oven, &Oven::boilerFlushStarted, this, [this] { setBoilerFlushRunning(true); });
+    connect(&oven, &Oven::boilerFlushFinished, this, [this] { setBoilerFlushRunning(false); });
+    connect(&oven, &Oven::boilerFlushCanceled, this, [this] { setBoilerFlushRunning(false); });
     // Serial and device number, the tunables version and the configured
     // features come with every configuration read, not only the first (the
     // oven's configured()): a configuration saved on the service screens
@@ -32,6 +35,14 @@ OvenViewController::OvenViewController(Oven& oven, QObject* parent)
     } else {
         connect(&oven, &Oven::configured, this, &OvenViewController::configChanged);
     }
+}
+
+void OvenViewController::setBoilerFlushRunning(bool running)
+{
+    if (running == m_boilerFlushRunning)
+        return;
+    m_boilerFlushRunning = running;
+    emit boilerFlushChanged();
 }
 
 void OvenViewController::registerTypes()

@@ -26,6 +26,9 @@ class OvenViewController : public BaseViewController
     Q_PROPERTY(QString cleaningVersion READ cleaningVersion NOTIFY versionsChanged)
     Q_PROPERTY(QString tunableVersion READ tunableVersion NOTIFY versionsChanged)
     Q_PROPERTY(bool isBrevante READ isBrevante NOTIFY configChanged)
+    // A boiler flush runs: from the oven's start of a flush to its end or
+    // cancel, as the panel's busy task counts it.
+    Q_PROPERTY(bool isBoilerFlushRunning READ isBoilerFlushRunning NOTIFY boilerFlushChanged)
 
 public:
     explicit OvenViewController(Oven& oven, QObject* parent = nullptr);
@@ -47,6 +50,7 @@ public:
     QString cleaningVersion() const;
     QString tunableVersion() const;
     bool isBrevante() const;
+    bool isBoilerFlushRunning() const { return m_boilerFlushRunning; }
 
 signals:
     void doorChanged();
@@ -55,7 +59,11 @@ signals:
     // Versions and identity: on a door event (as before), and as soon as a
     // board version or a configuration arrives.
     void versionsChanged();
+    void boilerFlushChanged();
 
 private:
+    void setBoilerFlushRunning(bool running);
+
     Oven* m_oven;
+    bool m_boilerFlushRunning = false;
 };

@@ -245,6 +245,11 @@ void ImportExportManager::exportLog()
 {
     if (!d->stickReady())
         return;
+    // No error logged yet, so nothing is written: that is no failure.
+    if (!QFileInfo::exists(errorLogPath)) {
+        emit nothingToExport();
+        return;
+    }
     exportFile(errorLogPath, QStringLiteral("%1/%2-errorLog.dat").arg(d->stick(), d->timeStamp()));
 }
 

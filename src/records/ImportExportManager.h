@@ -2,7 +2,8 @@
 
 // Moves data between the oven and the USB stick: cookbooks both ways, the
 // error log and the HACCP export out. Copies run on the background thread;
-// each operation ends in one finished() or failed() on the GUI thread.
+// each operation ends in one finished(), failed() or nothingToExport() on
+// the GUI thread.
 
 #include "core/BaseManager.h"
 
@@ -57,6 +58,8 @@ public slots:
 signals:
     void finished();
     void failed();
+    // The error log to export does not exist (no error has been logged).
+    void nothingToExport();
 
 private:
     class Impl;

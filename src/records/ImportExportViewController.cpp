@@ -17,4 +17,5 @@ ImportExportViewController::ImportExportViewController(ImportExportManager* mana
     connect(this, &ImportExportViewController::exportHaccpClicked, manager, &ImportExportManager::exportHaccp);
     connect(manager, &ImportExportManager::finished, this, &ImportExportViewController::finished);
     connect(manager, &ImportExportManager::failed, this, &ImportExportViewController::failed);
+    connect(manager, &ImportExportManager::nothingToExport, this, &ImportExportViewController::nothingToExport);
 }

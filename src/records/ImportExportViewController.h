@@ -2,7 +2,7 @@
 
 // QML's side of the USB import and export ("importExportViewController"):
 // the pages' button signals become manager calls, and the manager's result
-// comes back as finished() or failed().
+// comes back as finished(), failed() or nothingToExport().
 
 #include "core/BaseViewController.h"
 
@@ -26,4 +26,5 @@ signals:
     void exportHaccpClicked();
     void finished();
     void failed();
+    void nothingToExport();
 };

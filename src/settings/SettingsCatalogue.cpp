@@ -231,9 +231,12 @@ const std::vector<SettingsCatalogue::Page>& SettingsCatalogue::pages()
             S("500 01", QT_TR_NOOP("AutoStartMaxTemp"), Temp, "placeholder.autoStartMaxTemp").range(0, 300, 120).level(3).when(Hidden),
         }},
         {"coolDownPreheat", {
-            TB("170 01", QT_TR_NOOP("Cooldown Available"), "cdParameters.cooldownPreheatAvailability", 0),
+            // The board reads bit 0 as preheat offered and bit 8 as
+            // cool-down offered, as the cooking does: each row switches the
+            // bit its label names.
+            TB("170 01", QT_TR_NOOP("Cooldown Available"), "cdParameters.cooldownPreheatAvailability", 8),
             TB("170 01", QT_TR_NOOP("SafeCooldown"), "cdParameters.cooldownPreheatAvailability", 1).when(Compact),
-            TB("170 01", QT_TR_NOOP("Preheat Available"), "cdParameters.cooldownPreheatAvailability", 8),
+            TB("170 01", QT_TR_NOOP("Preheat Available"), "cdParameters.cooldownPreheatAvailability", 0),
             TB("170 01", QT_TR_NOOP("Preheat Bangbang"), "cdParameters.cooldownPreheatAvailability", 9),
             T("170 02", QT_TR_NOOP("Preheat Tolerance"), DTemp, "cdParameters.cooldownPreheatActiveTempTolerance"),
             T("170 03", QT_TR_NOOP("Cooldown Finish Compensation"), DTemp, "cdParameters.cooldownFinishCompensation"),

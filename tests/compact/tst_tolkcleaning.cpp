@@ -424,7 +424,8 @@ private slots:
         QTest::newRow("time and state number")
             << false << none << Steps {statusRecord(0x01, 0, 0, 0, 0, 300, 7), statusRecord(0x01, 0, 0, 0, 0, 299, 7)}
             << 1 << 0
-            << QStringList {"debugValueChanged(7)", "remainingTimeChanged(300)", running, "remainingTimeChanged(299)"}
+            << QStringList {"debugValueChanged(7)", "remainingTimeChanged(300)", "totalTimeChanged(300)", running,
+                            "remainingTimeChanged(299)"}
             << QStringList();
         QTest::newRow("cleaning error bit changes nothing")
             << false << none << Steps {statusRecord(0x08)} << 0 << 0 << QStringList {"cleaningStateChanged(0)"}
@@ -543,6 +544,28 @@ private slots:
         QCOMPARE(rig.sent(), sent);
         QCOMPARE(rig.manager->getCleaningState(), state);
         QCOMPARE(rig.manager->getNotificationState(), interaction);
+    }
+
+    // The gateway never tells a program's length: the longest time left of
+    // the job stands for it, so the progress ring fills; a new job starts
+    // from nothing.
+    void totalIsTheLongestTimeLeftOfTheJob()
+    {
+        TolkRig rig;
+        QCOMPARE(rig.manager->getTotalCleaningDuration(), 0);
+        rig.start();
+        QVERIFY(rig.feed(statusRecord(0x01, 0, 0, 0, 0, 1200)));
+        QVERIFY(rig.feed(statusRecord(0x01, 0, 0, 0, 0, 900)));
+        QCOMPARE(rig.manager->getTotalCleaningDuration(), 1200);
+        rig.start();
+        QCOMPARE(rig.manager->getTotalCleaningDuration(), 0);
+        QVERIFY(rig.feed(statusRecord(0x01, 0, 0, 0, 0, 300)));
+        QCOMPARE(rig.manager->getTotalCleaningDuration(), 300);
+        QVERIFY(rig.log.contains(QStringLiteral("totalTimeChanged(300)")));
+        // Over: no length is shown for what comes next.
+        QVERIFY(rig.feed(statusRecord(0x11)));
+        QCOMPARE(rig.manager->getTotalCleaningDuration(), 0);
+        QVERIFY(rig.log.contains(QStringLiteral("totalTimeChanged(0)")));
     }
 
     void forcedRinseBitWritesTheMarker()

@@ -30,6 +30,10 @@ private slots:
     void boilerFlush_data();
     void boilerFlush();
     void pageSignals();
+    void cookingTileReturnsToRunningCooking_data();
+    void cookingTileReturnsToRunningCooking();
+    void startRefusedAtOnce_data();
+    void startRefusedAtOnce();
 };
 
 namespace {
@@ -557,7 +561,7 @@ void TestCookingScreen::pageSignals()
     QCOMPARE(take(), QStringLiteral("setNewRecipe"));
     rig.manager.cooking = true;
     emit c.cookingScreenButtonClicked();
-    QCOMPARE(take(), QStringLiteral("stopCooking, setNewRecipe"));
+    QCOMPARE(take(), QString());
     emit c.rethermScreenButtonClicked();
     QCOMPARE(take(), QStringLiteral("stopCooking, setNewRecipe, setAlgo(4)"));
     rig.manager.cooking = false;
@@ -610,6 +614,114 @@ void TestCookingScreen::pageSignals()
     rig.cooking.index = 2;
     emit rig.cooking.cookingStepIndexChanged(2);
     QCOMPARE(c.getCookingStatus()->getCurrentCookingStep(), 3);
+}
+
+void TestCookingScreen::cookingTileReturnsToRunningCooking_data()
+{
+    QTest::addColumn<QString>("run");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("cooking") << "cooking" << "Cooking" << int(CookingManager::Cooking);
+    QTest::newRow("preheating") << "preheat" << "Preheat" << int(CookingManager::Preheat);
+    QTest::newRow("finished, not yet confirmed") << "finished" << "Finished" << int(CookingManager::Finished);
+}
+
+// The home page's cooking tile over the real manual-cooking manager and
+// executor: while a manual cooking runs (its pre-step and its unconfirmed
+// end included) the tile leads back to it, nothing reaches the board and
+// the recipe stays; once it is over the tile opens a fresh recipe.
+void TestCookingScreen::cookingTileReturnsToRunningCooking()
+{
+    QFETCH(QString, run);
+    QFETCH(QString, state);
+    QFETCH(int, shown);
+    ManualCookingRig rig;
+    QStringList log;
+    RecordingNotifications notifications { &log };
+    CookingViewController controller { &rig.oven, &rig.manager, &rig.cooking, &notifications, nullptr,
+                                       new ManualTimer, new ManualTimer };
+    QCoreApplication::processEvents();
+    rig.config.announce();
+    emit controller.screenEntered();
+    QCoreApplication::processEvents();
+
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 19000 600; steam 10000 300"));
+    rig.manager.setRecipe(&recipe);
+    // Board states: 3 preheat, 5 cooking, 10 finished, 0 stopped.
+    if (run == QLatin1String("preheat")) {
+        rig.manager.startPreheatCooldown();
+        rig.board(3);
+    } else {
+        rig.manager.startCooking();
+        rig.board(5, 600);
+        if (run == QLatin1String("finished"))
+            rig.board(10);
+    }
+    QVERIFY(rig.manager.isCooking());
+    rig.takeRecords();
+    rig.log.clear();
+
+    // Home, then the tile: the page leaves and comes back.
+    emit controller.screenExited();
+    QCoreApplication::processEvents();
+    emit controller.cookingScreenButtonClicked();
+    emit controller.screenEntered();
+    QCoreApplication::processEvents();
+    QVERIFY2(controller.activeStates().contains(state), qPrintable(controller.activeStates().join(QLatin1Char(','))));
+    QCOMPARE(controller.getCookingStatus()->getCookingState(), shown);
+    QCOMPARE(rig.takeRecords(), QStringList());
+    QCOMPARE(rig.log, QStringList());
+    QVERIFY(rig.manager.isCooking());
+    QCOMPARE(rig.manager.getNumberOfSteps(), 2);
+    QCOMPARE(rig.manager.getRecipe()->getStep(0)->getTemperature(), 19000);
+
+    rig.manager.stopCooking();
+    rig.board(0);
+    QVERIFY(!rig.manager.isCooking());
+    emit controller.cookingScreenButtonClicked();
+    QCOMPARE(rig.manager.getNumberOfSteps(), 1);
+    QCOMPARE(rig.manager.getRecipe()->getStep(0)->getTemperature(), 10000);
+}
+
+void TestCookingScreen::startRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("no error: the run begins") << "" << false;
+    QTest::newRow("an error that stops cooking") << "3.1.0.0" << true;
+}
+
+// Start over the real executor: a recipe the errors forbid is refused when
+// Start is touched, before the page asks to load the oven.
+void TestCookingScreen::startRefusedAtOnce()
+{
+    QFETCH(QString, error);
+    QFETCH(bool, refused);
+    ManualCookingRig rig;
+    QStringList log;
+    RecordingNotifications notifications { &log };
+    CookingViewController controller { &rig.oven, &rig.manager, &rig.cooking, &notifications, nullptr,
+                                       new ManualTimer, new ManualTimer };
+    QSignalSpy notPossible(&controller, &CookingViewController::cookingNotPossible);
+    QCoreApplication::processEvents();
+    rig.config.announce();
+    emit controller.screenEntered();
+    QCoreApplication::processEvents();
+    QVERIFY(controller.activeStates().contains(QStringLiteral("Idle")));
+    if (!error.isEmpty()) {
+        const QStringList codes = error.split(QLatin1Char('.'));
+        rig.errors.createError(codes[0].toInt(), codes[1].toInt(), codes[2].toInt(), codes[3].toInt());
+    }
+    rig.takeRecords();
+
+    emit controller.startButtonClicked();
+    QCoreApplication::processEvents();
+    QCOMPARE(notPossible.count(), refused ? 1 : 0);
+    QCOMPARE(controller.activeStates().contains(QStringLiteral("Idle")), refused);
+    if (refused) {
+        QCOMPARE(controller.getCookingStatus()->getCookingState(), int(CookingManager::Stopped));
+        QCOMPARE(rig.takeRecords(), QStringList());
+    }
 }
 
 QTEST_MAIN(TestCookingScreen)

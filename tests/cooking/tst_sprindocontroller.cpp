@@ -29,6 +29,8 @@ private slots:
     void automatedDialog();
     void cookbookReloaded();
     void addButtonInputs();
+    void preheatTarget_data();
+    void preheatTarget();
 };
 
 void TestSprindoController::currentCtc_data()
@@ -280,6 +282,30 @@ void TestSprindoController::addButtonInputs()
         QVERIFY(rig.play(QStringLiteral("tray %1").arg(tray)));
     QVERIFY(rig.controller->isFull());
     QVERIFY(rig.controller->getIsSomethingLoaded());
+}
+
+void TestSprindoController::preheatTarget_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("forRecipe");
+    QTest::addColumn<int>("target");
+    // Holding temperature 160 C.
+    QTest::newRow("keeping warm on entry") << "enter" << false << 16000;
+    QTest::newRow("preheat for a recipe") << "chamber 12000; enter; group g-bread; recipe r-baguette" << true << 20000;
+}
+
+// The preheat page tells the cook where the oven is going, and whether it
+// heats for the chosen recipe or only keeps warm.
+void TestSprindoController::preheatTarget()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, forRecipe);
+    QFETCH(int, target);
+    SprindoScreenRig rig;
+    for (const QString& event : script.split(QLatin1Char(';')))
+        QVERIFY2(rig.play(event), qPrintable(event));
+    QCOMPARE(rig.controller->property("isRecipePreheat"), QVariant(forRecipe));
+    QCOMPARE(rig.controller->property("preheatTemperature"), QVariant(target));
 }
 
 QTEST_GUILESS_MAIN(TestSprindoController)

@@ -222,6 +222,17 @@ void TestSprindoScreen::machine_data()
            "AddRecipeWhileCooking CookingRunning CookingRunning CookingFinished CookingFinished CookingRunning"
         << "notify 1 page:trays page:trays startCooking startCooking page:cooking"
         << "empty empty running empty empty empty";
+    QTest::newRow("cooking finished: touching the finished shelf takes its food off")
+        << "" << cooking + "wait 601; open; mark; tray 0; close"
+        << "OutOfScreen GroupSelection RecipeSelection TraySelection TraySelection TraySelection CookingRunning "
+           "CookingFinished CookingFinished CookingFinished RecipeSelection"
+        << "startHoldingPreparation page:recipes" << "empty empty empty empty empty empty";
+    QTest::newRow("a shelf done while another cooks: touching it takes it off, the other goes on")
+        << "" << cooking + "add; recipe r-rolls; tray 2; close; wait 300; open; close; wait 301; open; mark; tray 0; close"
+        << "OutOfScreen GroupSelection RecipeSelection TraySelection TraySelection TraySelection CookingRunning "
+           "AddRecipeWhileCooking CookingRunning CookingRunning CookingRunning CookingRunning CookingRunning "
+           "CookingRunning CookingRunning CookingDoorOpen CookingDoorOpen CookingRunning"
+        << "" << "empty empty running empty empty empty";
     QTest::newRow("cooking finished: back")
         << "" << cooking + "wait 601; back"
         << "OutOfScreen GroupSelection RecipeSelection TraySelection TraySelection TraySelection CookingRunning "

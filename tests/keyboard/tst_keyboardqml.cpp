@@ -138,7 +138,7 @@ void TestKeyboardQml::typing_data()
     QTest::newRow("hangul jamo alone") << "kor" << keys("key_ㄱ spaceKey") << "ㄱ" << "";
     QTest::newRow("hangul gan") << "kor" << keys("key_ㄱ key_ㅏ key_ㄴ spaceKey") << "간" << "";
     QTest::newRow("hangul doubled and compound final")
-        << "kor" << keys("capsKey key_ㄲ capsKey key_ㅗ key_ㅊ spaceKey key_ㅈ key_ㅏ capsKey key_ㄶ spaceKey")
+        << "kor" << keys("capsKey key_ㄲ key_ㅗ key_ㅊ spaceKey key_ㅈ key_ㅏ capsKey key_ㄶ spaceKey")
         << "꽃잖" << "";
     QTest::newRow("hangul composes a digit") << "kor" << keys("digitsKey key_1") << "" << "1";
     QTest::newRow("hangul, the digit as candidate") << "kor" << keys("digitsKey key_1 candidate0") << "1" << "";
@@ -154,6 +154,10 @@ void TestKeyboardQml::typing_data()
     QTest::newRow("pinyin enter types the letters") << "zho" << keys("key_n key_i enterKey") << "ni" << "";
     QTest::newRow("pinyin cursor ends the composition") << "zho" << keys("key_n key_i leftKey") << "" << "";
     QTest::newRow("english") << "eng_USA" << keys("key_a spaceKey capsKey key_B digitsKey key_7") << "a B7" << "";
+    // Shift holds for one character, then the lower case is back.
+    QTest::newRow("english shift for one letter") << "eng_USA" << keys("capsKey key_B key_c key_d") << "Bcd" << "";
+    QTest::newRow("english shift pressed twice") << "eng_USA" << keys("capsKey capsKey key_a") << "a" << "";
+    QTest::newRow("hangul shift for one jamo") << "kor" << keys("capsKey key_ㄲ key_ㅏ key_ㄱ spaceKey") << "깍" << "";
     QTest::newRow("english backspace") << "eng_USA" << keys("key_a key_b backspaceKey") << "a" << "";
     QTest::newRow("blank key types nothing") << "eng_USA" << keys("key_a digitsKey") << "a" << "";
 }

@@ -58,6 +58,8 @@ private slots:
 
     void boilerFlushEvents_data();
     void boilerFlushEvents();
+    void viewControllerShowsBoilerFlush_data();
+    void viewControllerShowsBoilerFlush();
     void mainContactor();
     void processPredicates_data();
     void processPredicates();
@@ -486,6 +488,46 @@ void TestOven::viewControllerDoorAndConfig()
     QVERIFY(controller.property("hasCleaning").toBool());
     QVERIFY(controller.property("isBrevante").toBool());
     QVERIFY(controller.property("isSafeCooldownEnabled").toBool());
+}
+
+void TestOven::viewControllerShowsBoilerFlush_data()
+{
+    QTest::addColumn<QList<int>>("statuses");
+    QTest::addColumn<bool>("ignored");
+    QTest::addColumn<QList<bool>>("shown");
+    QTest::newRow("the cleaning's automatic flush runs and ends")
+        << QList<int>{0, 12, 6, 0} << false << QList<bool>{false, true, false, false};
+    QTest::newRow("started from the cooking page")
+        << QList<int>{1, 4, 5, 6} << false << QList<bool>{false, true, true, false};
+    // The panel's busy task ends only at 6 or a cancel: the sign stays with it.
+    QTest::newRow("a flush whose end is never reported keeps its sign")
+        << QList<int>{12, 0} << false << QList<bool>{true, true};
+    QTest::newRow("ignored on the panel")
+        << QList<int>{12} << true << QList<bool>{true};
+}
+
+// While the panel counts a boiler flush as running (and so holds error
+// dialogs and cleaning reminders back), QML is told so, to show it.
+void TestOven::viewControllerShowsBoilerFlush()
+{
+    QFETCH(QList<int>, statuses);
+    QFETCH(bool, ignored);
+    QFETCH(QList<bool>, shown);
+    OvenViewController controller(*m_oven);
+    QSignalSpy changed(&controller, SIGNAL(boilerFlushChanged()));
+    QVERIFY(changed.isValid());
+    QCOMPARE(controller.property("isBoilerFlushRunning"), QVariant(false));
+    QList<bool> seen;
+    for (int status : statuses) {
+        m_link->ovenStatusReceived(ovenStatus(static_cast<unsigned short>(status)));
+        seen << controller.property("isBoilerFlushRunning").toBool();
+    }
+    QCOMPARE(seen, shown);
+    if (ignored) {
+        m_oven->ignoreBoilerFlush();
+        QCOMPARE(controller.property("isBoilerFlushRunning"), QVariant(false));
+    }
+    QVERIFY(changed.count() >= 1);
 }
 
 void TestOven::viewControllerAnnouncesVersionsOnArrival()

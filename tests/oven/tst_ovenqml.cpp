@@ -92,10 +92,11 @@ private slots:
 
         QQuickItem* strip = load(QStringLiteral("qrc:/oven/DemoDoorSwitch.qml"), "controller", &door);
         QVERIFY(strip);
-        QCOMPARE(strip->width(), 128.0);
         QCOMPARE(strip->height(), 24.0);
         auto* text = strip->findChild<QQuickItem*>(QStringLiteral("doorText"));
         QVERIFY(text);
+        // As wide as its text, so no language's words are cut off.
+        QVERIFY(strip->width() > text->property("implicitWidth").toReal());
         QCOMPARE(text->property("text").toString(), QStringLiteral("Door Closed!"));
 
         const QPoint centre = strip->mapToScene(QPointF(strip->width() / 2, strip->height() / 2)).toPoint();

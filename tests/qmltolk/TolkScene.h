@@ -103,6 +103,7 @@ QtObject {
         property int stepRemainingTime: 0
         property int remainingTime: 0
         property int totalTime: 0
+        property int currentCookingStepPosition: 1
     }
     property QtObject availableExtras: QtObject {
         property bool ecoCooking: true

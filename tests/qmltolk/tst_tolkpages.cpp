@@ -26,6 +26,7 @@ private slots:
     void fanToggles();
     void coreTemperatureSwitch_data();
     void coreTemperatureSwitch();
+    void timeLeftWhileCooking();
     void chooseAlgorithmCover();
     void cooldownDialogs_data();
     void cooldownDialogs();
@@ -241,6 +242,27 @@ void TestTolkPages::coreTemperatureSwitch()
                                  : ctcShown   ? QStringList{QStringLiteral("time 600")}
                                               : QStringList{QStringLiteral("ctc 6500")};
     QCOMPARE(tolk.sent(), expected);
+}
+
+// While the shown step cooks its time row counts down with the board; the
+// set time shows again once the cooking is over.
+void TestTolkPages::timeLeftWhileCooking()
+{
+    TolkScene tolk;
+    QVERIFY(tolk.page("cooking/CookingPage.qml"));
+    QQuickItem* time = tolk.find("timeStepperValue");
+    QCOMPARE(time->property("text").toString(), QStringLiteral("10 min"));
+
+    tolk.cooking->setProperty("isCooking", true);
+    tolk.status()->setProperty("cookingState", 2);
+    tolk.status()->setProperty("stepRemainingTime", 1428);
+    QCOMPARE(time->property("text").toString(), QStringLiteral("23:48"));
+    tolk.status()->setProperty("stepRemainingTime", 1427);
+    QCOMPARE(time->property("text").toString(), QStringLiteral("23:47"));
+
+    tolk.cooking->setProperty("isCooking", false);
+    tolk.status()->setProperty("cookingState", 0);
+    QCOMPARE(time->property("text").toString(), QStringLiteral("10 min"));
 }
 
 // A step without a mode is covered by the request to choose one; touching

@@ -425,7 +425,7 @@ void TestTolkSettings::importExportShowsFailuresOnly_data()
     QTest::newRow("export failed") << "CookbookExportPage.qml" << "" << false << "" << "Cookbook export failed";
     QTest::newRow("HACCP finished") << "LogbookPage.qml" << "haccpButton" << true << "exportHaccp" << "";
     QTest::newRow("HACCP failed") << "LogbookPage.qml" << "haccpButton" << false << "exportHaccp"
-                                  << "Export Haccp failed";
+                                  << "Export HACCP failed";
     QTest::newRow("log finished") << "LogbookPage.qml" << "logBookButton" << true << "exportLog" << "";
     QTest::newRow("log failed") << "LogbookPage.qml" << "logBookButton" << false << "exportLog"
                                 << "Export log file failed";

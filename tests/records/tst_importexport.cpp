@@ -64,6 +64,16 @@ QByteArray bytesOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// Passes a signal named by its signature on.
+class Relay : public QObject
+{
+    Q_OBJECT
+public slots:
+    void fire() { emit fired(); }
+signals:
+    void fired();
+};
+
 // A working folder with the stick folder below its board root, a current
 // cookbook "current.db" (recipe "Cur"), a stored one "stored.db" (recipes
 // "S1,S2"), an error log and the manager in a model of its own.
@@ -106,6 +116,8 @@ struct Bench
             currentAtResult = cookbooks->getCurrentCookbookName();
         });
         QObject::connect(manager, &ImportExportManager::failed, [this] { results << QStringLiteral("failed"); });
+        QObject::connect(manager, SIGNAL(nothingToExport()), &nothing, SLOT(fire()));
+        QObject::connect(&nothing, &Relay::fired, [this] { results << QStringLiteral("nothing to export"); });
     }
 
     ~Bench()
@@ -177,6 +189,7 @@ struct Bench
     }
 
     TestWorkDir work;
+    Relay nothing;
     QString stick;
     std::unique_ptr<CommandRecorder> commands;
     std::unique_ptr<SettingsFromFilesystem> settings;
@@ -422,7 +435,8 @@ void TestImportExport::errorLogExport_data()
     QTest::newRow("exported") << QStringList() << true << true << "finished";
     QTest::newRow("a second before") << QStringList{"20240305-170808-errorLog.dat"} << true << true << "finished";
     QTest::newRow("same second") << QStringList{target} << true << true << "failed";
-    QTest::newRow("no error log") << QStringList() << true << false << "failed";
+    // No program of the oven writes an error log: that is no failure.
+    QTest::newRow("no error log") << QStringList() << true << false << "nothing to export";
     // Mounted as far as the last check knew, then pulled.
     QTest::newRow("stick pulled") << QStringList() << false << true << "failed";
 }
@@ -717,11 +731,14 @@ void TestImportExport::controllerPassesSignalsOn()
     // And the results come back, one each.
     QSignalSpy finished(&controller, &ImportExportViewController::finished);
     QSignalSpy failed(&controller, &ImportExportViewController::failed);
+    QSignalSpy nothing(&controller, &ImportExportViewController::nothingToExport);
     emit manager.failed();
     emit manager.finished();
     emit manager.failed();
+    emit manager.nothingToExport();
     QCOMPARE(finished.count(), 1);
     QCOMPARE(failed.count(), 2);
+    QCOMPARE(nothing.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestImportExport)

@@ -338,31 +338,36 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("button");
-        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("outcome");
         QTest::addColumn<QString>("text");
-        QTest::newRow("import finished") << "cookbookImport" << "" << true << "Cookbook import successful";
-        QTest::newRow("import failed") << "cookbookImport" << "" << false << "Cookbook import failed";
-        QTest::newRow("export finished") << "cookbookExport" << "" << true << "Cookbook export successful";
-        QTest::newRow("export failed") << "cookbookExport" << "" << false << "Cookbook export failed";
-        QTest::newRow("HACCP finished") << "logbook" << "haccpButton" << true << "Export Haccp successful";
-        QTest::newRow("HACCP failed") << "logbook" << "haccpButton" << false << "Export Haccp failed";
-        QTest::newRow("log finished") << "logbook" << "logBookButton" << true << "Export log file successful";
-        QTest::newRow("log failed") << "logbook" << "logBookButton" << false << "Export log file failed";
+        QTest::newRow("import finished") << "cookbookImport" << "" << "finished" << "Cookbook import successful";
+        QTest::newRow("import failed") << "cookbookImport" << "" << "failed" << "Cookbook import failed";
+        QTest::newRow("export finished") << "cookbookExport" << "" << "finished" << "Cookbook export successful";
+        QTest::newRow("export failed") << "cookbookExport" << "" << "failed" << "Cookbook export failed";
+        QTest::newRow("HACCP finished") << "logbook" << "haccpButton" << "finished" << "Export HACCP successful";
+        QTest::newRow("HACCP failed") << "logbook" << "haccpButton" << "failed" << "Export HACCP failed";
+        QTest::newRow("log finished") << "logbook" << "logBookButton" << "finished" << "Export log file successful";
+        QTest::newRow("log failed") << "logbook" << "logBookButton" << "failed" << "Export log file failed";
+        // No error logged yet: said as it is, no warning.
+        QTest::newRow("no error log") << "logbook" << "logBookButton" << "nothing" << "There is no error log to export.";
     }
 
     void resultTexts()
     {
         QFETCH(QString, entry);
         QFETCH(QString, button);
-        QFETCH(bool, ok);
+        QFETCH(QString, outcome);
         QFETCH(QString, text);
+        const bool ok = outcome != QLatin1String("failed");
         manager->haccpWritten = ok;
         QVERIFY(open(entry));
         QVERIFY(!banner()->property("shown").toBool());
         if (!button.isEmpty())
             QVERIFY(touch(button));
         if (button != QLatin1String("haccpButton")) {
-            if (ok)
+            if (outcome == QLatin1String("nothing"))
+                emit manager->nothingToExport();
+            else if (ok)
                 emit manager->finished();
             else
                 emit manager->failed();
@@ -384,7 +389,7 @@ private slots:
         QVERIFY(touch(QStringLiteral("logBookButton")));
         QVERIFY(touch(QStringLiteral("haccpButton")));
         QCOMPARE(manager->calls, (QStringList{"exportLog", "exportHaccp"}));
-        QCOMPARE(bannerText(), QStringLiteral("Export Haccp failed"));
+        QCOMPARE(bannerText(), QStringLiteral("Export HACCP failed"));
 
         emit manager->finished();
         QCOMPARE(bannerText(), QStringLiteral("Export log file successful"));

@@ -294,8 +294,18 @@ void TestLocalePages::wifiPage()
 
     QVERIFY(load(QStringLiteral("WifiPage.qml")));
     QCOMPARE(refresh.count(), 1);
+    // The search shows until the list comes.
+    QVERIFY(scene->find(QStringLiteral("searchSpinner"))->isVisible());
+    QVERIFY(!item(QStringLiteral("refreshButton"))->isEnabled());
     wifi->processMessage("CFSSID|Kitchen&T&T&T&3&T|Guests&T&F&F&1&F");
     scene->render();
+    QVERIFY(!scene->find(QStringLiteral("searchSpinner"))->isVisible());
+    QVERIFY(click(QStringLiteral("refreshButton")));
+    QCOMPARE(refresh.count(), 2);
+    QVERIFY(scene->find(QStringLiteral("searchSpinner"))->isVisible());
+    wifi->processMessage("CFSSID|Kitchen&T&T&T&3&T|Guests&T&F&F&1&F");
+    scene->render();
+    QVERIFY(!scene->find(QStringLiteral("searchSpinner"))->isVisible());
     QQuickItem* kitchen = item(QStringLiteral("network_Kitchen"));
     QVERIFY(kitchen);
     QVERIFY(item(QStringLiteral("network_Guests")));

@@ -93,6 +93,8 @@ private slots:
     void conditionsKeepTheBuild();
     void hiddenRowsExist();
     void edgeValues();
+    void availabilityRowsMeanWhatCookingReads_data();
+    void availabilityRowsMeanWhatCookingReads();
     void placeholderNumbersKeepTheirValue();
     void heatingMethod();
     void rowsThatCannotBeBuilt();
@@ -411,6 +413,34 @@ void TestSettingsCatalogue::edgeValues()
     catalogue.row(15, 1)->setValue(QVariant(QStringLiteral("true")));
     QCOMPARE(catalogue.config.getValueByIndex(33), 0x0040);
     QCOMPARE(catalogue.row(23, 18)->getValue(), QVariant(true));
+}
+
+void TestSettingsCatalogue::availabilityRowsMeanWhatCookingReads_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("preheat");
+    QTest::addColumn<bool>("cooldown");
+    QTest::newRow("Cooldown Available") << 1 << false << true;
+    QTest::newRow("Preheat Available") << 3 << true << false;
+}
+
+// Each availability row switches what the cooking reads from the same
+// tunable, as the board gets it: preheat and cool-down are not swapped.
+void TestSettingsCatalogue::availabilityRowsMeanWhatCookingReads()
+{
+    QFETCH(int, row);
+    QFETCH(bool, preheat);
+    QFETCH(bool, cooldown);
+    Catalogue catalogue(0, 0, 2);
+    TunableParameter* availability = catalogue.tunables.findTunable(QStringLiteral("cdParameters.cooldownPreheatAvailability"));
+    availability->setValue(0);
+    catalogue.row(2, row)->setValue(QVariant(QStringLiteral("true")));
+
+    SibAdapter::TunablesBlock board;
+    board.setValueByIndex(availability->getTunableId(), static_cast<unsigned short>(availability->getValue().toInt()));
+    QCOMPARE(board.getCookingPreheatAvailable(), preheat);
+    QCOMPARE(board.getCookingCooldownAvailable(), cooldown);
+    QCOMPARE(board.isSafeCooldownEnabled(), false);
 }
 
 void TestSettingsCatalogue::placeholderNumbersKeepTheirValue()

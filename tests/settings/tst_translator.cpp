@@ -218,10 +218,15 @@ void TestTranslator::table_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("file");
 
-    QTest::newRow("first") << 0 << QStringLiteral("\u010desky") << "languages/q9_ces";
-    QTest::newRow("British") << 4 << "english (GB)" << "languages/q9_eng_GBR";
+    // Each language's own name as that language writes it at the head of
+    // a list entry.
+    QTest::newRow("first") << 0 << QStringLiteral("\u010cesky") << "languages/q9_ces";
+    QTest::newRow("German") << 2 << "Deutsch" << "languages/q9_deu";
+    QTest::newRow("British") << 4 << "English (GB)" << "languages/q9_eng_GBR";
+    QTest::newRow("French") << 7 << QStringLiteral("Fran\u00e7ais") << "languages/q9_fra";
+    QTest::newRow("Greek") << 23 << QStringLiteral("\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac") << "languages/q9_ell";
     QTest::newRow("Korean") << 28 << QStringLiteral("\ud55c\uad6d\uc5b4") << "languages/q9_kor";
-    QTest::newRow("last") << 31 << "srtski" << "languages/q9_srp";
+    QTest::newRow("last, Serbian") << 31 << "Srpski" << "languages/q9_srp";
     QTest::newRow("past the end") << 32 << "" << "";
     QTest::newRow("negative") << -1 << "" << "";
 }
@@ -252,9 +257,9 @@ void TestTranslator::languagesModelListsInstalledFiles()
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(model.roleNames().value(256), QByteArray("languageName"));
     QCOMPARE(model.roleNames().value(257), QByteArray("languageId"));
-    QCOMPARE(model.data(model.index(0, 0), 256).toString(), QStringLiteral("deutsch"));
+    QCOMPARE(model.data(model.index(0, 0), 256).toString(), QStringLiteral("Deutsch"));
     QCOMPARE(model.data(model.index(0, 0), 257).toInt(), 2);
-    QCOMPARE(model.data(model.index(1, 0), 256).toString(), QStringLiteral("english (US)"));
+    QCOMPARE(model.data(model.index(1, 0), 256).toString(), QStringLiteral("English (US)"));
     QCOMPARE(model.data(model.index(1, 0), 257).toInt(), 5);
     QVERIFY(!model.data(model.index(0, 0), Qt::DisplayRole).isValid());
     QVERIFY(!model.data(model.index(2, 0), 256).isValid());

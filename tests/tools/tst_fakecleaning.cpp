@@ -38,6 +38,8 @@ private slots:
     void records();
     void stepEndsOnlyOnceSeen();
     void boilerFlushIsLogged();
+    void boilerFlushEnds_data();
+    void boilerFlushEnds();
     void restartStopsTheProcess();
     void controlAdvancesTheClock();
     void timeScaleRunsTheClockFaster();
@@ -126,6 +128,31 @@ void TestFakeCleaning::boilerFlushIsLogged()
     QFile log(m_dir.filePath(QStringLiteral("fake.log")));
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(log.readAll().contains("boiler flush requested (12)"));
+}
+
+void TestFakeCleaning::boilerFlushEnds_data()
+{
+    QTest::addColumn<int>("request");
+    QTest::newRow("started from the cooking page (4)") << 4;
+    QTest::newRow("the cleaning's automatic flush (12)") << 12;
+    QTest::newRow("manual, from the service screens (5)") << 5;
+}
+
+// Every flush the panel asks for runs for a while and then reads 6
+// (finished): a flush that never ends keeps the panel busy for good.
+void TestFakeCleaning::boilerFlushEnds()
+{
+    QFETCH(int, request);
+    constexpr int run = FakeOven::ManualBoilerFlushSeconds;
+    FakeOven oven(m_log);
+    const quint16 word = quint16(request);
+    QVERIFY(oven.write(QStringLiteral("sim"), 242, 1, &word));
+    oven.advance(run - 1);
+    QCOMPARE(read(oven, 242), request);
+    oven.advance(1);
+    QCOMPARE(read(oven, 242), 6);
+    oven.advance(run);
+    QCOMPARE(read(oven, 242), 6);
 }
 
 void TestFakeCleaning::restartStopsTheProcess()

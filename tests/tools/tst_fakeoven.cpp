@@ -4,6 +4,8 @@
 #include "EventLog.h"
 #include "FakeOven.h"
 
+#include "sib/SibAdapter.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -33,6 +35,7 @@ private slots:
     void initTestCase();
     void powerOnImage_data();
     void powerOnImage();
+    void kitchenDefaults();
     void reactions_data();
     void reactions();
     void writeLog();
@@ -79,6 +82,20 @@ void TestFakeOven::powerOnImage()
     QFETCH(int, value);
     FakeOven oven(m_log);
     QCOMPARE(int(oven.value(address)), value);
+}
+
+// The tunables as the panel reads them: preheat and cool-down are offered,
+// as an oven in a kitchen has them; the cool-down with the door kept closed
+// is the compact oven's and stays off.
+void TestFakeOven::kitchenDefaults()
+{
+    FakeOven oven(m_log);
+    SibAdapter::TunablesBlock tunables;
+    for (int i = 0; i < 240; ++i)
+        tunables.setValueByIndex(i, oven.value(480 + i));
+    QVERIFY(tunables.getCookingPreheatAvailable());
+    QVERIFY(tunables.getCookingCooldownAvailable());
+    QVERIFY(!tunables.isSafeCooldownEnabled());
 }
 
 void TestFakeOven::reactions_data()

@@ -193,7 +193,9 @@ QVector<quint16> FakeOven::powerOnImage()
     bank[Tunables + 14] = 9700; // fixed cavity temperature, steam
     bank[Tunables + 83] = 60; // finished sound time
     bank[Tunables + 153] = 28800; // burner automatic reset time
-    bank[Tunables + 158] = 192; // cooldown and preheat availability
+    // Cooking flags: preheat (bit 0) and cool-down (bit 8) offered, as an
+    // oven in a kitchen has them; bits 6 and 7 as the tunable's default.
+    bank[Tunables + 158] = 0x0101 | 192;
     putLowFirst(bank, Tunables + 164, 10, "+00 000 000 000");
     bank[Tunables + 181] = 25;
     bank[Tunables + 182] = 245;
@@ -213,7 +215,7 @@ void FakeOven::powerUp()
     m_restarts = 0;
     m_shutdownAcks = 0;
     m_errorAcks = 0;
-    m_manualFlushLeft = -1;
+    m_flushLeft = -1;
     forgetErrors();
     resetCooking();
     m_cleaning.reset();
@@ -413,7 +415,7 @@ void FakeOven::restart()
     std::fill(m_bank.begin() + CookingState, m_bank.begin() + OutputState + 2, 0);
     std::fill(m_bank.begin() + ErrorStatus, m_bank.begin() + AcknowledgeError + 1, 0);
     m_bank[BoilerFlush] = 0;
-    m_manualFlushLeft = -1;
+    m_flushLeft = -1;
     m_bank[PanelBooted] = 0;
     m_bank[MainContactorStatus] = 0;
     // The fake has no faults it could detect again after a restart.
@@ -498,8 +500,18 @@ enum ServiceRegister {
     Fan2Status = 245, // 245-250
 };
 
+constexpr quint16 StartedBoilerFlush = 4;
 constexpr quint16 ManualBoilerFlush = 5;
 constexpr quint16 BoilerFlushDone = 6;
+constexpr quint16 AutomaticBoilerFlush = 12;
+
+// The flushes that run on the board: started on the cooking page, manual,
+// or the cleaning's automatic one. The register map does not say how long
+// each takes; the fake runs all three the same way.
+bool isBoilerFlushRun(quint16 word)
+{
+    return word == StartedBoilerFlush || word == ManualBoilerFlush || word == AutomaticBoilerFlush;
+}
 
 // A drive follows its command at once; the register map gives no units, so
 // the words are plausible raw values: current in 10 mA, speed and velocity
@@ -548,24 +560,27 @@ void FakeOven::reactService(int address, int count)
     if (covers(Fan2Command, Fan2Command + 3))
         putFanStatus(m_bank, Fan2Status, m_bank.constData() + Fan2Command);
 
-    if (covers(BoilerFlush, BoilerFlush) && m_bank[BoilerFlush] == ManualBoilerFlush && m_manualFlushLeft < 0) {
-        m_manualFlushLeft = ManualBoilerFlushSeconds;
-        m_log.write(QStringLiteral("manual boiler flush started"));
+    if (covers(BoilerFlush, BoilerFlush) && isBoilerFlushRun(m_bank[BoilerFlush]) && m_flushLeft < 0) {
+        m_flushLeft = ManualBoilerFlushSeconds;
+        m_flushRequest = m_bank[BoilerFlush];
+        m_log.write(m_flushRequest == ManualBoilerFlush ? QStringLiteral("manual boiler flush started")
+                                                        : QStringLiteral("boiler flush started (%1)").arg(m_flushRequest));
     }
 }
 
 void FakeOven::advanceService(int seconds)
 {
-    if (m_manualFlushLeft < 0)
+    if (m_flushLeft < 0)
         return;
-    m_manualFlushLeft = qMax(0, m_manualFlushLeft - seconds);
-    if (m_manualFlushLeft > 0)
+    m_flushLeft = qMax(0, m_flushLeft - seconds);
+    if (m_flushLeft > 0)
         return;
-    m_manualFlushLeft = -1;
+    m_flushLeft = -1;
     // Done, unless the panel has asked for something else meanwhile.
-    if (m_bank[BoilerFlush] == ManualBoilerFlush) {
+    if (m_bank[BoilerFlush] == m_flushRequest) {
         m_bank[BoilerFlush] = BoilerFlushDone;
-        m_log.write(QStringLiteral("manual boiler flush finished"));
+        m_log.write(m_flushRequest == ManualBoilerFlush ? QStringLiteral("manual boiler flush finished")
+                                                        : QStringLiteral("boiler flush finished"));
     }
 }
 

@@ -73,8 +73,10 @@ public:
 
     static QVector<quint16> powerOnImage();
 
-    // Service processes that take time: a manual boiler flush (242 = 5)
-    // ends with status 6 after ManualBoilerFlushSeconds of the board's clock.
+    // Service processes that take time: a boiler flush the panel asks for
+    // (242 = 4 from the cooking page, 5 manual from the service screens, 12
+    // the cleaning's automatic flush) ends with status 6 after
+    // ManualBoilerFlushSeconds of the board's clock.
     static constexpr int ManualBoilerFlushSeconds = 5;
 
     // Cooking (FakeOvenCooking.cpp). The cooking step the board runs, as
@@ -148,8 +150,10 @@ private:
     QVector<ErrorCodes> m_activeErrors;
     QVector<ErrorReport> m_pendingReports;
     int m_errorAcks = 0;
-    // Seconds the running manual boiler flush has left; -1 for none.
-    int m_manualFlushLeft = -1;
+    // Seconds the running boiler flush has left; -1 for none.
+    int m_flushLeft = -1;
+    // The flush request that runs (242 as the panel wrote it).
+    quint16 m_flushRequest = 0;
     CookingRun m_cookingRun;
     FakeCleaning m_cleaning;
     int m_timeScale = 1;

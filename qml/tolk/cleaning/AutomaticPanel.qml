@@ -35,6 +35,9 @@ Item {
         height: Sizes.cleaningParameterRow - 2 * Theme.spacingSmall
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        // The gateway tells a program's length only once it runs: nothing
+        // is shown rather than a duration of nought. The row keeps its place.
+        opacity: panel.cleaning && panel.cleaning.totalTime > 0 ? 1 : 0
         text: Cl.clock(panel.cleaning ? panel.cleaning.totalTime : 0)
         color: Theme.text
         font.family: Theme.fontFamily

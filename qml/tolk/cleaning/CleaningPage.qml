@@ -130,7 +130,8 @@ Rectangle {
                 objectName: "debugValue"
                 textFormat: Text.PlainText
                 width: parent.width
-                text: page.cleaning ? String(page.cleaning.debugValue) : ""
+                // The gateway's state number, once it has reported one.
+                text: page.cleaning && page.cleaning.debugValue ? String(page.cleaning.debugValue) : ""
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontSmall

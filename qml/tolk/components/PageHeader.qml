@@ -76,7 +76,7 @@ Rectangle {
         objectName: "pageTitle"
         anchors.left: titlePicture.visible ? titlePicture.right : marker.right
         anchors.leftMargin: titlePicture.visible ? Theme.spacingSmall : Theme.spacing - Theme.accentLineWidth
-        anchors.right: clock.left
+        anchors.right: flushSign.visible ? flushSign.left : clock.left
         anchors.rightMargin: Theme.spacing
         anchors.verticalCenter: parent.verticalCenter
         height: parent.height - Theme.spacingSmall
@@ -98,6 +98,15 @@ Rectangle {
         anchors.right: trailingRow.left
         anchors.rightMargin: Theme.spacing
         anchors.verticalCenter: parent.verticalCenter
+    }
+
+    // Beside the clock while the oven flushes its boiler.
+    BoilerFlushSign {
+        id: flushSign
+        anchors.right: clock.left
+        anchors.rightMargin: Theme.spacing
+        anchors.verticalCenter: parent.verticalCenter
+        room: clock.x - titleText.x - 2 * Theme.spacing - Math.max(2 * header.buttonSize, titleText.implicitWidth)
     }
 
     Row {

@@ -85,12 +85,14 @@ Rectangle {
     readonly property int maximumTime: 86340
 
     signal messageRequested(string message, int seconds)
+    // A plain notice (what went well, what to do next), not a warning.
+    signal noticeRequested(string message, int seconds)
 
     function saveAs(name, imageUrl) {
         saveRefused = false
         controller.saveRecipeClicked(name, imageUrl)
         if (!saveRefused)
-            messageRequested(qsTr("Saved in the cookbook as \"%1\".").arg(name) + Tr.emptyStr(), 4)
+            noticeRequested(qsTr("Saved in the cookbook as \"%1\".").arg(name) + Tr.emptyStr(), 4)
     }
 
     // The active extra of the step, in this order, with its level.
@@ -327,7 +329,13 @@ Rectangle {
                         to: page.maximumTime
                         stepSize: 60
                         fastStepSize: 600
-                        format: function (v) { return texts.duration(v) }
+                        // While the shown step cooks: the time it has left,
+                        // as the board counts it; otherwise the step's time.
+                        readonly property bool counting: page.isCooking && !!page.status && page.cookingState === 2
+                                                         && !!page.controller && page.status.currentCookingStepPosition === page.controller.recipeCurrentStepPosition
+                        format: function (v) {
+                            return counting ? texts.clock(page.status.stepRemainingTime) : texts.duration(v)
+                        }
                         onEdited: page.controller.timeChanged(value)
                     }
 

@@ -4,7 +4,7 @@ import "qrc:/components"
 
 // The oven's logs to the USB stick on the compact panel: "HACCP" writes the
 // HACCP export there (and starts the records afresh), as in the main
-// program; "LogBook" copies the error log. An export that fails shows its
+// program; "Logbook" copies the error log. An export that fails shows its
 // notice; one that succeeds ends silently.
 Rectangle {
     id: page
@@ -23,7 +23,7 @@ Rectangle {
 
     // The failure text of each export.
     readonly property var failures: ({
-        "haccp": qsTr("Export Haccp failed") + Tr.emptyStr(),
+        "haccp": qsTr("Export HACCP failed") + Tr.emptyStr(),
         "log": qsTr("Export log file failed") + Tr.emptyStr()
     })
 
@@ -40,7 +40,9 @@ Rectangle {
         starting = ""
     }
 
-    function answer(ok) {
+    // nothing: there was nothing to export (no error has been logged),
+    // which is said as it is, not as a failure.
+    function answer(ok, nothing) {
         var kind = starting
         if (kind !== "") {
             starting = ""
@@ -50,7 +52,9 @@ Rectangle {
         } else {
             return
         }
-        if (!ok)
+        if (nothing)
+            notificationRequested(qsTr("There is no error log to export.") + Tr.emptyStr(), 3, 2, false)
+        else if (!ok)
             notificationRequested(failures[kind], 3, 2, true)
     }
 
@@ -61,6 +65,7 @@ Rectangle {
         ignoreUnknownSignals: true
         function onFinished() { page.answer(true) }
         function onFailed() { page.answer(false) }
+        function onNothingToExport() { page.answer(true, true) }
     }
 
     PageHeader {
@@ -117,7 +122,7 @@ Rectangle {
                 width: parent.width
                 height: Theme.barHeight
                 wraps: true
-                text: qsTr("LogBook") + Tr.emptyStr()
+                text: qsTr("Logbook") + Tr.emptyStr()
                 onClicked: page.press("log")
             }
         }

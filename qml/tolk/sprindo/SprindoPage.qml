@@ -45,6 +45,8 @@ Rectangle {
                                        && (controller.additionalRecipesAvailable || controller.isSomethingAvailable)
 
     signal messageRequested(string message, int seconds)
+    // A plain notice (what went well, what to do next), not a warning.
+    signal noticeRequested(string message, int seconds)
 
     function show(state) {
         pageState = state
@@ -127,7 +129,7 @@ Rectangle {
         function onShowInsertSmokerBoxTriggered() { page.show("insertSmokerBox") }
         function onShowRemoveSmokerBoxTriggered() { page.show("removeSmokerBox") }
         function onShowLoadingTriggered() {
-            page.messageRequested(qsTr("Load the shelves you chose, then close the door.") + Tr.emptyStr(), 5)
+            page.noticeRequested(qsTr("Load the shelves you chose, then close the door.") + Tr.emptyStr(), 5)
         }
         // The compact panel stays on this page: no switch to the automated one.
     }
@@ -351,8 +353,13 @@ Rectangle {
             text: {
                 switch (page.pageState) {
                 case "autoPreheat":
-                    return qsTr("Quick start keeps the oven at its holding temperature. The recipes follow when it is reached.")
-                           + Tr.emptyStr()
+                    // For the chosen recipe, or to keep the oven warm.
+                    if (page.controller && page.controller.isRecipePreheat)
+                        return qsTr("The oven heats up to %1 for %2. The shelves follow when it is reached.")
+                               .arg(texts.temperature(page.controller.preheatTemperature))
+                               .arg(page.controller.currentRecipeName) + Tr.emptyStr()
+                    return qsTr("Quick start keeps the oven at its holding temperature, %1. The recipes follow when it is reached.")
+                           .arg(texts.temperature(page.controller ? page.controller.preheatTemperature : 0)) + Tr.emptyStr()
                 case "closeDoor":
                     return qsTr("The oven goes on once the door is closed.") + Tr.emptyStr()
                 case "openDoor":

@@ -1,5 +1,6 @@
 #include "cleaning/CleaningManagerImplementation.h"
 
+#include "cleaning/BoundedFile.h"
 #include "cleaning/CleaningProfileSerializer.h"
 #include "cleaning/UserCleaningProfileManager.h"
 #include "core/AsyncTask.h"
@@ -51,16 +52,45 @@ struct WarmstartRecord
 
 enum class WarmstartRead { Missing, Invalid, Valid };
 
+// Far more than the four short lines a record holds.
+constexpr qint64 MaxWarmstartBytes = 4096;
+
+// One line of the record as a decimal number, blanks around it ignored.
+bool parseNumber(const QByteArray& line, int* value)
+{
+    bool ok = false;
+    *value = line.trimmed().toInt(&ok, 10);
+    return ok;
+}
+
 WarmstartRead readWarmstartFile(WarmstartRecord* record, QString* problem)
 {
-    QFile file(CleaningManagerImplementation::warmstartFilePath());
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray content;
+    bool truncated = false;
+    const BoundedFile::Result result =
+        BoundedFile::read(CleaningManagerImplementation::warmstartFilePath(), MaxWarmstartBytes, &content, &truncated);
+    if (result == BoundedFile::Missing)
         return WarmstartRead::Missing;
-    const int type = file.readLine().trimmed().toInt();
-    const int options = file.readLine().trimmed().toInt();
-    const int restorePoint = file.readLine().trimmed().toInt();
-    QByteArray jobId = file.readLine();
-    while (jobId.endsWith('\n') || jobId.endsWith('\r'))
+    if (result != BoundedFile::Read) {
+        *problem = QString::fromLatin1(BoundedFile::describe(result));
+        return WarmstartRead::Invalid;
+    }
+    if (truncated) {
+        *problem = QStringLiteral("longer than a record");
+        return WarmstartRead::Invalid;
+    }
+    // Type, options, restore point and job id, one a line.
+    const QList<QByteArray> lines = content.split('\n');
+    int type = 0;
+    int options = 0;
+    int restorePoint = 0;
+    if (lines.size() < 3 || !parseNumber(lines.at(0), &type) || !parseNumber(lines.at(1), &options)
+        || !parseNumber(lines.at(2), &restorePoint)) {
+        *problem = QStringLiteral("not a record");
+        return WarmstartRead::Invalid;
+    }
+    QByteArray jobId = lines.value(3);
+    if (jobId.endsWith('\r'))
         jobId.chop(1);
     if (type < 0 || type > CleaningProfile::ForcedRinse || restorePoint < 0 || restorePoint > 255 || options < 0
         || options > CleaningProfile::SteamDisinfectionAndDrying) {

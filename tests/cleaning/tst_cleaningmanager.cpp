@@ -4,10 +4,12 @@
 // run after a power loss.
 
 #include "CleaningRig.h"
+#include "HostileFiles.h"
 #include "StderrCapture.h"
 
 #include "cleaning/UserCleaningProfileManager.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 using namespace ProfileFiles;
@@ -107,6 +109,10 @@ private slots:
     void noWarmstartSendsStop();
     void resumeLeavesAStartedRunAlone();
     void userProgramsKeepLoadedProfile();
+    void unreadableRecords_data();
+    void unreadableRecords();
+    void fifoInPlaceOfAFile_data();
+    void fifoInPlaceOfAFile();
 
 private:
     std::unique_ptr<CleaningRig> rig;
@@ -650,6 +656,97 @@ void TestCleaningManager::userProgramsKeepLoadedProfile()
     QCOMPARE(int(rig->manager->getCurrentProfile()->getType()), 12);
     QCOMPARE(rig->manager->getProfileDuration(CleaningProfile::Type(4), CleaningProfile::SteamDisinfectionAndDrying),
              3200);
+}
+
+// What "ws/cln" holds after a cut or by hand, when it is no record: the
+// program of type 0 is on the oven, so a record read as zeros would resume
+// it. Nothing resumes, nothing reaches the board, the file stays, the panel
+// says why, and reading never takes long.
+void TestCleaningManager::unreadableRecords_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("special");
+
+    QTest::newRow("text") << QByteArray("hello world") << QString();
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("line ends only") << QByteArray("\n\n\n\n") << QString();
+    QTest::newRow("number with text after it") << QByteArray("0x\n0\n0\n{job}\n") << QString();
+    QTest::newRow("type past 32 bits") << QByteArray("4294967296\n0\n0\n{job}\n") << QString();
+    QTest::newRow("restore point missing") << QByteArray("0\n0\n") << QString();
+    QTest::newRow("50 MB of 0") << QByteArray() << "zeros";
+    QTest::newRow("3 GB sparse") << QByteArray() << "sparse";
+}
+
+void TestCleaningManager::unreadableRecords()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, special);
+
+    makeRig();
+    QVERIFY(write(QStringLiteral("e1l11011.mld"), program({ofType(0, 600)}, 20)));
+    const QString path = rig->work.filePath(QStringLiteral("ws/cln"));
+    if (special == QLatin1String("zeros"))
+        QVERIFY(HostileFiles::makeFilled(path, '0', 50 << 20));
+    else if (special == QLatin1String("sparse"))
+        QVERIFY(HostileFiles::makeSparse(path, qint64(3) << 30));
+    else
+        QVERIFY(rig->work.write(QStringLiteral("ws/cln"), content));
+
+    StderrCapture err;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!rig->manager->needsToContinueCleaning());
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(err.text().contains("ws/cln"), err.text().constData());
+    // Asked to resume all the same: nothing goes to the board.
+    rig->manager->resumeCleaningAfterPoweroff();
+    QVERIFY(rig->resumeTimer->fire());
+    QVERIFY(rig->link.records.isEmpty());
+    QVERIFY(!rig->manager->isRunning());
+    QVERIFY(QFileInfo::exists(path));
+}
+
+// A FIFO where the panel reads a file would block it for good: the record
+// at the boot, the forced rinse when the configuration arrives, a program
+// when it is chosen. None is waited on; the FIFO is said to be no file.
+void TestCleaningManager::fifoInPlaceOfAFile_data()
+{
+    QTest::addColumn<QString>("fifo");
+    QTest::addColumn<QString>("action");
+
+    QTest::newRow("the record") << "ws/cln" << "boot";
+    QTest::newRow("the forced rinse") << "cleaningProfiles/fe1011.cln" << "configure";
+    QTest::newRow("a program chosen") << "cleaningProfiles/e2l11011.mld" << "choose";
+}
+
+void TestCleaningManager::fifoInPlaceOfAFile()
+{
+    QFETCH(QString, fifo);
+    QFETCH(QString, action);
+
+    rig.reset();
+    rig = std::make_unique<CleaningRig>();
+    writeProgramSet();
+    if (action != QLatin1String("configure"))
+        rig->configure();
+    QVERIFY(rig->work.write(QStringLiteral("ws/cln"), "4\n0\n0\n{job}\n"));
+    QVERIFY(HostileFiles::makeFifo(rig->work.filePath(fifo)));
+
+    StderrCapture err;
+    FifoGuard guard(rig->work.filePath(fifo));
+    QVERIFY(guard.isHeld());
+    if (action == QLatin1String("boot")) {
+        QVERIFY(!rig->manager->needsToContinueCleaning());
+    } else if (action == QLatin1String("configure")) {
+        rig->configure();
+        QVERIFY(!rig->manager->isForcedRinsingAvailable());
+    } else {
+        rig->manager->loadProfile(CleaningProfile::Type(4), CleaningProfile::NoOptions);
+        QVERIFY(rig->manager->getCurrentProfile()->isEmpty());
+        QCOMPARE(rig->manager->getTotalCleaningDuration(), 0);
+    }
+    QVERIFY2(!guard.release(), "the FIFO was waited on");
+    QVERIFY2(err.text().contains("not a regular file"), err.text().constData());
 }
 
 QTEST_GUILESS_MAIN(TestCleaningManager)

@@ -104,6 +104,33 @@ WarmstartRead readWarmstartFile(WarmstartRecord* record, QString* problem)
     return WarmstartRead::Valid;
 }
 
+// A step the board runs or that asks the user for something; the panel
+// skips any other.
+bool isKnownStep(const CleaningStep& step)
+{
+    switch (step.getProcessType()) {
+    case StepRun:
+    case StepAddDetergent:
+    case StepAddCare:
+    case StepAddFlasks:
+    case StepAddDescaler:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether a step from index from on does anything: a program of unknown
+// steps only would report "finished" although nothing ran.
+bool hasKnownStep(const CleaningProfile& profile, int from)
+{
+    for (int i = qMax(from, 0); i < profile.getNumOfSteps(); ++i) {
+        if (isKnownStep(profile.getStep(i)))
+            return true;
+    }
+    return false;
+}
+
 // A step that brings detergent or care agent into the cabinet, or asks the
 // user to put detergent in.
 bool doses(const CleaningStep& step)
@@ -388,6 +415,12 @@ void CleaningManagerImplementation::startCleaning()
     // A program without running time has nothing to send; one step is enough.
     if (d->profile.getDuration() == 0)
         return;
+    // Nor has one whose every step the board would not know.
+    if (!hasKnownStep(d->profile, 0)) {
+        std::fprintf(stderr, "cleaning: %s not started, none of its steps can run\n",
+                     qPrintable(getCurrentProfileName()));
+        return;
+    }
 
     updateWarmstartFile();
     d->running = true;
@@ -767,6 +800,11 @@ bool CleaningManagerImplementation::needsToContinueCleaning()
         if (record.restorePoint >= scratch.getNumOfSteps()) {
             std::fprintf(stderr, "cleaning: %s names step %d of a program of %d steps; left as it is\n",
                          qPrintable(warmstartFilePath()), record.restorePoint, scratch.getNumOfSteps());
+            return false;
+        }
+        if (!hasKnownStep(scratch, record.restorePoint)) {
+            std::fprintf(stderr, "cleaning: %s names step %d, from which no step can run; left as it is\n",
+                         qPrintable(warmstartFilePath()), record.restorePoint);
             return false;
         }
     }

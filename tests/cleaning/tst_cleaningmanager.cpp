@@ -113,6 +113,7 @@ private slots:
     void unreadableRecords();
     void fifoInPlaceOfAFile_data();
     void fifoInPlaceOfAFile();
+    void programOfUnknownStepsNotStarted();
 
 private:
     std::unique_ptr<CleaningRig> rig;
@@ -747,6 +748,34 @@ void TestCleaningManager::fifoInPlaceOfAFile()
     }
     QVERIFY2(!guard.release(), "the FIFO was waited on");
     QVERIFY2(err.text().contains("not a regular file"), err.text().constData());
+}
+
+// Every step of a type the board does not know: nothing would run, so the
+// program is not started, like one without running time, and a record of
+// it is not resumed.
+void TestCleaningManager::programOfUnknownStepsNotStarted()
+{
+    makeRig();
+    QVERIFY(write(QStringLiteral("ce1011.sld"), program({ofType(99, 60), ofType(42, 120)}, 30)));
+    QSignalSpy started(rig->manager.get(), &CleaningManager::cleaningStarted);
+    QSignalSpy finished(rig->manager.get(), &CleaningManager::cleaningFinished);
+    StderrCapture err;
+    start(14);
+    QCOMPARE(rig->manager->getTotalCleaningDuration(), 180);
+    QVERIFY(rig->link.records.isEmpty());
+    QCOMPARE(started.size(), 0);
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Idle));
+    QVERIFY(!rig->manager->isRunning());
+    QVERIFY(!rig->work.exists(QStringLiteral("ws/cln")));
+    QVERIFY2(err.text().contains("ce1011.sld"), err.text().constData());
+
+    QVERIFY(rig->work.write(QStringLiteral("ws/cln"), "14\n0\n0\n{job}\n"));
+    QVERIFY(!rig->manager->needsToContinueCleaning());
+    rig->manager->resumeCleaningAfterPoweroff();
+    QVERIFY(rig->resumeTimer->fire());
+    QVERIFY(rig->link.records.isEmpty());
+    QCOMPARE(finished.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestCleaningManager)

@@ -792,21 +792,25 @@ bool CleaningManagerImplementation::needsToContinueCleaning()
     case WarmstartRead::Valid:
         break;
     }
-    // Once the oven's configuration is known, the program must reach the
-    // restore point, or the resumed run would wait forever.
-    if (d->oven->isConfigured()) {
-        CleaningProfile scratch;
-        d->loadInto(scratch, CleaningProfile::Type(record.type), CleaningProfile::Options(record.options));
-        if (record.restorePoint >= scratch.getNumOfSteps()) {
-            std::fprintf(stderr, "cleaning: %s names step %d of a program of %d steps; left as it is\n",
-                         qPrintable(warmstartFilePath()), record.restorePoint, scratch.getNumOfSteps());
-            return false;
-        }
-        if (!hasKnownStep(scratch, record.restorePoint)) {
-            std::fprintf(stderr, "cleaning: %s names step %d, from which no step can run; left as it is\n",
-                         qPrintable(warmstartFilePath()), record.restorePoint);
-            return false;
-        }
+    // Which program the record names depends on the oven: before its
+    // configuration is known nothing can be resumed, and an answer given then
+    // would not hold once it is.
+    if (!d->oven->isConfigured())
+        return false;
+    // The program must reach the restore point and have a step there that
+    // runs, or the resumed run would wait forever or end at once.
+    CleaningProfile scratch;
+    d->loadInto(scratch, CleaningProfile::Type(record.type), CleaningProfile::Options(record.options));
+    const QString name = CleaningProfileSerializer::getProfileFileName(CleaningProfile::Type(record.type), d->config());
+    if (record.restorePoint >= scratch.getNumOfSteps()) {
+        std::fprintf(stderr, "cleaning: %s names step %d of %s, a program of %d steps on this oven; left as it is\n",
+                     qPrintable(warmstartFilePath()), record.restorePoint, qPrintable(name), scratch.getNumOfSteps());
+        return false;
+    }
+    if (!hasKnownStep(scratch, record.restorePoint)) {
+        std::fprintf(stderr, "cleaning: %s names step %d of %s, from which no step can run; left as it is\n",
+                     qPrintable(warmstartFilePath()), record.restorePoint, qPrintable(name));
+        return false;
     }
     return true;
 }

@@ -511,7 +511,9 @@ void CleaningManagerImplementation::onCleaningStatus(const SibAdapter::CleaningP
     emit remainingTimeChanged(d->remainingTime);
     setStoppable(!d->forcedRinsing && d->remainingTime > d->forcedRinseDuration);
 
-    if (d->boilerFlushPending && d->remainingTime < d->boilerFlushThreshold) {
+    // Only a run flushes the boiler: a program merely loaded, or the steps
+    // left of one that ended, must not.
+    if (d->running && d->boilerFlushPending && d->remainingTime < d->boilerFlushThreshold) {
         d->link->sendBoilerFlush(BoilerFlushRequest);
         d->boilerFlushPending = false;
     }

@@ -113,6 +113,8 @@ private slots:
     void unreadableRecords();
     void fifoInPlaceOfAFile_data();
     void fifoInPlaceOfAFile();
+    void noBoilerFlushWithoutRun_data();
+    void noBoilerFlushWithoutRun();
     void programOfUnknownStepsNotStarted();
 
 private:
@@ -749,6 +751,41 @@ void TestCleaningManager::fifoInPlaceOfAFile()
     }
     QVERIFY2(!guard.release(), "the FIFO was waited on");
     QVERIFY2(err.text().contains("not a regular file"), err.text().constData());
+}
+
+// The boiler flush belongs to a run: a program chosen but not started, or
+// the steps left of a run that ended, flush nothing when the board reports.
+void TestCleaningManager::noBoilerFlushWithoutRun_data()
+{
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<int>("flushes");
+
+    // Type 0: one step of 600 s, below the 900 s before the end at once.
+    QTest::newRow("chosen, not started") << QStringList{"load:0", "board:0:0", "board:1:0"} << 0;
+    QTest::newRow("chosen and started") << QStringList{"start:0", "board:1:500"} << 1;
+    QStringList run = {"start:4"};
+    for (int i = 0; i < 5; ++i)
+        run << "board:1:50" << (i == 4 ? "board:5:0" : "board:3:0");
+    run << "open" << "close";
+    // Once in the run; none after it, when the same program is chosen again.
+    QTest::newRow("after a run, chosen again") << (run + QStringList{"load:4", "board:0:0", "board:1:0"}) << 1;
+}
+
+void TestCleaningManager::noBoilerFlushWithoutRun()
+{
+    QFETCH(QStringList, events);
+    QFETCH(int, flushes);
+
+    makeRig();
+    QVERIFY(write(QStringLiteral("e1l11011.mld"), program({ofType(0, 600)}, 20)));
+    for (const QString& event : events) {
+        const QStringList p = event.split(QLatin1Char(':'));
+        if (p.first() == QLatin1String("load"))
+            rig->manager->loadProfile(CleaningProfile::Type(p.value(1).toInt()), CleaningProfile::NoOptions);
+        else
+            play({event});
+    }
+    QCOMPARE(rig->link.count(QStringLiteral("sendBoilerFlush")), flushes);
 }
 
 // Every step of a type the board does not know: nothing would run, so the

@@ -403,8 +403,7 @@ void CleaningManagerImplementation::startCleaning()
         return;
     }
     d->resumePending = false;
-    OvenConfigManager* configManager = d->oven->getConfigManager();
-    d->safeCooldown = configManager && configManager->isSafeCooldownEnabled();
+    readSafeCooldown();
 
     d->stepIndex = 0;
     emit stepIndexChanged(0);
@@ -434,6 +433,12 @@ void CleaningManagerImplementation::startCleaning()
     processStep();
     emit cleaningStarted();
     filterRefillErrors(true);
+}
+
+void CleaningManagerImplementation::readSafeCooldown()
+{
+    OvenConfigManager* configManager = d->oven->getConfigManager();
+    d->safeCooldown = configManager && configManager->isSafeCooldownEnabled();
 }
 
 void CleaningManagerImplementation::processStep()
@@ -850,6 +855,8 @@ void CleaningManagerImplementation::onResume()
     d->restorePoint = record.restorePoint;
     d->primePending = false;
     d->running = true;
+    // The resumed run cools down as the oven is set up now, like a started one.
+    readSafeCooldown();
 
     // Only what was dosed up to the restore point needs rinsing out.
     bool dosed = false;

@@ -115,6 +115,7 @@ private slots:
     void fifoInPlaceOfAFile();
     void noBoilerFlushWithoutRun_data();
     void noBoilerFlushWithoutRun();
+    void resumedRunCoolsDownSafely();
     void programOfUnknownStepsNotStarted();
 
 private:
@@ -786,6 +787,20 @@ void TestCleaningManager::noBoilerFlushWithoutRun()
             play({event});
     }
     QCOMPARE(rig->link.count(QStringLiteral("sendBoilerFlush")), flushes);
+}
+
+// The oven cools down with its door closed, after a resume as after a start.
+void TestCleaningManager::resumedRunCoolsDownSafely()
+{
+    makeRig(true, true);
+    QVERIFY(rig->work.write(QStringLiteral("ws/cln"), "4\n0\n2\n{job}\n"));
+    QVERIFY(rig->manager->needsToContinueCleaning());
+    rig->manager->resumeCleaningAfterPoweroff();
+    QVERIFY(rig->resumeTimer->fire());
+    QVERIFY(rig->manager->isRunning());
+    play({"board:1", "board:4"});
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::DoorInteraction));
+    QCOMPARE(rig->manager->getNotificationState(), int(CleaningManager::SafeCooldown));
 }
 
 // Every step of a type the board does not know: nothing would run, so the

@@ -7,6 +7,7 @@
 #include "HostileFiles.h"
 #include "StderrCapture.h"
 
+#include "cleaning/CleaningViewController.h"
 #include "cleaning/UserCleaningProfileManager.h"
 
 #include <QElapsedTimer>
@@ -117,6 +118,7 @@ private slots:
     void noBoilerFlushWithoutRun();
     void resumedRunCoolsDownSafely();
     void programOfUnknownStepsNotStarted();
+    void startAfterForcedRinseConfirmedByDoor();
 
 private:
     std::unique_ptr<CleaningRig> rig;
@@ -829,6 +831,31 @@ void TestCleaningManager::programOfUnknownStepsNotStarted()
     QVERIFY(rig->resumeTimer->fire());
     QVERIFY(rig->link.records.isEmpty());
     QCOMPARE(finished.size(), 0);
+}
+
+// A cancel after dosing runs the forced rinse; its end is confirmed by
+// closing the door. The screen then shows the program chosen on it, and
+// Start runs that program, not the rinse again.
+void TestCleaningManager::startAfterForcedRinseConfirmedByDoor()
+{
+    makeRig();
+    CleaningViewController screen(rig->manager.get());
+    emit screen.soilingLevelSelected(1);
+    emit screen.detergentLevelSelected(2);
+    emit screen.startClicked();
+    QCOMPARE(int(rig->manager->getCurrentProfile()->getType()), 4);
+    play({"board:1", "board:3"});
+    emit screen.cancelClicked();
+    QVERIFY(rig->manager->isForcedRinsing());
+    play({"board:1", "board:5", "open", "close"});
+    QCOMPARE(screen.getUiState(), QStringLiteral("normal"));
+    QVERIFY(!screen.isForcedRinsing());
+
+    rig->link.records.clear();
+    emit screen.startClicked();
+    QCOMPARE(rig->link.records.size(), 1);
+    QCOMPARE(rig->link.records.first(), record(stepBytes(QStringLiteral("e2l11011.mld"), 0)));
+    QVERIFY(!rig->manager->isForcedRinsing());
 }
 
 QTEST_GUILESS_MAIN(TestCleaningManager)

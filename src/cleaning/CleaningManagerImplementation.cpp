@@ -899,12 +899,10 @@ void CleaningManagerImplementation::saveUserProfiles()
 void CleaningManagerImplementation::deleteUserCleaningProfile(int index)
 {
     d->userProfiles.removeProfile(index);
-    // The shorter list first; the files it no longer names go only after it
-    // is safe.
+    // The shorter list replaces the longer one whole: the programs behind the
+    // removed one move up, and a cut never leaves one of them twice.
     const bool saved = d->userProfiles.save(UserCleaningProfileManager::folder());
-    if (saved)
-        d->userProfiles.removeSurplusFiles(UserCleaningProfileManager::folder());
-    else
+    if (!saved)
         std::fputs("cleaning: the user cleaning programs could not be saved\n", stderr);
     emit userProfilesChanged();
     if (!saved)

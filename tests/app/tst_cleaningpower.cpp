@@ -204,8 +204,15 @@ void TestCleaningPower::cleanupTestCase()
     QVERIFY(m_board.stop());
 }
 
+// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side;
+// each run takes every n-th case, from the k-th on.
 void TestCleaningPower::init()
 {
+    static int index = -1;
+    ++index;
+    const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
+    if (shard.size() == 2 && shard.at(1).toInt() > 0 && index % shard.at(1).toInt() != shard.at(0).toInt())
+        QSKIP("a case of another shard");
     QVERIFY(m_board.powerUp());
     QVERIFY(prepareFolder());
 }

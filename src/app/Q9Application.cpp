@@ -350,8 +350,10 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     context->setContextProperty(QStringLiteral("sw_rev"), QString());
     engine->addImportPath(QStringLiteral("qrc:/"));
     engine->addImportPath(QStringLiteral("qrc:///"));
-    context->setContextProperty(QStringLiteral("warmstartDetected"),
-                                warmstart->isDetected() || cleaningManager->needsToContinueCleaning());
+    // The resuming dialog waits for an interrupted cooking or cleaning.
+    // Whether a cleaning is resumed depends on the oven's configuration, not
+    // known yet: the boot decides it (below).
+    context->setContextProperty(QStringLiteral("warmstartDetected"), warmstart->isDetected());
     context->setContextProperty(QStringLiteral("systemFont"), QStringLiteral("Noto Sans"));
 
     edition.prepareEngine(*engine);
@@ -392,6 +394,15 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
             [notificationManager](const QString& name, int line) {
                 notificationManager->showMessage(QStringLiteral("SIB assert: %1:%2").arg(name).arg(line), 30);
             });
+
+    // The boot's decision opens the resuming dialog or ends it: a panel that
+    // resumes nothing does not wait. A cleaning that starts ends the wait as
+    // well, resumed or not: the oven is taken.
+    connect(model, &Q9Model::warmstartDecided, this, [context](bool resumes) {
+        context->setContextProperty(QStringLiteral("warmstartDetected"), resumes);
+    });
+    connect(cleaningManager, &CleaningManager::cleaningStarted, this,
+            [context] { context->setContextProperty(QStringLiteral("warmstartDetected"), false); });
 
     userManager->setScreenLevels(UserManager::mainProgramScreenLevels());
     // The device counts as busy while the user-settings screen is shown.

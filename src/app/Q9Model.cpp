@@ -352,6 +352,7 @@ void Q9Model::chooseFirstScreen()
     const bool c = m_parts.cleaningManager->needsToContinueCleaning();
     const int recentlyUsedMode = warmstart ? warmstart->getRecentlyUsedMode() : WarmstartCooking::Individual;
     const bool w = warmstart && warmstart->isDetected();
+    emit warmstartDecided(c || w);
 
     if (!c)
         m_parts.cleaningManager->noWarmstart();

@@ -83,6 +83,9 @@ public:
 
 signals:
     void securityLevelChanged(int level);
+    // The boot has decided, on the configured oven, whether an interrupted
+    // cleaning or cooking is taken up again; the panel waits only then.
+    void warmstartDecided(bool resumes);
 
 private:
     void onStatus(const SibAdapter::SibStatus& status);

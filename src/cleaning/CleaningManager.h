@@ -73,7 +73,8 @@ public slots:
     virtual int getRemainingTime() const = 0;
     virtual void loadProfile(CleaningProfile::Type type, CleaningProfile::Options options) = 0;
     virtual int getTotalCleaningDuration() = 0;
-    // A run was interrupted by a power loss and can be resumed.
+    // A run was interrupted by a power loss and can be resumed. Which program
+    // runs depends on the oven: the boot asks once its configuration is known.
     virtual bool needsToContinueCleaning() = 0;
     virtual void resumeCleaningAfterPoweroff() = 0;
     // Nothing is to be resumed at this boot.

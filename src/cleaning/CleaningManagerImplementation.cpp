@@ -1,5 +1,6 @@
 #include "cleaning/CleaningManagerImplementation.h"
 
+#include "cleaning/BoundedFile.h"
 #include "cleaning/CleaningProfileSerializer.h"
 #include "cleaning/UserCleaningProfileManager.h"
 #include "core/AsyncTask.h"
@@ -51,16 +52,45 @@ struct WarmstartRecord
 
 enum class WarmstartRead { Missing, Invalid, Valid };
 
+// Far more than the four short lines a record holds.
+constexpr qint64 MaxWarmstartBytes = 4096;
+
+// One line of the record as a decimal number, blanks around it ignored.
+bool parseNumber(const QByteArray& line, int* value)
+{
+    bool ok = false;
+    *value = line.trimmed().toInt(&ok, 10);
+    return ok;
+}
+
 WarmstartRead readWarmstartFile(WarmstartRecord* record, QString* problem)
 {
-    QFile file(CleaningManagerImplementation::warmstartFilePath());
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray content;
+    bool truncated = false;
+    const BoundedFile::Result result =
+        BoundedFile::read(CleaningManagerImplementation::warmstartFilePath(), MaxWarmstartBytes, &content, &truncated);
+    if (result == BoundedFile::Missing)
         return WarmstartRead::Missing;
-    const int type = file.readLine().trimmed().toInt();
-    const int options = file.readLine().trimmed().toInt();
-    const int restorePoint = file.readLine().trimmed().toInt();
-    QByteArray jobId = file.readLine();
-    while (jobId.endsWith('\n') || jobId.endsWith('\r'))
+    if (result != BoundedFile::Read) {
+        *problem = QString::fromLatin1(BoundedFile::describe(result));
+        return WarmstartRead::Invalid;
+    }
+    if (truncated) {
+        *problem = QStringLiteral("longer than a record");
+        return WarmstartRead::Invalid;
+    }
+    // Type, options, restore point and job id, one a line.
+    const QList<QByteArray> lines = content.split('\n');
+    int type = 0;
+    int options = 0;
+    int restorePoint = 0;
+    if (lines.size() < 3 || !parseNumber(lines.at(0), &type) || !parseNumber(lines.at(1), &options)
+        || !parseNumber(lines.at(2), &restorePoint)) {
+        *problem = QStringLiteral("not a record");
+        return WarmstartRead::Invalid;
+    }
+    QByteArray jobId = lines.value(3);
+    if (jobId.endsWith('\r'))
         jobId.chop(1);
     if (type < 0 || type > CleaningProfile::ForcedRinse || restorePoint < 0 || restorePoint > 255 || options < 0
         || options > CleaningProfile::SteamDisinfectionAndDrying) {
@@ -72,6 +102,33 @@ WarmstartRead readWarmstartFile(WarmstartRecord* record, QString* problem)
     record->restorePoint = restorePoint;
     record->jobId = jobId;
     return WarmstartRead::Valid;
+}
+
+// A step the board runs or that asks the user for something; the panel
+// skips any other.
+bool isKnownStep(const CleaningStep& step)
+{
+    switch (step.getProcessType()) {
+    case StepRun:
+    case StepAddDetergent:
+    case StepAddCare:
+    case StepAddFlasks:
+    case StepAddDescaler:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether a step from index from on does anything: a program of unknown
+// steps only would report "finished" although nothing ran.
+bool hasKnownStep(const CleaningProfile& profile, int from)
+{
+    for (int i = qMax(from, 0); i < profile.getNumOfSteps(); ++i) {
+        if (isKnownStep(profile.getStep(i)))
+            return true;
+    }
+    return false;
 }
 
 // A step that brings detergent or care agent into the cabinet, or asks the
@@ -346,8 +403,7 @@ void CleaningManagerImplementation::startCleaning()
         return;
     }
     d->resumePending = false;
-    OvenConfigManager* configManager = d->oven->getConfigManager();
-    d->safeCooldown = configManager && configManager->isSafeCooldownEnabled();
+    readSafeCooldown();
 
     d->stepIndex = 0;
     emit stepIndexChanged(0);
@@ -358,6 +414,12 @@ void CleaningManagerImplementation::startCleaning()
     // A program without running time has nothing to send; one step is enough.
     if (d->profile.getDuration() == 0)
         return;
+    // Nor has one whose every step the board would not know.
+    if (!hasKnownStep(d->profile, 0)) {
+        std::fprintf(stderr, "cleaning: %s not started, none of its steps can run\n",
+                     qPrintable(getCurrentProfileName()));
+        return;
+    }
 
     updateWarmstartFile();
     d->running = true;
@@ -371,6 +433,12 @@ void CleaningManagerImplementation::startCleaning()
     processStep();
     emit cleaningStarted();
     filterRefillErrors(true);
+}
+
+void CleaningManagerImplementation::readSafeCooldown()
+{
+    OvenConfigManager* configManager = d->oven->getConfigManager();
+    d->safeCooldown = configManager && configManager->isSafeCooldownEnabled();
 }
 
 void CleaningManagerImplementation::processStep()
@@ -448,7 +516,9 @@ void CleaningManagerImplementation::onCleaningStatus(const SibAdapter::CleaningP
     emit remainingTimeChanged(d->remainingTime);
     setStoppable(!d->forcedRinsing && d->remainingTime > d->forcedRinseDuration);
 
-    if (d->boilerFlushPending && d->remainingTime < d->boilerFlushThreshold) {
+    // Only a run flushes the boiler: a program merely loaded, or the steps
+    // left of one that ended, must not.
+    if (d->running && d->boilerFlushPending && d->remainingTime < d->boilerFlushThreshold) {
         d->link->sendBoilerFlush(BoilerFlushRequest);
         d->boilerFlushPending = false;
     }
@@ -729,16 +799,25 @@ bool CleaningManagerImplementation::needsToContinueCleaning()
     case WarmstartRead::Valid:
         break;
     }
-    // Once the oven's configuration is known, the program must reach the
-    // restore point, or the resumed run would wait forever.
-    if (d->oven->isConfigured()) {
-        CleaningProfile scratch;
-        d->loadInto(scratch, CleaningProfile::Type(record.type), CleaningProfile::Options(record.options));
-        if (record.restorePoint >= scratch.getNumOfSteps()) {
-            std::fprintf(stderr, "cleaning: %s names step %d of a program of %d steps; left as it is\n",
-                         qPrintable(warmstartFilePath()), record.restorePoint, scratch.getNumOfSteps());
-            return false;
-        }
+    // Which program the record names depends on the oven: before its
+    // configuration is known nothing can be resumed, and an answer given then
+    // would not hold once it is.
+    if (!d->oven->isConfigured())
+        return false;
+    // The program must reach the restore point and have a step there that
+    // runs, or the resumed run would wait forever or end at once.
+    CleaningProfile scratch;
+    d->loadInto(scratch, CleaningProfile::Type(record.type), CleaningProfile::Options(record.options));
+    const QString name = CleaningProfileSerializer::getProfileFileName(CleaningProfile::Type(record.type), d->config());
+    if (record.restorePoint >= scratch.getNumOfSteps()) {
+        std::fprintf(stderr, "cleaning: %s names step %d of %s, a program of %d steps on this oven; left as it is\n",
+                     qPrintable(warmstartFilePath()), record.restorePoint, qPrintable(name), scratch.getNumOfSteps());
+        return false;
+    }
+    if (!hasKnownStep(scratch, record.restorePoint)) {
+        std::fprintf(stderr, "cleaning: %s names step %d of %s, from which no step can run; left as it is\n",
+                     qPrintable(warmstartFilePath()), record.restorePoint, qPrintable(name));
+        return false;
     }
     return true;
 }
@@ -776,6 +855,8 @@ void CleaningManagerImplementation::onResume()
     d->restorePoint = record.restorePoint;
     d->primePending = false;
     d->running = true;
+    // The resumed run cools down as the oven is set up now, like a started one.
+    readSafeCooldown();
 
     // Only what was dosed up to the restore point needs rinsing out.
     bool dosed = false;
@@ -818,12 +899,10 @@ void CleaningManagerImplementation::saveUserProfiles()
 void CleaningManagerImplementation::deleteUserCleaningProfile(int index)
 {
     d->userProfiles.removeProfile(index);
-    // The shorter list first; the files it no longer names go only after it
-    // is safe.
+    // The shorter list replaces the longer one whole: the programs behind the
+    // removed one move up, and a cut never leaves one of them twice.
     const bool saved = d->userProfiles.save(UserCleaningProfileManager::folder());
-    if (saved)
-        d->userProfiles.removeSurplusFiles(UserCleaningProfileManager::folder());
-    else
+    if (!saved)
         std::fputs("cleaning: the user cleaning programs could not be saved\n", stderr);
     emit userProfilesChanged();
     if (!saved)

@@ -93,6 +93,7 @@ private:
     void setStoppable(bool on);
     void setCleaningProblem(bool on);
     void filterRefillErrors(bool on);
+    void readSafeCooldown();
     void send(const SibAdapter::CleaningProcess& record);
     void processStep();
     void advance();

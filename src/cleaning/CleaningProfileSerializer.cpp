@@ -1,10 +1,12 @@
 #include "cleaning/CleaningProfileSerializer.h"
 
+#include "cleaning/BoundedFile.h"
 #include "sib/SibAdapter.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -91,22 +93,32 @@ void CleaningProfileSerializer::load(CleaningProfile* profile, const QString& pa
 {
     if (!profile)
         return;
-    QFile file(path);
-    // The folder itself (an add-on path without a name) is no profile file.
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    // Only the count word and the steps it promises are read: bytes after
+    // them are no part of the program.
+    QByteArray bytes;
+    const BoundedFile::Result result = BoundedFile::read(path, 2 + qint64(MaxSteps) * CleaningStep::Size, &bytes);
+    if (result != BoundedFile::Read) {
+        // The folder itself (an add-on path without a name) is no profile
+        // file, and a missing file is no program on this oven.
+        if (result == BoundedFile::NotRegular && !QFileInfo(path).isDir())
+            std::fprintf(stderr, "cleaning: %s is %s, no program read\n", qPrintable(path),
+                         BoundedFile::describe(result));
         return;
-    unsigned char countBytes[2] = {0, 0};
-    if (file.read(reinterpret_cast<char*>(countBytes), 2) != 2)
+    }
+    if (bytes.size() < 2)
         return;
-    const int count = countBytes[0] | (countBytes[1] << 8);
+    const int count = quint8(bytes.at(0)) | (quint8(bytes.at(1)) << 8);
     if (count > MaxSteps) {
         std::fputs("New CleaningProfile not implemented yet!\n", stderr);
         return;
     }
     for (int i = 0; i < count; ++i) {
         CleaningStep step;
-        // A short read leaves the rest of the step at its defaults.
-        file.read(step.data(), CleaningStep::Size);
+        // A short file leaves the rest of the step at its defaults.
+        const int offset = 2 + i * CleaningStep::Size;
+        const int available = qBound(0, bytes.size() - offset, int(CleaningStep::Size));
+        if (available > 0)
+            std::memcpy(step.data(), bytes.constData() + offset, size_t(available));
         step.fixSetPoint();
         profile->add(step);
     }

@@ -33,9 +33,10 @@ public:
     // Appends the steps of the add-on file.
     void load(CleaningProfile& profile, CleaningProfile::Options options) const;
     // Appends the steps of one file. A missing or unreadable file adds
-    // nothing; a count above MaxSteps says so on standard error and adds
-    // nothing; a file shorter than its count completes the last steps from
-    // the defaults of a new step.
+    // nothing; so does anything but a regular file (said on standard error,
+    // a folder aside), which is never waited on. A count above MaxSteps says
+    // so on standard error and adds nothing; a file shorter than its count
+    // completes the last steps from the defaults of a new step.
     static void load(CleaningProfile* profile, const QString& path);
 
 private:

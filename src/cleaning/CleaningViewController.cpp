@@ -78,6 +78,7 @@ CleaningViewController::CleaningViewController(CleaningManager* manager, QObject
     connect(this, &BaseViewController::screenEntered, this, [this] { m_userProfiles->selectItem(-1); });
 
     connect(manager, &CleaningManager::cleaningWarmstarted, this, &CleaningViewController::cleaningWarmstarted);
+    connect(manager, &CleaningManager::cleaningFinishConfirmed, this, &CleaningViewController::onFinishConfirmed);
     connect(manager, &CleaningManager::configChanged, this, &CleaningViewController::configChanged);
     connect(manager, &CleaningManager::totalTimeChanged, this, &CleaningViewController::totalTimeChanged);
     connect(manager, &CleaningManager::extraMessageChanged, this, &CleaningViewController::extraMessageChanged);
@@ -369,7 +370,15 @@ void CleaningViewController::onFinishedConfirmed()
     if (state != CleaningManager::Idle && state != CleaningManager::Finished && state != 3)
         return;
     m_manager->stopCleaning();
+    // The selection comes back with the confirmation (onFinishConfirmed).
     emit m_manager->cleaningFinishConfirmed();
+}
+
+void CleaningViewController::onFinishConfirmed()
+{
+    // However the end was confirmed (here, or by closing the door), the
+    // program on the screen is the one loaded again: a forced rinse that ran
+    // must not stay loaded for the next Start.
     const int tab = m_selectedTab;
     setSelectedTab(-1);
     setSelectedTab(tab);

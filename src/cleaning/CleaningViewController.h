@@ -217,6 +217,7 @@ private:
     void setWaterFlush(bool on);
     void updateCleaning();
     void onFinishedConfirmed();
+    void onFinishConfirmed();
     void onServiceCancel();
     void onUserProfilesChanged();
     void onItemSelected(int index);

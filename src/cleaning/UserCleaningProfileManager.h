@@ -37,16 +37,26 @@ public:
 
     // Replaces the list by the groups "profile<N>" of the folder, in the
     // order of N; other files are no programs. A folder that cannot be read
-    // gives an empty list.
+    // gives an empty list. A save that was cut short is finished first, or
+    // forgotten when its list was not complete yet.
     void load(const QString& folder);
-    // Writes the list as "profile0", "profile1", ...; false when the folder
-    // or a group could not be written (the files keep what they held).
+    // Writes the list as "profile0", "profile1", ... and removes the groups
+    // of a longer list, all or nothing: a cut at any moment leaves the old
+    // list or the new one. False when the new list is not in place (it is
+    // when the next load finishes it).
     bool save(const QString& folder) const;
     // Removes the group files "profile<N>" with N at or beyond the list's
     // length, left from a longer list; false when one stays.
     bool removeSurplusFiles(const QString& folder) const;
 
 private:
+    static QString stagingFolder(const QString& folder);
+    static QString pendingFolder(const QString& folder);
+    // Copies the pending list over the folder's groups and removes the
+    // groups beyond it; false when that could not be finished.
+    bool applyPending(const QString& folder) const;
+    static bool removeGroupsFrom(const QString& folder, int count);
+
     CleaningManager& m_manager;
     DurationFunction m_duration;
     QList<UserCleaningProfile> m_profiles;

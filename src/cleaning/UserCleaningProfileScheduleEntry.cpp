@@ -20,10 +20,11 @@ UserCleaningProfileScheduleEntry::UserCleaningProfileScheduleEntry(const Cleanin
     , m_forceHhmm(schedule.forceHhmm)
     , m_startSecs(secondsOf(schedule.startHhmm))
     , m_forceSecs(secondsOf(schedule.forceHhmm))
-    // The demonstration program reminds three times a minute.
+    // The demonstration program reminds three times a minute. Any int of
+    // minutes read from a file fits in seconds of 64 bits.
     , m_reminderInterval(schedule.name == QLatin1String("demo") && schedule.intervalMinutes <= 4
-                             ? schedule.intervalMinutes * 20
-                             : schedule.intervalMinutes * 60)
+                             ? qint64(schedule.intervalMinutes) * 20
+                             : qint64(schedule.intervalMinutes) * 60)
     , m_cleaningProfileId(schedule.cleaningProfileId)
     , m_options(schedule.options)
     , m_scheduler(scheduler)

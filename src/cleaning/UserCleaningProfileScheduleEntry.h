@@ -25,7 +25,7 @@ public:
     int getForceHhmm() const { return m_forceHhmm; }
     int getStartSecs() const { return m_startSecs; }
     int getForceSecs() const { return m_forceSecs; }
-    int getReminderInterval() const { return m_reminderInterval; }
+    qint64 getReminderInterval() const { return m_reminderInterval; }
     int getCleaningProfileId() const { return m_cleaningProfileId; }
     int getOptions() const { return m_options; }
 
@@ -51,7 +51,7 @@ private:
     int m_forceHhmm;
     int m_startSecs;
     int m_forceSecs;
-    int m_reminderInterval;
+    qint64 m_reminderInterval;
     int m_cleaningProfileId;
     int m_options;
     UserCleaningProfileScheduler* m_scheduler;

@@ -23,6 +23,7 @@
 #include "sib/SibAdapter.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSharedPointer>
 #include <QThread>
 
@@ -783,12 +784,18 @@ void WarmstartCooking::setRecentlyUsedMode(WarmstartCooking::Mode mode)
 
 int WarmstartCooking::getRecentlyUsedMode() const
 {
+    // Only a regular file, and only as much as a mode takes: a FIFO in its
+    // place would block the boot, a huge file fill the memory.
+    constexpr qint64 MaxModeBytes = 64;
+    if (!QFileInfo(ModeFile).isFile())
+        return Individual;
     QFile file(ModeFile);
     if (!file.open(QIODevice::ReadOnly))
         return Individual;
+    const QByteArray text = file.read(MaxModeBytes + 1);
     bool ok = false;
-    const int mode = file.readAll().trimmed().toInt(&ok);
-    return ok ? mode : Individual;
+    const int mode = text.trimmed().toInt(&ok);
+    return ok && text.size() <= MaxModeBytes ? mode : Individual;
 }
 
 int WarmstartCooking::getTickerInterval() const

@@ -4,10 +4,13 @@
 // run after a power loss.
 
 #include "CleaningRig.h"
+#include "HostileFiles.h"
 #include "StderrCapture.h"
 
+#include "cleaning/CleaningViewController.h"
 #include "cleaning/UserCleaningProfileManager.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 using namespace ProfileFiles;
@@ -107,6 +110,15 @@ private slots:
     void noWarmstartSendsStop();
     void resumeLeavesAStartedRunAlone();
     void userProgramsKeepLoadedProfile();
+    void unreadableRecords_data();
+    void unreadableRecords();
+    void fifoInPlaceOfAFile_data();
+    void fifoInPlaceOfAFile();
+    void noBoilerFlushWithoutRun_data();
+    void noBoilerFlushWithoutRun();
+    void resumedRunCoolsDownSafely();
+    void programOfUnknownStepsNotStarted();
+    void startAfterForcedRinseConfirmedByDoor();
 
 private:
     std::unique_ptr<CleaningRig> rig;
@@ -531,8 +543,9 @@ void TestCleaningManager::needsToContinue_data()
     QTest::newRow("options -1") << QByteArray("4\n-1\n0\n{job}\n") << true << false << true;
     QTest::newRow("restore point 256") << QByteArray("4\n0\n256\n{job}\n") << false << false << true;
     QTest::newRow("restore point past the program") << QByteArray("4\n0\n5\n{job}\n") << true << false << true;
-    QTest::newRow("past the program, configuration not known yet") << QByteArray("4\n0\n5\n{job}\n") << false << true
-                                                                   << false;
+    // Which program the record names is known only with the oven's
+    // configuration: before it, nothing is promised.
+    QTest::newRow("configuration not known yet") << QByteArray("4\n0\n2\n{job}\n") << false << false << false;
     QTest::newRow("program missing") << QByteArray("3\n0\n0\n{job}\n") << true << false << true;
 }
 
@@ -650,6 +663,199 @@ void TestCleaningManager::userProgramsKeepLoadedProfile()
     QCOMPARE(int(rig->manager->getCurrentProfile()->getType()), 12);
     QCOMPARE(rig->manager->getProfileDuration(CleaningProfile::Type(4), CleaningProfile::SteamDisinfectionAndDrying),
              3200);
+}
+
+// What "ws/cln" holds after a cut or by hand, when it is no record: the
+// program of type 0 is on the oven, so a record read as zeros would resume
+// it. Nothing resumes, nothing reaches the board, the file stays, the panel
+// says why, and reading never takes long.
+void TestCleaningManager::unreadableRecords_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("special");
+
+    QTest::newRow("text") << QByteArray("hello world") << QString();
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("line ends only") << QByteArray("\n\n\n\n") << QString();
+    QTest::newRow("number with text after it") << QByteArray("0x\n0\n0\n{job}\n") << QString();
+    QTest::newRow("type past 32 bits") << QByteArray("4294967296\n0\n0\n{job}\n") << QString();
+    QTest::newRow("restore point missing") << QByteArray("0\n0\n") << QString();
+    QTest::newRow("50 MB of 0") << QByteArray() << "zeros";
+    QTest::newRow("3 GB sparse") << QByteArray() << "sparse";
+}
+
+void TestCleaningManager::unreadableRecords()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, special);
+
+    makeRig();
+    QVERIFY(write(QStringLiteral("e1l11011.mld"), program({ofType(0, 600)}, 20)));
+    const QString path = rig->work.filePath(QStringLiteral("ws/cln"));
+    if (special == QLatin1String("zeros"))
+        QVERIFY(HostileFiles::makeFilled(path, '0', 50 << 20));
+    else if (special == QLatin1String("sparse"))
+        QVERIFY(HostileFiles::makeSparse(path, qint64(3) << 30));
+    else
+        QVERIFY(rig->work.write(QStringLiteral("ws/cln"), content));
+
+    StderrCapture err;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!rig->manager->needsToContinueCleaning());
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(err.text().contains("ws/cln"), err.text().constData());
+    // Asked to resume all the same: nothing goes to the board.
+    rig->manager->resumeCleaningAfterPoweroff();
+    QVERIFY(rig->resumeTimer->fire());
+    QVERIFY(rig->link.records.isEmpty());
+    QVERIFY(!rig->manager->isRunning());
+    QVERIFY(QFileInfo::exists(path));
+}
+
+// A FIFO where the panel reads a file would block it for good: the record
+// at the boot, the forced rinse when the configuration arrives, a program
+// when it is chosen. None is waited on; the FIFO is said to be no file.
+void TestCleaningManager::fifoInPlaceOfAFile_data()
+{
+    QTest::addColumn<QString>("fifo");
+    QTest::addColumn<QString>("action");
+
+    QTest::newRow("the record") << "ws/cln" << "boot";
+    QTest::newRow("the forced rinse") << "cleaningProfiles/fe1011.cln" << "configure";
+    QTest::newRow("a program chosen") << "cleaningProfiles/e2l11011.mld" << "choose";
+}
+
+void TestCleaningManager::fifoInPlaceOfAFile()
+{
+    QFETCH(QString, fifo);
+    QFETCH(QString, action);
+
+    rig.reset();
+    rig = std::make_unique<CleaningRig>();
+    writeProgramSet();
+    if (action != QLatin1String("configure"))
+        rig->configure();
+    QVERIFY(rig->work.write(QStringLiteral("ws/cln"), "4\n0\n0\n{job}\n"));
+    QVERIFY(HostileFiles::makeFifo(rig->work.filePath(fifo)));
+
+    StderrCapture err;
+    FifoGuard guard(rig->work.filePath(fifo));
+    QVERIFY(guard.isHeld());
+    if (action == QLatin1String("boot")) {
+        QVERIFY(!rig->manager->needsToContinueCleaning());
+    } else if (action == QLatin1String("configure")) {
+        rig->configure();
+        QVERIFY(!rig->manager->isForcedRinsingAvailable());
+    } else {
+        rig->manager->loadProfile(CleaningProfile::Type(4), CleaningProfile::NoOptions);
+        QVERIFY(rig->manager->getCurrentProfile()->isEmpty());
+        QCOMPARE(rig->manager->getTotalCleaningDuration(), 0);
+    }
+    QVERIFY2(!guard.release(), "the FIFO was waited on");
+    QVERIFY2(err.text().contains("not a regular file"), err.text().constData());
+}
+
+// The boiler flush belongs to a run: a program chosen but not started, or
+// the steps left of a run that ended, flush nothing when the board reports.
+void TestCleaningManager::noBoilerFlushWithoutRun_data()
+{
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<int>("flushes");
+
+    // Type 0: one step of 600 s, below the 900 s before the end at once.
+    QTest::newRow("chosen, not started") << QStringList{"load:0", "board:0:0", "board:1:0"} << 0;
+    QTest::newRow("chosen and started") << QStringList{"start:0", "board:1:500"} << 1;
+    QStringList run = {"start:4"};
+    for (int i = 0; i < 5; ++i)
+        run << "board:1:50" << (i == 4 ? "board:5:0" : "board:3:0");
+    run << "open" << "close";
+    // Once in the run; none after it, when the same program is chosen again.
+    QTest::newRow("after a run, chosen again") << (run + QStringList{"load:4", "board:0:0", "board:1:0"}) << 1;
+}
+
+void TestCleaningManager::noBoilerFlushWithoutRun()
+{
+    QFETCH(QStringList, events);
+    QFETCH(int, flushes);
+
+    makeRig();
+    QVERIFY(write(QStringLiteral("e1l11011.mld"), program({ofType(0, 600)}, 20)));
+    for (const QString& event : events) {
+        const QStringList p = event.split(QLatin1Char(':'));
+        if (p.first() == QLatin1String("load"))
+            rig->manager->loadProfile(CleaningProfile::Type(p.value(1).toInt()), CleaningProfile::NoOptions);
+        else
+            play({event});
+    }
+    QCOMPARE(rig->link.count(QStringLiteral("sendBoilerFlush")), flushes);
+}
+
+// The oven cools down with its door closed, after a resume as after a start.
+void TestCleaningManager::resumedRunCoolsDownSafely()
+{
+    makeRig(true, true);
+    QVERIFY(rig->work.write(QStringLiteral("ws/cln"), "4\n0\n2\n{job}\n"));
+    QVERIFY(rig->manager->needsToContinueCleaning());
+    rig->manager->resumeCleaningAfterPoweroff();
+    QVERIFY(rig->resumeTimer->fire());
+    QVERIFY(rig->manager->isRunning());
+    play({"board:1", "board:4"});
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::DoorInteraction));
+    QCOMPARE(rig->manager->getNotificationState(), int(CleaningManager::SafeCooldown));
+}
+
+// Every step of a type the board does not know: nothing would run, so the
+// program is not started, like one without running time, and a record of
+// it is not resumed.
+void TestCleaningManager::programOfUnknownStepsNotStarted()
+{
+    makeRig();
+    QVERIFY(write(QStringLiteral("ce1011.sld"), program({ofType(99, 60), ofType(42, 120)}, 30)));
+    QSignalSpy started(rig->manager.get(), &CleaningManager::cleaningStarted);
+    QSignalSpy finished(rig->manager.get(), &CleaningManager::cleaningFinished);
+    StderrCapture err;
+    start(14);
+    QCOMPARE(rig->manager->getTotalCleaningDuration(), 180);
+    QVERIFY(rig->link.records.isEmpty());
+    QCOMPARE(started.size(), 0);
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Idle));
+    QVERIFY(!rig->manager->isRunning());
+    QVERIFY(!rig->work.exists(QStringLiteral("ws/cln")));
+    QVERIFY2(err.text().contains("ce1011.sld"), err.text().constData());
+
+    QVERIFY(rig->work.write(QStringLiteral("ws/cln"), "14\n0\n0\n{job}\n"));
+    QVERIFY(!rig->manager->needsToContinueCleaning());
+    rig->manager->resumeCleaningAfterPoweroff();
+    QVERIFY(rig->resumeTimer->fire());
+    QVERIFY(rig->link.records.isEmpty());
+    QCOMPARE(finished.size(), 0);
+}
+
+// A cancel after dosing runs the forced rinse; its end is confirmed by
+// closing the door. The screen then shows the program chosen on it, and
+// Start runs that program, not the rinse again.
+void TestCleaningManager::startAfterForcedRinseConfirmedByDoor()
+{
+    makeRig();
+    CleaningViewController screen(rig->manager.get());
+    emit screen.soilingLevelSelected(1);
+    emit screen.detergentLevelSelected(2);
+    emit screen.startClicked();
+    QCOMPARE(int(rig->manager->getCurrentProfile()->getType()), 4);
+    play({"board:1", "board:3"});
+    emit screen.cancelClicked();
+    QVERIFY(rig->manager->isForcedRinsing());
+    play({"board:1", "board:5", "open", "close"});
+    QCOMPARE(screen.getUiState(), QStringLiteral("normal"));
+    QVERIFY(!screen.isForcedRinsing());
+
+    rig->link.records.clear();
+    emit screen.startClicked();
+    QCOMPARE(rig->link.records.size(), 1);
+    QCOMPARE(rig->link.records.first(), record(stepBytes(QStringLiteral("e2l11011.mld"), 0)));
+    QVERIFY(!rig->manager->isForcedRinsing());
 }
 
 QTEST_GUILESS_MAIN(TestCleaningManager)

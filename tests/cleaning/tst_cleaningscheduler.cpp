@@ -176,6 +176,12 @@ void TestCleaningScheduler::week_data()
     QTest::newRow("Monday and Friday 06:00-07:00 every 10 min")
         << QList<Program>{{"Kitchen", monAndFri, QTime(6, 0), QTime(7, 0), 10}} << mondayAndFriday << messages;
 
+    // Minutes that are no longer an int as seconds: no reminder fits
+    // before the force time.
+    QTest::newRow("interval of 40000000 min: the first reminder, then the final warning")
+        << QList<Program>{{"Kitchen", UserCleaningProfile::Tuesday, QTime(6, 0), QTime(7, 0), 40000000}}
+        << QStringList{"Tue 06:00:00 L2", "Tue 07:00:00 L3"}
+        << QStringList{"Time for a cleaning/3", "This is your final warning/3"};
     QTest::newRow("interval 0: only the final warning")
         << QList<Program>{{"Kitchen", UserCleaningProfile::Tuesday, QTime(6, 0), QTime(7, 0), 0}}
         << QStringList{"Tue 07:00:00 L3"} << QStringList{"This is your final warning/3"};

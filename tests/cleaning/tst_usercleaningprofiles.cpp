@@ -5,6 +5,7 @@
 
 #include "CleaningRig.h"
 #include "FakeCleaningManager.h"
+#include "FileSizeLimit.h"
 
 #include "cleaning/UserCleaningProfileManager.h"
 
@@ -75,6 +76,9 @@ private slots:
     void failedSaveLosesNothing();
     void failedSaveIsReported_data();
     void failedSaveIsReported();
+    void cutDuringDeleteLeavesOneList_data();
+    void cutDuringDeleteLeavesOneList();
+    void listNotCompleteLeavesTheOldOne();
 };
 
 void TestUserCleaningProfiles::newProgram()
@@ -295,6 +299,96 @@ void TestUserCleaningProfiles::failedSaveIsReported()
     }
     QCOMPARE(changed.count(), 1);
     QCOMPARE(failed.count(), blocked ? 1 : 0);
+}
+
+// The power goes while a deletion is written: the group file at the given
+// position is the one being written then (it cannot be, so the save stops
+// there, as the cut would stop it). The next start finds the old list or
+// the new one, never a program twice with its schedule; whether the file
+// can be written by then or not.
+void TestUserCleaningProfiles::cutDuringDeleteLeavesOneList_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("cutAt");
+    QTest::addColumn<bool>("writableAgain");
+
+    for (int index : {0, 1}) {
+        for (int cutAt = 0; cutAt < 3; ++cutAt) {
+            for (bool writable : {true, false}) {
+                QTest::newRow(qPrintable(QStringLiteral("delete P%1, cut at profile%2%3")
+                                             .arg(index)
+                                             .arg(cutAt)
+                                             .arg(writable ? QString() : QStringLiteral(", still blocked"))))
+                    << index << cutAt << writable;
+            }
+        }
+    }
+}
+
+void TestUserCleaningProfiles::cutDuringDeleteLeavesOneList()
+{
+    QFETCH(int, index);
+    QFETCH(int, cutAt);
+    QFETCH(bool, writableAgain);
+
+    const QStringList before = {"P0", "P1", "P2"};
+    QStringList after = before;
+    after.removeAt(index);
+    {
+        CleaningRig rig;
+        threeSaved(rig);
+        const QString blocked = QStringLiteral("profile%1.tmp").arg(cutAt);
+        QVERIFY(QDir(folder).mkdir(blocked));
+        rig.manager->deleteUserCleaningProfile(index);
+        if (writableAgain)
+            QVERIFY(QDir(folder).rmdir(blocked));
+
+        // The next start.
+        UserCleaningProfileManager again(*rig.manager);
+        again.load(folder);
+        const QStringList found = names(again);
+        QVERIFY2(found == before || found == after, qPrintable(found.join(QLatin1Char(','))));
+        // And the one after it.
+        UserCleaningProfileManager third(*rig.manager);
+        third.load(folder);
+        QCOMPARE(names(third), found);
+    }
+}
+
+// Before the new list is complete it is not the list: what a cut leaves of
+// it is thrown away at the next start, and a list that cannot be written
+// whole (the disk is full) changes nothing on the disk, and says so.
+void TestUserCleaningProfiles::listNotCompleteLeavesTheOldOne()
+{
+    const QStringList before = {"P0", "P1", "P2"};
+    CleaningRig rig;
+    threeSaved(rig);
+    const QString staging = folder + QStringLiteral("/.staging");
+    QVERIFY(rig.work.write(staging + QStringLiteral("/profile0"), "name=P1\n"));
+    UserCleaningProfileManager again(*rig.manager);
+    again.load(folder);
+    QCOMPARE(names(again), before);
+    QVERIFY(!rig.work.exists(staging));
+
+    QSignalSpy failed(rig.manager.get(), &CleaningManager::userProfilesSaveFailed);
+    {
+        FileSizeLimit full(0);
+        QVERIFY(full.isActive());
+        rig.manager->deleteUserCleaningProfile(1);
+    }
+    QCOMPARE(failed.size(), 1);
+    UserCleaningProfileManager third(*rig.manager);
+    third.load(folder);
+    QCOMPARE(names(third), before);
+
+    // Saved again once the disk takes it; a file in the way of the new list
+    // does not keep it out.
+    QVERIFY(rig.work.write(staging, "in the way\n"));
+    rig.manager->saveUserProfiles();
+    QCOMPARE(failed.size(), 1);
+    UserCleaningProfileManager fourth(*rig.manager);
+    fourth.load(folder);
+    QCOMPARE(names(fourth), (QStringList{"P0", "P2"}));
 }
 
 QTEST_GUILESS_MAIN(TestUserCleaningProfiles)

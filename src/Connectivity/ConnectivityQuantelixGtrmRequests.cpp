@@ -3,6 +3,7 @@
 
 #include "Connectivity/Connection.h"
 #include "Connectivity/ConnectivityQuantelixGtrmImpl.h"
+#include "Connectivity/PeerText.h"
 #include "cookbook/Cookbook.h"
 #include "cookbook/CookbookManager.h"
 #include "cookbook/Recipe.h"
@@ -376,7 +377,7 @@ bool ConnectivityQuantelixGtrm::Impl::addRecipe(const cloud::Request& request)
     }
     copy.release();
     emit cookbookManager->cookbookChanged();
-    std::printf("added recipe: %s\n", name.toUtf8().constData());
+    std::printf("added recipe: %s\n", PeerText::forLine(name).toUtf8().constData());
     std::fflush(stdout);
     return true;
 }

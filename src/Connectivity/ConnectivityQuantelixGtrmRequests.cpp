@@ -159,7 +159,10 @@ void ConnectivityQuantelixGtrm::Impl::answer(const cloud::Request& request, clou
         answerCooking(request, response);
         return;
     case cloud::Request::kDisplayMessage:
-        emit module->showMessageRequested(QString::fromStdString(request.displaymessage().message()));
+        // The pop-up lays the text out at once: a bounded one keeps the
+        // screen and this link answering.
+        emit module->showMessageRequested(
+            PeerText::bounded(QString::fromStdString(request.displaymessage().message()), PeerText::MaxMessageLength));
         answerOk(response, true);
         return;
     case cloud::Request::kRecipeInfo:

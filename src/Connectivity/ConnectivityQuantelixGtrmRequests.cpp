@@ -12,6 +12,7 @@
 #include "cooking/IndividualCookingManager.h"
 #include "cooking/ParallelCookingManager.h"
 #include "cooking/SprindoManager.h"
+#include "cooking/StepLimits.h"
 #include "cooking/TrayManager.h"
 #include "core/BaseScreenSwitcher.h"
 #include "external.pb.h"
@@ -40,10 +41,10 @@ void answerOk(cloud::Response* response, bool ok)
 }
 
 // A recipe name from outside: it becomes HACCP and CSV lines, so no line
-// breaks or other control characters.
+// breaks or other control characters, and it fits the screens' name field.
 bool isAcceptableName(const QString& name)
 {
-    if (name.isEmpty())
+    if (name.isEmpty() || !StepLimits::isNameWithin(name))
         return false;
     for (const QChar c : name) {
         if (c.category() == QChar::Other_Control)
@@ -330,7 +331,7 @@ bool ConnectivityQuantelixGtrm::Impl::addRecipe(const cloud::Request& request)
     const cloud::RecipeInfo& info = request.setrecipe();
     const QString name = QString::fromStdString(info.name());
     const int numOfSteps = info.numofsteps();
-    if (numOfSteps == 0 || numOfSteps > info.steps_size() || !isAcceptableName(name)) {
+    if (numOfSteps <= 0 || numOfSteps > info.steps_size() || !isAcceptableName(name)) {
         std::fprintf(stderr, "connectivity: recipe refused: no steps, missing steps or a bad name\n");
         return false;
     }
@@ -368,6 +369,11 @@ bool ConnectivityQuantelixGtrm::Impl::addRecipe(const cloud::Request& request)
                 step->setAddMoisture(in.tormelolevel());
             if (in.has_vellicorlevel())
                 step->setHumidificationSettings(in.vellicorlevel());
+        }
+        // Only what a cook could have entered on the recipe screens.
+        if (!StepLimits::isWithin(*step)) {
+            std::fprintf(stderr, "connectivity: recipe refused: step %d holds a value outside its range\n", i + 1);
+            return false;
         }
         // Steps beyond the recipe's limit are dropped.
         recipe.addStep(step);

@@ -244,13 +244,65 @@ void TestCloudRequests::setRecipe_data()
     QTest::newRow("levels of a steam step ignored") << "name: \"Bread\" numOfSteps: 1 steps { mode: Steam "
                                                        "temperature: 100 time: 300 vellicorLevel: 2 tormeloLevel: 3 }"
                                                     << "1 10000 300 0 1 0 0";
-    QTest::newRow("no stop, smoker") << "name: \"Ham\" numOfSteps: 1 steps { mode: Smoker temperature: -0.5 }"
-                                     << "7 -50 0 0 1 0 0";
+    QTest::newRow("no stop, smoker") << "name: \"Ham\" numOfSteps: 1 steps { mode: Smoker temperature: 40.5 }"
+                                     << "7 4050 0 0 1 0 0";
     QTest::newRow("25 steps keep 20") << "name: \"Long\" numOfSteps: 25 " + steps(25, steam)
                                       << QVector<QString>(20, QStringLiteral("1 10000 60 0 1 0 0")).toList().join(QStringLiteral("; "));
     QTest::newRow("fewer used than carried") << "name: \"Short\" numOfSteps: 1 " + steps(3, steam)
                                              << "1 10000 60 0 1 0 0";
-    QTest::newRow("negative count: no steps") << "name: \"None\" numOfSteps: -1 " + steps(1, steam) << "-";
+    // What no recipe screen would let a cook enter is refused, nothing stored.
+    QTest::newRow("negative count") << "name: \"None\" numOfSteps: -1 " + steps(1, steam) << "";
+    QTest::newRow("lowest count") << "name: \"None\" numOfSteps: -2147483648 " + steps(1, steam) << "";
+    QTest::newRow("steam at its highest") << "name: \"Hot\" numOfSteps: 1 steps { mode: Steam temperature: 130 time: 60 }"
+                                          << "1 13000 60 0 1 0 0";
+    QTest::newRow("steam above its range") << "name: \"Hot\" numOfSteps: 1 steps { mode: Steam temperature: 130.5 time: 60 }"
+                                           << "";
+    QTest::newRow("20 million degrees") << "name: \"Hot\" numOfSteps: 1 steps { mode: Combi temperature: 2e7 time: 60 }"
+                                        << "";
+    QTest::newRow("below absolute zero") << "name: \"Cold\" numOfSteps: 1 steps { mode: Combi temperature: -273000 time: 60 }"
+                                         << "";
+    QTest::newRow("below the lowest cabinet temperature")
+        << "name: \"Cold\" numOfSteps: 1 steps { mode: Convection temperature: 29.99 time: 60 }" << "";
+    QTest::newRow("core of a million degrees") << "name: \"Core\" numOfSteps: 1 steps { mode: Combi temperature: 160 ctc: 1e6 }"
+                                               << "";
+    QTest::newRow("core above the probe's range") << "name: \"Core\" numOfSteps: 1 steps { mode: Combi temperature: 160 ctc: 99.5 }"
+                                                  << "";
+    QTest::newRow("core at the probe's ends") << "name: \"Core\" numOfSteps: 2 steps { mode: Combi temperature: 160 ctc: 99 } "
+                                                 "steps { mode: Steam temperature: 100 ctc: 20 }"
+                                              << "2 16000 0 9900 1 0 0; 1 10000 0 2000 1 0 0";
+    QTest::newRow("core below the probe's range") << "name: \"Core\" numOfSteps: 1 steps { mode: Steam temperature: 100 ctc: 19 }"
+                                                  << "";
+    QTest::newRow("core target on a smoker step") << "name: \"Ham\" numOfSteps: 1 steps { mode: Smoker temperature: 40 ctc: 60 }"
+                                                  << "";
+    QTest::newRow("time beyond a day") << "name: \"Long\" numOfSteps: 1 steps { mode: Steam temperature: 100 time: 86400 }"
+                                       << "";
+    QTest::newRow("time of a whole day") << "name: \"Long\" numOfSteps: 1 steps { mode: Steam temperature: 100 time: 86399 }"
+                                         << "1 10000 86399 0 1 0 0";
+    QTest::newRow("humidification below 0") << "name: \"Bread\" numOfSteps: 1 steps { mode: Convection temperature: 200 "
+                                               "time: 300 vellicorLevel: -5 }" << "";
+    QTest::newRow("humidification above 5") << "name: \"Bread\" numOfSteps: 1 steps { mode: Convection temperature: 200 "
+                                               "time: 300 vellicorLevel: 6 }" << "";
+    QTest::newRow("moisture 99999") << "name: \"Bread\" numOfSteps: 1 steps { mode: Convection temperature: 200 "
+                                       "time: 300 tormeloLevel: 99999 }" << "";
+    QTest::newRow("levels at their highest") << "name: \"Bread\" numOfSteps: 1 steps { mode: Convection temperature: 200 "
+                                                "time: 300 vellicorLevel: 5 tormeloLevel: 5 }"
+                                             << "3 20000 300 0 1 5 5";
+    QTest::newRow("extras -1") << "name: \"Bread\" numOfSteps: 1 steps { mode: Steam temperature: 100 time: 60 extras: -1 }"
+                               << "";
+    QTest::newRow("extras bit no screen sets") << "name: \"Bread\" numOfSteps: 1 steps { mode: Steam temperature: 100 "
+                                                  "time: 60 extras: 4 }" << "";
+    QTest::newRow("hot smoker above 200 C") << "name: \"Ham\" numOfSteps: 1 steps { mode: Combi temperature: 210 "
+                                               "time: 60 extras: 4194305 }" << "";
+    QTest::newRow("hot smoker at 200 C") << "name: \"Ham\" numOfSteps: 1 steps { mode: Combi temperature: 200 "
+                                            "time: 60 extras: 4194305 }" << "2 20000 60 0 4194305 0 0";
+    QTest::newRow("name of 100 characters") << "name: \"" + QString(100, QLatin1Char('n')) + "\" numOfSteps: 1 " + steps(1, steam)
+                                            << "1 10000 60 0 1 0 0";
+    QTest::newRow("name of 101 characters") << "name: \"" + QString(101, QLatin1Char('n')) + "\" numOfSteps: 1 " + steps(1, steam)
+                                            << "";
+    QTest::newRow("name of 200000 characters")
+        << "name: \"" + QString(200000, QLatin1Char('n')) + "\" numOfSteps: 1 " + steps(1, steam) << "";
+    QTest::newRow("a bad step after good ones") << "name: \"Bread\" numOfSteps: 2 " + steps(1, steam)
+            + " steps { mode: Steam temperature: 100 time: 60 extras: -1 }" << "";
     QTest::newRow("no steps") << "name: \"None\" numOfSteps: 0 " + steps(1, steam) << "";
     QTest::newRow("more steps named than carried") << "name: \"Short\" numOfSteps: 3 " + steps(2, steam) << "";
     QTest::newRow("temperature too large") << "name: \"Hot\" numOfSteps: 1 steps { mode: Steam temperature: 3e7 time: 1 }"

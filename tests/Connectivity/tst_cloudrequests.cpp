@@ -80,6 +80,7 @@ private slots:
     void haccpExport_data();
     void haccpExport();
     void unservedRequestsAreAnswered();
+    void largeRequestIsAnswered();
 };
 
 void TestCloudRequests::requests_data()
@@ -505,6 +506,29 @@ void TestCloudRequests::unservedRequestsAreAnswered()
         QObject::disconnect(failing);
         QCOMPARE(rig.ask(QStringLiteral("simpleRequest: Ping")), QStringLiteral("ok: true"));
     }
+}
+
+// A cookbook's worth of model ids, well over nanomsg's default limit of
+// 1 MiB: answered, and every id arrives.
+void TestCloudRequests::largeRequestIsAnswered()
+{
+    CloudRig rig;
+    fillCookbook(rig);
+    cloud::Request request;
+    constexpr int Ids = 30000;
+    for (int i = 0; i < Ids; ++i)
+        request.mutable_modelids()->add_modelids(
+            QStringLiteral("MODEL-%1-%2").arg(i, 6, 10, QLatin1Char('0')).arg(QString(40, QLatin1Char('x'))).toStdString());
+    const QByteArray bytes = QByteArray::fromStdString(request.SerializeAsString());
+    QVERIFY2(bytes.size() > 1536 * 1024, qPrintable(QString::number(bytes.size())));
+
+    const QByteArray answer = rig.askBytes(bytes);
+    cloud::Response response;
+    QVERIFY2(!answer.isEmpty(), "no answer");
+    QVERIFY(response.ParseFromArray(answer.constData(), answer.size()));
+    QVERIFY(response.has_ok() && response.ok());
+    QVERIFY(rig.cookbooks.cookbook.hasModelId(QStringLiteral("MODEL-029999-") + QString(40, QLatin1Char('x'))));
+    QCOMPARE(rig.ask(QStringLiteral("simpleRequest: Ping")), QStringLiteral("ok: true"));
 }
 
 QTEST_GUILESS_MAIN(TestCloudRequests)

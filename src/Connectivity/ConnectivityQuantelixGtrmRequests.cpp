@@ -257,7 +257,12 @@ void ConnectivityQuantelixGtrm::Impl::answerCooking(const cloud::Request& reques
             return;
         }
         if (screen == CookingScreen) {
-            cookingManager->startCooking(recipe);
+            // Through manual cooking, as the cook's own start: the screen,
+            // the HACCP records and the events follow it.
+            if (individualCookingManager->isIndividualCooking())
+                individualCookingManager->stopCooking();
+            individualCookingManager->setRecipe(recipe);
+            individualCookingManager->startCooking();
             answerOk(response, true);
         } else {
             answerOk(response, false);
@@ -268,7 +273,12 @@ void ConnectivityQuantelixGtrm::Impl::answerCooking(const cloud::Request& reques
     // Stop and UnloadTray alike.
     if (tray < 0) {
         if (screen == CookingScreen) {
-            cookingManager->stopCooking();
+            // A manual cooking ends on record; anything else the executor runs
+            // is stopped there.
+            if (individualCookingManager->isIndividualCooking())
+                individualCookingManager->stopCooking();
+            else
+                cookingManager->stopCooking();
             answerOk(response, true);
         } else {
             answerOk(response, false);

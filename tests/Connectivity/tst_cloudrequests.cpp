@@ -12,6 +12,7 @@
 #include "errors/Error.h"
 
 #include <QMetaEnum>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -81,6 +82,8 @@ private slots:
     void haccpExport();
     void unservedRequestsAreAnswered();
     void largeRequestIsAnswered();
+    void agentsCookingIsOnRecord_data();
+    void agentsCookingIsOnRecord();
 };
 
 void TestCloudRequests::requests_data()
@@ -529,6 +532,59 @@ void TestCloudRequests::largeRequestIsAnswered()
     QVERIFY(response.has_ok() && response.ok());
     QVERIFY(rig.cookbooks.cookbook.hasModelId(QStringLiteral("MODEL-029999-") + QString(40, QLatin1Char('x'))));
     QCOMPARE(rig.ask(QStringLiteral("simpleRequest: Ping")), QStringLiteral("ok: true"));
+}
+
+void TestCloudRequests::agentsCookingIsOnRecord_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("event");
+    QTest::newRow("finished on the board") << "board" << ";END;" << "cookingEvent { event: Finished recipeName: \"Rolls\" }";
+    QTest::newRow("stopped by the agent") << "agent" << ";CANCEL;" << "cookingEvent { event: Canceled recipeName: \"Rolls\" }";
+}
+
+// A cooking the agent starts is recorded and published like one the cook
+// starts: its start with the temperatures, and its end.
+void TestCloudRequests::agentsCookingIsOnRecord()
+{
+    QFETCH(QString, end);
+    QFETCH(QString, record);
+    QFETCH(QString, event);
+
+    CloudRig rig;
+    fillCookbook(rig);
+    QVERIFY(rig.activate());
+    QVERIFY(setUp(rig, QStringLiteral("screen Cooking; door open")));
+    (void)rig.events();
+    QCOMPARE(rig.ask(QStringLiteral("cooking { type: Start recipeName: \"Rolls\" }")), QStringLiteral("ok: true"));
+    // The board's cooking status: cooking (5), then finished (10).
+    rig.board(5, 600);
+    if (end == QLatin1String("board"))
+        rig.board(10);
+    else
+        QCOMPARE(rig.ask(QStringLiteral("cooking { type: Stop recipeName: \"\" }")), QStringLiteral("ok: true"));
+
+    const QStringList events = rig.events();
+    QVERIFY2(events.contains(QStringLiteral("cookingEvent { event: Started recipeName: \"Rolls\" }")),
+             qPrintable(events.join(QLatin1Char('\n'))));
+    QVERIFY2(events.contains(event), qPrintable(events.join(QLatin1Char('\n'))));
+
+    QVERIFY(QDir().mkpath(QStringLiteral("export")));
+    const QString path = rig.haccp.exportHACCP(rig.work.filePath(QStringLiteral("export")), false);
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QRegularExpression(QStringLiteral("\r?\n")));
+    int start = -1;
+    for (int i = 0; i < lines.size() && start < 0; ++i) {
+        if (lines[i].contains(QLatin1String(";START;")) && lines[i].contains(QLatin1String(";Rolls;")))
+            start = i;
+    }
+    QVERIFY2(start >= 0, qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY2(lines.value(start + 1).startsWith(QLatin1String("#;")), qPrintable(lines.join(QLatin1Char('\n'))));
+    bool ended = false;
+    for (int i = start + 1; i < lines.size(); ++i)
+        ended = ended || lines[i].contains(record);
+    QVERIFY2(ended, qPrintable(lines.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestCloudRequests)

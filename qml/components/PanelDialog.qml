@@ -123,7 +123,11 @@ Item {
                     color: Theme.textMuted
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontBody
-                    wrapMode: Text.Wrap
+                    // A word wider than the card (a long code, a text of
+                    // another module without blanks) breaks where it must,
+                    // clear of the scroll bar.
+                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                    rightPadding: 2 * Theme.scrollBarWidth
                     lineHeight: 1.15
                 }
 

@@ -39,6 +39,8 @@ ConnectivityQuantelixGtrm::ConnectivityQuantelixGtrm(
                  eventLink, requestLink))
 {
     requestLink->setTimeout(RequestTimeoutSeconds);
+    // nanomsg's own limit (1 MiB) would drop a large request unanswered.
+    requestLink->setReceiveBufferSize(MaxRequestBytes);
     d->setTemperatureTimer(new TimerImplementation);
     d->connectSignals();
 }

@@ -33,6 +33,9 @@ public:
     // Silence on the request link after which the agent counts as lost.
     static constexpr int RequestTimeoutSeconds = 60;
     static constexpr int TemperatureIntervalMs = 5000;
+    // The largest request taken: a cookbook's model ids fit many times over.
+    // A longer one is dropped by nanomsg on arrival and gets no answer.
+    static constexpr unsigned int MaxRequestBytes = 16 * 1024 * 1024;
     // Waits for each systemctl run: to start, and to finish.
     static constexpr int AgentStartWaitMs = 1000;
     static constexpr int AgentFinishWaitMs = 5000;

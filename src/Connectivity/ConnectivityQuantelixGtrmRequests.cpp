@@ -3,6 +3,7 @@
 
 #include "Connectivity/Connection.h"
 #include "Connectivity/ConnectivityQuantelixGtrmImpl.h"
+#include "Connectivity/PeerText.h"
 #include "cookbook/Cookbook.h"
 #include "cookbook/CookbookManager.h"
 #include "cookbook/Recipe.h"
@@ -11,6 +12,7 @@
 #include "cooking/IndividualCookingManager.h"
 #include "cooking/ParallelCookingManager.h"
 #include "cooking/SprindoManager.h"
+#include "cooking/StepLimits.h"
 #include "cooking/TrayManager.h"
 #include "core/BaseScreenSwitcher.h"
 #include "external.pb.h"
@@ -39,10 +41,10 @@ void answerOk(cloud::Response* response, bool ok)
 }
 
 // A recipe name from outside: it becomes HACCP and CSV lines, so no line
-// breaks or other control characters.
+// breaks or other control characters, and it fits the screens' name field.
 bool isAcceptableName(const QString& name)
 {
-    if (name.isEmpty())
+    if (name.isEmpty() || !StepLimits::isNameWithin(name))
         return false;
     for (const QChar c : name) {
         if (c.category() == QChar::Other_Control)
@@ -158,7 +160,10 @@ void ConnectivityQuantelixGtrm::Impl::answer(const cloud::Request& request, clou
         answerCooking(request, response);
         return;
     case cloud::Request::kDisplayMessage:
-        emit module->showMessageRequested(QString::fromStdString(request.displaymessage().message()));
+        // The pop-up lays the text out at once: a bounded one keeps the
+        // screen and this link answering.
+        emit module->showMessageRequested(
+            PeerText::bounded(QString::fromStdString(request.displaymessage().message()), PeerText::MaxMessageLength));
         answerOk(response, true);
         return;
     case cloud::Request::kRecipeInfo:
@@ -252,7 +257,12 @@ void ConnectivityQuantelixGtrm::Impl::answerCooking(const cloud::Request& reques
             return;
         }
         if (screen == CookingScreen) {
-            cookingManager->startCooking(recipe);
+            // Through manual cooking, as the cook's own start: the screen,
+            // the HACCP records and the events follow it.
+            if (individualCookingManager->isIndividualCooking())
+                individualCookingManager->stopCooking();
+            individualCookingManager->setRecipe(recipe);
+            individualCookingManager->startCooking();
             answerOk(response, true);
         } else {
             answerOk(response, false);
@@ -263,7 +273,12 @@ void ConnectivityQuantelixGtrm::Impl::answerCooking(const cloud::Request& reques
     // Stop and UnloadTray alike.
     if (tray < 0) {
         if (screen == CookingScreen) {
-            cookingManager->stopCooking();
+            // A manual cooking ends on record; anything else the executor runs
+            // is stopped there.
+            if (individualCookingManager->isIndividualCooking())
+                individualCookingManager->stopCooking();
+            else
+                cookingManager->stopCooking();
             answerOk(response, true);
         } else {
             answerOk(response, false);
@@ -326,7 +341,7 @@ bool ConnectivityQuantelixGtrm::Impl::addRecipe(const cloud::Request& request)
     const cloud::RecipeInfo& info = request.setrecipe();
     const QString name = QString::fromStdString(info.name());
     const int numOfSteps = info.numofsteps();
-    if (numOfSteps == 0 || numOfSteps > info.steps_size() || !isAcceptableName(name)) {
+    if (numOfSteps <= 0 || numOfSteps > info.steps_size() || !isAcceptableName(name)) {
         std::fprintf(stderr, "connectivity: recipe refused: no steps, missing steps or a bad name\n");
         return false;
     }
@@ -365,6 +380,11 @@ bool ConnectivityQuantelixGtrm::Impl::addRecipe(const cloud::Request& request)
             if (in.has_vellicorlevel())
                 step->setHumidificationSettings(in.vellicorlevel());
         }
+        // Only what a cook could have entered on the recipe screens.
+        if (!StepLimits::isWithin(*step)) {
+            std::fprintf(stderr, "connectivity: recipe refused: step %d holds a value outside its range\n", i + 1);
+            return false;
+        }
         // Steps beyond the recipe's limit are dropped.
         recipe.addStep(step);
     }
@@ -376,7 +396,7 @@ bool ConnectivityQuantelixGtrm::Impl::addRecipe(const cloud::Request& request)
     }
     copy.release();
     emit cookbookManager->cookbookChanged();
-    std::printf("added recipe: %s\n", name.toUtf8().constData());
+    std::printf("added recipe: %s\n", PeerText::forLine(name).toUtf8().constData());
     std::fflush(stdout);
     return true;
 }

@@ -14,6 +14,7 @@
 #include "Connectivity/ConnectivityManager.h"
 #include "Connectivity/ConnectivityQuantelixGtrm.h"
 #include "Connectivity/ConnectivityViewController.h"
+#include "Connectivity/PeerText.h"
 #include "cookbook/CookbookImageProvider.h"
 #include "cookbook/CookbookManagerImplementation.h"
 #include "cookbook/CookbookSaveReporter.h"
@@ -249,9 +250,12 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     connectivityManager->addModule(cloudModule);
     auto* finalCheckModule = new ConnectivityFinalCheckQuantelix(pair, connectivityManager);
     connectivityManager->addModule(finalCheckModule);
+    // The supervisor reads standard output for its power commands: the
+    // camera's texts go on this line only, cut short, never on one of their own.
     connect(finalCheckModule, &ConnectivityFinalCheckQuantelix::versionResponse, this,
             [](const QString& aiVersion, const QString& publicVersion) {
-                const QByteArray line = "quantelix versions :" + aiVersion.toUtf8() + " + " + publicVersion.toUtf8() + '\n';
+                const QByteArray line = "quantelix versions :" + PeerText::forLine(aiVersion).toUtf8() + " + "
+                    + PeerText::forLine(publicVersion).toUtf8() + '\n';
                 std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
                 std::fflush(stdout);
             });

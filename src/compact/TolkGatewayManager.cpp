@@ -86,10 +86,11 @@ void TolkGatewayManager::reconfigure(SettingsInterface&)
 
 void TolkGatewayManager::poll()
 {
-    // Every message that arrived since the last poll, in order; a faulty one
-    // ends this poll, those behind it wait for the next.
+    // The messages that arrived since the last poll, in order, at most a
+    // batch of them: a gateway that floods must not hold the screen. A faulty
+    // one ends this poll; those behind it wait for the next.
     try {
-        for (;;) {
+        for (int taken = 0; taken < MaxMessagesPerPoll; ++taken) {
             const nncc::message message = m_socket->receive(false);
             if (message.empty())
                 return;

@@ -1,8 +1,9 @@
 #pragma once
 
 // The compact edition's side of the link to the local cleaning gateway: one
-// nanomsg PAIR socket, a 500 ms poll that reads every waiting message without
-// blocking, and one handler per message identifier. It handles the gateway's
+// nanomsg PAIR socket, a 500 ms poll that reads the waiting messages without
+// blocking (a bounded batch each time), and one handler per message
+// identifier. It handles the gateway's
 // errors and version itself; the cleaning manager sends on its socket.
 
 #include "compact/TolkPpcProt.h"
@@ -30,6 +31,8 @@ public:
     using Handler = std::function<void(const nncc::message&)>;
 
     static constexpr int PollIntervalMs = 500;
+    // Messages read in one poll at most; the rest wait for the next polls.
+    static constexpr int MaxMessagesPerPoll = 50;
     // A request the gateway does not take within this time fails instead of
     // freezing the panel.
     static constexpr int SendTimeoutMs = 1000;

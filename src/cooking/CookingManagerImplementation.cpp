@@ -3,6 +3,7 @@
 #include "cooking/CookingClock.h"
 #include "cooking/CookingEnums.h"
 #include "cooking/CookingPermissions.h"
+#include "cooking/StepLimits.h"
 #include "errors/ErrorHandler.h"
 #include "oven/Oven.h"
 #include "oven/TemperatureValues.h"
@@ -278,7 +279,7 @@ void CookingManagerImplementation::startPreheatCooldown(const Recipe* recipe, in
         m_converter.convertPreheat(record, step, PrestepIndex, PrestepCount, true);
         m_prestepSent = Prestep::Preheat;
     } else {
-        m_cooldownFanLevel = std::clamp(m_cooldownFanLevel, 1, 5);
+        m_cooldownFanLevel = StepLimits::Fan.clamp(m_cooldownFanLevel);
         step.setFanSpeed(m_cooldownFanLevel);
         m_converter.convertCooldown(record, step, PrestepIndex, PrestepCount, true, isSafeCooldown());
         m_prestepSent = Prestep::Cooldown;

@@ -1,6 +1,7 @@
 #include "cooking/CookingStepValues.h"
 
 #include "cooking/SetExtras.h"
+#include "cooking/StepLimits.h"
 #include "cooking/StoreIfChanged.h"
 
 namespace {
@@ -182,13 +183,16 @@ void CookingStepValues::loadFromStep(const Step& step)
     setTemperature(step.getTemperature());
     setTime(step.getTime());
     setCtc(step.getCTC());
-    setFanSpeed(step.getFanSpeed());
+    // A fan or feature level no screen offers (from a cookbook file) shows
+    // as the board will get it; the temperatures are the validator's.
+    const int fan = step.getFanSpeed();
+    setFanSpeed(fan == 0 ? 0 : StepLimits::Fan.clamp(fan));
     setExtraECO(extras.isEco());
     setExtraGreaseSeparation(extras.isGreaseSeparation());
     setExtraProgramLock(extras.isProgramLock());
     setExtraRedPower(extras.isReducedPower());
-    setExtraTormelo(step.getAddMoisture());
-    setExtraClimateLevel(step.getHumidificationSettings());
+    setExtraTormelo(StepLimits::Level.clamp(step.getAddMoisture()));
+    setExtraClimateLevel(StepLimits::Level.clamp(step.getHumidificationSettings()));
     setExtraCookAndHold(extras.getCookAndHoldLevel());
     setExtraDeltaT(extras.getDeltaTLevel());
     setExtraLowTemperature(extras.getLowTemperatureLevel());

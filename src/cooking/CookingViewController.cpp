@@ -6,6 +6,7 @@
 #include "cooking/ExtrasInterpreter.h"
 #include "cooking/IndividualCookingManager.h"
 #include "cooking/RecipeValidator.h"
+#include "cooking/StepLimits.h"
 #include "core/NotificationManager.h"
 #include "core/StateMachineUtil.h"
 #include "core/TimerImplementation.h"
@@ -308,7 +309,7 @@ bool CookingViewController::isReducedOven() const
 int CookingViewController::getMaxFanLevel() const
 {
     const SibAdapter::OvenConfig& config = m_oven->getConfiguration();
-    return config.isTolk() ? 2 : config.isBrevante() ? 3 : 5;
+    return config.isTolk() ? 2 : config.isBrevante() ? 3 : StepLimits::Fan.maximum;
 }
 
 int CookingViewController::getDefaultFanLevel() const
@@ -319,7 +320,7 @@ int CookingViewController::getDefaultFanLevel() const
 
 int CookingViewController::getMaxVetormLevel() const
 {
-    return isReducedOven() ? 3 : 5;
+    return isReducedOven() ? 3 : StepLimits::Level.maximum;
 }
 
 int CookingViewController::calculateExtraLevel(int level) const

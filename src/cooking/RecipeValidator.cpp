@@ -3,53 +3,12 @@
 #include "cookbook/Recipe.h"
 #include "cooking/CookingEnums.h"
 #include "cooking/CookingStepValues.h"
+#include "cooking/StepLimits.h"
 #include "errors/ErrorHandler.h"
 
 #include <algorithm>
 
 namespace {
-
-// The fixed limits of one algorithm family, in 1/100 C.
-struct Row {
-    int maximum;
-    int minimum;
-    int ctcMaximum;
-    int ctcMinimum;
-    bool ctcAllowed;
-};
-
-constexpr Row NoneRow { 0, 0, 0, 0, false };
-constexpr Row SteamRow { 13000, 3000, 9900, 2000, true };
-constexpr Row CombiRow { 25000, 3000, 9900, 2000, true };
-constexpr Row ConvectionRow { 25000, 3000, 9900, 2000, true };
-constexpr Row SmokeRow { 25000, 3000, 9900, 2000, false };
-constexpr Row RethermRow { 25000, 3000, 9900, 2000, true };
-
-// With the hot smoker the cabinet stays at or below this.
-constexpr int HotSmokerMaximum = 20000;
-
-const Row& rowOf(int algo)
-{
-    switch (algo) {
-    case CookingEnums::Steam:
-    case CookingEnums::HotSmokeSteam:
-        return SteamRow;
-    case CookingEnums::Combi:
-    case CookingEnums::HotSmokeCombi:
-        return CombiRow;
-    case CookingEnums::Convection:
-    case CookingEnums::HotSmokeConvection:
-        return ConvectionRow;
-    case CookingEnums::ALaCarte:
-    case CookingEnums::Banquet:
-    case CookingEnums::Plate:
-        return RethermRow;
-    case CookingEnums::Smoke:
-        return SmokeRow;
-    default:
-        return NoneRow;
-    }
-}
 
 TemperatureRange boardRangeOf(int algo, const ErrorLimits& limits)
 {
@@ -86,20 +45,19 @@ RecipeValidator::~RecipeValidator() = default;
 
 int RecipeValidator::getMaxTemperature(int algo) const
 {
-    return std::min(rowOf(algo).maximum, boardRangeOf(algo, m_limits).getTo());
+    return std::min(StepLimits::rowOf(algo).cabinet.maximum, boardRangeOf(algo, m_limits).getTo());
 }
 
 int RecipeValidator::getMinTemperature(int algo) const
 {
-    return std::max(rowOf(algo).minimum, boardRangeOf(algo, m_limits).getFrom());
+    return std::max(StepLimits::rowOf(algo).cabinet.minimum, boardRangeOf(algo, m_limits).getFrom());
 }
 
 bool RecipeValidator::isStepValid(const Step& step) const
 {
-    const Row& row = rowOf(step.getAlgo());
-    const int t = step.getTemperature();
+    const StepLimits::Row& row = StepLimits::rowOf(step.getAlgo());
     const int ctc = step.getCTC();
-    return t >= row.minimum && t <= row.maximum && (ctc == 0 || (ctc >= row.ctcMinimum && ctc <= row.ctcMaximum));
+    return row.cabinet.contains(step.getTemperature()) && (ctc == 0 || row.core.contains(ctc));
 }
 
 bool RecipeValidator::isStepValid(const CookingStepValues& values) const
@@ -122,8 +80,8 @@ int RecipeValidator::clampedTemperature(int algo, bool hotSmoker, int temperatur
 {
     int maximum = getMaxTemperature(algo);
     const int minimum = getMinTemperature(algo);
-    if (hotSmoker && maximum >= HotSmokerMaximum)
-        maximum = HotSmokerMaximum;
+    if (hotSmoker && maximum >= StepLimits::HotSmokerMaximum)
+        maximum = StepLimits::HotSmokerMaximum;
     // A mode the board has locked leaves no range: clamping would set the
     // lock mark 65535, which the record turns into 250 C.
     if (minimum > maximum)
@@ -149,12 +107,12 @@ void RecipeValidator::limitTemperature(CookingStepValues& values) const
 
 void RecipeValidator::limitCtc(CookingStepValues& values) const
 {
-    const Row& row = rowOf(values.getAlgo());
+    const StepLimits::Row& row = StepLimits::rowOf(values.getAlgo());
     const int ctc = values.getCtc();
-    if (!row.ctcAllowed)
+    if (!row.coreAllowed)
         values.setCtc(0);
     else if (ctc != 0)
-        values.setCtc(std::clamp(ctc, row.ctcMinimum, row.ctcMaximum));
+        values.setCtc(row.core.clamp(ctc));
 }
 
 bool RecipeValidator::isSteamAvailable() const { return m_limits.isSteamAvailable(); }

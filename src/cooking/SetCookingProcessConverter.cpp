@@ -2,6 +2,7 @@
 
 #include "cookbook/Step.h"
 #include "cooking/CookingEnums.h"
+#include "cooking/StepLimits.h"
 
 #include <algorithm>
 
@@ -11,16 +12,11 @@ using Record = SibAdapter::CookingProcess;
 
 // A set-point as the board's unsigned word. Values outside the word would
 // wrap (-1 to 655.35 C, 655.36 C to 0 C), so they saturate instead; the
-// record then clamps them into the board's range.
+// record then clamps them into the board's range. (A step of a cooking mode
+// is already inside its mode's range.)
 unsigned short setPointWord(int hundredthsCelsius)
 {
     return static_cast<unsigned short>(std::clamp(hundredthsCelsius, 0, 0xFFFF));
-}
-
-// Levels and times below 0 would wrap to the board's largest values.
-int notNegative(int value)
-{
-    return std::max(value, 0);
 }
 
 void setFeatures(Record& record, unsigned short processType, int nebrovar, int tormelo, int vellicor)
@@ -34,26 +30,30 @@ void setFeatures(Record& record, unsigned short processType, int nebrovar, int t
 
 } // namespace
 
-void SetCookingProcessConverter::convert(SibAdapter::CookingProcess& record, const Step& step, int stepIndex,
+void SetCookingProcessConverter::convert(SibAdapter::CookingProcess& record, const Step& given, int stepIndex,
                                          int numberOfSteps, bool overwriteTime) const
 {
+    // A cookbook file or an older program may hold values no screen offers;
+    // the board gets each inside its range.
+    Step step(given);
+    StepLimits::clamp(step);
     const Step::Extras& extras = step.getExtrasDetails();
 
-    record.setTime(static_cast<unsigned int>(notNegative(step.getTime())));
+    record.setTime(static_cast<unsigned int>(step.getTime()));
     record.setOverwriteTime(overwriteTime);
     record.setTemperature(setPointWord(step.getTemperature()));
     record.setCtc(setPointWord(step.getCTC()));
     record.setNumberOfSteps(numberOfSteps);
     record.setStepIndex(stepIndex + 1);
     // The fan never stands still during a step.
-    const int fan = notNegative(step.getFanSpeed());
+    const int fan = step.getFanSpeed();
     record.setFanSpeed(fan == 0 ? 1 : fan);
     record.setReducedPower(extras.isReducedPower());
     record.setGreaseSeparation(extras.isGreaseSeparation());
     record.setProgramLock(extras.isProgramLock());
     record.setHotSmoker(extras.isHotSmoker());
 
-    const int humidification = notNegative(step.getHumidificationSettings());
+    const int humidification = step.getHumidificationSettings();
     switch (step.getAlgo()) {
     case CookingEnums::Steam:
         setFeatures(record, ProcessSteam, 0, 0, 0);
@@ -68,7 +68,7 @@ void SetCookingProcessConverter::convert(SibAdapter::CookingProcess& record, con
     case CookingEnums::Convection:
         // The humidity word stays as constructed.
         record.setProcessType(static_cast<Record::ProcessType>(ProcessConvection));
-        record.setTormelo(notNegative(step.getAddMoisture()));
+        record.setTormelo(step.getAddMoisture());
         record.setVellicor(humidification);
         record.setTormeloTimes(0, 0);
         break;
@@ -89,13 +89,15 @@ void SetCookingProcessConverter::convert(SibAdapter::CookingProcess& record, con
         break;
     }
 
+    // How the step ends is the given step's: a clamped time of 0 does not
+    // make it endless.
     StopType stop = StopTime;
-    if (step.isEndless())
+    if (given.isEndless())
         stop = StopEndless;
-    else if (step.isCtcBased())
+    else if (given.isCtcBased())
         stop = extras.isEco() ? (extras.isDeltaT() ? StopCtcEcoDeltaT : StopCtcEco)
                               : (extras.isDeltaT() ? StopCtcDeltaT : StopCtc);
-    else if (step.isTimeBased())
+    else if (given.isTimeBased())
         stop = extras.isEco() ? StopTimeEco : StopTime;
     record.setStopType(static_cast<Record::StopType>(stop));
 }

@@ -2,11 +2,16 @@
 
 #include "cooking/CookingManager.h"
 #include "cooking/RecipeValidator.h"
+#include "cooking/StepLimits.h"
 #include "cooking/StoreIfChanged.h"
 
 UiCookingLimits::UiCookingLimits(CookingManager* manager, QObject* parent)
     : QObject(parent)
     , m_validator(manager->getRecipeValidator())
+    , m_ctcMaxTemp(StepLimits::Core.maximum)
+    , m_ctcMinTemp(StepLimits::Core.minimum)
+    , m_maxTemp(StepLimits::Cabinet.maximum)
+    , m_minTemp(StepLimits::Cabinet.minimum)
 {
 }
 

@@ -65,8 +65,9 @@ signals:
 
 private:
     RecipeValidator* m_validator;
-    int m_ctcMaxTemp = 9900;
-    int m_ctcMinTemp = 2000;
-    int m_maxTemp = 25000;
-    int m_minTemp = 3000;
+    // The fixed bounds of every step until written.
+    int m_ctcMaxTemp;
+    int m_ctcMinTemp;
+    int m_maxTemp;
+    int m_minTemp;
 };

@@ -9,8 +9,8 @@ ErrorHandlerViewController::ErrorHandlerViewController(ErrorHandler* handler, QO
     , m_model(new ErrorListModel(handler, this))
 {
     if (m_handler) {
-        connect(m_handler, &ErrorHandler::errorDetected, this, &ErrorHandlerViewController::checkErrors);
-        connect(m_handler, &ErrorHandler::errorCleared, this, &ErrorHandlerViewController::checkErrors);
+        connect(m_handler, &ErrorHandler::errorDetected, this, [this] { checkErrors(true); });
+        connect(m_handler, &ErrorHandler::errorCleared, this, [this] { checkErrors(); });
         connect(m_handler, &ErrorHandler::assertInfoReceived, this, &ErrorHandlerViewController::receivedAssertionInfo);
     }
     connect(this, &ErrorHandlerViewController::acknowledgeClicked, this, &ErrorHandlerViewController::acknowledge);
@@ -29,7 +29,7 @@ void ErrorHandlerViewController::retranslate()
     m_model->refresh();
 }
 
-void ErrorHandlerViewController::checkErrors()
+void ErrorHandlerViewController::checkErrors(bool onlyAppended)
 {
     if (!m_handler)
         return;
@@ -39,7 +39,10 @@ void ErrorHandlerViewController::checkErrors()
     // the dialog opens.
     emit errorPresentChanged(m_errorPresent);
     emit unacknowledgedChanged();
-    m_model->refresh();
+    if (onlyAppended)
+        m_model->takeAppended();
+    else
+        m_model->update();
 }
 
 void ErrorHandlerViewController::acknowledge()

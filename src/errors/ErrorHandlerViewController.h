@@ -40,7 +40,9 @@ signals:
     void receivedAssertionInfo(QString filename, int lineNumber);
 
 private:
-    void checkErrors();
+    // After a new error the list has only grown; after anything else rows
+    // may have gone or changed.
+    void checkErrors(bool onlyAppended = false);
     void acknowledge();
 
     ErrorHandler* m_handler;

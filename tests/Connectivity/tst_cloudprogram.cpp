@@ -9,6 +9,7 @@
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
 #include "LinkPeer.h"
+#include "QmlTestSupport.h"
 #include "TestWorkDir.h"
 
 #include "app/Q9Application.h"
@@ -29,6 +30,7 @@
 
 #include <QElapsedTimer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QtTest>
 
 #include <memory>
@@ -55,6 +57,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void agentEndToEnd();
+    void longMessageKeepsTheScreenAnswering();
 
 private:
     static QQuickItem* find(QQuickItem* under, const QString& name)
@@ -240,6 +243,40 @@ void TestCloudProgram::agentEndToEnd()
     QVERIFY2(next == QLatin1String("haccp ovenEvent") || next.startsWith(QLatin1String("errorEvent")), qPrintable(next));
     for (QString event = next; !event.isEmpty(); event = nextEvent(false, 1000))
         QVERIFY2(event != QLatin1String("ovenEvent { event: PowerOn }"), qPrintable(event));
+}
+
+// A message of a few hundred thousand characters without a blank: answered
+// at once, shown cut, and the screen goes on answering.
+void TestCloudProgram::longMessageKeepsTheScreenAnswering()
+{
+    ConnectivityManager* connectivity = m_application->getQ9Model()->findChild<ConnectivityManager*>();
+    QVERIFY(connectivity);
+    connectivity->setClock([] { return QDateTime::currentDateTime(); });
+    QQuickItem* dialog = item(QStringLiteral("messageDialog"));
+    QVERIFY(dialog);
+    QVERIFY(!dialog->property("opened").toBool());
+
+    const QString text(200000, QLatin1Char('W'));
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(ask(QStringLiteral("displayMessage { message: \"%1\" }").arg(text)), QStringLiteral("ok: true"));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    // The screen draws the pop-up and still answers.
+    QQuickWindow* window = dialog->window();
+    QVERIFY(window);
+    QVERIFY(!QmlTestSupport::renderFrame(window).isNull());
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    clock.restart();
+    QCOMPARE(ask(QStringLiteral("simpleRequest: Ping")), QStringLiteral("ok: true"));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+
+    const QString shown = dialog->property("text").toString();
+    QVERIFY2(shown.size() <= 1000, qPrintable(QString::number(shown.size())));
+    QVERIFY(shown.startsWith(QStringLiteral("WWWW")));
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QMetaObject::invokeMethod(dialog, "accept");
+    QTRY_VERIFY(!dialog->property("opened").toBool());
 }
 
 QTEST_MAIN(TestCloudProgram)

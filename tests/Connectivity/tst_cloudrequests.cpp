@@ -12,6 +12,7 @@
 #include "errors/Error.h"
 
 #include <QMetaEnum>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -80,6 +81,9 @@ private slots:
     void haccpExport_data();
     void haccpExport();
     void unservedRequestsAreAnswered();
+    void largeRequestIsAnswered();
+    void agentsCookingIsOnRecord_data();
+    void agentsCookingIsOnRecord();
 };
 
 void TestCloudRequests::requests_data()
@@ -244,13 +248,65 @@ void TestCloudRequests::setRecipe_data()
     QTest::newRow("levels of a steam step ignored") << "name: \"Bread\" numOfSteps: 1 steps { mode: Steam "
                                                        "temperature: 100 time: 300 vellicorLevel: 2 tormeloLevel: 3 }"
                                                     << "1 10000 300 0 1 0 0";
-    QTest::newRow("no stop, smoker") << "name: \"Ham\" numOfSteps: 1 steps { mode: Smoker temperature: -0.5 }"
-                                     << "7 -50 0 0 1 0 0";
+    QTest::newRow("no stop, smoker") << "name: \"Ham\" numOfSteps: 1 steps { mode: Smoker temperature: 40.5 }"
+                                     << "7 4050 0 0 1 0 0";
     QTest::newRow("25 steps keep 20") << "name: \"Long\" numOfSteps: 25 " + steps(25, steam)
                                       << QVector<QString>(20, QStringLiteral("1 10000 60 0 1 0 0")).toList().join(QStringLiteral("; "));
     QTest::newRow("fewer used than carried") << "name: \"Short\" numOfSteps: 1 " + steps(3, steam)
                                              << "1 10000 60 0 1 0 0";
-    QTest::newRow("negative count: no steps") << "name: \"None\" numOfSteps: -1 " + steps(1, steam) << "-";
+    // What no recipe screen would let a cook enter is refused, nothing stored.
+    QTest::newRow("negative count") << "name: \"None\" numOfSteps: -1 " + steps(1, steam) << "";
+    QTest::newRow("lowest count") << "name: \"None\" numOfSteps: -2147483648 " + steps(1, steam) << "";
+    QTest::newRow("steam at its highest") << "name: \"Hot\" numOfSteps: 1 steps { mode: Steam temperature: 130 time: 60 }"
+                                          << "1 13000 60 0 1 0 0";
+    QTest::newRow("steam above its range") << "name: \"Hot\" numOfSteps: 1 steps { mode: Steam temperature: 130.5 time: 60 }"
+                                           << "";
+    QTest::newRow("20 million degrees") << "name: \"Hot\" numOfSteps: 1 steps { mode: Combi temperature: 2e7 time: 60 }"
+                                        << "";
+    QTest::newRow("below absolute zero") << "name: \"Cold\" numOfSteps: 1 steps { mode: Combi temperature: -273000 time: 60 }"
+                                         << "";
+    QTest::newRow("below the lowest cabinet temperature")
+        << "name: \"Cold\" numOfSteps: 1 steps { mode: Convection temperature: 29.99 time: 60 }" << "";
+    QTest::newRow("core of a million degrees") << "name: \"Core\" numOfSteps: 1 steps { mode: Combi temperature: 160 ctc: 1e6 }"
+                                               << "";
+    QTest::newRow("core above the probe's range") << "name: \"Core\" numOfSteps: 1 steps { mode: Combi temperature: 160 ctc: 99.5 }"
+                                                  << "";
+    QTest::newRow("core at the probe's ends") << "name: \"Core\" numOfSteps: 2 steps { mode: Combi temperature: 160 ctc: 99 } "
+                                                 "steps { mode: Steam temperature: 100 ctc: 20 }"
+                                              << "2 16000 0 9900 1 0 0; 1 10000 0 2000 1 0 0";
+    QTest::newRow("core below the probe's range") << "name: \"Core\" numOfSteps: 1 steps { mode: Steam temperature: 100 ctc: 19 }"
+                                                  << "";
+    QTest::newRow("core target on a smoker step") << "name: \"Ham\" numOfSteps: 1 steps { mode: Smoker temperature: 40 ctc: 60 }"
+                                                  << "";
+    QTest::newRow("time beyond a day") << "name: \"Long\" numOfSteps: 1 steps { mode: Steam temperature: 100 time: 86400 }"
+                                       << "";
+    QTest::newRow("time of a whole day") << "name: \"Long\" numOfSteps: 1 steps { mode: Steam temperature: 100 time: 86399 }"
+                                         << "1 10000 86399 0 1 0 0";
+    QTest::newRow("humidification below 0") << "name: \"Bread\" numOfSteps: 1 steps { mode: Convection temperature: 200 "
+                                               "time: 300 vellicorLevel: -5 }" << "";
+    QTest::newRow("humidification above 5") << "name: \"Bread\" numOfSteps: 1 steps { mode: Convection temperature: 200 "
+                                               "time: 300 vellicorLevel: 6 }" << "";
+    QTest::newRow("moisture 99999") << "name: \"Bread\" numOfSteps: 1 steps { mode: Convection temperature: 200 "
+                                       "time: 300 tormeloLevel: 99999 }" << "";
+    QTest::newRow("levels at their highest") << "name: \"Bread\" numOfSteps: 1 steps { mode: Convection temperature: 200 "
+                                                "time: 300 vellicorLevel: 5 tormeloLevel: 5 }"
+                                             << "3 20000 300 0 1 5 5";
+    QTest::newRow("extras -1") << "name: \"Bread\" numOfSteps: 1 steps { mode: Steam temperature: 100 time: 60 extras: -1 }"
+                               << "";
+    QTest::newRow("extras bit no screen sets") << "name: \"Bread\" numOfSteps: 1 steps { mode: Steam temperature: 100 "
+                                                  "time: 60 extras: 4 }" << "";
+    QTest::newRow("hot smoker above 200 C") << "name: \"Ham\" numOfSteps: 1 steps { mode: Combi temperature: 210 "
+                                               "time: 60 extras: 4194305 }" << "";
+    QTest::newRow("hot smoker at 200 C") << "name: \"Ham\" numOfSteps: 1 steps { mode: Combi temperature: 200 "
+                                            "time: 60 extras: 4194305 }" << "2 20000 60 0 4194305 0 0";
+    QTest::newRow("name of 100 characters") << "name: \"" + QString(100, QLatin1Char('n')) + "\" numOfSteps: 1 " + steps(1, steam)
+                                            << "1 10000 60 0 1 0 0";
+    QTest::newRow("name of 101 characters") << "name: \"" + QString(101, QLatin1Char('n')) + "\" numOfSteps: 1 " + steps(1, steam)
+                                            << "";
+    QTest::newRow("name of 200000 characters")
+        << "name: \"" + QString(200000, QLatin1Char('n')) + "\" numOfSteps: 1 " + steps(1, steam) << "";
+    QTest::newRow("a bad step after good ones") << "name: \"Bread\" numOfSteps: 2 " + steps(1, steam)
+            + " steps { mode: Steam temperature: 100 time: 60 extras: -1 }" << "";
     QTest::newRow("no steps") << "name: \"None\" numOfSteps: 0 " + steps(1, steam) << "";
     QTest::newRow("more steps named than carried") << "name: \"Short\" numOfSteps: 3 " + steps(2, steam) << "";
     QTest::newRow("temperature too large") << "name: \"Hot\" numOfSteps: 1 steps { mode: Steam temperature: 3e7 time: 1 }"
@@ -453,6 +509,82 @@ void TestCloudRequests::unservedRequestsAreAnswered()
         QObject::disconnect(failing);
         QCOMPARE(rig.ask(QStringLiteral("simpleRequest: Ping")), QStringLiteral("ok: true"));
     }
+}
+
+// A cookbook's worth of model ids, well over nanomsg's default limit of
+// 1 MiB: answered, and every id arrives.
+void TestCloudRequests::largeRequestIsAnswered()
+{
+    CloudRig rig;
+    fillCookbook(rig);
+    cloud::Request request;
+    constexpr int Ids = 30000;
+    for (int i = 0; i < Ids; ++i)
+        request.mutable_modelids()->add_modelids(
+            QStringLiteral("MODEL-%1-%2").arg(i, 6, 10, QLatin1Char('0')).arg(QString(40, QLatin1Char('x'))).toStdString());
+    const QByteArray bytes = QByteArray::fromStdString(request.SerializeAsString());
+    QVERIFY2(bytes.size() > 1536 * 1024, qPrintable(QString::number(bytes.size())));
+
+    const QByteArray answer = rig.askBytes(bytes);
+    cloud::Response response;
+    QVERIFY2(!answer.isEmpty(), "no answer");
+    QVERIFY(response.ParseFromArray(answer.constData(), answer.size()));
+    QVERIFY(response.has_ok() && response.ok());
+    QVERIFY(rig.cookbooks.cookbook.hasModelId(QStringLiteral("MODEL-029999-") + QString(40, QLatin1Char('x'))));
+    QCOMPARE(rig.ask(QStringLiteral("simpleRequest: Ping")), QStringLiteral("ok: true"));
+}
+
+void TestCloudRequests::agentsCookingIsOnRecord_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("event");
+    QTest::newRow("finished on the board") << "board" << ";END;" << "cookingEvent { event: Finished recipeName: \"Rolls\" }";
+    QTest::newRow("stopped by the agent") << "agent" << ";CANCEL;" << "cookingEvent { event: Canceled recipeName: \"Rolls\" }";
+}
+
+// A cooking the agent starts is recorded and published like one the cook
+// starts: its start with the temperatures, and its end.
+void TestCloudRequests::agentsCookingIsOnRecord()
+{
+    QFETCH(QString, end);
+    QFETCH(QString, record);
+    QFETCH(QString, event);
+
+    CloudRig rig;
+    fillCookbook(rig);
+    QVERIFY(rig.activate());
+    QVERIFY(setUp(rig, QStringLiteral("screen Cooking; door open")));
+    (void)rig.events();
+    QCOMPARE(rig.ask(QStringLiteral("cooking { type: Start recipeName: \"Rolls\" }")), QStringLiteral("ok: true"));
+    // The board's cooking status: cooking (5), then finished (10).
+    rig.board(5, 600);
+    if (end == QLatin1String("board"))
+        rig.board(10);
+    else
+        QCOMPARE(rig.ask(QStringLiteral("cooking { type: Stop recipeName: \"\" }")), QStringLiteral("ok: true"));
+
+    const QStringList events = rig.events();
+    QVERIFY2(events.contains(QStringLiteral("cookingEvent { event: Started recipeName: \"Rolls\" }")),
+             qPrintable(events.join(QLatin1Char('\n'))));
+    QVERIFY2(events.contains(event), qPrintable(events.join(QLatin1Char('\n'))));
+
+    QVERIFY(QDir().mkpath(QStringLiteral("export")));
+    const QString path = rig.haccp.exportHACCP(rig.work.filePath(QStringLiteral("export")), false);
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QRegularExpression(QStringLiteral("\r?\n")));
+    int start = -1;
+    for (int i = 0; i < lines.size() && start < 0; ++i) {
+        if (lines[i].contains(QLatin1String(";START;")) && lines[i].contains(QLatin1String(";Rolls;")))
+            start = i;
+    }
+    QVERIFY2(start >= 0, qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY2(lines.value(start + 1).startsWith(QLatin1String("#;")), qPrintable(lines.join(QLatin1Char('\n'))));
+    bool ended = false;
+    for (int i = start + 1; i < lines.size(); ++i)
+        ended = ended || lines[i].contains(record);
+    QVERIFY2(ended, qPrintable(lines.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestCloudRequests)

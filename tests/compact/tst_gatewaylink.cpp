@@ -106,6 +106,51 @@ private slots:
         QCOMPARE(seen.size(), 3);
     }
 
+    // A gateway that floods: each poll reads a bounded batch and returns, so
+    // the screen goes on; nothing is lost and the order holds.
+    void floodIsReadInBoundedBatches()
+    {
+        Link link;
+        constexpr int Flood = 2000;
+        QList<QByteArray> frames;
+        for (int i = 0; i < Flood; ++i)
+            frames << frame(gateway::message(tolk::CreateError, {21, 3, 0, i}));
+        QVERIFY(link.deliver(frames));
+        QVERIFY(link.poll->fire());
+        const int firstPoll = link.log.size();
+        QVERIFY2(firstPoll >= 3 && firstPoll <= Flood / 20, qPrintable(QString::number(firstPoll)));
+        int polls = 1;
+        while (link.log.size() < Flood && polls < Flood) {
+            if (!gateway::readable(*link.manager.getRPC(), 0))
+                QTest::qWait(10);
+            QVERIFY(link.poll->fire());
+            ++polls;
+            QVERIFY(link.log.size() - firstPoll <= (polls - 1) * firstPoll);
+        }
+        QCOMPARE(link.log.size(), Flood);
+        QCOMPARE(link.log.first(), QStringLiteral("createError 21.3.0.0"));
+        QCOMPARE(link.log.last(), QStringLiteral("createError 21.3.0.%1").arg(Flood - 1));
+    }
+
+    // Messages nobody handles count as well: an error behind a flood of
+    // unknown identifiers waits for a later poll.
+    void floodOfUnknownIdentifiersDoesNotHoldThePoll()
+    {
+        Link link;
+        QList<QByteArray> frames;
+        for (int i = 0; i < 2000; ++i)
+            frames << frame(gateway::message(0x1234, {i}));
+        frames << frame(gateway::message(tolk::CreateError, {21, 3, 0, 0}));
+        QVERIFY(link.deliver(frames));
+        // Everything has arrived before the first poll.
+        QTest::qWait(200);
+        QVERIFY(link.poll->fire());
+        QCOMPARE(link.log, QStringList());
+        for (int polls = 0; link.log.isEmpty() && polls < 2000; ++polls)
+            QVERIFY(link.poll->fire());
+        QCOMPARE(link.log, QStringList({"createError 21.3.0.0"}));
+    }
+
     void errorsAndVersionFromTheGateway()
     {
         Link link;

@@ -134,9 +134,26 @@ void TestConversion::recordWords_data()
     QTest::newRow("core target above the probe's range is sent as 99 C")
         << 1 << 10000 << 0 << 12000 << 4 << 0 << 0 << 0 << 0 << 1 << true << "step"
         << "0=1 1=1 2=10000 3=9900 4=0x0101 7=1 8=80";
-    QTest::newRow("negative time, temperature and levels are sent as 0")
+    QTest::newRow("negative time, temperature and levels are sent at the lowest of their ranges")
         << 3 << -100 << -5 << 0 << -2 << -1 << -3 << 0 << 0 << 1 << true << "step"
-        << "0=3 2=2000 4=0x0101 7=1 8=20";
+        << "0=3 2=3000 4=0x0101 7=1 8=20";
+    // Values no screen offers (a cookbook file, an older program) reach the
+    // board inside their ranges.
+    QTest::newRow("fan 100 is sent as the highest level")
+        << 1 << 10000 << 600 << 0 << 100 << 0 << 0 << 0 << 0 << 1 << true << "step"
+        << "0=1 2=10000 4=0x0101 6=600 7=1 8=100";
+    QTest::newRow("humidity level 9 is sent as 5")
+        << 2 << 16000 << 600 << 0 << 4 << 9 << 0 << 0 << 0 << 1 << true << "step"
+        << "0=2 2=16000 4=0x0101 6=600 7=1 8=80 9=100";
+    QTest::newRow("crisping and baking levels beyond 5 are sent as 5")
+        << 3 << 18000 << 600 << 0 << 4 << 7 << 99999 << 0 << 0 << 1 << true << "step"
+        << "0=3 2=18000 4=0x0101 6=600 7=1 8=80 10=100 11=100";
+    QTest::newRow("steam above 130 C is sent at 130 C")
+        << 1 << 30000 << 600 << 0 << 4 << 0 << 0 << 0 << 0 << 1 << true << "step"
+        << "0=1 2=13000 4=0x0101 6=600 7=1 8=80";
+    QTest::newRow("hot smoker above 200 C is sent at 200 C")
+        << 2 << 23000 << 600 << 0 << 4 << 0 << 0 << hotSmoker << 0 << 1 << true << "step"
+        << "0=2 2=20000 4=0x0101 6=600 7=1 8=80 17=0x4";
     QTest::newRow("a temperature beyond the word saturates instead of wrapping")
         << 2 << 70000 << 60 << 0 << 4 << -4 << 0 << 0 << 0 << 1 << true << "step"
         << "0=2 2=25000 4=0x0101 6=60 7=1 8=80";

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -22,6 +23,13 @@ public:
     const QList<Error>& getErrorList() const override { return errors; }
     QList<Error> errors;
 };
+
+qint64 threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 QDateTime today(int h, int m, int s)
 {
@@ -50,6 +58,7 @@ private slots:
     void busyOvenDefersTheDialog();
     void footerButtonOpensTheDialog();
     void messageDialog();
+    void floodOfErrorsCostsLittle();
 
 private:
     std::unique_ptr<RecordingLink> link;
@@ -80,16 +89,19 @@ void TestErrorScreens::controllerFollowsTheHandler()
     QCOMPARE(controller->property("model").value<QObject*>(), controller->getErrorListModel());
     QVERIFY(!controller->getErrorPresent());
 
+    QSignalSpy inserted(controller->getErrorListModel(), &QAbstractItemModel::rowsInserted);
     handler->createError(31, 0, 0, 0);
     QCOMPARE(present.count(), 1);
     QCOMPARE(present.last().at(0).toBool(), true);
     QCOMPARE(unacknowledged.count(), 1);
     QVERIFY(controller->getUnacknowledgedErrorPresent());
-    QCOMPARE(reset.count(), 1);
+    // One more error is one more row.
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(inserted.count(), 1);
     QCOMPARE(controller->getErrorListModel()->rowCount(), 1);
     // A language change reads the translated descriptions again.
     controller->retranslate();
-    QCOMPARE(reset.count(), 2);
+    QCOMPARE(reset.count(), 1);
 
     // Announced again although nothing changed.
     handler->createError(33, 0, 0, 0);
@@ -285,6 +297,51 @@ void TestErrorScreens::messageDialog()
     scene.clickOk(dialog);
     QCOMPARE(confirmed.count(), 1);
     QVERIFY(!scene.isOpen(dialog));
+}
+
+// A peer that raises thousands of errors: each one more costs a row, not a
+// rebuild of the whole list under the open dialog; recoveries and the
+// acknowledgement change only the rows they touch.
+void TestErrorScreens::floodOfErrorsCostsLittle()
+{
+    ErrorScene scene(controller.get());
+    QVERIFY(scene.isReady());
+    ErrorListModel* model = controller->getErrorListModel();
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+
+    // The processor time of this thread: what the flood costs the screen,
+    // however busy the machine is.
+    constexpr int Flood = 3000;
+    const qint64 before = threadCpuMs();
+    for (int i = 0; i < Flood; ++i)
+        handler->createError(21, 1, 0, i % 100);
+    scene.scene.render();
+    const qint64 spent = threadCpuMs() - before;
+    QVERIFY2(spent < 1000, qPrintable(QString::number(spent)));
+    QVERIFY(scene.isOpen(scene.errorDialog()));
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(inserted.count(), Flood);
+    QCOMPARE(model->rowCount(), Flood);
+    QList<QQuickItem*> rows = scene.rows();
+    QVERIFY(!rows.isEmpty());
+    QCOMPARE(ErrorScene::textOf(rows.at(0), "errorCode"), QStringLiteral("E21.1.0.0"));
+
+    // A recovery takes its rows away, wherever they are.
+    handler->clearError(21, 1, 0, 0);
+    QCOMPARE(model->rowCount(), Flood - Flood / 100);
+    QCOMPARE(model->data(model->index(0), ErrorListModel::CodeRole).toString(), QStringLiteral("E21.1.0.1"));
+    QCOMPARE(removed.count(), Flood / 100);
+    QCOMPARE(ErrorScene::textOf(scene.rows().at(0), "errorCode"), QStringLiteral("E21.1.0.1"));
+
+    // The acknowledgement changes the status of the rows.
+    changed.clear();
+    emit controller->acknowledgeClicked();
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(model->data(model->index(0), ErrorListModel::StatusRole).toInt(), int(Error::Acknowledged));
+    QCOMPARE(reset.count(), 0);
 }
 
 QTEST_MAIN(TestErrorScreens)

@@ -23,6 +23,7 @@
 #include "app/Q9Application.h"
 #include "app/Q9Model.h"
 #include "app/Q9Options.h"
+#include "Connectivity/PeerText.h"
 #include "cookbook/CookbookImageManager.h"
 #include "core/BaseApplication.h"
 #include "core/BaseDomainModel.h"
@@ -221,6 +222,17 @@ Step call(const char* controllerName, const char* method)
     return [=](PanelDriver& panel) {
         QObject* target = panel.controller(QLatin1String(controllerName));
         const bool done = target && QMetaObject::invokeMethod(target, method);
+        panel.settle();
+        return done;
+    };
+}
+
+// A message for the operator, as another module hands it to the pop-up.
+Step message(const QString& text)
+{
+    return [=](PanelDriver& panel) {
+        QObject* errors = panel.controller(QStringLiteral("errorHandlerViewController"));
+        const bool done = errors && QMetaObject::invokeMethod(errors, "showMessageRequested", Q_ARG(QString, text));
         panel.settle();
         return done;
     };
@@ -435,6 +447,13 @@ const QVector<PageRow>& pageRows()
          {screen(S::Main), call("passwordViewController", "authenticate"), set("accessPad", "code", "12"),
           invoke("accessPad", "accept")}},
         {QStringLiteral("errors"), {screen(S::Main), call("errorHandlerViewController", "showErrorScreenClicked")}},
+        // The cloud agent's longest text: one word, cut.
+        {QStringLiteral("message-long"),
+         {screen(S::Main), message(PeerText::bounded(QString(200000, QLatin1Char('W')), PeerText::MaxMessageLength))}},
+        {QStringLiteral("message-long-words"),
+         {screen(S::Main),
+          message(PeerText::bounded(QStringLiteral("Descale the steam generator before the next service. ").repeated(40),
+                                    PeerText::MaxMessageLength))}},
 
         {QStringLiteral("cookbook"), {screen(S::Cookbook)}},
         {QStringLiteral("cookbook-groups"), {screen(S::Cookbook), tap("tab1")}},

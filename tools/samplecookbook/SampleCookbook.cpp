@@ -6,6 +6,8 @@
 #include "cookbook/Recipe.h"
 #include "cookbook/RecipeImage.h"
 #include "cookbook/SQLiteCookbookImportExport.h"
+#include "cookbook/Step.h"
+#include "cookbook/StepFactory.h"
 #include "cooking/CookingEnums.h"
 
 #include <QColor>
@@ -66,7 +68,13 @@ QSharedPointer<RecipeImage> dish(Shape shape, const QColor& food, const QColor& 
 
 Recipe* recipe(const QString& name, int algo, int temperature, int seconds, const QSharedPointer<RecipeImage>& picture)
 {
-    auto* made = new Recipe(Recipe::createSingleStep(algo, temperature, seconds, 100, 0));
+    // One step as a cook makes it on the panel (the oven's default fan and
+    // levels), so the recipes also go along with a cook's on quick start.
+    const QSharedPointer<Step> step = StepFactory(false).createStep(algo);
+    step->setTemperature(temperature);
+    step->setTime(seconds);
+    auto* made = new Recipe;
+    made->addStep(step);
     made->setName(name);
     made->setImage(picture);
     return made;

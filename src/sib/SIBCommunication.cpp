@@ -1,7 +1,9 @@
 #include "sib/SIBCommunication.h"
 
 #include "sib/SIBCommunicationImplementation.h"
+#include "sib/WorkerSignalBatch.h"
 
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -16,11 +18,16 @@ SIBCommunication::SIBCommunication(SIBCommunicationImplementation* implementatio
 
     m_thread->setObjectName(QStringLiteral("control-board"));
     m_worker->setParent(nullptr);
+    // A child of the worker: moves to the worker thread with it and goes with it.
+    m_batch = new WorkerSignalBatch(m_worker);
     m_worker->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
 
+    // The worker's signals are gathered while it runs a call and re-emitted
+    // here, on the GUI thread, in the order the worker emitted them.
+    qRegisterMetaType<WorkerSignals>();
+    connect(m_batch, &WorkerSignalBatch::ready, this, &SIBCommunication::deliver, Qt::QueuedConnection);
     using I = SIBCommunicationInterface;
-    const auto forward = [this](auto signal) { connect(m_worker, signal, this, signal, Qt::QueuedConnection); };
     forward(&I::internalErrorDetected);
     forward(&I::inputsReceived);
     forward(&I::errorReceived);
@@ -43,8 +50,10 @@ SIBCommunication::SIBCommunication(SIBCommunicationImplementation* implementatio
     m_pollTimer->setSingleShot(true);
     m_pollTimer->setInterval(DefaultStatusRequestIntervalMs);
     connect(m_pollTimer, &QTimer::timeout, this, &SIBCommunication::requestStatus);
-    connect(m_worker, &SIBCommunicationImplementation::statusProcessed, this, &SIBCommunication::reRequest,
-            Qt::QueuedConnection);
+    connect(
+        m_worker, &SIBCommunicationImplementation::statusProcessed, m_batch,
+        [batch = m_batch] { batch->add([](SIBCommunication& facade) { facade.reRequest(); }); },
+        Qt::DirectConnection);
 
     m_thread->start(QThread::InheritPriority);
     m_pollTimer->start();
@@ -75,10 +84,39 @@ void SIBCommunication::reRequest()
     m_pollTimer->start();
 }
 
+template <typename... Args>
+void SIBCommunication::forward(void (SIBCommunicationInterface::*signal)(Args...))
+{
+    // Runs on the control-board thread, as the worker emits.
+    connect(
+        m_worker, signal, m_batch,
+        [batch = m_batch, signal](Args... args) {
+            batch->add([signal, args...](SIBCommunication& facade) { emit(facade.*signal)(args...); });
+        },
+        Qt::DirectConnection);
+}
+
+void SIBCommunication::deliver(const WorkerSignals& batch)
+{
+    // A subscriber may delete the link; the rest of the batch then goes with it.
+    const QPointer<SIBCommunication> alive(this);
+    for (const WorkerEmission& emission : *batch.emissions) {
+        if (!alive)
+            return;
+        emission(*this);
+    }
+}
+
 template <typename F>
 void SIBCommunication::post(F&& call)
 {
-    QMetaObject::invokeMethod(m_worker, std::forward<F>(call), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_worker,
+        [call = std::forward<F>(call), batch = m_batch] {
+            call();
+            batch->flush();
+        },
+        Qt::QueuedConnection);
 }
 
 void SIBCommunication::requestStatus()

@@ -8,6 +8,8 @@
 class QThread;
 class QTimer;
 class SIBCommunicationImplementation;
+class WorkerSignalBatch;
+struct WorkerSignals;
 
 class SIBCommunication : public SIBCommunicationInterface
 {
@@ -61,9 +63,13 @@ public slots:
 private:
     template <typename F>
     void post(F&& call);
+    template <typename... Args>
+    void forward(void (SIBCommunicationInterface::*signal)(Args...));
+    void deliver(const WorkerSignals& batch);
 
     QThread* m_thread;
     SIBCommunicationImplementation* m_worker;
+    WorkerSignalBatch* m_batch;
     QTimer* m_pollTimer;
     int m_stopTimeoutMs = DefaultStopTimeoutMs;
 };

@@ -25,6 +25,22 @@ QList<int> errorNumbers(const QSignalSpy& spy)
     return numbers;
 }
 
+// Counts the queued calls and signals delivered to an object.
+class DeliveryCounter : public QObject
+{
+public:
+    explicit DeliveryCounter(QObject* target) { target->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MetaCall)
+            ++count;
+        return false;
+    }
+};
+
 struct Worker
 {
     std::shared_ptr<RegisterBank> bank = std::make_shared<RegisterBank>();
@@ -55,6 +71,7 @@ private slots:
     void versionAndDiagnosticsFollowTheirSwitches();
 
     void pollLoopDeliversOnGuiThread();
+    void eachCallReachesGuiThreadAsOneDelivery();
     void commandsRunInOrderBetweenCycles();
     void destructorIsBoundedWhenWorkerIsStuck();
     void noSibCommunicationDoesNothing();
@@ -352,6 +369,67 @@ void TestSibCommunication::pollLoopDeliversOnGuiThread()
     QVERIFY2(times.first() >= 95, qPrintable(QString::number(times.first())));
     for (int i = 1; i < times.size(); ++i)
         QVERIFY2(times.at(i) - times.at(i - 1) >= 95, qPrintable(QString::number(times.at(i) - times.at(i - 1))));
+}
+
+// What the link delivers on the GUI thread, in order, and how many
+// deliveries it took.
+struct DeliveryLog
+{
+    QStringList received;
+    QList<int> deliveriesAtOven;
+    DeliveryCounter deliveries;
+
+    explicit DeliveryLog(SIBCommunication& link) : deliveries(&link)
+    {
+        const auto record = [this](const char* name) { return [this, name] { received.append(name); }; };
+        QObject::connect(&link, &SIBCommunicationInterface::errorReceived, &deliveries, record("error"));
+        QObject::connect(&link, &SIBCommunicationInterface::limitsReceived, &deliveries, record("limits"));
+        QObject::connect(&link, &SIBCommunicationInterface::inputsReceived, &deliveries, [this](const Inputs& in) {
+            received.append(QStringLiteral("inputs %1").arg(in.getOvenChamberTempInKelvin()));
+        });
+        QObject::connect(&link, &SIBCommunicationInterface::sibStatesReceived, &deliveries, record("states"));
+        QObject::connect(&link, &SIBCommunicationInterface::cookingInfoReceived, &deliveries, record("cooking"));
+        QObject::connect(&link, &SIBCommunicationInterface::cleaningStatusReceived, &deliveries, record("cleaning"));
+        QObject::connect(&link, &SIBCommunicationInterface::gpioStatusReceived, &deliveries, record("gpio"));
+        QObject::connect(&link, &SIBCommunicationInterface::fanInfoReceived, &deliveries, record("fans"));
+        QObject::connect(&link, &SIBCommunicationInterface::internalErrorDetected, &deliveries,
+                         [this](int number) { received.append(QString::number(number)); });
+        QObject::connect(&link, &SIBCommunicationInterface::ovenStatusReceived, &deliveries, [this] {
+            received.append(QStringLiteral("oven"));
+            deliveriesAtOven.append(deliveries.count);
+        });
+    }
+};
+
+// The GUI thread wakes once per status cycle or command, not once per
+// record; the records keep the order the worker emitted them in.
+void TestSibCommunication::eachCallReachesGuiThreadAsOneDelivery()
+{
+    const QStringList cycle{"error", "limits", "inputs 29315", "states", "cooking", "cleaning", "gpio", "oven"};
+    auto bank = std::make_shared<RegisterBank>();
+    bank->set(159, 29315);
+    {
+        SIBCommunication link(new SIBCommunicationImplementation(std::make_unique<RecordingMaster>(bank)));
+        link.setStatusRequestInterval(10);
+        DeliveryLog log(link);
+        QTRY_VERIFY_WITH_TIMEOUT(log.deliveriesAtOven.size() >= 4, 3000);
+        for (int i = 1; i < log.deliveriesAtOven.size(); ++i)
+            QCOMPARE(log.deliveriesAtOven.at(i) - log.deliveriesAtOven.at(i - 1), 1);
+        QCOMPARE(log.received.mid(0, 3 * cycle.size()), cycle + cycle + cycle);
+    }
+
+    // A failing command, a switch and a cycle, with no poll in between.
+    bank->failAddresses = {89, 91};
+    SIBCommunication link(new SIBCommunicationImplementation(std::make_unique<RecordingMaster>(bank)));
+    link.setStatusRequestInterval(60000);
+    DeliveryLog log(link);
+    link.sendGPIO(GPIO());
+    link.enableFanStatusInfo();
+    link.requestStatus();
+    QTRY_VERIFY_WITH_TIMEOUT(log.received.contains("fans"), 3000);
+    QCOMPARE(log.received, (QStringList{"12341", "12341"} + cycle + QStringList{"fans"}));
+    // The switch has nothing to deliver.
+    QCOMPARE(log.deliveries.count, 2);
 }
 
 void TestSibCommunication::commandsRunInOrderBetweenCycles()

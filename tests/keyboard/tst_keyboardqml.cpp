@@ -158,6 +158,8 @@ void TestKeyboardQml::typing_data()
     QTest::newRow("english") << "eng_USA" << keys("key_a spaceKey capsKey key_B digitsKey key_7") << "a B7" << "";
     QTest::newRow("english backspace") << "eng_USA" << keys("key_a key_b backspaceKey") << "a" << "";
     QTest::newRow("blank key types nothing") << "eng_USA" << keys("key_a digitsKey") << "a" << "";
+    QTest::newRow("german layout, umlauts and sharp s")
+        << "deu" << keys("key_z key_ü key_ö key_ä key_ß capsKey key_Ü") << "züöäßÜ" << "";
 }
 
 void TestKeyboardQml::typing()

@@ -7,6 +7,10 @@ PinyinTable::PinyinTable(QObject* parent)
 {
     for (int i = 0; i < kPinyinTableSize; ++i)
         m_table.insert(QString::fromUtf16(kPinyinTableEntries[i].key), QString::fromUtf16(kPinyinTableEntries[i].value));
+    // After the syllable's own candidates, so Space still types the first of
+    // those.
+    for (int i = 0; i < kPinyinAddedSize; ++i)
+        m_table[QString::fromUtf16(kPinyinAddedEntries[i].key)] += QString::fromUtf16(kPinyinAddedEntries[i].value);
 }
 
 QString PinyinTable::get(const QString& chars) const

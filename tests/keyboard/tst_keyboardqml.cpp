@@ -44,6 +44,8 @@ private slots:
     void englishToggle_data();
     void englishToggle();
     void candidateRow();
+    void everydayReadings_data();
+    void everydayReadings();
     void pressAndHold();
     void textEntryLimits_data();
     void textEntryLimits();
@@ -160,6 +162,8 @@ void TestKeyboardQml::typing_data()
     QTest::newRow("hangul shift for one jamo") << "kor" << keys("capsKey key_ㄲ key_ㅏ key_ㄱ spaceKey") << "깍" << "";
     QTest::newRow("english backspace") << "eng_USA" << keys("key_a key_b backspaceKey") << "a" << "";
     QTest::newRow("blank key types nothing") << "eng_USA" << keys("key_a digitsKey") << "a" << "";
+    QTest::newRow("german layout, umlauts and sharp s")
+        << "deu" << keys("key_z key_ü key_ö key_ä key_ß capsKey key_Ü") << "züöäßÜ" << "";
 }
 
 void TestKeyboardQml::typing()
@@ -246,6 +250,51 @@ void TestKeyboardQml::candidateRow()
     QVERIFY(tap(QStringLiteral("candidate5")));
     QCOMPARE(keyboard()->property("slidingRowValue").toString(), QString());
     QCOMPARE(field()->property("text").toString(), QString());
+}
+
+// A character listed under another of its readings is offered under its
+// everyday one too, after that syllable's own candidates, and typed from
+// there.
+void TestKeyboardQml::everydayReadings_data()
+{
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QString>("shown");   // the candidate row, from the first
+    QTest::addColumn<int>("added");       // where the added character stands
+    QTest::addColumn<QString>("spaced");  // what Space types: the first own one
+    QTest::newRow("rou: meat") << "rou" << "揉柔肉" << 2 << "揉";
+    QTest::newRow("da: big") << "da" << "搭达答瘩打大" << 5 << "搭";
+    QTest::newRow("le: done") << "le" << "勒乐肋了" << 3 << "勒";
+    QTest::newRow("de: -ly") << "de" << "德得的地" << 3 << "德";
+    QTest::newRow("a: nothing added") << "a" << "阿啊" << -1 << "阿";
+}
+
+void TestKeyboardQml::everydayReadings()
+{
+    QFETCH(QString, letters);
+    QFETCH(QString, shown);
+    QFETCH(int, added);
+    QFETCH(QString, spaced);
+    QVERIFY(setLanguage(QStringLiteral("zho")));
+    QVERIFY(loadKeyboard());
+    const auto typeLetters = [&] {
+        for (QChar letter : letters) {
+            if (!tap(QStringLiteral("key_") + letter))
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(typeLetters());
+    QString row;
+    for (int i = 0; i < 10; ++i)
+        row += m_scene->findVisible(QStringLiteral("candidate%1").arg(i))->property("text").toString();
+    QCOMPARE(row, shown);
+    if (added >= 0) {
+        QVERIFY(tap(QStringLiteral("candidate%1").arg(added)));
+        QCOMPARE(field()->property("text").toString(), shown.mid(added, 1));
+        QVERIFY(typeLetters());
+    }
+    QVERIFY(tap(QStringLiteral("spaceKey")));
+    QVERIFY(field()->property("text").toString().endsWith(spaced));
 }
 
 // A key held down repeats every 200 ms, the first at once, until released.

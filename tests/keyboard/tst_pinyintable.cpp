@@ -1,6 +1,6 @@
 // The Pinyin table: its syllables, the GB 2312 level-1 characters it holds
-// (decoded with Qt's GB 2312 codec), its telling rows and the candidates of
-// partial syllables.
+// (decoded with Qt's GB 2312 codec), its telling rows, the characters offered
+// under their everyday reading too, and the candidates of partial syllables.
 
 #include "keyboard/PinyinTable.h"
 #include "keyboard/PinyinTableData.h"
@@ -27,6 +27,15 @@ const char* const keys =
     "wei wen weng wo wu xi xia xian xiang xiao xie xin xing xiong xiu xu xuan xue xun ya yan yang yao ye yi yin ying yo "
     "yong you yu yuan yue yun za zai zan zang zao ze zei zen zeng zha zhai zhan zhang zhao zhe zhen zheng zhi zhong zhou "
     "zhu zhua zhuai zhuan zhuang zhui zhun zhuo zi zong zou zu zuan zui zun zuo";
+
+// Each syllable's own candidates, as listed, without those added under it.
+QMap<QString, QString> ownCandidates()
+{
+    QMap<QString, QString> own;
+    for (int i = 0; i < kPinyinTableSize; ++i)
+        own.insert(QString::fromUtf16(kPinyinTableEntries[i].key), QString::fromUtf16(kPinyinTableEntries[i].value));
+    return own;
+}
 
 QString gb2312LevelOne()
 {
@@ -66,13 +75,15 @@ private slots:
         }
     }
 
-    // All of level 1, each character once.
+    // All of level 1, each character once among the syllables' own
+    // candidates.
     void everyCharacterOnce()
     {
         const QString levelOne = gb2312LevelOne();
         QCOMPARE(levelOne.size(), 3755);
-        PinyinTable table;
-        const QString all = table.get(QString());
+        QString all;
+        for (const QString& value : ownCandidates())
+            all += value;
         QCOMPARE(all.size(), 3755);
         QSet<QChar> seen;
         for (QChar c : all) {
@@ -80,6 +91,44 @@ private slots:
             seen.insert(c);
         }
         QCOMPARE(seen, QSet<QChar>(levelOne.cbegin(), levelOne.cend()));
+    }
+
+    // A character listed under one reading is offered under its everyday
+    // reading too: after that syllable's own candidates, once, and only
+    // characters that some other syllable lists.
+    void addedReadings()
+    {
+        const QMap<QString, QString> own = ownCandidates();
+        QMap<QChar, QString> listedUnder;
+        for (auto it = own.cbegin(); it != own.cend(); ++it) {
+            for (QChar c : it.value())
+                listedUnder.insert(c, it.key());
+        }
+        PinyinTable table;
+        QSet<QChar> added;
+        QSet<QString> keysWithAdded;
+        int count = 0;
+        for (int i = 0; i < kPinyinAddedSize; ++i) {
+            const QString key = QString::fromUtf16(kPinyinAddedEntries[i].key);
+            const QString chars = QString::fromUtf16(kPinyinAddedEntries[i].value);
+            QVERIFY2(own.contains(key), qPrintable(key));
+            QVERIFY(!chars.isEmpty());
+            QCOMPARE(table.get(key), own.value(key) + chars);
+            keysWithAdded.insert(key);
+            for (QChar c : chars) {
+                QVERIFY2(listedUnder.contains(c), qPrintable(key));
+                QVERIFY2(listedUnder.value(c) != key, qPrintable(key));
+                QVERIFY2(!added.contains(c), qPrintable(QString(c)));
+                added.insert(c);
+            }
+            count += chars.size();
+        }
+        QCOMPARE(table.get(QString()).size(), 3755 + count);
+        // The syllables with nothing added give their own candidates only.
+        for (auto it = own.cbegin(); it != own.cend(); ++it) {
+            if (!keysWithAdded.contains(it.key()))
+                QCOMPARE(table.get(it.key()), it.value());
+        }
     }
 
     void get_data()
@@ -100,6 +149,11 @@ private slots:
                             << "讥击饥圾机肌鸡迹姬积基绩缉畸箕稽激及吉汲级即极急疾棘集嫉辑籍几己挤脊计记伎纪妓忌技"
                                "际剂季既济继寂寄悸祭蓟冀藉";
         QTest::newRow("zhon, the start of zhong") << "zhon" << "中忠终盅钟衷肿种仲众重";
+        // Everyday readings of characters listed under another one.
+        QTest::newRow("rou, meat added") << "rou" << "揉柔肉";
+        QTest::newRow("da, big added") << "da" << "搭达答瘩打大";
+        QTest::newRow("jia, aubergine added") << "jia" << "嘉枷夹佳家加荚颊贾甲钾假稼价架驾嫁茄";
+        QTest::newRow("hai, still added") << "hai" << "骸孩海氦亥害骇还咳";
         for (const char* none : {"Zhong", "v", "i", "u", "lve", "zhongg", "ㄱ", "ㄱㅏ", "1"})
             QTest::newRow(none) << QString::fromUtf8(none) << QString();
     }
@@ -113,7 +167,7 @@ private slots:
     }
 
     // A start of several syllables gives theirs one after another, in key
-    // order.
+    // order; the count is of their own candidates.
     void startOfSyllables_data()
     {
         QTest::addColumn<QString>("chars");
@@ -128,13 +182,17 @@ private slots:
         QFETCH(QString, chars);
         QFETCH(int, count);
         PinyinTable table;
+        const QMap<QString, QString> own = ownCandidates();
         QString joined;
+        QString ownJoined;
         for (const QString& key : QString::fromLatin1(keys).split(QLatin1Char(' '))) {
-            if (key.startsWith(chars))
+            if (key.startsWith(chars)) {
                 joined += table.get(key);
+                ownJoined += own.value(key);
+            }
         }
         QCOMPARE(table.get(chars), joined);
-        QCOMPARE(joined.size(), count);
+        QCOMPARE(ownJoined.size(), count);
     }
 };
 

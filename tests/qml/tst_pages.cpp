@@ -9,6 +9,11 @@
 // A new page joins with one row in pageRows(): its name and the steps that
 // lead to it from the main screen.
 //
+// The main screens are looked at in German, Korean and Chinese as well, the
+// languages with the most to fit: long German words, wide Korean and Chinese
+// glyphs. KAVREL_PAGES_LANGUAGE (a language id such as "deu") shows every
+// page in that language.
+//
 // With KAVREL_PAGE_SCREENSHOTS set to a folder, every page is saved there as
 // "<page>-<orientation>.png" (tools/screenshots --pages runs this under Xvfb).
 
@@ -630,7 +635,22 @@ const QVector<PageRow>& pageRows()
         {QStringLiteral("keyboard-korean"), searchKeyboard({language("kor")}) << keys("key_ㄱ key_ㅏ key_ㅁ")},
         {QStringLiteral("keyboard-chinese"), searchKeyboard({language("zho")}) << keys("key_z key_h key_o key_n")},
     };
-    return rows;
+    static const QVector<PageRow> withTranslations = [] {
+        QVector<PageRow> all = rows;
+        const char* const translated[] = {"main", "cookbook", "cleaning-automatic", "cooking", "cooking-extras",
+                                          "cooking-steps", "cooking-timers", "quick-start", "settings",
+                                          "settings-operating"};
+        for (const char* id : {"deu", "kor", "zho"}) {
+            for (const char* name : translated) {
+                for (const PageRow& row : rows) {
+                    if (row.name == QLatin1String(name))
+                        all.append({row.name + QLatin1Char('-') + QLatin1String(id), QVector<Step>{language(id)} + row.steps});
+                }
+            }
+        }
+        return all;
+    }();
+    return withTranslations;
 }
 
 // Every text field of the screens: the steps to its page, the item that
@@ -838,8 +858,17 @@ void TestPages::pages()
     QFETCH(int, height);
     const PageRow& page = pageRows().at(row);
 
+    // A panel's geometry is fixed when it starts; only the test turns it
+    // while it runs, and it does so in English: turned under Korean labels,
+    // the main screen's tiles pass through a transient width binding loop
+    // that no panel meets.
+    if (m_panel.controller(QStringLiteral("tro"))->property("languageIdString").toString() != QLatin1String("eng_USA"))
+        QVERIFY(language("eng_USA")(m_panel));
     QVERIFY(setOrientation(width, height));
     QVERIFY(reset());
+    const QByteArray chosenLanguage = qgetenv("KAVREL_PAGES_LANGUAGE");
+    if (!chosenLanguage.isEmpty())
+        QVERIFY(language(chosenLanguage.constData())(m_panel));
     for (int i = 0; i < page.steps.size(); ++i)
         QVERIFY2(page.steps.at(i)(m_panel), qPrintable(QStringLiteral("step %1 of %2").arg(i + 1).arg(page.name)));
     // Canvases paint on the frame after the one that shows them first.

@@ -7,6 +7,7 @@
 
 #include "TolkScene.h"
 
+#include <QTranslator>
 #include <QtTest>
 
 using namespace tolktest;
@@ -345,20 +346,33 @@ void TestTolkPages::cooldownStopRemovesDialog()
     QVERIFY(!dialog->property("opened").toBool());
 }
 
-// Nothing cut off or outside the panel, in each state of the pages.
+// Nothing cut off or outside the panel, in each state of the pages, in
+// English and in the languages with the most to fit (the program's own
+// translations, as the build makes them).
 void TestTolkPages::nothingCutOff_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("algo");
     QTest::addColumn<int>("state");
     QTest::addColumn<QString>("shot");
+    QTest::addColumn<QString>("language");
 
-    QTest::newRow("main") << "main/MainPage.qml" << 3 << 0 << "";
-    QTest::newRow("cooking convection") << "cooking/CookingPage.qml" << 3 << 0 << "";
-    QTest::newRow("cooking combi cooking") << "cooking/CookingPage.qml" << 2 << 2 << "cooking-combi";
-    QTest::newRow("cooking steam") << "cooking/CookingPage.qml" << 1 << 0 << "cooking-steam";
-    QTest::newRow("cooking preheat") << "cooking/CookingPage.qml" << 3 << 5 << "cooking-preheat";
-    QTest::newRow("cooking no mode") << "cooking/CookingPage.qml" << 0 << 0 << "cooking-nomode";
+    QTest::newRow("main") << "main/MainPage.qml" << 3 << 0 << "" << "";
+    QTest::newRow("cooking convection") << "cooking/CookingPage.qml" << 3 << 0 << "" << "";
+    QTest::newRow("cooking combi cooking") << "cooking/CookingPage.qml" << 2 << 2 << "cooking-combi" << "";
+    QTest::newRow("cooking steam") << "cooking/CookingPage.qml" << 1 << 0 << "cooking-steam" << "";
+    QTest::newRow("cooking preheat") << "cooking/CookingPage.qml" << 3 << 5 << "cooking-preheat" << "";
+    QTest::newRow("cooking no mode") << "cooking/CookingPage.qml" << 0 << 0 << "cooking-nomode" << "";
+    // The screens with the most text, in the other languages.
+    for (const char* language : {"deu", "kor", "zho"}) {
+        const QString id = QLatin1String(language);
+        QTest::newRow(qPrintable(QStringLiteral("main ") + id))
+            << "main/MainPage.qml" << 3 << 0 << QStringLiteral("main-") + id << id;
+        QTest::newRow(qPrintable(QStringLiteral("cooking combi cooking ") + id))
+            << "cooking/CookingPage.qml" << 2 << 2 << QStringLiteral("cooking-combi-") + id << id;
+        QTest::newRow(qPrintable(QStringLiteral("cooking preheat ") + id))
+            << "cooking/CookingPage.qml" << 3 << 5 << QStringLiteral("cooking-preheat-") + id << id;
+    }
 }
 
 void TestTolkPages::nothingCutOff()
@@ -367,7 +381,15 @@ void TestTolkPages::nothingCutOff()
     QFETCH(int, algo);
     QFETCH(int, state);
     QFETCH(QString, shot);
+    QFETCH(QString, language);
 
+    // Installed before the page loads, removed when it goes out of scope.
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral("q9_") + language,
+                                qEnvironmentVariable("KAVREL_BINARY_DIR") + QStringLiteral("/languages")));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
     TolkScene tolk;
     tolk.step()->setProperty("algo", algo);
     tolk.status()->setProperty("cookingState", state);

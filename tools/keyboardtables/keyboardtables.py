@@ -13,7 +13,11 @@ character goes to the one syllable run it stands in; the readings come from
 Unihan (Debian package "unicode-data", default
 /usr/share/unicode/Unihan_Readings.txt.bz2). A few characters of several
 readings are placed by hand (PLACED), and the rows of ROWS are written in the
-order given there.
+order given there. A character whose everyday reading (the first kMandarin
+value, the one of mainland usage) is another syllable than the one it is
+listed under is added under that syllable as well (肉 under "rou", 大 under
+"da"), so that everyday words can be typed; the added characters follow the
+syllable's own, in GB 2312 order.
 """
 
 import bz2
@@ -128,6 +132,16 @@ def unihan_readings(path):
     return readings
 
 
+def unihan_everyday_readings(path):
+    readings = {}
+    with bz2.open(path, "rt", encoding="utf-8") as lines:
+        for line in lines:
+            parts = line.rstrip("\n").split("\t")
+            if len(parts) == 3 and parts[1] == "kMandarin":
+                readings[chr(int(parts[0][2:], 16))] = toneless(parts[2].split()[0])
+    return readings
+
+
 def gb2312_level1():
     chars = []
     for high in range(0xB0, 0xD8):
@@ -177,6 +191,18 @@ def pinyin_rows(readings):
     return rows
 
 
+# A reading that is no syllable of the table (俩 "lia", 谁 "shei") adds
+# nothing: the character stays where it is listed.
+def added_rows(rows, everyday):
+    listed = {char: key for key, row in rows.items() for char in row}
+    added = {}
+    for char in gb2312_level1():
+        key = everyday.get(char)
+        if key and key != listed[char] and key in rows:
+            added[key] = added.get(key, "") + char
+    return added
+
+
 def cpp_string(text):
     return 'u"' + text + '"'
 
@@ -201,12 +227,16 @@ def main():
           "const int kHangulTableSize = %d;\n" % len(hangul))
 
     rows = pinyin_rows(unihan_readings(unihan))
+    added = added_rows(rows, unihan_everyday_readings(unihan))
     lines = ["    {%s, %s}," % (cpp_string(k), cpp_string(rows[k])) for k in sorted(rows)]
+    added_lines = ["    {%s, %s}," % (cpp_string(k), cpp_string(added[k])) for k in sorted(added)]
     write(out + "/PinyinTableData.cpp",
           "// Written by tools/keyboardtables/keyboardtables.py; do not edit.\n"
           "#include \"keyboard/PinyinTableData.h\"\n\n"
           "const KeyboardTableEntry kPinyinTableEntries[] = {\n" + "\n".join(lines) + "\n};\n"
-          "const int kPinyinTableSize = %d;\n" % len(rows))
+          "const int kPinyinTableSize = %d;\n\n" % len(rows) +
+          "const KeyboardTableEntry kPinyinAddedEntries[] = {\n" + "\n".join(added_lines) + "\n};\n"
+          "const int kPinyinAddedSize = %d;\n" % len(added))
 
 
 if __name__ == "__main__":

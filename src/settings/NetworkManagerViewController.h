@@ -35,9 +35,12 @@ public:
     QString getMACAddress() const;
     QRegExp getIpAddressValidator() const { return m_validator; }
 
+public slots:
     // With DHCP, reads the live values and announces them; otherwise
     // nothing. Called by native code when the settings screen is entered.
     void retrieve();
+
+public:
 
     // Whether the manager takes the text as a whole address: the validator
     // lets partly typed ones through.

@@ -87,7 +87,7 @@ void UserSettingsViewController::onScreenEntered()
     // The Ethernet page shows the address in use when it is obtained
     // automatically.
     if (m_networkController)
-        m_networkController->retrieve();
+        QMetaObject::invokeMethod(m_networkController, "retrieve", Qt::DirectConnection);
 }
 
 void UserSettingsViewController::save()

@@ -174,7 +174,10 @@ private:
 
     UserManager* m_userManager;
     OvenConfigManager* m_ovenConfigManager;
-    NetworkManagerViewController* m_networkController;
+    // Held as a plain object and reached through its meta-object, so that a
+    // program with the settings pages but no network (the recipe editor)
+    // does not link the network code.
+    QObject* m_networkController;
     OvenConfigViewController* m_ovenConfigController;
     QList<FilteredUserSettingsModel*> m_pages;
     PackageInfo m_packageInfo;

@@ -1377,6 +1377,10 @@ Von Hand ausspülen!</translation>
         <source>The settings could not be written. The previous ones stay in force.</source>
         <translation>Die Einstellungen konnten nicht geschrieben werden. Die bisherigen gelten weiter.</translation>
     </message>
+    <message>
+        <source>Enter a netmask, such as 255.255.255.0.</source>
+        <translation>Eine Netzmaske eingeben, etwa 255.255.255.0.</translation>
+    </message>
 </context>
 <context>
     <name>ExtrasDialog</name>
@@ -1980,14 +1984,6 @@ Kommentar: %2</translation>
 <context>
     <name>LogbookPage</name>
     <message>
-        <source>Export Haccp successful</source>
-        <translation>HACCP exportiert</translation>
-    </message>
-    <message>
-        <source>Export Haccp failed</source>
-        <translation>HACCP-Export fehlgeschlagen</translation>
-    </message>
-    <message>
         <source>Export log file successful</source>
         <translation>Protokolldatei exportiert</translation>
     </message>
@@ -2012,8 +2008,16 @@ Kommentar: %2</translation>
         <translation>HACCP</translation>
     </message>
     <message>
-        <source>LogBook</source>
-        <translation>Fehlerprotokoll</translation>
+        <source>Export HACCP successful</source>
+        <translation>HACCP exportiert</translation>
+    </message>
+    <message>
+        <source>Export HACCP failed</source>
+        <translation>HACCP-Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>There is no error log to export.</source>
+        <translation>Es gibt kein Fehlerprotokoll zum Exportieren.</translation>
     </message>
 </context>
 <context>
@@ -2100,6 +2104,25 @@ Kommentar: %2</translation>
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>MessagePanel</name>
+    <message>
+        <source>Message, step %1 of %2</source>
+        <translation>Meldung, Schritt %1 von %2</translation>
+    </message>
+    <message>
+        <source>This is the last step: Stop ends the cooking.</source>
+        <translation>Dies ist der letzte Schritt: Stopp beendet das Garen.</translation>
+    </message>
+    <message>
+        <source>The oven waits until you go on.</source>
+        <translation>Der Ofen wartet, bis Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
@@ -3471,6 +3494,10 @@ Kommentar: %2</translation>
         <source>Off</source>
         <translation>Aus</translation>
     </message>
+    <message>
+        <source>That is not a number. The setting keeps its value.</source>
+        <translation>Das ist keine Zahl. Die Einstellung behält ihren Wert.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsListPage</name>
@@ -4071,10 +4098,6 @@ Kommentar: %2</translation>
         <translation>Der Ofen ruht</translation>
     </message>
     <message>
-        <source>Quick start keeps the oven at its holding temperature. The recipes follow when it is reached.</source>
-        <translation>Der Schnellstart hält den Ofen auf Haltetemperatur. Die Rezepte folgen, sobald sie erreicht ist.</translation>
-    </message>
-    <message>
         <source>The oven goes on once the door is closed.</source>
         <translation>Der Ofen macht weiter, sobald die Tür geschlossen ist.</translation>
     </message>
@@ -4145,6 +4168,14 @@ Kommentar: %2</translation>
     <message>
         <source>Continue</source>
         <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>The oven heats up to %1 for %2. The shelves follow when it is reached.</source>
+        <translation>Der Ofen heizt für %2 auf %1 auf. Die Einschübe folgen, sobald die Temperatur erreicht ist.</translation>
+    </message>
+    <message>
+        <source>Quick start keeps the oven at its holding temperature, %1. The recipes follow when it is reached.</source>
+        <translation>Der Schnellstart hält den Ofen auf Haltetemperatur, %1. Die Rezepte folgen, sobald sie erreicht ist.</translation>
     </message>
 </context>
 <context>

@@ -1377,6 +1377,10 @@ Wash out manually!</translation>
         <source>The settings could not be written. The previous ones stay in force.</source>
         <translation>The settings could not be written. The previous ones stay in force.</translation>
     </message>
+    <message>
+        <source>Enter a netmask, such as 255.255.255.0.</source>
+        <translation>Enter a netmask, such as 255.255.255.0.</translation>
+    </message>
 </context>
 <context>
     <name>ExtrasDialog</name>
@@ -1980,14 +1984,6 @@ Comment: %2</translation>
 <context>
     <name>LogbookPage</name>
     <message>
-        <source>Export Haccp successful</source>
-        <translation>Export Haccp successful</translation>
-    </message>
-    <message>
-        <source>Export Haccp failed</source>
-        <translation>Export Haccp failed</translation>
-    </message>
-    <message>
         <source>Export log file successful</source>
         <translation>Export log file successful</translation>
     </message>
@@ -2012,8 +2008,16 @@ Comment: %2</translation>
         <translation>HACCP</translation>
     </message>
     <message>
-        <source>LogBook</source>
-        <translation>LogBook</translation>
+        <source>Export HACCP successful</source>
+        <translation>Export HACCP successful</translation>
+    </message>
+    <message>
+        <source>Export HACCP failed</source>
+        <translation>Export HACCP failed</translation>
+    </message>
+    <message>
+        <source>There is no error log to export.</source>
+        <translation>There is no error log to export.</translation>
     </message>
 </context>
 <context>
@@ -2100,6 +2104,25 @@ Comment: %2</translation>
     <message>
         <source>Save</source>
         <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>MessagePanel</name>
+    <message>
+        <source>Message, step %1 of %2</source>
+        <translation>Message, step %1 of %2</translation>
+    </message>
+    <message>
+        <source>This is the last step: Stop ends the cooking.</source>
+        <translation>This is the last step: Stop ends the cooking.</translation>
+    </message>
+    <message>
+        <source>The oven waits until you go on.</source>
+        <translation>The oven waits until you go on.</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>Go on</translation>
     </message>
 </context>
 <context>
@@ -3471,6 +3494,10 @@ Comment: %2</translation>
         <source>Off</source>
         <translation>Off</translation>
     </message>
+    <message>
+        <source>That is not a number. The setting keeps its value.</source>
+        <translation>That is not a number. The setting keeps its value.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsListPage</name>
@@ -4071,10 +4098,6 @@ Comment: %2</translation>
         <translation>The oven is resting</translation>
     </message>
     <message>
-        <source>Quick start keeps the oven at its holding temperature. The recipes follow when it is reached.</source>
-        <translation>Quick start keeps the oven at its holding temperature. The recipes follow when it is reached.</translation>
-    </message>
-    <message>
         <source>The oven goes on once the door is closed.</source>
         <translation>The oven goes on once the door is closed.</translation>
     </message>
@@ -4145,6 +4168,14 @@ Comment: %2</translation>
     <message>
         <source>Continue</source>
         <translation>Continue</translation>
+    </message>
+    <message>
+        <source>The oven heats up to %1 for %2. The shelves follow when it is reached.</source>
+        <translation>The oven heats up to %1 for %2. The shelves follow when it is reached.</translation>
+    </message>
+    <message>
+        <source>Quick start keeps the oven at its holding temperature, %1. The recipes follow when it is reached.</source>
+        <translation>Quick start keeps the oven at its holding temperature, %1. The recipes follow when it is reached.</translation>
     </message>
 </context>
 <context>

@@ -1377,6 +1377,10 @@ Wash out manually!</source>
         <source>The settings could not be written. The previous ones stay in force.</source>
         <translation>설정을 기록하지 못했습니다. 이전 설정이 유지됩니다.</translation>
     </message>
+    <message>
+        <source>Enter a netmask, such as 255.255.255.0.</source>
+        <translation>255.255.255.0처럼 서브넷 마스크를 입력하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>ExtrasDialog</name>
@@ -1980,14 +1984,6 @@ Comment: %2</source>
 <context>
     <name>LogbookPage</name>
     <message>
-        <source>Export Haccp successful</source>
-        <translation>HACCP 내보내기 완료</translation>
-    </message>
-    <message>
-        <source>Export Haccp failed</source>
-        <translation>HACCP 내보내기 실패</translation>
-    </message>
-    <message>
         <source>Export log file successful</source>
         <translation>로그 파일 내보내기 완료</translation>
     </message>
@@ -2012,8 +2008,16 @@ Comment: %2</source>
         <translation>HACCP</translation>
     </message>
     <message>
-        <source>LogBook</source>
-        <translation>오류 로그</translation>
+        <source>Export HACCP successful</source>
+        <translation>HACCP 내보내기 완료</translation>
+    </message>
+    <message>
+        <source>Export HACCP failed</source>
+        <translation>HACCP 내보내기 실패</translation>
+    </message>
+    <message>
+        <source>There is no error log to export.</source>
+        <translation>내보낼 오류 로그가 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -2100,6 +2104,25 @@ Comment: %2</source>
     <message>
         <source>Save</source>
         <translation>저장</translation>
+    </message>
+</context>
+<context>
+    <name>MessagePanel</name>
+    <message>
+        <source>Message, step %1 of %2</source>
+        <translation>메시지, %2단계 중 %1단계</translation>
+    </message>
+    <message>
+        <source>This is the last step: Stop ends the cooking.</source>
+        <translation>마지막 단계입니다. 정지를 누르면 조리가 끝납니다.</translation>
+    </message>
+    <message>
+        <source>The oven waits until you go on.</source>
+        <translation>계속할 때까지 오븐이 대기합니다.</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>계속</translation>
     </message>
 </context>
 <context>
@@ -3471,6 +3494,10 @@ Comment: %2</source>
         <source>Off</source>
         <translation>꺼짐</translation>
     </message>
+    <message>
+        <source>That is not a number. The setting keeps its value.</source>
+        <translation>숫자가 아닙니다. 설정값은 그대로 유지됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsListPage</name>
@@ -4071,10 +4098,6 @@ Comment: %2</source>
         <translation>오븐 대기 중</translation>
     </message>
     <message>
-        <source>Quick start keeps the oven at its holding temperature. The recipes follow when it is reached.</source>
-        <translation>빠른 시작은 오븐을 보온 온도로 유지합니다. 온도에 도달하면 레시피를 선택할 수 있습니다.</translation>
-    </message>
-    <message>
         <source>The oven goes on once the door is closed.</source>
         <translation>도어를 닫으면 오븐이 계속 작동합니다.</translation>
     </message>
@@ -4145,6 +4168,14 @@ Comment: %2</source>
     <message>
         <source>Continue</source>
         <translation>계속</translation>
+    </message>
+    <message>
+        <source>The oven heats up to %1 for %2. The shelves follow when it is reached.</source>
+        <translation>%2 조리를 위해 오븐을 %1까지 가열합니다. 온도에 도달하면 선반을 선택할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Quick start keeps the oven at its holding temperature, %1. The recipes follow when it is reached.</source>
+        <translation>빠른 시작은 오븐을 보온 온도 %1로 유지합니다. 온도에 도달하면 레시피를 선택할 수 있습니다.</translation>
     </message>
 </context>
 <context>

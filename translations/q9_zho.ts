@@ -1377,6 +1377,10 @@ Wash out manually!</source>
         <source>The settings could not be written. The previous ones stay in force.</source>
         <translation>无法写入设置。原设置继续有效。</translation>
     </message>
+    <message>
+        <source>Enter a netmask, such as 255.255.255.0.</source>
+        <translation>请输入子网掩码，例如 255.255.255.0。</translation>
+    </message>
 </context>
 <context>
     <name>ExtrasDialog</name>
@@ -1980,14 +1984,6 @@ Comment: %2</source>
 <context>
     <name>LogbookPage</name>
     <message>
-        <source>Export Haccp successful</source>
-        <translation>HACCP 导出成功</translation>
-    </message>
-    <message>
-        <source>Export Haccp failed</source>
-        <translation>HACCP 导出失败</translation>
-    </message>
-    <message>
         <source>Export log file successful</source>
         <translation>日志文件导出成功</translation>
     </message>
@@ -2012,8 +2008,16 @@ Comment: %2</source>
         <translation>HACCP</translation>
     </message>
     <message>
-        <source>LogBook</source>
-        <translation>错误日志</translation>
+        <source>Export HACCP successful</source>
+        <translation>HACCP 导出成功</translation>
+    </message>
+    <message>
+        <source>Export HACCP failed</source>
+        <translation>HACCP 导出失败</translation>
+    </message>
+    <message>
+        <source>There is no error log to export.</source>
+        <translation>没有可导出的错误日志。</translation>
     </message>
 </context>
 <context>
@@ -2100,6 +2104,25 @@ Comment: %2</source>
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>MessagePanel</name>
+    <message>
+        <source>Message, step %1 of %2</source>
+        <translation>提示，第 %1 步，共 %2 步</translation>
+    </message>
+    <message>
+        <source>This is the last step: Stop ends the cooking.</source>
+        <translation>这是最后一步：按停止结束烹饪。</translation>
+    </message>
+    <message>
+        <source>The oven waits until you go on.</source>
+        <translation>烤箱将等待您继续。</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>继续</translation>
     </message>
 </context>
 <context>
@@ -3471,6 +3494,10 @@ Comment: %2</source>
         <source>Off</source>
         <translation>关</translation>
     </message>
+    <message>
+        <source>That is not a number. The setting keeps its value.</source>
+        <translation>这不是数字。该设置保持原值。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsListPage</name>
@@ -4071,10 +4098,6 @@ Comment: %2</source>
         <translation>烤箱待机中</translation>
     </message>
     <message>
-        <source>Quick start keeps the oven at its holding temperature. The recipes follow when it is reached.</source>
-        <translation>快速启动使烤箱维持在保温温度，达到后即可选择菜谱。</translation>
-    </message>
-    <message>
         <source>The oven goes on once the door is closed.</source>
         <translation>关门后烤箱继续运行。</translation>
     </message>
@@ -4145,6 +4168,14 @@ Comment: %2</source>
     <message>
         <source>Continue</source>
         <translation>继续</translation>
+    </message>
+    <message>
+        <source>The oven heats up to %1 for %2. The shelves follow when it is reached.</source>
+        <translation>烤箱正为 %2 加热至 %1，达到后即可选择层架。</translation>
+    </message>
+    <message>
+        <source>Quick start keeps the oven at its holding temperature, %1. The recipes follow when it is reached.</source>
+        <translation>快速启动使烤箱维持在保温温度 %1，达到后即可选择菜谱。</translation>
     </message>
 </context>
 <context>

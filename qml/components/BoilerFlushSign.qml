@@ -3,7 +3,8 @@ import ".."
 
 // In the page headers while the oven flushes its boiler: the panel holds
 // error dialogs and cleaning reminders back meanwhile, and says why. A
-// turning ring, and the words where the header leaves room for them.
+// turning ring, and the words where the header leaves room for them. A
+// header too narrow even for the ring keeps its title whole instead.
 Row {
     id: sign
 
@@ -13,7 +14,7 @@ Row {
     // The width the header can give; the words go first when it is short.
     property real room: implicitWidth
 
-    visible: flushing
+    visible: flushing && room >= spinner.width
     spacing: Theme.spacingSmall
     width: visible ? (label.visible ? spinner.width + spacing + label.width : spinner.width) : 0
 

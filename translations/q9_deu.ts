@@ -441,6 +441,10 @@ Von Hand ausspülen!</translation>
         <source>The cleaning unit did not answer. Try again; if it happens again, call the service.</source>
         <translation>Die Reinigungseinheit hat nicht geantwortet. Erneut versuchen; passiert es wieder, den Kundendienst rufen.</translation>
     </message>
+    <message>
+        <source>The oven is clean. Confirm here.</source>
+        <translation>Der Ofen ist sauber. Hier bestätigen.</translation>
+    </message>
 </context>
 <context>
     <name>CleaningSettingsPage</name>

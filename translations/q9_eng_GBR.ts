@@ -441,6 +441,10 @@ Wash out manually!</translation>
         <source>The cleaning unit did not answer. Try again; if it happens again, call the service.</source>
         <translation>The cleaning unit did not answer. Try again; if it happens again, call the service.</translation>
     </message>
+    <message>
+        <source>The oven is clean. Confirm here.</source>
+        <translation>The oven is clean. Confirm here.</translation>
+    </message>
 </context>
 <context>
     <name>CleaningSettingsPage</name>

@@ -441,6 +441,10 @@ Wash out manually!</source>
         <source>The cleaning unit did not answer. Try again; if it happens again, call the service.</source>
         <translation>세척 장치가 응답하지 않습니다. 다시 시도하고, 다시 발생하면 서비스 센터에 연락하십시오.</translation>
     </message>
+    <message>
+        <source>The oven is clean. Confirm here.</source>
+        <translation>세척이 끝났습니다. 여기에서 확인하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>CleaningSettingsPage</name>

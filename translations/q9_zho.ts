@@ -441,6 +441,10 @@ Wash out manually!</source>
         <source>The cleaning unit did not answer. Try again; if it happens again, call the service.</source>
         <translation>清洁单元无响应。请重试；如再次发生，请联系售后服务。</translation>
     </message>
+    <message>
+        <source>The oven is clean. Confirm here.</source>
+        <translation>烤箱已清洁。请在此确认。</translation>
+    </message>
 </context>
 <context>
     <name>CleaningSettingsPage</name>

@@ -491,6 +491,9 @@ void TestTolkCleaning::uiStateDialogs()
     QCOMPARE(controller->getUiState(), uiState);
     scene->render();
     QVERIFY2(item(shown), qPrintable(shown));
+    // The gateway takes no confirmation from the door: the dialog asks for none.
+    if (uiState == QLatin1String("finished"))
+        QVERIFY(!item(shown)->property("text").toString().contains(QLatin1String("door")));
     const QStringList stops{QStringLiteral("stopButton"), QStringLiteral("doorStopButton")};
     for (const QString& stop : stops)
         QVERIFY2((item(stop) != nullptr) == (stop == QLatin1String("stopButton") && stopShown), qPrintable(stop));

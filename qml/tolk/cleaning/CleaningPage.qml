@@ -396,7 +396,8 @@ Rectangle {
         id: finishedDialog
         objectName: "finishedDialog"
         title: qsTranslate("CleaningPage", Cl.dialogs.finished.title) + Tr.emptyStr()
-        text: qsTranslate("CleaningPage", Cl.dialogs.finished.text) + Tr.emptyStr()
+        // The gateway's cleaning takes no confirmation from the door.
+        text: qsTranslate("CleaningPage", "The oven is clean. Confirm here.") + Tr.emptyStr()
         acceptText: qsTr("Confirm") + Tr.emptyStr()
         onAccepted: page.cleaning.finishedConfirmedClicked()
     }

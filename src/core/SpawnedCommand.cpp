@@ -51,7 +51,8 @@ SpawnedCommand::~SpawnedCommand()
         pollfd exited{m_pidFd, POLLIN, 0};
         poll(&exited, 1, KillWaitMs);
     } else {
-        usleep(1000);
+        for (int waited = 0; waited < KillWaitMs && waitpid(m_pid, nullptr, WNOHANG) == 0; ++waited)
+            usleep(1000);
     }
     // One that is still not gone stays a zombie until the program ends.
     waitpid(m_pid, nullptr, WNOHANG);

@@ -1,8 +1,8 @@
 // Idle cost of the main program: runs `Kavrel -s` against the fake board,
 // waits for its boot to complete, then measures the CPU time it uses and its
 // memory over the given number of seconds. For comparison it measures the
-// framework's floor the same way: a bare QQuickView showing the same root
-// QML file (bench_app_floor), alone and with the board's status poll.
+// framework's floor in the same window: a bare QQuickView showing the same
+// root QML file (bench_app_floor), alone and with the board's status poll.
 // Usage: bench_app_idle [seconds=60]
 // Needs the simulator port 2345 free (the program's port is fixed).
 
@@ -15,9 +15,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QVector>
 
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -72,55 +75,98 @@ struct Result
     qint64 rssKb = 0;
 };
 
-// Starts the program, waits until ready() says it is idle (or the timeout
-// passes), then samples it over the window.
-Result measure(const QString& name, const QString& program, const QStringList& arguments,
-               const QProcessEnvironment& env, const QString& workDir, int seconds,
-               const std::function<bool()>& ready)
+struct Program
 {
-    Result r;
-    r.name = name;
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(workDir);
-    process.setStandardOutputFile(QDir(workDir).filePath(name + QStringLiteral(".out")));
-    process.setStandardErrorFile(QDir(workDir).filePath(name + QStringLiteral(".err")));
+    QString name;
+    QString path;
+    QStringList arguments;
+    // Whether it is idle now.
+    std::function<bool()> ready;
+};
+
+// Starts the programs together, waits until each says it is idle (or the
+// time-out passes), then samples them all over the same window, so that load
+// from elsewhere falls on all of them alike.
+QVector<Result> measure(const QVector<Program>& programs, const QProcessEnvironment& env, const QString& workDir,
+                        int seconds)
+{
+    struct Running
+    {
+        std::unique_ptr<QProcess> process;
+        qint64 pid = 0;
+        bool idle = false;
+        Sample before;
+    };
+    QVector<Result> results(programs.size());
+    std::vector<Running> running(static_cast<std::size_t>(programs.size()));
     QElapsedTimer wall;
     wall.start();
-    process.start(program, arguments);
-    if (!process.waitForStarted(5000)) {
-        r.error = QStringLiteral("cannot start ") + program;
-        return r;
-    }
-    const qint64 pid = process.processId();
-    while (!ready()) {
-        if (process.state() != QProcess::Running || wall.elapsed() > 60000) {
-            r.error = QStringLiteral("not idle in time (see %1.err)").arg(name);
-            process.kill();
-            process.waitForFinished(5000);
-            return r;
+    const auto stopAll = [&running] {
+        for (Running& r : running) {
+            if (r.process) {
+                r.process->kill();
+                r.process->waitForFinished(5000);
+            }
         }
+    };
+    for (int i = 0; i < programs.size(); ++i) {
+        const Program& program = programs.at(i);
+        Running& r = running[std::size_t(i)];
+        results[i].name = program.name;
+        r.process = std::make_unique<QProcess>();
+        r.process->setProcessEnvironment(env);
+        r.process->setWorkingDirectory(workDir);
+        r.process->setStandardOutputFile(QDir(workDir).filePath(program.name + QStringLiteral(".out")));
+        r.process->setStandardErrorFile(QDir(workDir).filePath(program.name + QStringLiteral(".err")));
+        r.process->start(program.path, program.arguments);
+        if (!r.process->waitForStarted(5000)) {
+            results[i].error = QStringLiteral("cannot start ") + program.path;
+            stopAll();
+            return results;
+        }
+        r.pid = r.process->processId();
+    }
+    for (;;) {
+        bool all = true;
+        for (int i = 0; i < programs.size(); ++i) {
+            Running& r = running[std::size_t(i)];
+            if (!r.idle && programs.at(i).ready()) {
+                r.idle = true;
+                results[i].startSeconds = double(wall.elapsed()) / 1000.0;
+                results[i].startCpu = sample(r.pid).cpuSeconds;
+            }
+            all = all && r.idle;
+            if (r.process->state() != QProcess::Running || (!r.idle && wall.elapsed() > 60000)) {
+                results[i].error = QStringLiteral("not idle in time (see %1.err)").arg(programs.at(i).name);
+                stopAll();
+                return results;
+            }
+        }
+        if (all)
+            break;
         QThread::msleep(100);
     }
-    r.startSeconds = double(wall.elapsed()) / 1000.0;
-    const Sample before = sample(pid);
+    for (Running& r : running)
+        r.before = sample(r.pid);
     QElapsedTimer window;
     window.start();
     QThread::sleep(static_cast<unsigned long>(seconds));
-    const Sample after = sample(pid);
-    r.window = double(window.elapsed()) / 1000.0;
-    process.kill();
-    process.waitForFinished(5000);
-    if (!before.ok || !after.ok) {
-        r.error = QStringLiteral("the process ended during the measurement");
-        return r;
+    for (int i = 0; i < programs.size(); ++i) {
+        const Sample& before = running[std::size_t(i)].before;
+        const Sample after = sample(running[std::size_t(i)].pid);
+        Result& r = results[i];
+        r.window = double(window.elapsed()) / 1000.0;
+        if (!before.ok || !after.ok) {
+            r.error = QStringLiteral("the process ended during the measurement");
+            continue;
+        }
+        r.idleCpu = after.cpuSeconds - before.cpuSeconds;
+        r.peakKb = after.peakKb;
+        r.rssKb = after.rssKb;
+        r.ok = true;
     }
-    r.startCpu = before.cpuSeconds;
-    r.idleCpu = after.cpuSeconds - before.cpuSeconds;
-    r.peakKb = after.peakKb;
-    r.rssKb = after.rssKb;
-    r.ok = true;
-    return r;
+    stopAll();
+    return results;
 }
 
 // The boot report, the lamp and then an operating mode: the first screen is chosen.
@@ -194,33 +240,33 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "fake board: %s\n", qPrintable(board.errorString()));
         return 1;
     }
-    std::printf("idle window %d s; the floor programs are measured after %d s of start-up\n", seconds, 3);
+    std::printf("idle window %d s, the three programs at once; the floor programs count as idle %d s after their "
+                "start\n",
+                seconds, 3);
     std::fflush(stdout);
 
     QElapsedTimer floorStart;
+    floorStart.start();
     auto settled = [&floorStart] { return floorStart.elapsed() >= 3000; };
-
-    const Result kavrel = measure(QStringLiteral("Kavrel -s"), QStringLiteral(KAVREL_BIN), {QStringLiteral("-s")},
-                                  env, work.path(), seconds, [&board] { return bootComplete(board); });
-    print(kavrel);
-    std::fflush(stdout);
-    floorStart.start();
-    const Result floor = measure(QStringLiteral("floor"), QStringLiteral(FLOOR_BIN), {}, env, work.path(),
-                                 seconds, settled);
-    print(floor);
-    std::fflush(stdout);
-    floorStart.start();
-    const Result floorPoll = measure(QStringLiteral("floor + status poll"), QStringLiteral(FLOOR_BIN),
-                                     {QStringLiteral("--poll")}, env, work.path(), seconds, settled);
-    print(floorPoll);
+    const QVector<Result> results = measure(
+        {{QStringLiteral("Kavrel -s"), QStringLiteral(KAVREL_BIN), {QStringLiteral("-s")},
+          [&board] { return bootComplete(board); }},
+         {QStringLiteral("floor"), QStringLiteral(FLOOR_BIN), {}, settled},
+         {QStringLiteral("floor + status poll"), QStringLiteral(FLOOR_BIN), {QStringLiteral("--poll")}, settled}},
+        env, work.path(), seconds);
+    for (const Result& r : results)
+        print(r);
     board.stop();
+    const Result& kavrel = results.at(0);
+    const Result& floor = results.at(1);
+    const Result& floorPoll = results.at(2);
 
     if (!kavrel.ok || !floor.ok || !floorPoll.ok)
         return 1;
     const double kavrelPct = 100.0 * kavrel.idleCpu / kavrel.window;
     const double ratio = floorPoll.idleCpu > 0 ? kavrel.idleCpu / floorPoll.idleCpu : 0.0;
-    std::printf("Kavrel / (floor + status poll) = %.2f (goal <= 2); Kavrel idle = %.3f %% of one core (goal < 2 %%)\n",
+    std::printf("Kavrel / (floor + status poll) = %.2f (goal <= 1.3); Kavrel idle = %.3f %% of one core (goal < 2 %%)\n",
                 ratio, kavrelPct);
-    std::printf("goals %s\n", ratio <= 2.0 && kavrelPct < 2.0 ? "met" : "NOT met");
+    std::printf("goals %s\n", ratio <= 1.3 && kavrelPct < 2.0 ? "met" : "NOT met");
     return 0;
 }

@@ -31,7 +31,10 @@ ConnectivityManager::ConnectivityManager(Timer* pollTimer, std::function<QDateTi
     d->timer->setParent(this);
     d->timer->setSingleShot(false);
     d->timer->setInterval(UpdateIntervalMs);
-    d->clock = clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); };
+    // Only differences of it are used. In UTC a change of the time zone is no
+    // time passing (a local time stored before it shifted by the change), and
+    // no poll pays for a look at the zone (a file check and a conversion).
+    d->clock = clock ? std::move(clock) : [] { return QDateTime::currentDateTimeUtc(); };
     connect(d->timer, &Timer::timeout, this, &ConnectivityManager::poll);
 }
 

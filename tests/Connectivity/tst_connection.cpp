@@ -80,6 +80,7 @@ private slots:
     void sendModes();
     void largerThanLimitNeverArrives();
     void managerOwnsAndStarts();
+    void zoneChangeIsNoSilence();
 };
 
 void TestConnection::firstMessageActivatesThenDelivers()
@@ -304,3 +305,41 @@ void TestConnection::managerOwnsAndStarts()
 
 QTEST_GUILESS_MAIN(TestConnection)
 #include "tst_connection.moc"
+
+// The manager's own clock: a change of the time zone (the settings can make
+// one at any time) is no time passing, so an active link stays active.
+void TestConnection::zoneChangeIsNoSilence()
+{
+    const QByteArray zone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "AAA0");
+    auto* timer = new ManualTimer;
+    ConnectivityManager manager(timer, nullptr, nullptr);
+    auto* connection = new Connection(std::make_unique<nncc::pair_socket>());
+    connection->bind("inproc://connection-zone");
+    manager.addConnection(connection);
+    manager.init();
+    nncc::pair_socket peer;
+    limitWaits(peer);
+    peer.connect("inproc://connection-zone");
+    QSignalSpy messages(connection, &Connection::messageReceived);
+    QSignalSpy lost(connection, &Connection::communicationLost);
+    send(peer, "hello");
+    QVERIFY(QTest::qWaitFor([&] {
+        timer->fire();
+        return messages.count() == 1;
+    }, 3000));
+    QVERIFY(connection->isActive());
+
+    // Five hours east, then west of where the message arrived.
+    qputenv("TZ", "BBB-5");
+    timer->fire();
+    qputenv("TZ", "CCC+5");
+    timer->fire();
+    if (hadZone)
+        qputenv("TZ", zone);
+    else
+        qunsetenv("TZ");
+    QCOMPARE(lost.count(), 0);
+    QVERIFY(connection->isActive());
+}

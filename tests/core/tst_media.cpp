@@ -3,6 +3,7 @@
 
 #include "core/platform/Platform.h"
 #include "core/SDCardCheck.h"
+#include "core/SpawnedCommand.h"
 #include "core/Screenshot.h"
 #include "core/UsbMonitor.h"
 
@@ -18,6 +19,10 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
+
+#include <sys/mman.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -37,7 +42,18 @@ bool testRunning(const QObject& owner)
         if (process->state() != QProcess::NotRunning)
             return true;
     }
+    for (SpawnedCommand* command : owner.findChildren<SpawnedCommand*>()) {
+        if (command->isRunning())
+            return true;
+    }
     return false;
+}
+
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
 } // namespace
@@ -142,6 +158,37 @@ private slots:
         QSignalSpy changed(&monitor, &UsbMonitor::detectedChanged);
         QTRY_COMPARE(changed.count(), 1);
         QCOMPARE(recorder.callLines("mountpoint"), QStringList{"-q /media/usbstorage/sda1"});
+    }
+
+    // The test runs every five seconds for the life of the program: starting it
+    // must not copy the program's memory. After a fork every page the program
+    // writes next faults once (copy on write), the bulk of its idle cost.
+    void usbMonitorLeavesMemoryAlone()
+    {
+        CommandRecorder recorder({"/bin/mountpoint"});
+        QVERIFY(recorder.isValid());
+        constexpr std::size_t pageSize = 4096;
+        constexpr std::size_t pages = 8192;
+        std::vector<char> memory(pages * pageSize);
+        // Small pages, so that every page written counts.
+        madvise(memory.data(), memory.size(), MADV_NOHUGEPAGE);
+        const auto touch = [&memory](char value) {
+            for (std::size_t i = 0; i < memory.size(); i += pageSize)
+                memory[i] = value;
+        };
+        touch(1);
+
+        auto* timer = new ManualTimer;
+        UsbMonitor monitor("/media/usbstorage/sda1", timer, nullptr);
+        QSignalSpy changed(&monitor, &UsbMonitor::detectedChanged);
+        timer->fire();
+        QTRY_COMPARE(changed.count(), 1);
+        QCOMPARE(recorder.calls("mountpoint").size(), 1);
+
+        const long before = minorFaults();
+        touch(2);
+        QVERIFY2(minorFaults() - before < long(pages / 8),
+                 qPrintable(QString("%1 faults writing %2 pages").arg(minorFaults() - before).arg(pages)));
     }
 
     void sdCardCheck_data()

@@ -983,6 +983,10 @@ void TestPages::textFields()
     QFETCH(QString, answer);
     const FieldRow& field = fieldRows().at(row);
 
+    // Turned in English, as the page rows are: the row before may have left
+    // another language.
+    if (m_panel.controller(QStringLiteral("tro"))->property("languageIdString").toString() != QLatin1String("eng_USA"))
+        QVERIFY(language("eng_USA")(m_panel));
     QVERIFY(setOrientation(480, 800));
     QVERIFY(reset());
     for (int i = 0; i < field.steps.size(); ++i)

@@ -68,7 +68,7 @@ constexpr int OvenConfigFeatures = 360 + 33;
 constexpr int SmokerFeature = 1 << 5;
 
 // The errors listed on every page; the first two keep the oven from cooking
-// (a chamber sensor and a fan), the others leave it free to cook.
+// (their limits say so), the others leave it free to cook.
 const char* const listedErrors[] = {"3.1.0.0", "21.1.0.0", "23.3.0.0", "33.0.0.0", "35.0.0.0", "72.1.0.0", "24.1.0.0"};
 const char* const cookingStoppers[] = {"3.1.0.0", "21.1.0.0"};
 

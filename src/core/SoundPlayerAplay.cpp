@@ -21,6 +21,11 @@ SoundPlayerAplay::~SoundPlayerAplay()
         m_process->waitForFinished(100);
         delete m_process;
     }
+    // A mixer still at work finishes on its own and goes then.
+    for (QProcess* mixer : findChildren<QProcess*>(QStringLiteral("mixer"), Qt::FindDirectChildrenOnly)) {
+        if (mixer->state() != QProcess::NotRunning)
+            mixer->setParent(nullptr);
+    }
 }
 
 void SoundPlayerAplay::play(const QString& file, int repeat)
@@ -105,10 +110,25 @@ void SoundPlayerAplay::setVolume(int percent)
         return;
     m_volume = percent;
     const int level = int(percent * 1.87);
-    QProcess::startDetached(Platform::command(QStringLiteral("/usr/bin/amixer")),
-                            {QStringLiteral("-q"), QStringLiteral("sset"), QStringLiteral("'Digital'"),
-                             QStringLiteral("%1%").arg(level),
-                             level > 0 ? QStringLiteral("unmute") : QStringLiteral("mute")});
+    // Started and left to run, never waited for. Not QProcess::startDetached:
+    // it waits until its grandchild has started the command, and a child
+    // forked from this many-threaded program can stall before that (a lock
+    // taken in the child that another thread held at the fork), which stalled
+    // the panel for good.
+    auto* mixer = new QProcess(this);
+    mixer->setObjectName(QStringLiteral("mixer"));
+    mixer->setStandardOutputFile(QProcess::nullDevice());
+    mixer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(mixer, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), mixer, &QObject::deleteLater);
+    connect(mixer, &QProcess::errorOccurred, mixer, [mixer](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        std::fprintf(stderr, "sound player could not start %s\n", qUtf8Printable(mixer->program()));
+        mixer->deleteLater();
+    });
+    mixer->start(Platform::command(QStringLiteral("/usr/bin/amixer")),
+                 {QStringLiteral("-q"), QStringLiteral("sset"), QStringLiteral("'Digital'"), QStringLiteral("%1%").arg(level),
+                  level > 0 ? QStringLiteral("unmute") : QStringLiteral("mute")});
 }
 
 int SoundPlayerAplay::getVolume()

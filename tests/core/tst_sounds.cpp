@@ -21,8 +21,16 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <future>
 #include <memory>
+#include <pthread.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -76,6 +84,23 @@ bool settled(const QObject& player, const CommandRecorder& recorder, const QStri
     return true;
 }
 
+// Children forked while armed stop before they run anything, until the
+// test closes the write end of the pipe they read: as a child of a busy,
+// many-threaded program can stall on a lock another thread held at the fork.
+std::atomic<bool> holdChildren{false};
+int heldRead = -1;
+int heldWrite = -1;
+
+void holdChild()
+{
+    if (!holdChildren)
+        return;
+    ::close(heldWrite);
+    char c;
+    while (::read(heldRead, &c, 1) < 0 && errno == EINTR) {
+    }
+}
+
 } // namespace
 
 class TestSounds : public QObject
@@ -121,6 +146,38 @@ private slots:
         QCOMPARE(player.getVolume(), percent);
         QVERIFY(waitUntil([&] { return !m_recorder->callLines("amixer").isEmpty(); }));
         QCOMPARE(m_recorder->callLines("amixer"), QStringList{mixer});
+    }
+
+    // The volume goes to the mixer without waiting for it, not even for its
+    // start: a mixer child that stalls before it runs does not stall the
+    // panel. Its call still comes once the child goes on.
+    void volumeDoesNotWaitForTheMixer()
+    {
+        static const int registered = ::pthread_atfork(nullptr, nullptr, holdChild);
+        QCOMPARE(registered, 0);
+        int fds[2];
+        QVERIFY(::pipe2(fds, O_CLOEXEC) == 0);
+        heldRead = fds[0];
+        heldWrite = fds[1];
+        // Should the call wait for the child, the children are let go after
+        // a while, so a failure ends.
+        std::promise<void> returned;
+        std::future<void> done = returned.get_future();
+        std::atomic<bool> inTime{false};
+        std::thread release([&] {
+            inTime = done.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+            ::close(heldWrite);
+        });
+        SoundPlayerAplay player;
+        holdChildren = true;
+        player.setVolume(50);
+        holdChildren = false;
+        returned.set_value();
+        release.join();
+        ::close(heldRead);
+        QVERIFY2(inTime, "setting the volume waited for the mixer's child");
+        QVERIFY(waitUntil([&] { return !m_recorder->callLines("amixer").isEmpty(); }));
+        QCOMPARE(m_recorder->callLines("amixer"), QStringList{QStringLiteral("-q sset 'Digital' 93% unmute")});
     }
 
     void playerCommand_data()

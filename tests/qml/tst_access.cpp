@@ -403,7 +403,9 @@ private slots:
         QCOMPARE(panel.pageName(), QStringLiteral("mainPage"));
     }
 
-    // The demo door switch shows the simulated door and reports touches.
+    // The demo door switch shows the simulated door and reports touches. It
+    // sits on the top edge, 24 high, and is as wide as its label, so no
+    // label is cut in any language.
     void developerAids()
     {
         FakeDemo demo;
@@ -412,16 +414,21 @@ private slots:
 
         QQuickItem* door = panel.item(QStringLiteral("doorSwitch"));
         QVERIFY(door);
-        QCOMPARE(door->size(), QSizeF(128, 24));
-        QVERIFY(visibleItemsOf(door, "QQuickText").value(0));
-        const auto label = [&] { return visibleItemsOf(door, "QQuickText").value(0)->property("text").toString(); };
-        QCOMPARE(label(), QStringLiteral("Door Closed!"));
+        QQuickItem* text = visibleItemsOf(door, "QQuickText").value(0);
+        QVERIFY(text);
+        const auto fits = [&] {
+            return door->height() == 24 && door->mapToScene(QPointF(0, 0)).y() == 0
+                && text->implicitWidth() > 0 && door->width() > text->implicitWidth();
+        };
+        QCOMPARE(text->property("text").toString(), QStringLiteral("Door Closed!"));
+        QVERIFY(fits());
         QSignalSpy clicked(&demo, &FakeDemo::doorClicked);
         QVERIFY(panel.click(QStringLiteral("doorSwitch")));
         QCOMPARE(clicked.count(), 1);
         demo.open = true;
         emit demo.changed();
-        QCOMPARE(label(), QStringLiteral("Door Open!"));
+        QCOMPARE(text->property("text").toString(), QStringLiteral("Door Open!"));
+        QVERIFY(fits());
     }
 
     // Not a check: pictures of the screens for a look, when asked for.

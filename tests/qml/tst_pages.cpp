@@ -61,9 +61,16 @@ constexpr int CookingState = 139;
 constexpr int BoardNotReady = 2;
 constexpr int BoardCoolingDown = 4;
 constexpr int BoardDoorOpen = 6;
+constexpr int Chamber = 159; // 1/100 K
+constexpr int KelvinOffset = 27315;
 constexpr int DoorInputs = 166;
 constexpr int OvenConfigFeatures = 360 + 33;
 constexpr int SmokerFeature = 1 << 5;
+
+// The errors listed on every page; the first two keep the oven from cooking
+// (their limits say so), the others leave it free to cook.
+const char* const listedErrors[] = {"3.1.0.0", "21.1.0.0", "23.3.0.0", "33.0.0.0", "35.0.0.0", "72.1.0.0", "24.1.0.0"};
+const char* const cookingStoppers[] = {"3.1.0.0", "21.1.0.0"};
 
 class PanelDriver;
 using Step = std::function<bool(PanelDriver&)>;
@@ -114,6 +121,9 @@ class PanelDriver
 public:
     BaseView* view = nullptr;
     FakeBoard* board = nullptr;
+    // What a row changed besides the page (errors cleared, the chamber
+    // heated), undone before the next row, the latest first.
+    QVector<std::function<bool()>> undo;
 
     QQuickItem* appWindow() const { return find(view->rootObject(), QStringLiteral("appWindow")); }
     QObject* controller(const QString& name) const
@@ -382,6 +392,64 @@ std::function<bool(PanelDriver&)> cookingStatus(const char* property, const QVar
     };
 }
 
+int errorCount(PanelDriver& panel)
+{
+    QObject* errors = panel.controller(QStringLiteral("errorHandlerViewController"));
+    auto* list = errors ? qvariant_cast<QAbstractItemModel*>(errors->property("model")) : nullptr;
+    return list ? list->rowCount() : -1;
+}
+
+// The board reports these errors as well; once the panel lists them all, the
+// cook acknowledges them.
+template <typename Codes>
+bool raiseErrors(PanelDriver& panel, const Codes& codes)
+{
+    const int before = errorCount(panel);
+    for (const char* code : codes) {
+        if (!panel.board->command(QStringLiteral("error ") + QLatin1String(code)))
+            return false;
+    }
+    const int expected = before + int(std::size(codes));
+    if (!QTest::qWaitFor([&] { return errorCount(panel) == expected; }, 10000))
+        return false;
+    QObject* errors = panel.controller(QStringLiteral("errorHandlerViewController"));
+    return QMetaObject::invokeMethod(errors, "acknowledgeClicked") && errors->property("errorPresent").toBool()
+        && !errors->property("unacknowledgedErrorPresent").toBool();
+}
+
+// An oven free to cook: the board clears the listed errors that forbid
+// cooking, the others stay (the error button still shows).
+Step cookingAllowed()
+{
+    return [](PanelDriver& panel) {
+        const int before = errorCount(panel);
+        for (const char* code : cookingStoppers) {
+            if (!panel.board->command(QStringLiteral("clearerror ") + QLatin1String(code)))
+                return false;
+        }
+        panel.undo << [&panel] { return raiseErrors(panel, cookingStoppers); };
+        return QTest::qWaitFor([&] { return errorCount(panel) == before - int(std::size(cookingStoppers)); }, 10000);
+    };
+}
+
+// The chamber at that temperature (1/100 C) as the board reports it, and the
+// page knows it: a step at that temperature needs neither preheat nor
+// cool-down.
+Step chamber(int temperature)
+{
+    return [=](PanelDriver& panel) {
+        const int before = panel.board->registerValue(Chamber);
+        if (before < 0)
+            return false;
+        panel.undo << [&panel, before] {
+            return panel.board->setRegister(Chamber, quint16(before))
+                && QTest::qWaitFor([&] { return cookingStatus("chamberTemperature", before - KelvinOffset)(panel); }, 5000);
+        };
+        return panel.board->setRegister(Chamber, quint16(KelvinOffset + temperature))
+            && QTest::qWaitFor([&] { return cookingStatus("chamberTemperature", temperature)(panel); }, 5000);
+    };
+}
+
 bool doorOpen(PanelDriver& panel)
 {
     QObject* oven = panel.controller(QStringLiteral("ovenViewController"));
@@ -507,7 +575,10 @@ const QVector<PageRow>& pageRows()
         {QStringLiteral("cooking-save"), {cookingPage(), tap("saveButton")}},
         {QStringLiteral("cooking-timer-running"),
          {cookingPage(), tap("timersButton"), tap("trayAction0"), tap("trayStartButton")}},
-        {QStringLiteral("cooking-load"), {cookingPage(), tap("startStopButton")}},
+        // Start in an oven that can cook, at the temperature of the step:
+        // the oven asks to be loaded, or for the smoker box first.
+        {QStringLiteral("cooking-load"),
+         {cookingPage(), cookingAllowed(), chamber(10000), tap("startStopButton"), panelShown("load")}},
         // The board's states as it reports them while it cooks: the errors
         // listed here keep the oven from cooking for real.
         {QStringLiteral("cooking-close-door"),
@@ -518,10 +589,12 @@ const QVector<PageRow>& pageRows()
         {QStringLiteral("cooking-cooldown"),
          {cookingPage(), board(CookingState, BoardCoolingDown, cookingStatus("cookingState", 6)), panelShown("cooldown")}},
         {QStringLiteral("cooking-smoker-in"),
-         {cookingPage(), tap("algoButton"), tap("algo_7"), tap("startStopButton"), panelShown("smokerIn")}},
+         {cookingPage(), cookingAllowed(), chamber(4000), tap("algoButton"), tap("algo_7"), tap("startStopButton"),
+          panelShown("smokerIn")}},
         {QStringLiteral("cooking-smoker-out"),
-         {cookingPage(), tap("algoButton"), tap("algo_7"), tap("startStopButton"), tap("smokerDoneButton"),
-          panelShown("load"), tap("startStopButton"), panelShown("smokerOut")}},
+         {cookingPage(), cookingAllowed(), chamber(4000), tap("algoButton"), tap("algo_7"), tap("startStopButton"),
+          panelShown("smokerIn"), tap("smokerDoneButton"), panelShown("load"), tap("startStopButton"),
+          panelShown("smokerOut")}},
         {QStringLiteral("retherm"), {cookingPage(S::Retherm)}},
         {QStringLiteral("retherm-modes"), {cookingPage(S::Retherm), tap("algoButton")}},
 
@@ -785,16 +858,9 @@ void TestPages::initTestCase()
     QVERIFY(m_door >= 0);
 
     // Seven errors, acknowledged: every page shows the error button.
-    for (const char* code : {"3.1.0.0", "21.1.0.0", "23.3.0.0", "33.0.0.0", "35.0.0.0", "72.1.0.0", "24.1.0.0"})
-        QVERIFY2(m_board.command(QStringLiteral("error ") + QLatin1String(code)), code);
-    QObject* errors = m_panel.controller(QStringLiteral("errorHandlerViewController"));
-    QVERIFY(errors);
-    auto* errorList = qvariant_cast<QAbstractItemModel*>(errors->property("model"));
-    QVERIFY(errorList);
-    QTRY_COMPARE_WITH_TIMEOUT(errorList->rowCount(), 7, 10000);
-    QVERIFY(QMetaObject::invokeMethod(errors, "acknowledgeClicked"));
-    QVERIFY(errors->property("errorPresent").toBool());
-    QVERIFY(!errors->property("unacknowledgedErrorPresent").toBool());
+    QCOMPARE(errorCount(m_panel), 0);
+    QVERIFY2(raiseErrors(m_panel, listedErrors), qPrintable(m_board.errorString()));
+    QCOMPARE(errorCount(m_panel), 7);
     QMLTEST_VERIFY_NO_WARNINGS();
 }
 
@@ -818,6 +884,11 @@ bool TestPages::setOrientation(int width, int height)
 
 bool TestPages::reset()
 {
+    bool undone = true;
+    while (!m_panel.undo.isEmpty())
+        undone = m_panel.undo.takeLast()() && undone;
+    if (!undone)
+        return false;
     QQuickItem* window = m_panel.appWindow();
     for (const char* dialog : {"accessPad", "screenshotDialog"}) {
         if (QQuickItem* item = window->findChild<QQuickItem*>(QLatin1String(dialog)))
@@ -912,6 +983,10 @@ void TestPages::textFields()
     QFETCH(QString, answer);
     const FieldRow& field = fieldRows().at(row);
 
+    // Turned in English, as the page rows are: the row before may have left
+    // another language.
+    if (m_panel.controller(QStringLiteral("tro"))->property("languageIdString").toString() != QLatin1String("eng_USA"))
+        QVERIFY(language("eng_USA")(m_panel));
     QVERIFY(setOrientation(480, 800));
     QVERIFY(reset());
     for (int i = 0; i < field.steps.size(); ++i)

@@ -29,6 +29,10 @@
 #include "cookbook/Recipe.h"
 #include "cookbook/SQLiteCookbookImportExport.h"
 #include "cooking/CookingEnums.h"
+#include "cooking/ParallelCookingManager.h"
+#include "cooking/SprindoViewController.h"
+#include "core/BaseDomainModel.h"
+#include "core/BaseManager.h"
 #include "core/BaseView.h"
 #include "core/platform/Platform.h"
 #include "core/Q9ScreenSwitcher.h"
@@ -36,6 +40,7 @@
 #include "core/UtilitiesInitializer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QtTest>
@@ -129,6 +134,11 @@ private:
     std::unique_ptr<SettingsFromFilesystem> m_settings;
     std::unique_ptr<Q9Application> m_application;
     BaseView* m_view = nullptr;
+    // When the preheat page came and when the preheat began, on this
+    // process's clock, taken at the moments the program acts.
+    QElapsedTimer m_clock;
+    qint64 m_preheatPageAt = -1;
+    qint64 m_preheatStartedAt = -1;
 };
 
 void TestQuickStart::initTestCase()
@@ -168,6 +178,24 @@ void TestQuickStart::initTestCase()
     m_application = std::make_unique<Q9Application>(m_settings.get(), options);
     m_view = m_application->getView();
     QVERIFY(m_view);
+    auto* quickStart = qobject_cast<SprindoViewController*>(
+        m_view->getViewControllers().value(QStringLiteral("sprindoViewController")));
+    QVERIFY(quickStart);
+    ParallelCookingManager* shelves = nullptr;
+    for (BaseManager* manager : m_application->getModel()->getManagerList()) {
+        if (auto* parallel = qobject_cast<ParallelCookingManager*>(manager))
+            shelves = parallel;
+    }
+    QVERIFY(shelves);
+    m_clock.start();
+    connect(quickStart, &SprindoViewController::showAutoPreheatTriggered, this, [this] {
+        if (m_preheatPageAt < 0)
+            m_preheatPageAt = m_clock.elapsed();
+    });
+    connect(shelves, &ParallelCookingManager::prestepStarted, this, [this] {
+        if (m_preheatStartedAt < 0)
+            m_preheatStartedAt = m_clock.elapsed();
+    });
     m_application->start();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
     QTRY_VERIFY_WITH_TIMEOUT(m_application->getQ9Model()->isBooted(), 15000);
@@ -284,12 +312,15 @@ void TestQuickStart::bootsIntoQuickStartAndPreheats()
     QCOMPARE(screen(), int(Q9ScreenSwitcher::Sprindo));
     QTRY_VERIFY(item(QStringLiteral("sprindoPage")));
     QTRY_COMPARE(uiState(), QStringLiteral("autoPreheat"));
-    QVERIFY(m_board.clearWrites());
-    // Nothing for the board at once: the preheat starts 2 s after its page.
-    QTest::qWait(1000);
-    QVERIFY2(records().isEmpty(), qPrintable(records().join(QLatin1Char(' '))));
-    // Convection to the holding temperature, held for 5 s.
-    QTRY_COMPARE_WITH_TIMEOUT(records().value(0), QStringLiteral("3/6/16000/5"), 3000);
+    // Convection to the holding temperature, held for 5 s: the first
+    // cooking record the board gets.
+    QTRY_COMPARE_WITH_TIMEOUT(records(), QStringList{QStringLiteral("3/6/16000/5")}, 10000);
+    // Nothing for the board at once: the preheat starts 2 s after its page
+    // (a coarse timer may fire up to 5 % early).
+    QVERIFY(m_preheatPageAt >= 0);
+    QVERIFY(m_preheatStartedAt >= 0);
+    QVERIFY2(m_preheatStartedAt - m_preheatPageAt >= SprindoViewController::PreheatDelayMs * 95 / 100,
+             qPrintable(QStringLiteral("preheat %1 ms after its page").arg(m_preheatStartedAt - m_preheatPageAt)));
     look(QStringLiteral("preheat"));
 
     // 22 C to 160 C at 2 K a second, then the 5 s hold: the groups, and the

@@ -237,8 +237,7 @@ void TestTolkCleaning::addPrograms()
 
 void TestTolkCleaning::shoot(const QString& name)
 {
-    // Let fades end.
-    QTest::qWait(400);
+    QVERIFY(waitForDialogs(scene->window()->contentItem()));
     const QImage frame = scene->render();
     QVERIFY(!frame.isNull());
     const QStringList problems = LayoutCheck::problems(scene->root());

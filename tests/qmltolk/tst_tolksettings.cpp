@@ -167,7 +167,7 @@ public:
             return;
         QDir().mkpath(folder);
         // Past the fade of a dialog just opened.
-        QTest::qWait(250);
+        QVERIFY(QmlTestSupport::waitForDialogs(scene.window()->contentItem()));
         const QImage image = scene.render();
         QVERIFY(image.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
     }

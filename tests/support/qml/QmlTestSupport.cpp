@@ -108,6 +108,19 @@ QQuickItem* findVisibleItem(QQuickItem* root, const QString& objectName)
     return nullptr;
 }
 
+bool waitForDialogs(QQuickItem* root, int timeoutMs)
+{
+    return QTest::qWaitFor([root] {
+        const auto items = allItems(root);
+        for (QQuickItem* item : items) {
+            const QVariant opened = item->property("opened");
+            if (opened.isValid() && (opened.toBool() ? item->opacity() < 1 : item->isVisible()))
+                return false;
+        }
+        return true;
+    }, timeoutMs);
+}
+
 void scrollIntoView(QQuickItem* target)
 {
     for (QQuickItem* at = target->parentItem(); at; at = at->parentItem()) {

@@ -41,6 +41,12 @@ QQuickItem* findItem(QQuickItem* root, const QString& objectName);
 // The same among the visible items only.
 QQuickItem* findVisibleItem(QQuickItem* root, const QString& objectName);
 
+// Waits until every dialog below the item (an item with an "opened"
+// property) has faded fully in or out; false when one has not within the
+// time. Look at a page only then: how long a fade takes on the machine's
+// clock depends on how busy the machine is.
+bool waitForDialogs(QQuickItem* root, int timeoutMs = 5000);
+
 // Scrolls every list or page around the item so that the item shows whole
 // (as far as it fits), as an operator scrolls to what lies further on.
 void scrollIntoView(QQuickItem* target);

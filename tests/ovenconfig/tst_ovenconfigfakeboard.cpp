@@ -152,8 +152,13 @@ void TestOvenConfigFakeBoard::resetReadsTheFactoryValues()
 {
     QVERIFY(readBack());
     setValue("numberOfShelves", 6);
-    QVERIFY(m_manager->save());
-    QVERIFY(readBack());
+    {
+        // The save reads back by itself; a second read posted here would
+        // still be on its way when the timer fires and answer for it.
+        QSignalSpy changed(m_manager, &OvenConfigManager::configurationChanged);
+        QVERIFY(m_manager->save());
+        QVERIFY(changed.wait(timeoutMs));
+    }
     QCOMPARE(m_board->registerValue(tunables + 7), 6);
 
     m_users->setSecurityLevel(UserManager::Service);

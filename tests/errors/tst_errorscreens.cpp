@@ -221,9 +221,10 @@ void TestErrorScreens::dialogOpensShowsAndAcknowledges()
     QCOMPARE(ErrorScene::textOf(rows.at(0), "errorNumber"), QStringLiteral("1."));
     QCOMPARE(ErrorScene::textOf(rows.at(0), "errorCode"), QStringLiteral("E31.0.0.0"));
     QCOMPARE(ErrorScene::textOf(rows.at(0), "errorDetails"), QStringLiteral("Safety Temp Limiter has tripped"));
-    const QString now = QTime::currentTime().toString(QStringLiteral("hh:mm"));
-    QVERIFY2(ErrorScene::textOf(rows.at(0), "errorTime").startsWith(now.left(3)),
-             qPrintable(ErrorScene::textOf(rows.at(0), "errorTime")));
+    // The clock time the error was raised at, not the clock read later: an
+    // hour or a day may turn in between.
+    QCOMPARE(ErrorScene::textOf(rows.at(0), "errorTime"),
+             handler->getErrorList().at(0).getTime().toString(QStringLiteral("hh:mm:ss")));
     QCOMPARE(ErrorScene::textOf(rows.at(1), "errorNumber"), QStringLiteral("2."));
     QCOMPARE(ErrorScene::textOf(rows.at(1), "errorDetails"), QStringLiteral("Unknown error code"));
     QVERIFY(rows.at(0)->isEnabled());

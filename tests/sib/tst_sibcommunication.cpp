@@ -352,11 +352,12 @@ void TestSibCommunication::pollLoopDeliversOnGuiThread()
 {
     auto bank = std::make_shared<RegisterBank>();
     bank->set(159, 29315);
+    // Started before the link: its first interval runs from its construction.
+    QElapsedTimer clock;
+    clock.start();
     SIBCommunication link(new SIBCommunicationImplementation(std::make_unique<RecordingMaster>(bank)));
     QList<QThread*> threads;
     QList<qint64> times;
-    QElapsedTimer clock;
-    clock.start();
     connect(&link, &SIBCommunicationInterface::inputsReceived, this, [&](const Inputs& in) {
         threads.append(QThread::currentThread());
         times.append(clock.elapsed());

@@ -3,6 +3,7 @@
 
 #include "FakeBoard.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 
@@ -33,14 +34,21 @@ void TestShutdownProcess::handshakeOnStandardOutput()
     QTRY_VERIFY_WITH_TIMEOUT(readOut().contains(board.simulatorEndpoint().toUtf8()), 3000);
 
     QVERIFY(board.clearWrites());
+    QElapsedTimer sinceRequest;
+    sinceRequest.start();
     QVERIFY(board.setRegister(137, 1));
     QTRY_VERIFY_WITH_TIMEOUT(readOut().contains("system shutdown\n"), 3000);
     QTRY_VERIFY_WITH_TIMEOUT(board.writesTo(137).size() >= 3, 3000);
     const auto acks = board.writesTo(137);
+    const qint64 elapsed = sinceRequest.elapsed();
     for (const auto& w : acks)
         QCOMPARE(w.values, QVector<quint16>{2});
-    for (int i = 1; i < acks.size(); ++i)
-        QVERIFY(acks[i].msecs - acks[i - 1].msecs >= intervalMs - 20);
+    // One acknowledgement per interval at most. The gap between two arrivals
+    // says little: a tick handled late, or a write queued behind a status
+    // read, shortens the next gap. The timer, though, starts after the
+    // request was set and never catches up on a late tick.
+    QVERIFY2(acks.size() <= elapsed / (intervalMs - 20),
+             qPrintable(QStringLiteral("%1 acknowledgements in %2 ms").arg(acks.size()).arg(elapsed)));
     QCOMPARE(out.count("system shutdown"), 1);
 
     // The board withdraws its request. An acknowledgement already on its way

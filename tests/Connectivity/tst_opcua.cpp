@@ -62,11 +62,13 @@ struct OpcuaRig : ExecutorRig
         request.set_requesttype(opcua::OPCUARequest::GetCurrentRecipeStepData);
         return ask(QByteArray::fromStdString(request.SerializeAsString()));
     }
-    // What the module pushed since, in text form.
-    QStringList pushed()
+    // What the module pushed since, in text form: the messages expected are
+    // waited for as long as the loopback takes, anything more a short while.
+    QStringList pushed(int expected = 0)
     {
         QStringList texts;
-        for (QByteArray bytes; !(bytes = linktest::receive(peer, 200)).isEmpty();) {
+        for (QByteArray bytes;
+             !(bytes = linktest::receive(peer, texts.size() < expected ? 10000 : 200)).isEmpty();) {
             opcua::OPCUAMessage message;
             texts << (message.ParseFromArray(bytes.constData(), bytes.size())
                           ? QString::fromStdString(message.ShortDebugString())
@@ -235,7 +237,7 @@ void TestOpcua::timeEvents()
     QVERIFY(rig.timer->fire());
     QVERIFY(rig.timer->fire());
     const QString tick = QStringLiteral("timeEvent { timeProgramRemaining: 1042 timeStepRemaining: 42 }");
-    QCOMPARE(rig.pushed(), QStringList({tick, tick}));
+    QCOMPARE(rig.pushed(2), QStringList({tick, tick}));
     // A second start restarts the period.
     const int starts = rig.timer->startCount();
     emit rig.parallel.cookingStarted();
@@ -261,13 +263,13 @@ void TestOpcua::pushedEvents()
     QVERIFY(rig.ask(QByteArray::fromHex("0801")).startsWith(QLatin1String("versionData")));
     emit rig.errors.allErrorsCleared();
     emit rig.fake.cookingStepIndexChanged(3);
-    QCOMPARE(rig.pushed(), QStringList({
+    QCOMPARE(rig.pushed(2), QStringList({
         "tavelGripMessage { errorEvent { mainCode: 0 subCode1: 0 subCode2: 0 subCode3: 0 } }",
         "tavelGripMessage { cookingEvent { event: StepChanged } }"}));
     // Through the error handler: the last error cleared.
     rig.errors.createError(3, 1, 0, 0);
     rig.errors.clearError(3, 1, 0, 0);
-    QCOMPARE(rig.pushed(), QStringList({"tavelGripMessage { errorEvent { mainCode: 0 subCode1: 0 subCode2: 0 subCode3: 0 } }"}));
+    QCOMPARE(rig.pushed(1), QStringList({"tavelGripMessage { errorEvent { mainCode: 0 subCode1: 0 subCode2: 0 subCode3: 0 } }"}));
 }
 
 QTEST_GUILESS_MAIN(TestOpcua)

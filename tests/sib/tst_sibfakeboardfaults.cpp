@@ -16,6 +16,13 @@
 
 using namespace SibAdapter;
 
+namespace {
+// For waits that end as soon as what they wait for has come: long enough for
+// a loaded machine running sanitised builds, where the first cycle over the
+// serial line alone can take seconds.
+constexpr int WaitMs = 10000;
+} // namespace
+
 class TestSibFakeBoardFaults : public FakeBoardLinkTest
 {
     Q_OBJECT
@@ -55,15 +62,15 @@ void TestSibFakeBoardFaults::badRepliesFailTheReadAndPollingGoesOn()
     link.setStatusRequestInterval(20); // the poll period is not under test here
     QSignalSpy inputs(&link, &SIBCommunicationInterface::inputsReceived);
     QSignalSpy errors(&link, &SIBCommunicationInterface::internalErrorDetected);
-    QVERIFY(inputs.wait(2000));
+    QVERIFY(inputs.wait(WaitMs));
     QVERIFY(m_board->injectFault(static_cast<FakeBoard::Fault>(fault), 1, delayMs));
-    QTRY_VERIFY_WITH_TIMEOUT(errors.count() >= 1, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(errors.count() >= 1, WaitMs);
     const int number = errors.at(0).at(0).toInt();
     QVERIFY2(number == 66666 || number == 66667, qPrintable(QString::number(number)));
     // The cycle still ends and the next ones read good data again.
     const int before = inputs.count();
     QVERIFY(m_board->setRegister(159, 30000));
-    QTRY_VERIFY_WITH_TIMEOUT(inputs.count() >= before + 2, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(inputs.count() >= before + 2, WaitMs);
     QCOMPARE(inputs.last().at(0).value<Inputs>().getOvenChamberTempInKelvin(), 30000);
 }
 
@@ -88,7 +95,7 @@ void TestSibFakeBoardFaults::lateSerialReplyIsNeverTakenForAnother()
     link.setStatusRequestInterval(20);
     QSignalSpy inputs(&link, &SIBCommunicationInterface::inputsReceived);
     QSignalSpy errors(&link, &SIBCommunicationInterface::internalErrorDetected);
-    QVERIFY(inputs.wait(2000));
+    QVERIFY(inputs.wait(WaitMs));
     const auto fine = [](const QVariant& record) {
         const auto in = record.value<Inputs>();
         return in.getOvenChamberTempInKelvin() == 30000 && in.getCtcTempInKelvin() == 22222;
@@ -99,15 +106,15 @@ void TestSibFakeBoardFaults::lateSerialReplyIsNeverTakenForAnother()
     QVERIFY(m_board->injectFault(FakeBoard::Fault::Late, 1, delayMs));
     QElapsedTimer clock;
     clock.start();
-    QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), WaitMs);
     // The held-back reply has gone out; several whole cycles follow.
     QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() > delayMs + 200, delayMs + 2000);
     const int afterReply = inputs.count();
-    QTRY_VERIFY_WITH_TIMEOUT(inputs.count() >= afterReply + 10, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(inputs.count() >= afterReply + 10, WaitMs);
     // And the line is back in step: whole cycles without errors.
     const int errorsAfter = errors.count();
     const int recovered = inputs.count();
-    QTRY_VERIFY_WITH_TIMEOUT(inputs.count() >= recovered + 5, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(inputs.count() >= recovered + 5, WaitMs);
     QCOMPARE(errors.count(), errorsAfter);
     for (int i = first; i < inputs.count(); ++i)
         QVERIFY2(fine(inputs.at(i).at(0)), qPrintable(QStringLiteral("cycle %1 after the fault").arg(i - first)));
@@ -122,19 +129,19 @@ void TestSibFakeBoardFaults::exitIsBoundedWhileAReplyIsLate()
     auto* link = new SIBCommunication(worker);
     link->setStopTimeout(100);
     QSignalSpy inputs(link, &SIBCommunicationInterface::inputsReceived);
-    QVERIFY(inputs.wait(2000));
+    QVERIFY(inputs.wait(WaitMs));
     // Every reply from now on comes late: the worker sits in a transaction.
     QVERIFY(m_board->injectFault(FakeBoard::Fault::Late, 10, 800));
     QVERIFY(m_board->clearWrites());
     link->sendMainContactor(true);
     // Logged on arrival: from here the worker waits for the held-back reply.
-    QTRY_VERIFY_WITH_TIMEOUT(!m_board->writesTo(107).isEmpty(), 4000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_board->writesTo(107).isEmpty(), WaitMs);
     QElapsedTimer clock;
     clock.start();
     delete link;
     QVERIFY2(clock.elapsed() < 600, qPrintable(QString::number(clock.elapsed())));
     // The abandoned thread finishes its transaction and frees the worker.
-    QTRY_VERIFY_WITH_TIMEOUT(workerGone.load(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(workerGone.load(), WaitMs);
 }
 
 QTEST_GUILESS_MAIN(TestSibFakeBoardFaults)

@@ -19,7 +19,11 @@ class FakeBoardLinkTest : public QObject
     Q_OBJECT
 
 public:
+    // Short, for the tests whose late replies must time out.
     static constexpr int SimulatorTimeoutMs = 150;
+    // For all others: a loaded machine running sanitised builds can take
+    // longer than the short one to answer, and a time-out is not under test.
+    static constexpr int RoomySimulatorTimeoutMs = 2000;
 
 protected slots:
     void init()
@@ -38,11 +42,12 @@ protected slots:
     }
 
 protected:
-    std::unique_ptr<BlockingModbusMaster> transport(const QString& kind)
+    std::unique_ptr<BlockingModbusMaster> transport(const QString& kind,
+                                                   int simulatorTimeoutMs = RoomySimulatorTimeoutMs)
     {
         if (kind == QLatin1String("sim"))
             return std::make_unique<BlockingNanoModbus>(m_board->simulatorEndpoint().toStdString(), 1,
-                                                        SimulatorTimeoutMs);
+                                                        simulatorTimeoutMs);
         const ComPortConfig config(m_line->panelEnd().toLocal8Bit().constData(), 115200, 8, ComPortConfig::None,
                                    1);
         return std::make_unique<LibModbusMaster>(config, 1);

@@ -58,7 +58,9 @@ void TestSibFakeBoardFaults::badRepliesFailTheReadAndPollingGoesOn()
     QFETCH(QString, kind);
     QFETCH(int, fault);
     QFETCH(int, delayMs);
-    SIBCommunication link(new SIBCommunicationImplementation(transport(kind)));
+    // The short time-out only where a late reply must run past it.
+    const int timeoutMs = delayMs > 0 ? SimulatorTimeoutMs : RoomySimulatorTimeoutMs;
+    SIBCommunication link(new SIBCommunicationImplementation(transport(kind, timeoutMs)));
     link.setStatusRequestInterval(20); // the poll period is not under test here
     QSignalSpy inputs(&link, &SIBCommunicationInterface::inputsReceived);
     QSignalSpy errors(&link, &SIBCommunicationInterface::internalErrorDetected);

@@ -82,6 +82,10 @@ inline int modeOfScreen(int screen)
 
 struct CloudRig : ExecutorRig
 {
+    // For waits that end as soon as the answer or the marker has come: long
+    // enough for a loaded machine running sanitised builds.
+    static constexpr int WaitMs = 10000;
+
     CloudRig()
     {
         QDir().mkpath(QStringLiteral("log"));
@@ -150,7 +154,7 @@ struct CloudRig : ExecutorRig
             polled.poll();
             answer = linktest::receive(agent, 10);
             return !answer.isEmpty() || !earlyAnswer.isEmpty();
-        }, 3000);
+        }, WaitMs);
         if (answer.isEmpty())
             answer.swap(earlyAnswer);
         return answer;
@@ -177,7 +181,7 @@ struct CloudRig : ExecutorRig
         if (marked)
             emit haccp.log(QStringLiteral("marker"), QString());
         QStringList texts;
-        for (QByteArray bytes; !(bytes = linktest::receive(subscriber, unsigned(marked ? 3000 : waitMs))).isEmpty();) {
+        for (QByteArray bytes; !(bytes = linktest::receive(subscriber, unsigned(marked ? WaitMs : waitMs))).isEmpty();) {
             cloud::TavelGripMessage message;
             if (!message.ParseFromArray(bytes.constData(), bytes.size())) {
                 texts << QStringLiteral("bad event");

@@ -154,7 +154,10 @@ private slots:
         QCOMPARE(arguments(), (QList<QStringList>{audioCall, mixerCall, serialCall}));
         const qint64 mixer = m_commands->calls(QStringLiteral("start")).at(1).pid;
         QTRY_VERIFY_WITH_TIMEOUT(::kill(pid_t(mixer), 0) != 0, 5000);
-        QCOMPARE(service.log(), QStringList{"Start command did not finish in time and was killed: \"amixer\""});
+        // Written before the service went on the bus, but its standard error
+        // reaches this process on a channel of its own, read by the event loop.
+        QTRY_COMPARE_WITH_TIMEOUT(service.log(),
+                                  QStringList{"Start command did not finish in time and was killed: \"amixer\""}, 10000);
     }
 
     void aSecondInstanceKeepsRunning()

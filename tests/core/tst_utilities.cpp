@@ -11,8 +11,8 @@
 
 #include <atomic>
 #include <csignal>
-#include <pthread.h>
-#include <thread>
+#include <ctime>
+#include <unistd.h>
 
 namespace {
 std::atomic<int> signalsSeen{0};
@@ -145,20 +145,22 @@ private slots:
         QCOMPARE(::sigaction(SIGUSR1, &action, &previous), 0);
         signalsSeen = 0;
 
-        const pthread_t sleeper = pthread_self();
-        std::atomic<bool> done{false};
-        std::thread interrupter([&] {
-            for (int i = 0; i < 3 && !done; ++i) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                pthread_kill(sleeper, SIGUSR1);
-            }
-        });
+        // The kernel sends the signal to this thread every 20 ms on a clock
+        // of its own: no other thread has to be given the processor in time
+        // for signals to land within the sleep.
+        sigevent event {};
+        event.sigev_notify = SIGEV_THREAD_ID;
+        event.sigev_signo = SIGUSR1;
+        event._sigev_un._tid = ::gettid(); // sigev_notify_thread_id, which glibc 2.36 does not name
+        timer_t interrupter;
+        QCOMPARE(::timer_create(CLOCK_MONOTONIC, &event, &interrupter), 0);
+        const itimerspec every20ms {{0, 20 * 1000 * 1000}, {0, 20 * 1000 * 1000}};
+        QCOMPARE(::timer_settime(interrupter, 0, &every20ms, nullptr), 0);
         QElapsedTimer elapsed;
         elapsed.start();
         Sleep::sleep(120);
         const qint64 slept = elapsed.elapsed();
-        done = true;
-        interrupter.join();
+        ::timer_delete(interrupter);
         ::sigaction(SIGUSR1, &previous, nullptr);
         QVERIFY(signalsSeen > 0);
         QVERIFY2(slept >= 120, qPrintable(QString::number(slept)));

@@ -19,6 +19,9 @@ namespace {
 
 const QString serviceName = QStringLiteral("org.vastrel.hestovar");
 constexpr int pauseMs = 300;
+// A wait for the service ends as soon as it is done; this long only on a
+// machine so busy that the service takes many seconds to start.
+constexpr int slowMachineMs = 30000;
 
 const QStringList audioCall{"--start"};
 const QStringList mixerCall{"set", "Speaker", "unmute"};
@@ -45,7 +48,7 @@ public:
         if (caller == BusClient::Caller::Nobody)
             command = BusClient::asNobody(command);
         m_process.start(command.takeFirst(), command);
-        m_process.waitForStarted(5000);
+        m_process.waitForStarted(slowMachineMs);
     }
     ~Service()
     {
@@ -105,7 +108,7 @@ private slots:
     void preparesTheBoardThenGoesOnTheBus()
     {
         Service service(m_board->path(), m_commands->path());
-        QTRY_VERIFY_WITH_TIMEOUT(isOnTheBus(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(isOnTheBus(), slowMachineMs);
         QCOMPARE(arguments(), (QList<QStringList>{audioCall, mixerCall, serialCall}));
         for (const char* device : {"2184000.usb", "2184200.usb"})
             QCOMPARE(m_board->read(QStringLiteral("sys/bus/platform/drivers/imx_usb/%1/power/control").arg(device)),
@@ -130,7 +133,7 @@ private slots:
         QFETCH(int, atLeastMsAfterRelease);
         m_commands->setHold(held, true);
         Service service(m_board->path(), m_commands->path());
-        QTRY_COMPARE_WITH_TIMEOUT(arguments().size(), callsWhileHeld, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(arguments().size(), callsWhileHeld, slowMachineMs);
         QTest::qWait(150);
         QCOMPARE(arguments().size(), callsWhileHeld);
         QVERIFY(!isOnTheBus());
@@ -138,7 +141,7 @@ private slots:
         QElapsedTimer released;
         released.start();
         m_commands->setHold(held, false);
-        QTRY_VERIFY_WITH_TIMEOUT(isOnTheBus(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(isOnTheBus(), slowMachineMs);
         QVERIFY2(released.elapsed() >= atLeastMsAfterRelease, qPrintable(QString::number(released.elapsed())));
         QCOMPARE(arguments(), (QList<QStringList>{audioCall, mixerCall, serialCall}));
     }
@@ -150,20 +153,24 @@ private slots:
         m_commands->setHold(QStringLiteral("amixer"), true);
         // Long enough for a stand-in to start on a busy machine.
         Service service(m_board->path(), m_commands->path(), 1500);
-        QTRY_VERIFY_WITH_TIMEOUT(isOnTheBus(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(isOnTheBus(), slowMachineMs);
         QCOMPARE(arguments(), (QList<QStringList>{audioCall, mixerCall, serialCall}));
         const qint64 mixer = m_commands->calls(QStringLiteral("start")).at(1).pid;
-        QTRY_VERIFY_WITH_TIMEOUT(::kill(pid_t(mixer), 0) != 0, 5000);
-        QCOMPARE(service.log(), QStringList{"Start command did not finish in time and was killed: \"amixer\""});
+        QTRY_VERIFY_WITH_TIMEOUT(::kill(pid_t(mixer), 0) != 0, slowMachineMs);
+        // Written before the service went on the bus, but its standard error
+        // reaches this process on a channel of its own, read by the event loop.
+        QTRY_COMPARE_WITH_TIMEOUT(service.log(),
+                                  QStringList{"Start command did not finish in time and was killed: \"amixer\""},
+                                  slowMachineMs);
     }
 
     void aSecondInstanceKeepsRunning()
     {
         Service first(m_board->path(), m_commands->path());
-        QTRY_VERIFY_WITH_TIMEOUT(isOnTheBus(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(isOnTheBus(), slowMachineMs);
         Service second(m_board->path(), m_commands->path());
         QTRY_COMPARE_WITH_TIMEOUT(second.log().filter(QStringLiteral("Failed to register service:")).size(), 4,
-                                  10000);
+                                  slowMachineMs);
         QTest::qWait(100);
         QVERIFY(second.isRunning());
         QCOMPARE(second.log().size(), 4);
@@ -176,7 +183,7 @@ private slots:
         m_board->write(QStringLiteral("sys/class/thermal/thermal_zone0/temp"), "80000\n");
         Service service(m_board->path(), m_commands->path(), 10000,
                         QStringLiteral("unix:path=") + m_board->filePath(QStringLiteral("no-bus")));
-        QTRY_VERIFY_WITH_TIMEOUT(service.log().contains(QStringLiteral("USB ports switched off")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(service.log().contains(QStringLiteral("USB ports switched off")), slowMachineMs);
         const QStringList log = service.log();
         QCOMPARE(log.filter(QStringLiteral("Failed to register object, path :")).size(), 4);
         for (const char* path : {"/powermanager", "/sensormanager", "/backlightmanager", "/cpuinfomanager"})
@@ -193,7 +200,7 @@ private slots:
             QSKIP("needs root to play an unprivileged service");
         Service service(m_board->path(), m_commands->path(), 10000, QString(), BusClient::Caller::Nobody);
         QTRY_COMPARE_WITH_TIMEOUT(service.log().filter(QStringLiteral("Failed to register service:")).size(), 4,
-                                  10000);
+                                  slowMachineMs);
         QVERIFY(service.log().filter(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied")).size() == 4);
         QVERIFY(service.isRunning());
         QVERIFY(!isOnTheBus());

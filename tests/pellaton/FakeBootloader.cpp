@@ -2,9 +2,14 @@
 
 #include <QFile>
 
+#include <QElapsedTimer>
+
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -19,6 +24,10 @@ constexpr int CrcOffset = 0x2000;
 constexpr int LongWait = 500;
 // A reply code no command has: the bootloader's refusal of a record.
 const QByteArray RefusalText = "15";
+// The kernel moves bytes between the ends of a pty on a worker of its own;
+// this long for that on a machine busy with other work. A wait ends as soon
+// as the bytes are there.
+constexpr int kLineWaitMs = 10000;
 
 QByteArray enterFrame()
 {
@@ -41,9 +50,8 @@ bool isHexText(const QByteArray& text)
 
 } // namespace
 
-FakeBootloader::FakeBootloader(const QString& device, Behaviour behaviour)
-    : m_device(device)
-    , m_behaviour(std::move(behaviour))
+FakeBootloader::FakeBootloader(Behaviour behaviour)
+    : m_behaviour(std::move(behaviour))
     , m_flash(FlashSize, char(0xFF))
 {
     m_echoesLeft = m_behaviour.echoEnterFrames;
@@ -58,39 +66,105 @@ FakeBootloader::~FakeBootloader()
 
 bool FakeBootloader::start()
 {
-    m_fd = ::open(QFile::encodeName(m_device).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (m_fd < 0)
+    termios raw {};
+    ::cfmakeraw(&raw);
+    if (::openpty(&m_fd, &m_panel, nullptr, &raw, nullptr) != 0)
         return false;
-    termios settings;
-    if (::tcgetattr(m_fd, &settings) == 0) {
-        ::cfmakeraw(&settings);
-        ::tcsetattr(m_fd, TCSANOW, &settings);
+    const int packetMode = 1;
+    if (::ioctl(m_fd, TIOCPKT, &packetMode) != 0
+        || ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) | O_NONBLOCK) != 0
+        || ::fcntl(m_fd, F_SETFD, FD_CLOEXEC) != 0 || ::fcntl(m_panel, F_SETFD, FD_CLOEXEC) != 0) {
+        stop();
+        return false;
     }
-    m_thread = std::thread([this] { run(); });
-    return true;
+    m_device = QString::fromLocal8Bit(::ttyname(m_panel));
+    return !m_device.isEmpty();
 }
 
-void FakeBootloader::releaseHeld(int milliseconds)
+void FakeBootloader::serve(int milliseconds)
 {
-    std::lock_guard<std::mutex> lock(m_writeMutex);
+    if (m_fd < 0)
+        return;
+    // Nothing of ours is on its way now: the last wait saw it all arrive.
+    int readable = 0;
+    ::ioctl(m_panel, FIONREAD, &readable);
+    m_written = 0;
     QByteArray bytes;
     bytes.swap(m_heldForAnyWait);
     if (milliseconds >= LongWait) {
         bytes += m_heldForLongWait;
         m_heldForLongWait.clear();
     }
-    if (!bytes.isEmpty() && m_fd >= 0)
+    if (!bytes.isEmpty())
         writeNow(bytes);
+    takeInAnnounced();
+    waitUntilReadable(readable + m_written);
 }
 
 void FakeBootloader::stop()
 {
-    m_stop = true;
-    if (m_thread.joinable())
-        m_thread.join();
     if (m_fd >= 0) {
+        // The flasher's last frame follows its last wait.
+        takeInAnnounced();
         ::close(m_fd);
         m_fd = -1;
+    }
+    if (m_panel >= 0) {
+        ::close(m_panel);
+        m_panel = -1;
+    }
+}
+
+bool FakeBootloader::takeIn()
+{
+    // In packet mode every read starts with a byte of its own: data, or the
+    // news that the panel emptied its input, which it does before each frame.
+    char buffer[512];
+    const ssize_t count = ::read(m_fd, buffer, sizeof buffer);
+    if (count <= 0)
+        return false;
+    if (buffer[0] == TIOCPKT_DATA) {
+        m_input.append(buffer + 1, int(count - 1));
+        parse();
+    } else if (buffer[0] & TIOCPKT_FLUSHREAD) {
+        m_frameDue = true;
+    }
+    return true;
+}
+
+void FakeBootloader::takeInAnnounced()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (takeIn()) {
+    }
+    while (m_frameDue && clock.elapsed() < kLineWaitMs) {
+        pollfd fd{m_fd, POLLIN, 0};
+        if (::poll(&fd, 1, int(qMax<qint64>(1, kLineWaitMs - clock.elapsed()))) > 0) {
+            while (takeIn()) {
+            }
+        }
+    }
+    if (m_frameDue)
+        fault(QStringLiteral("an announced frame never came"));
+    m_frameDue = false;
+}
+
+void FakeBootloader::waitUntilReadable(int bytes)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        int readable = 0;
+        if (::ioctl(m_panel, FIONREAD, &readable) != 0 || readable >= bytes)
+            return;
+        if (clock.elapsed() >= kLineWaitMs) {
+            fault(QStringLiteral("the answer did not reach the panel"));
+            return;
+        }
+        // The kernel's own worker moves the bytes; no event tells of it.
+        const timespec pause{0, 1000000};
+        ::nanosleep(&pause, nullptr);
     }
 }
 
@@ -142,25 +216,6 @@ QByteArray FakeBootloader::textFrame(const QByteArray& hexText)
     return text + QByteArray::number(crc, 16).rightJustified(4, '0') + EndByte;
 }
 
-void FakeBootloader::run()
-{
-    char buffer[256];
-    while (!m_stop) {
-        pollfd fd{m_fd, POLLIN, 0};
-        if (::poll(&fd, 1, 5) <= 0)
-            continue;
-        const ssize_t count = ::read(m_fd, buffer, sizeof buffer);
-        if (count > 0) {
-            m_input.append(buffer, int(count));
-            parse();
-        } else if (count == 0 || (errno != EAGAIN && errno != EINTR)) {
-            // The line is gone (the flasher closed its end and socat ended):
-            // nothing more will come, but stop() decides when to go.
-            ::poll(nullptr, 0, 5);
-        }
-    }
-}
-
 void FakeBootloader::parse()
 {
     while (!m_input.isEmpty()) {
@@ -178,6 +233,7 @@ void FakeBootloader::parse()
                 return;
             const QByteArray frame = m_input.left(8);
             m_input.remove(0, 8);
+            m_frameDue = false;
             handleModbus(frame);
             continue;
         }
@@ -186,6 +242,7 @@ void FakeBootloader::parse()
             return;
         const QByteArray frame = m_input.left(end + 1);
         m_input.remove(0, end + 1);
+        m_frameDue = false;
         handleText(frame);
     }
 }
@@ -210,10 +267,8 @@ void FakeBootloader::handleModbus(const QByteArray& frame)
         if (m_echoesLeft > 0) {
             --m_echoesLeft;
             event(QStringLiteral("echo"));
-            if (!m_behaviour.silent) {
-                std::lock_guard<std::mutex> lock(m_writeMutex);
+            if (!m_behaviour.silent)
                 writeNow(frame);
-            }
             return;
         }
         m_inBootloader = true;
@@ -294,10 +349,8 @@ void FakeBootloader::handleText(const QByteArray& frame)
             m_records << Record{address, length};
         }
         event(QStringLiteral("record %1 %2").arg(address).arg(length));
-        if (m_acceptedRecords == m_behaviour.strayAfterRecord) {
-            std::lock_guard<std::mutex> lock(m_writeMutex);
+        if (m_acceptedRecords == m_behaviour.strayAfterRecord)
             m_heldForLongWait = m_behaviour.strayBytes;
-        }
         reply("03");
         ++m_acceptedRecords;
         return;
@@ -332,7 +385,6 @@ void FakeBootloader::reply(const QByteArray& hexText)
     if (m_behaviour.silent)
         return;
     const QByteArray frame = textFrame(hexText);
-    std::lock_guard<std::mutex> lock(m_writeMutex);
     if (!m_behaviour.splitReplies) {
         writeNow(frame);
         return;
@@ -344,7 +396,6 @@ void FakeBootloader::reply(const QByteArray& hexText)
     m_heldForAnyWait = frame.mid(half);
 }
 
-// With the write mutex held.
 void FakeBootloader::writeNow(const QByteArray& bytes)
 {
     qint64 done = 0;
@@ -352,6 +403,7 @@ void FakeBootloader::writeNow(const QByteArray& bytes)
         const ssize_t count = ::write(m_fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (count > 0) {
             done += count;
+            m_written += int(count);
         } else if (count < 0 && errno != EAGAIN && errno != EINTR) {
             fault(QStringLiteral("write failed"));
             return;

@@ -5,15 +5,19 @@
 // application from the bootloader's hexadecimal text frames, checks every
 // checksum, keeps a flash image and answers as the bootloader would. It can
 // also misbehave in the ways a board on a noisy line does.
+//
+// It answers within the flasher's own waits, whatever the machine's load:
+// each wait takes in what the flasher sent before it, answers, and returns
+// once the answer can be read on the panel's end. The flasher announces each
+// frame, as it empties its input before sending; the board's end of the pty
+// runs in packet mode and so learns of that at once.
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
 #include <mutex>
-#include <thread>
 
 class FakeBootloader
 {
@@ -32,7 +36,7 @@ public:
         int failRecord = -1;
         int failRecordTimes = 0;
         // Every reply leaves in two pieces: the second is held back until
-        // the flasher next waits (see releaseHeld()).
+        // the flasher next waits (see serve()).
         bool splitReplies = false;
         // After the acknowledgement of this record, these bytes are held
         // back until the flasher next waits for a second or more.
@@ -48,18 +52,23 @@ public:
         int length = 0;
     };
 
-    FakeBootloader(const QString& device, Behaviour behaviour);
+    explicit FakeBootloader(Behaviour behaviour);
     ~FakeBootloader();
 
     FakeBootloader(const FakeBootloader&) = delete;
     FakeBootloader& operator=(const FakeBootloader&) = delete;
 
+    // Opens the pty pair.
     bool start();
+    // Takes in what the flasher sent after its last wait, then closes the line.
     void stop();
+    // The panel's end, for the flasher.
+    QString device() const { return m_device; }
 
-    // Called from the flasher's waits: writes what was held back for them, so
-    // it is on the line while the flasher waits, however slow the machine.
-    void releaseHeld(int milliseconds);
+    // Called from each of the flasher's waits: writes what was held back for
+    // it, takes in and answers what the flasher sent, and returns once all
+    // of that can be read on the panel's end.
+    void serve(int milliseconds);
 
     // What happened, in order: "enter", "echo", "version", "erase",
     // "record <address> <length>", "refuse <address>", "verify", "start",
@@ -81,7 +90,12 @@ public:
     static quint16 crc16(const QByteArray& bytes);
 
 private:
-    void run();
+    // Reads what the board's end holds now; false when it holds nothing.
+    bool takeIn();
+    // Until every announced frame has come in whole, at most kLineWaitMs.
+    void takeInAnnounced();
+    // Until the bytes written so far can be read on the panel's end.
+    void waitUntilReadable(int bytes);
     void parse();
     void handleModbus(const QByteArray& frame);
     void handleText(const QByteArray& frame);
@@ -92,11 +106,11 @@ private:
 
     QString m_device;
     Behaviour m_behaviour;
-    int m_fd = -1;
-    std::thread m_thread;
-    std::atomic<bool> m_stop{false};
+    int m_fd = -1;      // the board's end (the pty master, in packet mode)
+    int m_panel = -1;   // the panel's end, kept open to see what it can read
+    bool m_frameDue = false;
+    int m_written = 0;  // by the current wait
 
-    // Owned by the board's thread while it runs.
     QByteArray m_input;
     bool m_inBootloader = false;
     int m_echoesLeft = 0;
@@ -104,8 +118,6 @@ private:
     int m_refusalsLeft = 0;
     int m_acceptedRecords = 0;
 
-    // Writes come from the board's thread and from the flasher's waits.
-    std::mutex m_writeMutex;
     QByteArray m_heldForAnyWait;
     QByteArray m_heldForLongWait;
 

@@ -1,13 +1,12 @@
 #pragma once
 
-// One flasher run against the fake bootloader on a socat pty pair, with a
+// One flasher run against the fake bootloader on a pty pair, with a
 // subscriber bound at the status endpoint and the board's temporary folder
-// under a test root. The flasher's long waits are cut to 100 ms (enough for the
-// status socket to connect and for a reply); its 5 ms pauses grow to 10 ms, so
-// that a reply still fits into its window on a busy machine.
+// under a test root. The board answers within each of the flasher's waits,
+// however busy the machine; the long waits are cut to 100 ms of real time
+// (for the status socket to connect), the short ones take none.
 
 #include "FakeBootloader.h"
-#include "PtyPair.h"
 #include "TestWorkDir.h"
 
 #include "core/nncc/nncc.h"
@@ -82,15 +81,13 @@ public:
 
     QString logPath() const { return m_root.filePath(QStringLiteral("tmp/sib.log")); }
     QString rootPath(const QString& name) const { return m_root.filePath(name); }
-    QString device() const { return m_pty.panelEnd(); }
+    QString device() const { return m_board ? m_board->device() : QString(); }
     QString endpoint() const { return m_endpoint; }
     FakeBootloader* board() const { return m_board.get(); }
 
     bool startBoard(const FakeBootloader::Behaviour& behaviour = {})
     {
-        if (!m_pty.start())
-            return false;
-        m_board = std::make_unique<FakeBootloader>(m_pty.boardEnd(), behaviour);
+        m_board = std::make_unique<FakeBootloader>(behaviour);
         return m_board->start();
     }
 
@@ -138,8 +135,9 @@ public:
         const auto sleep = [&result, board](int ms) {
             result.sleeps << ms;
             if (board)
-                board->releaseHeld(ms);
-            Pellatonr::realSleep(ms >= 500 ? 100 : qMax(ms, 10));
+                board->serve(ms);
+            if (ms >= 500)
+                Pellatonr::realSleep(100);
         };
         result.exitStatus = runPellaton(int(texts.size()), argv.data(), sleep, out);
 
@@ -178,7 +176,6 @@ private:
     }
 
     TestWorkDir m_root;
-    PtyPair m_pty;
     std::unique_ptr<FakeBootloader> m_board;
     std::unique_ptr<nncc::subscribe_socket> m_subscriber;
     QString m_endpoint;

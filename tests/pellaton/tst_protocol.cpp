@@ -2,6 +2,7 @@
 // frame of a run, and which replies count for which command.
 
 #include "FlasherRig.h"
+#include "PtyPair.h"
 
 #include "pellaton/Pellatonr.h"
 #include "pellaton/etcCrc.h"

@@ -160,9 +160,13 @@ void TestLocalePages::datePageConfirmsInOrderWithTheTimeRunning()
     const auto nextMinute = [](const QDateTime& at) {
         return QDateTime(at.date(), QTime(at.time().hour(), (at.time().minute() + 1) % 60));
     };
-    const QDateTime before = QDateTime::currentDateTime();
+    // The page moves the time it shows, and its clock ticks four times a
+    // second: just after a minute has ended it may still show that minute.
+    // Its time runs ahead of the system's by the little it took to read both.
+    const qint64 lead = qMax<qint64>(0, qRound64(scene->root()->property("offset").toDouble()));
+    const QDateTime before = scene->root()->property("shownTime").toDateTime();
     QVERIFY(click(QStringLiteral("minuteUp")));
-    const QDateTime after = QDateTime::currentDateTime();
+    const QDateTime after = QDateTime::currentDateTime().addMSecs(lead);
     const QDateTime shown = scene->root()->property("shownTime").toDateTime();
     const QDateTime set = nextMinute(after).msecsTo(shown) >= 0 ? nextMinute(after) : nextMinute(before);
     QVERIFY2(set.msecsTo(shown) >= 0 && set.msecsTo(shown) < 2000, qPrintable(shown.toString()));

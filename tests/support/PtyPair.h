@@ -21,7 +21,8 @@ public:
     QString panelEnd() const { return m_dir.filePath(QStringLiteral("panel")); }
     QString boardEnd() const { return m_dir.filePath(QStringLiteral("board")); }
 
-    // Starts socat and waits until both links exist.
+    // Starts socat and waits until both links exist: as long as a busy
+    // machine takes, the wait ends with the links.
     bool start()
     {
         // socat's -d -d notices only matter when it fails to start.
@@ -31,14 +32,17 @@ public:
                       {QStringLiteral("-d"), QStringLiteral("-d"),
                        QStringLiteral("pty,raw,echo=0,link=") + panelEnd(),
                        QStringLiteral("pty,raw,echo=0,link=") + boardEnd()});
-        if (!m_socat.waitForStarted(3000))
+        if (!m_socat.waitForStarted(30000))
             return false;
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 5000) {
+        while (clock.elapsed() < 30000) {
             if (QFileInfo::exists(panelEnd()) && QFileInfo::exists(boardEnd()))
                 return true;
-            QThread::msleep(10); // waiting for an outside process, not for our own behaviour
+            // Waiting for an outside process, not for our own behaviour; one
+            // that ended will make no links.
+            if (m_socat.waitForFinished(10))
+                return false;
         }
         return false;
     }

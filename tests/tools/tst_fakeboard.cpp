@@ -375,6 +375,8 @@ void TestFakeBoard::lateReply()
     // While a reply is held back the control channel still answers; the
     // reply tells the state at the time of the request.
     QVERIFY(m_board.injectFault(FakeBoard::Fault::Late, 1, 800));
+    QElapsedTimer held;
+    held.start();
     QVERIFY(m_client->send(readRequest(159, 1)));
     const auto pendingFaults = [this] {
         QStringList answer;
@@ -382,7 +384,9 @@ void TestFakeBoard::lateReply()
     };
     QTRY_COMPARE(pendingFaults(), QStringLiteral("0")); // the request is in hand
     QVERIFY(m_board.setRegister(159, 30315));
-    QVERIFY(!m_client->replyWaiting());
+    // Not there before its time; a test held up longer may find it waiting.
+    const bool waiting = m_client->replyWaiting();
+    QVERIFY2(!waiting || held.elapsed() >= 800, qPrintable(QString::number(held.elapsed())));
     QCOMPARE(m_client->receive(), frame({ u16(29515) }));
     QCOMPARE(m_client->exchange(readRequest(159, 1)), frame({ u16(30315) }));
 }

@@ -14,6 +14,12 @@
 
 Q_DECLARE_METATYPE(FakeBoard::Fault)
 
+namespace {
+
+const uint32_t kReplyTimeoutS = 10;
+
+} // namespace
+
 class TestFakeBoardRtu : public QObject
 {
     Q_OBJECT
@@ -57,7 +63,11 @@ void TestFakeBoardRtu::initTestCase()
     QVERIFY(m_master);
     QCOMPARE(modbus_set_slave(m_master, 1), 0);
     QCOMPARE(modbus_connect(m_master), 0);
-    modbus_set_response_timeout(m_master, 0, 400000);
+    // A reply given up on would come in as the answer to the next request,
+    // so every wait is generous: it ends with the reply, however busy the
+    // machine keeps the fake and socat.
+    modbus_set_response_timeout(m_master, kReplyTimeoutS, 0);
+    modbus_set_byte_timeout(m_master, kReplyTimeoutS, 0);
 }
 
 void TestFakeBoardRtu::cleanupTestCase()
@@ -152,8 +162,14 @@ void TestFakeBoardRtu::injectedFaults()
     QVERIFY(m_board.injectFault(fault));
     uint16_t value = 0;
     errno = 0;
-    QCOMPARE(modbus_read_registers(m_master, 240, 1, &value), -1);
-    QCOMPARE(errno, error);
+    // Silence is waited out briefly: no reply follows it, late or not.
+    if (error == ETIMEDOUT)
+        modbus_set_response_timeout(m_master, 0, 400000);
+    const int read = modbus_read_registers(m_master, 240, 1, &value);
+    const int readError = errno;
+    modbus_set_response_timeout(m_master, kReplyTimeoutS, 0);
+    QCOMPARE(read, -1);
+    QCOMPARE(readError, error);
 
     modbus_flush(m_master);
     QCOMPARE(modbus_read_registers(m_master, 240, 1, &value), 1);

@@ -46,8 +46,10 @@ struct Rig
     Rig()
     {
         endpoint = "tcp://127.0.0.1:" + std::to_string(FakeBoard::freePorts(1).value(0));
-        panel.set_option(NN_SOL_SOCKET, NN_SNDTIMEO, 2000);
-        panel.set_option(NN_SOL_SOCKET, NN_RCVTIMEO, 2000);
+        // Bounds for a broken fake, not for a slow one: each wait ends with
+        // the message, however busy the machine keeps the fake.
+        panel.set_option(NN_SOL_SOCKET, NN_SNDTIMEO, 15000);
+        panel.set_option(NN_SOL_SOCKET, NN_RCVTIMEO, 15000);
     }
 
     bool start()
@@ -155,7 +157,8 @@ private slots:
         // The first send waits until the panel is connected.
         rig.send(4, {});
         QStringList answer;
-        QVERIFY(QTest::qWaitFor([&] { return rig.board.command("gateway received", &answer) && answer.size() == 1; }));
+        QVERIFY(QTest::qWaitFor([&] { return rig.board.command("gateway received", &answer) && answer.size() == 1; },
+                                15000));
 
         QVERIFY(rig.board.command("gateway record 0102040810000000012c0b0000"));
         QCOMPARE(rig.next(), QStringLiteral("3 0102040810000000012c0b0000"));

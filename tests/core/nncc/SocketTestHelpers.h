@@ -9,6 +9,14 @@
 
 #include <QByteArray>
 
+#include <cerrno>
+#include <string>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace nncctest {
 
 // Every test socket gives up after this long instead of blocking forever.
@@ -34,6 +42,46 @@ inline QByteArray bytesOf(const nncc::socket::zero_memory& z)
 inline int sendBytes(nncc::socket& s, const QByteArray& bytes, int flags = 0)
 {
     return s.send(bytes.constData(), unsigned(bytes.size()), flags);
+}
+
+// A port on 127.0.0.1 that the system has just handed out, 0 when it has none.
+inline int freeLoopbackPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return 0;
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
+        && ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    ::close(fd);
+    return port;
+}
+
+// Binds the socket to the address and returns it; "tcp" stands for a free
+// port on 127.0.0.1. A fixed port lies in the range the system hands out to
+// every other socket on the machine, so tests running side by side could
+// hold it; a port taken between the look and the bind is tried again.
+inline std::string bindTo(nncc::socket& s, const std::string& address)
+{
+    if (address != "tcp") {
+        s.bind(address);
+        return address;
+    }
+    for (int attempt = 0;; ++attempt) {
+        const std::string tcp = "tcp://127.0.0.1:" + std::to_string(freeLoopbackPort());
+        try {
+            s.bind(tcp);
+            return tcp;
+        } catch (const nncc::nnexcept& e) {
+            if (e.get_errorcode() != EADDRINUSE || attempt == 20)
+                throw;
+        }
+    }
 }
 
 template<typename F>

@@ -1,5 +1,5 @@
 // The wrapper on real nanomsg sockets over inproc and 127.0.0.1.
-// tcp ports 47311-47315 belong to this test alone.
+// Over tcp each test binds a port the system hands out at the time.
 
 #include "SocketTestHelpers.h"
 
@@ -69,7 +69,7 @@ void TestSocket::pairExchange_data()
 {
     QTest::addColumn<QString>("address");
     QTest::newRow("inproc") << "inproc://nncc-pair";
-    QTest::newRow("tcp") << "tcp://127.0.0.1:47311";
+    QTest::newRow("tcp") << "tcp";
 }
 
 void TestSocket::pairExchange()
@@ -79,8 +79,7 @@ void TestSocket::pairExchange()
     nncc::pair_socket b;
     limitWaits(a);
     limitWaits(b);
-    a.bind(address.toStdString());
-    b.connect(address.toStdString());
+    b.connect(bindTo(a, address.toStdString()));
 
     // A message goes out in the multi-part encoding...
     message sent;
@@ -116,7 +115,7 @@ void TestSocket::requestReply_data()
 {
     QTest::addColumn<QString>("address");
     QTest::newRow("inproc") << "inproc://nncc-reqrep";
-    QTest::newRow("tcp") << "tcp://127.0.0.1:47312";
+    QTest::newRow("tcp") << "tcp";
 }
 
 void TestSocket::requestReply()
@@ -126,8 +125,7 @@ void TestSocket::requestReply()
     nncc::request_socket client;
     limitWaits(server);
     limitWaits(client);
-    server.bind(address.toStdString());
-    client.connect(address.toStdString());
+    client.connect(bindTo(server, address.toStdString()));
 
     message request;
     request.add(uint16_t(3));
@@ -150,7 +148,7 @@ void TestSocket::publishSubscribe_data()
 {
     QTest::addColumn<QString>("address");
     QTest::newRow("inproc") << "inproc://nncc-pubsub";
-    QTest::newRow("tcp") << "tcp://127.0.0.1:47313";
+    QTest::newRow("tcp") << "tcp";
 }
 
 void TestSocket::publishSubscribe()
@@ -160,8 +158,7 @@ void TestSocket::publishSubscribe()
     nncc::subscribe_socket sub;
     limitWaits(pub);
     limitWaits(sub);
-    pub.bind(address.toStdString());
-    sub.connect(address.toStdString());
+    sub.connect(bindTo(pub, address.toStdString()));
     awaitSubscription(pub, sub);
     if (QTest::currentTestFailed())
         return;
@@ -336,7 +333,7 @@ void TestSocket::doubleBind_data()
 {
     QTest::addColumn<QString>("address");
     QTest::newRow("inproc") << "inproc://nncc-twice";
-    QTest::newRow("tcp") << "tcp://127.0.0.1:47314";
+    QTest::newRow("tcp") << "tcp";
 }
 
 void TestSocket::doubleBind()
@@ -344,8 +341,8 @@ void TestSocket::doubleBind()
     QFETCH(QString, address);
     nncc::publish_socket first;
     nncc::publish_socket second;
-    first.bind(address.toStdString());
-    QCOMPARE(errorOf([&] { second.bind(address.toStdString()); }), EADDRINUSE);
+    const std::string bound = bindTo(first, address.toStdString());
+    QCOMPARE(errorOf([&] { second.bind(bound); }), EADDRINUSE);
 }
 
 void TestSocket::receiveSizeLimit()
@@ -354,8 +351,7 @@ void TestSocket::receiveSizeLimit()
     limitWaits(receiver);
     limitWaits(sender);
     receiver.set_option(NN_SOL_SOCKET, NN_RCVMAXSIZE, 64);
-    receiver.bind("tcp://127.0.0.1:47315");
-    sender.connect("tcp://127.0.0.1:47315");
+    sender.connect(bindTo(receiver, "tcp"));
 
     sendBytes(sender, QByteArray(64, 'a'));
     QVERIFY(waitForInput(receiver));

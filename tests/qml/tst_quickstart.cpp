@@ -335,11 +335,13 @@ void TestQuickStart::bootsIntoQuickStartAndPreheats()
     look(QStringLiteral("preheat"));
 
     // 22 C to 160 C at 2 K a second, then the 5 s hold: the groups, and the
-    // notice (sounded for 5 s; its length is the state machine's test).
+    // notice (sounded for 5 s; its length is the state machine's test). The
+    // sound plays its file again and again until its time is up, and the
+    // stand-in ends at once: the calls go on while the test looks.
     const int notices = aplayCalls(QStringLiteral("doorAlarm.wav"));
     QVERIFY(advance(80));
     QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("groups"), 5000);
-    QTRY_COMPARE(aplayCalls(QStringLiteral("doorAlarm.wav")), notices + 1);
+    QTRY_VERIFY(aplayCalls(QStringLiteral("doorAlarm.wav")) > notices);
     look(QStringLiteral("groups"));
 }
 

@@ -334,11 +334,13 @@ void TestWarmstartPower::manualCookingResumes()
     // The step goes to the board on the link's own thread.
     QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("2/600"), 10000);
     // The step began 300 s before the resume, which came during this boot
-    // (the record holds whole seconds).
-    const QDateTime startStep =
-        QDateTime::fromString(valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("startStep")), Qt::ISODate);
-    QVERIFY2(startStep >= bootStarted.addSecs(-301) && startStep <= QDateTime::currentDateTime().addSecs(-300),
-             qPrintable(startStep.toString(Qt::ISODate)));
+    // (the record holds whole seconds); the record is saved a moment after.
+    QDateTime startStep;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        (startStep = QDateTime::fromString(valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("startStep")),
+                                           Qt::ISODate)) >= bootStarted.addSecs(-301)
+            && startStep <= QDateTime::currentDateTime().addSecs(-300),
+        qPrintable(startStep.toString(Qt::ISODate)), 10000);
     // The first shelf has counted at most the seconds that passed here, and
     // the two begun when it was set and when the program came back.
     const QStringList timers = program.status(QStringLiteral("timers")).split(QLatin1Char(','));
@@ -347,6 +349,9 @@ void TestWarmstartPower::manualCookingResumes()
              qPrintable(timers.join(',') + QStringLiteral(" after %1 s").arg(counted)));
     QVERIFY2(timers.value(1).toInt() <= 1, qPrintable(timers.join(',')));
     QCOMPARE(program.status(QStringLiteral("message")), QString());
+    // The next case's outage counts from this program's last sign of life:
+    // the ticker file written since this boot, not the one moved back.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(ws(QStringLiteral("wsts"))).lastModified() >= bootStarted.addSecs(-1), 10000);
 }
 
 // Killed again, and back only after 600 s: the panel says the food must be
@@ -391,7 +396,9 @@ void TestWarmstartPower::quickStartResumes()
         QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QLatin1String("2/")), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/sprg"))).contains("t3st=1\n"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsts"))), QByteArray(" "), 5000);
-        QCOMPARE(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=2\n"));
+        // The record is saved a moment after each change, its groups one
+        // file after the other ("sprg" before "wsi").
+        QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=2\n"), 5000);
         QCOMPARE(read(ws(QStringLiteral("mode"))), QByteArray("1"));
         program.kill();
     }

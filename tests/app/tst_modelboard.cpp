@@ -114,9 +114,11 @@ void TestModelBoard::bootsAgainstFakeBoard()
     QVERIFY(writes[lamp].values.value(0) & 1);
     const QVector<quint16> time = writes[clock].values;
     QCOMPARE(time.size(), 3);
-    const QDate date(time[2], time[1] >> 8, time[1] & 0xff);
-    QVERIFY(date == before.date() || date == before.date().addDays(1));
-    QVERIFY(qAbs(QTime(time[0] >> 8, time[0] & 0xff).secsTo(before.time())) <= 120);
+    // Date and time of day taken together: a boot across midnight sends the
+    // next day's date with a time just after 00:00.
+    const QDateTime sent(QDate(time[2], time[1] >> 8, time[1] & 0xff), QTime(time[0] >> 8, time[0] & 0xff));
+    QVERIFY2(sent.isValid() && qAbs(sent.secsTo(before)) <= 120,
+             qPrintable(sent.toString(Qt::ISODate) + QLatin1String(" sent, boot at ") + before.toString(Qt::ISODate)));
 
     // configured() came once, however many valid reports followed.
     const int seen = reports.count();

@@ -31,6 +31,7 @@
 #include "core/SettingsFromFilesystem.h"
 #include "core/UtilitiesInitializer.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -298,6 +299,9 @@ QString TestWarmstartPower::lastStep()
 // end passed during the outage ends in 1 s.
 void TestWarmstartPower::manualCookingResumes()
 {
+    // The shelf timers count while a program runs, not while the power is
+    // gone: what they can have counted is bounded by this clock.
+    QElapsedTimer sinceTimersSet;
     {
         Program program(m_folder.path());
         QVERIFY(boot(program));
@@ -305,6 +309,7 @@ void TestWarmstartPower::manualCookingResumes()
         QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/600"), 10000);
         QVERIFY(m_board.command(QStringLiteral("advance 600")));
         QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("2/900"), 10000);
+        sinceTimersSet.start();
         QCOMPARE(program.ask(QStringLiteral("tray 0 400")), QStringLiteral("tray"));
         QCOMPARE(program.ask(QStringLiteral("tray 1 60")), QStringLiteral("tray"));
         QTRY_VERIFY_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/individual"))).contains("stepIndex=1\n")
@@ -319,20 +324,34 @@ void TestWarmstartPower::manualCookingResumes()
     QVERIFY(movePowerLossBack(120, {{QStringLiteral("startStep"), 300}, {QStringLiteral("t2"), 200}}));
     QVERIFY(m_board.clearWrites());
 
+    const QDateTime bootStarted = QDateTime::currentDateTime();
     Program program(m_folder.path());
     QVERIFY(boot(program));
     QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("dialog")), QStringLiteral("0"), 10000);
     QCOMPARE(program.status(QStringLiteral("page")), QStringLiteral("cookingPage"));
     QCOMPARE(program.status(QStringLiteral("cooking")), QStringLiteral("1"));
     QCOMPARE(program.status(QStringLiteral("step")), QStringLiteral("2"));
-    QCOMPARE(lastStep(), QStringLiteral("2/600"));
-    const QDateTime startStep =
-        QDateTime::fromString(valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("startStep")), Qt::ISODate);
-    QVERIFY(qAbs(startStep.secsTo(QDateTime::currentDateTime().addSecs(-300))) <= 10);
+    // The step goes to the board on the link's own thread.
+    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("2/600"), 10000);
+    // The step began 300 s before the resume, which came during this boot
+    // (the record holds whole seconds); the record is saved a moment after.
+    QDateTime startStep;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        (startStep = QDateTime::fromString(valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("startStep")),
+                                           Qt::ISODate)) >= bootStarted.addSecs(-301)
+            && startStep <= QDateTime::currentDateTime().addSecs(-300),
+        qPrintable(startStep.toString(Qt::ISODate)), 10000);
+    // The first shelf has counted at most the seconds that passed here, and
+    // the two begun when it was set and when the program came back.
     const QStringList timers = program.status(QStringLiteral("timers")).split(QLatin1Char(','));
-    QVERIFY2(timers.value(0).toInt() > 380 && timers.value(0).toInt() <= 400, qPrintable(timers.join(',')));
+    const int counted = int(sinceTimersSet.elapsed() / 1000) + 2;
+    QVERIFY2(timers.value(0).toInt() >= 400 - counted && timers.value(0).toInt() <= 400,
+             qPrintable(timers.join(',') + QStringLiteral(" after %1 s").arg(counted)));
     QVERIFY2(timers.value(1).toInt() <= 1, qPrintable(timers.join(',')));
     QCOMPARE(program.status(QStringLiteral("message")), QString());
+    // The next case's outage counts from this program's last sign of life:
+    // the ticker file written since this boot, not the one moved back.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(ws(QStringLiteral("wsts"))).lastModified() >= bootStarted.addSecs(-1), 10000);
 }
 
 // Killed again, and back only after 600 s: the panel says the food must be
@@ -351,8 +370,10 @@ void TestWarmstartPower::longOutageMeansRemoveFood()
              qPrintable(message));
     QVERIFY2(message.endsWith(QStringLiteral(" 10 Minutes")) || message.endsWith(QStringLiteral(" 11 Minutes")),
              qPrintable(message));
-    QCOMPARE(lastStep(), QStringLiteral("stop"));
-    QCOMPARE(program.status(QStringLiteral("cooking")), QStringLiteral("0"));
+    // The stop goes to the board on the link's own thread; the panel hears
+    // from the board that the oven stopped.
+    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("stop"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("cooking")), QStringLiteral("0"), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=0\n"), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(ws(QStringLiteral("wscb"))) && !QFile::exists(ws(QStringLiteral("wsts"))),
                              5000);
@@ -366,13 +387,18 @@ void TestWarmstartPower::quickStartResumes()
         Program program(m_folder.path());
         QVERIFY(boot(program));
         QCOMPARE(program.ask(QStringLiteral("quick")), QStringLiteral("quick"));
-        // The common recipe's first step, lengthened by the shelves' compensations.
-        QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QLatin1String("1/")), 10000);
+        // The common recipe's first step, lengthened by the shelves'
+        // compensations; the quick-start screen's endless holding step goes
+        // before it, and its time is no time to advance by.
+        QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QLatin1String("1/")) && lastStep() != QLatin1String("1/0"),
+                                 10000);
         QVERIFY(m_board.command(QStringLiteral("advance ") + lastStep().section(QLatin1Char('/'), 1)));
         QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QLatin1String("2/")), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/sprg"))).contains("t3st=1\n"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsts"))), QByteArray(" "), 5000);
-        QCOMPARE(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=2\n"));
+        // The record is saved a moment after each change, its groups one
+        // file after the other ("sprg" before "wsi").
+        QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=2\n"), 5000);
         QCOMPARE(read(ws(QStringLiteral("mode"))), QByteArray("1"));
         program.kill();
     }

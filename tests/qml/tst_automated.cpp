@@ -288,10 +288,11 @@ void TestAutomated::bootsPreheatsAndHolds()
     QCOMPARE(screen(), int(Q9ScreenSwitcher::SprindoAutomated));
     QTRY_VERIFY(item(QStringLiteral("sprindoAutomatedPage")));
     QTRY_COMPARE(uiState(), QStringLiteral("autoPreheat"));
-    QVERIFY(m_board.clearWrites());
-    // Convection to 190 C, held for 5 s, 2 s after the preheat page.
+    // Convection to 190 C, held for 5 s, 2 s after the preheat page: the
+    // first cooking record since the boot, which may have gone out before
+    // the test got here.
     QTRY_VERIFY2_WITH_TIMEOUT(records().value(0).startsWith(QLatin1String("3/6/19000/5/")),
-                              qPrintable(records().join(QLatin1Char(' '))), 4000);
+                              qPrintable(records().join(QLatin1Char(' '))), 15000);
     look(QStringLiteral("preheat"));
 
     // 22 C to 190 C at 2 K a second, then the hold: ready, with one

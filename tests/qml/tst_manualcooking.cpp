@@ -22,10 +22,12 @@
 #include "app/Q9Model.h"
 #include "app/Q9Options.h"
 #include "cookbook/CookbookImageManager.h"
+#include "cooking/SimpleTrayManager.h"
 #include "core/BaseView.h"
 #include "core/platform/Platform.h"
 #include "core/Q9ScreenSwitcher.h"
 #include "core/SettingsFromFilesystem.h"
+#include "core/Timer.h"
 #include "core/UtilitiesInitializer.h"
 
 #include <QDir>
@@ -100,6 +102,8 @@ private:
     // The cooking records the board got since the writes were cleared.
     QStringList records();
     int aplayCalls(const QString& sound) const;
+    // The second tick of the program's shelf timers.
+    Timer* shelfTicks() const;
     // Looks at the phase in both orientations, and saves it when asked.
     void look(const QString& phase);
     bool setOrientation(int width, int height);
@@ -258,6 +262,15 @@ int TestManualCooking::aplayCalls(const QString& sound) const
     for (const QString& line : m_commands->callLines(QStringLiteral("aplay")))
         count += line.contains(sound) ? 1 : 0;
     return count;
+}
+
+Timer* TestManualCooking::shelfTicks() const
+{
+    for (BaseManager* manager : m_application->getModel()->getManagerList()) {
+        if (auto* trays = qobject_cast<SimpleTrayManager*>(manager))
+            return trays->findChild<Timer*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    return nullptr;
 }
 
 bool TestManualCooking::setOrientation(int width, int height)
@@ -514,7 +527,14 @@ void TestManualCooking::recipeExtendedForShelfTimer()
     QTRY_VERIFY2(!status()->property("needsPreheat").toBool() && !status()->property("needsCooldown").toBool(),
                  qPrintable(QStringLiteral("chamber %1").arg(status()->property("chamberTemperature").toInt())));
 
-    // A shelf timer of a few seconds: it outlasts the recipe here.
+    // A shelf timer of a few seconds: it outlasts the recipe here. Its
+    // seconds are the test's to play, so that it runs out only when the test
+    // says, however long the steps before take on a busy machine.
+    Timer* ticks = shelfTicks();
+    QVERIFY(ticks);
+    const int tickInterval = ticks->interval();
+    ticks->setInterval(24 * 3600 * 1000);
+    const auto restoreTicks = qScopeGuard([ticks, tickInterval] { ticks->setInterval(tickInterval); });
     QObject* trays = controller("trayViewController");
     QVERIFY(QMetaObject::invokeMethod(trays, "trayTimerSetup", Q_ARG(int, 0), Q_ARG(int, 3)));
     QVERIFY(tap(QStringLiteral("startStopButton")));
@@ -536,8 +556,13 @@ void TestManualCooking::recipeExtendedForShelfTimer()
     // The page shows the cooking again: the end has been left, for good.
     QTRY_COMPARE(panel(), QStringLiteral("progress"));
     QCOMPARE(records(), goOn);
-    // The timer runs out: a record without algorithm ends the step.
-    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=10")), 6000);
+    // The timer's three seconds run out: a record without algorithm ends the
+    // step.
+    for (int second = 0; second < 3; ++second) {
+        QVERIFY(ticks->isActive());
+        emit ticks->timeout();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=10")), 10000);
     QVERIFY2(records().last().startsWith(QLatin1String("0/9/")), qPrintable(records().join(QLatin1Char(' '))));
     QTRY_VERIFY(!trays->property("isExtendingCooking").toBool());
 

@@ -37,6 +37,7 @@
 #include "core/platform/Platform.h"
 #include "core/Q9ScreenSwitcher.h"
 #include "core/SettingsFromFilesystem.h"
+#include "core/Timer.h"
 #include "core/UtilitiesInitializer.h"
 
 #include <QDir>
@@ -61,6 +62,8 @@ constexpr int DoorClosed = 0x0002;
 // the program's own clock.
 const QString quickRecipe = QStringLiteral("Mini rolls");
 constexpr int QuickRecipeSeconds = 3;
+// Long enough that the shelves' timer never ticks on its own.
+constexpr int HeldTicksMs = 24 * 3600 * 1000;
 // One that cooks on while the test leaves the page.
 const QString slowRecipe = QStringLiteral("Slow rolls");
 constexpr int SlowRecipeSeconds = 600;
@@ -139,6 +142,11 @@ private:
     QElapsedTimer m_clock;
     qint64 m_preheatPageAt = -1;
     qint64 m_preheatStartedAt = -1;
+    // The tick of the shelves' clock. While the test looks at the cooking
+    // shelves it holds the tick back: on a slow machine the short recipe
+    // would otherwise end under its eyes.
+    Timer* m_shelfTicks = nullptr;
+    int m_shelfTickInterval = 0;
 };
 
 void TestQuickStart::initTestCase()
@@ -187,6 +195,9 @@ void TestQuickStart::initTestCase()
             shelves = parallel;
     }
     QVERIFY(shelves);
+    m_shelfTicks = shelves->findChild<Timer*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(m_shelfTicks);
+    m_shelfTickInterval = m_shelfTicks->interval();
     m_clock.start();
     connect(quickStart, &SprindoViewController::showAutoPreheatTriggered, this, [this] {
         if (m_preheatPageAt < 0)
@@ -324,11 +335,13 @@ void TestQuickStart::bootsIntoQuickStartAndPreheats()
     look(QStringLiteral("preheat"));
 
     // 22 C to 160 C at 2 K a second, then the 5 s hold: the groups, and the
-    // notice (sounded for 5 s; its length is the state machine's test).
+    // notice (sounded for 5 s; its length is the state machine's test). The
+    // sound plays its file again and again until its time is up, and the
+    // stand-in ends at once: the calls go on while the test looks.
     const int notices = aplayCalls(QStringLiteral("doorAlarm.wav"));
     QVERIFY(advance(80));
     QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("groups"), 5000);
-    QTRY_COMPARE(aplayCalls(QStringLiteral("doorAlarm.wav")), notices + 1);
+    QTRY_VERIFY(aplayCalls(QStringLiteral("doorAlarm.wav")) > notices);
     look(QStringLiteral("groups"));
 }
 
@@ -354,6 +367,7 @@ void TestQuickStart::shelvesCookWhenTheDoorCloses()
     look(QStringLiteral("shelves"));
 
     QVERIFY(m_board.clearWrites());
+    m_shelfTicks->setInterval(HeldTicksMs);
     QVERIFY(setDoor(true));
     QVERIFY(setDoor(false));
     QTRY_COMPARE(uiState(), QStringLiteral("cooking"));
@@ -371,7 +385,9 @@ void TestQuickStart::shelvesCookWhenTheDoorCloses()
 void TestQuickStart::finishedShelvesCallAndAreTakenOut()
 {
     const int ready = aplayCalls(QStringLiteral("finishAlarm.wav"));
-    // The shelves end on the program's clock.
+    // The shelves end on the program's clock, which ticks again.
+    QVERIFY(m_shelfTicks->isActive());
+    m_shelfTicks->setInterval(m_shelfTickInterval);
     QTRY_VERIFY_WITH_TIMEOUT(sprindo()->property("isSomethingFinished").toBool(), 10000);
     QTRY_VERIFY(aplayCalls(QStringLiteral("finishAlarm.wav")) > ready);
     QCOMPARE(uiState(), QStringLiteral("trays"));

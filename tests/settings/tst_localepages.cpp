@@ -325,6 +325,8 @@ void TestLocalePages::wifiPage()
     QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
     QCOMPARE(password.count(), 1);
     QCOMPARE(password.at(0).at(0).toString(), QStringLiteral("s3cret"));
+    // While it fades out the dialog still takes every touch, as a modal one does.
+    QTRY_VERIFY(!dialog->isVisible());
 
     // The reset question goes away by itself, without a reset.
     QVERIFY(click(QStringLiteral("resetButton")));

@@ -8,6 +8,14 @@
 
 #include <QtTest>
 
+namespace {
+
+// A boot of the sanitized program on a busy machine can take longer than
+// ten seconds.
+constexpr int BootMs = 30000;
+
+} // namespace
+
 class TestBoot : public QObject
 {
     Q_OBJECT
@@ -64,7 +72,7 @@ void TestBoot::bootsAgainstFakeBoard()
     QVERIFY(kavrel.start({QStringLiteral("-s")}));
 
     QVector<FakeBoard::Write> writes;
-    QTRY_VERIFY_WITH_TIMEOUT(BootTraffic(writes = m_board.writes()).complete(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(BootTraffic(writes = m_board.writes()).complete(), BootMs);
     const BootTraffic boot(writes);
     QVERIFY2(boot.complete(), qPrintable(boot.describe()));
     QCOMPARE(writes[boot.booted].values, QVector<quint16>({1}));
@@ -99,7 +107,7 @@ void TestBoot::bootWithoutValidConfiguration()
     QVERIFY(kavrel.start({QStringLiteral("-s")}));
 
     QVector<FakeBoard::Write> writes;
-    QTRY_VERIFY_WITH_TIMEOUT(BootTraffic(writes = m_board.writes()).complete(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(BootTraffic(writes = m_board.writes()).complete(), BootMs);
     QCOMPARE(writes[BootTraffic(writes).mode].values, QVector<quint16>({3}));
     QTRY_VERIFY_WITH_TIMEOUT(kavrel.standardError().contains("no valid Idm Data\n"), 5000);
     QCOMPARE(kavrel.standardError().count("no valid Idm Data"), 1);

@@ -29,7 +29,9 @@ void TestBootRtu::bootsOverSerialLine()
     QVERIFY(kavrel.start({QStringLiteral("-d"), line.panelEnd()}));
 
     QVector<FakeBoard::Write> writes;
-    QTRY_VERIFY_WITH_TIMEOUT(BootTraffic(writes = board.writes()).complete(), 15000);
+    // A boot of the sanitized program on a busy machine can take longer than
+    // ten seconds.
+    QTRY_VERIFY_WITH_TIMEOUT(BootTraffic(writes = board.writes()).complete(), 30000);
     const BootTraffic boot(writes);
     QCOMPARE(writes[boot.booted].source, QStringLiteral("rtu"));
     QCOMPARE(writes[boot.booted].values, QVector<quint16>({1}));

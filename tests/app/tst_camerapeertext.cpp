@@ -81,8 +81,9 @@ void TestCameraPeerText::versionTextsNeverStartALine()
     QVERIFY(kavrel.isValid());
     QVERIFY(kavrel.writeSettings(QStringLiteral("system"), "demoModeIp=" + m_board.host().toUtf8() + "\n"));
     QVERIFY(kavrel.start({QStringLiteral("-s")}));
-    // The links are read once the boot is through.
-    QTRY_VERIFY_WITH_TIMEOUT(BootTraffic(m_board.writes()).complete(), 10000);
+    // The links are read once the boot is through. A boot of the sanitized
+    // program on a busy machine took longer than ten seconds.
+    QTRY_VERIFY_WITH_TIMEOUT(BootTraffic(m_board.writes()).complete(), 30000);
 
     nncc::pair_socket camera;
     camera.set_option(NN_SOL_SOCKET, NN_SNDTIMEO, 10000);

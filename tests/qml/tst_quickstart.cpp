@@ -137,10 +137,12 @@ private:
     std::unique_ptr<SettingsFromFilesystem> m_settings;
     std::unique_ptr<Q9Application> m_application;
     BaseView* m_view = nullptr;
-    // When the preheat page came and when the preheat began, on this
-    // process's clock, taken at the moments the program acts.
+    // When the preheat was asked for and when it began, on this process's
+    // clock, taken at the moments the program acts. The page and its delay
+    // come right after the request; the page's own signal reaches the test
+    // only after the page has been built, which on a busy machine is late.
     QElapsedTimer m_clock;
-    qint64 m_preheatPageAt = -1;
+    qint64 m_preheatAskedAt = -1;
     qint64 m_preheatStartedAt = -1;
     // The tick of the shelves' clock. While the test looks at the cooking
     // shelves it holds the tick back: on a slow machine the short recipe
@@ -199,9 +201,9 @@ void TestQuickStart::initTestCase()
     QVERIFY(m_shelfTicks);
     m_shelfTickInterval = m_shelfTicks->interval();
     m_clock.start();
-    connect(quickStart, &SprindoViewController::showAutoPreheatTriggered, this, [this] {
-        if (m_preheatPageAt < 0)
-            m_preheatPageAt = m_clock.elapsed();
+    connect(quickStart, &SprindoViewController::autoPreheatRequested, this, [this] {
+        if (m_preheatAskedAt < 0)
+            m_preheatAskedAt = m_clock.elapsed();
     });
     connect(shelves, &ParallelCookingManager::prestepStarted, this, [this] {
         if (m_preheatStartedAt < 0)
@@ -328,10 +330,10 @@ void TestQuickStart::bootsIntoQuickStartAndPreheats()
     QTRY_COMPARE_WITH_TIMEOUT(records(), QStringList{QStringLiteral("3/6/16000/5")}, 10000);
     // Nothing for the board at once: the preheat starts 2 s after its page
     // (a coarse timer may fire up to 5 % early).
-    QVERIFY(m_preheatPageAt >= 0);
+    QVERIFY(m_preheatAskedAt >= 0);
     QVERIFY(m_preheatStartedAt >= 0);
-    QVERIFY2(m_preheatStartedAt - m_preheatPageAt >= SprindoViewController::PreheatDelayMs * 95 / 100,
-             qPrintable(QStringLiteral("preheat %1 ms after its page").arg(m_preheatStartedAt - m_preheatPageAt)));
+    QVERIFY2(m_preheatStartedAt - m_preheatAskedAt >= SprindoViewController::PreheatDelayMs * 95 / 100,
+             qPrintable(QStringLiteral("preheat %1 ms after it was asked for").arg(m_preheatStartedAt - m_preheatAskedAt)));
     look(QStringLiteral("preheat"));
 
     // 22 C to 160 C at 2 K a second, then the 5 s hold: the groups, and the

@@ -3,6 +3,7 @@
 // Helpers for tests on real nanomsg sockets: bounded time-outs so that no
 // test can hang, and waiting for input through a poller instead of sleeping.
 
+#include "CameraLink.h"
 #include "core/nncc/nncc.h"
 
 #include <nanomsg/nn.h>
@@ -11,11 +12,6 @@
 
 #include <cerrno>
 #include <string>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace nncctest {
 
@@ -44,24 +40,6 @@ inline int sendBytes(nncc::socket& s, const QByteArray& bytes, int flags = 0)
     return s.send(bytes.constData(), unsigned(bytes.size()), flags);
 }
 
-// A port on 127.0.0.1 that the system has just handed out, 0 when it has none.
-inline int freeLoopbackPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return 0;
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
-        && ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    ::close(fd);
-    return port;
-}
-
 // Binds the socket to the address and returns it; "tcp" stands for a free
 // port on 127.0.0.1. A fixed port lies in the range the system hands out to
 // every other socket on the machine, so tests running side by side could
@@ -73,7 +51,7 @@ inline std::string bindTo(nncc::socket& s, const std::string& address)
         return address;
     }
     for (int attempt = 0;; ++attempt) {
-        const std::string tcp = "tcp://127.0.0.1:" + std::to_string(freeLoopbackPort());
+        const std::string tcp = "tcp://127.0.0.1:" + std::to_string(cameralink::freePortOn(QStringLiteral("127.0.0.1")));
         try {
             s.bind(tcp);
             return tcp;

@@ -147,6 +147,22 @@ bool appendLogFile(QFile& in, QByteArray& out, qint64* count, const std::functio
     }
 }
 
+// Writes every record handed to the logger so far, those still queued to it
+// included; runs on the logger's thread. On a slow disk the records that came
+// during one write all go out with the next, and sync requests queued
+// meanwhile find nothing left: the delay stays one write and one batch
+// instead of growing with every batch.
+void syncAllHandedOver(Logger* logger)
+{
+    static thread_local bool collecting = false;
+    if (collecting)
+        return; // the call that collects writes these too
+    collecting = true;
+    QCoreApplication::sendPostedEvents(logger, QEvent::MetaCall);
+    collecting = false;
+    logger->sync();
+}
+
 } // namespace
 
 HaccpManager::Impl::Impl(HaccpManager* owner, Oven* oven, IndividualCookingManager* individualCookingManager,
@@ -177,7 +193,8 @@ HaccpManager::Impl::Impl(HaccpManager* owner, Oven* oven, IndividualCookingManag
     connect(this, &Impl::doLog, m_logger, static_cast<void (Logger::*)(const QString&)>(&Logger::log),
             Qt::QueuedConnection);
     connect(this, &Impl::doLogSetLogFile, m_logger, &Logger::setLogFile, Qt::QueuedConnection);
-    connect(this, &Impl::doLogSync, m_logger, &Logger::sync, Qt::QueuedConnection);
+    connect(this, &Impl::doLogSync, m_logger, [logger = m_logger.data()] { syncAllHandedOver(logger); },
+            Qt::QueuedConnection);
     connectSources(individualCookingManager, parallelCookingManager, cookingManager, cleaningManager, errorHandler,
                    shutdownManager);
     connect(m_dataTimer, &Timer::timeout, this, &Impl::logDataSet);
@@ -188,15 +205,20 @@ HaccpManager::Impl::~Impl()
 {
     m_dataTimer->stop();
     m_syncTimer->stop();
-    // The logger is deleted on its own thread, where it writes out what it
-    // still holds; once that thread has ended it is gone already.
-    if (Logger* logger = m_logger.data()) {
-        QThread* thread = logger->thread();
-        if (thread == QThread::currentThread() || !thread || !thread->isRunning())
-            delete logger;
-        else
-            logger->deleteLater();
+    Logger* logger = m_logger.data();
+    if (!m_loggerThread) {
+        // Never started: the records still queued to it go out with it.
+        if (logger)
+            QCoreApplication::sendPostedEvents(logger, QEvent::MetaCall);
+        delete logger;
+        return;
     }
+    // Every record queued to the logger is written before its thread ends;
+    // the logger goes with the thread, on it.
+    if (logger && m_loggerThread->isRunning())
+        QMetaObject::invokeMethod(logger, [logger] { logger->sync(); }, Qt::BlockingQueuedConnection);
+    m_loggerThread->quit();
+    m_loggerThread->wait();
 }
 
 void HaccpManager::Impl::connectSources(IndividualCookingManager* individual, ParallelCookingManager* parallel,
@@ -273,12 +295,17 @@ bool HaccpManager::Impl::isDataTimerActive() const
     return m_dataTimer->isActive();
 }
 
-void HaccpManager::Impl::start(QThread* backgroundThread)
+void HaccpManager::Impl::start()
 {
-    if (backgroundThread && m_logger && m_logger->thread() != backgroundThread) {
+    // Not the application's background thread: a record would wait there
+    // behind a cookbook copied from a slow stick and be lost at a power cut.
+    if (m_logger && !m_loggerThread) {
+        m_loggerThread = new QThread(this);
+        m_loggerThread->setObjectName(QStringLiteral("haccp"));
         // Deleted on its thread when that ends, writing out what it holds.
-        connect(backgroundThread, &QThread::finished, m_logger, &QObject::deleteLater);
-        m_logger->moveToThread(backgroundThread);
+        connect(m_loggerThread, &QThread::finished, m_logger, &QObject::deleteLater);
+        m_logger->moveToThread(m_loggerThread);
+        m_loggerThread->start();
     }
     logOvenStarted();
 }

@@ -3,8 +3,8 @@
 // The private part of the HACCP recorder: the log file of this start, the
 // record frame and number, one handler per source signal, the data timer of
 // the temperature records and the hand-over of every line to the logger on
-// the background thread. Everything here runs on the GUI thread; the logger
-// is reached only through the queued signals.
+// a thread of its own. Everything here runs on the GUI thread; the logger is
+// reached only through the queued signals.
 
 #include "records/HaccpManager.h"
 
@@ -15,6 +15,7 @@
 
 class Error;
 class Logger;
+class QThread;
 class Recipe;
 
 class HaccpManager::Impl : public QObject
@@ -49,8 +50,8 @@ public:
     QString getLogFile() const { return m_logFile; }
     bool isDataTimerActive() const;
 
-    // Moves the logger to the thread and writes the start record.
-    void start(QThread* backgroundThread);
+    // Moves the logger to a thread of its own and writes the start record.
+    void start();
     QString exportHACCP(const QString& folder, bool clear);
 
     void logOvenStarted();
@@ -117,4 +118,5 @@ private:
     int m_recordNumber = 1;
     std::function<QDateTime()> m_clock;
     QString m_logFile;
+    QThread* m_loggerThread = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "core/TimerImplementation.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
@@ -91,6 +92,7 @@ void Logger::sync()
     if (d->buffer.isEmpty() && d->unwritten.isEmpty())
         return;
     QFile file(d->logFile);
+    const bool created = !QFileInfo::exists(d->logFile);
     // Unbuffered, so that write() tells how much reached the file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return; // the lines stay buffered for the next sync
@@ -110,4 +112,8 @@ void Logger::sync()
     if (written > 0)
         Filesystem::sync(file.handle());
     file.close();
+    // A new file's name reaches the disk with its folder: without that a
+    // power cut can take the whole file, the first batch of a start in it.
+    if (created)
+        Filesystem::syncParentFolder(d->logFile);
 }

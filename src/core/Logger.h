@@ -2,7 +2,7 @@
 
 // Appends caller-formatted lines, each ending in CR LF, to one file, in one batch
 // per sync interval (30 s), on sync() and on destruction, sparing the flash;
-// each batch is on the disk when sync() returns.
+// each batch is on the disk when sync() returns, a new file in its folder too.
 
 #include "core/LoggerInterface.h"
 

@@ -26,7 +26,7 @@ QString HaccpManager::exportHACCP(QString const& folder, bool clear)
 
 void HaccpManager::init()
 {
-    d->start(getBackgroundThread());
+    d->start();
 }
 
 void HaccpManager::reconfigure(SettingsInterface& settings)

@@ -23,15 +23,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
 namespace {
 
 const QString LogFolder = QStringLiteral("log");
+// Which logs an export with clearing took, while they are removed; hidden,
+// so never read as a log.
+const QString ClearingRecord = QStringLiteral("log/.exportclearing");
 const QString IndividualCooking = QStringLiteral("IndividualCooking");
 // The cloud agent is silent: a matter of the link, not of the food.
 const Error CloudAgentSilent(40, 99, 1, 0);
@@ -124,7 +132,9 @@ bool appendLogFile(QFile& in, QByteArray& out, qint64* count, const std::functio
     constexpr qint64 ChunkBytes = 4 << 20;
     QByteArray pending;
     for (;;) {
-        const QByteArray chunk = in.read(ChunkBytes);
+        // No more than the file holds: a buffer of the whole chunk for each
+        // of many small logs costs more than reading them.
+        const QByteArray chunk = in.read(std::clamp<qint64>(in.size() - in.pos(), 1, ChunkBytes));
         if (in.error() != QFileDevice::NoError)
             return false;
         const bool last = chunk.isEmpty();
@@ -147,6 +157,47 @@ bool appendLogFile(QFile& in, QByteArray& out, qint64* count, const std::functio
     }
 }
 
+QString numberedLogFile(qint64 number)
+{
+    return QStringLiteral("%1/%2.log").arg(LogFolder).arg(number, 8, 10, QLatin1Char('0'));
+}
+
+// A name of the recorder's log folder as an export lists it.
+bool isLogName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.startsWith(QLatin1Char('.'))
+        && name.endsWith(QLatin1String(".log"), Qt::CaseInsensitive);
+}
+
+// Writes every record handed to the logger so far, those still queued to it
+// included; runs on the logger's thread. On a slow disk the records that came
+// during one write all go out with the next, and sync requests queued
+// meanwhile find nothing left: the delay stays one write and one batch
+// instead of growing with every batch.
+void syncAllHandedOver(Logger* logger)
+{
+    static thread_local bool collecting = false;
+    if (collecting)
+        return; // the call that collects writes these too
+    collecting = true;
+    QCoreApplication::sendPostedEvents(logger, QEvent::MetaCall);
+    collecting = false;
+    logger->sync();
+}
+
+// What an export cut on an earlier day left in the folder it wrote to:
+// "<yyyyMMdd-hhmmss>[-n].HACCPEXPORT.dat.tmp", as no other file is named.
+void removeStaleExports(const QString& folder)
+{
+    static const QRegularExpression name(QStringLiteral("^\\d{8}-\\d{6}(-\\d+)?\\.HACCPEXPORT\\.dat\\.tmp$"));
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList({QStringLiteral("*.HACCPEXPORT.dat.tmp")}, QDir::Files, QDir::Unsorted);
+    for (const QFileInfo& entry : entries) {
+        if (!entry.isSymLink() && name.match(entry.fileName()).hasMatch())
+            Filesystem::deleteFile(entry.filePath());
+    }
+}
+
 } // namespace
 
 HaccpManager::Impl::Impl(HaccpManager* owner, Oven* oven, IndividualCookingManager* individualCookingManager,
@@ -163,7 +214,11 @@ HaccpManager::Impl::Impl(HaccpManager* owner, Oven* oven, IndividualCookingManag
     , m_dataTimer(dataTimer ? dataTimer : new TimerImplementation)
     , m_syncTimer(syncTimer ? syncTimer : new TimerImplementation)
     , m_clock(clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); })
+    , m_remove([](const QString& path) { return Filesystem::deleteFile(path); })
 {
+    // Before the log file is chosen: a log name of an earlier export must
+    // not be taken for this start's file and then removed.
+    finishClearing(false);
     m_logFile = getLogFileName();
     m_logger = new Logger(m_logFile);
     m_dataTimer->setParent(this);
@@ -177,7 +232,8 @@ HaccpManager::Impl::Impl(HaccpManager* owner, Oven* oven, IndividualCookingManag
     connect(this, &Impl::doLog, m_logger, static_cast<void (Logger::*)(const QString&)>(&Logger::log),
             Qt::QueuedConnection);
     connect(this, &Impl::doLogSetLogFile, m_logger, &Logger::setLogFile, Qt::QueuedConnection);
-    connect(this, &Impl::doLogSync, m_logger, &Logger::sync, Qt::QueuedConnection);
+    connect(this, &Impl::doLogSync, m_logger, [logger = m_logger.data()] { syncAllHandedOver(logger); },
+            Qt::QueuedConnection);
     connectSources(individualCookingManager, parallelCookingManager, cookingManager, cleaningManager, errorHandler,
                    shutdownManager);
     connect(m_dataTimer, &Timer::timeout, this, &Impl::logDataSet);
@@ -188,15 +244,20 @@ HaccpManager::Impl::~Impl()
 {
     m_dataTimer->stop();
     m_syncTimer->stop();
-    // The logger is deleted on its own thread, where it writes out what it
-    // still holds; once that thread has ended it is gone already.
-    if (Logger* logger = m_logger.data()) {
-        QThread* thread = logger->thread();
-        if (thread == QThread::currentThread() || !thread || !thread->isRunning())
-            delete logger;
-        else
-            logger->deleteLater();
+    Logger* logger = m_logger.data();
+    if (!m_loggerThread) {
+        // Never started: the records still queued to it go out with it.
+        if (logger)
+            QCoreApplication::sendPostedEvents(logger, QEvent::MetaCall);
+        delete logger;
+        return;
     }
+    // Every record queued to the logger is written before its thread ends;
+    // the logger goes with the thread, on it.
+    if (logger && m_loggerThread->isRunning())
+        QMetaObject::invokeMethod(logger, [logger] { logger->sync(); }, Qt::BlockingQueuedConnection);
+    m_loggerThread->quit();
+    m_loggerThread->wait();
 }
 
 void HaccpManager::Impl::connectSources(IndividualCookingManager* individual, ParallelCookingManager* parallel,
@@ -273,12 +334,17 @@ bool HaccpManager::Impl::isDataTimerActive() const
     return m_dataTimer->isActive();
 }
 
-void HaccpManager::Impl::start(QThread* backgroundThread)
+void HaccpManager::Impl::start()
 {
-    if (backgroundThread && m_logger && m_logger->thread() != backgroundThread) {
+    // Not the application's background thread: a record would wait there
+    // behind a cookbook copied from a slow stick and be lost at a power cut.
+    if (m_logger && !m_loggerThread) {
+        m_loggerThread = new QThread(this);
+        m_loggerThread->setObjectName(QStringLiteral("haccp"));
         // Deleted on its thread when that ends, writing out what it holds.
-        connect(backgroundThread, &QThread::finished, m_logger, &QObject::deleteLater);
-        m_logger->moveToThread(backgroundThread);
+        connect(m_loggerThread, &QThread::finished, m_logger, &QObject::deleteLater);
+        m_logger->moveToThread(m_loggerThread);
+        m_loggerThread->start();
     }
     logOvenStarted();
 }
@@ -595,12 +661,11 @@ QString HaccpManager::Impl::exportHeader() const
     return fields.join(QLatin1Char(';'));
 }
 
-bool HaccpManager::Impl::writeExport(const QString& path, QStringList* exported) const
+bool HaccpManager::Impl::writeExport(SafeFile& file, const QString& path, QStringList* exported) const
 {
     // Written beside its name in the target folder and renamed when whole: a
     // cut leaves nothing half-written under the export's name, and nothing
     // in the log folder.
-    SafeFile file;
     QFile* out = file.open(path, QIODevice::WriteOnly | QIODevice::Truncate);
     if (!out->isOpen()) {
         file.cancel();
@@ -627,11 +692,84 @@ bool HaccpManager::Impl::writeExport(const QString& path, QStringList* exported)
         }
         exported->append(log.filePath());
     }
-    if (!flush()) {
+    // Whole on the disk before anything records that it was taken.
+    if (!flush() || !out->flush() || Filesystem::sync(out->handle()) != 0) {
+        file.cancel();
+        return false;
+    }
+    return true;
+}
+
+bool HaccpManager::Impl::recordClearing(const QString& target, const QStringList& exported)
+{
+    QJsonArray logs;
+    for (const QString& path : exported)
+        logs.append(QFileInfo(path).fileName());
+    const QByteArray text =
+        QJsonDocument(QJsonObject {{QStringLiteral("export"), target}, {QStringLiteral("logs"), logs}}).toJson();
+    SafeFile file;
+    QFile* out = file.open(ClearingRecord, QIODevice::WriteOnly | QIODevice::Truncate);
+    if (!out->isOpen() || out->write(text) != text.size()) {
         file.cancel();
         return false;
     }
     return file.close();
+}
+
+void HaccpManager::Impl::clearExported(const QString& target, const QStringList& exported)
+{
+    for (const QString& path : exported)
+        m_remove(path);
+    // The removals are on the disk before their record goes, and that is
+    // before a new log may take one of the names; a record that cannot go
+    // lists no log any more.
+    Filesystem::syncParentFolder(ClearingRecord);
+    if (!m_remove(ClearingRecord) && !recordClearing(target, {}))
+        std::fprintf(stderr, "HACCP: %s could not be removed\n", qUtf8Printable(ClearingRecord));
+    Filesystem::syncParentFolder(ClearingRecord);
+}
+
+void HaccpManager::Impl::finishClearing(bool clearingFollows)
+{
+    // A record cut while it was written never counted: nothing was removed
+    // under it.
+    Filesystem::deleteFile(ClearingRecord + QStringLiteral(".tmp"));
+    QFile file(ClearingRecord);
+    if (!file.exists())
+        return;
+    const QJsonObject record =
+        file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.read(1 << 20)).object() : QJsonObject();
+    file.close();
+    const QString target = record.value(QStringLiteral("export")).toString();
+    QStringList left;
+    const QJsonArray logs = record.value(QStringLiteral("logs")).toArray();
+    for (const QJsonValue& log : logs) {
+        const QString name = log.toString();
+        if (isLogName(name) && QFileInfo::exists(LogFolder + QLatin1Char('/') + name))
+            left << LogFolder + QLatin1Char('/') + name;
+    }
+    if (target.isEmpty()) {
+        // Not ours as written: nothing is removed under it, nothing lost.
+        std::fprintf(stderr, "HACCP: %s unreadable, logs kept\n", qUtf8Printable(ClearingRecord));
+        m_remove(ClearingRecord);
+        return;
+    }
+    if (QFileInfo(target).isFile()) {
+        clearExported(target, left);
+        return;
+    }
+    if (clearingFollows || left.isEmpty() || QFileInfo(QFileInfo(target).path()).isDir()) {
+        // The export never took its name (or its logs go into the next
+        // one): the logs stay, what was written of it goes.
+        Filesystem::deleteFile(target + QStringLiteral(".tmp"));
+        m_remove(ClearingRecord);
+        return;
+    }
+    // The export's folder is away: decided once it is back. Only the logs
+    // still there stay listed, so a log made later under a name already
+    // removed is never taken for one of them.
+    if (left.size() != logs.size())
+        recordClearing(target, left);
 }
 
 QString HaccpManager::Impl::exportHACCP(const QString& folder, bool clear)
@@ -641,20 +779,33 @@ QString HaccpManager::Impl::exportHACCP(const QString& folder, bool clear)
     const QString stamp = m_clock().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return QString();
+    finishClearing(clear);
+    removeStaleExports(folder);
 
     const QString target = QStringLiteral("%1/%2").arg(folder, nextExportName(folder, stamp));
     QStringList exported;
+    SafeFile file;
     // On failure nothing half-written stays behind, and the logs stay as
     // they are.
-    if (!writeExport(target, &exported))
+    if (!writeExport(file, target, &exported))
         return QString();
+    const bool clearing = clear && !exported.isEmpty();
+    if (clearing && !recordClearing(target, exported)) {
+        file.cancel();
+        return QString();
+    }
+    if (!file.close()) {
+        if (clearing)
+            m_remove(ClearingRecord);
+        return QString();
+    }
 
     if (clear) {
         // Only what went into the export: nothing can have been added since,
         // as the records are made on this thread.
-        for (const QString& path : qAsConst(exported))
-            Filesystem::deleteFile(path);
-        m_logFile = QStringLiteral("%1/%2.log").arg(LogFolder).arg(1, 8, 10, QLatin1Char('0'));
+        if (clearing)
+            clearExported(target, exported);
+        m_logFile = numberedLogFile(1);
         emit doLogSetLogFile(m_logFile);
         emit doLogSync();
     }

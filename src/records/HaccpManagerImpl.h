@@ -3,8 +3,8 @@
 // The private part of the HACCP recorder: the log file of this start, the
 // record frame and number, one handler per source signal, the data timer of
 // the temperature records and the hand-over of every line to the logger on
-// the background thread. Everything here runs on the GUI thread; the logger
-// is reached only through the queued signals.
+// a thread of its own. Everything here runs on the GUI thread; the logger is
+// reached only through the queued signals.
 
 #include "records/HaccpManager.h"
 
@@ -13,9 +13,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Error;
 class Logger;
+class QThread;
 class Recipe;
+class SafeFile;
 
 class HaccpManager::Impl : public QObject
 {
@@ -49,9 +53,14 @@ public:
     QString getLogFile() const { return m_logFile; }
     bool isDataTimerActive() const;
 
-    // Moves the logger to the thread and writes the start record.
-    void start(QThread* backgroundThread);
+    // Moves the logger to a thread of its own and writes the start record.
+    void start();
     QString exportHACCP(const QString& folder, bool clear);
+
+    // Removes a log file or the record of a clearing; tests stop the program
+    // at a chosen removal.
+    using Remover = std::function<bool(const QString& path)>;
+    void setRemover(Remover remover) { m_remove = std::move(remover); }
 
     void logOvenStarted();
     void logDataSet();
@@ -98,8 +107,23 @@ private:
     // Blocks until the logger has written what it holds.
     void flushLogger();
     QString nextExportName(const QString& folder, const QString& stamp) const;
-    bool writeExport(const QString& path, QStringList* exported) const;
+    // Writes the export beside its name and leaves it open, on the disk
+    // but not yet under its name; the log files it took in exported.
+    bool writeExport(SafeFile& file, const QString& path, QStringList* exported) const;
     QString exportHeader() const;
+
+    // Before an export with clearing takes its name, which logs it took is
+    // recorded, so a cut while they are removed is finished later: no record
+    // goes into two exports, none is lost.
+    bool recordClearing(const QString& target, const QStringList& exported);
+    // Removes the exported logs, then the record of the clearing.
+    void clearExported(const QString& target, const QStringList& exported);
+    // Finishes a clearing that a cut left (at the start, and before each
+    // export): the logs go when their export is in its folder; they stay
+    // when the folder holds no export; with the folder away (a stick not
+    // plugged in) the record waits, unless an export with clearing is about
+    // to take these logs again.
+    void finishClearing(bool clearingFollows);
 
     const Recipe* trayRecipe(const QString& recipeId) const;
 
@@ -117,4 +141,6 @@ private:
     int m_recordNumber = 1;
     std::function<QDateTime()> m_clock;
     QString m_logFile;
+    QThread* m_loggerThread = nullptr;
+    Remover m_remove;
 };

@@ -8,9 +8,11 @@
 #include "core/UsbMonitor.h"
 #include "records/HaccpManager.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSharedPointer>
 
 #include <cstdio>
@@ -89,6 +91,55 @@ bool copyRegularFile(const QString& from, const QString& to, const Check& check)
     return out.close();
 }
 
+// Removes what cut copies into the folder left behind, before the next copy
+// there; runs with the copy, on the background thread.
+using Tidy = std::function<void()>;
+
+// The regular files of the folder that carry a name the program's own copies
+// give their files while writing them, but the one the coming copy writes
+// (it starts that afresh).
+QStringList leftovers(const QString& folder, const QRegularExpression& names, const QString& coming)
+{
+    QStringList paths;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files, QDir::Unsorted);
+    for (const QFileInfo& entry : entries) {
+        const QString path = QStringLiteral("%1/%2").arg(folder, entry.fileName());
+        if (!entry.isSymLink() && names.match(entry.fileName()).hasMatch()
+            && QDir::cleanPath(path) != QDir::cleanPath(coming))
+            paths << path;
+    }
+    return paths;
+}
+
+// On the stick: "<name>.db.tmp" of a cookbook export, and
+// "<yyyyMMdd-hhmmss>-errorLog.dat.tmp" of an error-log export. What other
+// programs or the HACCP export (which clears its own) write stays.
+void removeStaleStickCopies(const QString& folder, const QString& coming)
+{
+    static const QRegularExpression names(QStringLiteral("^[^.].*\\.db\\.tmp$|^\\d{8}-\\d{6}-errorLog\\.dat\\.tmp$"));
+    for (const QString& path : leftovers(folder, names, coming))
+        Filesystem::deleteFile(path);
+}
+
+// Among the stored cookbooks: "<name>.db.tmp" or "<name>.db.qx.tmp" of an
+// import or a save. A whole one whose cookbook is missing is put in place,
+// as the cookbook manager would when the cookbook is next selected; any
+// other goes.
+void removeStaleStoredCopies(const QString& folder, const QString& coming)
+{
+    static const QRegularExpression names(QStringLiteral("^[^.].*\\.db(\\.qx)?\\.tmp$"));
+    for (const QString& path : leftovers(folder, names, coming)) {
+        CookbookFiles::recoverTemporary(path.chopped(4));
+        if (QFileInfo::exists(path))
+            Filesystem::deleteFile(path);
+    }
+}
+
+bool sameFolder(const QString& a, const QString& b)
+{
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
 } // namespace
 
 class ImportExportManager::Impl
@@ -129,7 +180,10 @@ public:
     // and ends the operation, on failure nothing follows.
     void copy(const QString& from, const QString& to, Check check, Then then)
     {
-        auto* task = new AsyncReturnTask([from, to, check] {
+        const Tidy tidy = tidyFor(to);
+        auto* task = new AsyncReturnTask([from, to, check, tidy] {
+            if (tidy)
+                tidy();
             if (!copyRegularFile(from, to, check))
                 return false;
             Filesystem::sync();
@@ -143,6 +197,19 @@ public:
         });
         QObject::connect(task, &AsyncReturnTask::failed, owner, &ImportExportManager::failed);
         task->start(owner->getBackgroundThread());
+    }
+
+    // What cut copies left in the folder the copy writes to, when that is
+    // the stick or the stored cookbooks' folder.
+    Tidy tidyFor(const QString& to) const
+    {
+        const QString folder = QFileInfo(to).path();
+        const QString coming = to + QStringLiteral(".tmp");
+        if (usb && sameFolder(folder, stick()))
+            return [folder, coming] { removeStaleStickCopies(folder, coming); };
+        if (cookbooks && sameFolder(folder, cookbooks->getStorageDirectory()))
+            return [folder, coming] { removeStaleStoredCopies(folder, coming); };
+        return nullptr;
     }
 
     // The stick's file and its place among the stored cookbooks; false (and

@@ -2,6 +2,7 @@
 #include "core/Logger.h"
 
 #include "FileSizeLimit.h"
+#include "FolderEvents.h"
 #include "ManualTimer.h"
 #include "TestWorkDir.h"
 
@@ -96,6 +97,43 @@ private slots:
         QCOMPARE(work.read("haccp.log"), QByteArray("earlier\r\n1;Combi;180\r\n2;Steam;100\r\n3;Convection;200\r\n"));
         logger.sync();
         QCOMPARE(work.read("haccp.log").count("\r\n"), 4);
+    }
+
+    // A file the sync creates is on the disk with its name: the folder is
+    // flushed too (opened for that alone), once for each file created and
+    // not at later syncs, so a power cut after the first batch of a start
+    // does not take the new file away.
+    void newFileIsSyncedIntoItsFolder()
+    {
+        TestWorkDir work;
+        QVERIFY(QDir(work.path()).mkpath("log"));
+        QVERIFY(work.write("log/00000003.log", "earlier\r\n"));
+        FolderEvents events(work.filePath("log"));
+        QVERIFY(events.isValid());
+
+        Logger logger("log/00000004.log", new ManualTimer);
+        logger.sync(); // nothing to write: no file
+        QCOMPARE(events.folderOpens(), 0);
+        logger.log(QStringLiteral("first"));
+        logger.sync();
+        QCOMPARE(work.read("log/00000004.log"), QByteArray("first\r\n"));
+        QCOMPARE(events.folderOpens(), 1);
+        logger.log(QStringLiteral("second"));
+        logger.sync();
+        QCOMPARE(events.writesClosed("00000004.log"), 2);
+        QCOMPARE(events.folderOpens(), 1);
+
+        // A file that exists already has its entry on the disk.
+        logger.setLogFile("log/00000003.log");
+        logger.log(QStringLiteral("appended"));
+        logger.sync();
+        QCOMPARE(work.read("log/00000003.log"), QByteArray("earlier\r\nappended\r\n"));
+        QCOMPARE(events.folderOpens(), 1);
+        logger.setLogFile("log/00000001.log");
+        logger.log(QStringLiteral("after an export"));
+        logger.sync();
+        QCOMPARE(events.writesClosed("00000001.log"), 1);
+        QCOMPARE(events.folderOpens(), 2);
     }
 
     void asyncLoggerWritesOnItsThread()

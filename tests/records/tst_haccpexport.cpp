@@ -1,15 +1,18 @@
 // The HACCP export: every log line renumbered under one header (golden
 // files), which files it reads, the folder it needs, clearing, names that
-// never replace an earlier export, failures that leave nothing behind, and
-// the records the logger still held.
+// never replace an earlier export, failures that leave nothing behind, the
+// records the logger still held, a cut while the logs are cleared (no record
+// in two exports, none lost) and what earlier cut exports left behind.
 
 #include "FileSizeLimit.h"
 #include "RecorderRig.h"
 
 #include "core/BaseApplication.h"
 #include "core/BaseDomainModel.h"
+#include "core/Filesystem.h"
 #include "core/SettingsFromFilesystem.h"
 
+#include <QSet>
 #include <QtTest>
 
 #include <csignal>
@@ -51,11 +54,34 @@ struct ExportRig : RecorderRig
     }
 
     QString stick() const { return work.filePath(QStringLiteral("stick")); }
+    QByteArray onStick(const QString& name) const { return work.read(QStringLiteral("stick/") + name); }
     QString exportName(const QString& suffix = QString()) const
     {
         return QStringLiteral("20190307-080509%1.HACCPEXPORT.dat").arg(suffix);
     }
 };
+
+// The records of an export without the running numbers, so that records of
+// two exports compare: "kind;date;time;fields".
+QSet<QByteArray> recordsOf(const QByteArray& exportFile)
+{
+    QSet<QByteArray> records;
+    QList<QByteArray> lines = exportFile.split('\n');
+    for (const QByteArray& line : lines.mid(1)) {
+        QList<QByteArray> fields = line.split(';');
+        if (fields.size() < 2)
+            continue;
+        fields.removeAt(1);
+        records.insert(fields.join(';'));
+    }
+    return records;
+}
+
+// A later start of the program, a minute on.
+QDateTime aMinuteLater()
+{
+    return RecorderRig::now().addSecs(60);
+}
 
 } // namespace
 
@@ -75,6 +101,10 @@ private slots:
     void failureLeavesNothing();
     void cutLeavesNoPartialExport();
     void holdsWhatLoggerHeld();
+    void cutWhileClearing_data();
+    void cutWhileClearing();
+    void staleExportsRemoved_data();
+    void staleExportsRemoved();
 };
 
 void TestHaccpExport::initTestCase()
@@ -298,6 +328,135 @@ void TestHaccpExport::holdsWhatLoggerHeld()
                                  + "!;1;2019.3.7;08.05.09;404;0\n!;2;2019.3.7;08.05.09;302;0\n"
                                    "#;3;2019.3.7;08.05.09;18550;6420\n");
     QCOMPARE(namesIn(rig.work.filePath(QStringLiteral("log"))), QStringList());
+}
+
+void TestHaccpExport::cutWhileClearing_data()
+{
+    QTest::addColumn<int>("cutAt");     // the removal the program dies at, from 0
+    QTest::addColumn<QString>("then");  // what happens to the stick before the next start
+
+    // 250 log files: removals 0 to 249 take them, the next ends the export.
+    QTest::newRow("before the first log goes") << 0 << QString();
+    QTest::newRow("before log 200 goes") << 199 << QString();
+    QTest::newRow("after the last log went") << 250 << QString();
+    // Whether the export reached the stick is told once the stick is back.
+    QTest::newRow("stick out at the next start") << 199 << QStringLiteral("out");
+    // Without the export its records stay in the logs.
+    QTest::newRow("export removed from the stick") << 0 << QStringLiteral("export removed");
+}
+
+// The program dies (a child of the test, killed at a chosen removal, as by a
+// power cut) while the export's logs are cleared. The export on the stick is
+// whole; the next start finishes the clearing, so the next export holds no
+// record of this one, and no record is lost.
+void TestHaccpExport::cutWhileClearing()
+{
+    QFETCH(int, cutAt);
+    QFETCH(QString, then);
+
+    ExportRig rig;
+    rig.haccp.getImpl()->disconnect();
+    QSet<QByteArray> logged;
+    for (int file = 1; file <= 250; ++file) {
+        QByteArray lines;
+        for (int k = 2 * file - 1; k <= 2 * file; ++k) {
+            lines += "!;" + QByteArray::number(k) + ";2019.3.7;08.05.09;302;" + QByteArray::number(k) + "\r\n";
+            logged.insert("!;2019.3.7;08.05.09;302;" + QByteArray::number(k));
+        }
+        QVERIFY(rig.work.write(QStringLiteral("log/%1.log").arg(file, 8, 10, QLatin1Char('0')), lines));
+    }
+
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        int removals = 0;
+        rig.haccp.getImpl()->setRemover([&removals, cutAt](const QString& path) {
+            if (removals++ == cutAt)
+                ::raise(SIGKILL);
+            return Filesystem::deleteFile(path);
+        });
+        rig.haccp.exportHACCP(rig.stick(), true);
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the export was not cut while clearing");
+    const QSet<QByteArray> first = recordsOf(rig.onStick(rig.exportName()));
+    QCOMPARE(first, logged);
+
+    const QString away = rig.work.filePath(QStringLiteral("away"));
+    if (then == QLatin1String("out"))
+        QVERIFY(QDir().rename(rig.stick(), away));
+    else if (then == QLatin1String("export removed"))
+        QVERIFY(QFile::remove(rig.stick() + QLatin1Char('/') + rig.exportName()));
+
+    // The next start, a minute later.
+    HaccpManager next(&rig.oven, &rig.individual, nullptr, &rig.parallel, &rig.cooking, nullptr, &rig.cleaning,
+                      &rig.errors, &rig.shutdown, nullptr, new ManualTimer, &aMinuteLater, new ManualTimer);
+    const QStringList logs = QDir(rig.work.filePath(QStringLiteral("log"))).entryList({QStringLiteral("*.log")});
+    if (then == QLatin1String("out")) {
+        // Nothing is decided without the stick: the logs left stay.
+        QCOMPARE(logs.size(), 51);
+        QCOMPARE(logs.first(), QStringLiteral("00000200.log"));
+        QVERIFY(QDir().rename(away, rig.stick()));
+    } else if (then == QLatin1String("export removed")) {
+        QCOMPARE(logs.size(), 250);
+    } else {
+        QCOMPARE(logs, QStringList());
+        QCOMPARE(next.getImpl()->getLogFile(), QStringLiteral("log/00000001.log"));
+    }
+
+    QVERIFY(rig.play(QStringLiteral("door open")));
+    const QString second = next.exportHACCP(rig.stick(), true);
+    QCOMPARE(second, rig.stick() + QStringLiteral("/20190307-080609.HACCPEXPORT.dat"));
+    QSet<QByteArray> expected {"!;2019.3.7;08.06.09;302;0", "#;2019.3.7;08.06.09;18550;6420"};
+    if (then == QLatin1String("export removed"))
+        expected += logged;
+    QCOMPARE(recordsOf(rig.onStick(QFileInfo(second).fileName())), expected);
+    QCOMPARE(namesIn(rig.work.filePath(QStringLiteral("log"))), QStringList());
+}
+
+void TestHaccpExport::staleExportsRemoved_data()
+{
+    QTest::addColumn<QString>("name"); // a trailing "/": a folder
+    QTest::addColumn<bool>("removed");
+
+    QTest::newRow("a cut export") << "20190306-235959.HACCPEXPORT.dat.tmp" << true;
+    QTest::newRow("a cut second export of its second") << "20190307-080508-2.HACCPEXPORT.dat.tmp" << true;
+    QTest::newRow("a whole export") << "20190306-235959.HACCPEXPORT.dat" << false;
+    QTest::newRow("another temporary name") << "notes.tmp" << false;
+    QTest::newRow("no time stamp") << "HACCPEXPORT.dat.tmp" << false;
+    QTest::newRow("another kind of stamp") << "2019-03-06.HACCPEXPORT.dat.tmp" << false;
+    QTest::newRow("hidden") << ".20190306-235959.HACCPEXPORT.dat.tmp" << false;
+    QTest::newRow("other letters") << "20190306-235959.haccpexport.dat.tmp" << false;
+    QTest::newRow("more after the name") << "20190306-235959.HACCPEXPORT.dat.tmp.1" << false;
+    QTest::newRow("a folder of that name") << "20190306-235959.HACCPEXPORT.dat.tmp/" << false;
+}
+
+// An export cut on an earlier day left its temporary file on the stick: the
+// next export to the stick removes it, and nothing else.
+void TestHaccpExport::staleExportsRemoved()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, removed);
+    ExportRig rig;
+    rig.haccp.getImpl()->disconnect();
+    QVERIFY(rig.work.write(QStringLiteral("log/00000001.log"), "a;7;x\r\nb;8\r\n"));
+    const bool folder = name.endsWith(QLatin1Char('/'));
+    const QString left = QStringLiteral("stick/") + name;
+    if (folder)
+        QVERIFY(QDir(rig.work.path()).mkpath(left));
+    else
+        QVERIFY(rig.work.write(left, "R8I9ZURIV;R8S-4711;0.3.6;1.2.3;2.5;0.1\na;1;x\n"));
+
+    QCOMPARE(rig.haccp.exportHACCP(rig.stick(), false), rig.stick() + QLatin1Char('/') + rig.exportName());
+    QCOMPARE(rig.work.exists(left), !removed);
+    QStringList expected {rig.exportName()};
+    if (!removed)
+        expected << name.chopped(folder ? 1 : 0);
+    expected.sort();
+    QCOMPARE(namesIn(rig.stick()), expected);
 }
 
 QTEST_GUILESS_MAIN(TestHaccpExport)

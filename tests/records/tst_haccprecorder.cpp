@@ -1,14 +1,121 @@
 // The HACCP recorder: the log file of a start, every record with its signal
 // copy, the data timer with the count of running programs, the interval
-// setting, and the records reaching the file through the background thread.
+// setting, and the records reaching the file from the logger's own thread,
+// whatever the application's background thread is busy with and however
+// slowly the disk writes.
 
+#include "FolderEvents.h"
 #include "RecorderRig.h"
 
+#include "core/AsyncTask.h"
 #include "core/BaseApplication.h"
 #include "core/BaseDomainModel.h"
 #include "core/SettingsFromFilesystem.h"
 
+#include <QSemaphore>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A recorder as the program has it: adopted by a model of an application
+// with its background thread, started (the start record), its sync timer
+// fired by hand. The rig's own recorder stays silent.
+struct RunningRecorder
+{
+    RunningRecorder()
+    {
+        rig.haccp.getImpl()->disconnect();
+        QDir(rig.work.path()).mkpath(QStringLiteral("log"));
+        app->setModel(model);
+        haccp = new HaccpManager(&rig.oven, &rig.individual, nullptr, &rig.parallel, &rig.cooking, nullptr,
+                                 &rig.cleaning, &rig.errors, &rig.shutdown, nullptr, new ManualTimer,
+                                 &RecorderRig::now, syncTimer);
+        model->addManager(haccp);
+    }
+
+    QString file() const { return haccp->getImpl()->getLogFile(); }
+    QByteArray written() const { return rig.work.read(file()); }
+
+    RecorderRig rig;
+    SettingsFromFilesystem settings { rig.work.filePath(QStringLiteral("settings")) };
+    std::unique_ptr<BaseApplication> app = std::make_unique<BaseApplication>(&settings);
+    BaseDomainModel* model = new BaseDomainModel;
+    ManualTimer* syncTimer = new ManualTimer;
+    HaccpManager* haccp = nullptr;
+};
+
+// A long job on a thread (a large cookbook copied from a slow stick, say):
+// it runs until released, at the latest when this goes.
+class HeldJob
+{
+public:
+    explicit HeldJob(QThread* thread)
+    {
+        // Shared: the job may still be leaving its wait when this is gone.
+        auto* task = new AsyncTask([state = m_state] {
+            state->started.release();
+            state->release.acquire();
+        });
+        task->start(thread);
+    }
+    ~HeldJob() { release(); }
+
+    bool waitStarted() { return m_state->started.tryAcquire(1, 10000); }
+    void release()
+    {
+        if (!m_state->released.exchange(true))
+            m_state->release.release();
+    }
+
+private:
+    struct State
+    {
+        QSemaphore started;
+        QSemaphore release;
+        std::atomic<bool> released {false};
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+// The reading end of a FIFO: a log file that takes as long to write as the
+// test likes, since the writer's open waits for a reader.
+class FifoReader
+{
+public:
+    explicit FifoReader(const QString& path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
+    {
+    }
+    ~FifoReader()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool isOpen() const { return m_fd >= 0; }
+    // Everything written so far.
+    QByteArray read()
+    {
+        char buffer[4096];
+        ssize_t n;
+        while (m_fd >= 0 && (n = ::read(m_fd, buffer, sizeof buffer)) > 0)
+            m_data.append(buffer, int(n));
+        return m_data;
+    }
+
+private:
+    int m_fd;
+    QByteArray m_data;
+};
+
+} // namespace
 
 class TestHaccpRecorder : public QObject
 {
@@ -28,6 +135,10 @@ private slots:
     void newIntervalAtNextStart();
     void recordsReachFileFromBackgroundThread();
     void recordsOnDiskSoonAfterTheirEvent();
+    void recordsOnDiskBesideHeldBackgroundJob();
+    void slowDiskBatchesRecordsIntoNextWrite();
+    void endWritesEveryRecordAndStopsThread_data();
+    void endWritesEveryRecordAndStopsThread();
 };
 
 void TestHaccpRecorder::initTestCase()
@@ -431,6 +542,102 @@ void TestHaccpRecorder::recordsOnDiskSoonAfterTheirEvent()
     const QList<QByteArray> lines = rig.work.read(file).split('\n');
     QCOMPARE(lines.at(41), QByteArray("E;62;2019.3.7;08.05.09;E5.1.0.0\r"));
     QCOMPARE(lines.at(42), QByteArray("#;63;2019.3.7;08.05.09;18550;6420\r"));
+}
+
+// The background thread is busy for as long as it takes (a cookbook from a
+// slow stick, a cloud request stored): a record is on the disk at the sync
+// after its event all the same.
+void TestHaccpRecorder::recordsOnDiskBesideHeldBackgroundJob()
+{
+    RunningRecorder recorder;
+    HeldJob job(recorder.app->getBackgroundThread());
+    QVERIFY(job.waitStarted());
+    recorder.model->start();
+    QVERIFY(recorder.rig.play(QStringLiteral("door open")));
+    QVERIFY(recorder.syncTimer->fire());
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.written(), QByteArray("!;1;2019.3.7;08.05.09;404;0\r\n"
+                                                             "!;2;2019.3.7;08.05.09;302;0\r\n"
+                                                             "#;3;2019.3.7;08.05.09;18550;6420\r\n"),
+                              5000);
+    // The shutdown record too, while the job still runs.
+    QVERIFY(recorder.rig.play(QStringLiteral("shutdown")));
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.written().endsWith("!;5;2019.3.7;08.05.09;402;0\r\n"
+                                                         "#;6;2019.3.7;08.05.09;18550;6420\r\n"),
+                             5000);
+}
+
+// While one write is under way on a slow disk, the records that come meanwhile,
+// each batch with its own sync, all go out with the next write: the delay
+// stays one write and one batch, it does not grow with every batch queued.
+void TestHaccpRecorder::slowDiskBatchesRecordsIntoNextWrite()
+{
+    // Outlives the recorder: a write under way always finds its reader.
+    std::optional<FifoReader> disk;
+    RunningRecorder recorder;
+    const QString name = QFileInfo(recorder.file()).fileName();
+    QCOMPARE(::mkfifo(QFile::encodeName(recorder.file()).constData(), 0600), 0);
+    FolderEvents events(recorder.rig.work.filePath(QStringLiteral("log")));
+    QVERIFY(events.isValid());
+
+    recorder.model->start();
+    bool played = recorder.syncTimer->fire(); // this write waits for the disk
+    for (int i = 0; i < 5; ++i) {
+        played = recorder.rig.play(QStringLiteral("door open")) && played;
+        played = recorder.rig.play(QStringLiteral("door close")) && played;
+        played = recorder.syncTimer->fire() && played;
+    }
+    disk.emplace(recorder.file());
+    QVERIFY(played);
+    QVERIFY(disk->isOpen());
+    QTRY_COMPARE_WITH_TIMEOUT(disk->read().count("\r\n"), 1 + 5 * 4, 10000);
+    QVERIFY(disk->read().startsWith("!;1;2019.3.7;08.05.09;404;0\r\n!;2;2019.3.7;08.05.09;302;0\r\n"));
+    QVERIFY(disk->read().endsWith("!;29;2019.3.7;08.05.09;303;0\r\n#;30;2019.3.7;08.05.09;18550;6420\r\n"));
+    // Every request handled before the writes are counted: the recorder's
+    // end waits for the logger's thread.
+    delete recorder.haccp;
+    QVERIFY2(events.writesClosed(name) <= 2, qPrintable(QString::number(events.writesClosed(name))));
+}
+
+void TestHaccpRecorder::endWritesEveryRecordAndStopsThread_data()
+{
+    QTest::addColumn<bool>("wholeApplication");
+    QTest::newRow("the recorder goes") << false;
+    QTest::newRow("the application ends") << true;
+}
+
+// Records handed over but not yet synced when the program ends are written,
+// the logger's thread ends, and nothing waits for the background thread.
+void TestHaccpRecorder::endWritesEveryRecordAndStopsThread()
+{
+    QFETCH(bool, wholeApplication);
+    auto recorder = std::make_unique<RunningRecorder>();
+    const QString file = recorder->file();
+    auto job = std::make_unique<HeldJob>(recorder->app->getBackgroundThread());
+    QVERIFY(job->waitStarted());
+    recorder->model->start();
+    QVERIFY(recorder->rig.play(QStringLiteral("door open")));
+    QVERIFY(recorder->rig.play(QStringLiteral("error 5.1.0.0")));
+    auto* loggerThread = recorder->haccp->getImpl()->findChild<QThread*>();
+    QVERIFY(loggerThread);
+    QVERIFY(loggerThread != recorder->app->getBackgroundThread());
+    std::atomic<bool> ended {false};
+    QObject::connect(loggerThread, &QThread::finished, [&ended] { ended = true; });
+
+    const QByteArray expected = "!;1;2019.3.7;08.05.09;404;0\r\n"
+                                "!;2;2019.3.7;08.05.09;302;0\r\n"
+                                "#;3;2019.3.7;08.05.09;18550;6420\r\n"
+                                "E;5;2019.3.7;08.05.09;E5.1.0.0\r\n"
+                                "#;6;2019.3.7;08.05.09;18550;6420\r\n";
+    if (!wholeApplication) {
+        delete recorder->haccp;
+        QVERIFY(ended);
+        QCOMPARE(recorder->rig.work.read(file), expected);
+        return;
+    }
+    job.reset(); // the application waits for its background thread
+    recorder->app.reset();
+    QVERIFY(ended);
+    QCOMPARE(recorder->rig.work.read(file), expected);
 }
 
 QTEST_GUILESS_MAIN(TestHaccpRecorder)

@@ -260,6 +260,8 @@ private slots:
     void importTakesCookbookFilesOnly();
     void exportCopiesRegularFilesOnly_data();
     void exportCopiesRegularFilesOnly();
+    void staleCopiesRemoved_data();
+    void staleCopiesRemoved();
     void haccpExport_data();
     void haccpExport();
     void controllerPassesSignalsOn_data();
@@ -673,6 +675,86 @@ void TestImportExport::exportCopiesRegularFilesOnly()
     QCOMPARE(onStick, (QStringList{QStringLiteral("cookbook.db"), written}));
     QVERIFY(QFileInfo(bench.onStick(QStringLiteral("cookbook.db"))).isSymLink());
     QCOMPARE(recipesBySqlite(bench.onStick(written)), QStringLiteral("Cur"));
+}
+
+void TestImportExport::staleCopiesRemoved_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("left");    // what a cut left: "STICK/..." or "cookbooks/..."; "/" at the end: a folder
+    QTest::addColumn<QString>("content"); // "part" of a cookbook or a "whole" one
+    QTest::addColumn<QString>("after");   // "removed", "kept", or "stored" under its cookbook's name
+
+    // On the stick, before the next copy to it.
+    QTest::newRow("cookbook export") << "exportCookbook" << "STICK/cookbook.db.tmp" << "part" << "removed";
+    QTest::newRow("counted cookbook export, then an error-log export")
+        << "exportLog" << "STICK/cookbook3.db.tmp" << "part" << "removed";
+    QTest::newRow("error-log export, then a cookbook export")
+        << "exportCookbook" << "STICK/20240304-120000-errorLog.dat.tmp" << "part" << "removed";
+    QTest::newRow("error-log export, then another")
+        << "exportLog" << "STICK/20240305-170808-errorLog.dat.tmp" << "part" << "removed";
+    QTest::newRow("HACCP export: the next HACCP export clears it")
+        << "exportCookbook" << "STICK/20240304-120000.HACCPEXPORT.dat.tmp" << "part" << "kept";
+    QTest::newRow("another temporary name") << "exportCookbook" << "STICK/notes.tmp" << "part" << "kept";
+    QTest::newRow("hidden") << "exportLog" << "STICK/.cookbook.db.tmp" << "part" << "kept";
+    QTest::newRow("a folder of that name") << "exportCookbook" << "STICK/cookbook.db.tmp/" << "" << "kept";
+    QTest::newRow("an error log of another stamp")
+        << "exportLog" << "STICK/2024-03-04-errorLog.dat.tmp" << "part" << "kept";
+    // Among the stored cookbooks, before the next import.
+    QTest::newRow("import") << "importAdd" << "cookbooks/big.db.tmp" << "part" << "removed";
+    QTest::newRow("import named .db.qx") << "importUse" << "cookbooks/big.db.qx.tmp" << "part" << "removed";
+    QTest::newRow("beside its cookbook") << "importMerge" << "cookbooks/stored.db.tmp" << "whole" << "removed";
+    // A whole copy not yet renamed, as the cookbook manager itself would
+    // take it.
+    QTest::newRow("whole, not yet renamed") << "importAdd" << "cookbooks/whole.db.tmp" << "whole" << "stored";
+    QTest::newRow("another temporary name among cookbooks") << "importAdd" << "cookbooks/notes.tmp" << "part"
+                                                            << "kept";
+    QTest::newRow("not touched by exports") << "exportCookbook" << "cookbooks/big.db.tmp" << "part" << "kept";
+}
+
+// What a cut copy left behind (a power cut or a pulled stick in the middle of
+// it) goes with the next copy into the same folder, and nothing else does.
+void TestImportExport::staleCopiesRemoved()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, left);
+    QFETCH(QString, content);
+    QFETCH(QString, after);
+    Bench bench;
+    QVERIFY(bench.start());
+    QVERIFY(CookbookFixture::writeBook(bench.onStick(QStringLiteral("new.db")), QStringLiteral("N")));
+    QString path = left;
+    path.replace(QLatin1String("STICK"), bench.stick);
+    QByteArray written;
+    if (path.endsWith(QLatin1Char('/'))) {
+        QVERIFY(QDir().mkpath(path));
+        path.chop(1);
+    } else {
+        QVERIFY(CookbookFixture::writeBook(QStringLiteral("whole.db"), QStringLiteral("W")));
+        written = bytesOf(QStringLiteral("whole.db"));
+        if (content == QLatin1String("part"))
+            written.truncate(written.size() / 2);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(written) == written.size());
+    }
+    const QString stored = QStringLiteral("cookbooks/stored.db");
+    const QByteArray storedBefore = bytesOf(stored);
+    QVERIFY(bench.checkStick(true));
+
+    // An import takes the stick's "new.db", an export writes "Kitchen.db".
+    bench.run(operation, operation.startsWith(QLatin1String("import")) ? QStringLiteral("new.db") : QString(),
+              QStringLiteral("Kitchen"));
+    QVERIFY(bench.waitResults(1));
+    QCOMPARE(bench.results, QStringList{QStringLiteral("finished")});
+
+    if (after != QLatin1String("kept"))
+        QVERIFY(!QFileInfo::exists(path));
+    else if (written.isNull())
+        QVERIFY(QFileInfo(path).isDir());
+    else
+        QCOMPARE(bytesOf(path), written);
+    if (after == QLatin1String("stored"))
+        QCOMPARE(CookbookFixture::recipesOf(path.chopped(4)), QStringLiteral("W"));
+    QCOMPARE(bytesOf(stored), storedBefore);
 }
 
 void TestImportExport::haccpExport_data()

@@ -131,6 +131,13 @@ bool hasKnownStep(const CleaningProfile& profile, int from)
     return false;
 }
 
+// The seconds a program runs: none when the board could run none of its
+// steps, so such a program shows as one that is not installed.
+int runningTime(const CleaningProfile& profile)
+{
+    return hasKnownStep(profile, 0) ? profile.getDuration() : 0;
+}
+
 // A step that brings detergent or care agent into the cabinet, or asks the
 // user to put detergent in.
 bool doses(const CleaningStep& step)
@@ -187,7 +194,7 @@ struct CleaningManagerImplementation::Impl
     {
         CleaningProfile scratch;
         loadInto(scratch, type, options);
-        return scratch.getDuration();
+        return runningTime(scratch);
     }
 
     Oven* oven;
@@ -346,7 +353,7 @@ int CleaningManagerImplementation::getRemainingTime() const
 
 int CleaningManagerImplementation::getTotalCleaningDuration()
 {
-    return d->profile.getDuration();
+    return runningTime(d->profile);
 }
 
 int CleaningManagerImplementation::getProfileDuration(CleaningProfile::Type type,

@@ -67,6 +67,10 @@ void writeProgramSet()
     QVERIFY(write(QStringLiteral("me1011.cln"), program({run, flasks, dosing, descaler, run})));
     QVERIFY(write(QStringLiteral("fe1011.cln"), program({run})));
     QVERIFY(write(QStringLiteral("we1011.cln"), program({run})));
+    // Special program 3: steps of a type the board does not know only.
+    ProfileStep unknown = run;
+    unknown.type = 99;
+    QVERIFY(write(QStringLiteral("ce1011.sld"), program({unknown, unknown})));
 }
 
 } // namespace
@@ -281,11 +285,16 @@ void TestCleaningQml::tabsAndChoices()
     QVERIFY(item("noPrograms"));
     shoot(QStringLiteral("cleaning-my-programs-empty"));
 
-    // A program not installed on this oven: Start says so.
+    // A program not installed on this oven, or one whose steps the board
+    // cannot run: Start says so, and no duration is shown.
     QVERIFY(click("tab3"));
-    QVERIFY(click("special2"));
-    QVERIFY(!item("startButton")->isEnabled());
-    QVERIFY(panel->text(QStringLiteral("startHint")).contains(QLatin1String("not installed")));
+    for (const char* special : {"special2", "special3"}) {
+        QVERIFY(click(special));
+        QVERIFY2(!item("startButton")->isEnabled(), special);
+        QVERIFY2(panel->text(QStringLiteral("startHint")).contains(QLatin1String("not installed")), special);
+        QVERIFY2(!item("totalTime"), special);
+    }
+    shoot(QStringLiteral("cleaning-special-not-installed"));
 }
 
 void TestCleaningQml::walkStartAddRequestFinish()
@@ -512,6 +521,11 @@ void TestCleaningQml::turnedPanel()
     QCoreApplication::processEvents();
     QCOMPARE(panel->root()->width(), qreal(800));
     shoot(QStringLiteral("cleaning-automatic-rotated"));
+    QVERIFY(click("tab3"));
+    QVERIFY(click("special3"));
+    QVERIFY(panel->text(QStringLiteral("startHint")).contains(QLatin1String("not installed")));
+    shoot(QStringLiteral("cleaning-special-not-installed-rotated"));
+    QVERIFY(click("tab2"));
     QVERIFY(click("startButton"));
     rig->link.door(true);
     rig->link.door(false);

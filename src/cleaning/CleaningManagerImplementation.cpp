@@ -442,6 +442,21 @@ void CleaningManagerImplementation::startCleaning()
     filterRefillErrors(true);
 }
 
+void CleaningManagerImplementation::requestStart()
+{
+    if (d->running || d->cleaningState != Idle) {
+        std::fputs("cleaning: start request refused, a cleaning is under way\n", stderr);
+        return;
+    }
+    if (getTotalCleaningDuration() == 0) {
+        std::fprintf(stderr, "cleaning: start request refused, %s does not run on this oven\n",
+                     qPrintable(getCurrentProfileName()));
+        emit cleaningStartFailed();
+        return;
+    }
+    emit startRequested();
+}
+
 void CleaningManagerImplementation::readSafeCooldown()
 {
     OvenConfigManager* configManager = d->oven->getConfigManager();

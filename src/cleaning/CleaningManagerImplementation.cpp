@@ -1,9 +1,9 @@
 #include "cleaning/CleaningManagerImplementation.h"
 
-#include "cleaning/BoundedFile.h"
 #include "cleaning/CleaningProfileSerializer.h"
 #include "cleaning/UserCleaningProfileManager.h"
 #include "core/AsyncTask.h"
+#include "core/BoundedFile.h"
 #include "core/Filesystem.h"
 #include "core/SafeFile.h"
 #include "core/TimerImplementation.h"

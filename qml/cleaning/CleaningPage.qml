@@ -9,9 +9,10 @@ import "cleaning.js" as Cl
 // the basic oven variant): the user's programs, the automatic cleaning and
 // the special programs under three tabs; while a cleaning runs, its progress
 // and a dialog for whatever the oven waits for (the controller's uiState).
-// Start asks to remove the food and starts when the door closes; Stop asks
-// first. A double tap in the top right corner and a service code cancel the
-// cleaning without forced rinse.
+// Start asks to remove the food and starts when the door closes, and so does
+// a start asked for elsewhere (the scheduled cleaning); Stop asks first. A
+// double tap in the top right corner and a service code cancel the cleaning
+// without forced rinse.
 Rectangle {
     id: page
 
@@ -33,6 +34,9 @@ Rectangle {
     readonly property bool locked: !!status && !!cleaning && (cleaning.isForcedRinsing || status.isForcedRinseNeeded)
                                    && (status.isCleaningProblem || !status.isStoppable)
     readonly property bool stoppable: !!status && status.isStoppable && !!cleaning && !cleaning.isForcedRinsing
+
+    // The remove-food step is open for a start asked for elsewhere.
+    property bool requestedStart: false
 
     // A timed message for the panel's banner.
     signal messageRequested(string message, int seconds)
@@ -85,9 +89,30 @@ Rectangle {
             stateDialog.close()
         if (uiState !== "" && uiState !== "normal") {
             removeFoodDialog.close()
+            dropRequestedStart()
             newProgram.close()
             schedule.close()
         }
+    }
+
+    // A start asked for elsewhere is prepared as Start prepares one.
+    function takeRequestedStart() {
+        if (!cleaning || !cleaning.startRequested)
+            return
+        cleaning.startRequestTaken()
+        newProgram.close()
+        schedule.close()
+        requestedStart = true
+        removeFoodDialog.open()
+    }
+
+    // It did not come to that start: Start runs the screen's choice again.
+    function dropRequestedStart() {
+        if (!requestedStart)
+            return
+        requestedStart = false
+        if (cleaning)
+            cleaning.startRequestDropped()
     }
 
     onUiStateChanged: followState()
@@ -97,8 +122,10 @@ Rectangle {
             cleaning.screenEntered()
         chooseOfferedTab()
         followState()
+        takeRequestedStart()
     }
     Component.onDestruction: {
+        dropRequestedStart()
         if (cleaning)
             cleaning.screenExited()
     }
@@ -107,6 +134,14 @@ Rectangle {
         target: page.cleaning
         ignoreUnknownSignals: true
         function onConfigChanged() { page.chooseOfferedTab() }
+        function onStartRequestedChanged() { page.takeRequestedStart() }
+        // Only a program that does not run on this oven is refused a start.
+        function onCleaningStartFailed() {
+            if (page.requestedStart)
+                removeFoodDialog.close()
+            page.dropRequestedStart()
+            page.messageRequested(qsTr("This program is not installed on this oven.") + Tr.emptyStr(), 6)
+        }
         function onUserProfilesSaveFailed() {
             page.messageRequested(qsTr("Your programs could not be saved. The change is lost at the next start.")
                                   + Tr.emptyStr(), 6)
@@ -311,7 +346,14 @@ Rectangle {
                 visible: !page.showRun || page.stoppable
                 enabled: page.showRun || page.startBlocked === ""
                 text: (page.showRun ? qsTr("Stop") : qsTr("Start")) + Tr.emptyStr()
-                onClicked: page.showRun ? stopDialog.open() : removeFoodDialog.open()
+                onClicked: {
+                    if (page.showRun) {
+                        stopDialog.open()
+                    } else {
+                        page.requestedStart = false
+                        removeFoodDialog.open()
+                    }
+                }
             }
         }
     }
@@ -342,11 +384,14 @@ Rectangle {
             onClicked: removeFoodDialog.reject()
         }
 
+        onRejected: page.dropRequestedStart()
+
         Connections {
             target: page.oven
             ignoreUnknownSignals: true
             function onDoorChanged() {
                 if (removeFoodDialog.opened && !page.oven.isDoorOpen) {
+                    page.requestedStart = false
                     removeFoodDialog.close()
                     page.cleaning.startClicked()
                 }

@@ -134,6 +134,9 @@ Item {
             target: typeof cleaningViewController !== "undefined" ? cleaningViewController : null
             ignoreUnknownSignals: true
             function onCleaningWarmstarted() { resumingDialog.close() }
+            // The gateway did not take the resume: nothing is waited for, and
+            // the cleaning page says so.
+            function onCleaningStartFailed() { resumingDialog.close() }
         }
 
         // Errors and messages of other modules, over every page: the error

@@ -6,3 +6,8 @@ CleaningManager::CleaningManager(QObject* parent)
 }
 
 CleaningManager::~CleaningManager() = default;
+
+void CleaningManager::requestStart()
+{
+    emit startRequested();
+}

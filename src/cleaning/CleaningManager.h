@@ -54,6 +54,11 @@ public:
 
 public slots:
     virtual void startCleaning() = 0;
+    // A start of the loaded program asked for away from the cleaning
+    // screen's Start (the scheduled cleaning's reminder). It goes through the
+    // preparation of that Start: here the screen asks to take the food out
+    // and starts once the door is closed (startRequested).
+    virtual void requestStart();
     // Ends the run and returns to idle (the user confirmed a finished run).
     virtual void stopCleaning() = 0;
     // The user's cancel; may turn into a forced rinse.
@@ -114,4 +119,7 @@ signals:
     // A start that never reached whoever runs the program: nothing runs, no
     // job was opened.
     void cleaningStartFailed();
+    // The cleaning screen is to prepare a start of the loaded program as its
+    // own Start does: the food out, the door closed, then startCleaning.
+    void startRequested();
 };

@@ -1,9 +1,9 @@
 #include "cleaning/CleaningManagerImplementation.h"
 
-#include "cleaning/BoundedFile.h"
 #include "cleaning/CleaningProfileSerializer.h"
 #include "cleaning/UserCleaningProfileManager.h"
 #include "core/AsyncTask.h"
+#include "core/BoundedFile.h"
 #include "core/Filesystem.h"
 #include "core/SafeFile.h"
 #include "core/TimerImplementation.h"
@@ -131,6 +131,13 @@ bool hasKnownStep(const CleaningProfile& profile, int from)
     return false;
 }
 
+// The seconds a program runs: none when the board could run none of its
+// steps, so such a program shows as one that is not installed.
+int runningTime(const CleaningProfile& profile)
+{
+    return hasKnownStep(profile, 0) ? profile.getDuration() : 0;
+}
+
 // A step that brings detergent or care agent into the cabinet, or asks the
 // user to put detergent in.
 bool doses(const CleaningStep& step)
@@ -187,7 +194,7 @@ struct CleaningManagerImplementation::Impl
     {
         CleaningProfile scratch;
         loadInto(scratch, type, options);
-        return scratch.getDuration();
+        return runningTime(scratch);
     }
 
     Oven* oven;
@@ -346,7 +353,7 @@ int CleaningManagerImplementation::getRemainingTime() const
 
 int CleaningManagerImplementation::getTotalCleaningDuration()
 {
-    return d->profile.getDuration();
+    return runningTime(d->profile);
 }
 
 int CleaningManagerImplementation::getProfileDuration(CleaningProfile::Type type,
@@ -433,6 +440,21 @@ void CleaningManagerImplementation::startCleaning()
     processStep();
     emit cleaningStarted();
     filterRefillErrors(true);
+}
+
+void CleaningManagerImplementation::requestStart()
+{
+    if (d->running || d->cleaningState != Idle) {
+        std::fputs("cleaning: start request refused, a cleaning is under way\n", stderr);
+        return;
+    }
+    if (getTotalCleaningDuration() == 0) {
+        std::fprintf(stderr, "cleaning: start request refused, %s does not run on this oven\n",
+                     qPrintable(getCurrentProfileName()));
+        emit cleaningStartFailed();
+        return;
+    }
+    emit startRequested();
 }
 
 void CleaningManagerImplementation::readSafeCooldown()

@@ -46,6 +46,9 @@ public slots:
     void init() override;
 
     void startCleaning() override;
+    // Refused while a cleaning is under way, and for a program without
+    // running time (said as cleaningStartFailed).
+    void requestStart() override;
     void stopCleaning() override;
     void cancelCleaning() override;
     void cancelCleaningByService() override;

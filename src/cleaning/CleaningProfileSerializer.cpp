@@ -1,6 +1,6 @@
 #include "cleaning/CleaningProfileSerializer.h"
 
-#include "cleaning/BoundedFile.h"
+#include "core/BoundedFile.h"
 #include "sib/SibAdapter.h"
 
 #include <QFileInfo>

@@ -76,6 +76,8 @@ CleaningViewController::CleaningViewController(CleaningManager* manager, QObject
     connect(this, &CleaningViewController::tolkCleaningTypeSelected, this,
             &CleaningViewController::onTolkCleaningType);
     connect(this, &BaseViewController::screenEntered, this, [this] { m_userProfiles->selectItem(-1); });
+    connect(this, &CleaningViewController::startRequestTaken, this, [this] { setStartRequested(false); });
+    connect(this, &CleaningViewController::startRequestDropped, this, &CleaningViewController::onStartRequestDropped);
 
     connect(manager, &CleaningManager::cleaningWarmstarted, this, &CleaningViewController::cleaningWarmstarted);
     connect(manager, &CleaningManager::cleaningFinishConfirmed, this, &CleaningViewController::onFinishConfirmed);
@@ -99,6 +101,9 @@ CleaningViewController::CleaningViewController(CleaningManager* manager, QObject
     connect(manager, &CleaningManager::userProfilesChanged, this, &CleaningViewController::onUserProfilesChanged);
     connect(manager, &CleaningManager::userProfilesSaveFailed, this, &CleaningViewController::userProfilesSaveFailed);
     connect(manager, &CleaningManager::cleaningStartFailed, this, &CleaningViewController::cleaningStartFailed);
+    connect(manager, &CleaningManager::startRequested, this, [this] { setStartRequested(true); });
+    // A cleaning that started answers every request still waiting.
+    connect(manager, &CleaningManager::cleaningStarted, this, [this] { setStartRequested(false); });
 }
 
 CleaningViewController::~CleaningViewController() = default;
@@ -390,6 +395,28 @@ void CleaningViewController::onFinishConfirmed()
     emit tolkCleaningTypeChanged(0);
     m_tolkShiningLevel = 0;
     emit tolkShiningLevelChanged(0);
+}
+
+void CleaningViewController::setStartRequested(bool on)
+{
+    if (m_startRequested == on)
+        return;
+    m_startRequested = on;
+    emit startRequestedChanged();
+}
+
+void CleaningViewController::onStartRequestDropped()
+{
+    setStartRequested(false);
+    // The program asked for is loaded in place of the screen's choice: Start
+    // runs what the screen shows again.
+    if (m_selectedTab != UserProgramsTab) {
+        updateCleaning();
+        return;
+    }
+    const int row = m_userProfiles->getSelectedProfile();
+    if (row >= 0 && row < m_userProfiles->rowCount())
+        m_manager->loadUserProfile(m_userProfiles->get(row));
 }
 
 void CleaningViewController::onServiceCancel()

@@ -68,6 +68,11 @@ class CleaningViewController : public BaseViewController
     Q_PROPERTY(int scheduleForceTime READ getScheduleForceTime NOTIFY ScheduleForceTimeChanged)
     Q_PROPERTY(int scheduleIntervalMins READ getScheduleIntervalMins NOTIFY ScheduleIntervalMinsChanged)
     Q_PROPERTY(int scheduleActive READ getScheduleActive NOTIFY ScheduleActiveChanged)
+    // A start asked for away from Start (the scheduled cleaning) waits for
+    // the screen, which prepares it as its Start: startRequestTaken when it
+    // asks to take the food out, startClicked when the door closes,
+    // startRequestDropped when it does not come to a start.
+    Q_PROPERTY(bool startRequested READ isStartRequested NOTIFY startRequestedChanged)
 
 public:
     // The tabs of the cleaning screen.
@@ -130,6 +135,7 @@ public:
     int getScheduleActive() const { return m_scheduleActive; }
     // The user program whose schedule is edited; -1 for none.
     int getScheduleProfile() const { return m_scheduleProfile; }
+    bool isStartRequested() const { return m_startRequested; }
 
     // The settings page's switches.
     Q_INVOKABLE void setLevel(int level, bool enabled);
@@ -172,6 +178,8 @@ signals:
     void tolkShiningLevelSelected(int level);
     void tolkCleaningTypeSelected(int type);
     void saveUserProfileClicked(int profileId);
+    void startRequestTaken();
+    void startRequestDropped();
 
     // Changes.
     void uiStateChanged(QString uiState);
@@ -199,6 +207,7 @@ signals:
     void settingsSaveFailed();
     // The cleaning did not start (its request was not delivered).
     void cleaningStartFailed();
+    void startRequestedChanged();
     void ScheduleNameChanged();
     void ScheduleImageIdChanged();
     void ScheduleDaysChanged();
@@ -230,6 +239,8 @@ private:
     void setTolkValue(int& field, int value, void (CleaningViewController::*changed)(int));
     void applyTolkLevels();
     void updateNumOfUserProfiles();
+    void setStartRequested(bool on);
+    void onStartRequestDropped();
 
     CleaningManager* m_manager;
     UserManager* m_users = nullptr;
@@ -253,6 +264,7 @@ private:
     int m_tolkCleaningType = 0;
     QString m_uiState;
     int m_debugValue = 0;
+    bool m_startRequested = false;
 
     bool m_levelEnabled[4] = {true, true, true, true};
     bool m_configuredLevels[4] = {true, true, true, true};

@@ -197,6 +197,8 @@ void UserCleaningProfileScheduler::startScheduledCleaning()
     const UserCleaningProfileScheduleEntry& entry = m_entries.at(m_dueEntry);
     m_cleaningManager->loadProfile(CleaningProfile::Type(entry.getCleaningProfileId()),
                                    CleaningProfile::Options(entry.getOptions()));
-    m_cleaningManager->startCleaning();
+    // Prepared as the cleaning screen's Start is: no detergent before the
+    // food is out and the door closed.
+    m_cleaningManager->requestStart();
     emit next();
 }

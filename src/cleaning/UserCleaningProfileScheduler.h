@@ -3,8 +3,9 @@
 // Turns the weekly schedules of the user cleaning programs into reminders:
 // from a program's start time on its days it reminds at its interval that a
 // cleaning is due, gives a final warning at its force time, and starts the
-// due program when the user accepts. Reminders reach the user only through
-// the notification manager.
+// due program when the user accepts, through the preparation of the cleaning
+// screen's Start. Reminders reach the user only through the notification
+// manager.
 
 #include "cleaning/UserCleaningProfileScheduleEntry.h"
 #include "cleaning/UserCleaningProfileTimeKeeper.h"

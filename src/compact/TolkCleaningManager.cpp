@@ -564,6 +564,11 @@ void TolkCleaningManager::startCleaning()
     emit userInteractionStateChanged(d->userInteractionState);
 }
 
+void TolkCleaningManager::requestStart()
+{
+    startCleaning();
+}
+
 void TolkCleaningManager::stopCleaning()
 {
     const bool closingFinished = d->cleaningState == StateFinished && d->statusAccepted;

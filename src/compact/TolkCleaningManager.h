@@ -42,6 +42,9 @@ public slots:
     // A start the gateway could not be given ends in cleaningStartFailed; a
     // profile without a compact type is refused.
     void startCleaning() override;
+    // Its Start too goes straight to the gateway, which asks for the food to
+    // be taken out itself.
+    void requestStart() override;
     void stopCleaning() override;
     void cancelCleaning() override;
     void cancelCleaningByService() override;

@@ -1,5 +1,6 @@
 #include "oven/OvenImplementation.h"
 
+#include "core/BoundedFile.h"
 #include "core/TimerImplementation.h"
 #include "oven/ShutdownManager.h"
 #include "oven/TemperatureValues.h"
@@ -7,7 +8,7 @@
 #include "sib/SIBCommunicationInterface.h"
 #include "sib/SibRegisterMap.h"
 
-#include <QFile>
+#include <cstdio>
 
 namespace {
 
@@ -17,6 +18,9 @@ constexpr int KelvinOffset = 27315;
 constexpr unsigned short BoilerFlushIgnore = 2;
 constexpr unsigned short BoilerFlushStart = 4;
 constexpr unsigned short BoilerFlushDone = 6;
+
+// Far more than a version text: a longer file is none.
+constexpr qint64 MaxVersionFileBytes = 64 * 1024;
 
 int celsius(unsigned short hundredthsKelvin)
 {
@@ -236,10 +240,20 @@ QString OvenImplementation::getOperatingSystemVersion() const
 
 QString OvenImplementation::getCleaningProfileVersion() const
 {
-    QFile file(QStringLiteral("cleaningProfiles/version.txt"));
-    if (!file.open(QIODevice::ReadOnly))
+    // Read on the GUI thread (the information page, the HACCP export): a FIFO
+    // or a huge file in its place must not stop the panel.
+    const QString path = QStringLiteral("cleaningProfiles/version.txt");
+    QByteArray text;
+    bool truncated = false;
+    const BoundedFile::Result result = BoundedFile::read(path, MaxVersionFileBytes, &text, &truncated);
+    if (result == BoundedFile::Missing)
         return QString();
-    QByteArray text = file.readAll().trimmed();
+    if (result != BoundedFile::Read || truncated) {
+        std::fprintf(stderr, "oven: %s is %s; not read\n", qPrintable(path),
+                     truncated ? "longer than any version" : BoundedFile::describe(result));
+        return QString();
+    }
+    text = text.trimmed();
     const int end = text.indexOf('\0');
     if (end >= 0)
         text.truncate(end);

@@ -56,7 +56,8 @@ public:
     const SibAdapter::Version& getUiVersion() const override;
     QString getOperatingSystemVersion() const override;
     // The text after the first "=" of "cleaningProfiles/version.txt" in the
-    // working folder; empty when the file cannot be read.
+    // working folder; empty when the file cannot be read, is no regular file
+    // or is longer than any version text.
     QString getCleaningProfileVersion() const override;
 
 private:

@@ -3,7 +3,9 @@
 // The version texts of the information page that come from files of the
 // installed software and the operating system: "swversions" (read once),
 // "/etc/version", "cleaningProfiles/version.txt" and the cloud agent's
-// registration token (read on every call). A missing file gives empty texts.
+// registration token (read on every call). A missing file gives empty texts;
+// so does one that is no regular file or longer than any such file, and a
+// link in the token's place.
 
 #include <QString>
 

@@ -806,17 +806,21 @@ void TestCleaningManager::resumedRunCoolsDownSafely()
 }
 
 // Every step of a type the board does not know: nothing would run, so the
-// program is not started, like one without running time, and a record of
-// it is not resumed.
+// program has no running time, like one that is not installed, is not
+// started, and a record of it is not resumed. A user program of it lasts
+// nothing either.
 void TestCleaningManager::programOfUnknownStepsNotStarted()
 {
     makeRig();
     QVERIFY(write(QStringLiteral("ce1011.sld"), program({ofType(99, 60), ofType(42, 120)}, 30)));
     QSignalSpy started(rig->manager.get(), &CleaningManager::cleaningStarted);
     QSignalSpy finished(rig->manager.get(), &CleaningManager::cleaningFinished);
+    QSignalSpy total(rig->manager.get(), &CleaningManager::totalTimeChanged);
     StderrCapture err;
     start(14);
-    QCOMPARE(rig->manager->getTotalCleaningDuration(), 180);
+    QCOMPARE(rig->manager->getTotalCleaningDuration(), 0);
+    QCOMPARE(total.size(), 1);
+    QCOMPARE(total.first().first().toInt(), 0);
     QVERIFY(rig->link.records.isEmpty());
     QCOMPARE(started.size(), 0);
     QCOMPARE(finished.size(), 0);
@@ -831,6 +835,16 @@ void TestCleaningManager::programOfUnknownStepsNotStarted()
     QVERIFY(rig->resumeTimer->fire());
     QVERIFY(rig->link.records.isEmpty());
     QCOMPARE(finished.size(), 0);
+
+    UserCleaningProfile saved;
+    saved.setCleaningProfileId(14);
+    saved.setOptions(0);
+    rig->manager->getUserCleaningProfileManager()->addProfile(saved);
+    QCOMPARE(rig->manager->getUserCleaningProfileManager()->getProfiles().constLast().getDuration(), 0);
+    // A step the board knows among them: the program runs, all of it counted.
+    QVERIFY(write(QStringLiteral("ce1011.sld"), program({ofType(99, 60), ofType(0, 120)}, 30)));
+    rig->manager->loadProfile(CleaningProfile::Type(14), CleaningProfile::NoOptions);
+    QCOMPARE(rig->manager->getTotalCleaningDuration(), 180);
 }
 
 // A cancel after dosing runs the forced rinse; its end is confirmed by

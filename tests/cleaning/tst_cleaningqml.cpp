@@ -14,7 +14,13 @@
 
 #include "cleaning/CleaningViewController.h"
 #include "cleaning/UserCleaningProfileManager.h"
+#include "cleaning/UserCleaningProfileScheduler.h"
+#include "core/BaseDomainModel.h"
+#include "core/NotificationManager.h"
+#include "core/NotificationViewController.h"
+#include "core/OvenSound.h"
 #include "core/SettingsFromFilesystem.h"
+#include "core/SoundPlayerDummy.h"
 #include "core/UtilitiesInitializer.h"
 #include "oven/OvenViewController.h"
 
@@ -67,6 +73,10 @@ void writeProgramSet()
     QVERIFY(write(QStringLiteral("me1011.cln"), program({run, flasks, dosing, descaler, run})));
     QVERIFY(write(QStringLiteral("fe1011.cln"), program({run})));
     QVERIFY(write(QStringLiteral("we1011.cln"), program({run})));
+    // Special program 3: steps of a type the board does not know only.
+    ProfileStep unknown = run;
+    unknown.type = 99;
+    QVERIFY(write(QStringLiteral("ce1011.sld"), program({unknown, unknown})));
 }
 
 } // namespace
@@ -84,6 +94,7 @@ private slots:
     void mainPageOffersCleaningWithForcedRinse();
     void tabsAndChoices();
     void walkStartAddRequestFinish();
+    void scheduledStartAsksToRemoveTheFood();
     void stopAsksFirst();
     void serviceCancelAsksForServiceCode();
     void userProgramsAndSchedule();
@@ -281,11 +292,16 @@ void TestCleaningQml::tabsAndChoices()
     QVERIFY(item("noPrograms"));
     shoot(QStringLiteral("cleaning-my-programs-empty"));
 
-    // A program not installed on this oven: Start says so.
+    // A program not installed on this oven, or one whose steps the board
+    // cannot run: Start says so, and no duration is shown.
     QVERIFY(click("tab3"));
-    QVERIFY(click("special2"));
-    QVERIFY(!item("startButton")->isEnabled());
-    QVERIFY(panel->text(QStringLiteral("startHint")).contains(QLatin1String("not installed")));
+    for (const char* special : {"special2", "special3"}) {
+        QVERIFY(click(special));
+        QVERIFY2(!item("startButton")->isEnabled(), special);
+        QVERIFY2(panel->text(QStringLiteral("startHint")).contains(QLatin1String("not installed")), special);
+        QVERIFY2(!item("totalTime"), special);
+    }
+    shoot(QStringLiteral("cleaning-special-not-installed"));
 }
 
 void TestCleaningQml::walkStartAddRequestFinish()
@@ -338,6 +354,86 @@ void TestCleaningQml::walkStartAddRequestFinish()
     QCOMPARE(rig->link.records.last(), SibAdapter::CleaningProcess::createStopCleaning());
     QCOMPARE(uiState(), QStringLiteral("normal"));
     QVERIFY(item("tabs"));
+}
+
+// The scheduler's reminder over the real notifications: its Start opens the
+// cleaning screen on the remove-food step, and only the door closed after it
+// starts the program; given up there, the screen's own choice is what Start
+// runs.
+void TestCleaningQml::scheduledStartAsksToRemoveTheFood()
+{
+    UserCleaningProfile evening;
+    evening.setName(QStringLiteral("Evening"));
+    evening.setAlarmDays(UserCleaningProfile::AllDays);
+    evening.setAlarmTime(QTime(6, 0));
+    evening.setForceTime(QTime(7, 0));
+    evening.setAlarmInterval(10);
+    evening.setCleaningProfileId(15);
+    evening.setOptions(0);
+    evening.setActive(true);
+    rig->manager->getUserCleaningProfileManager()->addProfile(evening);
+
+    BaseDomainModel model;
+    OvenSound sound(new SoundPlayerDummy(&model), nullptr);
+    NotificationManager notifications(&sound, new ManualTimer, nullptr);
+    NotificationViewController reminders(&notifications, model.getTaskNotification());
+    QDateTime now(QDate(2024, 3, 4), QTime(5, 59));
+    auto* timer = new ManualTimer;
+    auto* scheduler = new UserCleaningProfileScheduler(rig->manager.get(), &notifications, [&now] { return now; }, timer);
+    model.addManager(scheduler);
+    scheduler->init();
+    QCoreApplication::processEvents();
+
+    // The view goes before the objects it shows.
+    const auto dropView = qScopeGuard([this] { panel->view.reset(); });
+    QVERIFY(panel->load(Panel::mainUrl(), {{QStringLiteral("cleaningViewController"), controller.get()},
+                                           {QStringLiteral("ovenViewController"), ovenController.get()},
+                                           {QStringLiteral("notification"), &reminders}}));
+    // The clock runs to the next reminder; its dialog opens.
+    const auto remind = [&] {
+        now = now.addMSecs(timer->interval());
+        return timer->fire() && QTest::qWaitFor([this] { return panel->opened(QStringLiteral("cleaningDialog")); });
+    };
+    QVERIFY(remind());
+    shoot(QStringLiteral("cleaning-scheduled-reminder"));
+    QVERIFY(touch(findVisibleItem(item("cleaningDialog"), QStringLiteral("acceptButton"))));
+    QCOMPARE(panel->pageName(), QStringLiteral("cleaningPage"));
+    QTRY_VERIFY(panel->opened(QStringLiteral("removeFoodDialog")));
+    QVERIFY(rig->link.records.isEmpty());
+    QVERIFY(!rig->manager->isRunning());
+    QCOMPARE(int(rig->manager->getCurrentProfile()->getType()), 15);
+    shoot(QStringLiteral("cleaning-scheduled-remove-food"));
+
+    // Given up: Start runs what the screen shows, not the program asked for.
+    QVERIFY(touch(item("removeFoodCancel")));
+    QVERIFY(!panel->opened(QStringLiteral("removeFoodDialog")));
+    QVERIFY(click("soilingLevel1"));
+    QVERIFY(click("detergentLevel2"));
+    QCOMPARE(int(rig->manager->getCurrentProfile()->getType()), 4);
+    QVERIFY(rig->link.records.isEmpty());
+    // One that does not run on this oven is refused; the banner says why.
+    emit rig->manager->cleaningStartFailed();
+    QCOMPARE(panel->any(QStringLiteral("warningBanner"))->property("message").toString(),
+             QStringLiteral("This program is not installed on this oven."));
+    QCOMPARE(int(rig->manager->getCurrentProfile()->getType()), 4);
+
+    // The next reminder, on a panel mounted turned, accepted: the door
+    // closed after the food is out starts the scheduled program.
+    panel->view->rootContext()->setContextProperty(QStringLiteral("systemRotation"), true);
+    QVERIFY(remind());
+    shoot(QStringLiteral("cleaning-scheduled-reminder-rotated"));
+    QVERIFY(touch(findVisibleItem(item("cleaningDialog"), QStringLiteral("acceptButton"))));
+    QTRY_VERIFY(panel->opened(QStringLiteral("removeFoodDialog")));
+    QVERIFY(rig->link.records.isEmpty());
+    shoot(QStringLiteral("cleaning-scheduled-remove-food-rotated"));
+    rig->link.door(true);
+    QVERIFY(rig->link.records.isEmpty());
+    rig->link.door(false);
+    QVERIFY(!panel->opened(QStringLiteral("removeFoodDialog")));
+    QVERIFY(rig->manager->isRunning());
+    QCOMPARE(int(rig->manager->getCurrentProfile()->getType()), 15);
+    QCOMPARE(rig->link.records.size(), 1);
+    QCOMPARE(uiState(), QStringLiteral("progress"));
 }
 
 void TestCleaningQml::stopAsksFirst()
@@ -512,6 +608,11 @@ void TestCleaningQml::turnedPanel()
     QCoreApplication::processEvents();
     QCOMPARE(panel->root()->width(), qreal(800));
     shoot(QStringLiteral("cleaning-automatic-rotated"));
+    QVERIFY(click("tab3"));
+    QVERIFY(click("special3"));
+    QVERIFY(panel->text(QStringLiteral("startHint")).contains(QLatin1String("not installed")));
+    shoot(QStringLiteral("cleaning-special-not-installed-rotated"));
+    QVERIFY(click("tab2"));
     QVERIFY(click("startButton"));
     rig->link.door(true);
     rig->link.door(false);

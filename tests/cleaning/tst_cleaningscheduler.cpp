@@ -2,11 +2,14 @@
 // wake-up timer: reminders from the start time at the program's interval,
 // the final warning at the force time, held back while the oven is busy,
 // skipped while an automatic cleaning runs, and the start of the due program
-// when the user accepts.
+// when the user accepts: over the real cleaning manager, nothing reaches the
+// board until the food is out and the door closed.
 
+#include "CleaningRig.h"
 #include "FakeCleaningManager.h"
 #include "ManualTimer.h"
 
+#include "cleaning/CleaningViewController.h"
 #include "cleaning/UserCleaningProfileScheduler.h"
 #include "core/BaseDomainModel.h"
 #include "core/NotificationManager.h"
@@ -58,6 +61,8 @@ private slots:
     void runningAutomaticCleaningSkipsTheOpenWindow();
     void newWeekStartsAgain();
     void acceptingStartsTheDueProgram();
+    void acceptedStartWaitsForTheFoodOut_data();
+    void acceptedStartWaitsForTheFoodOut();
     void listChangeRebuildsTheSchedule();
     void initOnce();
 
@@ -281,9 +286,11 @@ void TestCleaningScheduler::acceptingStartsTheDueProgram()
 {
     build({{"Kitchen", UserCleaningProfile::Monday, QTime(6, 0), QTime(7, 0), 10, 13}},
           QDateTime(monday, QTime(5, 0)));
+    QSignalSpy requested(manager.get(), &CleaningManager::startRequested);
     // Accepted before any window opened: nothing starts.
     emit notifications->startScheduledCleaning();
     QVERIFY(!manager->calls.contains(QStringLiteral("startCleaning")));
+    QCOMPARE(requested.size(), 0);
 
     walkUntil(QDateTime(monday, QTime(6, 0)));
     QCOMPARE(scheduler->getDueEntry(), 0);
@@ -292,7 +299,94 @@ void TestCleaningScheduler::acceptingStartsTheDueProgram()
     manager->calls.clear();
     emit notifications->startScheduledCleaning();
     settle();
-    QCOMPARE(manager->calls, (QStringList{"loadProfile 13 1", "startCleaning"}));
+    // Loaded, and its start asked of the screen's preparation.
+    QCOMPARE(manager->calls, (QStringList{"loadProfile 13 1"}));
+    QCOMPARE(requested.size(), 1);
+}
+
+// The dialog's Start, at a reminder or at the final warning, over the real
+// cleaning manager: the due program is loaded, but no step reaches the board
+// before the screen has had the food taken out and the door closed; while a
+// cleaning runs, it changes nothing; a program that does not run on this
+// oven is not asked for, and the screen hears why.
+void TestCleaningScheduler::acceptedStartWaitsForTheFoodOut_data()
+{
+    QTest::addColumn<QTime>("acceptedAt");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<int>("program");
+
+    QTest::newRow("reminder") << QTime(6, 10) << int(UserCleaningProfileScheduler::Reminder) << false << 4;
+    QTest::newRow("final warning") << QTime(7, 0) << int(UserCleaningProfileScheduler::FinalWarning) << false << 4;
+    QTest::newRow("while a cleaning runs") << QTime(6, 0) << int(UserCleaningProfileScheduler::Reminder) << true << 4;
+    QTest::newRow("program not installed") << QTime(6, 0) << int(UserCleaningProfileScheduler::Reminder) << false
+                                           << int(CleaningProfile::SpecialMultiDosage);
+}
+
+void TestCleaningScheduler::acceptedStartWaitsForTheFoodOut()
+{
+    QFETCH(QTime, acceptedAt);
+    QFETCH(int, level);
+    QFETCH(bool, running);
+    QFETCH(int, program);
+    const bool installed = program == 4;
+
+    CleaningRig rig;
+    ProfileFiles::ProfileStep run;
+    run.duration = 600;
+    QVERIFY(ProfileFiles::write(QStringLiteral("e2l11011.mld"), ProfileFiles::program({run, run}, 10)));
+    QVERIFY(ProfileFiles::write(QStringLiteral("we1011.cln"), ProfileFiles::program({run}, 60)));
+    rig.configure();
+    CleaningManagerImplementation* cleaning = rig.manager.get();
+    UserCleaningProfile kitchen;
+    kitchen.setName(QStringLiteral("Kitchen"));
+    kitchen.setAlarmDays(UserCleaningProfile::Monday);
+    kitchen.setAlarmTime(QTime(6, 0));
+    kitchen.setForceTime(QTime(7, 0));
+    kitchen.setAlarmInterval(10);
+    kitchen.setCleaningProfileId(program);
+    kitchen.setOptions(0);
+    kitchen.setActive(true);
+    cleaning->getUserCleaningProfileManager()->addProfile(kitchen);
+    if (running) {
+        cleaning->loadProfile(CleaningProfile::WaterFlush, CleaningProfile::NoOptions);
+        cleaning->startCleaning();
+        QVERIFY(cleaning->isRunning());
+    }
+    const int recordsBefore = rig.link.records.size();
+
+    now = QDateTime(monday, QTime(5, 0));
+    timer = new ManualTimer;
+    scheduler = new UserCleaningProfileScheduler(cleaning, notifications.get(), [this] { return now; }, timer);
+    model->addManager(scheduler);
+    scheduler->init();
+    settle();
+    walkUntil(QDateTime(monday, acceptedAt));
+    QVERIFY(levels.contains(level));
+
+    // The dialog's Start: the screen is asked to prepare the start.
+    CleaningViewController screen(cleaning);
+    QSignalSpy failed(&screen, &CleaningViewController::cleaningStartFailed);
+    notifications->startCleaning();
+    settle();
+    QCOMPARE(rig.link.records.size(), recordsBefore);
+    QCOMPARE(cleaning->isRunning(), running);
+    QCOMPARE(int(cleaning->getCurrentProfile()->getType()), running ? int(CleaningProfile::WaterFlush) : program);
+    QCOMPARE(screen.isStartRequested(), !running && installed);
+    QCOMPARE(failed.size(), installed ? 0 : 1);
+    // Reminders go on being armed.
+    QVERIFY(timer->isActive());
+    if (!running && installed) {
+        QCOMPARE(cleaning->getCleaningState(), int(CleaningManager::Idle));
+        // The food out, the door closed: the screen's Start runs the program.
+        emit screen.startRequestTaken();
+        QVERIFY(!screen.isStartRequested());
+        emit screen.startClicked();
+        QCOMPARE(rig.link.records.size(), 1);
+        QCOMPARE(rig.link.records.first(), ProfileFiles::record(ProfileFiles::program({run, run}, 10).mid(2, 100)));
+    }
+    model.reset();
+    scheduler = nullptr;
 }
 
 void TestCleaningScheduler::listChangeRebuildsTheSchedule()

@@ -73,6 +73,8 @@ private slots:
     void demoProgramPresetsASchedule();
     void saveSchedule();
     void deleteUserProgram();
+    void droppedStartRequestLoadsTheChoiceAgain_data();
+    void droppedStartRequestLoadsTheChoiceAgain();
     void compactChoices();
     void statusModelFollowsTheManager();
     void modelsPassTheTester();
@@ -607,6 +609,58 @@ void TestCleaningViewController::deleteUserProgram()
     // The schedule edit no longer points at a program.
     controller->saveSchedule();
     QVERIFY(!manager->calls.contains(QStringLiteral("saveUserProfiles")));
+}
+
+// A start asked for elsewhere loads its own program; when it does not come
+// to that start, the screen's choice is loaded again, so Start runs what the
+// screen shows. A cleaning that starts answers the request too.
+void TestCleaningViewController::droppedStartRequestLoadsTheChoiceAgain_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("choice"); // the special program, or the user program's row
+    QTest::addColumn<QString>("reloaded");
+
+    QTest::newRow("automatic") << 2 << -1 << "loadProfile 4 0";
+    QTest::newRow("special") << 3 << 2 << "loadProfile 13 0";
+    QTest::newRow("a user program chosen") << 1 << 1 << "loadProfile 6 2";
+    QTest::newRow("no user program chosen") << 1 << -1 << QString();
+}
+
+void TestCleaningViewController::droppedStartRequestLoadsTheChoiceAgain()
+{
+    QFETCH(int, tab);
+    QFETCH(int, choice);
+    QFETCH(QString, reloaded);
+
+    manager->getUserCleaningProfileManager()->addProfile(program(QStringLiteral("Noon"), 5));
+    manager->getUserCleaningProfileManager()->addProfile(program(QStringLiteral("Night"), 6, 2));
+    manager->saveUserProfiles();
+    emit controller->tabSelected(tab);
+    if (tab == 3) {
+        emit controller->specialProfileSelected(choice);
+    } else if (tab == 1) {
+        emit controller->itemSelected(choice);
+    } else {
+        emit controller->soilingLevelSelected(1);
+        emit controller->detergentLevelSelected(2);
+    }
+
+    QSignalSpy changed(controller.get(), &CleaningViewController::startRequestedChanged);
+    manager->loadProfile(CleaningProfile::Type(10), CleaningProfile::Drying);
+    manager->requestStart();
+    QVERIFY(controller->isStartRequested());
+    emit controller->startRequestTaken();
+    QVERIFY(!controller->isStartRequested());
+    QCOMPARE(changed.size(), 2);
+
+    manager->calls.clear();
+    emit controller->startRequestDropped();
+    QCOMPARE(manager->loads(), reloaded.isEmpty() ? QStringList() : QStringList{reloaded});
+
+    manager->requestStart();
+    QVERIFY(controller->isStartRequested());
+    emit manager->cleaningStarted();
+    QVERIFY(!controller->isStartRequested());
 }
 
 void TestCleaningViewController::compactChoices()

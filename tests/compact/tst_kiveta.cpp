@@ -3,11 +3,14 @@
 // assemble them, each in a process of its own against the fake board (Kiveta
 // also against the fake board's cleaning gateway): the compact-oven flag
 // whatever the board holds, the gateway's version for the screens, and a
-// forced rinse owed at a power loss that is taken up again at the next start.
+// forced rinse owed at a power loss that is taken up again at the next start,
+// and one the gateway does not take, which ends the wait and says so.
 //
 // The same executable plays the program when KAVREL_KIVETA_PROGRAM is set
 // ("kiveta" or "kavrel"): the test asks it over its standard input ("status",
-// "close") and reads one answer line each from its standard output.
+// "close", "confirm DIALOG", "shot FILE") and reads one answer line each from
+// its standard output. With KAVREL_TOLK_SCREENSHOTS set to a folder, the
+// refused resume is pictured there.
 
 #include "CameraLink.h"
 #include "DrivenProgram.h"
@@ -27,9 +30,12 @@
 #include "ovenconfig/OvenConfigManager.h"
 #include "sib/SibAdapter.h"
 
+#include "QmlTestSupport.h"
+
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QtTest>
 
 #include <memory>
@@ -75,6 +81,25 @@ private:
         return nullptr;
     }
 
+    // Whether the dialog of that name is open (0 or 1; - when there is none).
+    QString opened(const QString& dialog) const
+    {
+        QQuickItem* root = m_application.getView()->rootObject();
+        QQuickItem* found = root ? QmlTestSupport::findItem(root, dialog) : nullptr;
+        return found ? QString::number(found->property("opened").toBool() ? 1 : 0) : QStringLiteral("-");
+    }
+
+    // Touches the dialog's accept button, as the cook does once it shows.
+    void confirm(const QString& dialog)
+    {
+        BaseView* view = m_application.getView();
+        QQuickItem* found = QmlTestSupport::findItem(view->rootObject(), dialog);
+        if (!found || !QmlTestSupport::waitForDialogs(view->rootObject()))
+            return;
+        if (QQuickItem* button = QmlTestSupport::findVisibleItem(found, QStringLiteral("acceptButton")))
+            QmlTestSupport::tap(view, button);
+    }
+
     QString answer(const QString& command)
     {
         if (command == QLatin1String("status"))
@@ -82,6 +107,15 @@ private:
         if (command == QLatin1String("close"))
             emit qobject_cast<CleaningViewController*>(context(QStringLiteral("cleaningViewController")))
                 ->finishedConfirmedClicked();
+        if (command.startsWith(QLatin1String("confirm ")))
+            confirm(command.section(QLatin1Char(' '), 1));
+        if (command.startsWith(QLatin1String("shot "))) {
+            // The panel as it shows, once its dialogs have faded in or out.
+            BaseView* view = m_application.getView();
+            QmlTestSupport::waitForDialogs(view->rootObject());
+            if (!QmlTestSupport::renderFrame(view).save(command.section(QLatin1Char(' '), 1)))
+                return QStringLiteral("shot failed");
+        }
         return command;
     }
 
@@ -97,7 +131,7 @@ private:
         QQmlAbstractUrlInterceptor* overlay = view->engine()->urlInterceptor();
         const QUrl sizes(QStringLiteral("qrc:/Sizes.qml"));
         return QStringLiteral("status booted=%1 screen=%2 size=%3x%4 tolk=%5 cleaner=%6 last=%7 controllers=%8 "
-                              "cleaning=%9 warmstart=%10 sizes=%11 sm=%12")
+                              "cleaning=%9 warmstart=%10 sizes=%11 resuming=%12 startfailed=%13 sm=%14")
             .arg(model->isBooted() ? 1 : 0)
             .arg(manager<Q9ScreenSwitcher>()->getScreen())
             .arg(view->width())
@@ -109,6 +143,7 @@ private:
             .arg(cleaning->getCleaningState())
             .arg(view->rootContext()->contextProperty(QStringLiteral("warmstartDetected")).toBool() ? 1 : 0)
             .arg((overlay ? overlay->intercept(sizes, QQmlAbstractUrlInterceptor::QmlFile) : sizes).toString())
+            .arg(opened(QStringLiteral("resumingDialog")), opened(QStringLiteral("startFailedDialog")))
             .arg(tolk ? QStringLiteral("\"%1\"").arg(tolk->property("smVersion").toString()) : QStringLiteral("-"));
     }
 
@@ -135,10 +170,13 @@ class Program : public DrivenProgram
 public:
     using DrivenProgram::DrivenProgram;
 
-    bool start(const QByteArray& which, const QStringList& arguments)
+    // A gateway endpoint given replaces the fake board's.
+    bool start(const QByteArray& which, const QStringList& arguments, const QString& gateway = QString())
     {
         QProcessEnvironment env;
         env.insert(QString::fromLatin1(ProgramVariable), QString::fromLatin1(which));
+        if (!gateway.isEmpty())
+            env.insert(QString::fromLatin1(GatewayVariable), gateway);
         return DrivenProgram::start(env, arguments);
     }
 
@@ -165,6 +203,8 @@ private slots:
     void kavrelClearsTheCompactFlag();
     void kivetaAssembly();
     void forcedRinseSurvivesPowerLoss();
+    void refusedResumeEndsTheWait_data();
+    void refusedResumeEndsTheWait();
 
 private:
     QString marker() const { return m_folder.filePath(QStringLiteral("ws/cln")); }
@@ -331,6 +371,48 @@ void TestKiveta::forcedRinseSurvivesPowerLoss()
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(marker()), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(gatewayReceived().mid(before).constLast(), QStringLiteral("2"), 5000);
     }
+}
+
+// A forced rinse is owed, but no gateway answers: the resuming dialog does
+// not stay over the panel, the failure shows and its OK closes it; the rinse
+// stays owed for the next start.
+void TestKiveta::refusedResumeEndsTheWait_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("upright") << QStringList{"-s"};
+    QTest::newRow("turned") << QStringList{"-s", "-r"};
+}
+
+void TestKiveta::refusedResumeEndsTheWait()
+{
+    QFETCH(QStringList, arguments);
+    QVERIFY(QDir(m_folder.path()).mkpath(QStringLiteral("ws")));
+    {
+        QFile owed(marker());
+        QVERIFY(owed.open(QIODevice::WriteOnly));
+        owed.write("1");
+    }
+    const QVector<int> ports = FakeBoard::freePorts(1);
+    QVERIFY(!ports.isEmpty());
+    Program program(m_folder.path());
+    QVERIFY(program.start("kiveta", arguments, QStringLiteral("tcp://127.0.0.1:%1").arg(ports.first())));
+    QVERIFY(program.waitBooted());
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("screen")), QString::number(Q9ScreenSwitcher::Cleaning),
+                              5000);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("startfailed")), QStringLiteral("1"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("resuming")), QStringLiteral("0"), 5000);
+    const QString shots = qEnvironmentVariable("KAVREL_TOLK_SCREENSHOTS");
+    if (!shots.isEmpty()) {
+        const QString file = QDir(shots).filePath(QStringLiteral("kiveta-resume-refused-%1.png")
+                                                      .arg(QLatin1String(QTest::currentDataTag())));
+        QCOMPARE(program.ask(QStringLiteral("shot ") + file), QStringLiteral("shot ") + file);
+    }
+    QCOMPARE(program.ask(QStringLiteral("confirm startFailedDialog")), QStringLiteral("confirm startFailedDialog"));
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("startfailed")), QStringLiteral("0"), 5000);
+    QCOMPARE(program.status(QStringLiteral("cleaning")), QStringLiteral("0"));
+    QVERIFY(QFile::exists(marker()));
+    program.kill();
+    QVERIFY(QFile::remove(marker()));
 }
 
 int main(int argc, char** argv)

@@ -4,6 +4,7 @@
 
 #include "FakeConfigManager.h"
 #include "FakeShutdownManager.h"
+#include "HostileFiles.h"
 #include "ManualTimer.h"
 #include "RecordingLink.h"
 #include "TestWorkDir.h"
@@ -75,6 +76,8 @@ private slots:
 
     void cleaningProfileVersion_data();
     void cleaningProfileVersion();
+    void cleaningProfileVersionFromAHostileFile_data();
+    void cleaningProfileVersionFromAHostileFile();
 
     void viewControllerDoorAndConfig();
     void viewControllerAnnouncesVersionsOnArrival();
@@ -458,6 +461,54 @@ void TestOven::cleaningProfileVersion()
         QVERIFY(work.write(QStringLiteral("cleaningProfiles/version.txt"), content));
     QCOMPARE(m_oven->getCleaningProfileVersion(), version);
     QCOMPARE(m_oven->getOperatingSystemVersion(), QString());
+}
+
+// Whatever lies in the version file's place is read without waiting and
+// never whole: the information page and the HACCP export read it on the GUI
+// thread. The installed set may make it a link.
+void TestOven::cleaningProfileVersionFromAHostileFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("version");
+
+    QTest::newRow("a FIFO") << "fifo" << "";
+    QTest::newRow("a link to a FIFO") << "fifo link" << "";
+    QTest::newRow("1 MiB of text") << "long" << "";
+    QTest::newRow("3 GiB") << "sparse" << "";
+    QTest::newRow("a folder") << "folder" << "";
+    QTest::newRow("a link to a version file") << "link" << "2.5";
+}
+
+void TestOven::cleaningProfileVersionFromAHostileFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, version);
+
+    TestWorkDir work;
+    const QString path = work.filePath(QStringLiteral("cleaningProfiles/version.txt"));
+    const QString elsewhere = work.filePath(QStringLiteral("elsewhere"));
+    std::unique_ptr<FifoGuard> guard;
+    if (kind == QLatin1String("fifo")) {
+        QVERIFY(HostileFiles::makeFifo(path));
+        guard = std::make_unique<FifoGuard>(path);
+    } else if (kind == QLatin1String("fifo link")) {
+        QVERIFY(HostileFiles::makeFifo(elsewhere));
+        QVERIFY(HostileFiles::makeLink(path, elsewhere));
+        guard = std::make_unique<FifoGuard>(elsewhere);
+    } else if (kind == QLatin1String("long")) {
+        QVERIFY(work.write(QStringLiteral("cleaningProfiles/version.txt"), "version=" + QByteArray(1 << 20, '9')));
+    } else if (kind == QLatin1String("sparse")) {
+        QVERIFY(HostileFiles::makeSparse(path, qint64(3) << 30));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QVERIFY(work.write(QStringLiteral("elsewhere"), "version=2.5\n"));
+        QVERIFY(HostileFiles::makeLink(path, elsewhere));
+    }
+    QVERIFY(!guard || guard->isHeld());
+    QCOMPARE(m_oven->getCleaningProfileVersion(), version);
+    if (guard)
+        QVERIFY2(!guard->release(), "the FIFO was waited on");
 }
 
 void TestOven::viewControllerDoorAndConfig()

@@ -1,8 +1,11 @@
 // The version texts of the information page: "swversions" read once at
 // construction, the operating system's version, the cleaning-profile version
 // and the cloud registration token read at every call, through the board's
-// file system where they are board files.
+// file system where they are board files. Whatever lies in a file's place
+// (a FIFO, a file longer than any such text, a link) is read without
+// waiting and without filling the memory.
 
+#include "HostileFiles.h"
 #include "TestWorkDir.h"
 
 #include "core/platform/Platform.h"
@@ -10,6 +13,8 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 class TestPackageInfo : public QObject
 {
@@ -26,6 +31,8 @@ private slots:
     void fileTexts();
     void cleaningVersion_data();
     void cleaningVersion();
+    void hostileFiles_data();
+    void hostileFiles();
 
 private:
     std::unique_ptr<TestWorkDir> m_work;
@@ -152,6 +159,75 @@ void TestPackageInfo::cleaningVersion()
 
     QVERIFY(m_work->write(QStringLiteral("cleaningProfiles/version.txt"), content));
     QCOMPARE(PackageInfo().getCleaningVersion(), expected);
+}
+
+void TestPackageInfo::hostileFiles_data()
+{
+    QTest::addColumn<QString>("file"); // below the board's root when it starts with "/"
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("expected");
+
+    const QStringList files{"swversions", "/etc/version", "cleaningProfiles/version.txt", "/tmp/cloud_regtoken"};
+    for (const QString& file : files) {
+        QTest::newRow(qPrintable(file + QStringLiteral(": a FIFO"))) << file << "fifo" << QString();
+        QTest::newRow(qPrintable(file + QStringLiteral(": a link to a FIFO"))) << file << "fifo link" << QString();
+        QTest::newRow(qPrintable(file + QStringLiteral(": 1 MiB of text"))) << file << "long" << QString();
+        QTest::newRow(qPrintable(file + QStringLiteral(": 3 GiB"))) << file << "sparse" << QString();
+    }
+    // Where the cloud agent writes, anyone may: a link there shows nothing of
+    // what it points to. The installed files may be links.
+    QTest::newRow("/tmp/cloud_regtoken: a link to a file") << "/tmp/cloud_regtoken" << "link" << QString();
+    QTest::newRow("/etc/version: a link to a file") << "/etc/version" << "link" << "v=7";
+    QTest::newRow("cleaningProfiles/version.txt: a link to a file") << "cleaningProfiles/version.txt" << "link"
+                                                                   << "7";
+}
+
+void TestPackageInfo::hostileFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    QFETCH(QString, expected);
+
+    const bool board = file.startsWith(QLatin1Char('/'));
+    const QString path = board ? m_root->path() + file : m_work->filePath(file);
+    const QString elsewhere = m_work->filePath(QStringLiteral("elsewhere"));
+    // Each text as its file holds it, then a megabyte more.
+    QByteArray name = "v=";
+    if (file == QLatin1String("swversions"))
+        name = "softwarePackageVersion=";
+    std::unique_ptr<FifoGuard> guard;
+    if (kind == QLatin1String("fifo")) {
+        QVERIFY(HostileFiles::makeFifo(path));
+        guard = std::make_unique<FifoGuard>(path);
+    } else if (kind == QLatin1String("fifo link")) {
+        QVERIFY(HostileFiles::makeFifo(elsewhere));
+        QVERIFY(HostileFiles::makeLink(path, elsewhere));
+        guard = std::make_unique<FifoGuard>(elsewhere);
+    } else if (kind == QLatin1String("long")) {
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(out.write(name + QByteArray(1 << 20, 'x') + '\n') > (1 << 20));
+    } else if (kind == QLatin1String("sparse")) {
+        QVERIFY(HostileFiles::makeSparse(path, qint64(3) << 30));
+    } else {
+        QVERIFY(m_work->write(QStringLiteral("elsewhere"), name + "7\n"));
+        QVERIFY(HostileFiles::makeLink(path, elsewhere));
+    }
+    QVERIFY(!guard || guard->isHeld());
+
+    QString text;
+    if (file == QLatin1String("swversions"))
+        text = PackageInfo().getPackageVersion();
+    else if (file == QLatin1String("/etc/version"))
+        text = PackageInfo().getOSVersion();
+    else if (file == QLatin1String("cleaningProfiles/version.txt"))
+        text = PackageInfo().getCleaningVersion();
+    else
+        text = PackageInfo().getCloudRegToken();
+    QCOMPARE(text, expected);
+    if (guard)
+        QVERIFY2(!guard->release(), "the FIFO was waited on");
 }
 
 QTEST_GUILESS_MAIN(TestPackageInfo)

@@ -53,6 +53,11 @@ bool makeFilled(const QString& path, char byte, qint64 bytes)
     return true;
 }
 
+bool makeLink(const QString& path, const QString& target)
+{
+    return prepare(path) && ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) == 0;
+}
+
 } // namespace HostileFiles
 
 FifoGuard::FifoGuard(const QString& fifoPath, int graceMs)

@@ -1,7 +1,7 @@
 #pragma once
 
 // What may lie in the place of a record or a profile file: a FIFO, a huge
-// sparse file, a long file of one byte. A FifoGuard holds a FIFO open, so a
+// sparse file, a long file of one byte, a symbolic link. A FifoGuard holds a FIFO open, so a
 // reader that does open it is not stuck in open(); one that then waits for
 // data is freed after a grace period, so the test of a reader that waits
 // fails instead of hanging.
@@ -18,6 +18,8 @@ namespace HostileFiles {
 bool makeFifo(const QString& path);
 bool makeSparse(const QString& path, qint64 bytes);
 bool makeFilled(const QString& path, char byte, qint64 bytes);
+// A symbolic link at the path to the target (which need not exist).
+bool makeLink(const QString& path, const QString& target);
 
 } // namespace HostileFiles
 

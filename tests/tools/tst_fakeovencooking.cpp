@@ -13,8 +13,10 @@ constexpr int KelvinOffset = 27315;
 
 // Runs a script of panel writes and board events, ';' between them:
 //   "mode N"                          the panel writes the operating mode
-//   "step P S SET CTC N/M TIME [OW]"  the panel writes a cooking-step record
-//                                     (OW: overwrite flag, 1 when left out)
+//   "step P S SET CTC N/M TIME [OW [FAN HUM]]"
+//                                     the panel writes a cooking-step record
+//                                     (OW: overwrite flag, 1 when left out;
+//                                     FAN, HUM: fan and humidity words, 0)
 //   "hold"                            the panel writes 16 alone into 18
 //   "+N"                              the board's clock runs N seconds
 //   "chamber C", "core C"             the board's sensors (1/100 C)
@@ -40,6 +42,8 @@ bool run(FakeOven& oven, const QString& script, QString* error)
             record[5] = quint16(time >> 16);
             record[6] = quint16(time & 0xFFFF);
             record[7] = quint16(w.value(7, QStringLiteral("1")).toUInt());
+            record[8] = quint16(w.value(8).toUInt());
+            record[9] = quint16(w.value(9).toUInt());
             ok = oven.write(QStringLiteral("sim"), 18, 21, record.constData());
         } else if (w[0] == QLatin1String("hold")) {
             const quint16 hold = 16;
@@ -166,18 +170,27 @@ void TestFakeOvenCooking::cooking()
         QCOMPARE(int(oven.value(269)) - KelvinOffset, core);
 }
 
+// The line of the control channel's "cooking": the running step as the
+// board took it, fan and humidity words as written (level x 20), and the
+// temperatures.
 void TestFakeOvenCooking::summary()
 {
     FakeOven oven(m_log);
     QString error;
-    QVERIFY2(run(oven, QStringLiteral("mode 0;step 2 1 16000 7000 2/3 0;+10"), &error), qPrintable(error));
-    QCOMPARE(oven.cookingSummary(),
-             QStringLiteral("state=5 remaining=0 step=2/3 process=2 stop=1 setpoint=16000 ctc=7000 chamber=4200 core=2300"));
+    QVERIFY2(run(oven, QStringLiteral("mode 0;step 2 1 16000 7000 2/3 0 1 80 60;+10"), &error), qPrintable(error));
+    QCOMPARE(oven.cookingSummary(), QStringLiteral("state=5 remaining=0 step=2/3 process=2 stop=1 setpoint=16000 "
+                                                   "ctc=7000 chamber=4200 core=2300 fan=80 humidity=60"));
     QCOMPARE(oven.cookingRun().steps, 3);
+    // The next step's words replace them; a record ignored leaves them.
+    QVERIFY2(run(oven, QStringLiteral("step 2 1 16000 7000 3/3 0 1 100 0;mode 3;step 2 1 16000 7000 3/3 0 1 20 20"),
+                 &error),
+             qPrintable(error));
+    QVERIFY2(oven.cookingSummary().endsWith(QLatin1String(" fan=100 humidity=0")), qPrintable(oven.cookingSummary()));
 
     oven.powerUp();
     QCOMPARE(oven.cookingState(), 0);
     QCOMPARE(oven.cookingRun().processType, quint16(0));
+    QVERIFY2(oven.cookingSummary().endsWith(QLatin1String(" fan=0 humidity=0")), qPrintable(oven.cookingSummary()));
 }
 
 QTEST_GUILESS_MAIN(TestFakeOvenCooking)

@@ -88,6 +88,8 @@ public:
         quint16 coreTarget = 0; // core probe, 1/100 C
         int step = 0;           // 1-based, as the record counts
         int steps = 0;
+        quint16 fan = 0;        // fan level x 20, as written
+        quint16 humidity = 0;   // humidity-feature level x 20, as written
     };
     // Runs the board's clock: every simulated second moves the temperatures
     // and the running step.
@@ -97,7 +99,8 @@ public:
     int cookingState() const;
     unsigned cookingRemainingTime() const;
     // One line for the control channel: state, remaining time, step, set-points
-    // and temperatures (1/100 C).
+    // and temperatures (1/100 C), then the fan and humidity words the step's
+    // record carried.
     QString cookingSummary() const;
 
     // The board's clock runs scale times faster than real time as tick()

@@ -53,6 +53,8 @@ enum RecordWord {
     TimeHighWord = 5,
     TimeLowWord = 6,
     OverwriteWord = 7,
+    FanWord = 8,
+    HumidityWord = 9,
 };
 
 enum State : quint16 {
@@ -119,7 +121,8 @@ unsigned FakeOven::cookingRemainingTime() const
 
 QString FakeOven::cookingSummary() const
 {
-    return QStringLiteral("state=%1 remaining=%2 step=%3/%4 process=%5 stop=%6 setpoint=%7 ctc=%8 chamber=%9 core=%10")
+    return QStringLiteral("state=%1 remaining=%2 step=%3/%4 process=%5 stop=%6 setpoint=%7 ctc=%8 chamber=%9 core=%10 "
+                          "fan=%11 humidity=%12")
         .arg(cookingState())
         .arg(cookingRemainingTime())
         .arg(m_cookingRun.step)
@@ -129,7 +132,9 @@ QString FakeOven::cookingSummary() const
         .arg(m_cookingRun.setPoint)
         .arg(m_cookingRun.coreTarget)
         .arg(int(m_bank[Chamber]) - KelvinOffset)
-        .arg(int(m_bank[CoreProbe]) - KelvinOffset);
+        .arg(int(m_bank[CoreProbe]) - KelvinOffset)
+        .arg(m_cookingRun.fan)
+        .arg(m_cookingRun.humidity);
 }
 
 void FakeOven::resetCooking()
@@ -198,6 +203,8 @@ void FakeOven::takeCookingStep()
     run.coreTarget = record[CoreTargetWord];
     run.step = record[StepWord] & 0xFF;
     run.steps = record[StepWord] >> 8;
+    run.fan = record[FanWord];
+    run.humidity = record[HumidityWord];
     const bool sameStep = isCookingStepRunning() && run.step == m_cookingRun.step;
     m_cookingRun = run;
     if (!sameStep || record[OverwriteWord] != 0)

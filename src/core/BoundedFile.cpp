@@ -1,4 +1,4 @@
-#include "cleaning/BoundedFile.h"
+#include "core/BoundedFile.h"
 
 #include <QFile>
 
@@ -7,15 +7,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-BoundedFile::Result BoundedFile::read(const QString& path, qint64 maxBytes, QByteArray* content, bool* truncated)
+BoundedFile::Result BoundedFile::read(const QString& path, qint64 maxBytes, QByteArray* content, bool* truncated,
+                                      Links links)
 {
     content->clear();
     if (truncated)
         *truncated = false;
     // Without O_NONBLOCK opening a FIFO waits for a writer that never comes.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (links == RefuseLinks ? O_NOFOLLOW : 0);
+    const int fd = ::open(QFile::encodeName(path).constData(), flags);
+    if (fd < 0) {
+        if (errno == ELOOP && links == RefuseLinks)
+            return NotRegular;
         return errno == ENOENT || errno == ENOTDIR ? Missing : Unreadable;
+    }
     struct stat st;
     if (::fstat(fd, &st) != 0) {
         ::close(fd);

@@ -151,6 +151,16 @@ bool listsKernel(const UpdateArchive& archive, const Clock& clock, qint64 limitM
     return found;
 }
 
+// switchToAltFirmware's one attempt.
+bool switchSets(int rebootLimitMs)
+{
+    if (switchPartitionSet(rebootLimitMs))
+        return true;
+    // Refused means nothing changed: a later power cycle boots what runs now.
+    restoreRunningSet();
+    return false;
+}
+
 QString firstCmdlineLine()
 {
     QFile file(Platform::path(QStringLiteral("/proc/cmdline")));
@@ -350,7 +360,7 @@ void QDrovane::run()
     if (scanRunning)
         return;
     // An archive handed to an updater without a worker would never be worked on.
-    if (!workersRunning() || firmwareUpdate.isBusy() || packageUpdate.isBusy()) {
+    if (!workersRunning() || firmwareUpdate.isBusy() || packageUpdate.isBusy() || switchRunning) {
         scanTimer.start();
         return;
     }
@@ -376,7 +386,7 @@ void QDrovane::applyScan(const ScanResult& result, const QByteArray& fingerprint
 {
     scanRunning = false;
     // Something started meanwhile: these sticks are looked at when it is over.
-    if (!result.complete || !workersRunning() || firmwareUpdate.isBusy() || packageUpdate.isBusy()) {
+    if (!result.complete || !workersRunning() || firmwareUpdate.isBusy() || packageUpdate.isBusy() || switchRunning) {
         scanTimer.start();
         return;
     }
@@ -448,7 +458,8 @@ bool QDrovane::forceFirmwareUpdate(const QString& filename)
 
 bool QDrovane::startForcedFirmware(const QString& filename, const std::shared_ptr<UpdateArchive>& archive)
 {
-    if (firmwareUpdate.isBusy() || packageUpdate.isBusy() || currentPartition == 2 || !workersRunning())
+    // While the sets are being switched nothing may start on the other one.
+    if (firmwareUpdate.isBusy() || packageUpdate.isBusy() || currentPartition == 2 || !workersRunning() || switchRunning)
         return false;
     firmwareUpdate.start(filename, archive);
     return true;
@@ -456,7 +467,7 @@ bool QDrovane::startForcedFirmware(const QString& filename, const std::shared_pt
 
 bool QDrovane::startForcedPackage(const QString& filename, const std::shared_ptr<UpdateArchive>& archive)
 {
-    if (firmwareUpdate.isBusy() || currentPartition == 2 || !workersRunning())
+    if (firmwareUpdate.isBusy() || currentPartition == 2 || !workersRunning() || switchRunning)
         return false;
     packageUpdate.start(filename, archive);
     return true;
@@ -524,15 +535,29 @@ bool QDrovane::switchToAltFirmware()
 {
     if (!callerAllowed())
         return false;
-    if (firmwareUpdate.isBusy() || packageUpdate.isBusy())
+    if (firmwareUpdate.isBusy() || packageUpdate.isBusy() || switchRunning)
         return false;
     // With the running set unknown, "the other set" could be the running one.
     if (currentPartition == 2)
         return false;
-    if (switchPartitionSet())
-        return true;
-    // Refused means nothing changed: a later power cycle boots what runs now.
-    restoreRunningSet();
+    const int rebootLimitMs = timings.rebootLimitMs;
+    if (!calledFromDBus())
+        return switchSets(rebootLimitMs);
+    // The reboot may take up to its limit: the answer follows, the bus is served meanwhile.
+    setDelayedReply(true);
+    switchRunning = true;
+    const QDBusMessage request = message();
+    const QDBusConnection bus = connection();
+    const auto answer = [this, request, bus](bool switched) {
+        switchRunning = false;
+        bus.send(request.createReply(switched));
+    };
+    runJob(
+        [answer, rebootLimitMs]() -> std::function<void()> {
+            const bool switched = switchSets(rebootLimitMs);
+            return [answer, switched] { answer(switched); };
+        },
+        [answer] { answer(false); });
     return false;
 }
 

@@ -5,7 +5,7 @@
 // worker thread each, scans the USB sticks every 5 s and carries the slots
 // behind the D-Bus interface. Only root (or the uid set for tests) may call them.
 // Work that may take long (hashing the sticks' archives, listing a forced
-// file) runs beside the main thread, so the bus is always answered.
+// file, a reboot) runs beside the main thread, so the bus is always answered.
 
 #include "drovane/QFirmwareUpdate.h"
 #include "drovane/QPackageUpdate.h"
@@ -119,6 +119,7 @@ private:
     QThreadPool jobs;
     std::atomic<bool> stopJobs{false};
     bool scanRunning = false;
+    bool switchRunning = false;
     // Wakes the workers from their pause when the controller goes.
     QMutex pauseMutex;
     QWaitCondition pauseEnded;

@@ -400,7 +400,7 @@ void QFirmwareUpdate::switching()
 {
     // Every step until the system goes down: the environment written anew, then the reboot.
     emit firmwareUpdateState(QStringLiteral("Switching To New Firmware"));
-    if (switchPartitionSet()) {
+    if (switchPartitionSet(timings.rebootLimitMs)) {
         rebootAccepted = true;
         return;
     }

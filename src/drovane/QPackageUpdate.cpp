@@ -544,7 +544,7 @@ void QPackageUpdate::rebooting()
 {
     // Every step until the system goes down: the variables written anew, then
     // the reboot, which waits for them.
-    if (setUpgradeAvailable() && rebootSystem()) {
+    if (setUpgradeAvailable() && rebootSystem(timings.rebootLimitMs)) {
         rebootAccepted = true;
         return;
     }

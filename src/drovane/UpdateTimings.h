@@ -16,4 +16,5 @@ struct UpdateTimings
     qint64 archiveListLimitMs = 8000;
     // Extracting the members an updater takes from its archive.
     qint64 archiveExtractLimitMs = 600000;
+    int rebootLimitMs = 30000;       // a reboot command still running then has failed
 };

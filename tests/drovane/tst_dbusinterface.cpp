@@ -313,6 +313,8 @@ void DBusInterfaceTest::busAnswersWhateverAStickHolds_data()
     QTest::newRow("forceUpdate of a bzip2 bomb") << "bomb";
     // An 8 GiB archive on a stick (sparse), within the data partition: hashed beside the bus.
     QTest::newRow("scan of a large archive") << "scan";
+    // A reboot command that never ends, ended at its time limit.
+    QTest::newRow("switchToAltFirmware, reboot hangs") << "reboot";
 }
 
 // Long work never holds the bus: a call made meanwhile is answered at once,
@@ -323,17 +325,21 @@ void DBusInterfaceTest::busAnswersWhateverAStickHolds()
     Watchdog watchdog(60000, "the bus beside long work");
     UpdateTimings timings;
     timings.scanIntervalMs = 3600 * 1000;
+    timings.rebootLimitMs = 1000;
     QDBusMessage request;
     if (work == QLatin1String("bomb")) {
         const QString path = m_bed->scratch(QStringLiteral("client")) + QStringLiteral("/bomb.tar");
         QVERIFY(DrovaneBed::writeBzip2Bomb(path, qint64(16) << 30));
         request = QDBusMessage::createMethodCall(service, objectPath, interface, QStringLiteral("forceUpdate"));
         request.setArguments({path});
-    } else {
+    } else if (work == QLatin1String("scan")) {
         QFile partition(m_bed->device(4));
         QVERIFY(partition.resize(qint64(16) << 30));
         QFile archive(m_bed->firmwareOnStick(QStringLiteral("sda1")));
         QVERIFY(archive.open(QIODevice::WriteOnly) && archive.resize(qint64(8) << 30));
+    } else {
+        m_bed->setFlag(QStringLiteral("reboot.hang"), true);
+        request = QDBusMessage::createMethodCall(service, objectPath, interface, QStringLiteral("switchToAltFirmware"));
     }
     startService(timings);
     QDBusPendingCall pending = QDBusPendingCall::fromCompletedCall(QDBusMessage());
@@ -353,9 +359,16 @@ void DBusInterfaceTest::busAnswersWhateverAStickHolds()
         return;
     QTRY_VERIFY_WITH_TIMEOUT(pending.isFinished(), 15000);
     QCOMPARE(pending.reply().type(), QDBusMessage::ReplyMessage);
-    // Not a tar archive tar reads: a package, as the package updater will tell.
-    QCOMPARE(pending.reply().arguments().value(0).toBool(), true);
-    QVERIFY(!m_drovane->firmwareUpdater().isBusy());
+    if (work == QLatin1String("bomb")) {
+        // Not a tar archive tar reads: a package, as the package updater will tell.
+        QCOMPARE(pending.reply().arguments().value(0).toBool(), true);
+        QVERIFY(!m_drovane->firmwareUpdater().isBusy());
+    } else {
+        QCOMPARE(pending.reply().arguments().value(0).toBool(), false);
+        QCOMPARE(m_bed->calls(QStringLiteral("reboot")).size(), 1);
+        QCOMPARE(m_bed->env(QStringLiteral("mmcpart")), QStringLiteral("1"));
+        QCOMPARE(m_bed->env(QStringLiteral("upgrade_available")), QStringLiteral("0"));
+    }
 }
 
 QTEST_GUILESS_MAIN(DBusInterfaceTest)

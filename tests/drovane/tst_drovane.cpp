@@ -362,7 +362,7 @@ void DrovaneTest::switchToAltFirmware_data()
 {
     QTest::addColumn<QString>("cmdline");
     QTest::addColumn<QString>("mmcpart");
-    QTest::addColumn<QString>("rebootFlag"); // reboot.fail or none
+    QTest::addColumn<QString>("rebootFlag"); // reboot.fail, reboot.hang or none
     QTest::addColumn<bool>("answer");
     QTest::addColumn<QString>("after");
     QTest::newRow("set A runs") << "root=/dev/mmcblk0p5" << "1" << "" << true << "2";
@@ -370,6 +370,8 @@ void DrovaneTest::switchToAltFirmware_data()
     QTest::newRow("running set unknown") << "root=/dev/mmcblk0p5" << "" << "" << false << "";
     // Refused, and the boot loader pointed back at the running set.
     QTest::newRow("reboot fails") << "root=/dev/mmcblk0p5" << "1" << "reboot.fail" << false << "1";
+    // Ended at its time limit: one attempt, refused as a failed one.
+    QTest::newRow("reboot hangs") << "root=/dev/mmcblk0p5" << "1" << "reboot.hang" << false << "1";
 }
 
 void DrovaneTest::switchToAltFirmware()
@@ -388,8 +390,13 @@ void DrovaneTest::switchToAltFirmware()
     if (rebootFails)
         bed.setFlag(rebootFlag, QByteArray());
     LogCapture log;
-    QDrovane drovane(nullptr, idleWorkers());
-    QCOMPARE(drovane.switchToAltFirmware(), answer);
+    UpdateTimings timings = idleWorkers();
+    timings.rebootLimitMs = 300;
+    QDrovane drovane(nullptr, timings);
+    {
+        Watchdog watchdog(20000, "switchToAltFirmware");
+        QCOMPARE(drovane.switchToAltFirmware(), answer);
+    }
     QCOMPARE(bed.env(QStringLiteral("mmcpart")), after);
     QCOMPARE(bed.calls(QStringLiteral("reboot")).size(), answer || rebootFails ? 1 : 0);
     if (rebootFails) {

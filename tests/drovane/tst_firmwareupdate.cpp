@@ -479,9 +479,12 @@ void FirmwareUpdateTest::failedSwitchReturnsToIdle()
 void FirmwareUpdateTest::failedReboot_data()
 {
     QTest::addColumn<QByteArray>("failures"); // reboot.fail: a count, or empty for every call
+    QTest::addColumn<bool>("hangs");
     QTest::addColumn<bool>("givesUp");
-    QTest::newRow("reboot fails every time") << QByteArray() << true;
-    QTest::newRow("reboot fails once") << QByteArray("1") << false;
+    QTest::newRow("reboot fails every time") << QByteArray() << false << true;
+    QTest::newRow("reboot fails once") << QByteArray("1") << false << false;
+    // Ended at its time limit, each hanging reboot counts as a failed attempt.
+    QTest::newRow("reboot hangs") << QByteArray() << true << true;
 }
 
 // A reboot that fails is tried again with the environment written anew; when
@@ -490,6 +493,7 @@ void FirmwareUpdateTest::failedReboot_data()
 void FirmwareUpdateTest::failedReboot()
 {
     QFETCH(QByteArray, failures);
+    QFETCH(bool, hangs);
     QFETCH(bool, givesUp);
     DrovaneBed::Options options;
     options.images = false;
@@ -497,15 +501,24 @@ void FirmwareUpdateTest::failedReboot()
     QVERIFY2(bed.isValid(), qPrintable(bed.error()));
     QDrovane::bootDev = 0;
     QDrovane::currentPartition = 0;
-    bed.setFlag(QStringLiteral("reboot.fail"), failures);
+    if (hangs)
+        bed.setFlag(QStringLiteral("reboot.hang"), true);
+    else
+        bed.setFlag(QStringLiteral("reboot.fail"), failures);
     ManualClock clock;
-    QFirmwareUpdate update(nullptr, fastTimings(), clock);
+    UpdateTimings timings = fastTimings();
+    timings.rebootLimitMs = 200;
+    QFirmwareUpdate update(nullptr, timings, clock);
     QSignalSpy states(&update, &QFirmwareUpdate::firmwareUpdateState);
     // Where the root file system's unpacking leaves it; nothing before touches the environment.
     update.setState(QFirmwareUpdate::Switching);
 
     // Each step in Switching is one attempt, as the worker makes one every 200 ms.
-    const int endState = stepUntil(update, {QFirmwareUpdate::Idle}, 6);
+    int endState;
+    {
+        Watchdog watchdog(20000, "the attempts to reboot");
+        endState = stepUntil(update, {QFirmwareUpdate::Idle}, 6);
+    }
     QStringList texts;
     for (const QList<QVariant>& signal : states)
         texts << signal.at(0).toString();

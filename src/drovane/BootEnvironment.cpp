@@ -83,7 +83,7 @@ bool setUpgradeAvailable()
                         {QStringLiteral("bootcount"), QStringLiteral("0")}});
 }
 
-bool switchPartitionSet()
+bool switchPartitionSet(int rebootLimitMs)
 {
     if (QDrovane::currentPartition != 0 && QDrovane::currentPartition != 1)
         return false;
@@ -93,7 +93,7 @@ bool switchPartitionSet()
                       {QStringLiteral("upgrade_available"), QStringLiteral("1")},
                       {QStringLiteral("bootcount"), QStringLiteral("0")}}))
         return false;
-    return rebootSystem();
+    return rebootSystem(rebootLimitMs);
 }
 
 bool restoreRunningSet()
@@ -106,10 +106,14 @@ bool restoreRunningSet()
     return setBootEnvs(variables);
 }
 
-bool rebootSystem()
+bool rebootSystem(int limitMs)
 {
-    const CommandResult result = Command::run(QStringLiteral("/sbin/reboot"), {});
-    if (!result.succeeded())
+    CommandOptions options;
+    options.timeoutMs = limitMs;
+    const CommandResult result = Command::run(QStringLiteral("/sbin/reboot"), {}, options);
+    if (result.timedOut)
+        qCritical() << "reboot failed: still running after" << limitMs << "ms";
+    else if (!result.succeeded())
         qCritical() << "reboot failed. Error: " << CommandResult::text(result.standardError);
     return result.succeeded();
 }

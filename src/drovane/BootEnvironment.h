@@ -21,9 +21,10 @@ bool setUpgradeAvailable();
 // Points the boot loader at the other set and reboots; false when the running
 // set is unknown, the variables did not take (then no reboot) or the reboot
 // command failed.
-bool switchPartitionSet();
+bool switchPartitionSet(int rebootLimitMs = 30000);
 // Points the boot loader back at the running set, confirmed ("upgrade_available"
 // 0, "bootcount" 0): what a later power cycle boots is what runs now.
 bool restoreRunningSet();
-// True when the reboot command accepted the request.
-bool rebootSystem();
+// True when the reboot command accepted the request; one still running after
+// the limit is ended and has failed.
+bool rebootSystem(int limitMs = 30000);

@@ -5,18 +5,45 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
+#include <unistd.h>
+
 QString CommandResult::text(const QByteArray& bytes)
 {
     const int zero = bytes.indexOf('\0');
     return QString::fromUtf8(zero < 0 ? bytes : bytes.left(zero));
 }
 
+namespace {
+
+// A process whose standard input is a descriptor of ours.
+class InputProcess : public QProcess
+{
+public:
+    explicit InputProcess(int descriptor) : m_descriptor(descriptor) {}
+
+protected:
+    // In the child, between fork and exec: async-signal-safe calls only.
+    void setupChildProcess() override
+    {
+        if (m_descriptor >= 0 && ::dup2(m_descriptor, STDIN_FILENO) == STDIN_FILENO)
+            ::lseek(STDIN_FILENO, 0, SEEK_SET);
+    }
+
+private:
+    int m_descriptor;
+};
+
+constexpr int pollMs = 50;
+constexpr int errorKept = 64 * 1024;
+
+} // namespace
+
 namespace Command {
 
 CommandResult run(const QString& boardProgram, const QStringList& arguments, const CommandOptions& options)
 {
     CommandResult result;
-    QProcess process;
+    InputProcess process(options.inputDescriptor);
     if (!options.workingDirectory.isEmpty())
         process.setWorkingDirectory(options.workingDirectory);
     process.setProcessChannelMode(options.mergeChannels ? QProcess::MergedChannels : QProcess::SeparateChannels);
@@ -26,20 +53,50 @@ CommandResult run(const QString& boardProgram, const QStringList& arguments, con
         return result;
     }
     result.started = true;
-    if (!options.input.isEmpty())
+    if (!options.input.isEmpty() && options.inputDescriptor < 0)
         process.write(options.input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(options.timeoutMs)) {
-        if (process.state() != QProcess::NotRunning) {
+    const bool polled = options.keepGoing || options.onOutput;
+    // A command watched for long may complain for long: its first words are enough.
+    const auto keepError = [&](const QByteArray& bytes) {
+        if (!polled)
+            result.standardError += bytes;
+        else if (result.standardError.size() < errorKept)
+            result.standardError += bytes.left(errorKept - result.standardError.size());
+    };
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (process.state() != QProcess::NotRunning) {
+        int wait = options.timeoutMs < 0 ? -1 : int(qMax<qint64>(0, options.timeoutMs - elapsed.elapsed()));
+        if (polled)
+            wait = wait < 0 ? pollMs : qMin(wait, pollMs);
+        const bool finished = process.waitForFinished(wait);
+        if (options.onOutput && process.bytesAvailable() > 0)
+            options.onOutput(process.readAllStandardOutput());
+        if (polled)
+            keepError(process.readAllStandardError());
+        if (finished || process.state() == QProcess::NotRunning)
+            break;
+        if (options.timeoutMs >= 0 && elapsed.elapsed() >= options.timeoutMs)
             result.timedOut = true;
-            process.kill();
-            process.waitForFinished(-1);
-        }
+        else if (options.keepGoing && !options.keepGoing())
+            result.stopped = true;
+        else
+            continue;
+        process.kill();
+        process.waitForFinished(-1);
+        break;
     }
-    result.crashed = process.exitStatus() == QProcess::CrashExit && !result.timedOut;
+    result.crashed = process.exitStatus() == QProcess::CrashExit && !result.timedOut && !result.stopped;
     result.exitCode = process.exitCode();
-    result.standardOutput = process.readAllStandardOutput();
-    result.standardError = process.readAllStandardError();
+    if (options.onOutput) {
+        const QByteArray rest = process.readAllStandardOutput();
+        if (!rest.isEmpty())
+            options.onOutput(rest);
+    } else {
+        result.standardOutput = process.readAllStandardOutput();
+    }
+    keepError(process.readAllStandardError());
     return result;
 }
 

@@ -16,12 +16,13 @@ struct CommandResult
     bool started = false;
     bool crashed = false;
     bool timedOut = false;
+    bool stopped = false; // ended because the caller's keepGoing said so
     int exitCode = -1;
     QByteArray standardOutput;
     QByteArray standardError;
 
     // Started, ended normally with status 0.
-    bool succeeded() const { return started && !crashed && !timedOut && exitCode == 0; }
+    bool succeeded() const { return started && !crashed && !timedOut && !stopped && exitCode == 0; }
     // Text up to the first zero byte, as the log shows it.
     static QString text(const QByteArray& bytes);
 };
@@ -30,8 +31,15 @@ struct CommandOptions
 {
     QString workingDirectory;
     QByteArray input;        // written to standard input, which is then closed
+    // Read as standard input from its start instead (an open file the command
+    // never names, so the path it came from does not matter any more).
+    int inputDescriptor = -1;
     bool mergeChannels = false;
     int timeoutMs = -1;      // -1: no limit
+    // Asked every few tens of milliseconds while the command runs: false ends it.
+    std::function<bool()> keepGoing;
+    // Standard output handed over as it comes, and not kept in the result.
+    std::function<void(const QByteArray&)> onOutput;
 };
 
 namespace Command {

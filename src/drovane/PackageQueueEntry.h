@@ -5,9 +5,14 @@
 
 #include <QString>
 
+#include <memory>
+
+class UpdateArchive;
+
 struct PackageQueueEntry
 {
     QString archivePath;
+    std::shared_ptr<UpdateArchive> archive; // handed over already open; released once extracted
     bool forced = false;
     QString version;
     QString name;

@@ -10,6 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QString deviceName()
@@ -115,6 +119,21 @@ bool formatAndMount(const QString& device, const QString& mountPoint, const QStr
         return true;
     qWarning() << "Partition mount failed: " << device << " " << mountPoint << ". Error: " << error;
     return false;
+}
+
+qint64 dataPartitionBytes()
+{
+    const QByteArray device = QFile::encodeName(Platform::path(bootDevicePartition(4)));
+    struct stat info;
+    if (::stat(device.constData(), &info) != 0 || !(S_ISBLK(info.st_mode) || S_ISREG(info.st_mode)))
+        return -1;
+    const int descriptor = ::open(device.constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return -1;
+    // A block device's size is where its end lies.
+    const off_t end = ::lseek(descriptor, 0, SEEK_END);
+    ::close(descriptor);
+    return end < 0 ? -1 : qint64(end);
 }
 
 QString partitionSize(const QString& device, int timeoutMs)

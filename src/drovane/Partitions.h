@@ -32,5 +32,9 @@ bool unmountIfMounted(const QString& mountPoint, QString* error = nullptr);
 // True when the device begins with an ext2/3/4 or FAT file system.
 bool holdsFileSystem(const QString& device);
 
+// Size in bytes of the data partition, which holds the updaters' work
+// folders, read from its device; -1 when it cannot be read.
+qint64 dataPartitionBytes();
+
 // Size in bytes as decimal text, or empty on any failure.
 QString partitionSize(const QString& device, int timeoutMs = 30000);

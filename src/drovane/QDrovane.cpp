@@ -5,6 +5,7 @@
 #include "drovane/Command.h"
 #include "drovane/FileTools.h"
 #include "drovane/Partitions.h"
+#include "drovane/UpdateArchive.h"
 #include "drovane/Versions.h"
 
 #include <QDBusConnection>
@@ -19,6 +20,24 @@
 
 #include <algorithm>
 #include <exception>
+
+// What one scan found on the sticks, read beside the main thread, in the
+// order the scan met it.
+struct ScanResult
+{
+    enum Kind { Checking, FirmwareNotFound, FirmwareKnown, NewFirmware, PackageKnown, NewPackage, TooLarge };
+    struct Event
+    {
+        Kind kind;
+        QString path;
+        std::shared_ptr<UpdateArchive> archive;
+        QByteArray digest;
+    };
+    QVector<Event> events;
+    // Only a scan that looked at everything may stand for these sticks later.
+    bool lookedAtAll = true;
+    bool complete = false;
+};
 
 int QDrovane::bootDev = 2;
 int QDrovane::currentPartition = 2;
@@ -39,6 +58,109 @@ QFileInfoList packageArchives(const QString& folder)
     return QDir(folder).entryInfoList({QStringLiteral("*.tar")}, QDir::Files, QDir::Name);
 }
 
+// Opens, measures and hashes the sticks' archives in scan order; an archive
+// larger than the data partition is never read.
+ScanResult readSticks(const QStringList& sticks, QList<QByteArray> known, qint64 partitionBytes,
+                      const std::atomic<bool>& stop)
+{
+    ScanResult result;
+    const auto add = [&result](ScanResult::Kind kind, const QString& path = QString(),
+                               const std::shared_ptr<UpdateArchive>& archive = nullptr,
+                               const QByteArray& digest = QByteArray()) {
+        result.events.append({kind, path, archive, digest});
+    };
+    for (const QString& stick : sticks) {
+        const QString firmware = usbStorage() + stick + QLatin1Char('/') + firmwareArchive;
+        const QFileInfo firmwareInfo(firmware);
+        if (firmwareInfo.exists()) {
+            add(ScanResult::Checking);
+            const std::shared_ptr<UpdateArchive> archive = UpdateArchive::open(firmware);
+            const QByteArray digest = archive && (partitionBytes < 0 || archive->size() <= partitionBytes)
+                                          ? archive->md5(stop)
+                                          : QByteArray();
+            if (stop)
+                return result;
+            if (archive && !digest.isEmpty() && !known.contains(digest)) {
+                add(ScanResult::NewFirmware, firmware, archive, digest);
+                result.complete = true;
+                return result;
+            }
+            if (!digest.isEmpty()) {
+                add(ScanResult::FirmwareKnown);
+            } else if (archive && partitionBytes >= 0 && archive->size() > partitionBytes) {
+                add(ScanResult::TooLarge, firmware);
+            } else {
+                add(ScanResult::FirmwareNotFound, firmware);
+                // A FIFO or a device stays what it is; a file that did not open may open next time.
+                if (firmwareInfo.isFile())
+                    result.lookedAtAll = false;
+            }
+        }
+        const QString folder = usbStorage() + stick + QLatin1Char('/') + packageFolderOnStick;
+        for (const QFileInfo& package : packageArchives(folder)) {
+            const QString path = folder + package.fileName();
+            const std::shared_ptr<UpdateArchive> archive = UpdateArchive::open(path);
+            if (archive && partitionBytes >= 0 && archive->size() > partitionBytes) {
+                add(ScanResult::TooLarge, path);
+                continue;
+            }
+            const QByteArray digest = archive ? archive->md5(stop) : QByteArray();
+            if (stop)
+                return result;
+            if (digest.isEmpty()) {
+                if (QFileInfo(path).isFile())
+                    result.lookedAtAll = false;
+                continue;
+            }
+            if (known.contains(digest)) {
+                add(ScanResult::PackageKnown);
+                continue;
+            }
+            known.append(digest);
+            add(ScanResult::NewPackage, path, archive, digest);
+        }
+    }
+    result.complete = true;
+    return result;
+}
+
+// forceUpdate's test: does a line of the archive's listing mention the
+// kernel? tar reads the open archive on its standard input, so it never
+// expands a compressed file, and it is ended at the listing's time limit.
+bool listsKernel(const UpdateArchive& archive, const Clock& clock, qint64 limitMs, const std::atomic<bool>& stop)
+{
+    static const QByteArray kernel("zImage");
+    bool found = false;
+    QByteArray tail;
+    const qint64 deadline = clock.nowMs() + limitMs;
+    CommandOptions options;
+    options.inputDescriptor = archive.descriptor();
+    options.onOutput = [&](const QByteArray& chunk) {
+        tail += chunk;
+        found = found || tail.contains(kernel);
+        tail = tail.right(kernel.size() - 1);
+    };
+    bool late = false;
+    options.keepGoing = [&] {
+        late = clock.nowMs() > deadline;
+        return !found && !late && !stop;
+    };
+    Command::run(QStringLiteral("/bin/tar"), {QStringLiteral("-tv"), QStringLiteral("-f"), QStringLiteral("-")}, options);
+    if (!found && late)
+        qWarning() << "Listing of the update file stopped at its time limit: " << archive.path();
+    return found;
+}
+
+// switchToAltFirmware's one attempt.
+bool switchSets(int rebootLimitMs)
+{
+    if (switchPartitionSet(rebootLimitMs))
+        return true;
+    // Refused means nothing changed: a later power cycle boots what runs now.
+    restoreRunningSet();
+    return false;
+}
+
 QString firstCmdlineLine()
 {
     QFile file(Platform::path(QStringLiteral("/proc/cmdline")));
@@ -50,8 +172,15 @@ QString firstCmdlineLine()
 } // namespace
 
 QDrovane::QDrovane(QObject* parent, const UpdateTimings& timings, const Clock& clock)
-    : QObject(parent), firmwareUpdate(nullptr, timings, clock), packageUpdate(nullptr, timings, clock), timings(timings)
+    : QObject(parent)
+    , firmwareUpdate(nullptr, timings, clock)
+    , packageUpdate(nullptr, timings, clock)
+    , timings(timings)
+    , clock(clock)
 {
+    // Enough for every kind of job at once, whatever the processor count:
+    // a listing never waits behind a scan's hashing.
+    jobs.setMaxThreadCount(8);
     bootDev = 2;
     currentPartition = 2;
 
@@ -92,6 +221,8 @@ QDrovane::QDrovane(QObject* parent, const UpdateTimings& timings, const Clock& c
 
 QDrovane::~QDrovane()
 {
+    stopJobs = true;
+    jobs.waitForDone();
     for (QThread* thread : {firmwareThread.get(), packageThread.get()}) {
         if (thread)
             thread->requestInterruption();
@@ -107,6 +238,21 @@ QDrovane::~QDrovane()
     }
     firmwareThread.reset();
     packageThread.reset();
+}
+
+void QDrovane::runJob(const std::function<std::function<void()>()>& work, const std::function<void()>& ifFailed)
+{
+    jobs.start([this, work, ifFailed] {
+        std::function<void()> answer;
+        try {
+            answer = work();
+        } catch (const std::exception& e) {
+            qCritical() << "Update service job failed:" << e.what();
+        } catch (...) {
+            qCritical() << "Update service job failed";
+        }
+        QMetaObject::invokeMethod(this, answer ? answer : ifFailed, Qt::QueuedConnection);
+    });
 }
 
 std::unique_ptr<QThread> QDrovane::startWorker(QUpdate& update)
@@ -210,8 +356,11 @@ QByteArray QDrovane::scanFingerprint(const QStringList& sticks)
 
 void QDrovane::run()
 {
+    // The scan under way restarts the timer when it ends.
+    if (scanRunning)
+        return;
     // An archive handed to an updater without a worker would never be worked on.
-    if (!workersRunning() || firmwareUpdate.isBusy() || packageUpdate.isBusy()) {
+    if (!workersRunning() || firmwareUpdate.isBusy() || packageUpdate.isBusy() || switchRunning) {
         scanTimer.start();
         return;
     }
@@ -221,58 +370,57 @@ void QDrovane::run()
         scanTimer.start();
         return;
     }
-    const auto contentHash = [this](QFile& file) {
-        // Read to its end here: a regular file has one.
-        archiveHash.addData(&file);
-        const QByteArray digest = archiveHash.result();
-        archiveHash.reset();
-        return digest;
-    };
-    // Only a scan that looked at everything may stand for these sticks later.
-    bool lookedAtAll = true;
-    for (const QString& stick : sticks) {
-        const QString firmware = usbStorage() + stick + QLatin1Char('/') + firmwareArchive;
-        const QFileInfo firmwareInfo(firmware);
-        if (firmwareInfo.exists()) {
+    // The archives are read beside the main thread, which goes on answering the bus.
+    scanRunning = true;
+    const QList<QByteArray> known = appliedHashes;
+    const qint64 partitionBytes = dataPartitionBytes();
+    runJob(
+        [this, sticks, known, partitionBytes, fingerprint]() -> std::function<void()> {
+            const ScanResult result = readSticks(sticks, known, partitionBytes, stopJobs);
+            return [this, result, fingerprint] { applyScan(result, fingerprint); };
+        },
+        [this] { applyScan(ScanResult(), QByteArray()); });
+}
+
+void QDrovane::applyScan(const ScanResult& result, const QByteArray& fingerprint)
+{
+    scanRunning = false;
+    // Something started meanwhile: these sticks are looked at when it is over.
+    if (!result.complete || !workersRunning() || firmwareUpdate.isBusy() || packageUpdate.isBusy() || switchRunning) {
+        scanTimer.start();
+        return;
+    }
+    for (const ScanResult::Event& event : result.events) {
+        switch (event.kind) {
+        case ScanResult::Checking:
             qInfo() << "Checking files for firmware update package";
-            QFile file;
-            if (openRegularFile(file, firmware)) {
-                const QByteArray digest = contentHash(file);
-                if (!appliedHashes.contains(digest)) {
-                    qInfo() << "New firmware found: " << firmware;
-                    firmwareUpdate.start(firmware);
-                    appliedHashes.append(digest);
-                    scanTimer.start();
-                    return;
-                }
-                qInfo() << "This firmware was already applied";
-            } else {
-                qInfo() << "Firmware for update not found: " << firmware;
-                // A FIFO or a device stays what it is; a file that did not open may open next time.
-                if (firmwareInfo.isFile())
-                    lookedAtAll = false;
-            }
-        }
-        const QString folder = usbStorage() + stick + QLatin1Char('/') + packageFolderOnStick;
-        for (const QFileInfo& package : packageArchives(folder)) {
-            const QString path = folder + package.fileName();
-            QFile file;
-            if (!openRegularFile(file, path)) {
-                if (QFileInfo(path).isFile())
-                    lookedAtAll = false;
-                continue;
-            }
-            const QByteArray digest = contentHash(file);
-            if (appliedHashes.contains(digest)) {
-                qInfo() << "This package was already applied";
-                continue;
-            }
-            qInfo() << "New package found: " << path;
-            packageUpdate.start(path);
-            appliedHashes.append(digest);
+            break;
+        case ScanResult::FirmwareNotFound:
+            qInfo() << "Firmware for update not found: " << event.path;
+            break;
+        case ScanResult::TooLarge:
+            qWarning() << "Update archive larger than its partition: " << event.path;
+            break;
+        case ScanResult::FirmwareKnown:
+            qInfo() << "This firmware was already applied";
+            break;
+        case ScanResult::NewFirmware:
+            qInfo() << "New firmware found: " << event.path;
+            firmwareUpdate.start(event.path, event.archive);
+            appliedHashes.append(event.digest);
+            scanTimer.start();
+            return;
+        case ScanResult::PackageKnown:
+            qInfo() << "This package was already applied";
+            break;
+        case ScanResult::NewPackage:
+            qInfo() << "New package found: " << event.path;
+            packageUpdate.start(event.path, event.archive);
+            appliedHashes.append(event.digest);
+            break;
         }
     }
-    if (lookedAtAll)
+    if (result.lookedAtAll)
         lastFingerprint = fingerprint;
     scanTimer.start();
 }
@@ -305,12 +453,34 @@ bool QDrovane::rejectFirmwareUpdate()
 
 bool QDrovane::forceFirmwareUpdate(const QString& filename)
 {
-    if (!callerAllowed())
+    return callerAllowed() && startForcedFirmware(filename, nullptr);
+}
+
+bool QDrovane::startForcedFirmware(const QString& filename, const std::shared_ptr<UpdateArchive>& archive)
+{
+    // While the sets are being switched nothing may start on the other one.
+    if (firmwareUpdate.isBusy() || packageUpdate.isBusy() || currentPartition == 2 || !workersRunning() || switchRunning)
         return false;
-    if (firmwareUpdate.isBusy() || packageUpdate.isBusy() || currentPartition == 2 || !workersRunning())
-        return false;
-    firmwareUpdate.start(filename);
+    firmwareUpdate.start(filename, archive);
     return true;
+}
+
+bool QDrovane::startForcedPackage(const QString& filename, const std::shared_ptr<UpdateArchive>& archive)
+{
+    if (firmwareUpdate.isBusy() || currentPartition == 2 || !workersRunning() || switchRunning)
+        return false;
+    packageUpdate.start(filename, archive);
+    return true;
+}
+
+bool QDrovane::startForced(const QString& filename, const std::shared_ptr<UpdateArchive>& archive, bool firmware)
+{
+    if (firmware) {
+        qInfo() << "Force firmware update";
+        return startForcedFirmware(filename, archive);
+    }
+    qInfo() << "Force package update";
+    return startForcedPackage(filename, archive);
 }
 
 bool QDrovane::resumePackageUpdate()
@@ -330,12 +500,7 @@ bool QDrovane::rejectPackageUpdate()
 
 bool QDrovane::forcePackageUpdate(const QString& filename)
 {
-    if (!callerAllowed())
-        return false;
-    if (firmwareUpdate.isBusy() || currentPartition == 2 || !workersRunning())
-        return false;
-    packageUpdate.start(filename);
-    return true;
+    return callerAllowed() && startForcedPackage(filename, nullptr);
 }
 
 QString QDrovane::getCurrentBootDev()
@@ -370,15 +535,29 @@ bool QDrovane::switchToAltFirmware()
 {
     if (!callerAllowed())
         return false;
-    if (firmwareUpdate.isBusy() || packageUpdate.isBusy())
+    if (firmwareUpdate.isBusy() || packageUpdate.isBusy() || switchRunning)
         return false;
     // With the running set unknown, "the other set" could be the running one.
     if (currentPartition == 2)
         return false;
-    if (switchPartitionSet())
-        return true;
-    // Refused means nothing changed: a later power cycle boots what runs now.
-    restoreRunningSet();
+    const int rebootLimitMs = timings.rebootLimitMs;
+    if (!calledFromDBus())
+        return switchSets(rebootLimitMs);
+    // The reboot may take up to its limit: the answer follows, the bus is served meanwhile.
+    setDelayedReply(true);
+    switchRunning = true;
+    const QDBusMessage request = message();
+    const QDBusConnection bus = connection();
+    const auto answer = [this, request, bus](bool switched) {
+        switchRunning = false;
+        bus.send(request.createReply(switched));
+    };
+    runJob(
+        [answer, rebootLimitMs]() -> std::function<void()> {
+            const bool switched = switchSets(rebootLimitMs);
+            return [answer, switched] { answer(switched); };
+        },
+        [answer] { answer(false); });
     return false;
 }
 
@@ -386,17 +565,31 @@ bool QDrovane::forceUpdate(const QString& filename)
 {
     if (!callerAllowed())
         return false;
-    if (!QFileInfo(filename).isFile()) {
+    // Opened once: the listing and the updater read this descriptor, whatever the path becomes.
+    const std::shared_ptr<UpdateArchive> archive = UpdateArchive::open(filename);
+    if (!archive && !QFileInfo(filename).isFile()) {
         qInfo() << "Can't find update file" << filename;
         return false;
     }
-    const CommandResult listing = Command::run(QStringLiteral("/bin/tar"), {QStringLiteral("-tvf"), filename});
-    if (listing.standardOutput.contains("zImage")) {
-        qInfo() << "Force firmware update";
-        return forceFirmwareUpdate(filename);
-    }
-    qInfo() << "Force package update";
-    return forcePackageUpdate(filename);
+    // A file that does not open lists nothing: a package, as tar would have it.
+    if (!archive)
+        return startForced(filename, nullptr, false);
+    const qint64 limitMs = timings.archiveListLimitMs;
+    if (!calledFromDBus())
+        return startForced(filename, archive, listsKernel(*archive, clock, limitMs, stopJobs));
+    // The listing runs beside the main thread; the answer follows within its limit.
+    setDelayedReply(true);
+    const QDBusMessage request = message();
+    const QDBusConnection bus = connection();
+    runJob(
+        [this, filename, archive, limitMs, request, bus]() -> std::function<void()> {
+            const bool firmware = listsKernel(*archive, clock, limitMs, stopJobs);
+            return [this, filename, archive, firmware, request, bus] {
+                bus.send(request.createReply(startForced(filename, archive, firmware)));
+            };
+        },
+        [request, bus] { bus.send(request.createReply(false)); });
+    return false;
 }
 
 QString QDrovane::getSwVersion()

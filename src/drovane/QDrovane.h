@@ -4,6 +4,8 @@
 // prepares the partitions, drives the firmware and the package updater from a
 // worker thread each, scans the USB sticks every 5 s and carries the slots
 // behind the D-Bus interface. Only root (or the uid set for tests) may call them.
+// Work that may take long (hashing the sticks' archives, listing a forced
+// file, a reboot) runs beside the main thread, so the bus is always answered.
 
 #include "drovane/QFirmwareUpdate.h"
 #include "drovane/QPackageUpdate.h"
@@ -14,12 +16,17 @@
 #include <QMutex>
 #include <QObject>
 #include <QStringList>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWaitCondition>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 
 class QThread;
+class UpdateArchive;
+struct ScanResult;
 
 class QDrovane : public QObject, protected QDBusContext
 {
@@ -37,6 +44,8 @@ public:
     // The uid a D-Bus caller must have; root unless a test says otherwise.
     void setAllowedCallerUid(uint uid) { allowedCallerUid = uid; }
     bool workersRunning() const { return firmwareThread && packageThread; }
+    // A scan's archives are still being read.
+    bool scanInProgress() const { return scanRunning; }
     QFirmwareUpdate& firmwareUpdater() { return firmwareUpdate; }
     QPackageUpdate& packageUpdater() { return packageUpdate; }
 
@@ -89,6 +98,12 @@ private:
     bool bootConsistentWith(const QString& mmcpart) const;
     QStringList stickFolders() const;
     std::unique_ptr<QThread> startWorker(QUpdate& update);
+    // Runs the work beside the main thread, then the answer on the main thread.
+    void runJob(const std::function<std::function<void()>()>& work, const std::function<void()>& ifFailed);
+    void applyScan(const ScanResult& result, const QByteArray& fingerprint);
+    bool startForcedFirmware(const QString& filename, const std::shared_ptr<UpdateArchive>& archive);
+    bool startForcedPackage(const QString& filename, const std::shared_ptr<UpdateArchive>& archive);
+    bool startForced(const QString& filename, const std::shared_ptr<UpdateArchive>& archive, bool firmware);
 
     QByteArray lastFingerprint;
     QTimer scanTimer;
@@ -99,7 +114,12 @@ private:
     std::unique_ptr<QThread> firmwareThread;
     std::unique_ptr<QThread> packageThread;
     UpdateTimings timings;
+    const Clock& clock;
     uint allowedCallerUid = 0;
+    QThreadPool jobs;
+    std::atomic<bool> stopJobs{false};
+    bool scanRunning = false;
+    bool switchRunning = false;
     // Wakes the workers from their pause when the controller goes.
     QMutex pauseMutex;
     QWaitCondition pauseEnded;

@@ -8,6 +8,7 @@
 #include "drovane/MountTable.h"
 #include "drovane/Partitions.h"
 #include "drovane/QDrovane.h"
+#include "drovane/UpdateArchive.h"
 #include "drovane/Versions.h"
 
 #include <QDebug>
@@ -50,10 +51,16 @@ QString QFirmwareUpdate::imageFolder()
 
 void QFirmwareUpdate::start(const QString& path)
 {
+    start(path, nullptr);
+}
+
+void QFirmwareUpdate::start(const QString& path, const std::shared_ptr<UpdateArchive>& opened)
+{
     QMutexLocker lock(&mutex);
     if (state != Idle)
         return;
     archivePath = path;
+    archive = opened;
     forced = !isOnUsbStorage(path);
     failedSwitches = 0;
     rebootAccepted = false;
@@ -98,6 +105,7 @@ bool QFirmwareUpdate::reject()
     cleanDirectory(imageFolder());
     state = Idle;
     archivePath.clear();
+    archive.reset();
     return true;
 }
 
@@ -105,8 +113,10 @@ void QFirmwareUpdate::setState(int newState)
 {
     QMutexLocker lock(&mutex);
     state = newState;
-    if (newState == Idle)
+    if (newState == Idle) {
         archivePath.clear();
+        archive.reset();
+    }
 }
 
 bool QFirmwareUpdate::setStateIf(int expected, int newState)
@@ -115,8 +125,10 @@ bool QFirmwareUpdate::setStateIf(int expected, int newState)
     if (state != expected)
         return false;
     state = newState;
-    if (newState == Idle)
+    if (newState == Idle) {
         archivePath.clear();
+        archive.reset();
+    }
     return true;
 }
 
@@ -127,17 +139,55 @@ void QFirmwareUpdate::step()
         QMutexLocker lock(&mutex);
         current = state;
     }
-    switch (current) {
-    case Extracting: extracting(); break;
-    case Validating: validating(); break;
-    case Waiting: waiting(); break;
-    case Suspended: suspended(); break;
-    case SuspendRequested: suspendRequested(); break;
-    case KernelUpdate: kernelUpdate(); break;
-    case RootFsUpdate: rootFsUpdate(); break;
-    case Switching: switching(); break;
-    default: break;
+    try {
+        switch (current) {
+        case Extracting: extracting(); break;
+        case Validating: validating(); break;
+        case Waiting: waiting(); break;
+        case Suspended: suspended(); break;
+        case SuspendRequested: suspendRequested(); break;
+        case KernelUpdate: kernelUpdate(); break;
+        case RootFsUpdate: rootFsUpdate(); break;
+        case Switching: switching(); break;
+        default: break;
+        }
+    } catch (const std::exception& e) {
+        stepFailed(current, e.what());
+    } catch (...) {
+        stepFailed(current, "unknown exception");
     }
+}
+
+void QFirmwareUpdate::stepFailed(int from, const char* what)
+{
+    // Repeating the step would fail the same way, for ever.
+    try {
+        qCritical() << "Firmware update step failed:" << what;
+        // A step that moved on before it threw, or a command meanwhile, decided already.
+        {
+            QMutexLocker lock(&mutex);
+            if (state != from)
+                return;
+        }
+        switch (from) {
+        case Extracting:
+        case Validating:
+            fail(from, QStringLiteral("Package Broken"), true);
+            return;
+        case Switching:
+            switchAttemptFailed();
+            return;
+        default:
+            break;
+        }
+        cleanDirectory(imageFolder());
+        emit firmwareUpdateState(from == RootFsUpdate ? QStringLiteral("Firmware ExtractionFailed")
+                                                      : QStringLiteral("Kernel Update Failed"));
+    } catch (...) {
+        // Not even the report could be made: the update still ends.
+    }
+    if (from != Switching)
+        setStateIf(from, Idle);
 }
 
 void QFirmwareUpdate::fail(int from, const QString& checkResult, bool reportForced)
@@ -152,21 +202,32 @@ void QFirmwareUpdate::fail(int from, const QString& checkResult, bool reportForc
 void QFirmwareUpdate::extracting()
 {
     QString path;
+    std::shared_ptr<UpdateArchive> opened;
     {
         QMutexLocker lock(&mutex);
         path = archivePath;
+        opened = std::move(archive);
+        archive.reset();
     }
-    if (!QFileInfo(path).isFile()) {
+    // Opened here, once, unless the scan or forceUpdate already did.
+    if (!opened)
+        opened = UpdateArchive::open(path);
+    const QString folder = imageFolder();
+    ExtractResult result;
+    if (opened) {
+        const QStringList wanted = requiredNames();
+        result = ArchiveExtractor::extract(*opened, folder, [&wanted](const QString& name) { return wanted.contains(name); },
+                                           extractLimits());
+        opened.reset();
+    } else if (QFileInfo(path).isFile()) {
+        result.error = QStringLiteral("not a regular file that can be read");
+    } else {
         qWarning() << "Firmware not found: " << path;
         if (forced)
             emit forcedFirmwareChecked(false);
         setStateIf(Extracting, Idle);
         return;
     }
-    const QString folder = imageFolder();
-    const QStringList wanted = requiredNames();
-    const ExtractResult result =
-        ArchiveExtractor::extract(path, folder, [&wanted](const QString& name) { return wanted.contains(name); });
     if (!result.ok) {
         qWarning() << "Firmware extraction failed: " << path << ". Error: " << result.error;
         fail(Extracting, QStringLiteral("Package Broken"), true);
@@ -339,10 +400,15 @@ void QFirmwareUpdate::switching()
 {
     // Every step until the system goes down: the environment written anew, then the reboot.
     emit firmwareUpdateState(QStringLiteral("Switching To New Firmware"));
-    if (switchPartitionSet()) {
+    if (switchPartitionSet(timings.rebootLimitMs)) {
         rebootAccepted = true;
         return;
     }
+    switchAttemptFailed();
+}
+
+void QFirmwareUpdate::switchAttemptFailed()
+{
     // Once a reboot went through the system is going down; it must come up in the new set.
     if (rebootAccepted || ++failedSwitches < maxFailedReboots)
         return;

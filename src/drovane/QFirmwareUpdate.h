@@ -31,6 +31,7 @@ public:
 
     void step() override;
     void start(const QString& path) override;
+    void start(const QString& path, const std::shared_ptr<UpdateArchive>& archive) override;
     bool isBusy() const override;
 
     bool resume();
@@ -53,6 +54,9 @@ private:
     // Moves on only if no command changed the state while the step worked.
     bool setStateIf(int expected, int newState);
     void fail(int from, const QString& checkResult, bool reportForced);
+    // A step of the state that threw: the update ends as that state fails.
+    void stepFailed(int from, const char* what);
+    void switchAttemptFailed();
 
     void extracting();
     void validating();
@@ -67,6 +71,7 @@ private:
     int state = Idle;
     UpdateTimer timer;
     QString archivePath;
+    std::shared_ptr<UpdateArchive> archive; // handed over already open; released once extracted
     QString newVersion;
     bool forced = false;
     int failedSwitches = 0;

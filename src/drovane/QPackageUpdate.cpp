@@ -7,6 +7,7 @@
 #include "drovane/FileTools.h"
 #include "drovane/Partitions.h"
 #include "drovane/QDrovane.h"
+#include "drovane/UpdateArchive.h"
 #include "drovane/Versions.h"
 
 #include <QDebug>
@@ -63,9 +64,15 @@ void QPackageUpdate::clearPackageFolder()
 
 void QPackageUpdate::start(const QString& path)
 {
+    start(path, nullptr);
+}
+
+void QPackageUpdate::start(const QString& path, const std::shared_ptr<UpdateArchive>& archive)
+{
     QMutexLocker lock(&mutex);
     PackageQueueEntry entry;
     entry.archivePath = path;
+    entry.archive = archive;
     entry.forced = !isOnUsbStorage(path);
     queue.append(entry);
 }
@@ -138,18 +145,58 @@ void QPackageUpdate::step()
         QMutexLocker lock(&mutex);
         read = state;
     }
-    switch (read) {
-    case Idle: idle(); break;
-    case Extracting: extracting(); break;
-    case Validating: validating(); break;
-    case Waiting: waiting(); break;
-    case Suspended: suspended(); break;
-    case SuspendRequested: suspendRequested(); break;
-    case BackingUp: backingUp(); break;
-    case Installing: installing(); break;
-    case Rebooting: rebooting(); break;
-    default: break;
+    try {
+        switch (read) {
+        case Idle: idle(); break;
+        case Extracting: extracting(); break;
+        case Validating: validating(); break;
+        case Waiting: waiting(); break;
+        case Suspended: suspended(); break;
+        case SuspendRequested: suspendRequested(); break;
+        case BackingUp: backingUp(); break;
+        case Installing: installing(); break;
+        case Rebooting: rebooting(); break;
+        default: break;
+        }
+    } catch (const std::exception& e) {
+        stepFailed(read, e.what());
+    } catch (...) {
+        stepFailed(read, "unknown exception");
     }
+}
+
+void QPackageUpdate::stepFailed(int from, const char* what)
+{
+    // Repeating the step would fail the same way, for ever.
+    try {
+        qCritical() << "Package update step failed:" << what;
+        // A step that moved on before it threw, or a command meanwhile, decided already.
+        {
+            QMutexLocker lock(&mutex);
+            if (state != from)
+                return;
+        }
+        switch (from) {
+        case Idle:
+            return;
+        case Extracting:
+        case Validating:
+            refuse(QStringLiteral("Package Broken"), true);
+            return;
+        case Rebooting:
+            rebootAttemptFailed();
+            return;
+        default:
+            break;
+        }
+        clearPackageFolder();
+        emit packageUpdateState(current.name, from == Installing ? QStringLiteral("Package Extraction Failed")
+                                                                 : QStringLiteral("Kernel Partition Backup Failed"));
+    } catch (...) {
+        // Not even the report could be made: the package still ends.
+    }
+    if (from != Idle && from != Rebooting)
+        setStateIf(from, Idle);
 }
 
 void QPackageUpdate::idle()
@@ -193,11 +240,19 @@ void QPackageUpdate::extracting()
 {
     const QString path = current.archivePath;
     const QString folder = packageFolder();
+    // Opened here, once, unless the scan or forceUpdate already did.
+    std::shared_ptr<UpdateArchive> archive = std::move(current.archive);
+    current.archive.reset();
+    if (!archive)
+        archive = UpdateArchive::open(path);
     ExtractResult result;
-    if (QFileInfo(path).isFile())
-        result = ArchiveExtractor::extract(path, folder, &isPackageMember);
+    if (archive)
+        result = ArchiveExtractor::extract(*archive, folder, &isPackageMember, extractLimits());
+    else if (QFileInfo(path).isFile())
+        result.error = QStringLiteral("not a regular file that can be read");
     else
         result.error = QStringLiteral("no such file");
+    archive.reset();
     if (!result.ok) {
         qWarning() << "Package extraction failed: " << path << ". Error: " << result.error;
         refuse(QStringLiteral("Package Broken"), true);
@@ -489,10 +544,15 @@ void QPackageUpdate::rebooting()
 {
     // Every step until the system goes down: the variables written anew, then
     // the reboot, which waits for them.
-    if (setUpgradeAvailable() && rebootSystem()) {
+    if (setUpgradeAvailable() && rebootSystem(timings.rebootLimitMs)) {
         rebootAccepted = true;
         return;
     }
+    rebootAttemptFailed();
+}
+
+void QPackageUpdate::rebootAttemptFailed()
+{
     if (rebootAccepted || ++failedReboots < maxFailedReboots)
         return;
     qCritical() << "Reboot failed after" << failedReboots << "attempts: the running set stays confirmed";

@@ -34,6 +34,7 @@ public:
 
     void step() override;
     void start(const QString& path) override;
+    void start(const QString& path, const std::shared_ptr<UpdateArchive>& archive) override;
     // A queued package counts: it will write the inactive set too.
     bool isBusy() const override;
 
@@ -56,6 +57,9 @@ signals:
 private:
     bool setStateIf(int expected, int newState);
     void refuse(const QString& checkResult, bool reportForced);
+    // A step of the state that threw: the package ends as that state fails.
+    void stepFailed(int from, const char* what);
+    void rebootAttemptFailed();
 
     void idle();
     void extracting();

@@ -1,8 +1,7 @@
 #include "drovane/TarListing.h"
 
-#include "drovane/FileTools.h"
-
-#include <QFile>
+#include "drovane/Clock.h"
+#include "drovane/UpdateArchive.h"
 
 #include <limits>
 
@@ -57,9 +56,24 @@ bool checksumMatches(const QByteArray& header)
     return sum == stored;
 }
 
+// What a pax extended header says of the member that follows it.
+struct PaxRecords
+{
+    QByteArray name;          // "path", or the real name of a sparse member
+    qint64 size = -1;         // "size": the stored size past the octal field
+    qint64 expandedSize = -1; // a sparse member's size once extracted
+};
+
+bool decimal(const QByteArray& text, qint64* value)
+{
+    bool ok = false;
+    *value = text.toLongLong(&ok);
+    return ok && *value >= 0 && !text.startsWith('+');
+}
+
 // pax extended header records: "<length> <key>=<value>\n", the length
 // counting the whole record. False for a record that does not fit.
-bool paxPath(const QByteArray& data, QByteArray* path)
+bool paxRecords(const QByteArray& data, PaxRecords* records)
 {
     int pos = 0;
     while (pos < data.size()) {
@@ -72,8 +86,16 @@ bool paxPath(const QByteArray& data, QByteArray* path)
         if (!ok || length <= space - pos + 1 || length > remaining || data.at(pos + length - 1) != '\n')
             return false;
         const QByteArray record = data.mid(space + 1, length - (space - pos) - 2);
-        if (record.startsWith("path="))
-            *path = record.mid(5);
+        const int equals = record.indexOf('=');
+        const QByteArray key = record.left(equals);
+        const QByteArray value = equals < 0 ? QByteArray() : record.mid(equals + 1);
+        // tar takes the last of the names, as it reads them.
+        if (key == "path" || key == "GNU.sparse.name")
+            records->name = value;
+        else if (key == "size" && !decimal(value, &records->size))
+            return false;
+        else if ((key == "GNU.sparse.realsize" || key == "GNU.sparse.size") && !decimal(value, &records->expandedSize))
+            return false;
         pos += length;
     }
     return true;
@@ -91,28 +113,33 @@ QString TarListing::Member::topLevelName() const
     return plain;
 }
 
-bool TarListing::read(const QString& archivePath)
+bool TarListing::read(const UpdateArchive& archive, const std::function<bool(const Member&)>& onMember,
+                      const Clock* clock, qint64 deadline)
 {
-    m_members.clear();
     m_error.clear();
-    QFile file;
-    if (!openRegularFile(file, archivePath)) {
-        m_error = QStringLiteral("not a regular file that can be read");
-        return false;
-    }
+    const qint64 fileSize = archive.size();
+    qint64 pos = 0;
+    const auto readBytes = [&](qint64 length) {
+        QByteArray bytes(int(length), Qt::Uninitialized);
+        const qint64 got = archive.readAt(pos, bytes.data(), length);
+        bytes.resize(int(qMax<qint64>(got, 0)));
+        pos += bytes.size();
+        return bytes;
+    };
     QByteArray longName;
-    QByteArray paxName;
-    bool ended = false;
-    while (!ended) {
-        const QByteArray header = file.read(blockSize);
+    PaxRecords pax;
+    for (;;) {
+        if (clock && clock->nowMs() > deadline) {
+            m_error = QStringLiteral("listing stopped at its time limit");
+            return false;
+        }
+        const QByteArray header = readBytes(blockSize);
         if (header.size() < blockSize) {
             m_error = QStringLiteral("archive ends inside a header");
             return false;
         }
-        if (header.count('\0') == blockSize) {
-            ended = true;
-            break;
-        }
+        if (header.count('\0') == blockSize)
+            return true;
         if (!checksumMatches(header)) {
             m_error = QStringLiteral("bad header checksum");
             return false;
@@ -123,40 +150,44 @@ bool TarListing::read(const QString& archivePath)
             return false;
         }
         const char type = header.at(156);
+        const bool extended = type == 'L' || type == 'K' || type == 'x' || type == 'g';
+        if (!extended && pax.size >= 0)
+            size = pax.size;
         // Links, folders, devices and pipes carry no data blocks.
         const bool hasData = !QByteArray("123456").contains(type);
         // Checked against what the file still holds before any arithmetic on it.
-        if (hasData && size > file.size() - file.pos()) {
+        if (hasData && size > fileSize - pos) {
             m_error = QStringLiteral("archive ends inside a member");
             return false;
         }
         const qint64 padded = hasData ? (size + blockSize - 1) / blockSize * blockSize : 0;
         if (type == 'K' || type == 'g') {
-            if (!file.seek(file.pos() + padded) || file.pos() > file.size()) {
-                m_error = QStringLiteral("archive ends inside a member");
-                return false;
-            }
+            pos += padded;
             continue;
         }
         if (type == 'L' || type == 'x') {
+            // A long name holds its terminating zero.
+            if (type == 'L' && size > maxNameBytes + 1) {
+                m_error = QStringLiteral("member name longer than a path");
+                return false;
+            }
             if (size > 1024 * 1024) {
                 m_error = QStringLiteral("oversized extended header");
                 return false;
             }
-            const QByteArray data = file.read(padded);
+            const QByteArray data = readBytes(padded);
             if (data.size() < padded) {
                 m_error = QStringLiteral("archive ends inside a member");
                 return false;
             }
             if (type == 'L') {
                 longName = field(data, 0, int(size));
-            } else if (!paxPath(data.left(int(size)), &paxName)) {
+            } else if (!paxRecords(data.left(int(size)), &pax)) {
                 m_error = QStringLiteral("bad extended header");
                 return false;
             }
             continue;
         }
-        Member member;
         QByteArray name = field(header, 0, 100);
         if (header.mid(257, 5) == "ustar") {
             const QByteArray prefix = field(header, 345, 155);
@@ -165,22 +196,31 @@ bool TarListing::read(const QString& archivePath)
         }
         if (!longName.isEmpty())
             name = longName;
-        if (!paxName.isEmpty())
-            name = paxName;
-        longName.clear();
-        paxName.clear();
+        if (!pax.name.isEmpty())
+            name = pax.name;
+        if (name.size() > maxNameBytes) {
+            m_error = QStringLiteral("member name longer than a path");
+            return false;
+        }
+        Member member;
         member.name = QString::fromUtf8(name);
         member.type = type;
-        member.size = size;
-        m_members.append(member);
-        if (padded > 0 && !file.seek(file.pos() + padded)) {
+        member.size = hasData ? size : 0;
+        member.expandedSize = pax.expandedSize >= 0 ? pax.expandedSize : member.size;
+        // An old GNU sparse member keeps its real size in the header.
+        qint64 realSize = 0;
+        if (type == 'S' && number(header, 483, 12, &realSize))
+            member.expandedSize = realSize;
+        longName.clear();
+        pax = PaxRecords();
+        pos += padded;
+        if (pos > fileSize) {
             m_error = QStringLiteral("archive ends inside a member");
             return false;
         }
-        if (file.pos() > file.size()) {
-            m_error = QStringLiteral("archive ends inside a member");
+        if (!onMember(member)) {
+            m_error = QStringLiteral("listing stopped");
             return false;
         }
     }
-    return true;
 }

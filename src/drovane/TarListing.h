@@ -1,33 +1,44 @@
 #pragma once
 
 // The members of a tar archive read from its headers (ustar, GNU long names,
-// pax paths), without extracting anything: what an archive holds is known
-// before a single file of it is written.
+// pax records), without extracting anything: what an archive holds, and how
+// much it expands to, is known before a single file of it is written. Each
+// member is handed on as it is read and none is kept, so the listing needs
+// the same memory whatever the number of members.
 
 #include <QString>
-#include <QVector>
+
+#include <functional>
+
+class Clock;
+class UpdateArchive;
 
 class TarListing
 {
 public:
+    // No path is longer: a longer member name is refused.
+    static constexpr int maxNameBytes = 4096;
+
     struct Member
     {
-        QString name;   // as stored, such as "./zImage"
+        QString name;   // as tar matches it, such as "./zImage"
         char type = '0';
-        qint64 size = 0;
+        qint64 size = 0;         // bytes stored in the archive
+        qint64 expandedSize = 0; // bytes once extracted: more for a sparse member
 
         bool isRegularFile() const { return type == '0' || type == '\0' || type == '7'; }
         // The name without a leading "./"; empty for anything inside a folder.
         QString topLevelName() const;
     };
 
-    // False with a reason when the file is not a readable tar archive.
-    bool read(const QString& archivePath);
+    // Hands every member to onMember in archive order; false with a reason
+    // when the file is not a readable tar archive, when onMember returns false,
+    // or when the clock passes the deadline (a clock time; none without a clock).
+    bool read(const UpdateArchive& archive, const std::function<bool(const Member&)>& onMember,
+              const Clock* clock = nullptr, qint64 deadline = 0);
 
-    const QVector<Member>& members() const { return m_members; }
     QString error() const { return m_error; }
 
 private:
-    QVector<Member> m_members;
     QString m_error;
 };

@@ -12,4 +12,9 @@ struct UpdateTimings
     qint64 suspendMs = 600000;       // a postponed update is announced again after this
     int unpackDrainMs = 30000;       // an unpack still running this long after its output ended is killed
     int partitionSizeLimitMs = 30000; // the partition size query
+    // Listing an archive's members: a forced file's answer comes within it.
+    qint64 archiveListLimitMs = 8000;
+    // Extracting the members an updater takes from its archive.
+    qint64 archiveExtractLimitMs = 600000;
+    int rebootLimitMs = 30000;       // a reboot command still running then has failed
 };

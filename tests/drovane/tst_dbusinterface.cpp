@@ -7,10 +7,13 @@
 #include "LogCapture.h"
 #include "ManualClock.h"
 #include "PrivateBus.h"
+#include "Watchdog.h"
 #include "drovane/QDrovane.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QXmlStreamReader>
 #include <QFile>
@@ -56,6 +59,8 @@ private slots:
     void otherCallersAreRefused();
     void policyRefusesOthers();
     void firmwareUpdateSeenOnTheBus();
+    void busAnswersWhateverAStickHolds_data();
+    void busAnswersWhateverAStickHolds();
 
 private:
     QDBusMessage call(const QString& method, const QVariantList& arguments = {});
@@ -299,6 +304,71 @@ void DBusInterfaceTest::firmwareUpdateSeenOnTheBus()
     QFile version(m_bed->mountPoint(6) + QStringLiteral("/etc/version"));
     QVERIFY(version.open(QIODevice::ReadOnly));
     QCOMPARE(version.readAll(), QByteArray("2.0\n"));
+}
+
+void DBusInterfaceTest::busAnswersWhateverAStickHolds_data()
+{
+    QTest::addColumn<QString>("work");
+    // A few kilobytes that expand to 16 GiB, handed to forceUpdate.
+    QTest::newRow("forceUpdate of a bzip2 bomb") << "bomb";
+    // An 8 GiB archive on a stick (sparse), within the data partition: hashed beside the bus.
+    QTest::newRow("scan of a large archive") << "scan";
+    // A reboot command that never ends, ended at its time limit.
+    QTest::newRow("switchToAltFirmware, reboot hangs") << "reboot";
+}
+
+// Long work never holds the bus: a call made meanwhile is answered at once,
+// and the call that started the work gets its answer within its limit.
+void DBusInterfaceTest::busAnswersWhateverAStickHolds()
+{
+    QFETCH(QString, work);
+    Watchdog watchdog(60000, "the bus beside long work");
+    UpdateTimings timings;
+    timings.scanIntervalMs = 3600 * 1000;
+    timings.rebootLimitMs = 1000;
+    QDBusMessage request;
+    if (work == QLatin1String("bomb")) {
+        const QString path = m_bed->scratch(QStringLiteral("client")) + QStringLiteral("/bomb.tar");
+        QVERIFY(DrovaneBed::writeBzip2Bomb(path, qint64(16) << 30));
+        request = QDBusMessage::createMethodCall(service, objectPath, interface, QStringLiteral("forceUpdate"));
+        request.setArguments({path});
+    } else if (work == QLatin1String("scan")) {
+        QFile partition(m_bed->device(4));
+        QVERIFY(partition.resize(qint64(16) << 30));
+        QFile archive(m_bed->firmwareOnStick(QStringLiteral("sda1")));
+        QVERIFY(archive.open(QIODevice::WriteOnly) && archive.resize(qint64(8) << 30));
+    } else {
+        m_bed->setFlag(QStringLiteral("reboot.hang"), true);
+        request = QDBusMessage::createMethodCall(service, objectPath, interface, QStringLiteral("switchToAltFirmware"));
+    }
+    startService(timings);
+    QDBusPendingCall pending = QDBusPendingCall::fromCompletedCall(QDBusMessage());
+    if (work == QLatin1String("scan"))
+        QTimer::singleShot(0, m_drovane.get(), &QDrovane::run);
+    else
+        pending = m_client.asyncCall(request, 20000);
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const QDBusMessage reply = m_client.call(
+        QDBusMessage::createMethodCall(service, objectPath, interface, QStringLiteral("getSwVersion")), QDBus::BlockWithGui,
+        20000);
+    QVERIFY2(elapsed.elapsed() < 5000, qPrintable(QString::number(elapsed.elapsed())));
+    QCOMPARE(reply.arguments().value(0).toString(), QStringLiteral("1.5"));
+    if (work == QLatin1String("scan"))
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(pending.isFinished(), 15000);
+    QCOMPARE(pending.reply().type(), QDBusMessage::ReplyMessage);
+    if (work == QLatin1String("bomb")) {
+        // Not a tar archive tar reads: a package, as the package updater will tell.
+        QCOMPARE(pending.reply().arguments().value(0).toBool(), true);
+        QVERIFY(!m_drovane->firmwareUpdater().isBusy());
+    } else {
+        QCOMPARE(pending.reply().arguments().value(0).toBool(), false);
+        QCOMPARE(m_bed->calls(QStringLiteral("reboot")).size(), 1);
+        QCOMPARE(m_bed->env(QStringLiteral("mmcpart")), QStringLiteral("1"));
+        QCOMPARE(m_bed->env(QStringLiteral("upgrade_available")), QStringLiteral("0"));
+    }
 }
 
 QTEST_GUILESS_MAIN(DBusInterfaceTest)

@@ -27,8 +27,27 @@ UpdateTimings idleWorkers()
 
 QStringList scanLines(const LogCapture& log)
 {
-    return log.lines().filter(QRegularExpression(QStringLiteral("found|applied|Checking")));
+    return log.lines().filter(QRegularExpression(QStringLiteral("found|applied|Checking|larger")));
 }
+
+// One scan, to its end: the archives are read beside the event loop.
+bool scanned(QDrovane& drovane)
+{
+    drovane.run();
+    QDeadlineTimer deadline(20000);
+    while (drovane.scanInProgress() && !deadline.hasExpired())
+        QTest::qWait(5);
+    return !drovane.scanInProgress();
+}
+
+const QByteArray swappingTar = "#!/bin/sh\n"
+                               "# The first tar to run finds a FIFO where the archive was.\n"
+                               "dir=${0%/*}\n"
+                               "if [ -e \"$dir/swap.target\" ]; then\n"
+                               "  target=$(cat \"$dir/swap.target\")\n"
+                               "  mv \"$target.fifo\" \"$target\" && rm \"$dir/swap.target\"\n"
+                               "fi\n"
+                               "exec /bin/tar \"$@\"\n";
 
 } // namespace
 
@@ -46,6 +65,12 @@ private slots:
     void slotRules();
     void switchToAltFirmware_data();
     void switchToAltFirmware();
+    void stepThatThrowsEndsItsUpdate_data();
+    void stepThatThrowsEndsItsUpdate();
+    void swappedStickFileChangesNothing_data();
+    void swappedStickFileChangesNothing();
+    void forceUpdateAnswersWithinItsLimit_data();
+    void forceUpdateAnswersWithinItsLimit();
 };
 
 void DrovaneTest::startUp_data()
@@ -188,44 +213,44 @@ void DrovaneTest::scan()
     log.clear();
     if (scenario == QLatin1String("empty")) {
         bed.stick(QStringLiteral("sda1"));
-        drovane.run();
+        QVERIFY(scanned(drovane));
     } else if (scenario == QLatin1String("again")) {
         // The second scan looks at everything and keeps the fingerprint; the third finds it unchanged.
         putFirmware(QStringLiteral("sda1"), QStringLiteral("1"));
-        drovane.run();
+        QVERIFY(scanned(drovane));
         drovane.firmwareUpdater().setState(0);
-        drovane.run();
-        drovane.run();
+        QVERIFY(scanned(drovane));
+        QVERIFY(scanned(drovane));
     } else if (scenario == QLatin1String("newest")) {
         putFirmware(QStringLiteral("sda1"), QStringLiteral("1"));
         putFirmware(QStringLiteral("sdb1"), QStringLiteral("2"));
         DrovaneBed::runTool(QStringLiteral("touch"), {QStringLiteral("-d"), QStringLiteral("2020-01-01"), bed.stick(QStringLiteral("sda1"))});
         DrovaneBed::runTool(QStringLiteral("touch"), {QStringLiteral("-d"), QStringLiteral("2021-01-01"), bed.stick(QStringLiteral("sdb1"))});
-        drovane.run();
+        QVERIFY(scanned(drovane));
     } else if (scenario == QLatin1String("mixed")) {
         putFirmware(QStringLiteral("sda1"), QStringLiteral("1"));
         putPackage(QStringLiteral("sda1"), QStringLiteral("a.tar"), "package a");
         putPackage(QStringLiteral("sda1"), QStringLiteral("B.TAR"), "package b");
         putPackage(QStringLiteral("sda1"), QStringLiteral("notes.txt"), "no package");
-        drovane.run();
+        QVERIFY(scanned(drovane));
         drovane.firmwareUpdater().setState(0);
-        drovane.run();
+        QVERIFY(scanned(drovane));
     } else if (scenario == QLatin1String("known")) {
         putPackage(QStringLiteral("sda1"), QStringLiteral("a.tar"), "same content");
         putPackage(QStringLiteral("sdb1"), QStringLiteral("other.tar"), "same content");
         DrovaneBed::runTool(QStringLiteral("touch"), {QStringLiteral("-d"), QStringLiteral("2021-01-01"), bed.stick(QStringLiteral("sda1"))});
         DrovaneBed::runTool(QStringLiteral("touch"), {QStringLiteral("-d"), QStringLiteral("2020-01-01"), bed.stick(QStringLiteral("sdb1"))});
-        drovane.run();
+        QVERIFY(scanned(drovane));
     } else if (scenario == QLatin1String("busy")) {
         drovane.packageUpdater().start(QStringLiteral("/nowhere.tar"));
         putFirmware(QStringLiteral("sda1"), QStringLiteral("1"));
-        drovane.run();
+        QVERIFY(scanned(drovane));
     } else if (scenario == QLatin1String("noworkers")) {
         putFirmware(QStringLiteral("sda1"), QStringLiteral("1"));
-        drovane.run();
+        QVERIFY(scanned(drovane));
         QVERIFY(!drovane.firmwareUpdater().isBusy());
     } else {
-        drovane.run();
+        QVERIFY(scanned(drovane));
     }
     for (QString& line : expected) {
         line.replace(QStringLiteral("<sda1>\""), bed.firmwareOnStick(QStringLiteral("sda1")) + QLatin1Char('"'));
@@ -237,13 +262,19 @@ void DrovaneTest::scan()
 
 void DrovaneTest::hostileStick_data()
 {
-    QTest::addColumn<QString>("firmware"); // "fifo", "zero" (a link to /dev/zero) or "" (none)
+    // "fifo", "zero" (a link to /dev/zero), "large" (a sparse file past the data partition) or "" (none)
+    QTest::addColumn<QString>("firmware");
     QTest::addColumn<QStringList>("expected");
     const QStringList firmwareRefused{"Info: Checking files for firmware update package",
                                       "Info: Firmware for update not found:  \"<firmware>\"",
                                       "Info: New package found:  \"<packages>good.tar\""};
     QTest::newRow("firmware is a FIFO") << "fifo" << firmwareRefused;
     QTest::newRow("firmware links to /dev/zero") << "zero" << firmwareRefused;
+    // Refused before a byte of it is read.
+    QTest::newRow("firmware larger than the data partition") << "large"
+        << QStringList{"Info: Checking files for firmware update package",
+                       "Warning: Update archive larger than its partition:  \"<firmware>\"",
+                       "Info: New package found:  \"<packages>good.tar\""};
     QTest::newRow("packages only") << "" << QStringList{"Info: New package found:  \"<packages>good.tar\""};
 }
 
@@ -258,10 +289,14 @@ void DrovaneTest::hostileStick()
     QVERIFY2(bed.isValid(), qPrintable(bed.error()));
     const QString firmwarePath = bed.firmwareOnStick(QStringLiteral("sda1"));
     const QString packages = bed.packageFolderOnStick(QStringLiteral("sda1"));
-    if (firmware == QLatin1String("fifo"))
+    if (firmware == QLatin1String("fifo")) {
         QCOMPARE(mkfifo(QFile::encodeName(firmwarePath).constData(), 0644), 0);
-    else if (firmware == QLatin1String("zero"))
+    } else if (firmware == QLatin1String("zero")) {
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), firmwarePath));
+    } else if (firmware == QLatin1String("large")) {
+        QFile large(firmwarePath);
+        QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(QFileInfo(bed.device(4)).size() + 1));
+    }
     QCOMPARE(mkfifo(QFile::encodeName(packages + QStringLiteral("fifo.tar")).constData(), 0644), 0);
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), packages + QStringLiteral("zero.tar")));
     QFile good(packages + QStringLiteral("good.tar"));
@@ -274,7 +309,7 @@ void DrovaneTest::hostileStick()
     log.clear();
     {
         Watchdog watchdog(20000, "the scan of a hostile stick");
-        drovane.run();
+        QVERIFY(scanned(drovane));
     }
     for (QString& line : expected) {
         line.replace(QStringLiteral("<firmware>"), firmwarePath);
@@ -327,21 +362,23 @@ void DrovaneTest::switchToAltFirmware_data()
 {
     QTest::addColumn<QString>("cmdline");
     QTest::addColumn<QString>("mmcpart");
-    QTest::addColumn<bool>("rebootFails");
+    QTest::addColumn<QString>("rebootFlag"); // reboot.fail, reboot.hang or none
     QTest::addColumn<bool>("answer");
     QTest::addColumn<QString>("after");
-    QTest::newRow("set A runs") << "root=/dev/mmcblk0p5" << "1" << false << true << "2";
-    QTest::newRow("set B runs") << "root=/dev/mmcblk0p6" << "2" << false << true << "1";
-    QTest::newRow("running set unknown") << "root=/dev/mmcblk0p5" << "" << false << false << "";
+    QTest::newRow("set A runs") << "root=/dev/mmcblk0p5" << "1" << "" << true << "2";
+    QTest::newRow("set B runs") << "root=/dev/mmcblk0p6" << "2" << "" << true << "1";
+    QTest::newRow("running set unknown") << "root=/dev/mmcblk0p5" << "" << "" << false << "";
     // Refused, and the boot loader pointed back at the running set.
-    QTest::newRow("reboot fails") << "root=/dev/mmcblk0p5" << "1" << true << false << "1";
+    QTest::newRow("reboot fails") << "root=/dev/mmcblk0p5" << "1" << "reboot.fail" << false << "1";
+    // Ended at its time limit: one attempt, refused as a failed one.
+    QTest::newRow("reboot hangs") << "root=/dev/mmcblk0p5" << "1" << "reboot.hang" << false << "1";
 }
 
 void DrovaneTest::switchToAltFirmware()
 {
     QFETCH(QString, cmdline);
     QFETCH(QString, mmcpart);
-    QFETCH(bool, rebootFails);
+    QFETCH(QString, rebootFlag);
     QFETCH(bool, answer);
     QFETCH(QString, after);
     DrovaneBed::Options options;
@@ -349,11 +386,17 @@ void DrovaneTest::switchToAltFirmware()
     options.env.insert(QStringLiteral("mmcpart"), mmcpart);
     DrovaneBed bed(options);
     QVERIFY2(bed.isValid(), qPrintable(bed.error()));
+    const bool rebootFails = !rebootFlag.isEmpty();
     if (rebootFails)
-        bed.setFlag(QStringLiteral("reboot.fail"), QByteArray());
+        bed.setFlag(rebootFlag, QByteArray());
     LogCapture log;
-    QDrovane drovane(nullptr, idleWorkers());
-    QCOMPARE(drovane.switchToAltFirmware(), answer);
+    UpdateTimings timings = idleWorkers();
+    timings.rebootLimitMs = 300;
+    QDrovane drovane(nullptr, timings);
+    {
+        Watchdog watchdog(20000, "switchToAltFirmware");
+        QCOMPARE(drovane.switchToAltFirmware(), answer);
+    }
     QCOMPARE(bed.env(QStringLiteral("mmcpart")), after);
     QCOMPARE(bed.calls(QStringLiteral("reboot")).size(), answer || rebootFails ? 1 : 0);
     if (rebootFails) {
@@ -366,6 +409,162 @@ void DrovaneTest::switchToAltFirmware()
         QCOMPARE(bed.calls(QStringLiteral("fw_setenv")).size(), 1);
         QVERIFY(bed.calls(QStringLiteral("fw_setenv")).at(0).startsWith(QStringLiteral("-s ")));
     }
+}
+
+void DrovaneTest::stepThatThrowsEndsItsUpdate_data()
+{
+    QTest::addColumn<bool>("firmware");
+    QTest::addColumn<int>("throwIn"); // the updater's state in which its step throws
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("firmware, extracting") << true << int(QFirmwareUpdate::Extracting)
+        << QStringList{"firmwareCheckResults false Package Broken", "forcedFirmwareChecked false"};
+    QTest::newRow("firmware, waiting") << true << int(QFirmwareUpdate::Waiting)
+        << QStringList{"firmwareCheckResults true Success", "forcedFirmwareChecked true", "newFirmwareAvailable 2.0",
+                       "firmwareUpdateState Kernel Update Failed"};
+    QTest::newRow("package, waiting") << false << int(QPackageUpdate::Waiting)
+        << QStringList{"packageCheckResults true Success", "forcedPackageChecked <archive> true",
+                       "newPackageAvailable kappa 4", "packageUpdateState kappa Kernel Partition Backup Failed"};
+}
+
+// A step that throws (out of memory, say) ends its update with a failure the
+// client hears of and leaves the updater idle; it is never stepped again.
+void DrovaneTest::stepThatThrowsEndsItsUpdate()
+{
+    QFETCH(bool, firmware);
+    QFETCH(int, throwIn);
+    QFETCH(QStringList, expected);
+    DrovaneBed bed;
+    QVERIFY2(bed.isValid(), qPrintable(bed.error()));
+    const QString archive = bed.scratch(QStringLiteral("client")) + QStringLiteral("/update.tar");
+    const QString folder = firmware ? bed.firmwareFolder(QStringLiteral("2.0"))
+                                    : bed.packageFolder(QStringLiteral("kappa"), QStringLiteral("4"), QStringLiteral("true\n"),
+                                                        QStringLiteral("true\n"));
+    QVERIFY(DrovaneBed::tarUp(folder, archive));
+    UpdateTimings timings = idleWorkers();
+    timings.stepPauseMs = 5;
+    ManualClock clock;
+    std::atomic<bool> armed{false};
+    std::atomic<int> throws{0};
+    clock.onRead = [&armed, &throws] {
+        if (armed.exchange(false)) {
+            ++throws;
+            throw std::bad_alloc();
+        }
+    };
+    LogCapture log;
+    QDrovane drovane(nullptr, timings, clock);
+    QStringList received;
+    const auto record = [&received](const QStringList& words) { received << words.join(QLatin1Char(' ')); };
+    connect(&drovane, &QDrovane::firmwareCheckResults, this,
+            [&](bool valid, const QString& result) { record({"firmwareCheckResults", valid ? "true" : "false", result}); });
+    connect(&drovane, &QDrovane::forcedFirmwareChecked, this,
+            [&](bool result) { record({"forcedFirmwareChecked", result ? "true" : "false"}); });
+    connect(&drovane, &QDrovane::newFirmwareAvailable, this,
+            [&](const QString& version) { record({"newFirmwareAvailable", version}); });
+    connect(&drovane, &QDrovane::firmwareUpdateState, this,
+            [&](const QString& state) { record({"firmwareUpdateState", state}); });
+    connect(&drovane, &QDrovane::packageCheckResults, this,
+            [&](bool valid, const QString& result) { record({"packageCheckResults", valid ? "true" : "false", result}); });
+    connect(&drovane, &QDrovane::forcedPackageChecked, this, [&](const QString& name, bool result) {
+        record({"forcedPackageChecked", name == archive ? "<archive>" : name, result ? "true" : "false"});
+    });
+    connect(&drovane, &QDrovane::newPackageAvailable, this,
+            [&](const QString& name, const QString& version) { record({"newPackageAvailable", name, version}); });
+    connect(&drovane, &QDrovane::packageUpdateState, this,
+            [&](const QString& name, const QString& state) { record({"packageUpdateState", name, state}); });
+
+    const auto state = [&] {
+        return firmware ? drovane.firmwareUpdater().currentState() : drovane.packageUpdater().currentState();
+    };
+    const auto busy = [&] { return drovane.firmwareUpdater().isBusy() || drovane.packageUpdater().isBusy(); };
+    if (throwIn == 1)
+        armed = true;
+    QVERIFY(firmware ? drovane.forceFirmwareUpdate(archive) : drovane.forcePackageUpdate(archive));
+    if (throwIn != 1) {
+        QTRY_COMPARE_WITH_TIMEOUT(state(), throwIn, 20000);
+        armed = true;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!busy(), 20000);
+    QTRY_COMPARE(received, expected);
+    QCOMPARE(throws.load(), 1);
+    QVERIFY(!armed);
+    QVERIFY(QDir(firmware ? QFirmwareUpdate::imageFolder() : QPackageUpdate::packageFolder()).isEmpty());
+    QVERIFY(bed.calls(QStringLiteral("reboot")).isEmpty());
+    QVERIFY2(!log.matching(QStringLiteral("Critical: ")).isEmpty(), qPrintable(log.lines().join('\n')));
+}
+
+void DrovaneTest::swappedStickFileChangesNothing_data()
+{
+    QTest::addColumn<bool>("forced");
+    QTest::newRow("forced through forceUpdate") << true;
+    QTest::newRow("found by the scan") << false;
+}
+
+// The archive is opened once and read through that descriptor from the hash
+// to the extraction: the stick's entry, swapped for a FIFO between the
+// opening and the first tar, changes nothing.
+void DrovaneTest::swappedStickFileChangesNothing()
+{
+    QFETCH(bool, forced);
+    Watchdog watchdog(60000, "an update from a swapped stick file");
+    DrovaneBed bed;
+    QVERIFY2(bed.isValid(), qPrintable(bed.error()));
+    const QString archive = forced ? bed.scratch(QStringLiteral("client")) + QStringLiteral("/update.tar")
+                                   : bed.firmwareOnStick(QStringLiteral("sda1"));
+    QVERIFY(DrovaneBed::tarUp(bed.firmwareFolder(QStringLiteral("2.0")), archive));
+    QCOMPARE(mkfifo(QFile::encodeName(archive + QStringLiteral(".fifo")).constData(), 0644), 0);
+    bed.setFlag(QStringLiteral("swap.target"), archive.toUtf8());
+    QVERIFY(bed.standIn(QStringLiteral("tar"), swappingTar));
+    UpdateTimings timings = idleWorkers();
+    timings.stepPauseMs = 5;
+    QDrovane drovane(nullptr, timings);
+    QSignalSpy checks(&drovane, &QDrovane::firmwareCheckResults);
+    QSignalSpy announced(&drovane, &QDrovane::newFirmwareAvailable);
+    if (forced)
+        QVERIFY(drovane.forceUpdate(archive));
+    else
+        QVERIFY(scanned(drovane));
+    QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 1, 20000);
+    QCOMPARE(announced.at(0).at(0).toString(), QStringLiteral("2.0"));
+    QCOMPARE(checks.at(0).at(1).toString(), QStringLiteral("Success"));
+    QVERIFY(!QFile::exists(bed.binDir() + QStringLiteral("/swap.target")));
+}
+
+void DrovaneTest::forceUpdateAnswersWithinItsLimit_data()
+{
+    QTest::addColumn<QString>("file");
+    // A few kilobytes that expand to 16 GiB: tar is never asked to expand them.
+    QTest::newRow("bzip2 bomb") << "bomb";
+    // A listing that never ends is ended at its time limit; the file counts as
+    // one tar cannot read, as a package.
+    QTest::newRow("listing never ends") << "hangs";
+}
+
+void DrovaneTest::forceUpdateAnswersWithinItsLimit()
+{
+    QFETCH(QString, file);
+    DrovaneBed bed;
+    QVERIFY2(bed.isValid(), qPrintable(bed.error()));
+    const QString path = bed.scratch(QStringLiteral("client")) + QStringLiteral("/update.tar");
+    ManualClock clock;
+    if (file == QLatin1String("bomb")) {
+        QVERIFY(DrovaneBed::writeBzip2Bomb(path, qint64(16) << 30));
+    } else {
+        QVERIFY(DrovaneBed::tarUp(bed.firmwareFolder(), path));
+        QVERIFY(bed.standIn(QStringLiteral("tar"), "#!/bin/sh\nexec sleep 60\n"));
+    }
+    LogCapture log;
+    QDrovane drovane(nullptr, idleWorkers(), clock);
+    // Each look at the clock takes a second.
+    clock.onRead = [&clock] { clock.advance(1000); };
+    {
+        Watchdog watchdog(10000, "forceUpdate");
+        QVERIFY(drovane.forceUpdate(path));
+    }
+    clock.onRead = nullptr;
+    QVERIFY(!log.matching(QStringLiteral("Force package update")).isEmpty());
+    QVERIFY(drovane.packageUpdater().isBusy());
+    QVERIFY(!drovane.firmwareUpdater().isBusy());
 }
 
 QTEST_GUILESS_MAIN(DrovaneTest)

@@ -4,6 +4,7 @@
 #include "DrovaneBed.h"
 #include "LogCapture.h"
 #include "ManualClock.h"
+#include "Watchdog.h"
 #include "drovane/QDrovane.h"
 #include "drovane/QFirmwareUpdate.h"
 
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -64,6 +67,9 @@ private slots:
     void failedReboot_data();
     void failedReboot();
     void unpackThatOutlivesItsOutputIsKilled();
+    void archiveLimits_data();
+    void archiveLimits();
+    void swappedArchiveChangesNothing();
 };
 
 void FirmwareUpdateTest::installsIntoInactiveSet_data()
@@ -167,6 +173,9 @@ void FirmwareUpdateTest::refusals_data()
     QTest::newRow("not a tar archive") << "garbage" << "Package Broken" << "Firmware extraction failed: ";
     QTest::newRow("size field of 0x7fff...") << "hugesize" << "Package Broken" << "Firmware extraction failed: ";
     QTest::newRow("size field all 0xFF") << "ffsize" << "Package Broken" << "Firmware extraction failed: ";
+    QTest::newRow("member name longer than a path") << "longname" << "Package Broken" << "longer than a path";
+    // Stored in a few kilobytes, 64 MiB once extracted: more than the data partition holds.
+    QTest::newRow("sparse member past the partition") << "sparse" << "Package Broken" << "partition";
 }
 
 void FirmwareUpdateTest::refusals()
@@ -222,8 +231,29 @@ void FirmwareUpdateTest::refusals()
     } else if (fault == QLatin1String("failname")) {
         QFile file(folder + QStringLiteral("/failsafe.conf"));
         QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (fault == QLatin1String("sparse")) {
+        QFile::remove(folder + QStringLiteral("/zImage"));
+        QFile file(folder + QStringLiteral("/zImage"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(64 * 1024 * 1024));
     }
-    if (fault == QLatin1String("garbage")) {
+    if (fault == QLatin1String("longname") || fault == QLatin1String("sparse")) {
+        QStringList arguments{QStringLiteral("--format=pax"), QStringLiteral("--sparse"), QStringLiteral("-cf"), archive,
+                              QStringLiteral("-C"), folder};
+        if (fault == QLatin1String("longname")) {
+            QFile extra(folder + QStringLiteral("/extra"));
+            QVERIFY(extra.open(QIODevice::WriteOnly));
+            extra.close();
+            // A name no file system path can have, given by tar's own rewriting.
+            arguments = QStringList{QStringLiteral("--format=gnu"), QStringLiteral("-cf"), archive, QStringLiteral("-C"), folder,
+                                    QStringLiteral("--transform"),
+                                    QStringLiteral("s,^extra$,notes/") + QString(5000, QLatin1Char('n')) + QLatin1Char(',')};
+        }
+        arguments += QDir(folder).entryList(QDir::Files);
+        int code = 0;
+        DrovaneBed::runTool(QStringLiteral("tar"), arguments, &code);
+        QCOMPARE(code, 0);
+    } else if (fault == QLatin1String("garbage")) {
         QFile file(archive);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(5000, 'x'));
@@ -247,7 +277,10 @@ void FirmwareUpdateTest::refusals()
     QSignalSpy forcedChecks(&update, &QFirmwareUpdate::forcedFirmwareChecked);
     QSignalSpy announced(&update, &QFirmwareUpdate::newFirmwareAvailable);
     update.start(archive);
-    QCOMPARE(stepUntil(update, {QFirmwareUpdate::Idle, QFirmwareUpdate::Waiting}), int(QFirmwareUpdate::Idle));
+    {
+        Watchdog watchdog(60000, "the checks of a refused firmware archive");
+        QCOMPARE(stepUntil(update, {QFirmwareUpdate::Idle, QFirmwareUpdate::Waiting}), int(QFirmwareUpdate::Idle));
+    }
     QCOMPARE(checks.size(), 1);
     QCOMPARE(checks.at(0).at(0).toBool(), false);
     QCOMPARE(checks.at(0).at(1).toString(), result);
@@ -446,9 +479,12 @@ void FirmwareUpdateTest::failedSwitchReturnsToIdle()
 void FirmwareUpdateTest::failedReboot_data()
 {
     QTest::addColumn<QByteArray>("failures"); // reboot.fail: a count, or empty for every call
+    QTest::addColumn<bool>("hangs");
     QTest::addColumn<bool>("givesUp");
-    QTest::newRow("reboot fails every time") << QByteArray() << true;
-    QTest::newRow("reboot fails once") << QByteArray("1") << false;
+    QTest::newRow("reboot fails every time") << QByteArray() << false << true;
+    QTest::newRow("reboot fails once") << QByteArray("1") << false << false;
+    // Ended at its time limit, each hanging reboot counts as a failed attempt.
+    QTest::newRow("reboot hangs") << QByteArray() << true << true;
 }
 
 // A reboot that fails is tried again with the environment written anew; when
@@ -457,6 +493,7 @@ void FirmwareUpdateTest::failedReboot_data()
 void FirmwareUpdateTest::failedReboot()
 {
     QFETCH(QByteArray, failures);
+    QFETCH(bool, hangs);
     QFETCH(bool, givesUp);
     DrovaneBed::Options options;
     options.images = false;
@@ -464,15 +501,24 @@ void FirmwareUpdateTest::failedReboot()
     QVERIFY2(bed.isValid(), qPrintable(bed.error()));
     QDrovane::bootDev = 0;
     QDrovane::currentPartition = 0;
-    bed.setFlag(QStringLiteral("reboot.fail"), failures);
+    if (hangs)
+        bed.setFlag(QStringLiteral("reboot.hang"), true);
+    else
+        bed.setFlag(QStringLiteral("reboot.fail"), failures);
     ManualClock clock;
-    QFirmwareUpdate update(nullptr, fastTimings(), clock);
+    UpdateTimings timings = fastTimings();
+    timings.rebootLimitMs = 200;
+    QFirmwareUpdate update(nullptr, timings, clock);
     QSignalSpy states(&update, &QFirmwareUpdate::firmwareUpdateState);
     // Where the root file system's unpacking leaves it; nothing before touches the environment.
     update.setState(QFirmwareUpdate::Switching);
 
     // Each step in Switching is one attempt, as the worker makes one every 200 ms.
-    const int endState = stepUntil(update, {QFirmwareUpdate::Idle}, 6);
+    int endState;
+    {
+        Watchdog watchdog(20000, "the attempts to reboot");
+        endState = stepUntil(update, {QFirmwareUpdate::Idle}, 6);
+    }
     QStringList texts;
     for (const QList<QVariant>& signal : states)
         texts << signal.at(0).toString();
@@ -533,6 +579,110 @@ void FirmwareUpdateTest::unpackThatOutlivesItsOutputIsKilled()
     QVERIFY(elapsed.elapsed() < 10000);
     QCOMPARE(update.currentState(), int(QFirmwareUpdate::Idle));
     QCOMPARE(states.last().at(0).toString(), QStringLiteral("Firmware ExtractionFailed"));
+}
+
+void FirmwareUpdateTest::archiveLimits_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("logged");
+    // Each read of the clock takes a second: the headers' listing outlasts its limit.
+    QTest::newRow("listing past its time limit") << "listslow" << "time limit";
+    // tar never ends; the clock moves a second at each look.
+    QTest::newRow("extraction past its time limit") << "tarhangs" << "time limit";
+    // tar writes more than the data partition holds, then never ends; the clock stands still.
+    QTest::newRow("extraction past the partition") << "tarfloods" << "partition";
+    QTest::newRow("archive larger than the partition") << "large" << "larger than";
+}
+
+// Listing and extraction end at their time limits and at the size of the data
+// partition; the archive then counts as broken, and nothing stays behind.
+void FirmwareUpdateTest::archiveLimits()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, logged);
+    DrovaneBed bed;
+    QVERIFY2(bed.isValid(), qPrintable(bed.error()));
+    QDrovane::bootDev = 0;
+    QDrovane::currentPartition = 0;
+    const QString archive = bed.firmwareOnStick(QStringLiteral("sda1"));
+    QVERIFY(DrovaneBed::tarUp(bed.firmwareFolder(), archive));
+    UpdateTimings timings = fastTimings();
+    timings.archiveListLimitMs = 5000;
+    timings.archiveExtractLimitMs = 5000;
+    ManualClock clock;
+    if (fault == QLatin1String("listslow")) {
+        clock.onRead = [&clock] { clock.advance(1000); };
+    } else if (fault == QLatin1String("tarhangs")) {
+        timings.archiveListLimitMs = 3600 * 1000;
+        clock.onRead = [&clock] { clock.advance(1000); };
+        QVERIFY(bed.standIn(QStringLiteral("tar"), "#!/bin/sh\nexec sleep 60\n"));
+    } else if (fault == QLatin1String("tarfloods")) {
+        QVERIFY(bed.standIn(QStringLiteral("tar"), "#!/bin/sh\n"
+                                                   "while [ $# -gt 0 ]; do [ \"$1\" = -C ] && dir=$2; shift; done\n"
+                                                   "head -c 6000000 /dev/zero > \"$dir/zImage\"\n"
+                                                   "exec sleep 60\n"));
+    } else if (fault == QLatin1String("large")) {
+        // Zeros after the end of the archive: still a valid one, only larger than the partition.
+        QFile file(archive);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(QFileInfo(bed.device(4)).size() + 1));
+    }
+
+    LogCapture log;
+    QFirmwareUpdate update(nullptr, timings, clock);
+    QSignalSpy checks(&update, &QFirmwareUpdate::firmwareCheckResults);
+    update.start(archive);
+    {
+        Watchdog watchdog(20000, "the extraction of a firmware archive");
+        update.step();
+    }
+    clock.onRead = nullptr;
+    QCOMPARE(update.currentState(), int(QFirmwareUpdate::Idle));
+    QCOMPARE(checks.size(), 1);
+    QCOMPARE(checks.at(0).at(1).toString(), QStringLiteral("Package Broken"));
+    QVERIFY2(!log.matching(logged).isEmpty(), qPrintable(log.lines().join('\n')));
+    QVERIFY(QDir(QFirmwareUpdate::imageFolder()).isEmpty());
+    QVERIFY(QFile::exists(archive));
+}
+
+// The archive is read through the one descriptor opened at the start: an
+// entry swapped on the stick for a FIFO between the opening and tar changes
+// nothing, and tar never opens the stick's path.
+void FirmwareUpdateTest::swappedArchiveChangesNothing()
+{
+    DrovaneBed bed;
+    QVERIFY2(bed.isValid(), qPrintable(bed.error()));
+    QDrovane::bootDev = 0;
+    QDrovane::currentPartition = 0;
+    const QString archive = bed.firmwareOnStick(QStringLiteral("sda1"));
+    QVERIFY(DrovaneBed::tarUp(bed.firmwareFolder(QStringLiteral("2.0")), archive));
+    QCOMPARE(mkfifo(QFile::encodeName(archive + QStringLiteral(".fifo")).constData(), 0644), 0);
+    QFile target(bed.binDir() + QStringLiteral("/swap.target"));
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    target.write(archive.toUtf8());
+    target.close();
+    // The first tar to run finds the FIFO where the archive was.
+    QVERIFY(bed.standIn(QStringLiteral("tar"), "#!/bin/sh\n"
+                                               "dir=${0%/*}\n"
+                                               "if [ -e \"$dir/swap.target\" ]; then\n"
+                                               "  target=$(cat \"$dir/swap.target\")\n"
+                                               "  mv \"$target.fifo\" \"$target\" && rm \"$dir/swap.target\"\n"
+                                               "fi\n"
+                                               "exec /bin/tar \"$@\"\n"));
+
+    ManualClock clock;
+    QFirmwareUpdate update(nullptr, fastTimings(), clock);
+    QSignalSpy checks(&update, &QFirmwareUpdate::firmwareCheckResults);
+    QSignalSpy announced(&update, &QFirmwareUpdate::newFirmwareAvailable);
+    update.start(archive);
+    {
+        Watchdog watchdog(20000, "the extraction of a swapped archive");
+        QCOMPARE(stepUntil(update, {QFirmwareUpdate::Waiting, QFirmwareUpdate::Idle}), int(QFirmwareUpdate::Waiting));
+    }
+    QVERIFY(!QFile::exists(target.fileName()));
+    QVERIFY(QFileInfo(archive).exists() && !QFileInfo(archive).isFile());
+    QCOMPARE(checks.at(0).at(1).toString(), QStringLiteral("Success"));
+    QCOMPARE(announced.at(0).at(0).toString(), QStringLiteral("2.0"));
 }
 
 QTEST_GUILESS_MAIN(FirmwareUpdateTest)

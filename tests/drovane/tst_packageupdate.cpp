@@ -5,6 +5,7 @@
 #include "DrovaneBed.h"
 #include "LogCapture.h"
 #include "ManualClock.h"
+#include "Watchdog.h"
 #include "drovane/QDrovane.h"
 #include "drovane/QPackageUpdate.h"
 
@@ -63,6 +64,7 @@ private slots:
     void refusals();
     void failedBackupKeepsTheQueue();
     void failedRebootSwitchReturnsToIdle();
+    void failedRebootGivesUp_data();
     void failedRebootGivesUp();
     void rebootThatWentThroughStays();
 
@@ -339,11 +341,20 @@ void PackageUpdateTest::failedRebootSwitchReturnsToIdle()
     QVERIFY(bed.calls(QStringLiteral("reboot")).isEmpty());
 }
 
+void PackageUpdateTest::failedRebootGivesUp_data()
+{
+    QTest::addColumn<QString>("flag");
+    QTest::newRow("reboot fails") << "reboot.fail";
+    // Ended at its time limit, each hanging reboot counts as a failed attempt.
+    QTest::newRow("reboot hangs") << "reboot.hang";
+}
+
 // The reboot after a batch is tried again with the environment written anew;
 // when it keeps failing the updater says so, goes idle for good (the batch is
 // over) and leaves the running set confirmed to the boot loader.
 void PackageUpdateTest::failedRebootGivesUp()
 {
+    QFETCH(QString, flag);
     DrovaneBed bed;
     QVERIFY2(bed.isValid(), qPrintable(bed.error()));
     QDrovane::bootDev = 0;
@@ -352,9 +363,11 @@ void PackageUpdateTest::failedRebootGivesUp()
     const QString package = bed.packageFolder(QStringLiteral("omega"), QStringLiteral("1"), QStringLiteral("true\n"),
                                               QStringLiteral("true\n"));
     QVERIFY(DrovaneBed::tarUp(package, folder + QStringLiteral("omega.tar")));
-    bed.setFlag(QStringLiteral("reboot.fail"), QByteArray());
+    bed.setFlag(flag, QByteArray());
     ManualClock clock;
-    QPackageUpdate update(nullptr, UpdateTimings(), clock);
+    UpdateTimings timings;
+    timings.rebootLimitMs = 200;
+    QPackageUpdate update(nullptr, timings, clock);
     QSignalSpy states(&update, &QPackageUpdate::packageUpdateState);
     update.start(folder + QStringLiteral("omega.tar"));
     for (int i = 0; i < 50 && update.currentState() != QPackageUpdate::Rebooting; ++i) {
@@ -366,8 +379,11 @@ void PackageUpdateTest::failedRebootGivesUp()
     QVERIFY(QFile::exists(bed.root() + QStringLiteral("/usr/share/omega/data")));
 
     // Each step in Rebooting is one attempt, as the worker makes one every 200 ms.
-    for (int i = 0; i < 8 && update.currentState() == QPackageUpdate::Rebooting; ++i)
-        update.step();
+    {
+        Watchdog watchdog(20000, "the attempts to reboot");
+        for (int i = 0; i < 8 && update.currentState() == QPackageUpdate::Rebooting; ++i)
+            update.step();
+    }
     const int attempts = bed.calls(QStringLiteral("reboot")).size();
     QCOMPARE(update.currentState(), int(QPackageUpdate::Idle));
     QVERIFY2(attempts > 1 && attempts < 8, qPrintable(QString::number(attempts)));

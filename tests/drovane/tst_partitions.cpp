@@ -9,11 +9,18 @@
 #include "drovane/Partitions.h"
 #include "drovane/QDrovane.h"
 #include "drovane/TarListing.h"
+#include "drovane/UpdateArchive.h"
 #include "drovane/Versions.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -22,6 +29,59 @@ bool write(const QString& path, const QByteArray& content)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// Every member of an archive file as the listing hands it on; false with the
+// listing's reason when it refuses the file.
+bool listMembers(const QString& path, QList<TarListing::Member>* members, QString* error)
+{
+    const std::shared_ptr<UpdateArchive> archive = UpdateArchive::open(path);
+    if (!archive) {
+        *error = QStringLiteral("does not open");
+        return false;
+    }
+    TarListing listing;
+    const bool read = listing.read(*archive, [members](const TarListing::Member& member) {
+        members->append(member);
+        return true;
+    });
+    *error = listing.error();
+    return read;
+}
+
+// Bytes the program holds on its heap now.
+qint64 liveHeapBytes()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#endif
+}
+
+// A GNU long name record followed by the header it names, of a member without data.
+QByteArray longNamed(const QByteArray& name)
+{
+    const QByteArray data = name + '\0';
+    const QByteArray padded = data.leftJustified((data.size() + 511) / 512 * 512, '\0');
+    return DrovaneBed::tarHeader("././@LongLink", 'L', QByteArray::number(data.size(), 8).rightJustified(11, '0')) + padded
+           + DrovaneBed::tarHeader(name.left(100), '0', "00000000000");
+}
+
+// A pax extended header of the given records, "key=value" each.
+QByteArray paxHeader(const QList<QByteArray>& records)
+{
+    QByteArray data;
+    for (const QByteArray& record : records) {
+        // The length counts itself: grow it until it does.
+        int length = record.size() + 3;
+        while (QByteArray::number(length).size() + record.size() + 2 != length)
+            ++length;
+        data += QByteArray::number(length) + ' ' + record + '\n';
+    }
+    return DrovaneBed::tarHeader("pax", 'x', QByteArray::number(data.size(), 8).rightJustified(11, '0'))
+           + data.leftJustified((data.size() + 511) / 512 * 512, '\0');
 }
 
 } // namespace
@@ -43,6 +103,7 @@ private slots:
     void tarListing();
     void hostileTarHeaders_data();
     void hostileTarHeaders();
+    void listingKeepsNoMember();
 };
 
 void PartitionsTest::bootEnvironment_data()
@@ -230,26 +291,33 @@ void PartitionsTest::tarListing()
     QVERIFY(write(content + QStringLiteral("/folder/inner"), "i"));
     QVERIFY(write(content + QLatin1Char('/') + longName, "l"));
     QVERIFY(QFile::link(QStringLiteral("plain"), content + QStringLiteral("/link")));
+    // Stored in a few blocks, 64 MiB once extracted.
+    QFile sparse(content + QStringLiteral("/sparse"));
+    QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(64 * 1024 * 1024));
+    sparse.close();
     for (const QString& format : {QStringLiteral("gnu"), QStringLiteral("pax")}) {
         const QString archive = dir.filePath(format + QStringLiteral(".tar"));
         int code = 0;
-        DrovaneBed::runTool(QStringLiteral("tar"), {QStringLiteral("--format=") + format, QStringLiteral("-cf"), archive,
-                                                    QStringLiteral("-C"), content, QStringLiteral(".")}, &code);
+        DrovaneBed::runTool(QStringLiteral("tar"), {QStringLiteral("--format=") + format, QStringLiteral("--sparse"),
+                                                    QStringLiteral("-cf"), archive, QStringLiteral("-C"), content,
+                                                    QStringLiteral(".")}, &code);
         QCOMPARE(code, 0);
-        TarListing listing;
-        QVERIFY2(listing.read(archive), qPrintable(listing.error()));
+        QList<TarListing::Member> members;
+        QString error;
+        QVERIFY2(listMembers(archive, &members, &error), qPrintable(error));
         QStringList seen;
-        for (const TarListing::Member& member : listing.members())
-            seen << QStringLiteral("%1:%2:%3").arg(member.topLevelName()).arg(member.isRegularFile()).arg(member.size);
+        for (const TarListing::Member& member : members)
+            seen << QStringLiteral("%1:%2:%3").arg(member.topLevelName()).arg(member.isRegularFile()).arg(member.expandedSize);
         seen.sort();
-        QCOMPARE(seen, QStringList({":0:0", ":0:0", ":1:1", "link:0:0", longName + ":1:1", "plain:1:1"}));
+        // GNU's own sparse members are of a type of their own; pax ones are plain files under their real name.
+        const QString sparseRow = format == QLatin1String("gnu") ? QStringLiteral("sparse:0:") : QStringLiteral("sparse:1:");
+        QCOMPARE(seen, QStringList({":0:0", ":0:0", ":1:1", "link:0:0", longName + ":1:1", "plain:1:1",
+                                    sparseRow + QString::number(64 * 1024 * 1024)}));
     }
-    QFile broken(dir.filePath(QStringLiteral("broken.tar")));
-    QVERIFY(broken.open(QIODevice::WriteOnly));
-    broken.write(QByteArray(1024, 'z'));
-    broken.close();
-    TarListing listing;
-    QVERIFY(!listing.read(broken.fileName()));
+    QList<TarListing::Member> members;
+    QString error;
+    QVERIFY(write(dir.filePath(QStringLiteral("broken.tar")), QByteArray(1024, 'z')));
+    QVERIFY(!listMembers(dir.filePath(QStringLiteral("broken.tar")), &members, &error));
 }
 
 void PartitionsTest::hostileTarHeaders_data()
@@ -287,6 +355,21 @@ void PartitionsTest::hostileTarHeaders_data()
                                                         + payload + end
                                                  << false << QStringList();
     QTest::newRow("link with a huge size") << DrovaneBed::tarHeader("l", '2', QByteArray(12, '\xff')) + end << false << QStringList();
+    // No path is longer than 4096 bytes.
+    QTest::newRow("long name of 4096 bytes") << longNamed(QByteArray(4096, 'a')) + end << true
+                                             << QStringList{QString(4096, QLatin1Char('a'))};
+    QTest::newRow("long name of 4097 bytes") << longNamed(QByteArray(4097, 'a')) + end << false << QStringList();
+    QTest::newRow("long name of 1 MiB") << longNamed(QByteArray(1024 * 1024 - 1, 'a')) + end << false << QStringList();
+    QTest::newRow("pax path of 4097 bytes") << paxHeader({"path=" + QByteArray(4097, 'a')})
+                                                   + DrovaneBed::tarHeader("a.txt", '0', "00000000005") + payload + end
+                                            << false << QStringList();
+    // The pax size stands for the octal field, as tar reads it: the data block is not a header.
+    QTest::newRow("pax size") << paxHeader({"size=5"}) + DrovaneBed::tarHeader("a.txt", '0', "00000000000") + payload
+                                     + DrovaneBed::tarHeader("b.txt", '0', "00000000000") + end
+                              << true << QStringList{"a.txt", "b.txt"};
+    QTest::newRow("pax size past the end") << paxHeader({"size=999999"}) + DrovaneBed::tarHeader("a.txt", '0', "00000000000")
+                                                  + payload + end
+                                           << false << QStringList();
 }
 
 // Headers that no tar writes: each is refused or read, never trusted for
@@ -299,15 +382,43 @@ void PartitionsTest::hostileTarHeaders()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("hostile.tar"));
     QVERIFY(write(path, archive));
-    TarListing listing;
-    QCOMPARE(listing.read(path), readable);
+    QList<TarListing::Member> listed;
+    QString error;
+    QCOMPARE(listMembers(path, &listed, &error), readable);
     QStringList names;
-    for (const TarListing::Member& member : listing.members())
+    for (const TarListing::Member& member : listed)
         names << member.name;
     if (readable)
         QCOMPARE(names, members);
     else
-        QVERIFY(!listing.error().isEmpty());
+        QVERIFY(!error.isEmpty());
+}
+
+// However many members an archive has, the listing holds one at a time: 3000
+// names of 4000 bytes each (24 MB as text) never add up in memory.
+void PartitionsTest::listingKeepsNoMember()
+{
+    QTemporaryDir dir;
+    QByteArray bytes;
+    for (int i = 0; i < 3000; ++i)
+        bytes += longNamed(QByteArray::number(i).leftJustified(4000, 'm'));
+    bytes += QByteArray(1024, '\0');
+    const QString path = dir.filePath(QStringLiteral("many.tar"));
+    QVERIFY(write(path, bytes));
+    bytes.clear();
+    const std::shared_ptr<UpdateArchive> archive = UpdateArchive::open(path);
+    QVERIFY(archive);
+    TarListing listing;
+    const qint64 before = liveHeapBytes();
+    qint64 peak = 0;
+    int count = 0;
+    QVERIFY(listing.read(*archive, [&](const TarListing::Member& member) {
+        peak = qMax(peak, liveHeapBytes() - before);
+        ++count;
+        return member.name.size() == 4000;
+    }));
+    QCOMPARE(count, 3000);
+    QVERIFY2(peak < 4 * 1024 * 1024, qPrintable(QString::number(peak)));
 }
 
 QTEST_GUILESS_MAIN(PartitionsTest)

@@ -190,7 +190,8 @@ bool DrovaneBed::build()
         if (!makeImage(it.key(), typeOf(it.key()), it.value()))
             return false;
     }
-    if (m_options.bootDev == 1 && !makeImage(4, QStringLiteral("ext4"), {}))
+    // The data partition bounds what an update archive may hold.
+    if (!makeImage(4, QStringLiteral("ext4"), {}))
         return false;
     Platform::setRoot(root());
     Platform::setCommandDir(binDir());
@@ -509,4 +510,52 @@ QByteArray DrovaneBed::tarHeader(const QByteArray& name, char type, const QByteA
         sum += uchar(byte);
     header.replace(148, 8, QByteArray::number(sum, 8).rightJustified(6, '0') + QByteArray("\0 ", 2));
     return header;
+}
+
+bool DrovaneBed::writeBzip2Bomb(const QString& path, qint64 expandedBytes)
+{
+    QTemporaryDir dir;
+    const QString header = dir.filePath(QStringLiteral("header"));
+    const QString zeros = dir.filePath(QStringLiteral("zeros"));
+    const qint64 chunk = 10 * 1024 * 1024;
+    const qint64 chunks = qMax<qint64>(1, expandedBytes / chunk);
+    const qint64 size = chunks * chunk;
+    QByteArray sizeField = QByteArray::number(size, 8).rightJustified(11, '0');
+    if (sizeField.size() > 11) {
+        // Past the octal field: base-256, big-endian after the marker byte.
+        sizeField = QByteArray(12, '\0');
+        sizeField[0] = '\x80';
+        for (int i = 0; i < 8; ++i)
+            sizeField[11 - i] = char((size >> (8 * i)) & 0xff);
+    }
+    if (!writeFile(header, tarHeader("big", '0', sizeField)))
+        return false;
+    QFile zeroFile(zeros);
+    if (!zeroFile.open(QIODevice::WriteOnly) || !zeroFile.resize(chunk))
+        return false;
+    zeroFile.close();
+    int code = 0;
+    for (const QString& file : {header, zeros}) {
+        runTool(QStringLiteral("bzip2"), {QStringLiteral("-9"), file}, &code);
+        if (code != 0)
+            return false;
+    }
+    QFile head(header + QStringLiteral(".bz2"));
+    QFile body(zeros + QStringLiteral(".bz2"));
+    if (!head.open(QIODevice::ReadOnly) || !body.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = head.readAll();
+    const QByteArray stream = body.readAll();
+    for (qint64 i = 0; i < chunks; ++i)
+        bytes += stream;
+    return writeFile(path, bytes);
+}
+
+bool DrovaneBed::standIn(const QString& name, const QByteArray& script) const
+{
+    const QString path = m_bin.filePath(name);
+    QFile::remove(path);
+    if (!writeFile(path, script))
+        return false;
+    return QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
 }

@@ -86,6 +86,11 @@ public:
     // One 512-byte ustar header with a valid checksum and the size field as
     // given (12 bytes, octal digits or base-256), for archives no tar writes.
     static QByteArray tarHeader(const QByteArray& name, char type, const QByteArray& sizeField);
+    // A bzip2 file of a few kilobytes that expands to a tar archive of one
+    // member of the given size (zeros), in concatenated bzip2 streams.
+    static bool writeBzip2Bomb(const QString& path, qint64 expandedBytes);
+    // An executable stand-in for a board command, in the command folder.
+    bool standIn(const QString& name, const QByteArray& script) const;
     QString scratch(const QString& name) const; // a fresh folder for a test's files
 
     static QByteArray runTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr,

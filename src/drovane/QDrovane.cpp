@@ -125,8 +125,11 @@ ScanResult readSticks(const QStringList& sticks, QList<QByteArray> known, qint64
 }
 
 // forceUpdate's test: does a line of the archive's listing mention the
-// kernel? tar reads the open archive on its standard input, so it never
-// expands a compressed file, and it is ended at the listing's time limit.
+// kernel? tar gets the open archive as its standard input and opens it as
+// "/dev/stdin", a file of its own: the same file whatever the stick's entry
+// has become since, and one whose compression tar recognises as it would
+// under its path. A listing that does not end (a compressed bomb) is ended at
+// its time limit.
 bool listsKernel(const UpdateArchive& archive, const Clock& clock, qint64 limitMs, const std::atomic<bool>& stop)
 {
     static const QByteArray kernel("zImage");
@@ -145,7 +148,7 @@ bool listsKernel(const UpdateArchive& archive, const Clock& clock, qint64 limitM
         late = clock.nowMs() > deadline;
         return !found && !late && !stop;
     };
-    Command::run(QStringLiteral("/bin/tar"), {QStringLiteral("-tv"), QStringLiteral("-f"), QStringLiteral("-")}, options);
+    Command::run(QStringLiteral("/bin/tar"), {QStringLiteral("-tv"), QStringLiteral("-f"), QStringLiteral("/dev/stdin")}, options);
     if (!found && late)
         qWarning() << "Listing of the update file stopped at its time limit: " << archive.path();
     return found;

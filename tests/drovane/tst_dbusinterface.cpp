@@ -190,6 +190,8 @@ void DBusInterfaceTest::forceUpdateTellsFirmwareFromPackage()
     startService(timings);
     const QString client = m_bed->scratch(QStringLiteral("client"));
     QVERIFY(DrovaneBed::tarUp(m_bed->firmwareFolder(), client + QStringLiteral("/image.tar")));
+    // tar tells a compressed archive by its content, as it does with a path.
+    QCOMPARE(QProcess::execute(QStringLiteral("gzip"), {QStringLiteral("-k"), client + QStringLiteral("/image.tar")}), 0);
     const QString package = m_bed->packageFolder(QStringLiteral("pkg"), QStringLiteral("1"), QStringLiteral("true\n"),
                                                  QStringLiteral("true\n"));
     QVERIFY(DrovaneBed::tarUp(package, client + QStringLiteral("/package.tar")));
@@ -202,7 +204,8 @@ void DBusInterfaceTest::forceUpdateTellsFirmwareFromPackage()
     QVERIFY(!m_drovane->firmwareUpdater().isBusy());
     // A package waits: firmware is refused now.
     QCOMPARE(call(QStringLiteral("forceUpdate"), {client + QStringLiteral("/image.tar")}).arguments().value(0).toBool(), false);
-    QVERIFY(!log.matching(QStringLiteral("Force firmware update")).isEmpty());
+    QCOMPARE(call(QStringLiteral("forceUpdate"), {client + QStringLiteral("/image.tar.gz")}).arguments().value(0).toBool(), false);
+    QCOMPARE(log.matching(QStringLiteral("Force firmware update")).size(), 2);
     QVERIFY(!log.matching(QStringLiteral("Force package update")).isEmpty());
 }
 
@@ -342,6 +345,9 @@ void DBusInterfaceTest::busAnswersWhateverAStickHolds()
         request = QDBusMessage::createMethodCall(service, objectPath, interface, QStringLiteral("switchToAltFirmware"));
     }
     startService(timings);
+    // The bomb's listing runs until its time limit: each look at the clock takes a second.
+    if (work == QLatin1String("bomb"))
+        m_clock.onRead = [this] { m_clock.advance(1000); };
     QDBusPendingCall pending = QDBusPendingCall::fromCompletedCall(QDBusMessage());
     if (work == QLatin1String("scan"))
         QTimer::singleShot(0, m_drovane.get(), &QDrovane::run);
@@ -358,9 +364,11 @@ void DBusInterfaceTest::busAnswersWhateverAStickHolds()
     if (work == QLatin1String("scan"))
         return;
     QTRY_VERIFY_WITH_TIMEOUT(pending.isFinished(), 15000);
+    m_clock.onRead = nullptr;
     QCOMPARE(pending.reply().type(), QDBusMessage::ReplyMessage);
     if (work == QLatin1String("bomb")) {
-        // Not a tar archive tar reads: a package, as the package updater will tell.
+        // A listing ended at its limit is one tar could not read: a package,
+        // as the package updater will tell.
         QCOMPARE(pending.reply().arguments().value(0).toBool(), true);
         QVERIFY(!m_drovane->firmwareUpdater().isBusy());
     } else {

@@ -533,7 +533,8 @@ void DrovaneTest::swappedStickFileChangesNothing()
 void DrovaneTest::forceUpdateAnswersWithinItsLimit_data()
 {
     QTest::addColumn<QString>("file");
-    // A few kilobytes that expand to 16 GiB: tar is never asked to expand them.
+    // A few kilobytes that expand to 16 GiB: the listing ends at its time
+    // limit and the file counts as one tar cannot read.
     QTest::newRow("bzip2 bomb") << "bomb";
     // A listing that never ends is ended at its time limit; the file counts as
     // one tar cannot read, as a package.

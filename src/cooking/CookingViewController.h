@@ -59,6 +59,8 @@ public:
 
     static constexpr int UpdateIntervalMs = 333;
     static constexpr int SmokerReminderMs = 10000;
+    // How long the panel says that a chosen recipe was not loaded.
+    static constexpr int RefusalMessageSeconds = 6;
     // The hold time of a preheat or cool-down, as manual cooking runs it.
     static constexpr int PrestepHoldingSeconds = 23;
 

@@ -617,7 +617,10 @@ void CookingViewController::handleUserInteraction(const QString& message)
     const Step* step = m_cooking->getCurrentStep();
     if (!step || !step->isMessageStep() || step->getMessageAction() != 0)
         return;
-    setWaitingMessage(message, m_cooking->getCurrentStepIndex());
+    // The run waits all the same: a step without text still shows its panel
+    // and the way on.
+    setWaitingMessage(message.trimmed().isEmpty() ? tr("Continue when ready.") : message,
+                      m_cooking->getCurrentStepIndex());
 }
 
 void CookingViewController::setWaitingMessage(const QString& message, int stepIndex)

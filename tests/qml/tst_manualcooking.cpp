@@ -5,8 +5,8 @@
 // step, the preheat record, loading, cooking, the end and its confirmation;
 // the boiler flush; recipes chosen in and saved to the cookbook (the file
 // read back with sqlite3); a recipe extended for a shelf timer until the
-// timer ends it; a message step that holds the run until the cook goes on;
-// a recipe chosen in the cookbook while another cooks.
+// timer ends it; a message step that holds the run until the cook goes on,
+// also one without text; a recipe chosen in the cookbook while another cooks.
 // Every phase is checked for cut-off texts in both
 // orientations; with KAVREL_COOKING_SCREENSHOTS set to a folder, pictures of
 // them are saved there as "<phase>-portrait.png" and "<phase>-landscape.png".
@@ -75,6 +75,7 @@ private slots:
     void recipeSavedInCookbook();
     void recipeExtendedForShelfTimer();
     void messageStepWaitsForTheCook();
+    void messageWithoutTextWaitsForTheCook();
     void recipeChosenWhileCooking_data();
     void recipeChosenWhileCooking();
 
@@ -150,7 +151,17 @@ void TestManualCooking::initTestCase()
                  {QStringLiteral("cookbooks/cookbook.db"),
                   QStringLiteral("INSERT INTO Message(id_message, text, action) VALUES ('apple-message', 'Brush with butter', 1);"
                                  "UPDATE Steps SET id_message = 'apple-message' WHERE id_recipe = "
-                                 "(SELECT id_recipe FROM Recipe WHERE name = 'Apple pie');")});
+                                 "(SELECT id_recipe FROM Recipe WHERE name = 'Apple pie');"
+                                 // The croissants wait for the cook after their first step, under a
+                                 // message row without text, then bake one more minute.
+                                 "INSERT INTO Message(id_message, text, action) VALUES ('croissant-wait', '', 0);"
+                                 "INSERT INTO Steps SELECT 'croissant-step-2', id_recipe, 'croissant-wait', cookingalgorithm, "
+                                 "temperature, 30, coretemperature, humidificationsettings, fanspeed, extras, extrasAvail, "
+                                 "addmoisture, climateControl, position + 1 FROM Steps WHERE id_recipe = "
+                                 "(SELECT id_recipe FROM Recipe WHERE name = 'Croissants');"
+                                 "INSERT INTO Steps SELECT 'croissant-step-3', id_recipe, '', cookingalgorithm, "
+                                 "temperature, 60, coretemperature, humidificationsettings, fanspeed, extras, extrasAvail, "
+                                 "addmoisture, climateControl, position + 1 FROM Steps WHERE id_step = 'croissant-step-2';")});
     QVERIFY(sqlite.waitForFinished(5000));
     QVERIFY2(sqlite.exitCode() == 0, sqlite.readAllStandardError().constData());
     CookbookImageManager::get().clear();
@@ -632,6 +643,47 @@ void TestManualCooking::messageStepWaitsForTheCook()
     QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
     QTRY_COMPARE(panel(), QStringLiteral("progress"));
     QVERIFY(advance(90));
+    QTRY_COMPARE(panel(), QStringLiteral("finished"));
+    QVERIFY(tap(QStringLiteral("confirmFinishedButton")));
+    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
+    QMLTEST_VERIFY_NO_WARNINGS();
+}
+
+// A cookbook recipe whose message row has no text: the oven waits for the
+// cook all the same, and the page says so and offers the way on.
+void TestManualCooking::messageWithoutTextWaitsForTheCook()
+{
+    QVERIFY(m_board.setRegister(Chamber, KelvinOffset + 17000));
+    QTRY_COMPARE(status()->property("chamberTemperature").toInt(), 17000);
+    QObject* cooking = controller("cookingViewController");
+    QVERIFY(show(Q9ScreenSwitcher::Cookbook));
+    QVERIFY(tap(QStringLiteral("tab2")));
+    QVERIFY(QTest::qWaitFor([this] { return tapText(QStringLiteral("Croissants")); }, 5000));
+    QTRY_COMPARE(cooking->property("recipeName").toString(), QStringLiteral("Croissants"));
+    QTRY_VERIFY(page());
+    QCOMPARE(cooking->property("recipeNumOfSteps").toInt(), 3);
+    QTRY_VERIFY(!status()->property("needsPreheat").toBool() && !status()->property("needsCooldown").toBool());
+
+    QVERIFY(m_board.clearWrites());
+    QVERIFY(tap(QStringLiteral("startStopButton")));
+    QTRY_COMPARE(panel(), QStringLiteral("load"));
+    QVERIFY(tap(QStringLiteral("startNowButton")));
+    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
+    QCOMPARE(records(), QStringList{QStringLiteral("3/0/17000/960")});
+
+    // The first step ends; the board asks for the next, which waits.
+    QVERIFY(advance(960));
+    QTRY_COMPARE(panel(), QStringLiteral("message"));
+    QCOMPARE(item(QStringLiteral("waitingMessage"))->property("text").toString(), QStringLiteral("Continue when ready."));
+    QVERIFY(item(QStringLiteral("messageGoOnButton")));
+    QCOMPARE(records(), QStringList{QStringLiteral("3/0/17000/960")});
+    look(QStringLiteral("cooking-message-without-text"));
+
+    QVERIFY(m_board.clearWrites());
+    QVERIFY(tap(QStringLiteral("messageGoOnButton")));
+    QTRY_COMPARE(records(), QStringList{QStringLiteral("3/0/17000/60")});
+    QTRY_COMPARE(panel(), QStringLiteral("progress"));
+    QVERIFY(advance(60));
     QTRY_COMPARE(panel(), QStringLiteral("finished"));
     QVERIFY(tap(QStringLiteral("confirmFinishedButton")));
     QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));

@@ -98,7 +98,9 @@ Q9Model::Q9Model(const Parts& parts)
     connect(parts.screenSwitcher, &BaseScreenSwitcher::screenChanged, this, &Q9Model::onScreenChanged);
 
     // A recipe chosen in the cookbook opens the page of the recipe loaded so
-    // far (retherm or cooking), then replaces it.
+    // far (retherm or cooking), then replaces it; while a cooking is under
+    // way the manager keeps that cooking's recipe, and the page shows the
+    // cooking the cook came back to.
     IndividualCookingManager* individual = parts.individualCookingManager;
     connect(parts.cookbookManager, &CookbookManager::recipeSelected, this, [this, individual](const QString& id) {
         m_parts.screenSwitcher->setScreen(individual->getEditMode() ? Q9ScreenSwitcher::Retherm

@@ -122,6 +122,11 @@ CookingViewController::CookingViewController(Oven* oven, IndividualCookingManage
             [this](int temperature) { m_status->setCtcTemperature(std::min(temperature, MaximumCtc)); });
     connect(oven, &Oven::boilerFlushingStatusChanged, this, &CookingViewController::handleBoilerFlushStatus);
     connect(manager, &IndividualCookingManager::recipeSaveRefused, this, &CookingViewController::recipeSaveRefused);
+    // Said over whichever page the panel shows by then.
+    connect(manager, &IndividualCookingManager::recipeLoadRefused, this, [this] {
+        m_notifications->showMessage(
+            tr("Not loaded: a cooking is running. Stop it before you load another recipe."), RefusalMessageSeconds);
+    });
     // A message step without action sends nothing: the run waits for the
     // cook, who must see why.
     connect(cookingManager, &CookingManager::userInteractionRequested, this,
@@ -154,6 +159,10 @@ CookingViewController::CookingViewController(Oven* oven, IndividualCookingManage
         m_manager->setNewRecipe();
     });
     connect(this, &CookingViewController::rethermScreenButtonClicked, this, [this] {
+        // The retherm screen opens for a recipe chosen in the cookbook while
+        // a manual retherm runs too: it shows that run, which goes on.
+        if (m_manager->isIndividualCooking())
+            return;
         if (m_manager->isCooking())
             m_manager->stopCooking();
         m_manager->setNewRecipe();
@@ -608,7 +617,10 @@ void CookingViewController::handleUserInteraction(const QString& message)
     const Step* step = m_cooking->getCurrentStep();
     if (!step || !step->isMessageStep() || step->getMessageAction() != 0)
         return;
-    setWaitingMessage(message, m_cooking->getCurrentStepIndex());
+    // The run waits all the same: a step without text still shows its panel
+    // and the way on.
+    setWaitingMessage(message.trimmed().isEmpty() ? tr("Continue when ready.") : message,
+                      m_cooking->getCurrentStepIndex());
 }
 
 void CookingViewController::setWaitingMessage(const QString& message, int stepIndex)

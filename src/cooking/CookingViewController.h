@@ -44,8 +44,8 @@ class CookingViewController : public BaseViewController
     Q_PROPERTY(int defaultFanLevel READ getDefaultFanLevel CONSTANT)
     Q_PROPERTY(QString uiStateLevel1 READ getUiState1 WRITE setUiState1 NOTIFY uiState1Changed)
     Q_PROPERTY(QString uiStateLevel2 READ getUiState2 WRITE setUiState2 NOTIFY uiState2Changed)
-    // The text of a message step that holds the run until the cook goes on;
-    // empty while none does.
+    // The text of a message step that holds the run until the cook goes on
+    // (a neutral one when the step has none); empty while none does.
     Q_PROPERTY(QString waitingMessage READ getWaitingMessage NOTIFY waitingMessageChanged)
 
 public:
@@ -59,6 +59,8 @@ public:
 
     static constexpr int UpdateIntervalMs = 333;
     static constexpr int SmokerReminderMs = 10000;
+    // How long the panel says that a chosen recipe was not loaded.
+    static constexpr int RefusalMessageSeconds = 6;
     // The hold time of a preheat or cool-down, as manual cooking runs it.
     static constexpr int PrestepHoldingSeconds = 23;
 

@@ -40,10 +40,21 @@ bool FilterPolicyExactMatch::isStepCompatible(const Step& step, const Recipe& re
     return true;
 }
 
+bool FilterPolicyExactMatch::holdsMessageStep(const Recipe& recipe)
+{
+    for (const auto& step : recipe.getAllSteps()) {
+        if (step->isMessageStep())
+            return true;
+    }
+    return false;
+}
+
 bool FilterPolicyExactMatch::accept(const Recipe& candidate, const TrayManager& trays, const Recipe& running,
                                     bool cooking) const
 {
     if (!isRecipeAllowedByLimits(candidate, m_errorHandler->getLimits()))
+        return false;
+    if (holdsMessageStep(candidate))
         return false;
     if (!m_oven->hasCtcInstalled() && isCoreTemperatureBased(candidate))
         return false;

@@ -24,6 +24,12 @@ public:
     // recipe (true for a recipe without steps).
     bool isStepCompatible(const Step& step, const Recipe& recipe) const;
 
+    // A step speaks to the cook (a message, with or without text). Only the
+    // cooking page shows messages and waits for the cook; the shelves' clocks
+    // would count on past a step that waits, so multi-shelf cooking takes no
+    // such recipe.
+    static bool holdsMessageStep(const Recipe& recipe);
+
 private:
     bool joinsWhileCooking(const Recipe& candidate, const TrayManager& trays, const Recipe& running) const;
     bool matchesExactly(const Recipe& candidate, const Recipe& running) const;

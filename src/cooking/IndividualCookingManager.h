@@ -34,6 +34,10 @@ public:
 
 public slots:
     virtual void setNewRecipe() = 0;
+    // A cookbook recipe by id. While a cooking is under way (the executor
+    // cooks, or this manager's run waits for its pre-step or the
+    // confirmation of its end) the recipe of that cooking stays: the chosen
+    // one is not loaded, and recipeLoadRefused() says so.
     virtual void loadRecipe(const QString& id) = 0;
     // Takes a deep copy; null is ignored.
     virtual void setRecipe(Recipe* recipe) = 0;
@@ -98,4 +102,6 @@ signals:
     void cookingWarmstarted();
     // saveRecipe() stored nothing (IndividualCookingManager::SaveRefusal).
     void recipeSaveRefused(int reason);
+    // loadRecipe() kept the recipe of the cooking under way.
+    void recipeLoadRefused();
 };

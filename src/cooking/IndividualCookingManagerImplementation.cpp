@@ -144,6 +144,12 @@ void IndividualCookingManagerImplementation::setNewRecipe()
 
 void IndividualCookingManagerImplementation::loadRecipe(const QString& id)
 {
+    // The recipe of a cooking under way is what the page shows, the steps
+    // are changed in and the records name: another must not take its place.
+    if (m_individualCooking || m_cooking.isCooking()) {
+        emit recipeLoadRefused();
+        return;
+    }
     Cookbook* cookbook = m_cookbooks.getCurrentCookbook();
     if (!cookbook)
         return;

@@ -266,6 +266,9 @@ bool ParallelCookingManagerImplementation::canCook(const Recipe& recipe) const
 {
     if (!recipe.isTimeBased(0) && !d->oven->hasCtcInstalled())
         return false;
+    // Whatever the filter: the shelves show no message and wait for no cook.
+    if (FilterPolicyExactMatch::holdsMessageStep(recipe))
+        return false;
     const bool allowed = isRecipeAllowedByLimits(recipe, d->errors->getLimits());
     if (d->trays.isEmpty() && allowed)
         return true;

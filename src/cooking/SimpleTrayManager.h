@@ -37,8 +37,9 @@ public slots:
     virtual bool isExtendingCooking() const = 0;
     virtual void setExtendCooking(bool extend) = 0;
     virtual void restartTray(int tray, int seconds) = 0;
-    // Ends an extended cooking at once: the endless step on the board ends
-    // and nothing starts it again.
+    // Ends an extended cooking at once: the endless step on the board ends,
+    // nothing starts it again, and each timer still running stops with
+    // trayStopped().
     virtual void endExtendedCooking() = 0;
 
 signals:

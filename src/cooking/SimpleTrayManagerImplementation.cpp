@@ -217,6 +217,15 @@ void SimpleTrayManagerImplementation::endExtendedCooking()
     if (!m_extendCooking)
         return;
     handleAllTraysFinished();
+    // The cook has ended the cooking: its timers stop as the cook's own stop
+    // of each would, so that whoever keeps them for later (the warm start)
+    // lets go of them and of the extension.
+    for (int i = 0; i < m_trays.size(); ++i) {
+        if (!m_trays.at(i)->isRunning())
+            continue;
+        m_trays.at(i)->stop();
+        emit trayStopped(i);
+    }
     stop();
 }
 

@@ -90,6 +90,8 @@ private slots:
     void shutdownRequestShowsShutdownScreen();
     void recipeChosenInCookbook_data();
     void recipeChosenInCookbook();
+    void recipeChosenWhileCooking_data();
+    void recipeChosenWhileCooking();
     void manualCookingAlertsAndBusy();
     void finishedTrayPlaysRecipeReady_data();
     void finishedTrayPlaysRecipeReady();
@@ -693,6 +695,81 @@ void TestModel::recipeChosenInCookbook()
     QCOMPARE(algoAtScreenChange, loadedAlgo);
     QCOMPARE(m_rig->individual->getRecipeName(), QStringLiteral("Chosen"));
     QCOMPARE(m_rig->individual->getFirstStepAlgo(), chosenAlgo);
+}
+
+void TestModel::recipeChosenWhileCooking_data()
+{
+    QTest::addColumn<int>("runningAlgo");
+    QTest::addColumn<QString>("run");   // how far the running cooking is
+    QTest::addColumn<int>("screen");    // the page the cook comes back to
+    QTest::addColumn<bool>("refused");
+
+    const int cooking = Q9ScreenSwitcher::Cooking;
+    QTest::newRow("cooking") << 2 << "cooking" << cooking << true;
+    QTest::newRow("a retherm cooking") << 4 << "cooking" << int(Q9ScreenSwitcher::Retherm) << true;
+    QTest::newRow("preheating") << 2 << "preheat" << cooking << true;
+    QTest::newRow("a pre-step the board has not reported yet") << 2 << "preheat sent" << cooking << true;
+    QTest::newRow("finished, the end not yet confirmed") << 2 << "finished" << cooking << true;
+    // The control: once the cooking is over the chosen recipe is loaded.
+    QTest::newRow("stopped") << 2 << "stopped" << cooking << false;
+}
+
+// A recipe chosen in the cookbook while a manual cooking is under way: the
+// panel goes back to that cooking, whose recipe stays what the oven cooks
+// (nothing reaches the board), and the cook is told why.
+void TestModel::recipeChosenWhileCooking()
+{
+    QFETCH(int, runningAlgo);
+    QFETCH(QString, run);
+    QFETCH(int, screen);
+    QFETCH(bool, refused);
+    boot();
+    auto* rolls = new Recipe(Recipe::createSingleStep(3, 18000, 1080, 3, 0));
+    rolls->setName(QStringLiteral("Bread rolls"));
+    QVERIFY(m_rig->cookbook->getCurrentCookbook()->addRecipe(rolls));
+    Recipe chicken = Recipe::createSingleStep(runningAlgo, 19000, 3600, 3, 0);
+    chicken.setName(QStringLiteral("Roast chicken"));
+    m_rig->individual->setRecipe(&chicken);
+
+    // Board states: 3 preheat, 5 cooking, 10 finished, 0 stopped.
+    IndividualCookingManager* individual = m_rig->individual;
+    if (run.startsWith(QLatin1String("preheat"))) {
+        individual->startPreheatCooldown();
+        if (run == QLatin1String("preheat"))
+            boardCookingState(3);
+    } else {
+        individual->startCooking();
+        boardCookingState(5);
+        if (run == QLatin1String("finished"))
+            boardCookingState(10);
+        if (run == QLatin1String("stopped")) {
+            individual->stopCooking();
+            boardCookingState(0);
+        }
+    }
+    m_rig->switcher->setScreen(Q9ScreenSwitcher::Cookbook);
+    // The cooking mode the board cooks in (the first record sent).
+    const quint16 process = m_link->steps.isEmpty() ? 0 : m_link->steps.first().word(0);
+    m_link->steps.clear();
+    QSignalSpy refusals(individual, &IndividualCookingManager::recipeLoadRefused);
+
+    emit m_rig->cookbook->recipeSelected(rolls->getID());
+    QCOMPARE(m_rig->switcher->getScreen(), screen);
+    QCOMPARE(refusals.size(), refused ? 1 : 0);
+    const QString shown = refused ? QStringLiteral("Roast chicken") : QStringLiteral("Bread rolls");
+    QCOMPARE(individual->getRecipeName(), shown);
+    QCOMPARE(individual->getRecipe()->getFirstTemperature(), refused ? 19000 : 18000);
+    QCOMPARE(m_link->steps.size(), 0);
+    if (!refused)
+        return;
+    // What the cook changes goes into the running cooking's step.
+    QCOMPARE(m_rig->cooking->getCurrentRecipe()->getName(), QStringLiteral("Roast chicken"));
+    individual->setTemperature(18500);
+    if (run == QLatin1String("cooking") && runningAlgo == 2) {
+        QCOMPARE(m_link->steps.size(), 1);
+        QCOMPARE(m_link->steps.first().word(0), process);
+        QCOMPARE(m_link->steps.first().word(2), quint16(18500));
+    }
 }
 
 void TestModel::manualCookingAlertsAndBusy()

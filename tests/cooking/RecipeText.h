@@ -5,7 +5,8 @@
 //   recipe "steam 10000 60; combi 16000 120; convection 18000 ctc 6500"
 //   (algorithm, temperature in 1/100 C, then a time in seconds, "ctc" and a
 //   core target, or "endless"; optional "fan N", "moisture N", "humidity N",
-//   "message TEXT" (a message step without action) or "action TEXT"),
+//   "message TEXT" (a message step without action) or "action TEXT", and
+//   "msgid ID": a cookbook message row of that id, its text empty, no action),
 //   record words "0=1 4=0x0301" (word=value, the other words not checked).
 
 #include "cookbook/Recipe.h"
@@ -41,6 +42,10 @@ inline QSharedPointer<Step> step(const QString& text)
             step->setAddMoisture(words.value(++i).toInt());
         else if (word == QLatin1String("humidity"))
             step->setHumidificationSettings(words.value(++i).toInt());
+        else if (word == QLatin1String("msgid")) {
+            step->setMessageID(words.value(++i));
+            step->setMessageAction(0);
+        }
         else if (word == QLatin1String("message") || word == QLatin1String("action")) {
             step->setMessageAction(word == QLatin1String("action") ? 1 : 0);
             step->setMessage(words.mid(i + 1).join(QLatin1Char(' ')));

@@ -51,6 +51,10 @@ void TestCookingRun::messageStepWaitsForTheCook_data()
     // Nothing follows the last step: only Stop ends the run.
     QTest::newRow("the last step") << "steam 10000 60; none 0 message Take it out" << 1 << "Take it out"
                                    << QStringList();
+    // A cookbook's message row without text holds the run all the same: the
+    // page says so in words of its own.
+    QTest::newRow("a message row without text") << "steam 10000 60; steam 10000 30 msgid m-empty; steam 10000 90"
+                                                << 1 << "Continue when ready." << QStringList{QStringLiteral("1/0/3/90")};
     // A message that goes on by itself is sent and asks nothing of the cook.
     QTest::newRow("a message that goes on") << "steam 10000 60; convection 18000 120 action Brush with butter" << 1
                                             << "" << QStringList();

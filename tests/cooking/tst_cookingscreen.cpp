@@ -563,8 +563,10 @@ void TestCookingScreen::pageSignals()
     emit c.cookingScreenButtonClicked();
     QCOMPARE(take(), QString());
     emit c.rethermScreenButtonClicked();
-    QCOMPARE(take(), QStringLiteral("stopCooking, setNewRecipe, setAlgo(4)"));
+    QCOMPARE(take(), QString());
     rig.manager.cooking = false;
+    emit c.rethermScreenButtonClicked();
+    QCOMPARE(take(), QStringLiteral("setNewRecipe, setAlgo(4)"));
 
     emit c.nextStepClicked();
     emit c.previousStepClicked();
@@ -621,20 +623,29 @@ void TestCookingScreen::cookingTileReturnsToRunningCooking_data()
     QTest::addColumn<QString>("run");
     QTest::addColumn<QString>("state");
     QTest::addColumn<int>("shown");
-    QTest::newRow("cooking") << "cooking" << "Cooking" << int(CookingManager::Cooking);
-    QTest::newRow("preheating") << "preheat" << "Preheat" << int(CookingManager::Preheat);
-    QTest::newRow("finished, not yet confirmed") << "finished" << "Finished" << int(CookingManager::Finished);
+    // The retherm screen entered instead, as for a recipe chosen in the
+    // cookbook while a retherm cooking runs.
+    QTest::addColumn<bool>("retherm");
+    QTest::newRow("cooking") << "cooking" << "Cooking" << int(CookingManager::Cooking) << false;
+    QTest::newRow("preheating") << "preheat" << "Preheat" << int(CookingManager::Preheat) << false;
+    QTest::newRow("finished, not yet confirmed") << "finished" << "Finished" << int(CookingManager::Finished) << false;
+    QTest::newRow("retherm screen: cooking") << "cooking" << "Cooking" << int(CookingManager::Cooking) << true;
+    QTest::newRow("retherm screen: preheating") << "preheat" << "Preheat" << int(CookingManager::Preheat) << true;
+    QTest::newRow("retherm screen: finished, not yet confirmed")
+        << "finished" << "Finished" << int(CookingManager::Finished) << true;
 }
 
-// The home page's cooking tile over the real manual-cooking manager and
-// executor: while a manual cooking runs (its pre-step and its unconfirmed
-// end included) the tile leads back to it, nothing reaches the board and
-// the recipe stays; once it is over the tile opens a fresh recipe.
+// The home page's cooking tile (and the retherm screen's entry) over the
+// real manual-cooking manager and executor: while a manual cooking runs (its
+// pre-step and its unconfirmed end included) the tile leads back to it,
+// nothing reaches the board and the recipe stays; once it is over the tile
+// opens a fresh recipe.
 void TestCookingScreen::cookingTileReturnsToRunningCooking()
 {
     QFETCH(QString, run);
     QFETCH(QString, state);
     QFETCH(int, shown);
+    QFETCH(bool, retherm);
     ManualCookingRig rig;
     QStringList log;
     RecordingNotifications notifications { &log };
@@ -662,9 +673,15 @@ void TestCookingScreen::cookingTileReturnsToRunningCooking()
     rig.log.clear();
 
     // Home, then the tile: the page leaves and comes back.
+    auto tile = [&] {
+        if (retherm)
+            emit controller.rethermScreenButtonClicked();
+        else
+            emit controller.cookingScreenButtonClicked();
+    };
     emit controller.screenExited();
     QCoreApplication::processEvents();
-    emit controller.cookingScreenButtonClicked();
+    tile();
     emit controller.screenEntered();
     QCoreApplication::processEvents();
     QVERIFY2(controller.activeStates().contains(state), qPrintable(controller.activeStates().join(QLatin1Char(','))));
@@ -675,12 +692,26 @@ void TestCookingScreen::cookingTileReturnsToRunningCooking()
     QCOMPARE(rig.manager.getNumberOfSteps(), 2);
     QCOMPARE(rig.manager.getRecipe()->getStep(0)->getTemperature(), 19000);
 
+    // A recipe chosen in the cookbook meanwhile is not loaded, and the panel
+    // says why.
+    QSignalSpy said(&notifications, &NotificationManager::messageNotificationRequested);
+    rig.manager.loadRecipe(QStringLiteral("r-any"));
+    QCOMPARE(said.size(), 1);
+    QCOMPARE(said.first().first().toString(),
+             QStringLiteral("Not loaded: a cooking is running. Stop it before you load another recipe."));
+    QCOMPARE(rig.manager.getRecipe()->getStep(0)->getTemperature(), 19000);
+    QCOMPARE(rig.takeRecords(), QStringList());
+
     rig.manager.stopCooking();
     rig.board(0);
     QVERIFY(!rig.manager.isCooking());
-    emit controller.cookingScreenButtonClicked();
+    rig.manager.loadRecipe(QStringLiteral("r-any"));
+    QCOMPARE(said.size(), 1);
+    tile();
     QCOMPARE(rig.manager.getNumberOfSteps(), 1);
-    QCOMPARE(rig.manager.getRecipe()->getStep(0)->getTemperature(), 10000);
+    QCOMPARE(rig.manager.getFirstStepAlgo(), retherm ? 4 : 1);
+    if (!retherm)
+        QCOMPARE(rig.manager.getRecipe()->getStep(0)->getTemperature(), 10000);
 }
 
 void TestCookingScreen::startRefusedAtOnce_data()

@@ -44,6 +44,13 @@ void TestPolicies::accept_data()
         << "empty" << false << ctc << "" << false << "" << false;
     QTest::newRow("nothing loaded: a core-temperature recipe with a probe")
         << "empty" << false << ctc << "" << true << "" << true;
+    // The shelves show no message to the cook.
+    QTest::newRow("nothing loaded: a recipe with a message step")
+        << "empty" << false << "steam 10000 60; none 0 message Turn the trays; steam 10000 90" << "" << true << ""
+        << false;
+    QTest::newRow("before cooking: the same program with a message step")
+        << "loading|steam 10000 60; convection 18000 120" << false
+        << "steam 10000 60; convection 18000 120 action Brush with butter" << "" << true << "" << false;
     // Loaded, not started: the same program up to its last step.
     QTest::newRow("loaded: a batch recipe is refused")
         << "loading|steam 10000 600" << false << "steam 10000 600" << "Rolls [2]" << true << "" << false;

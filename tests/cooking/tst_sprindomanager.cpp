@@ -20,6 +20,8 @@ private slots:
     void settingsDefaults();
     void availableRecipes_data();
     void availableRecipes();
+    void messageRecipesNotOffered_data();
+    void messageRecipesNotOffered();
     void cookbookReplaced_data();
     void cookbookReplaced();
     void noCookbook();
@@ -248,6 +250,61 @@ void TestSprindoManager::availableRecipes()
     for (const Recipe* recipe : rig.sprindo.getAvailableRecipes())
         ids << recipe->getID();
     QCOMPARE(ids.join(QLatin1Char(' ')), available);
+}
+
+void TestSprindoManager::messageRecipesNotOffered_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("loaded"); // already on shelf 0
+
+    const QString waits = QStringLiteral("steam 10000 60; none 0 message Turn the trays; steam 10000 90");
+    QTest::newRow("a message that waits for the cook") << waits << "";
+    QTest::newRow("a message that goes on by itself")
+        << "steam 10000 60; convection 18000 120 action Brush with butter" << "";
+    QTest::newRow("a cookbook message row without text") << "steam 10000 60; steam 10000 30 msgid m-1; steam 10000 90"
+                                                         << "";
+    QTest::newRow("the first step a message") << "none 0 message Load the trays; steam 10000 300" << "";
+}
+
+// The shelves show no message and their clocks do not wait for the cook: a
+// recipe with a message step is neither offered for a shelf nor put on one,
+// whoever asks (the screens' lists, the cloud's selection, a shelf).
+void TestSprindoManager::messageRecipesNotOffered()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, loaded);
+
+    SprindoRig rig;
+    Cookbook* book = rig.cookbook.getCurrentCookbook();
+    auto* recipe = new Recipe(RecipeText::recipe(steps, QStringLiteral("Turned veg")));
+    recipe->setID(QStringLiteral("r-turned"));
+    book->addRecipe(recipe);
+    book->getProductGroupById(QStringLiteral("g-veg"))->addRecipe(recipe);
+    if (!loaded.isEmpty()) {
+        rig.sprindo.selectRecipe(loaded);
+        rig.sprindo.selectTray(0);
+        QCOMPARE(rig.tray(0).getState(), Tray::Loading);
+    }
+
+    for (const QString& group : {QStringLiteral("g-veg"), QString()}) {
+        rig.sprindo.selectGroup(group);
+        rig.sprindo.updateAvailableRecipes();
+        QStringList ids;
+        for (const Recipe* available : rig.sprindo.getAvailableRecipes())
+            ids << available->getID();
+        QVERIFY2(!ids.contains(QStringLiteral("r-turned")), qPrintable(ids.join(QLatin1Char(' '))));
+        QVERIFY(!ids.isEmpty());
+    }
+    QVERIFY(!rig.parallel.canCook(*recipe));
+    rig.takeLog();
+    rig.sprindo.selectRecipe(QStringLiteral("r-turned"));
+    rig.sprindo.selectTray(1);
+    QCOMPARE(rig.takeLog().join(QLatin1Char(' ')),
+             QStringLiteral("recipe:r-turned incompatible:1:r-turned traySelected:1"));
+    QCOMPARE(rig.tray(1).getState(), Tray::Empty);
+    QVERIFY(!rig.parallel.addRecipe(*recipe, 2));
+    QCOMPARE(rig.tray(2).getState(), Tray::Empty);
+    QCOMPARE(rig.tray(0).getState(), loaded.isEmpty() ? Tray::Empty : Tray::Loading);
 }
 
 void TestSprindoManager::cookbookReplaced_data()

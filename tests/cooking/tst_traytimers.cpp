@@ -276,8 +276,10 @@ void TestTrayTimers::leavingThePageEndsTheExtension()
     QVERIFY(rig.manager.isExtendingCooking());
     rig.take();
 
+    // The end goes to the board, and the timer that still ran stops as the
+    // cook's stop of it would (whoever keeps it, the warm start, lets go).
     emit panel.screenExited();
-    QCOMPARE(rig.take(), QStringLiteral("updateCurrentStep(18000,900,1)"));
+    QCOMPARE(rig.take(), QStringLiteral("updateCurrentStep(18000,900,1), stopped 0"));
     QCOMPARE(rig.cooking.lastUpdate.getAlgo(), int(CookingEnums::NoAlgo));
     QVERIFY(!rig.manager.isExtendingCooking());
     QCOMPARE(rig.manager.getNumOfRunningTimer(), 0);

@@ -9,6 +9,7 @@
 #include "WarmstartRig.h"
 
 #include "cooking/SimpleTray.h"
+#include "cooking/TrayViewController.h"
 
 #include <QFile>
 #include <QProcess>
@@ -145,6 +146,8 @@ private slots:
     void resumeQuickStartInItsStep();
     void resumedExtensionStaysResumable_data();
     void resumedExtensionStaysResumable();
+    void extensionLeftByTheCookIsNotResumed_data();
+    void extensionLeftByTheCookIsNotResumed();
 
 private:
     // A record of a manual cooking at step index stepIndex since stepSeconds
@@ -929,6 +932,73 @@ void TestWarmstart::resumedExtensionStaysResumable()
     QCOMPARE(after, timers);
     const int temperature = change == QLatin1String("temperature") ? 17000 : 18000;
     QCOMPARE(rig.individual.getRecipe()->getStep(0)->getTemperature(), temperature);
+}
+
+void TestWarmstart::extensionLeftByTheCookIsNotResumed_data()
+{
+    QTest::addColumn<bool>("endConfirmed");
+    QTest::addColumn<QStringList>("sentOnLeaving"); // a step without algorithm shows as a stop
+    const QString stop = QStringLiteral("stop");
+    // The last step goes on, endlessly, for the shelf timer; leaving ends it.
+    QTest::newRow("the oven cooks on for the timer") << true << QStringList{stop};
+    // The end of the recipe waits to be confirmed; leaving the page ends the
+    // extension and confirms the end.
+    QTest::newRow("the end not yet confirmed") << false << QStringList{stop, stop};
+}
+
+// A shelf timer extends a recipe that has ended; the cook leaves the cooking
+// page, which ends the extension on the board. The cooking is over: the
+// record goes with it, and a boot after a power loss five minutes later
+// takes nothing up again.
+void TestWarmstart::extensionLeftByTheCookIsNotResumed()
+{
+    QFETCH(bool, endConfirmed);
+    QFETCH(QStringList, sentOnLeaving);
+    {
+        WarmstartRig& rig = *m_rig;
+        rig.make();
+        // The shelf panel of the cooking page, as the program builds it.
+        TrayViewController panel(&rig.trays, &rig.cooking);
+        emit panel.screenEntered();
+        rig.cook(RecipeText::recipe(QStringLiteral("combi 19000 60"), QStringLiteral("Roast chicken")));
+        rig.trays.setTimer(1, 600);
+        for (int second = 0; second < 60; ++second)
+            rig.trayTick->fire();
+        rig.board(10);
+        QVERIFY(rig.trays.isExtendingCooking());
+        if (endConfirmed) {
+            // The page's confirmation of the end.
+            rig.cooking.stopCooking();
+            rig.board(5);
+        }
+        QVERIFY(rig.settle());
+        QVERIFY(rig.ws->isDetected());
+        rig.takeSteps();
+
+        // Leaving the page: the shelf panel goes first, then the page, whose
+        // end confirms an end that waits.
+        rig.oven.setOperatingMode(SibAdapter::OperatingMode::MainScreen);
+        emit panel.screenExited();
+        if (!endConfirmed)
+            rig.individual.stopCooking();
+        QVERIFY(!rig.trays.isExtendingCooking());
+        QCOMPARE(rig.takeSteps(), sentOnLeaving);
+        QVERIFY(rig.settle());
+        QVERIFY(!rig.ws->isDetected());
+        QCOMPARE(read(QStringLiteral("ws/wsi/wsi")), QByteArray("state=0\n"));
+        QVERIFY(read(QStringLiteral("ws/wsi/individual")).endsWith("t1=0\nt2=0\nt3=0\n"));
+        QVERIFY(!rig.ticker->isActive());
+        QVERIFY(!QFile::exists(QStringLiteral("ws/wscb")));
+    }
+    m_rig.reset();
+    QVERIFY(WarmstartRig::waitForBackground(&m_background));
+
+    m_rig = std::make_unique<WarmstartRig>(&m_background);
+    WarmstartRig& rig = *m_rig;
+    rig.clock.advance(300);
+    QVERIFY(!rig.make().isDetected());
+    QCOMPARE(rig.takeSteps(), QStringList());
+    QVERIFY(!rig.trays.isExtendingCooking());
 }
 
 QTEST_GUILESS_MAIN(TestWarmstart)

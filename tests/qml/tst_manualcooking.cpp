@@ -5,7 +5,8 @@
 // step, the preheat record, loading, cooking, the end and its confirmation;
 // the boiler flush; recipes chosen in and saved to the cookbook (the file
 // read back with sqlite3); a recipe extended for a shelf timer until the
-// timer ends it; a message step that holds the run until the cook goes on.
+// timer ends it; a message step that holds the run until the cook goes on,
+// also one without text; a recipe chosen in the cookbook while another cooks.
 // Every phase is checked for cut-off texts in both
 // orientations; with KAVREL_COOKING_SCREENSHOTS set to a folder, pictures of
 // them are saved there as "<phase>-portrait.png" and "<phase>-landscape.png".
@@ -29,6 +30,7 @@
 #include "core/SettingsFromFilesystem.h"
 #include "core/Timer.h"
 #include "core/UtilitiesInitializer.h"
+#include "records/HaccpManager.h"
 
 #include <QDir>
 #include <QProcess>
@@ -73,6 +75,9 @@ private slots:
     void recipeSavedInCookbook();
     void recipeExtendedForShelfTimer();
     void messageStepWaitsForTheCook();
+    void messageWithoutTextWaitsForTheCook();
+    void recipeChosenWhileCooking_data();
+    void recipeChosenWhileCooking();
 
 private:
     QQuickItem* appWindow() const { return QmlTestSupport::findItem(m_view->rootObject(), QStringLiteral("appWindow")); }
@@ -146,7 +151,17 @@ void TestManualCooking::initTestCase()
                  {QStringLiteral("cookbooks/cookbook.db"),
                   QStringLiteral("INSERT INTO Message(id_message, text, action) VALUES ('apple-message', 'Brush with butter', 1);"
                                  "UPDATE Steps SET id_message = 'apple-message' WHERE id_recipe = "
-                                 "(SELECT id_recipe FROM Recipe WHERE name = 'Apple pie');")});
+                                 "(SELECT id_recipe FROM Recipe WHERE name = 'Apple pie');"
+                                 // The croissants wait for the cook after their first step, under a
+                                 // message row without text, then bake one more minute.
+                                 "INSERT INTO Message(id_message, text, action) VALUES ('croissant-wait', '', 0);"
+                                 "INSERT INTO Steps SELECT 'croissant-step-2', id_recipe, 'croissant-wait', cookingalgorithm, "
+                                 "temperature, 30, coretemperature, humidificationsettings, fanspeed, extras, extrasAvail, "
+                                 "addmoisture, climateControl, position + 1 FROM Steps WHERE id_recipe = "
+                                 "(SELECT id_recipe FROM Recipe WHERE name = 'Croissants');"
+                                 "INSERT INTO Steps SELECT 'croissant-step-3', id_recipe, '', cookingalgorithm, "
+                                 "temperature, 60, coretemperature, humidificationsettings, fanspeed, extras, extrasAvail, "
+                                 "addmoisture, climateControl, position + 1 FROM Steps WHERE id_step = 'croissant-step-2';")});
     QVERIFY(sqlite.waitForFinished(5000));
     QVERIFY2(sqlite.exitCode() == 0, sqlite.readAllStandardError().constData());
     CookbookImageManager::get().clear();
@@ -631,6 +646,149 @@ void TestManualCooking::messageStepWaitsForTheCook()
     QTRY_COMPARE(panel(), QStringLiteral("finished"));
     QVERIFY(tap(QStringLiteral("confirmFinishedButton")));
     QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
+    QMLTEST_VERIFY_NO_WARNINGS();
+}
+
+// A cookbook recipe whose message row has no text: the oven waits for the
+// cook all the same, and the page says so and offers the way on.
+void TestManualCooking::messageWithoutTextWaitsForTheCook()
+{
+    QVERIFY(m_board.setRegister(Chamber, KelvinOffset + 17000));
+    QTRY_COMPARE(status()->property("chamberTemperature").toInt(), 17000);
+    QObject* cooking = controller("cookingViewController");
+    QVERIFY(show(Q9ScreenSwitcher::Cookbook));
+    QVERIFY(tap(QStringLiteral("tab2")));
+    QVERIFY(QTest::qWaitFor([this] { return tapText(QStringLiteral("Croissants")); }, 5000));
+    QTRY_COMPARE(cooking->property("recipeName").toString(), QStringLiteral("Croissants"));
+    QTRY_VERIFY(page());
+    QCOMPARE(cooking->property("recipeNumOfSteps").toInt(), 3);
+    QTRY_VERIFY(!status()->property("needsPreheat").toBool() && !status()->property("needsCooldown").toBool());
+
+    QVERIFY(m_board.clearWrites());
+    QVERIFY(tap(QStringLiteral("startStopButton")));
+    QTRY_COMPARE(panel(), QStringLiteral("load"));
+    QVERIFY(tap(QStringLiteral("startNowButton")));
+    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
+    QCOMPARE(records(), QStringList{QStringLiteral("3/0/17000/960")});
+
+    // The first step ends; the board asks for the next, which waits.
+    QVERIFY(advance(960));
+    QTRY_COMPARE(panel(), QStringLiteral("message"));
+    QCOMPARE(item(QStringLiteral("waitingMessage"))->property("text").toString(), QStringLiteral("Continue when ready."));
+    QVERIFY(item(QStringLiteral("messageGoOnButton")));
+    QCOMPARE(records(), QStringList{QStringLiteral("3/0/17000/960")});
+    look(QStringLiteral("cooking-message-without-text"));
+
+    QVERIFY(m_board.clearWrites());
+    QVERIFY(tap(QStringLiteral("messageGoOnButton")));
+    QTRY_COMPARE(records(), QStringList{QStringLiteral("3/0/17000/60")});
+    QTRY_COMPARE(panel(), QStringLiteral("progress"));
+    QVERIFY(advance(60));
+    QTRY_COMPARE(panel(), QStringLiteral("finished"));
+    QVERIFY(tap(QStringLiteral("confirmFinishedButton")));
+    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
+    QMLTEST_VERIFY_NO_WARNINGS();
+}
+
+void TestManualCooking::recipeChosenWhileCooking_data()
+{
+    QTest::addColumn<bool>("retherm");
+    QTest::newRow("a cooking") << false;
+    // Its page is the retherm page, which a recipe chosen in the cookbook
+    // opens again.
+    QTest::newRow("a retherm cooking") << true;
+}
+
+// The chicken cooks; the cook goes home, to the cookbook, and chooses the
+// bread rolls. The panel goes back to the chicken and says that it must be
+// stopped first: the page, its steps, the board and the records stay the
+// chicken's to the end.
+void TestManualCooking::recipeChosenWhileCooking()
+{
+    QFETCH(bool, retherm);
+    // The chamber at the set-point: no pre-step.
+    const int temperature = retherm ? 13000 : 19000;
+    QVERIFY(m_board.setRegister(Chamber, KelvinOffset + temperature));
+    QTRY_COMPARE(status()->property("chamberTemperature").toInt(), temperature);
+    QObject* cooking = controller("cookingViewController");
+    HaccpManager* haccp = nullptr;
+    for (BaseManager* manager : m_application->getModel()->getManagerList()) {
+        if (auto* found = qobject_cast<HaccpManager*>(manager))
+            haccp = found;
+    }
+    QVERIFY(haccp);
+    QSignalSpy logged(haccp, &HaccpManager::log);
+
+    QVERIFY(show(Q9ScreenSwitcher::Cookbook));
+    QVERIFY(tap(QStringLiteral("tab2")));
+    QTRY_VERIFY(tapText(QStringLiteral("Roast chicken")));
+    QTRY_COMPARE(cooking->property("recipeName").toString(), QStringLiteral("Roast chicken"));
+    QTRY_VERIFY(page());
+    QObject* step = qvariant_cast<QObject*>(cooking->property("currentStep"));
+    // A la carte, 130 C for 5 minutes.
+    if (retherm)
+        QVERIFY(QMetaObject::invokeMethod(cooking, "algoChanged", Q_ARG(int, 4)));
+    const int algo = retherm ? 4 : 2;
+    QTRY_COMPARE(step->property("algo").toInt(), algo);
+    QCOMPARE(step->property("temperature").toInt(), temperature);
+    QTRY_VERIFY(!status()->property("needsPreheat").toBool() && !status()->property("needsCooldown").toBool());
+    QVERIFY(tap(QStringLiteral("startStopButton")));
+    QTRY_COMPARE(panel(), QStringLiteral("load"));
+    QVERIFY(tap(QStringLiteral("startNowButton")));
+    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
+    // What the board cooks: its process, stop type and set-point.
+    const QRegularExpression cooked(QStringLiteral("process=\\d+ stop=\\d+ setpoint=\\d+"));
+    const QString chickenOnBoard = cooked.match(boardCooking()).captured();
+    QVERIFY(!chickenOnBoard.isEmpty());
+    QVERIFY(m_board.clearWrites());
+
+    QVERIFY(tap(QStringLiteral("homeButton")));
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));
+    QVERIFY(tap(QStringLiteral("cookbookButton")));
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cookbook));
+    QVERIFY(tap(QStringLiteral("tab2")));
+    // Once: the page that follows names no bread rolls.
+    QVERIFY(QTest::qWaitFor([this] { return tapText(QStringLiteral("Bread rolls")); }, 5000));
+    QTRY_COMPARE(screen(), int(retherm ? Q9ScreenSwitcher::Retherm : Q9ScreenSwitcher::Cooking));
+    QTRY_VERIFY(page());
+    QTRY_COMPARE(panel(), QStringLiteral("progress"));
+    QCOMPARE(item(QStringLiteral("pageTitle"))->property("text").toString(), QStringLiteral("Roast chicken"));
+    QCOMPARE(cooking->property("recipeNumOfSteps").toInt(), 1);
+    QCOMPARE(step->property("algo").toInt(), algo);
+    QCOMPARE(step->property("temperature").toInt(), temperature);
+    QVERIFY(cooking->property("isCooking").toBool());
+    QQuickItem* banner = nullptr;
+    QTRY_VERIFY(banner = item(QStringLiteral("warningBanner")));
+    QCOMPARE(banner->property("message").toString(),
+             QStringLiteral("Not loaded: a cooking is running. Stop it before you load another recipe."));
+    look(retherm ? QStringLiteral("retherm-recipe-refused") : QStringLiteral("cooking-recipe-refused"));
+    QCOMPARE(records(), QStringList());
+    QCOMPARE(cooked.match(boardCooking()).captured(), chickenOnBoard);
+
+    // The chicken's end: the records name the chicken, one job.
+    QVERIFY(advance(3600));
+    QTRY_COMPARE(panel(), QStringLiteral("finished"));
+    QVERIFY(tap(QStringLiteral("confirmFinishedButton")));
+    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
+    QString start;
+    QString end;
+    for (const QList<QVariant>& record : qAsConst(logged)) {
+        if (record.value(0).toString() == QLatin1String("cookingStart"))
+            start = record.value(1).toString();
+        else if (record.value(0).toString() == QLatin1String("cookingEnd"))
+            end = record.value(1).toString();
+    }
+    QVERIFY2(start.contains(QLatin1String("Roast chicken")), qPrintable(start));
+    QVERIFY2(end.contains(QLatin1String("Roast chicken")) && !end.contains(QLatin1String("Bread")), qPrintable(end));
+    const QRegularExpression job(QStringLiteral("\\{[0-9a-f-]{36}\\}"));
+    QVERIFY(job.match(start).hasMatch());
+    QCOMPARE(job.match(end).captured(), job.match(start).captured());
+
+    // Once it is over, the chosen recipe loads.
+    QVERIFY(show(Q9ScreenSwitcher::Cookbook));
+    QVERIFY(tap(QStringLiteral("tab2")));
+    QTRY_VERIFY(tapText(QStringLiteral("Bread rolls")));
+    QTRY_COMPARE(cooking->property("recipeName").toString(), QStringLiteral("Bread rolls"));
     QMLTEST_VERIFY_NO_WARNINGS();
 }
 

@@ -359,8 +359,10 @@ bool ConnectivityQuantelixGtrm::Impl::addRecipe(const cloud::Request& request)
         }
         step->setTemperature(temperature);
         if (in.stop_case() == cloud::RecipeStep::kCtc) {
+            // Judged as sent: truncated, 0.005 C would become "no core
+            // target", an endless step, and 99.004 C a value never sent.
             int ctc = 0;
-            if (!hundredths(in.ctc(), &ctc)) {
+            if (!StepLimits::isCoreTargetWithin(step->getAlgo(), in.ctc()) || !hundredths(in.ctc(), &ctc)) {
                 std::fprintf(stderr, "connectivity: recipe refused: core temperature out of range\n");
                 return false;
             }

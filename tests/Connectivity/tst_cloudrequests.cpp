@@ -278,6 +278,24 @@ void TestCloudRequests::setRecipe_data()
                                                   << "";
     QTest::newRow("core target on a smoker step") << "name: \"Ham\" numOfSteps: 1 steps { mode: Smoker temperature: 40 ctc: 60 }"
                                                   << "";
+    // A core stop is judged as sent: one that truncates to 0 hundredths would
+    // be stored as an endless step, one that truncates into the range would
+    // pass as a value the agent never sent.
+    QTest::newRow("core stop of 0") << "name: \"Core\" numOfSteps: 1 steps { mode: Combi temperature: 160 ctc: 0 }" << "";
+    QTest::newRow("core stop of 0.005") << "name: \"Core\" numOfSteps: 1 steps { mode: Combi temperature: 160 ctc: 0.005 }"
+                                        << "";
+    QTest::newRow("core stop of -0.005") << "name: \"Core\" numOfSteps: 1 steps { mode: Combi temperature: 160 ctc: -0.005 }"
+                                         << "";
+    QTest::newRow("core stop of 0 on a smoker step") << "name: \"Ham\" numOfSteps: 1 steps { mode: Smoker temperature: 40 ctc: 0 }"
+                                                     << "";
+    QTest::newRow("core stop of 0 after a good step") << "name: \"Core\" numOfSteps: 2 steps { mode: Combi temperature: 160 "
+                                                         "ctc: 65 } steps { mode: Steam temperature: 100 ctc: 0 }" << "";
+    QTest::newRow("core just above the range, truncated into it")
+        << "name: \"Core\" numOfSteps: 1 steps { mode: Combi temperature: 160 ctc: 99.004 }" << "";
+    QTest::newRow("core just below the range") << "name: \"Core\" numOfSteps: 1 steps { mode: Steam temperature: 100 ctc: 19.999 }"
+                                               << "";
+    QTest::newRow("core stop truncated toward zero") << "name: \"Core\" numOfSteps: 1 steps { mode: Combi temperature: 160 "
+                                                        "ctc: 20.009 }" << "2 16000 0 2000 1 0 0";
     QTest::newRow("time beyond a day") << "name: \"Long\" numOfSteps: 1 steps { mode: Steam temperature: 100 time: 86400 }"
                                        << "";
     QTest::newRow("time of a whole day") << "name: \"Long\" numOfSteps: 1 steps { mode: Steam temperature: 100 time: 86399 }"

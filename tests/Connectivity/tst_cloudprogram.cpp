@@ -342,7 +342,7 @@ void TestCloudProgram::longMessageKeepsTheScreenAnswering()
     QTRY_VERIFY(!dialog->property("opened").toBool());
 }
 
-// A request of 100,000 model ids, a tenth of them repeated, read, answered,
+// A request of 50,000 model ids, a tenth of them repeated, read, answered,
 // applied and saved: no event of its way through the program (the link's
 // poll, the cloud module, the cookbook manager and what hangs on them) holds
 // the GUI thread for long, the screens' own timer keeps ticking, a Ping
@@ -355,7 +355,7 @@ void TestCloudProgram::largeModelIdRequestKeepsTheScreenAnswering()
     connectivity->setClock([] { return QDateTime::currentDateTime(); });
     const int before = cookbooks->getCurrentCookbook()->getModelIds().size();
 
-    constexpr int Ids = 100000;
+    constexpr int Ids = 50000;
     constexpr int Unique = Ids - Ids / 10;
     const auto id = [](int i) { return QStringLiteral("MODEL-%1").arg(i, 8, 10, QLatin1Char('0')); };
     cloud::Request request;

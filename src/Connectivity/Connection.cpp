@@ -50,6 +50,25 @@ void Connection::setReceiveBufferSize(unsigned int bytes)
     m_socket->set_option(NN_SOL_SOCKET, NN_RCVMAXSIZE, static_cast<int>(bytes));
 }
 
+void Connection::setPaused(bool paused)
+{
+    m_paused = paused;
+}
+
+bool Connection::isPaused() const
+{
+    return m_paused;
+}
+
+std::shared_ptr<const char> Connection::takeMessage()
+{
+    if (!m_emitting || !m_emitting->valid())
+        return nullptr;
+    auto owner = std::make_shared<nncc::socket::zero_memory>(std::move(*m_emitting));
+    m_emitting = nullptr;
+    return std::shared_ptr<const char>(owner, owner->buffer());
+}
+
 void Connection::sendMessage(const char* data, unsigned int length)
 {
     if (m_nonBlockingSend) {
@@ -78,8 +97,8 @@ void Connection::update(const QDateTime& now)
     if (m_writeOnly)
         return;
     try {
-        if (m_socket->is_data_available()) {
-            const nncc::socket::zero_memory message = m_socket->receive_zero(true);
+        if (!m_paused && m_socket->is_data_available()) {
+            nncc::socket::zero_memory message = m_socket->receive_zero(true);
             if (message.valid()) {
                 if (!m_active) {
                     m_active = true;
@@ -89,7 +108,15 @@ void Connection::update(const QDateTime& now)
                         emit communicationActivated();
                 }
                 m_lastMessageTime = now;
-                emit messageReceived(message.buffer(), message.length());
+                // The bytes stay put if a receiver takes them.
+                const char* const data = message.buffer();
+                const size_t length = message.length();
+                m_emitting = &message;
+                struct Done {
+                    nncc::socket::zero_memory*& emitting;
+                    ~Done() { emitting = nullptr; }
+                } done{m_emitting};
+                emit messageReceived(data, length);
             }
         }
         if (m_active && m_timeout != 0) {

@@ -5,16 +5,14 @@
 // peer starts talking, falls silent for longer than the time-out and talks
 // again. Each nanomsg message carries one serialized message as raw bytes.
 
+#include "core/nncc/socket.h"
+
 #include <QDateTime>
 #include <QObject>
 
 #include <cstddef>
 #include <memory>
 #include <string>
-
-namespace nncc {
-class socket;
-}
 
 class Connection : public QObject
 {
@@ -38,6 +36,17 @@ public:
     void setTimeout(int seconds);
     // The largest message the socket takes; nanomsg drops larger ones.
     void setReceiveBufferSize(unsigned int bytes);
+    // A paused connection takes no message: they wait in the socket (a
+    // reply socket must not take the next request before it has answered
+    // the last). The watch on the peer's silence goes on.
+    void setPaused(bool paused);
+    bool isPaused() const;
+
+    // During messageReceived only: hands the message's bytes over, so that a
+    // receiver keeps them beyond the emission (to read them on another
+    // thread) without a copy; they stay where they are. Null outside an
+    // emission, and once taken.
+    std::shared_ptr<const char> takeMessage();
 
     void sendMessage(const char* data, unsigned int length);
     void sendMessage(const std::string& bytes);
@@ -62,4 +71,7 @@ private:
     bool m_active = false;
     bool m_writeOnly = false;
     bool m_nonBlockingSend = false;
+    bool m_paused = false;
+    // The message being emitted, while it may be taken.
+    nncc::socket::zero_memory* m_emitting = nullptr;
 };

@@ -100,6 +100,18 @@ ConnectivityQuantelixGtrm::Impl::Impl(ConnectivityQuantelixGtrm* module, Oven* o
     , eventLink(eventLink)
     , requestLink(requestLink)
 {
+    m_requestThread.setObjectName(QStringLiteral("cloud requests"));
+    m_requestThread.start();
+}
+
+ConnectivityQuantelixGtrm::Impl::~Impl()
+{
+    // What was queued there runs first; nothing is left half done.
+    if (m_requestThread.isRunning()) {
+        auto* last = new AsyncTask([] { QThread::currentThread()->quit(); });
+        last->start(&m_requestThread);
+        m_requestThread.wait();
+    }
 }
 
 int ConnectivityQuantelixGtrm::Impl::operatingMode(int ovenMode)

@@ -1,12 +1,15 @@
 #pragma once
 
 // The private part of the cloud module: the collaborators it reads and
-// drives, the supervision of the request link, the request handler and the
-// event publication. Tests reach it through the module's getImpl().
+// drives, the supervision of the request link, the request handler with its
+// request thread and the event publication. Tests reach it through the
+// module's getImpl().
 
 #include "Connectivity/ConnectivityQuantelixGtrm.h"
 
+#include <QSharedPointer>
 #include <QString>
+#include <QThread>
 
 #include <cstddef>
 #include <functional>
@@ -29,6 +32,11 @@ public:
          ParallelCookingManager* parallelCookingManager, IndividualCookingManager* individualCookingManager,
          SprindoManager* sprindoManager, BaseScreenSwitcher* screenSwitcher, HaccpManager* haccpManager,
          Connection* eventLink, Connection* requestLink);
+    // Lets the request thread finish what it was given, then ends it.
+    ~Impl();
+
+    // A request longer than this is parsed on the request thread.
+    static constexpr size_t InlineRequestBytes = 64 * 1024;
 
     // The value conversions of the wire.
     static int operatingMode(int ovenMode);
@@ -51,10 +59,14 @@ public:
     void onReactivated();
     void onLost();
 
-    // One request: exactly one answer goes back.
+    // One request: exactly one answer goes back. A long request, and the
+    // model ids of any, are prepared on the request thread; the request
+    // link takes no new request until the answer has gone.
     void handleRequest(const char* data, size_t length);
-    // The answer to a parsed request; what must follow the answer goes into
-    // after.
+    // A request on the request thread.
+    struct Job;
+    // The answer to a parsed request (model ids aside); what must follow
+    // the answer goes into after.
     void answer(const cloud::Request& request, cloud::Response* response, std::function<void()>* after);
 
     // Sends the event while the request link is active.
@@ -84,6 +96,13 @@ public:
 
 private:
     // Requests.
+    void respond(const cloud::Request& request);
+    void startJob(const QSharedPointer<Job>& job);
+    void runJob(const QSharedPointer<Job>& job);
+    void finishJob(const QSharedPointer<Job>& job, bool ran);
+    void completeJob(const QSharedPointer<Job>& job, bool ran);
+    void addModelIds(const QSharedPointer<Job>& job);
+    void releaseOnRequestThread(const QSharedPointer<Job>& job);
     void answerCooking(const cloud::Request& request, cloud::Response* response);
     void answerRecipeInfo(const cloud::Request& request, cloud::Response* response);
     bool addRecipe(const cloud::Request& request);
@@ -102,4 +121,6 @@ private:
     void publishCookbookUpdated();
 
     Timer* m_temperatureTimer = nullptr;
+    // Parses long requests and prepares model ids, off the GUI thread.
+    QThread m_requestThread;
 };

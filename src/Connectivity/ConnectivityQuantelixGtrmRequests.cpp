@@ -1,9 +1,12 @@
 // The cloud agent's requests: each one parsed, handled and answered with
 // exactly one Response, so the agent's REQ socket never waits for nothing.
+// Megabytes of request (a cookbook's model ids) are parsed and prepared on
+// the request thread, so the screens go on meanwhile.
 
 #include "Connectivity/Connection.h"
 #include "Connectivity/ConnectivityQuantelixGtrmImpl.h"
 #include "Connectivity/PeerText.h"
+#include "core/AsyncTask.h"
 #include "cookbook/Cookbook.h"
 #include "cookbook/CookbookManager.h"
 #include "cookbook/Recipe.h"
@@ -22,10 +25,12 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -55,30 +60,226 @@ bool isAcceptableName(const QString& name)
 
 } // namespace
 
+// A request on its way through the request thread. The thread and the GUI
+// thread take turns: the GUI thread does not touch it while the thread
+// works on it.
+struct ConnectivityQuantelixGtrm::Impl::Job
+{
+    // A long request, until parsed: the link's own buffer, not a copy.
+    std::shared_ptr<const char> bytes;
+    size_t length = 0;
+    cloud::Request request;
+    bool parsed = false;
+    bool modelIds = false;
+    bool prepared = false;
+    // The model ids of the request, each once.
+    QVector<QString> ids;
+    // The cookbook and its model ids when the work began, and those with
+    // the request's added.
+    Cookbook* cookbook = nullptr;
+    QMap<QString, Recipe*> from;
+    QMap<QString, Recipe*> added;
+    // Left for the request thread to free.
+    QMap<QString, Recipe*> stale;
+};
+
+namespace {
+
+using Job = ConnectivityQuantelixGtrm::Impl::Job;
+
+// On the request thread.
+void work(Job& job)
+{
+    job.stale = QMap<QString, Recipe*>();
+    if (!job.parsed) {
+        job.parsed = job.request.ParseFromArray(job.bytes.get(), int(job.length));
+        job.bytes.reset();
+        if (!job.parsed)
+            return;
+        job.modelIds = job.request.data_case() == cloud::Request::kModelIds;
+    }
+    if (!job.modelIds)
+        return;
+    if (!job.prepared) {
+        // Repeats collapse before any text is made of them.
+        const auto& given = job.request.modelids().modelids();
+        std::vector<const std::string*> order;
+        order.reserve(size_t(given.size()));
+        for (const std::string& id : given)
+            order.push_back(&id);
+        std::sort(order.begin(), order.end(), [](const std::string* a, const std::string* b) { return *a < *b; });
+        order.erase(std::unique(order.begin(), order.end(),
+                                [](const std::string* a, const std::string* b) { return *a == *b; }),
+                    order.end());
+        job.ids.reserve(int(order.size()));
+        for (const std::string* id : order)
+            job.ids.append(QString::fromStdString(*id));
+        job.request.Clear();
+        job.prepared = true;
+    }
+    job.added = Cookbook::withModelIds(job.from, job.ids);
+}
+
+} // namespace
+
 void ConnectivityQuantelixGtrm::Impl::handleRequest(const char* data, size_t length)
+{
+    auto job = QSharedPointer<Job>::create();
+    if (length > InlineRequestBytes && length <= size_t(std::numeric_limits<int>::max())) {
+        job->bytes = requestLink->takeMessage();
+        if (!job->bytes) {
+            std::shared_ptr<char> copy(new char[length], std::default_delete<char[]>());
+            std::copy(data, data + length, copy.get());
+            job->bytes = std::move(copy);
+        }
+        job->length = length;
+        startJob(job);
+        return;
+    }
+    if (length > size_t(std::numeric_limits<int>::max()) || !job->request.ParseFromArray(data, int(length))) {
+        std::fprintf(stderr, "connectivity: request of %zu bytes does not parse\n", length);
+        cloud::Response response;
+        answerOk(&response, false);
+        requestLink->sendMessage(response.SerializeAsString());
+        return;
+    }
+    if (job->request.data_case() == cloud::Request::kModelIds) {
+        job->parsed = true;
+        job->modelIds = true;
+        startJob(job);
+        return;
+    }
+    respond(job->request);
+}
+
+void ConnectivityQuantelixGtrm::Impl::respond(const cloud::Request& request)
 {
     cloud::Response response;
     std::function<void()> after;
-    cloud::Request request;
-    if (length > size_t(std::numeric_limits<int>::max()) || !request.ParseFromArray(data, int(length))) {
-        std::fprintf(stderr, "connectivity: request of %zu bytes does not parse\n", length);
+    try {
+        answer(request, &response, &after);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "connectivity: request failed: %s\n", e.what());
         answerOk(&response, false);
-    } else {
-        try {
-            answer(request, &response, &after);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "connectivity: request failed: %s\n", e.what());
-            answerOk(&response, false);
-            after = nullptr;
-        } catch (...) {
-            std::fprintf(stderr, "connectivity: request failed\n");
-            answerOk(&response, false);
-            after = nullptr;
-        }
+        after = nullptr;
+    } catch (...) {
+        std::fprintf(stderr, "connectivity: request failed\n");
+        answerOk(&response, false);
+        after = nullptr;
     }
     requestLink->sendMessage(response.SerializeAsString());
     if (after)
         after();
+}
+
+void ConnectivityQuantelixGtrm::Impl::startJob(const QSharedPointer<Job>& job)
+{
+    // A reply socket answers one request at a time: the next one waits in
+    // the socket until this one is answered.
+    requestLink->setPaused(true);
+    job->cookbook = cookbookManager->getCurrentCookbook();
+    job->from = job->cookbook->getModelIds();
+    runJob(job);
+}
+
+void ConnectivityQuantelixGtrm::Impl::runJob(const QSharedPointer<Job>& job)
+{
+    if (!m_requestThread.isRunning()) {
+        bool ran = false;
+        try {
+            work(*job);
+            ran = true;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "connectivity: request failed: %s\n", e.what());
+        } catch (...) {
+            std::fprintf(stderr, "connectivity: request failed\n");
+        }
+        finishJob(job, ran);
+        return;
+    }
+    auto* task = new AsyncTask([job] { work(*job); });
+    QObject::connect(task, &AsyncTask::finished, module, [this, job] { finishJob(job, true); });
+    QObject::connect(task, &AsyncTask::failed, module, [this, job] { finishJob(job, false); });
+    task->start(&m_requestThread);
+}
+
+void ConnectivityQuantelixGtrm::Impl::finishJob(const QSharedPointer<Job>& job, bool ran)
+{
+    try {
+        completeJob(job, ran);
+    } catch (const std::exception& e) {
+        // The link goes on; the agent's request runs into its time-out.
+        std::fprintf(stderr, "connectivity: request failed: %s\n", e.what());
+        requestLink->setPaused(false);
+    } catch (...) {
+        std::fprintf(stderr, "connectivity: request failed\n");
+        requestLink->setPaused(false);
+    }
+}
+
+void ConnectivityQuantelixGtrm::Impl::completeJob(const QSharedPointer<Job>& job, bool ran)
+{
+    if (ran && job->parsed && job->modelIds) {
+        addModelIds(job);
+        return;
+    }
+    if (!ran || !job->parsed) {
+        if (ran)
+            std::fprintf(stderr, "connectivity: request does not parse\n");
+        cloud::Response response;
+        answerOk(&response, false);
+        requestLink->sendMessage(response.SerializeAsString());
+    } else {
+        respond(job->request);
+    }
+    releaseOnRequestThread(job);
+    requestLink->setPaused(false);
+}
+
+void ConnectivityQuantelixGtrm::Impl::addModelIds(const QSharedPointer<Job>& job)
+{
+    // Into the cookbook in use in one step, as long as its model ids are
+    // still those the request thread added to; otherwise added afresh to
+    // what it holds now (the ones prepared before are freed there).
+    Cookbook* cookbook = cookbookManager->getCurrentCookbook();
+    if (cookbook != job->cookbook || !cookbook->adoptModelIds(job->added, job->from)) {
+        QMap<QString, Recipe*> now = cookbook->getModelIds();
+        job->from.swap(now);
+        job->stale.swap(now);
+        job->cookbook = cookbook;
+        runJob(job);
+        return;
+    }
+    // `added` holds the model ids replaced now.
+    cloud::Response response;
+    answerOk(&response, true);
+    requestLink->sendMessage(response.SerializeAsString());
+    try {
+        cookbookManager->asyncSave();
+        emit cookbookManager->cookbookChanged();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "connectivity: after the model ids: %s\n", e.what());
+    }
+    releaseOnRequestThread(job);
+    requestLink->setPaused(false);
+}
+
+void ConnectivityQuantelixGtrm::Impl::releaseOnRequestThread(const QSharedPointer<Job>& job)
+{
+    // Freeing a million ids, or a parsed request of megabytes, takes time
+    // the screens need; the request thread does it.
+    auto left = std::make_shared<Job>();
+    left->bytes.swap(job->bytes);
+    left->length = job->length;
+    left->request.Swap(&job->request);
+    left->ids.swap(job->ids);
+    left->from.swap(job->from);
+    left->added.swap(job->added);
+    left->stale.swap(job->stale);
+    if (!m_requestThread.isRunning())
+        return;
+    auto* task = new AsyncTask([left]() mutable { left.reset(); });
+    task->start(&m_requestThread);
 }
 
 void ConnectivityQuantelixGtrm::Impl::answer(const cloud::Request& request, cloud::Response* response,
@@ -192,14 +393,8 @@ void ConnectivityQuantelixGtrm::Impl::answer(const cloud::Request& request, clou
             exportHaccp(request.haccp().exportdestinationfolder()).toStdString());
         return;
     case cloud::Request::kModelIds:
-        for (const std::string& id : request.modelids().modelids())
-            cookbook->addModelId(QString::fromStdString(id));
-        answerOk(response, true);
-        *after = [this] {
-            cookbookManager->asyncSave();
-            emit cookbookManager->cookbookChanged();
-        };
-        return;
+        // Prepared on the request thread (handleRequest), never here.
+        break;
     case cloud::Request::kConnectionInfo:
         if (!request.has_senderid() || request.senderid() != "gtrm") {
             answerOk(response, false);
@@ -359,8 +554,10 @@ bool ConnectivityQuantelixGtrm::Impl::addRecipe(const cloud::Request& request)
         }
         step->setTemperature(temperature);
         if (in.stop_case() == cloud::RecipeStep::kCtc) {
+            // Judged as sent: truncated, 0.005 C would become "no core
+            // target", an endless step, and 99.004 C a value never sent.
             int ctc = 0;
-            if (!hundredths(in.ctc(), &ctc)) {
+            if (!StepLimits::isCoreTargetWithin(step->getAlgo(), in.ctc()) || !hundredths(in.ctc(), &ctc)) {
                 std::fprintf(stderr, "connectivity: recipe refused: core temperature out of range\n");
                 return false;
             }

@@ -86,25 +86,45 @@ void TolkGatewayManager::reconfigure(SettingsInterface&)
 
 void TolkGatewayManager::poll()
 {
-    // The messages that arrived since the last poll, in order, at most a
-    // batch of them: a gateway that floods must not hold the screen. A faulty
-    // one ends this poll; those behind it wait for the next.
+    // A batch already queued reads next: one batch between two turns of the
+    // event loop, whoever asks.
+    if (m_batchQueued || !readBatch())
+        return;
+    // More may be waiting: the next batch once the event loop has handled
+    // what came in meanwhile (input, painting), not a whole poll later.
+    m_batchQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_batchQueued = false;
+            poll();
+        },
+        Qt::QueuedConnection);
+}
+
+bool TolkGatewayManager::readBatch()
+{
+    // The messages that arrived, in order, at most a batch of them: a
+    // gateway that floods must not hold the screen. A faulty one ends this
+    // batch; those behind it wait for the next poll.
     try {
         for (int taken = 0; taken < MaxMessagesPerPoll; ++taken) {
             const nncc::message message = m_socket->receive(false);
             if (message.empty())
-                return;
+                return false;
             const auto id = tolk::TolkPpcProt(message.get<std::uint16_t>(0));
             const auto handler = m_handlers.find(id);
             if (handler == m_handlers.end())
                 continue;
             handler->second(message);
         }
+        return true;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tolk rpc exception: %s\n", e.what());
     } catch (...) {
         std::fputs("tolk rpc exception: unknown exception\n", stderr);
     }
+    return false;
 }
 
 void TolkGatewayManager::onError(const nncc::message& message, bool create)

@@ -2,9 +2,10 @@
 
 // The compact edition's side of the link to the local cleaning gateway: one
 // nanomsg PAIR socket, a 500 ms poll that reads the waiting messages without
-// blocking (a bounded batch each time), and one handler per message
-// identifier. It handles the gateway's
-// errors and version itself; the cleaning manager sends on its socket.
+// blocking (a bounded batch each time, the next batch as soon as the event
+// loop is free while batches come full), and one handler per message
+// identifier. It handles the gateway's errors and version itself; the
+// cleaning manager sends on its socket.
 
 #include "compact/TolkPpcProt.h"
 #include "core/BaseManager.h"
@@ -31,7 +32,9 @@ public:
     using Handler = std::function<void(const nncc::message&)>;
 
     static constexpr int PollIntervalMs = 500;
-    // Messages read in one poll at most; the rest wait for the next polls.
+    // Messages read in one batch at most. After a full batch the next one
+    // follows once the event loop has had its turn (the screen stays live),
+    // so a backlog drains at the link's speed, not at one batch a poll.
     static constexpr int MaxMessagesPerPoll = 50;
     // A request the gateway does not take within this time fails instead of
     // freezing the panel.
@@ -64,6 +67,8 @@ public slots:
 
 private:
     void poll();
+    // Reads one batch; true when it was full, so more may be waiting.
+    bool readBatch();
     void onError(const nncc::message& message, bool create);
 
     ErrorHandler* m_errorHandler;
@@ -72,4 +77,6 @@ private:
     Timer* m_pollTimer;
     std::string m_endpoint;
     QString m_smVersion;
+    // A batch queued behind a full one, not yet run.
+    bool m_batchQueued = false;
 };

@@ -70,6 +70,7 @@ void Cookbook::swap(Cookbook& other) noexcept
     m_recipes.swap(other.m_recipes);
     m_groups.swap(other.m_groups);
     m_modelIds.swap(other.m_modelIds);
+    m_modelIdsPerRecipe.swap(other.m_modelIdsPerRecipe);
     std::swap(m_unlistedFavorites, other.m_unlistedFavorites);
 }
 
@@ -115,8 +116,11 @@ void Cookbook::copyFrom(const Cookbook& other)
         if (!addProductGroup(copy))
             delete copy;
     }
-    for (auto it = other.m_modelIds.cbegin(); it != other.m_modelIds.cend(); ++it)
-        m_modelIds.insert(it.key(), it.value() ? byId.value(it.value()->getID()) : nullptr);
+    for (auto it = other.m_modelIds.cbegin(); it != other.m_modelIds.cend(); ++it) {
+        Recipe* recipe = it.value() ? byId.value(it.value()->getID()) : nullptr;
+        m_modelIds.insert(it.key(), recipe);
+        countModelId(recipe, 1);
+    }
 }
 
 Recipe* Cookbook::getRecipeByName(const QString& name) const
@@ -193,10 +197,13 @@ void Cookbook::removeRecipe(Recipe* recipe)
     if (m_unlistedFavorites)
         m_unlistedFavorites->removeRecipe(recipe);
     // A model id must not keep pointing at a deleted recipe; it stays
-    // without recipe, as addModelId leaves it.
-    for (auto it = m_modelIds.begin(); it != m_modelIds.end(); ++it) {
-        if (it.value() == recipe)
-            it.value() = nullptr;
+    // without recipe, as addModelId leaves it. Only a recipe that has one
+    // costs a look through the ids.
+    if (m_modelIdsPerRecipe.remove(recipe)) {
+        for (auto it = m_modelIds.begin(); it != m_modelIds.end(); ++it) {
+            if (it.value() == recipe)
+                it.value() = nullptr;
+        }
     }
     if (m_recipes.removeOne(recipe))
         delete recipe;
@@ -219,9 +226,14 @@ void Cookbook::replaceRecipe(const QString& id, Recipe* replacement)
             redirect(group);
         if (m_unlistedFavorites)
             redirect(m_unlistedFavorites);
-        for (auto it = m_modelIds.begin(); it != m_modelIds.end(); ++it) {
-            if (it.value() == old)
-                it.value() = replacement;
+        const int ids = m_modelIdsPerRecipe.value(old);
+        if (ids != 0 && old != replacement) {
+            for (auto it = m_modelIds.begin(); it != m_modelIds.end(); ++it) {
+                if (it.value() == old)
+                    it.value() = replacement;
+            }
+            m_modelIdsPerRecipe.remove(old);
+            countModelId(replacement, ids);
         }
         m_recipes.removeAt(index);
         if (old != replacement)
@@ -233,9 +245,11 @@ void Cookbook::replaceRecipe(const QString& id, Recipe* replacement)
             group->removeRecipe(replacement);
         if (m_unlistedFavorites)
             m_unlistedFavorites->removeRecipe(replacement);
-        for (auto it = m_modelIds.begin(); it != m_modelIds.end(); ++it) {
-            if (it.value() == replacement)
-                it.value() = nullptr;
+        if (m_modelIdsPerRecipe.remove(replacement)) {
+            for (auto it = m_modelIds.begin(); it != m_modelIds.end(); ++it) {
+                if (it.value() == replacement)
+                    it.value() = nullptr;
+            }
         }
         delete replacement;
     }
@@ -284,6 +298,7 @@ void Cookbook::clear()
     qDeleteAll(m_recipes);
     m_recipes.clear();
     m_modelIds.clear();
+    m_modelIdsPerRecipe.clear();
 }
 
 void Cookbook::swapRecipesByIndex(uint a, uint b) { swapByIndex(m_recipes, a, b); }
@@ -315,7 +330,39 @@ void Cookbook::addModelId(const QString& id)
 
 void Cookbook::setModelId(const QString& id, Recipe* recipe)
 {
+    const auto it = m_modelIds.constFind(id);
+    if (it != m_modelIds.constEnd())
+        countModelId(it.value(), -1);
     m_modelIds.insert(id, recipe);
+    countModelId(recipe, 1);
+}
+
+QMap<QString, Recipe*> Cookbook::withModelIds(QMap<QString, Recipe*> from, const QVector<QString>& ids)
+{
+    for (const QString& id : ids) {
+        if (!from.contains(id))
+            from.insert(id, nullptr);
+    }
+    return from;
+}
+
+bool Cookbook::adoptModelIds(QMap<QString, Recipe*>& added, const QMap<QString, Recipe*>& from)
+{
+    if (!m_modelIds.isSharedWith(from))
+        return false;
+    // Ids without recipe only: the counts per recipe stay as they are.
+    m_modelIds.swap(added);
+    return true;
+}
+
+void Cookbook::countModelId(const Recipe* recipe, int change)
+{
+    if (!recipe)
+        return;
+    int& count = m_modelIdsPerRecipe[recipe];
+    count += change;
+    if (count <= 0)
+        m_modelIdsPerRecipe.remove(recipe);
 }
 
 int Cookbook::getLowestTemperature() const

@@ -6,9 +6,11 @@
 #include "cookbook/ProductGroup.h"
 #include "cookbook/Recipe.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QVector>
 
 class Cookbook
 {
@@ -82,6 +84,21 @@ public:
     void addModelId(const QString& id);
     void setModelId(const QString& id, Recipe* recipe);
     Recipe* getRecipeByModelId(const QString& id) const { return m_modelIds.value(id, nullptr); }
+    // Whether a model id is assigned to the recipe; the recipes that have
+    // one. Neither looks through the model ids, however many there are.
+    bool hasModelIdFor(const Recipe* recipe) const { return m_modelIdsPerRecipe.contains(recipe); }
+    QList<const Recipe*> getRecipesWithModelIds() const { return m_modelIdsPerRecipe.keys(); }
+
+    // Many model ids at once, prepared on another thread so the cookbook
+    // in use is changed in constant time. withModelIds: a copy of `from`
+    // (a copy of getModelIds() taken before) with the ids added that it
+    // lacks, without recipe; any thread. adoptModelIds: while the model ids
+    // are still `from` (nothing changed them since), they become `added`;
+    // the ones replaced are left in `added`, for the caller to release (on
+    // another thread when they are many). False, and nothing changed,
+    // otherwise.
+    static QMap<QString, Recipe*> withModelIds(QMap<QString, Recipe*> from, const QVector<QString>& ids);
+    bool adoptModelIds(QMap<QString, Recipe*>& added, const QMap<QString, Recipe*>& from);
 
     int getLowestTemperature() const;
 
@@ -96,6 +113,7 @@ public:
 
 private:
     void copyFrom(const Cookbook& other);
+    void countModelId(const Recipe* recipe, int change);
 
     QString m_name;
     QString m_version;
@@ -103,6 +121,8 @@ private:
     QList<Recipe*> m_recipes;           // owned
     QList<ProductGroup*> m_groups;      // owned
     QMap<QString, Recipe*> m_modelIds;  // recipes not owned
+    // How many model ids each recipe has; recipes without any are absent.
+    QHash<const Recipe*, int> m_modelIdsPerRecipe;
     // Favourites handed out while the group list was full; owned, not listed.
     ProductGroup* m_unlistedFavorites = nullptr;
 };

@@ -36,8 +36,10 @@ QString CookbookImportExportFactory::getFileExtension(Type type) const
 
 CookbookImportExportFactory::Type CookbookImportExportFactory::getCookbookTypeByFilename(const QString& name)
 {
-    // The two specific names come first: both contain ".db".
-    const QString lower = name.toLower();
+    // Only the file's own name tells its format: a folder called "old.db.d"
+    // or "keys.qx.db" says nothing about the files in it. The two specific
+    // names come first: both contain ".db".
+    const QString lower = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1).toLower();
     if (lower.contains(QLatin1String(".qx.db")))
         return TypeProtected;
     if (lower.contains(QLatin1String("r7uruzo.ze")))

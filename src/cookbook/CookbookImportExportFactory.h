@@ -26,5 +26,7 @@ public:
     // Null for names that no format recognises.
     virtual QSharedPointer<CookbookImportExport> getByFilename(const QString& name);
     virtual QString getFileExtension(Type type) const;
+    // The name may be a path: only its last part, the file's own name,
+    // decides.
     virtual Type getCookbookTypeByFilename(const QString& name);
 };

@@ -15,21 +15,29 @@ CookbookModelIdModel::CookbookModelIdModel(CookbookManager* manager, CookbookVie
 
 int CookbookModelIdModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_entries.size();
+    return parent.isValid() ? 0 : m_ids.size();
 }
 
 QVariant CookbookModelIdModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_entries.size())
+    if (!index.isValid() || index.row() >= m_ids.size())
         return {};
-    const Entry& entry = m_entries.at(index.row());
+    const int row = index.row();
+    if (row < m_cursorRow - row) {
+        m_cursor = m_ids.cbegin();
+        m_cursorRow = 0;
+    }
+    for (; m_cursorRow < row; ++m_cursorRow)
+        ++m_cursor;
+    for (; m_cursorRow > row; --m_cursorRow)
+        --m_cursor;
     switch (role) {
     case ModelIdRole:
-        return entry.modelId;
+        return m_cursor.key();
     case IsAssignedRole:
-        return entry.assigned;
+        return m_cursor.value() != nullptr;
     case RecipeNameRole:
-        return entry.recipeName;
+        return m_cursor.value() ? m_names.value(m_cursor.value()) : QString();
     default:
         return {};
     }
@@ -43,12 +51,14 @@ QHash<int, QByteArray> CookbookModelIdModel::roleNames() const
 void CookbookModelIdModel::refresh()
 {
     beginResetModel();
-    m_entries.clear();
     const Cookbook* cookbook = m_manager ? m_manager->getCurrentCookbook() : nullptr;
+    m_ids = cookbook ? cookbook->getModelIds() : QMap<QString, Recipe*>();
+    m_names.clear();
     if (cookbook) {
-        const auto& ids = cookbook->getModelIds();
-        for (auto it = ids.cbegin(); it != ids.cend(); ++it)
-            m_entries.append({it.key(), it.value() != nullptr, it.value() ? it.value()->getName() : QString()});
+        for (const Recipe* recipe : cookbook->getRecipesWithModelIds())
+            m_names.insert(recipe, recipe->getName());
     }
+    m_cursor = m_ids.cbegin();
+    m_cursorRow = 0;
     endResetModel();
 }

@@ -1,14 +1,16 @@
 #pragma once
 
 // The model ids of the current cookbook in ascending order, each with the
-// recipe it is assigned to; a snapshot rebuilt on every cookbook change.
+// recipe it is assigned to, as they were at the last cookbook change.
 
 #include <QAbstractListModel>
-#include <QList>
+#include <QHash>
+#include <QMap>
 #include <QString>
 
 class CookbookManager;
 class CookbookViewController;
+class Recipe;
 
 class CookbookModelIdModel : public QAbstractListModel
 {
@@ -18,15 +20,6 @@ public:
         ModelIdRole = Qt::UserRole,
         IsAssignedRole,
         RecipeNameRole,
-    };
-
-    // A snapshot of texts, not recipe pointers: a recipe deleted before the
-    // next rebuild must not be read.
-    struct Entry
-    {
-        QString modelId;
-        bool assigned = false;
-        QString recipeName;
     };
 
     CookbookModelIdModel(CookbookManager* manager, CookbookViewController* controller, QObject* parent = nullptr);
@@ -41,5 +34,14 @@ public slots:
 private:
     CookbookManager* m_manager;
     CookbookViewController* m_controller;
-    QList<Entry> m_entries;
+    // The cookbook's model ids, shared rather than copied: a refresh takes
+    // constant time however many there are. Their recipe pointers are only
+    // looked up in m_names (the names at the refresh), never followed: a
+    // recipe deleted before the next refresh must not be read.
+    QMap<QString, Recipe*> m_ids;
+    QHash<const Recipe*, QString> m_names;
+    // Where the last row asked for lies, so that neighbouring rows are
+    // reached in a step or two.
+    mutable int m_cursorRow = 0;
+    mutable QMap<QString, Recipe*>::const_iterator m_cursor;
 };

@@ -75,16 +75,13 @@ QSharedPointer<const CookbookSnapshot> CookbookSnapshot::take(const Cookbook& co
         s.m_groups.append(copy);
     }
 
-    const QMap<QString, Recipe*>& ids = cookbook.getModelIds();
-    s.m_modelIds.reserve(ids.size());
-    for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
-        int index = -1;
-        if (it.value()) {
-            index = s.m_indexOfSource.value(it.value(), -1);
-            if (index < 0)
-                index = add(it.value());
-        }
-        s.m_modelIds.append(qMakePair(it.key(), index));
+    // The model ids are shared, not copied: constant time however many the
+    // cookbook has. Their recipes are told by m_indexOfSource; one that
+    // only a model id names is copied as well.
+    s.m_modelIds = cookbook.getModelIds();
+    for (const Recipe* recipe : cookbook.getRecipesWithModelIds()) {
+        if (!s.m_indexOfSource.contains(recipe))
+            add(recipe);
     }
     return snapshot;
 }
@@ -131,8 +128,11 @@ void CookbookSnapshot::copyTo(Cookbook& target) const
         if (!target.addProductGroup(copy))
             delete copy;
     }
-    for (const auto& modelId : m_modelIds) {
-        Recipe* recipe = modelId.second >= 0 ? byId.value(m_recipes.at(modelId.second)->getID()) : nullptr;
-        target.setModelId(modelId.first, recipe);
+    // The recipe pointers of the model ids are only looked up, never
+    // followed: the recipes may have changed or gone since.
+    for (auto it = m_modelIds.cbegin(); it != m_modelIds.cend(); ++it) {
+        const int index = it.value() ? m_indexOfSource.value(it.value(), -1) : -1;
+        Recipe* recipe = index >= 0 ? byId.value(m_recipes.at(index)->getID()) : nullptr;
+        target.setModelId(it.key(), recipe);
     }
 }

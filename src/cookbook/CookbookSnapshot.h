@@ -7,7 +7,7 @@
 // background thread reads it while the GUI thread edits the cookbook.
 
 #include <QHash>
-#include <QPair>
+#include <QMap>
 #include <QSharedPointer>
 #include <QString>
 #include <QVector>
@@ -51,5 +51,7 @@ private:
     QHash<const Recipe*, int> m_indexOfSource;
     int m_listed = 0; // recipes of the cookbook's list; the rest only in groups
     QVector<Group> m_groups;
-    QVector<QPair<QString, int> > m_modelIds; // recipe index, -1 for none
+    // The cookbook's own, shared: its recipe pointers are keys of
+    // m_indexOfSource only.
+    QMap<QString, Recipe*> m_modelIds;
 };

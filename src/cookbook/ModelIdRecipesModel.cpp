@@ -3,7 +3,6 @@
 #include "cookbook/Cookbook.h"
 #include "cookbook/CookbookManager.h"
 
-#include <QSet>
 
 ModelIdRecipesModel::ModelIdRecipesModel(CookbookManager* manager, QObject* parent)
     : QAbstractListModel(parent)
@@ -57,15 +56,10 @@ void ModelIdRecipesModel::refresh()
     m_entries.clear();
     const Cookbook* cookbook = m_manager ? m_manager->getCurrentCookbook() : nullptr;
     if (cookbook) {
-        QSet<const Recipe*> assigned;
-        for (const Recipe* recipe : cookbook->getModelIds()) {
-            if (recipe)
-                assigned.insert(recipe);
-        }
         const Recipe* current = cookbook->getRecipeByModelId(m_currentModelId);
         for (const Recipe* recipe : cookbook->getAllRecipes()) {
             const int state = recipe == current ? AssignedToCurrent
-                            : assigned.contains(recipe) ? AssignedToOther : NotAssigned;
+                            : cookbook->hasModelIdFor(recipe) ? AssignedToOther : NotAssigned;
             m_entries.append({recipe->getID(), recipe->getName(), recipe->getImageUri(), state});
         }
     }

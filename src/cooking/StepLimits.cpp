@@ -4,6 +4,8 @@
 #include "cooking/CookingEnums.h"
 #include "sib/SibAdapter.h"
 
+#include <cmath>
+
 namespace {
 
 using Range = StepLimits::Range;
@@ -81,6 +83,14 @@ bool StepLimits::isWithin(const Step& step)
         && Time.contains(step.getTime()) && (fan == 0 || Fan.contains(fan))
         && Level.contains(step.getHumidificationSettings()) && Level.contains(step.getAddMoisture())
         && (extras & ~ScreenExtras) == 0;
+}
+
+bool StepLimits::isCoreTargetWithin(int algo, double celsius)
+{
+    const Row& row = rowOf(algo);
+    const double hundredths = celsius * 100.0;
+    return row.coreAllowed && std::isfinite(hundredths) && hundredths >= row.core.minimum
+        && hundredths <= row.core.maximum;
 }
 
 bool StepLimits::isNameWithin(const QString& name)

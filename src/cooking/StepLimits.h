@@ -60,6 +60,11 @@ public:
 
     // Every value of the step lies where a cook could have entered it.
     static bool isWithin(const Step& step);
+    // A core target in degrees as it came from outside, before it becomes
+    // 1/100 C: the mode takes one and the value lies in the core range. In
+    // hundredths a value near 0 truncates to 0, which a step holds as "no
+    // core target", so the step would run without end.
+    static bool isCoreTargetWithin(int algo, double celsius);
     static bool isNameWithin(const QString& name);
     // Brings every value into its range: the cabinet temperature of a mode
     // with a row, a core target that is set, the time, the fan (0 stays),

@@ -16,7 +16,9 @@
 #include "app/Q9Model.h"
 #include "app/Q9Options.h"
 #include "brannovale.pb.h"
+#include "cookbook/Cookbook.h"
 #include "cookbook/CookbookImageManager.h"
+#include "cookbook/CookbookManager.h"
 #include "Connectivity/ConnectivityManager.h"
 #include "core/BaseView.h"
 #include "core/platform/Platform.h"
@@ -35,6 +37,8 @@
 
 #include <memory>
 
+#include <time.h>
+
 namespace {
 
 // A poll interrupted by a signal (the program's child processes end) is
@@ -48,6 +52,64 @@ QByteArray receive(nncc::socket& s, unsigned timeoutMs)
     }
 }
 
+// The processor time this thread has used.
+qint64 threadMicroseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+// The processor time the GUI thread spends on each event for the given
+// objects and what they own (measured from the event's start to the start
+// of the next event). Processor time, as a loaded machine does not stretch
+// it; the rest of the program's work does not count.
+class RequestWork : public QObject
+{
+public:
+    explicit RequestWork(const QList<const QObject*>& owners)
+        : m_owners(owners)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~RequestWork() override { qApp->removeEventFilter(this); }
+
+    qint64 longestMicroseconds() const { return m_longest; }
+    QString longest() const { return QStringLiteral("%1 ms (%2)").arg(m_longest / 1000).arg(m_longestWhat); }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        const qint64 now = threadMicroseconds();
+        if (!m_what.isEmpty() && now - m_start > m_longest) {
+            m_longest = now - m_start;
+            m_longestWhat = m_what;
+        }
+        m_what = belongs(receiver) ? QStringLiteral("event %1 for %2 \"%3\"")
+                                         .arg(int(event->type()))
+                                         .arg(QLatin1String(receiver->metaObject()->className()), receiver->objectName())
+                                   : QString();
+        m_start = now;
+        return false;
+    }
+
+private:
+    bool belongs(const QObject* object) const
+    {
+        for (; object; object = object->parent()) {
+            if (m_owners.contains(object))
+                return true;
+        }
+        return false;
+    }
+
+    QList<const QObject*> m_owners;
+    qint64 m_start = 0;
+    QString m_what;
+    qint64 m_longest = 0;
+    QString m_longestWhat;
+};
+
 } // namespace
 
 class TestCloudProgram : public QObject
@@ -58,6 +120,7 @@ private slots:
     void cleanupTestCase();
     void agentEndToEnd();
     void longMessageKeepsTheScreenAnswering();
+    void largeModelIdRequestKeepsTheScreenAnswering();
 
 private:
     static QQuickItem* find(QQuickItem* under, const QString& name)
@@ -277,6 +340,80 @@ void TestCloudProgram::longMessageKeepsTheScreenAnswering()
     QVERIFY(shown.endsWith(QChar(0x2026)));
     QMetaObject::invokeMethod(dialog, "accept");
     QTRY_VERIFY(!dialog->property("opened").toBool());
+}
+
+// A request of 50,000 model ids, a tenth of them repeated, read, answered,
+// applied and saved: no event of its way through the program (the link's
+// poll, the cloud module, the cookbook manager and what hangs on them) holds
+// the GUI thread for long, the screens' own timer keeps ticking, a Ping
+// right after the answer is answered at once, and every id arrives once.
+void TestCloudProgram::largeModelIdRequestKeepsTheScreenAnswering()
+{
+    ConnectivityManager* connectivity = m_application->getQ9Model()->findChild<ConnectivityManager*>();
+    CookbookManager* cookbooks = m_application->getQ9Model()->findChild<CookbookManager*>();
+    QVERIFY(connectivity && cookbooks);
+    connectivity->setClock([] { return QDateTime::currentDateTime(); });
+    const int before = cookbooks->getCurrentCookbook()->getModelIds().size();
+
+    constexpr int Ids = 50000;
+    constexpr int Unique = Ids - Ids / 10;
+    const auto id = [](int i) { return QStringLiteral("MODEL-%1").arg(i, 8, 10, QLatin1Char('0')); };
+    cloud::Request request;
+    request.mutable_modelids()->mutable_modelids()->Reserve(Ids);
+    for (int i = 0; i < Ids; ++i)
+        request.mutable_modelids()->add_modelids(id(i < Unique ? i : (i - Unique) * 7).toStdString());
+    const std::string bytes = request.SerializeAsString();
+    request.Clear();
+
+    // The longest the GUI thread went without a turn of its event loop, by
+    // the clock: the program's other work, stretched by a loaded machine,
+    // counts here too.
+    QElapsedTimer beat;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer ticker;
+    ticker.setInterval(5);
+    connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = beat.elapsed();
+        longest = qMax(longest, now - last);
+        last = now;
+    });
+    QSignalSpy saved(cookbooks, &CookbookManager::cookbookSaved);
+
+    linktest::send(m_agent, QByteArray::fromRawData(bytes.data(), int(bytes.size())));
+    RequestWork work({connectivity, cookbooks});
+    beat.start();
+    ticker.start();
+    QByteArray answer;
+    QVERIFY(QTest::qWaitFor([&] { return !(answer = receive(m_agent, 0)).isEmpty(); }, 30000));
+    const qint64 answered = beat.elapsed();
+    cloud::Response response;
+    QVERIFY(response.ParseFromArray(answer.constData(), answer.size()));
+    QVERIFY(response.has_ok() && response.ok());
+
+    // The next request is read at the next poll.
+    QElapsedTimer ping;
+    ping.start();
+    cloud::Request pingRequest;
+    pingRequest.set_simplerequest(cloud::Request::Ping);
+    linktest::send(m_agent, QByteArray::fromStdString(pingRequest.SerializeAsString()));
+    QVERIFY(QTest::qWaitFor([&] { return !(answer = receive(m_agent, 0)).isEmpty(); }, 10000));
+    const qint64 pinged = ping.elapsed();
+
+    QVERIFY(saved.wait(30000));
+    QCoreApplication::processEvents();
+    ticker.stop();
+    qDebug("answered after %lld ms, Ping after %lld ms, saved after %lld ms; the longest event on the way took %s, "
+           "the longest turn of the event loop %lld ms",
+           answered, pinged, beat.elapsed(), qPrintable(work.longest()), longest);
+    QVERIFY2(work.longestMicroseconds() < 100000, qPrintable(work.longest()));
+    QVERIFY2(longest < 1000, qPrintable(QString::number(longest)));
+    QVERIFY2(pinged < 500, qPrintable(QString::number(pinged)));
+
+    const Cookbook* cookbook = cookbooks->getCurrentCookbook();
+    QCOMPARE(cookbook->getModelIds().size(), before + Unique);
+    QVERIFY(cookbook->hasModelId(id(0)) && cookbook->hasModelId(id(Unique - 1)));
+    QVERIFY(!cookbook->hasModelId(id(Unique)));
 }
 
 QTEST_MAIN(TestCloudProgram)

@@ -9,11 +9,13 @@
 #include "TraySetup.h"
 
 #include "cookbook/Cookbook.h"
+#include "Connectivity/PeerText.h"
 #include "errors/Error.h"
 
 #include <QMetaEnum>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -82,6 +84,13 @@ private slots:
     void haccpExport();
     void unservedRequestsAreAnswered();
     void largeRequestIsAnswered();
+    void modelIds_data();
+    void modelIds();
+    void modelIdsChangedMeanwhile_data();
+    void modelIdsChangedMeanwhile();
+    void largeRequestsOfOtherKinds_data();
+    void largeRequestsOfOtherKinds();
+    void nextRequestWaitsForTheAnswer();
     void agentsCookingIsOnRecord_data();
     void agentsCookingIsOnRecord();
 };
@@ -278,6 +287,24 @@ void TestCloudRequests::setRecipe_data()
                                                   << "";
     QTest::newRow("core target on a smoker step") << "name: \"Ham\" numOfSteps: 1 steps { mode: Smoker temperature: 40 ctc: 60 }"
                                                   << "";
+    // A core stop is judged as sent: one that truncates to 0 hundredths would
+    // be stored as an endless step, one that truncates into the range would
+    // pass as a value the agent never sent.
+    QTest::newRow("core stop of 0") << "name: \"Core\" numOfSteps: 1 steps { mode: Combi temperature: 160 ctc: 0 }" << "";
+    QTest::newRow("core stop of 0.005") << "name: \"Core\" numOfSteps: 1 steps { mode: Combi temperature: 160 ctc: 0.005 }"
+                                        << "";
+    QTest::newRow("core stop of -0.005") << "name: \"Core\" numOfSteps: 1 steps { mode: Combi temperature: 160 ctc: -0.005 }"
+                                         << "";
+    QTest::newRow("core stop of 0 on a smoker step") << "name: \"Ham\" numOfSteps: 1 steps { mode: Smoker temperature: 40 ctc: 0 }"
+                                                     << "";
+    QTest::newRow("core stop of 0 after a good step") << "name: \"Core\" numOfSteps: 2 steps { mode: Combi temperature: 160 "
+                                                         "ctc: 65 } steps { mode: Steam temperature: 100 ctc: 0 }" << "";
+    QTest::newRow("core just above the range, truncated into it")
+        << "name: \"Core\" numOfSteps: 1 steps { mode: Combi temperature: 160 ctc: 99.004 }" << "";
+    QTest::newRow("core just below the range") << "name: \"Core\" numOfSteps: 1 steps { mode: Steam temperature: 100 ctc: 19.999 }"
+                                               << "";
+    QTest::newRow("core stop truncated toward zero") << "name: \"Core\" numOfSteps: 1 steps { mode: Combi temperature: 160 "
+                                                        "ctc: 20.009 }" << "2 16000 0 2000 1 0 0";
     QTest::newRow("time beyond a day") << "name: \"Long\" numOfSteps: 1 steps { mode: Steam temperature: 100 time: 86400 }"
                                        << "";
     QTest::newRow("time of a whole day") << "name: \"Long\" numOfSteps: 1 steps { mode: Steam temperature: 100 time: 86399 }"
@@ -532,6 +559,223 @@ void TestCloudRequests::largeRequestIsAnswered()
     QVERIFY(response.has_ok() && response.ok());
     QVERIFY(rig.cookbooks.cookbook.hasModelId(QStringLiteral("MODEL-029999-") + QString(40, QLatin1Char('x'))));
     QCOMPARE(rig.ask(QStringLiteral("simpleRequest: Ping")), QStringLiteral("ok: true"));
+}
+
+namespace {
+
+// The cookbook's model ids as "id=recipe name" ("id=" without recipe).
+QStringList modelIdsOf(const Cookbook& book)
+{
+    QStringList ids;
+    const QMap<QString, Recipe*>& all = book.getModelIds();
+    for (auto it = all.cbegin(); it != all.cend(); ++it)
+        ids << it.key() + QLatin1Char('=') + (it.value() ? it.value()->getName() : QString());
+    return ids;
+}
+
+QByteArray modelIdsRequest(const QList<QByteArray>& ids)
+{
+    cloud::Request request;
+    request.mutable_modelids();
+    for (const QByteArray& id : ids)
+        request.mutable_modelids()->add_modelids(id.toStdString());
+    return QByteArray::fromStdString(request.SerializeAsString());
+}
+
+// Enough ids for the request to be read on the request thread.
+QList<QByteArray> fillerIds(int count)
+{
+    QList<QByteArray> ids;
+    for (int i = 0; i < count; ++i)
+        ids << QByteArray("FILL-") + QByteArray::number(i % (count / 2)).rightJustified(6, '0');
+    return ids;
+}
+
+} // namespace
+
+// Each id once, an id that has a recipe keeps it, whether the request is
+// read at once or on the request thread.
+void TestCloudRequests::modelIds_data()
+{
+    QTest::addColumn<QList<QByteArray>>("ids");
+    QTest::addColumn<int>("filler"); // ids more, half of them repeats
+    QTest::addColumn<QStringList>("expected"); // besides "Roast=Model dish" and the filler
+
+    const QList<QByteArray> repeats{"M-1", "M-1", "M-2", "M-1"};
+    const QStringList addedOnce{"M-1=", "M-2="};
+    QTest::newRow("repeats, short") << repeats << 0 << addedOnce;
+    QTest::newRow("repeats, long") << repeats << 20000 << addedOnce;
+    const QList<QByteArray> present{"Roast", "M-3"};
+    QTest::newRow("present id, short") << present << 0 << QStringList{"M-3="};
+    QTest::newRow("present id, long") << present << 20000 << QStringList{"M-3="};
+    // Bytes that are no UTF-8 become the same text.
+    const QList<QByteArray> odd{"Ofen-\xc3\xa4", "\xff", "\xfe"};
+    const QStringList oddAdded{QStringLiteral("Ofen-\u00e4="), QStringLiteral("\ufffd=")};
+    QTest::newRow("odd bytes, short") << odd << 0 << oddAdded;
+    QTest::newRow("odd bytes, long") << odd << 20000 << oddAdded;
+    QTest::newRow("none") << QList<QByteArray>() << 0 << QStringList();
+}
+
+void TestCloudRequests::modelIds()
+{
+    QFETCH(QList<QByteArray>, ids);
+    QFETCH(int, filler);
+    QFETCH(QStringList, expected);
+
+    CloudRig rig;
+    fillCookbook(rig);
+    rig.takeLog();
+    const QByteArray bytes = modelIdsRequest(ids + fillerIds(filler));
+    QCOMPARE(bytes.size() > int(ConnectivityQuantelixGtrm::Impl::InlineRequestBytes), filler > 0);
+    QCOMPARE(rig.askBytes(bytes), QByteArray::fromHex("0801"));
+    QCOMPARE(rig.takeLog(), QStringList({"changed", "save"}));
+
+    expected << QStringLiteral("Roast=Model dish");
+    for (const QByteArray& id : fillerIds(filler))
+        expected << QString::fromLatin1(id) + QLatin1Char('=');
+    expected.removeDuplicates();
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(modelIdsOf(rig.cookbooks.cookbook), expected);
+    QCOMPARE(rig.ask(QStringLiteral("simpleRequest: Ping")), QStringLiteral("ok: true"));
+}
+
+// The cookbook changes while the request thread prepares the ids: they are
+// added to what it holds then, and the change stays.
+void TestCloudRequests::modelIdsChangedMeanwhile_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("expected"); // besides the filler
+
+    QTest::newRow("an id assigned") << "assign" << QStringList{"M-1=", "Roast=Model dish", "Set=Rolls"};
+    QTest::newRow("a recipe with an id deleted") << "delete" << QStringList{"M-1=", "Roast="};
+    QTest::newRow("another cookbook") << "swap" << QStringList{"M-1=", "Other="};
+}
+
+void TestCloudRequests::modelIdsChangedMeanwhile()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, expected);
+
+    CloudRig rig;
+    fillCookbook(rig);
+    Cookbook& book = rig.cookbooks.cookbook;
+    linktest::send(rig.agent, modelIdsRequest(QList<QByteArray>{"M-1"} + fillerIds(20000)));
+    // The poll that takes the request hands it to the request thread; what
+    // it prepares is applied once the event loop runs.
+    QVERIFY(QTest::qWaitFor([&] {
+        rig.polled.poll();
+        return rig.requestLink->isPaused();
+    }, CloudRig::WaitMs));
+    Cookbook other;
+    if (change == QLatin1String("assign")) {
+        book.setModelId(QStringLiteral("Set"), book.getRecipeByName(QStringLiteral("Rolls")));
+    } else if (change == QLatin1String("delete")) {
+        book.removeRecipe(book.getRecipeByName(QStringLiteral("Model dish")));
+    } else {
+        other.addModelId(QStringLiteral("Other"));
+        book.swap(other);
+    }
+    QByteArray answer;
+    QVERIFY(QTest::qWaitFor([&] {
+        rig.polled.poll();
+        return !(answer = linktest::receive(rig.agent, 10)).isEmpty();
+    }, CloudRig::WaitMs));
+    QCOMPARE(answer, QByteArray::fromHex("0801"));
+    QVERIFY(!rig.requestLink->isPaused());
+
+    for (const QByteArray& id : fillerIds(20000))
+        expected << QString::fromLatin1(id) + QLatin1Char('=');
+    expected.removeDuplicates();
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(modelIdsOf(book), expected);
+}
+
+// Long requests of other kinds are read on the request thread as well and
+// answered as short ones are.
+void TestCloudRequests::largeRequestsOfOtherKinds_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QStringList>("effects");
+    QTest::addColumn<QString>("logged");
+
+    cloud::Request message;
+    message.mutable_displaymessage()->set_message(std::string(100000, 'W'));
+    QTest::newRow("message") << QByteArray::fromStdString(message.SerializeAsString()) << QByteArray::fromHex("0801")
+                             << QStringList{QStringLiteral("message:") + QString(PeerText::MaxMessageLength - 1, QLatin1Char('W'))
+                                            + QChar(0x2026)}
+                             << QString();
+    cloud::Request recipe;
+    recipe.mutable_setrecipe()->set_name(std::string(100000, 'n'));
+    recipe.mutable_setrecipe()->set_numofsteps(1);
+    recipe.mutable_setrecipe()->add_steps()->set_mode(cloud::RecipeStep::Steam);
+    recipe.mutable_setrecipe()->mutable_steps(0)->set_temperature(100);
+    QTest::newRow("recipe of a long name") << QByteArray::fromStdString(recipe.SerializeAsString())
+                                           << QByteArray::fromHex("0800") << QStringList() << "recipe refused";
+    QTest::newRow("bytes that do not parse") << QByteArray(100000, '\xff') << QByteArray::fromHex("0800")
+                                             << QStringList() << "does not parse";
+}
+
+void TestCloudRequests::largeRequestsOfOtherKinds()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, answer);
+    QFETCH(QStringList, effects);
+    QFETCH(QString, logged);
+
+    CloudRig rig;
+    fillCookbook(rig);
+    rig.takeLog();
+    StderrCapture err;
+    QCOMPARE(rig.askBytes(request), answer);
+    QCOMPARE(rig.takeLog(), effects);
+    QVERIFY2(err.text().contains(logged.toUtf8()), err.text().constData());
+    QCOMPARE(rig.cookbooks.cookbook.getAllRecipes().size(), 3);
+    QCOMPARE(rig.ask(QStringLiteral("simpleRequest: Ping")), QStringLiteral("ok: true"));
+}
+
+// A reply socket answers one request at a time: a second agent's Ping,
+// sent while a long request is prepared, is read once that one is answered,
+// and both agents get their answers.
+void TestCloudRequests::nextRequestWaitsForTheAnswer()
+{
+    CloudRig rig;
+    fillCookbook(rig);
+    nncc::request_socket second;
+    linktest::limitWaits(second);
+    second.connect(rig.requestAddress);
+    const QByteArray ping = QByteArray::fromStdString(
+        cloudtest::fromText<cloud::Request>(QStringLiteral("simpleRequest: Ping")).SerializeAsString());
+    const auto answered = [&rig](nncc::socket& agent, QByteArray* answer) {
+        return QTest::qWaitFor([&] {
+            rig.polled.poll();
+            return !(*answer = linktest::receive(agent, 10)).isEmpty();
+        }, CloudRig::WaitMs);
+    };
+    // Both agents are known to the link.
+    QByteArray answer;
+    linktest::send(second, ping);
+    QVERIFY(answered(second, &answer));
+    answer.clear();
+
+    linktest::send(rig.agent, modelIdsRequest(fillerIds(20000)));
+    QVERIFY(QTest::qWaitFor([&] {
+        rig.polled.poll();
+        return rig.requestLink->isPaused();
+    }, CloudRig::WaitMs));
+    linktest::send(second, ping);
+    QByteArray first;
+    QVERIFY(QTest::qWaitFor([&] {
+        rig.polled.poll();
+        if (first.isEmpty())
+            first = linktest::receive(rig.agent, 0);
+        if (answer.isEmpty())
+            answer = linktest::receive(second, 0);
+        return !first.isEmpty() && !answer.isEmpty();
+    }, CloudRig::WaitMs));
+    QCOMPARE(first, QByteArray::fromHex("0801"));
+    QCOMPARE(answer, QByteArray::fromHex("0801"));
+    QCOMPARE(rig.cookbooks.cookbook.getModelIds().size(), 1 + 10000);
 }
 
 void TestCloudRequests::agentsCookingIsOnRecord_data()

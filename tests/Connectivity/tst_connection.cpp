@@ -76,6 +76,8 @@ private slots:
     void silenceAndReturn();
     void oneMessagePerPoll();
     void writeOnlyNeverReceives();
+    void pausedTakesNothing();
+    void messageTakenOutlivesTheEmission();
     void failingReceiverIsReported();
     void sendModes();
     void largerThanLimitNeverArrives();
@@ -176,6 +178,51 @@ void TestConnection::oneMessagePerPoll()
     QCOMPARE(rig.events.last(), QStringLiteral("message two"));
     rig.polled.poll();
     QCOMPARE(rig.events.last(), QStringLiteral("message three"));
+}
+
+// Paused, the link leaves what arrives in the socket, and still watches
+// the peer's silence; resumed, it reads on in order.
+void TestConnection::pausedTakesNothing()
+{
+    PairRig rig("inproc://connection-paused");
+    rig.connection->setTimeout(1);
+    QVERIFY(rig.deliver("one"));
+    rig.connection->setPaused(true);
+    QVERIFY(rig.connection->isPaused());
+    send(rig.peer, "two");
+    for (int i = 0; i < 5; ++i) {
+        rig.polled.poll();
+        QTest::qWait(5);
+    }
+    QCOMPARE(rig.events, QStringList({"activated", "message one"}));
+    rig.at(2000);
+    rig.polled.poll();
+    QCOMPARE(rig.events.last(), QStringLiteral("lost"));
+    rig.connection->setPaused(false);
+    rig.polled.poll();
+    QCOMPARE(rig.events.mid(2), QStringList({"lost", "reactivated", "message two"}));
+}
+
+// A receiver may take the bytes over during the emission: they stay valid
+// after it, without a copy; outside an emission nothing is there to take.
+void TestConnection::messageTakenOutlivesTheEmission()
+{
+    PairRig rig("inproc://connection-taken");
+    QVERIFY(!rig.connection->takeMessage());
+    std::shared_ptr<const char> taken;
+    const char* seen = nullptr;
+    size_t length = 0;
+    QObject::connect(rig.connection, &Connection::messageReceived, [&](const char* data, size_t size) {
+        seen = data;
+        length = size;
+        taken = rig.connection->takeMessage();
+        QVERIFY(!rig.connection->takeMessage()); // once
+    });
+    QVERIFY(rig.deliver(QByteArray("kept after the emission")));
+    QVERIFY(taken);
+    QVERIFY(taken.get() == seen);
+    QCOMPARE(QByteArray(taken.get(), int(length)), QByteArray("kept after the emission"));
+    QVERIFY(!rig.connection->takeMessage());
 }
 
 void TestConnection::writeOnlyNeverReceives()

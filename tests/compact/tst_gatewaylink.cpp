@@ -1,7 +1,8 @@
 // The link to the cleaning gateway against a real PAIR peer on a free
-// loopback port: every waiting message in one poll and in order, the errors
-// and version the gateway sends, and malformed frames that are logged or
-// dropped without stopping the polling.
+// loopback port: every waiting message in one poll and in order, a flood in
+// bounded batches with the event loop's turn between them, a backlog drained
+// without waiting for polls, the errors and version the gateway sends, and
+// malformed frames that are logged or dropped without stopping the polling.
 
 #include "CompactFakes.h"
 #include "GatewayPeer.h"
@@ -9,10 +10,13 @@
 #include "StderrCapture.h"
 
 #include "compact/TolkGatewayManager.h"
+#include "errors/ErrorHandlerImplementation.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -55,6 +59,68 @@ nncc::message version(const QByteArray& text)
     m.add(gateway::bytes(text));
     return m;
 }
+
+// Runs the event loop with the poll timer fired inside it every 500 ms, as
+// the real one, and notes how many messages were read at each turn of the
+// loop: by a poll, or by a batch that followed a full one.
+class Drain
+{
+public:
+    Drain(ManualTimer* poll, std::function<int()> count)
+        : m_poll(poll)
+        , m_count(std::move(count))
+        , m_last(m_count())
+    {
+        QObject::connect(&m_polling, &QTimer::timeout, [this] {
+            const int before = m_count();
+            m_poll->fire();
+            const int read = m_count() - before;
+            m_reads << read;
+            m_readByPolls += read;
+            ++m_polls;
+        });
+        // No interval: it runs at every turn of the loop.
+        QObject::connect(&m_turns, &QTimer::timeout, [this] {
+            const int now = m_count();
+            m_reads << now - m_last - m_readByPolls;
+            m_last = now;
+            m_readByPolls = 0;
+        });
+    }
+
+    bool until(const std::function<bool()>& done, int waitMs)
+    {
+        m_polling.start(TolkGatewayManager::PollIntervalMs);
+        m_turns.start(0);
+        const bool reached = QTest::qWaitFor(done, waitMs);
+        m_polling.stop();
+        m_turns.stop();
+        return reached;
+    }
+
+    int polls() const { return m_polls; }
+    // The most read at one turn of the loop.
+    int largestRead() const { return m_reads.isEmpty() ? 0 : *std::max_element(m_reads.begin(), m_reads.end()); }
+    QString describe() const
+    {
+        QStringList reads;
+        for (int read : m_reads) {
+            if (read != 0)
+                reads << QString::number(read);
+        }
+        return QStringLiteral("%1 polls, reads: %2").arg(m_polls).arg(reads.join(QLatin1Char(' ')));
+    }
+
+private:
+    ManualTimer* m_poll;
+    std::function<int()> m_count;
+    int m_last;
+    int m_readByPolls = 0;
+    int m_polls = 0;
+    QVector<int> m_reads;
+    QTimer m_polling;
+    QTimer m_turns;
+};
 
 } // namespace
 
@@ -106,8 +172,9 @@ private slots:
         QCOMPARE(seen.size(), 3);
     }
 
-    // A gateway that floods: each poll reads a bounded batch and returns, so
-    // the screen goes on; nothing is lost and the order holds.
+    // A gateway that floods: each batch is bounded and the event loop gets
+    // its turn between two (the screen goes on); nothing is lost and the
+    // order holds.
     void floodIsReadInBoundedBatches()
     {
         Link link;
@@ -118,18 +185,57 @@ private slots:
         QVERIFY(link.deliver(frames));
         QVERIFY(link.poll->fire());
         const int firstPoll = link.log.size();
-        QVERIFY2(firstPoll >= 3 && firstPoll <= Flood / 20, qPrintable(QString::number(firstPoll)));
-        int polls = 1;
-        while (link.log.size() < Flood && polls < Flood) {
-            if (!gateway::readable(*link.manager.getRPC(), 0))
-                QTest::qWait(10);
-            QVERIFY(link.poll->fire());
-            ++polls;
-            QVERIFY(link.log.size() - firstPoll <= (polls - 1) * firstPoll);
-        }
+        QVERIFY2(firstPoll >= 3 && firstPoll <= TolkGatewayManager::MaxMessagesPerPoll,
+                 qPrintable(QString::number(firstPoll)));
+
+        Drain drain(link.poll, [&link] { return link.log.size(); });
+        QVERIFY2(drain.until([&link] { return link.log.size() >= Flood; }, 5000), qPrintable(drain.describe()));
+        QVERIFY2(drain.largestRead() <= TolkGatewayManager::MaxMessagesPerPoll, qPrintable(drain.describe()));
         QCOMPARE(link.log.size(), Flood);
-        QCOMPARE(link.log.first(), QStringLiteral("createError 21.3.0.0"));
-        QCOMPARE(link.log.last(), QStringLiteral("createError 21.3.0.%1").arg(Flood - 1));
+        for (int i = 0; i < Flood; ++i)
+            QCOMPARE(link.log.at(i), QStringLiteral("createError 21.3.0.%1").arg(i));
+    }
+
+    // A backlog is read batch after batch while batches come full, each as
+    // soon as the event loop is free: an error behind 5,000 status records
+    // reaches the error handler within a few polls, not after a hundred
+    // (50 s).
+    void backlogDrainsWithoutWaitingForPolls()
+    {
+        ErrorHandlerImplementation errors(nullptr);
+        gateway::Peer peer;
+        auto* poll = new ManualTimer;
+        TolkGatewayManager manager(&errors, poll, peer.endpoint);
+        int records = 0;
+        manager.addCallback(tolk::StatusReport, [&records](const nncc::message&) { ++records; });
+        manager.init();
+
+        constexpr int Backlog = 5000;
+        const QByteArray record = frame(gateway::message(tolk::StatusReport, {0x01020304, 0x05060708}));
+        for (int i = 0; i < Backlog; ++i)
+            peer.sendRaw(record);
+        peer.send(gateway::message(tolk::CreateError, {40, 1, 2, 3}));
+        QVERIFY(gateway::readable(*manager.getRPC(), 2000));
+        // Everything has arrived before the first poll.
+        QTest::qWait(200);
+
+        QVERIFY(poll->fire());
+        QCOMPARE(records, TolkGatewayManager::MaxMessagesPerPoll);
+        Drain drain(poll, [&records, &errors] { return records + errors.getErrorList().size(); });
+        // Ten polls would read 500 at one batch a poll.
+        QVERIFY2(drain.until([&errors] { return !errors.getErrorList().isEmpty(); },
+                             10 * TolkGatewayManager::PollIntervalMs),
+                 qPrintable(drain.describe()));
+        QCOMPARE(records, Backlog);
+        QCOMPARE(errors.getErrorList().size(), 1);
+        QCOMPARE(errors.getErrorList().first().toString(), Error(40, 1, 2, 3).toString());
+        QVERIFY2(drain.largestRead() <= TolkGatewayManager::MaxMessagesPerPoll, qPrintable(drain.describe()));
+
+        // Drained: nothing more is queued, the next poll finds nothing.
+        QCoreApplication::processEvents();
+        QVERIFY(poll->fire());
+        QCOMPARE(records, Backlog);
+        QCOMPARE(errors.getErrorList().size(), 1);
     }
 
     // Messages nobody handles count as well: an error behind a flood of
@@ -146,8 +252,10 @@ private slots:
         QTest::qWait(200);
         QVERIFY(link.poll->fire());
         QCOMPARE(link.log, QStringList());
-        for (int polls = 0; link.log.isEmpty() && polls < 2000; ++polls)
+        for (int polls = 0; link.log.isEmpty() && polls < 2000; ++polls) {
+            QCoreApplication::processEvents();
             QVERIFY(link.poll->fire());
+        }
         QCOMPARE(link.log, QStringList({"createError 21.3.0.0"}));
     }
 

@@ -256,6 +256,128 @@ private slots:
         QVERIFY(!cookbook.getRecipeByModelId(QStringLiteral("absent")));
     }
 
+    // Which recipes have a model id is kept beside the ids, so nothing
+    // needs to look through them: through every edit it says what the ids
+    // say, and a deleted recipe is never left behind in them.
+    void modelIdsPerRecipe_data()
+    {
+        QTest::addColumn<QString>("edits"); // ";"-separated
+        QTest::newRow("assigned") << "set m1 a; set m2 a; set m3 b";
+        QTest::newRow("reassigned") << "set m1 a; set m1 b";
+        QTest::newRow("unassigned") << "set m1 a; set m1 -";
+        QTest::newRow("added without recipe") << "set m1 a; add m1; add m2";
+        QTest::newRow("recipe removed") << "set m1 a; set m2 a; set m3 b; remove a";
+        QTest::newRow("recipe without ids removed") << "set m1 b; remove a";
+        QTest::newRow("recipe replaced") << "set m1 a; set m2 b; replace a";
+        QTest::newRow("recipe replaced by itself") << "set m1 a; replace-self a";
+        QTest::newRow("cleared") << "set m1 a; clear";
+        QTest::newRow("swapped with an empty cookbook") << "set m1 a; swap";
+        QTest::newRow("copied") << "set m1 a; set m2 b; copy";
+    }
+
+    void modelIdsPerRecipe()
+    {
+        QFETCH(QString, edits);
+        Cookbook book;
+        for (const QString& name : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")})
+            book.addRecipe(makeRecipe(name, 100, QStringLiteral("r") + name));
+        Cookbook other;
+        for (QString edit : edits.split(QLatin1Char(';'))) {
+            const QStringList words = edit.trimmed().split(QLatin1Char(' '));
+            const QString what = words.value(0);
+            Recipe* recipe = book.getRecipeByName(words.value(what == QLatin1String("set") ? 2 : 1));
+            if (what == QLatin1String("set")) {
+                book.setModelId(words.value(1), recipe);
+            } else if (what == QLatin1String("add")) {
+                book.addModelId(words.value(1));
+            } else if (what == QLatin1String("remove")) {
+                book.removeRecipe(recipe);
+            } else if (what == QLatin1String("replace")) {
+                Recipe* replacement = makeRecipe(QStringLiteral("new"), 100, recipe->getID());
+                book.replaceRecipe(recipe->getID(), replacement);
+            } else if (what == QLatin1String("replace-self")) {
+                book.replaceRecipe(recipe->getID(), recipe);
+            } else if (what == QLatin1String("clear")) {
+                book.clear();
+            } else if (what == QLatin1String("swap")) {
+                book.swap(other);
+            } else if (what == QLatin1String("copy")) {
+                Cookbook copy(book);
+                book.swap(copy);
+            }
+        }
+        for (const Cookbook* cookbook : {&book, &other}) {
+            QSet<const Recipe*> named;
+            for (const Recipe* recipe : cookbook->getModelIds()) {
+                if (recipe) {
+                    named.insert(recipe);
+                    QVERIFY(cookbook->getAllRecipes().contains(const_cast<Recipe*>(recipe)));
+                }
+            }
+            for (const Recipe* recipe : cookbook->getAllRecipes())
+                QCOMPARE(cookbook->hasModelIdFor(recipe), named.contains(recipe));
+            const QList<const Recipe*> listed = cookbook->getRecipesWithModelIds();
+            QCOMPARE(QSet<const Recipe*>(listed.begin(), listed.end()), named);
+        }
+    }
+
+    // Model ids prepared elsewhere are taken over only while the cookbook's
+    // ids are still those they were prepared from.
+    void modelIdsPreparedElsewhere_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("nothing") << "" << true;
+        QTest::newRow("read only") << "read" << true;
+        QTest::newRow("an id assigned") << "set" << false;
+        QTest::newRow("an id added") << "add" << false;
+        QTest::newRow("a recipe with an id removed") << "remove" << false;
+        QTest::newRow("another cookbook swapped in") << "swap" << false;
+        QTest::newRow("cleared") << "clear" << false;
+    }
+
+    void modelIdsPreparedElsewhere()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, taken);
+        SmallBook small;
+        Cookbook& book = small.book;
+        const QStringList before = book.getModelIds().keys();
+        const QMap<QString, Recipe*> from = book.getModelIds();
+        QMap<QString, Recipe*> added =
+            Cookbook::withModelIds(from, {QStringLiteral("m1"), QStringLiteral("n1"), QStringLiteral("n2")});
+        QCOMPARE(added.keys(), (QStringList{"m0", "m1", "n1", "n2"}));
+        QCOMPARE(added.value(QStringLiteral("m1")), small.b); // kept its recipe
+        QCOMPARE(book.getModelIds().keys(), before);        // the cookbook's untouched
+
+        Cookbook other;
+        if (meanwhile == QLatin1String("read"))
+            QVERIFY(book.getRecipeByModelId(QStringLiteral("m1")));
+        else if (meanwhile == QLatin1String("set"))
+            book.setModelId(QStringLiteral("m2"), small.a);
+        else if (meanwhile == QLatin1String("add"))
+            book.addModelId(QStringLiteral("m2"));
+        else if (meanwhile == QLatin1String("remove"))
+            book.removeRecipe(small.b);
+        else if (meanwhile == QLatin1String("swap"))
+            book.swap(other);
+        else if (meanwhile == QLatin1String("clear"))
+            book.clear();
+        const QStringList now = book.getModelIds().keys();
+
+        QCOMPARE(book.adoptModelIds(added, from), taken);
+        if (taken) {
+            QCOMPARE(book.getModelIds().keys(), (QStringList{"m0", "m1", "n1", "n2"}));
+            QCOMPARE(book.getRecipeByModelId(QStringLiteral("m1")), small.b);
+            QVERIFY(book.hasModelIdFor(small.b));
+            QVERIFY(!book.hasModelIdFor(small.a));
+            QCOMPARE(added.keys(), before); // the ones replaced
+        } else {
+            QCOMPARE(book.getModelIds().keys(), now);
+            QCOMPARE(added.keys(), (QStringList{"m0", "m1", "n1", "n2"}));
+        }
+    }
+
     void deepCopy()
     {
         SmallBook small;
@@ -344,6 +466,10 @@ private slots:
         QTest::newRow("a recipe removed") << "remove recipe";
         QTest::newRow("recipes swapped in the list, an entry following") << "swap recipes";
         QTest::newRow("a recipe only in a group") << "unlisted";
+        QTest::newRow("a model id assigned") << "assign";
+        QTest::newRow("model ids added elsewhere") << "model ids";
+        QTest::newRow("a model id's recipe removed") << "remove assigned";
+        QTest::newRow("a model id naming a recipe outside the cookbook") << "outside id";
     }
 
     void snapshotAfterAnEdit()
@@ -366,6 +492,8 @@ private slots:
         Recipe outside;
         outside.setName(QStringLiteral("outside"));
         outside.setID(QStringLiteral("id-outside"));
+        source.setModelId(QStringLiteral("m-b"), b);
+        source.addModelId(QStringLiteral("m-none"));
 
         const auto first = CookbookSnapshot::take(source, {});
         if (edit == QLatin1String("step"))
@@ -390,8 +518,25 @@ private slots:
             one->getAllEntries().first()->setRecipe(d);
         } else if (edit == QLatin1String("unlisted")) {
             two->getAllEntries().first()->setRecipe(&outside);
+        } else if (edit == QLatin1String("assign")) {
+            source.setModelId(QStringLiteral("m-c"), c);
+        } else if (edit == QLatin1String("model ids")) {
+            const QMap<QString, Recipe*> from = source.getModelIds();
+            QMap<QString, Recipe*> added = Cookbook::withModelIds(from, {QStringLiteral("m-new"), QStringLiteral("m-b")});
+            QVERIFY(source.adoptModelIds(added, from));
+        } else if (edit == QLatin1String("remove assigned")) {
+            one->removeRecipe(b);
+            two->removeRecipe(b);
+            source.removeRecipe(b);
+        } else if (edit == QLatin1String("outside id")) {
+            source.setModelId(QStringLiteral("m-outside"), &outside);
         }
         const auto second = CookbookSnapshot::take(source, first);
+        // What the first snapshot holds stays as it was taken.
+        Cookbook firstWritten;
+        first->copyTo(firstWritten);
+        QCOMPARE(firstWritten.getModelIds().keys(), (QStringList{"m-b", "m-none"}));
+        QCOMPARE(firstWritten.getRecipeByModelId(QStringLiteral("m-b"))->getID(), QStringLiteral("id-b"));
 
         auto describe = [](const Cookbook& cookbook) {
             QStringList lines{recipeNames(cookbook).join(QLatin1Char(','))};
@@ -405,13 +550,19 @@ private slots:
                                    .arg(entry->getUsergroup());
                 lines << group->getID() + QLatin1Char(':') + group->getName() + QLatin1Char(':') + entries.join(QLatin1Char(','));
             }
+            const QMap<QString, Recipe*>& ids = cookbook.getModelIds();
+            for (auto it = ids.cbegin(); it != ids.cend(); ++it)
+                lines << it.key() + QLatin1Char('=') + (it.value() ? it.value()->getID() : QString());
             return lines;
         };
         Cookbook reference(source);
         Cookbook written;
         second->copyTo(written);
         QCOMPARE(describe(written), describe(reference));
-        two->getAllEntries().first()->setRecipe(b);
+        if (edit == QLatin1String("unlisted"))
+            two->getAllEntries().first()->setRecipe(b);
+        // Nothing may point at the recipe on the stack when it goes.
+        source.setModelId(QStringLiteral("m-outside"), nullptr);
     }
 
     void merge()

@@ -29,6 +29,13 @@ private slots:
         QTest::newRow("anywhere in the name") << "old.db.bak" << 1;
         QTest::newRow("db before csv") << "list.csv.db" << 1;
         QTest::newRow("empty") << "" << 0;
+        // Only the file's own name counts, never the folders it lies in.
+        QTest::newRow("folder named like a cookbook") << "exports/old.db.d/menu" << 0;
+        QTest::newRow("folder named like a protected cookbook") << "/home/cook/keys.qx.db.d/menu.db" << 1;
+        QTest::newRow("folder named like a table") << "list.csv.d/menu" << 0;
+        QTest::newRow("folder named like a step file") << "r7uruzo.ze.old/export.csv" << 4;
+        QTest::newRow("protected cookbook in a folder named like a table") << "tables.csv/Bakery.qx.db" << 2;
+        QTest::newRow("a folder's path") << "cookbooks.db/" << 0;
     }
 
     void typeByName()

@@ -288,6 +288,39 @@ private slots:
         emit manager.cookbookChanged();
         QCOMPARE(column(ids, Qt::UserRole + 1), (QStringList{"false", "true", "false"}));
     }
+
+    // Many model ids: rows asked in any order give their own id, and the
+    // model shows the ids as they were at the last change until the next.
+    void manyModelIdsInAnyOrder()
+    {
+        Recipe* bread = book().getRecipeById(QStringLiteral("r-bread"));
+        QStringList expected;
+        for (int i = 0; i < 5000; ++i)
+            expected << QStringLiteral("m-%1").arg(i, 5, 10, QLatin1Char('0'));
+        for (const QString& id : expected)
+            book().addModelId(id);
+        book().setModelId(expected.at(2500), bread);
+        CookbookModelIdModel ids(&manager, nullptr);
+        emit manager.cookbookChanged();
+        QCOMPARE(ids.rowCount(), expected.size());
+        for (const int row : {4999, 0, 2500, 2499, 2501, 17, 4998, 1, 3000, 2999}) {
+            const QModelIndex index = ids.index(row, 0);
+            QCOMPARE(index.data(Qt::UserRole).toString(), expected.at(row));
+            QCOMPARE(index.data(Qt::UserRole + 1).toBool(), row == 2500);
+            QCOMPARE(index.data(Qt::UserRole + 2).toString(), row == 2500 ? QStringLiteral("Bread") : QString());
+        }
+        QCOMPARE(column(ids, Qt::UserRole), expected);
+
+        book().addModelId(QStringLiteral("a-first"));
+        book().removeRecipe(bread);
+        QCOMPARE(ids.rowCount(), expected.size());
+        QCOMPARE(ids.index(0, 0).data(Qt::UserRole).toString(), expected.first());
+        QCOMPARE(ids.index(2500, 0).data(Qt::UserRole + 2).toString(), QStringLiteral("Bread"));
+        emit manager.cookbookChanged();
+        QCOMPARE(ids.rowCount(), expected.size() + 1);
+        QCOMPARE(ids.index(0, 0).data(Qt::UserRole).toString(), QStringLiteral("a-first"));
+        QCOMPARE(ids.index(2501, 0).data(Qt::UserRole + 1).toBool(), false);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCookbookModels)

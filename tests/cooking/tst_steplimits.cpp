@@ -25,6 +25,8 @@ private slots:
     void withinAndClamped_data();
     void withinAndClamped();
     void names();
+    void coreTargetAsSent_data();
+    void coreTargetAsSent();
     void fileValuesShownAndSentClamped_data();
     void fileValuesShownAndSentClamped();
     void sampleCookbookHoldsWhatACookEnters();
@@ -105,6 +107,36 @@ void TestStepLimits::names()
     QVERIFY(StepLimits::isNameWithin(QString(100, QLatin1Char('n'))));
     QVERIFY(!StepLimits::isNameWithin(QString(101, QLatin1Char('n'))));
     QVERIFY(StepLimits::isNameWithin(QString()));
+}
+
+void TestStepLimits::coreTargetAsSent_data()
+{
+    QTest::addColumn<int>("algo");
+    QTest::addColumn<double>("celsius");
+    QTest::addColumn<bool>("within");
+
+    QTest::newRow("at 20 C") << int(CookingEnums::Steam) << 20.0 << true;
+    QTest::newRow("at 99 C") << int(CookingEnums::Combi) << 99.0 << true;
+    QTest::newRow("between") << int(CookingEnums::ALaCarte) << 72.339 << true;
+    // Values that truncate to 0 hundredths ("no core target") or into the range.
+    QTest::newRow("0 C") << int(CookingEnums::Combi) << 0.0 << false;
+    QTest::newRow("0.005 C") << int(CookingEnums::Combi) << 0.005 << false;
+    QTest::newRow("-0.005 C") << int(CookingEnums::Combi) << -0.005 << false;
+    QTest::newRow("just above 99 C") << int(CookingEnums::Convection) << 99.004 << false;
+    QTest::newRow("just below 20 C") << int(CookingEnums::Steam) << 19.999 << false;
+    QTest::newRow("not a number") << int(CookingEnums::Steam) << qQNaN() << false;
+    QTest::newRow("infinite") << int(CookingEnums::Steam) << qInf() << false;
+    // Modes without a probe.
+    QTest::newRow("smoke") << int(CookingEnums::Smoke) << 60.0 << false;
+    QTest::newRow("no algorithm") << int(CookingEnums::NoAlgo) << 60.0 << false;
+}
+
+void TestStepLimits::coreTargetAsSent()
+{
+    QFETCH(int, algo);
+    QFETCH(double, celsius);
+    QFETCH(bool, within);
+    QCOMPARE(StepLimits::isCoreTargetWithin(algo, celsius), within);
 }
 
 void TestStepLimits::fileValuesShownAndSentClamped_data()

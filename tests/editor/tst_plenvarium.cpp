@@ -98,6 +98,26 @@ QString text(QQuickItem* item)
     return item ? item->property("text").toString() : QStringLiteral("<none>");
 }
 
+// The file at the path holds the recipes in the format: "sqlite",
+// "protected" (with the key), "csv", "before" (the recipe "Before" only).
+void verifyFormat(const QString& path, const QString& format, const QString& recipes, const QString& key)
+{
+    if (format == QLatin1String("sqlite")) {
+        QCOMPARE(EditorBooks::sqliteNames(path), recipes);
+    } else if (format == QLatin1String("protected")) {
+        QCOMPARE(EditorBooks::protectedNames(path, key), recipes);
+        QCOMPARE(EditorBooks::protectedNames(path, key + QLatin1Char('x')), QStringLiteral("!"));
+        QCOMPARE(EditorBooks::sqliteNames(path), QStringLiteral("!"));
+    } else if (format == QLatin1String("csv")) {
+        const QByteArray csv = EditorBooks::content(path);
+        QVERIFY(!csv.startsWith("SQLite format 3"));
+        for (const QString& name : recipes.split(QLatin1Char(',')))
+            QVERIFY2(csv.contains(name.toUtf8()), qPrintable(name));
+    } else if (format == QLatin1String("before")) {
+        QCOMPARE(EditorBooks::sqliteNames(path), QStringLiteral("Before"));
+    }
+}
+
 } // namespace
 
 class TestPlenvarium : public QObject
@@ -120,6 +140,10 @@ private slots:
     void open();
     void save_data();
     void save();
+    void openInFolderNamedLikeAFormat_data();
+    void openInFolderNamedLikeAFormat();
+    void saveInFolderNamedLikeAFormat_data();
+    void saveInFolderNamedLikeAFormat();
     void recipeChosen_data();
     void recipeChosen();
     void imageFileSavesRecipe_data();
@@ -547,24 +571,106 @@ void TestPlenvarium::save()
         QVERIFY(rig.dialogs->asked.last().text.contains(rig.dir.filePath(typed)));
     QCOMPARE(filesIn(rig.dir), file.isEmpty() ? QStringList() : QStringList{file});
 
-    const QString path = rig.dir.filePath(file);
     const QString old = QStringLiteral("Old one,Old two");
-    if (format == QLatin1String("sqlite")) {
-        QCOMPARE(EditorBooks::sqliteNames(path), old);
-    } else if (format == QLatin1String("protected")) {
-        QCOMPARE(EditorBooks::protectedNames(path, key), old);
-        QCOMPARE(EditorBooks::protectedNames(path, key + QLatin1Char('x')), QStringLiteral("!"));
-        QCOMPARE(EditorBooks::sqliteNames(path), QStringLiteral("!"));
-    } else if (format == QLatin1String("csv")) {
-        const QByteArray csv = EditorBooks::content(path);
-        QVERIFY(!csv.startsWith("SQLite format 3"));
-        QVERIFY(csv.contains("Old one") && csv.contains("Old two"));
-    } else if (format == QLatin1String("before")) {
-        QCOMPARE(EditorBooks::sqliteNames(path), QStringLiteral("Before"));
-    }
+    verifyFormat(rig.dir.filePath(file), format, old, key);
+    if (QTest::currentTestFailed())
+        return;
     // Saving changes nothing in the editor.
     QCOMPARE(EditorBooks::names(rig.cookbook()->getCurrentCookbook()->getAllRecipes()), old);
     QCOMPARE(rig.switcher()->getScreen(), int(Q9ScreenSwitcher::Main));
+}
+
+// The format is the file's own name's: a folder named like a cookbook file
+// decides nothing.
+void TestPlenvarium::openInFolderNamedLikeAFormat_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("written"); // "sqlite", "protected"
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QString>("recipes");
+
+    const QString menu = QStringLiteral("Menu one,Menu two");
+    QTest::newRow("plain cookbook, folder named protected") << "keys.qx.db.d/menu.db" << "sqlite"
+                                                            << QStringList{"open"} << menu;
+    QTest::newRow("plain cookbook, folder named like a step file") << "r7uruzo.ze.d/menu.db" << "sqlite"
+                                                                   << QStringList{"open"} << menu;
+    QTest::newRow("protected cookbook, folder named like a table")
+        << "list.csv.d/menu.qx.db" << "protected" << QStringList{"open", "key"}
+        << "Menu one,Menu two,Old one,Old two";
+}
+
+void TestPlenvarium::openInFolderNamedLikeAFormat()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, written);
+    QFETCH(QStringList, asked);
+    QFETCH(QString, recipes);
+
+    EditorRig rig(oldCookbook);
+    QVERIFY(rig.start());
+    const QStringList menu{QStringLiteral("Menu one"), QStringLiteral("Menu two")};
+    const QString path = rig.dir.filePath(file);
+    if (written == QLatin1String("sqlite"))
+        QVERIFY(EditorBooks::writeSqlite(path, menu));
+    else
+        QVERIFY(EditorBooks::writeProtected(path, QStringLiteral("12345"), menu));
+    rig.dialogs->openAnswers << path;
+    rig.dialogs->keyAnswers << std::optional<QString>(QStringLiteral("12345"));
+
+    rig.tap(QStringLiteral("openButton"));
+    QTRY_VERIFY(!rig.dialogs->asked.isEmpty());
+    QVERIFY(rig.settle());
+
+    QCOMPARE(rig.dialogs->kinds(), asked);
+    QCOMPARE(EditorBooks::names(rig.cookbook()->getCurrentCookbook()->getAllRecipes()), recipes);
+    QCOMPARE(rig.switcher()->getScreen(), int(Q9ScreenSwitcher::Cookbook));
+    QMLTEST_VERIFY_NO_WARNINGS();
+}
+
+void TestPlenvarium::saveInFolderNamedLikeAFormat_data()
+{
+    QTest::addColumn<QString>("folder"); // "menu" is typed there
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("file");   // what is in the folder afterwards
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QStringList>("asked");
+
+    const QStringList saved{QStringLiteral("save")};
+    const QStringList keyed{QStringLiteral("save"), QStringLiteral("key")};
+    QTest::newRow("csv entry, folder named like a cookbook") << "old.db.d" << csvEntry << "menu.csv" << "csv" << saved;
+    QTest::newRow("csv entry, folder named protected") << "keys.qx.db.d" << csvEntry << "menu.csv" << "csv" << saved;
+    QTest::newRow("first entry, folder named like a table") << "list.csv.d" << sqliteEntry << "menu.db" << "sqlite"
+                                                            << saved;
+    QTest::newRow("earlier-generation entry, folder named like a cookbook") << "old.db.d" << earlierEntry << "menu.db"
+                                                                            << "sqlite" << saved;
+    QTest::newRow("first entry, folder named like a step file") << "r7uruzo.ze.d" << sqliteEntry << "menu.db"
+                                                                << "sqlite" << saved;
+    QTest::newRow("protected entry, folder named like a table") << "list.csv.d" << protectedEntry << "menu.qx.db"
+                                                                << "protected" << keyed;
+}
+
+void TestPlenvarium::saveInFolderNamedLikeAFormat()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, entry);
+    QFETCH(QString, file);
+    QFETCH(QString, format);
+    QFETCH(QStringList, asked);
+
+    EditorRig rig(oldCookbook);
+    QVERIFY(rig.start());
+    QVERIFY(QDir().mkpath(rig.dir.filePath(folder)));
+    rig.dialogs->saveAnswers << qMakePair(rig.dir.filePath(folder + QStringLiteral("/menu")), entry);
+    const QString key = QStringLiteral("s3cret");
+    rig.dialogs->keyAnswers << std::optional<QString>(key);
+
+    rig.tap(QStringLiteral("saveButton"));
+    QTRY_VERIFY(!rig.dialogs->asked.isEmpty());
+    QVERIFY(rig.settle());
+
+    QCOMPARE(rig.dialogs->kinds(), asked);
+    QCOMPARE(QDir(rig.dir.filePath(folder)).entryList(QDir::Files), QStringList{file});
+    verifyFormat(rig.dir.filePath(folder + QLatin1Char('/') + file), format, QStringLiteral("Old one,Old two"), key);
 }
 
 void TestPlenvarium::recipeChosen_data()

@@ -70,6 +70,18 @@ Rectangle {
         elide: Text.ElideRight
     }
 
+    // The title on one line at its full size, measured apart: the title's
+    // own implicit width follows the room it is given (it wraps and
+    // shrinks), and the clock and the flush sign that take that room would
+    // loop on it.
+    Text {
+        id: fullTitle
+        visible: false
+        textFormat: Text.PlainText
+        text: header.title
+        font: titleText.font
+    }
+
     HeaderClock {
         id: clock
         // The room between the title's start and the page's items.
@@ -80,7 +92,7 @@ Rectangle {
         // Only beside a title that keeps its full size, and not while the
         // boiler-flush sign takes its place.
         visible: !flushSign.visible
-                 && titleRoom - width - Theme.spacingSmall >= Math.max(2 * Theme.touchTarget, titleText.implicitWidth)
+                 && titleRoom - width - Theme.spacingSmall >= Math.max(2 * Theme.touchTarget, fullTitle.implicitWidth)
     }
 
     BoilerFlushSign {
@@ -90,7 +102,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         // The words only beside a title that keeps its full size.
         room: trailingRow.x - titleText.x - 2 * Theme.spacingSmall
-              - Math.max(2 * Theme.touchTarget, titleText.implicitWidth)
+              - Math.max(2 * Theme.touchTarget, fullTitle.implicitWidth)
     }
 
     Row {

@@ -53,7 +53,9 @@ Rectangle {
         anchors.left: marker.right
         anchors.leftMargin: Theme.spacing - Theme.accentLineWidth
         anchors.right: flushSign.visible ? flushSign.left : clock.visible ? clock.left : trailingRow.left
-        anchors.rightMargin: flushSign.visible || clock.visible ? Theme.spacingSmall : Theme.spacing
+        // The small gap, as beside the clock: a short title between the
+        // page's items keeps its word whole.
+        anchors.rightMargin: Theme.spacingSmall
         anchors.verticalCenter: parent.verticalCenter
         height: parent.height - 2 * Theme.spacingSmall
         text: header.title

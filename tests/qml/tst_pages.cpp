@@ -14,7 +14,7 @@
 // glyphs. KAVREL_PAGES_LANGUAGE (a language id such as "deu") shows every
 // page in that language. Some of them are laid out anew under their language
 // (without errors, as the error button comes, turned) and must settle
-// without a binding loop.
+// without a binding loop; a few words are checked as the pages show them.
 //
 // With KAVREL_PAGE_SCREENSHOTS set to a folder, every page is saved there as
 // "<page>-<orientation>.png" (tools/screenshots --pages runs this under Xvfb).
@@ -792,6 +792,41 @@ const QVector<FieldRow>& fieldRows()
     return rows;
 }
 
+// Words as a page shows them: the steps to the page, the item that shows the
+// word (its first text) and the word.
+struct WordRow
+{
+    const char* name;
+    QVector<Step> steps;
+    const char* item;
+    const char* text;
+};
+
+const QVector<WordRow>& wordRows()
+{
+    using S = Q9ScreenSwitcher;
+    const auto automaticCleaning = [](const char* id) {
+        return QVector<Step>{language(id), cleaningPrograms(), screen(S::Cleaning), tap("tab2"), tap("soilingLevel1"),
+                             tap("detergentLevel2")};
+    };
+    const auto operatingSettings = [](const char* id) {
+        return QVector<Step>{language(id), screen(S::Settings), tap("entry_operatingSettings")};
+    };
+    static const QVector<WordRow> rows = {
+        // The running time of a cleaning program of two ten-minute steps.
+        {"cleaning time, German", automaticCleaning("deu"), "totalTime", "20 min"},
+        {"cleaning time, Korean", automaticCleaning("kor"), "totalTime", "20분"},
+        {"cleaning time, Chinese", automaticCleaning("zho"), "totalTime", "20 分钟"},
+        // The quick start's settings: the word the home page uses for it;
+        // English keeps its own name.
+        {"quick start settings, English", operatingSettings("eng_USA"), "page_sprindo", "Sprindo"},
+        {"quick start settings, German", operatingSettings("deu"), "page_sprindo", "Schnellstart"},
+        {"quick start settings, Korean", operatingSettings("kor"), "page_sprindo", "빠른 시작"},
+        {"quick start settings, Chinese", operatingSettings("zho"), "page_sprindo", "快速启动"},
+    };
+    return rows;
+}
+
 } // namespace
 
 class TestPages : public QObject
@@ -806,6 +841,8 @@ private slots:
     void textFields();
     void laidOutAnew_data();
     void laidOutAnew();
+    void words_data();
+    void words();
 
 private:
     bool setOrientation(int width, int height);
@@ -1036,6 +1073,47 @@ void TestPages::textFields()
     QVERIFY(!m_panel.find(m_panel.appWindow(), QStringLiteral("textEntryPage")));
     const QString expected = answer == QLatin1String("okButton") ? before + QStringLiteral("ok") : before;
     QTRY_COMPARE(input->property("text").toString(), expected);
+    QMLTEST_VERIFY_NO_WARNINGS();
+}
+
+void TestPages::words_data()
+{
+    QTest::addColumn<int>("row");
+    bool any = false;
+    for (int row = 0; row < wordRows().size(); ++row) {
+        if (inShard(row)) {
+            QTest::newRow(wordRows().at(row).name) << row;
+            any = true;
+        }
+    }
+    // A table shorter than the shards leaves some without a row of it.
+    if (!any)
+        QTest::newRow("none in this shard") << -1;
+}
+
+// Words a cook reads in the page's language, as the page shows them.
+void TestPages::words()
+{
+    QFETCH(int, row);
+    if (row < 0)
+        QSKIP("no row of this table in this shard");
+    const WordRow& word = wordRows().at(row);
+
+    if (m_panel.controller(QStringLiteral("tro"))->property("languageIdString").toString() != QLatin1String("eng_USA"))
+        QVERIFY(language("eng_USA")(m_panel));
+    QVERIFY(setOrientation(480, 800));
+    QVERIFY(reset());
+    for (int i = 0; i < word.steps.size(); ++i)
+        QVERIFY2(word.steps.at(i)(m_panel), qPrintable(QStringLiteral("step %1").arg(i + 1)));
+    QQuickItem* shown = m_panel.find(m_panel.appWindow(), QLatin1String(word.item));
+    QVERIFY(shown);
+    // The item's own text, or the first text it holds.
+    if (!shown->inherits("QQuickText")) {
+        const auto texts = QmlTestSupport::visibleItemsOf(shown, "QQuickText");
+        QVERIFY(!texts.isEmpty());
+        shown = texts.first();
+    }
+    QCOMPARE(shown->property("text").toString(), QString::fromUtf8(word.text));
     QMLTEST_VERIFY_NO_WARNINGS();
 }
 

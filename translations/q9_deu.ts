@@ -445,6 +445,14 @@ Von Hand ausspülen!</translation>
         <source>The oven is clean. Confirm here.</source>
         <translation>Der Ofen ist sauber. Hier bestätigen.</translation>
     </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1:%2 h</source>
+        <translation>%1:%2 h</translation>
+    </message>
 </context>
 <context>
     <name>CleaningSettingsPage</name>
@@ -842,7 +850,7 @@ Von Hand ausspülen!</translation>
     </message>
     <message>
         <source>Cooking</source>
-        <translation>Ga­ren</translation>
+        <translation>Garen</translation>
     </message>
     <message>
         <source>Save</source>
@@ -967,7 +975,7 @@ Von Hand ausspülen!</translation>
     </message>
     <message>
         <source>Combi steam</source>
-        <translation>Kombi­dampf</translation>
+        <translation>Kombidampf</translation>
     </message>
     <message>
         <source>Convection</source>
@@ -2279,7 +2287,7 @@ Kommentar: %2</translation>
     </message>
     <message>
         <source>Sprindo</source>
-        <translation>Sprindo</translation>
+        <translation>Schnellstart</translation>
     </message>
     <message>
         <source>Automated Cooking</source>
@@ -2717,7 +2725,7 @@ Kommentar: %2</translation>
     </message>
     <message>
         <source>Enter the new manager code. Leave it empty to use no code.</source>
-        <translation>Den neuen Manager-Code eingeben. Leer lassen für keinen Code.</translation>
+        <translation>Neuen Manager-Code eingeben. Leer lassen: kein Code.</translation>
     </message>
     <message>
         <source>Enter the new manager code again.</source>
@@ -3534,7 +3542,7 @@ Kommentar: %2</translation>
     </message>
     <message>
         <source>Set, change or remove the kitchen manager&apos;s code</source>
-        <translation>Den Code des Küchenchefs setzen, ändern oder entfernen</translation>
+        <translation>Den Code des Managers setzen, ändern oder entfernen</translation>
     </message>
     <message>
         <source>Language</source>
@@ -3602,7 +3610,7 @@ Kommentar: %2</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Einstel­lungen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Cleaning</source>

@@ -445,6 +445,14 @@ Wash out manually!</translation>
         <source>The oven is clean. Confirm here.</source>
         <translation>The oven is clean. Confirm here.</translation>
     </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1:%2 h</source>
+        <translation>%1:%2 h</translation>
+    </message>
 </context>
 <context>
     <name>CleaningSettingsPage</name>

@@ -445,6 +445,14 @@ Wash out manually!</source>
         <source>The oven is clean. Confirm here.</source>
         <translation>세척이 끝났습니다. 여기에서 확인하십시오.</translation>
     </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1분</translation>
+    </message>
+    <message>
+        <source>%1:%2 h</source>
+        <translation>%1시간 %2분</translation>
+    </message>
 </context>
 <context>
     <name>CleaningSettingsPage</name>
@@ -2279,7 +2287,7 @@ Comment: %2</source>
     </message>
     <message>
         <source>Sprindo</source>
-        <translation>Sprindo</translation>
+        <translation>빠른 시작</translation>
     </message>
     <message>
         <source>Automated Cooking</source>

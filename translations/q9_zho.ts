@@ -445,6 +445,14 @@ Wash out manually!</source>
         <source>The oven is clean. Confirm here.</source>
         <translation>烤箱已清洁。请在此确认。</translation>
     </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>%1:%2 h</source>
+        <translation>%1 小时 %2 分</translation>
+    </message>
 </context>
 <context>
     <name>CleaningSettingsPage</name>
@@ -2279,7 +2287,7 @@ Comment: %2</source>
     </message>
     <message>
         <source>Sprindo</source>
-        <translation>Sprindo</translation>
+        <translation>快速启动</translation>
     </message>
     <message>
         <source>Automated Cooking</source>

@@ -164,7 +164,7 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
             rightPadding: Theme.spacing
             visible: !page.showRun && page.startBlocked === "" && !!page.cleaning && page.cleaning.totalTime > 0
-            text: Cl.duration(page.cleaning ? page.cleaning.totalTime : 0)
+            text: Cl.duration(page.cleaning ? page.cleaning.totalTime : 0) + Tr.emptyStr()
             color: Theme.accent
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontButton

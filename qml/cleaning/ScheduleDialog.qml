@@ -190,7 +190,7 @@ Rectangle {
                     height: Theme.touchTarget
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    text: Cl.duration(dialog.interval * 60)
+                    text: Cl.duration(dialog.interval * 60) + Tr.emptyStr()
                     color: Theme.text
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontButton

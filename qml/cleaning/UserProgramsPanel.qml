@@ -81,7 +81,7 @@ Item {
                 Text {
                     textFormat: Text.PlainText
                     width: parent.width
-                    text: Cl.duration(model.timeInSeconds)
+                    text: Cl.duration(model.timeInSeconds) + Tr.emptyStr()
                     color: model.isSelected ? Theme.textOnAccent : Theme.textMuted
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontSmall

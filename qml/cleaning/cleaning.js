@@ -3,15 +3,17 @@
 // Texts and rules of the cleaning pages. The texts are translated in the
 // context of CleaningPage.
 
-// "1:05 h" from an hour on, "45 min" below, "0 min" for nothing.
+// "1:05 h" from an hour on, "45 min" below, "0 min" for nothing, in the
+// language shown: a binding that shows it adds Tr.emptyStr() to follow a
+// change of language.
 function duration(seconds) {
     var s = Math.max(0, Math.round(seconds || 0))
     var minutes = Math.ceil(s / 60)
     if (minutes < 60)
-        return minutes + " min"
+        return qsTranslate("CleaningPage", "%1 min").arg(minutes)
     var h = Math.floor(minutes / 60)
     var m = minutes % 60
-    return h + ":" + (m < 10 ? "0" : "") + m + " h"
+    return qsTranslate("CleaningPage", "%1:%2 h").arg(h).arg((m < 10 ? "0" : "") + m)
 }
 
 // "01:20:05" for the time left in a run.

@@ -53,7 +53,9 @@ Rectangle {
         anchors.left: marker.right
         anchors.leftMargin: Theme.spacing - Theme.accentLineWidth
         anchors.right: flushSign.visible ? flushSign.left : clock.visible ? clock.left : trailingRow.left
-        anchors.rightMargin: flushSign.visible || clock.visible ? Theme.spacingSmall : Theme.spacing
+        // The small gap, as beside the clock: a short title between the
+        // page's items keeps its word whole.
+        anchors.rightMargin: Theme.spacingSmall
         anchors.verticalCenter: parent.verticalCenter
         height: parent.height - 2 * Theme.spacingSmall
         text: header.title
@@ -70,6 +72,18 @@ Rectangle {
         elide: Text.ElideRight
     }
 
+    // The title on one line at its full size, measured apart: the title's
+    // own implicit width follows the room it is given (it wraps and
+    // shrinks), and the clock and the flush sign that take that room would
+    // loop on it.
+    Text {
+        id: fullTitle
+        visible: false
+        textFormat: Text.PlainText
+        text: header.title
+        font: titleText.font
+    }
+
     HeaderClock {
         id: clock
         // The room between the title's start and the page's items.
@@ -80,7 +94,7 @@ Rectangle {
         // Only beside a title that keeps its full size, and not while the
         // boiler-flush sign takes its place.
         visible: !flushSign.visible
-                 && titleRoom - width - Theme.spacingSmall >= Math.max(2 * Theme.touchTarget, titleText.implicitWidth)
+                 && titleRoom - width - Theme.spacingSmall >= Math.max(2 * Theme.touchTarget, fullTitle.implicitWidth)
     }
 
     BoilerFlushSign {
@@ -90,7 +104,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         // The words only beside a title that keeps its full size.
         room: trailingRow.x - titleText.x - 2 * Theme.spacingSmall
-              - Math.max(2 * Theme.touchTarget, titleText.implicitWidth)
+              - Math.max(2 * Theme.touchTarget, fullTitle.implicitWidth)
     }
 
     Row {

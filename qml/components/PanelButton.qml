@@ -80,10 +80,21 @@ Item {
             elide: Text.ElideRight
             wrapMode: control.wraps ? Text.Wrap : Text.NoWrap
             horizontalAlignment: Text.AlignHCenter
-            width: Math.min(implicitWidth, control.width - 2 * Theme.spacing
+            width: Math.min(natural.implicitWidth, control.width - 2 * Theme.spacing
                             - (control.tile || (control.icon === "" && control.picture == "")
                                ? 0 : Theme.iconSize + content.spacing))
         }
+    }
+
+    // The label on one line, measured apart: a label that wraps reports a
+    // narrower implicit width once it is narrowed, so a width bound to its
+    // own would loop.
+    Text {
+        id: natural
+        visible: false
+        textFormat: Text.PlainText
+        text: control.text
+        font: label.font
     }
 
     Spinner {

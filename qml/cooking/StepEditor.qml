@@ -325,14 +325,21 @@ Item {
                 id: extrasRow
                 width: parent.width
                 spacing: Theme.spacingSmall
-                visible: extrasButton.visible || steamButton.visible
+                // From what the buttons offer, not from their visibility: that
+                // is false while the editor itself is hidden (a cooking runs),
+                // and a row hidden for it would stay hidden for good.
+                readonly property bool extrasOffered: editor.anyExtras && !editor.messageStep
+                readonly property bool steamOffered: !!editor.controller && editor.controller.isCooking
+                                                     && editor.algo === 3 && !!editor.limits
+                                                     && editor.limits.isAdditionalSteamAvailable
+                visible: extrasOffered || steamOffered
 
-                readonly property int shown: (extrasButton.visible ? 1 : 0) + (steamButton.visible ? 1 : 0)
+                readonly property int shown: (extrasOffered ? 1 : 0) + (steamOffered ? 1 : 0)
 
                 PanelButton {
                     id: extrasButton
                     objectName: "extrasButton"
-                    visible: editor.anyExtras && !editor.messageStep
+                    visible: extrasRow.extrasOffered
                     width: (extrasRow.width - (extrasRow.shown - 1) * extrasRow.spacing) / Math.max(1, extrasRow.shown)
                     height: Theme.touchTarget
                     text: qsTr("Extras") + Tr.emptyStr()
@@ -343,8 +350,7 @@ Item {
                 PanelButton {
                     id: steamButton
                     objectName: "additionalSteamButton"
-                    visible: !!editor.controller && editor.controller.isCooking && editor.algo === 3
-                             && !!editor.limits && editor.limits.isAdditionalSteamAvailable
+                    visible: extrasRow.steamOffered
                     width: (extrasRow.width - (extrasRow.shown - 1) * extrasRow.spacing) / Math.max(1, extrasRow.shown)
                     height: Theme.touchTarget
                     text: qsTr("Hold for steam") + Tr.emptyStr()

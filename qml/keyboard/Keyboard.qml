@@ -88,6 +88,27 @@ Item {
         }
     }
 
+    // Ends a composition as Space does, typing what it spells, for a page
+    // that closes keeping its text: what the cook typed is part of it.
+    // Letters that begin no Pinyin syllable spell nothing and are typed as
+    // they stand.
+    function commitComposition() {
+        if (!composing || slidingRowValue === "") {
+            clearComposition()
+            return
+        }
+        if (pinyinMode && candidates === "") {
+            var letters = slidingRowValue
+            clearComposition()
+            if (controller) {
+                for (var i = 0; i < letters.length; ++i)
+                    controller.generateKeyInput(letters.charAt(i))
+            }
+            return
+        }
+        space()
+    }
+
     // The whole composition is typed as it stands, one key press per
     // character.
     function enter() {

@@ -7,7 +7,9 @@ import "../components"
 // key presses land in it. Single-line fields hold at most maxLength
 // characters (0 or less: 1000); Return takes a text that is not empty and
 // shorter than that. Multi-line fields wrap anywhere and take Return as a
-// line break. The close button, Back and a touch outside cancel.
+// line break. OK and Return end a composition under way first, so the
+// syllable being typed is kept. The close button, Back and a touch outside
+// cancel.
 Item {
     id: page
 
@@ -25,9 +27,14 @@ Item {
     signal accepted(string text)
     signal canceled()
 
-    function accept() { accepted(input.text) }
+    // The syllable being composed is part of the text handed back.
+    function accept() {
+        keyboard.commitComposition()
+        accepted(input.text)
+    }
     function cancel() { canceled() }
     function returnPressed() {
+        keyboard.commitComposition()
         if (line.length > 0 && line.length < limit)
             accept()
     }

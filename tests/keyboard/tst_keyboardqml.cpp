@@ -22,6 +22,20 @@
 
 namespace {
 
+// A field that opens the text-entry page, as every field of the screens
+// does; what the page hands back lands in "result".
+const QByteArray entryProbe = "import QtQuick 2.15\nimport \"qrc:/keyboard\"\n"
+                              "Item {\n"
+                              "  objectName: \"appWindow\"\n"
+                              "  property string start\n"
+                              "  property int limit: 10\n"
+                              "  property string result\n"
+                              "  Item { width: 300; height: 60\n"
+                              "    TextEntry { objectName: \"entry\"; text: start; title: \"Name\"; maxLength: limit\n"
+                              "      onAccepted: result = \"accepted \" + text\n"
+                              "      onCanceled: result = \"canceled\" } }\n"
+                              "}\n";
+
 const QByteArray probe = "import QtQuick 2.15\nimport \"keyboard\"\n"
                          "Item {\n"
                          "  width: 480; height: 800\n"
@@ -52,6 +66,8 @@ private slots:
     void textEntryAnswers_data();
     void textEntryAnswers();
     void multiLine();
+    void compositionKept_data();
+    void compositionKept();
     void pads_data();
     void pads();
     void languageList();
@@ -62,6 +78,8 @@ private:
     QQuickItem* field() const { return m_scene->find(QStringLiteral("field")); }
     QQuickItem* keyboard() const { return m_scene->find(QStringLiteral("keyboard")); }
     QQuickItem* loadKeyboard();
+    // The compact edition's scene: its overlay over the main tree, 800 x 480.
+    void useCompactScene();
 
     std::unique_ptr<TestWorkDir> m_work;
     std::unique_ptr<Translator> m_translator;
@@ -126,6 +144,15 @@ QQuickItem* TestKeyboardQml::loadKeyboard()
         return nullptr;
     field()->forceActiveFocus();
     return field()->hasActiveFocus() ? page : nullptr;
+}
+
+void TestKeyboardQml::useCompactScene()
+{
+    m_scene = std::make_unique<QmlScene>(QSize(800, 480), QStringLiteral("qmlTolk"));
+    m_controller->setTarget(m_scene->window());
+    QQmlContext* context = m_scene->engine()->rootContext();
+    context->setContextProperty(QStringLiteral("keyboardViewController"), m_controller.get());
+    context->setContextProperty(QStringLiteral("tro"), m_translator.get());
 }
 
 void TestKeyboardQml::typing_data()
@@ -415,6 +442,91 @@ void TestKeyboardQml::multiLine()
     QVERIFY(tap(QStringLiteral("okButton")));
     QCOMPARE(acceptedSpy.size(), 1);
     QCOMPARE(acceptedSpy.first().first().toString(), QStringLiteral("a\nb"));
+}
+
+void TestKeyboardQml::compositionKept_data()
+{
+    QTest::addColumn<bool>("compact");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QStringList>("keys"); // "returnKey": Return of a plugged-in keyboard
+    QTest::addColumn<QString>("result");
+
+    const auto keys = [](const QString& names) { return names.split(QLatin1Char(' ')); };
+    QTest::newRow("hangul, ok keeps the syllable being typed")
+        << false << "kor" << "" << 10 << keys("key_ㄱ key_ㅏ key_ㄴ spaceKey key_ㅈ key_ㅏ key_ㅇ okButton")
+        << "accepted 간장";
+    QTest::newRow("hangul, a lone jamo") << false << "kor" << "" << 10 << keys("key_ㄱ okButton") << "accepted ㄱ";
+    QTest::newRow("hangul, after the text there was")
+        << false << "kor" << "된" << 10 << keys("key_ㅈ key_ㅏ key_ㅇ okButton") << "accepted 된장";
+    QTest::newRow("hangul, the limit holds")
+        << false << "kor" << "간" << 1 << keys("key_ㅈ key_ㅏ key_ㅇ okButton") << "accepted 간";
+    QTest::newRow("hangul, return of a plugged-in keyboard")
+        << false << "kor" << "" << 10 << keys("key_ㄱ key_ㅏ key_ㅁ returnKey") << "accepted 감";
+    QTest::newRow("pinyin, ok keeps the syllable being typed")
+        << false << "zho" << "" << 10 << keys("key_z key_h key_u key_a key_n key_g spaceKey key_n key_i okButton")
+        << "accepted 桩妮";
+    QTest::newRow("pinyin, letters no syllable begins with stay letters")
+        << false << "zho" << "" << 10 << keys("key_v okButton") << "accepted v";
+    QTest::newRow("pinyin, return of a plugged-in keyboard")
+        << false << "zho" << "" << 10 << keys("key_n key_i returnKey") << "accepted 妮";
+    QTest::newRow("english, nothing composed") << false << "eng_USA" << "" << 10 << keys("key_a okButton")
+                                               << "accepted a";
+    // A cancel leaves the field as it was, composition and all.
+    QTest::newRow("hangul, close drops the typing")
+        << false << "kor" << "된" << 10 << keys("key_ㅈ key_ㅏ closeButton") << "canceled";
+    QTest::newRow("pinyin, back drops the typing")
+        << false << "zho" << "" << 10 << keys("key_n key_i backButton") << "canceled";
+    // The compact page has no OK: its close button and a touch outside keep
+    // what was typed.
+    QTest::newRow("compact, close button keeps the syllable")
+        << true << "kor" << "" << 10 << keys("key_ㄱ key_ㅏ key_ㄴ spaceKey key_ㅈ key_ㅏ key_ㅇ closeButton")
+        << "accepted 간장";
+    QTest::newRow("compact, a composition alone is typing")
+        << true << "zho" << "" << 10 << keys("key_n key_i closeButton") << "accepted 妮";
+    QTest::newRow("compact, a touch outside keeps the syllable")
+        << true << "kor" << "된" << 10 << keys("key_ㅈ key_ㅏ key_ㅇ outside") << "accepted 된장";
+}
+
+// A page that closes keeping its text ends the composition under way first,
+// as Space does: the syllable being typed is part of the text.
+void TestKeyboardQml::compositionKept()
+{
+    QFETCH(bool, compact);
+    QFETCH(QString, language);
+    QFETCH(QString, start);
+    QFETCH(int, limit);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, result);
+    if (compact)
+        useCompactScene();
+    QVERIFY(setLanguage(language));
+    QQuickItem* host = m_scene->loadData(entryProbe, QUrl(QStringLiteral("qrc:/TextEntryProbe.qml")),
+                                         {{QStringLiteral("start"), start},
+                                          {QStringLiteral("limit"), limit},
+                                          {QStringLiteral("width"), m_scene->window()->width()},
+                                          {QStringLiteral("height"), m_scene->window()->height()}});
+    QVERIFY(host);
+    QVERIFY(m_scene->show());
+    QVERIFY(tap(QStringLiteral("entry")));
+    QVERIFY(m_scene->findVisible(QStringLiteral("textEntryPage")));
+    for (const QString& key : keys) {
+        if (key == QLatin1String("returnKey")) {
+            QTest::keyClick(m_scene->window(), Qt::Key_Return);
+        } else if (key == QLatin1String("outside")) {
+            // Above the page's card.
+            QQuickItem* outside = m_scene->findVisible(key);
+            QVERIFY(outside);
+            QTest::mouseClick(m_scene->window(), Qt::LeftButton, {},
+                              outside->mapToScene(QPointF(outside->width() / 2, 4)).toPoint());
+        } else {
+            QVERIFY2(tap(key), qPrintable(key));
+        }
+    }
+    QCOMPARE(host->property("result").toString(), result);
+    QVERIFY(!m_scene->findVisible(QStringLiteral("textEntryPage")));
+    QMLTEST_VERIFY_NO_WARNINGS();
 }
 
 void TestKeyboardQml::pads_data()

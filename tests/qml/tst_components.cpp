@@ -1,10 +1,12 @@
 // Shared components: the button's pressed, disabled and busy states, the
 // modal dialog's answers, texts from outside shown as they are, the code pad
-// that keeps its keys in place, and the layout check that the page test
-// relies on.
+// that keeps its keys in place, header and button layouts that settle
+// without a binding loop, and the layout check that the page test relies on.
 #include "LayoutCheck.h"
 #include "QmlScene.h"
 
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QtTest>
 
@@ -198,6 +200,60 @@ private slots:
         QVERIFY(page);
         QVERIFY(!scene->render().isNull());
         QVERIFY(scene->findVisible(QStringLiteral("noMovies")));
+    }
+
+    // Laid out anew at every width of a range, narrower and wider, with the
+    // error button coming and going at each: what a component binds settles
+    // without a loop. A header title that may break (two words, a soft
+    // hyphen) beside the clock; a button label that wraps, narrowed to
+    // nothing.
+    void settlesWithoutLoop_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+
+        const QByteArray header = "PageHeader { width: page.w; backVisible: true; title: \"%1\"\n"
+                                  "  PanelButton { width: 72; height: 72; flat: true; icon: \"home\" }\n"
+                                  "  PanelButton { height: 72; flat: true; text: \"Sichern\" } }\n";
+        QTest::newRow("header, two words") << QByteArray(header).replace("%1", "Apple pie") << 380 << 640;
+        QTest::newRow("header, a soft hyphen") << QByteArray(header).replace("%1", "Ga\u00adren") << 380 << 640;
+        QTest::newRow("header, a long word with a soft hyphen")
+            << QByteArray(header).replace("%1", "Einstel\u00adlungen") << 380 << 800;
+        QTest::newRow("button that wraps")
+            << QByteArray("PanelButton { width: page.w; height: 72; wraps: true; icon: \"quickstart\";\n"
+                          "  text: \"자동 조리\" }\n")
+            << 0 << 240;
+    }
+
+    void settlesWithoutLoop()
+    {
+        QFETCH(QByteArray, qml);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QQmlComponent errorsComponent(scene->engine());
+        errorsComponent.setData("import QtQuick 2.15\n"
+                                "QtObject { property bool errorPresent; property bool unacknowledgedErrorPresent\n"
+                                "           signal showErrorScreenClicked() }\n",
+                                QUrl(QStringLiteral("qrc:/FakeErrors.qml")));
+        QObject* errors = errorsComponent.create();
+        QVERIFY2(errors, qPrintable(errorsComponent.errorString()));
+        errors->setParent(scene->engine());
+        scene->engine()->rootContext()->setContextProperty(QStringLiteral("errorHandlerViewController"), errors);
+        QQuickItem* page = load("import QtQuick 2.15\nimport \"components\"\n"
+                                "Item { id: page; width: 800; height: 800; property real w\n" + qml + "}\n",
+                                {{QStringLiteral("w"), to}});
+        QVERIFY(page);
+        QVERIFY(!scene->render().isNull());
+        // Narrower, then wider again: whether a loop shows depends on the
+        // width before.
+        for (int step = 0; step <= 2 * (to - from); ++step) {
+            page->setProperty("w", step <= to - from ? to - step : 2 * from - to + step);
+            for (bool present : {true, false})
+                errors->setProperty("errorPresent", present);
+        }
+        QVERIFY(!scene->render().isNull());
+        QMLTEST_VERIFY_NO_WARNINGS();
     }
 
     // What the layout check finds, each fault on its own.

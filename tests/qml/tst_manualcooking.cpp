@@ -6,7 +6,8 @@
 // the boiler flush; recipes chosen in and saved to the cookbook (the file
 // read back with sqlite3); a recipe extended for a shelf timer until the
 // timer ends it; a message step that holds the run until the cook goes on,
-// also one without text; a recipe chosen in the cookbook while another cooks.
+// also one without text; a recipe chosen in the cookbook while another cooks;
+// the step editor's extras after an error ended a cooking.
 // Every phase is checked for cut-off texts in both
 // orientations; with KAVREL_COOKING_SCREENSHOTS set to a folder, pictures of
 // them are saved there as "<phase>-portrait.png" and "<phase>-landscape.png".
@@ -78,6 +79,7 @@ private slots:
     void messageWithoutTextWaitsForTheCook();
     void recipeChosenWhileCooking_data();
     void recipeChosenWhileCooking();
+    void extrasAfterAnError();
 
 private:
     QQuickItem* appWindow() const { return QmlTestSupport::findItem(m_view->rootObject(), QStringLiteral("appWindow")); }
@@ -686,6 +688,42 @@ void TestManualCooking::messageWithoutTextWaitsForTheCook()
     QVERIFY(advance(60));
     QTRY_COMPARE(panel(), QStringLiteral("finished"));
     QVERIFY(tap(QStringLiteral("confirmFinishedButton")));
+    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
+    QMLTEST_VERIFY_NO_WARNINGS();
+}
+
+// An error that ends a cooking brings the step editor back with all it
+// offers: Extras too, not only once the page is entered again.
+void TestManualCooking::extrasAfterAnError()
+{
+    QVERIFY(show(Q9ScreenSwitcher::Main));
+    QVERIFY(tap(QStringLiteral("cookingButton")));
+    QTRY_VERIFY(page());
+    QTRY_COMPARE(panel(), QStringLiteral("editor"));
+    QVERIFY(item(QStringLiteral("extrasButton")));
+
+    // Started: the page shows the run in the editor's place.
+    QVERIFY(tap(QStringLiteral("startStopButton")));
+    QTRY_VERIFY(panel() != QLatin1String("editor"));
+    QVERIFY(!item(QStringLiteral("extrasButton")));
+
+    // A fan error ends the cooking; the cook acknowledges it.
+    QVERIFY(m_board.command(QStringLiteral("error 3.1.0.0")));
+    QTRY_COMPARE(panel(), QStringLiteral("editor"));
+    QObject* errors = controller("errorHandlerViewController");
+    QTRY_VERIFY(errors->property("unacknowledgedErrorPresent").toBool());
+    QVERIFY(QMetaObject::invokeMethod(errors, "acknowledgeClicked"));
+    QVERIFY(tap(QStringLiteral("extrasButton")));
+    QQuickItem* extras = item(QStringLiteral("extrasDialog"));
+    QVERIFY(extras);
+    QTRY_VERIFY(extras->property("opened").toBool());
+    QVERIFY(tap(QStringLiteral("rejectButton")));
+
+    // Cleared, the editor still offers them.
+    QVERIFY(m_board.command(QStringLiteral("clearerror")));
+    QTRY_VERIFY(!errors->property("errorPresent").toBool());
+    QVERIFY(settle());
+    QVERIFY(item(QStringLiteral("extrasButton")));
     QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
     QMLTEST_VERIFY_NO_WARNINGS();
 }

@@ -12,7 +12,9 @@
 // The main screens are looked at in German, Korean and Chinese as well, the
 // languages with the most to fit: long German words, wide Korean and Chinese
 // glyphs. KAVREL_PAGES_LANGUAGE (a language id such as "deu") shows every
-// page in that language.
+// page in that language. Some of them are laid out anew under their language
+// (without errors, as the error button comes, turned) and must settle
+// without a binding loop; a few words are checked as the pages show them.
 //
 // With KAVREL_PAGE_SCREENSHOTS set to a folder, every page is saved there as
 // "<page>-<orientation>.png" (tools/screenshots --pages runs this under Xvfb).
@@ -399,6 +401,12 @@ int errorCount(PanelDriver& panel)
     return list ? list->rowCount() : -1;
 }
 
+// How long the panel may take to list what the board reports: the board
+// puts up one error report at a time and the next only once the panel has
+// confirmed it, a round of the panel's poll each, which a busy machine
+// stretches. The waits end as soon as the list is complete.
+constexpr int ErrorListingMs = 30000;
+
 // The board reports these errors as well; once the panel lists them all, the
 // cook acknowledges them.
 template <typename Codes>
@@ -410,7 +418,7 @@ bool raiseErrors(PanelDriver& panel, const Codes& codes)
             return false;
     }
     const int expected = before + int(std::size(codes));
-    if (!QTest::qWaitFor([&] { return errorCount(panel) == expected; }, 10000))
+    if (!QTest::qWaitFor([&] { return errorCount(panel) == expected; }, ErrorListingMs))
         return false;
     QObject* errors = panel.controller(QStringLiteral("errorHandlerViewController"));
     return QMetaObject::invokeMethod(errors, "acknowledgeClicked") && errors->property("errorPresent").toBool()
@@ -428,7 +436,8 @@ Step cookingAllowed()
                 return false;
         }
         panel.undo << [&panel] { return raiseErrors(panel, cookingStoppers); };
-        return QTest::qWaitFor([&] { return errorCount(panel) == before - int(std::size(cookingStoppers)); }, 10000);
+        return QTest::qWaitFor([&] { return errorCount(panel) == before - int(std::size(cookingStoppers)); },
+                               ErrorListingMs);
     };
 }
 
@@ -726,6 +735,23 @@ const QVector<PageRow>& pageRows()
     return withTranslations;
 }
 
+// The main, cooking (with its extras) and settings pages in German, Korean
+// and Chinese: the rows of pageRows() that show them.
+QVector<int> laidOutRows()
+{
+    QVector<int> indexes;
+    for (int i = 0; i < pageRows().size(); ++i) {
+        const QString& name = pageRows().at(i).name;
+        for (const char* page : {"main", "cooking", "cooking-extras", "settings"}) {
+            for (const char* id : {"deu", "kor", "zho"}) {
+                if (name == QLatin1String(page) + QLatin1Char('-') + QLatin1String(id))
+                    indexes << i;
+            }
+        }
+    }
+    return indexes;
+}
+
 // Every text field of the screens: the steps to its page, the item that
 // opens the keyboard on it and the field that takes the text.
 struct FieldRow
@@ -766,6 +792,41 @@ const QVector<FieldRow>& fieldRows()
     return rows;
 }
 
+// Words as a page shows them: the steps to the page, the item that shows the
+// word (its first text) and the word.
+struct WordRow
+{
+    const char* name;
+    QVector<Step> steps;
+    const char* item;
+    const char* text;
+};
+
+const QVector<WordRow>& wordRows()
+{
+    using S = Q9ScreenSwitcher;
+    const auto automaticCleaning = [](const char* id) {
+        return QVector<Step>{language(id), cleaningPrograms(), screen(S::Cleaning), tap("tab2"), tap("soilingLevel1"),
+                             tap("detergentLevel2")};
+    };
+    const auto operatingSettings = [](const char* id) {
+        return QVector<Step>{language(id), screen(S::Settings), tap("entry_operatingSettings")};
+    };
+    static const QVector<WordRow> rows = {
+        // The running time of a cleaning program of two ten-minute steps.
+        {"cleaning time, German", automaticCleaning("deu"), "totalTime", "20 min"},
+        {"cleaning time, Korean", automaticCleaning("kor"), "totalTime", "20분"},
+        {"cleaning time, Chinese", automaticCleaning("zho"), "totalTime", "20 分钟"},
+        // The quick start's settings: the word the home page uses for it;
+        // English keeps its own name.
+        {"quick start settings, English", operatingSettings("eng_USA"), "page_sprindo", "Sprindo"},
+        {"quick start settings, German", operatingSettings("deu"), "page_sprindo", "Schnellstart"},
+        {"quick start settings, Korean", operatingSettings("kor"), "page_sprindo", "빠른 시작"},
+        {"quick start settings, Chinese", operatingSettings("zho"), "page_sprindo", "快速启动"},
+    };
+    return rows;
+}
+
 } // namespace
 
 class TestPages : public QObject
@@ -778,6 +839,10 @@ private slots:
     void pages();
     void textFields_data();
     void textFields();
+    void laidOutAnew_data();
+    void laidOutAnew();
+    void words_data();
+    void words();
 
 private:
     bool setOrientation(int width, int height);
@@ -930,9 +995,8 @@ void TestPages::pages()
     const PageRow& page = pageRows().at(row);
 
     // A panel's geometry is fixed when it starts; only the test turns it
-    // while it runs, and it does so in English: turned under Korean labels,
-    // the main screen's tiles pass through a transient width binding loop
-    // that no panel meets.
+    // while it runs, and it does so in English, where every row starts
+    // (laidOutAnew turns pages under their language).
     if (m_panel.controller(QStringLiteral("tro"))->property("languageIdString").toString() != QLatin1String("eng_USA"))
         QVERIFY(language("eng_USA")(m_panel));
     QVERIFY(setOrientation(width, height));
@@ -1009,6 +1073,113 @@ void TestPages::textFields()
     QVERIFY(!m_panel.find(m_panel.appWindow(), QStringLiteral("textEntryPage")));
     const QString expected = answer == QLatin1String("okButton") ? before + QStringLiteral("ok") : before;
     QTRY_COMPARE(input->property("text").toString(), expected);
+    QMLTEST_VERIFY_NO_WARNINGS();
+}
+
+void TestPages::words_data()
+{
+    QTest::addColumn<int>("row");
+    bool any = false;
+    for (int row = 0; row < wordRows().size(); ++row) {
+        if (inShard(row)) {
+            QTest::newRow(wordRows().at(row).name) << row;
+            any = true;
+        }
+    }
+    // A table shorter than the shards leaves some without a row of it.
+    if (!any)
+        QTest::newRow("none in this shard") << -1;
+}
+
+// Words a cook reads in the page's language, as the page shows them.
+void TestPages::words()
+{
+    QFETCH(int, row);
+    if (row < 0)
+        QSKIP("no row of this table in this shard");
+    const WordRow& word = wordRows().at(row);
+
+    if (m_panel.controller(QStringLiteral("tro"))->property("languageIdString").toString() != QLatin1String("eng_USA"))
+        QVERIFY(language("eng_USA")(m_panel));
+    QVERIFY(setOrientation(480, 800));
+    QVERIFY(reset());
+    for (int i = 0; i < word.steps.size(); ++i)
+        QVERIFY2(word.steps.at(i)(m_panel), qPrintable(QStringLiteral("step %1").arg(i + 1)));
+    QQuickItem* shown = m_panel.find(m_panel.appWindow(), QLatin1String(word.item));
+    QVERIFY(shown);
+    // The item's own text, or the first text it holds.
+    if (!shown->inherits("QQuickText")) {
+        const auto texts = QmlTestSupport::visibleItemsOf(shown, "QQuickText");
+        QVERIFY(!texts.isEmpty());
+        shown = texts.first();
+    }
+    QCOMPARE(shown->property("text").toString(), QString::fromUtf8(word.text));
+    QMLTEST_VERIFY_NO_WARNINGS();
+}
+
+void TestPages::laidOutAnew_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    int i = 0;
+    bool any = false;
+    for (int chosen : chosenOrientations()) {
+        const Orientation& orientation = orientations[chosen];
+        for (int row : laidOutRows()) {
+            if (inShard(i++)) {
+                QTest::newRow(qPrintable(pageRows().at(row).name + QLatin1Char('-') + QLatin1String(orientation.name)))
+                    << row << orientation.width << orientation.height;
+                any = true;
+            }
+        }
+    }
+    if (!any)
+        QTest::newRow("none in this shard") << -1 << 0 << 0;
+}
+
+// A page lays itself out anew when it opens without errors, when the error
+// button comes and when the panel turns, each under the page's language (a
+// panel that starts turned in Korean lays out its main page so): what it
+// binds settles without a loop, which the log would report.
+void TestPages::laidOutAnew()
+{
+    QFETCH(int, row);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    if (row < 0)
+        QSKIP("no row of this table in this shard");
+    const PageRow& page = pageRows().at(row);
+
+    if (m_panel.controller(QStringLiteral("tro"))->property("languageIdString").toString() != QLatin1String("eng_USA"))
+        QVERIFY(language("eng_USA")(m_panel));
+    QVERIFY(setOrientation(width, height));
+    QVERIFY(reset());
+    // No errors: the board clears them. They come again below; should the
+    // row stop before, they come with the next row.
+    QVERIFY(m_board.command(QStringLiteral("clearerror")));
+    m_panel.undo.prepend([this] {
+        return errorCount(m_panel) == int(std::size(listedErrors))
+            || (m_board.command(QStringLiteral("clearerror"))
+                && QTest::qWaitFor([&] { return errorCount(m_panel) == 0; }, ErrorListingMs)
+                && raiseErrors(m_panel, listedErrors));
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(errorCount(m_panel), 0, ErrorListingMs);
+    QVERIFY(m_panel.settle());
+    for (int i = 0; i < page.steps.size(); ++i)
+        QVERIFY2(page.steps.at(i)(m_panel), qPrintable(QStringLiteral("step %1 of %2").arg(i + 1).arg(page.name)));
+    QMLTEST_VERIFY_NO_WARNINGS();
+
+    // The errors come: the error button takes its place in the header.
+    QVERIFY(raiseErrors(m_panel, listedErrors));
+    QVERIFY(m_panel.settle());
+    QMLTEST_VERIFY_NO_WARNINGS();
+
+    // Turned, and back.
+    QVERIFY(setOrientation(height, width));
+    QVERIFY(m_panel.settle());
+    QVERIFY(setOrientation(width, height));
+    QVERIFY(m_panel.settle());
     QMLTEST_VERIFY_NO_WARNINGS();
 }
 

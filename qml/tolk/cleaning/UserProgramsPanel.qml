@@ -102,7 +102,7 @@ Item {
                 // The gateway does not tell how long its programs take.
                 visible: model.timeInSeconds > 0
                 width: visible ? implicitWidth : 0
-                text: Cl.duration(model.timeInSeconds)
+                text: Cl.duration(model.timeInSeconds) + Tr.emptyStr()
                 color: model.isSelected ? Theme.textOnAccent : Theme.textMuted
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontSmall

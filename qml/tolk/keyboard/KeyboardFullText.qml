@@ -9,9 +9,9 @@ import "qrc:/keyboard"
 // it. Single-line fields hold at most maxLength characters (0 or less:
 // 1000); Return takes a text that is not empty and shorter than that.
 // Multi-line fields wrap anywhere and take Return as a line break. The close
-// button and a touch outside close the page and keep what was typed, as keys
-// typed straight into the field would; an untouched text closes as
-// canceled.
+// button and a touch outside close the page and keep what was typed, the
+// syllable being composed included, as keys typed straight into the field
+// would; an untouched text closes as canceled.
 Item {
     id: page
 
@@ -29,15 +29,21 @@ Item {
     signal accepted(string text)
     signal canceled()
 
-    function accept() { accepted(input.text) }
+    // The syllable being composed is part of the text handed back.
+    function accept() {
+        keyboard.commitComposition()
+        accepted(input.text)
+    }
     function cancel() { canceled() }
     function close() {
+        keyboard.commitComposition()
         if (input.text === text)
             cancel()
         else
             accept()
     }
     function returnPressed() {
+        keyboard.commitComposition()
         if (line.length > 0 && line.length < limit)
             accept()
     }

@@ -1051,6 +1051,17 @@ Von Hand ausspülen!</translation>
     </message>
 </context>
 <context>
+    <name>CookingViewController</name>
+    <message>
+        <source>Not loaded: a cooking is running. Stop it before you load another recipe.</source>
+        <translation>Nicht geladen: Es läuft ein Garvorgang. Erst stoppen, dann ein anderes Rezept laden.</translation>
+    </message>
+    <message>
+        <source>Continue when ready.</source>
+        <translation>Weiter, sobald bereit.</translation>
+    </message>
+</context>
+<context>
     <name>Cooldown</name>
     <message>
         <source>Cooling down</source>

@@ -1051,6 +1051,17 @@ Wash out manually!</translation>
     </message>
 </context>
 <context>
+    <name>CookingViewController</name>
+    <message>
+        <source>Not loaded: a cooking is running. Stop it before you load another recipe.</source>
+        <translation>Not loaded: a cooking is running. Stop it before you load another recipe.</translation>
+    </message>
+    <message>
+        <source>Continue when ready.</source>
+        <translation>Continue when ready.</translation>
+    </message>
+</context>
+<context>
     <name>Cooldown</name>
     <message>
         <source>Cooling down</source>

@@ -1051,6 +1051,17 @@ Wash out manually!</source>
     </message>
 </context>
 <context>
+    <name>CookingViewController</name>
+    <message>
+        <source>Not loaded: a cooking is running. Stop it before you load another recipe.</source>
+        <translation>불러오지 않음: 조리가 진행 중입니다. 다른 레시피를 불러오려면 먼저 조리를 정지하십시오.</translation>
+    </message>
+    <message>
+        <source>Continue when ready.</source>
+        <translation>준비되면 계속하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>Cooldown</name>
     <message>
         <source>Cooling down</source>

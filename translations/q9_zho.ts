@@ -1051,6 +1051,17 @@ Wash out manually!</source>
     </message>
 </context>
 <context>
+    <name>CookingViewController</name>
+    <message>
+        <source>Not loaded: a cooking is running. Stop it before you load another recipe.</source>
+        <translation>未载入：正在烹饪。请先停止烹饪，再载入其他食谱。</translation>
+    </message>
+    <message>
+        <source>Continue when ready.</source>
+        <translation>准备好后请继续。</translation>
+    </message>
+</context>
+<context>
     <name>Cooldown</name>
     <message>
         <source>Cooling down</source>

@@ -702,10 +702,15 @@ void TestManualCooking::extrasAfterAnError()
     QTRY_COMPARE(panel(), QStringLiteral("editor"));
     QVERIFY(item(QStringLiteral("extrasButton")));
 
-    // Started: the page shows the run in the editor's place.
+    // Started: the page shows the run in the editor's place. With the
+    // chamber hot already (as an earlier cooking may leave it) the page
+    // first waits for the food; the cook loads at once.
     QVERIFY(tap(QStringLiteral("startStopButton")));
     QTRY_VERIFY(panel() != QLatin1String("editor"));
-    QVERIFY(!item(QStringLiteral("extrasButton")));
+    if (panel() == QLatin1String("load"))
+        QVERIFY(tap(QStringLiteral("startNowButton")));
+    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
+    QTRY_VERIFY(!item(QStringLiteral("extrasButton")));
 
     // A fan error ends the cooking; the cook acknowledges it.
     QVERIFY(m_board.command(QStringLiteral("error 3.1.0.0")));

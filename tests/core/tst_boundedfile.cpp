@@ -73,12 +73,11 @@ void TestBoundedFile::places()
     } else if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path));
     } else if (kind == QLatin1String("fifo")) {
-        QVERIFY(HostileFiles::makeFifo(path));
-        guard = std::make_unique<FifoGuard>(path);
+        guard = HostileFiles::placeFifo(path);
+        QVERIFY(guard);
     } else if (kind == QLatin1String("fifo link")) {
-        QVERIFY(HostileFiles::makeFifo(elsewhere));
-        QVERIFY(HostileFiles::makeLink(path, elsewhere));
-        guard = std::make_unique<FifoGuard>(elsewhere);
+        guard = HostileFiles::placeFifo(path, elsewhere);
+        QVERIFY(guard);
     } else if (kind == QLatin1String("link")) {
         QVERIFY(work.write(QStringLiteral("elsewhere"), "version=2\n"));
         QVERIFY(HostileFiles::makeLink(path, elsewhere));

@@ -489,12 +489,11 @@ void TestOven::cleaningProfileVersionFromAHostileFile()
     const QString elsewhere = work.filePath(QStringLiteral("elsewhere"));
     std::unique_ptr<FifoGuard> guard;
     if (kind == QLatin1String("fifo")) {
-        QVERIFY(HostileFiles::makeFifo(path));
-        guard = std::make_unique<FifoGuard>(path);
+        guard = HostileFiles::placeFifo(path);
+        QVERIFY(guard);
     } else if (kind == QLatin1String("fifo link")) {
-        QVERIFY(HostileFiles::makeFifo(elsewhere));
-        QVERIFY(HostileFiles::makeLink(path, elsewhere));
-        guard = std::make_unique<FifoGuard>(elsewhere);
+        guard = HostileFiles::placeFifo(path, elsewhere);
+        QVERIFY(guard);
     } else if (kind == QLatin1String("long")) {
         QVERIFY(work.write(QStringLiteral("cleaningProfiles/version.txt"), "version=" + QByteArray(1 << 20, '9')));
     } else if (kind == QLatin1String("sparse")) {

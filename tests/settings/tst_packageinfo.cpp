@@ -197,12 +197,11 @@ void TestPackageInfo::hostileFiles()
         name = "softwarePackageVersion=";
     std::unique_ptr<FifoGuard> guard;
     if (kind == QLatin1String("fifo")) {
-        QVERIFY(HostileFiles::makeFifo(path));
-        guard = std::make_unique<FifoGuard>(path);
+        guard = HostileFiles::placeFifo(path);
+        QVERIFY(guard);
     } else if (kind == QLatin1String("fifo link")) {
-        QVERIFY(HostileFiles::makeFifo(elsewhere));
-        QVERIFY(HostileFiles::makeLink(path, elsewhere));
-        guard = std::make_unique<FifoGuard>(elsewhere);
+        guard = HostileFiles::placeFifo(path, elsewhere);
+        QVERIFY(guard);
     } else if (kind == QLatin1String("long")) {
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         QFile out(path);

@@ -58,6 +58,15 @@ bool makeLink(const QString& path, const QString& target)
     return prepare(path) && ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) == 0;
 }
 
+std::unique_ptr<FifoGuard> placeFifo(const QString& path, const QString& through)
+{
+    const QString fifo = through.isEmpty() ? path : through;
+    if (!makeFifo(fifo) || (!through.isEmpty() && !makeLink(path, through)))
+        return nullptr;
+    auto guard = std::make_unique<FifoGuard>(fifo);
+    return guard->isHeld() ? std::move(guard) : nullptr;
+}
+
 } // namespace HostileFiles
 
 FifoGuard::FifoGuard(const QString& fifoPath, int graceMs)

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -45,3 +46,12 @@ private:
     bool m_freed = false;
     std::thread m_watch;
 };
+
+namespace HostileFiles {
+
+// A FIFO at the path, held by the guard returned; with `through`, the FIFO
+// lies there and the path is a symbolic link to it. Null when either could
+// not be made.
+std::unique_ptr<FifoGuard> placeFifo(const QString& path, const QString& through = QString());
+
+} // namespace HostileFiles

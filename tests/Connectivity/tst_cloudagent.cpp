@@ -5,6 +5,7 @@
 
 #include "CloudRig.h"
 #include "CommandRecorder.h"
+#include "TestRegistry.h"
 
 #include "core/SettingsFromFilesystem.h"
 
@@ -133,5 +134,5 @@ void TestCloudAgent::hangingCommand()
     QCOMPARE(ConnectivityQuantelixGtrm::AgentFinishWaitMs, 5000);
 }
 
-QTEST_GUILESS_MAIN(TestCloudAgent)
+KAVREL_TEST_GUILESS_MAIN(TestCloudAgent)
 #include "tst_cloudagent.moc"

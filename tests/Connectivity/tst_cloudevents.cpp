@@ -5,6 +5,7 @@
 // after it fell silent, PowerOn only at the first activation.
 
 #include "CloudRig.h"
+#include "TestRegistry.h"
 #include "TraySetup.h"
 
 #include "errors/Error.h"
@@ -283,5 +284,5 @@ void TestCloudEvents::onlyWhileTheAgentKeepsInTouch()
     QCOMPARE(published(rig, false), QStringList{"ovenEvent { event: DoorOpened }"});
 }
 
-QTEST_GUILESS_MAIN(TestCloudEvents)
+KAVREL_TEST_GUILESS_MAIN(TestCloudEvents)
 #include "tst_cloudevents.moc"

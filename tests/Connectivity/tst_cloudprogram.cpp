@@ -10,6 +10,7 @@
 #include "FakeBoard.h"
 #include "LinkPeer.h"
 #include "QmlTestSupport.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include "app/Q9Application.h"
@@ -33,7 +34,6 @@
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
 
 #include <memory>
 
@@ -416,5 +416,5 @@ void TestCloudProgram::largeModelIdRequestKeepsTheScreenAnswering()
     QVERIFY(!cookbook->hasModelId(id(Unique)));
 }
 
-QTEST_MAIN(TestCloudProgram)
+KAVREL_TEST_MAIN(TestCloudProgram)
 #include "tst_cloudprogram.moc"

@@ -6,6 +6,7 @@
 
 #include "CloudRig.h"
 #include "StderrCapture.h"
+#include "TestRegistry.h"
 #include "TraySetup.h"
 
 #include "cookbook/Cookbook.h"
@@ -831,5 +832,5 @@ void TestCloudRequests::agentsCookingIsOnRecord()
     QVERIFY2(ended, qPrintable(lines.join(QLatin1Char('\n'))));
 }
 
-QTEST_GUILESS_MAIN(TestCloudRequests)
+KAVREL_TEST_GUILESS_MAIN(TestCloudRequests)
 #include "tst_cloudrequests.moc"

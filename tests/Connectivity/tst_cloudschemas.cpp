@@ -4,10 +4,9 @@
 #include "brannovale.pb.h"
 #include "external.pb.h"
 #include "opcua.pb.h"
+#include "TestRegistry.h"
 
 #include <google/protobuf/text_format.h>
-
-#include <QtTest>
 
 class TestCloudSchemas : public QObject
 {
@@ -92,5 +91,5 @@ void TestCloudSchemas::parsing()
     }
 }
 
-QTEST_GUILESS_MAIN(TestCloudSchemas)
+KAVREL_TEST_GUILESS_MAIN(TestCloudSchemas)
 #include "tst_cloudschemas.moc"

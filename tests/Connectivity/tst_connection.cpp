@@ -4,12 +4,11 @@
 
 #include "LinkPeer.h"
 #include "StderrCapture.h"
+#include "TestRegistry.h"
 
 #include "Connectivity/Connection.h"
 #include "Connectivity/ConnectivityManager.h"
 #include "Connectivity/ConnectivityModule.h"
-
-#include <QtTest>
 
 #include <memory>
 #include <stdexcept>
@@ -350,7 +349,7 @@ void TestConnection::managerOwnsAndStarts()
     QCOMPARE(timer->interval(), 250);
 }
 
-QTEST_GUILESS_MAIN(TestConnection)
+KAVREL_TEST_GUILESS_MAIN(TestConnection)
 #include "tst_connection.moc"
 
 // The manager's own clock: a change of the time zone (the settings can make

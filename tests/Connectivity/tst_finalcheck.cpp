@@ -5,11 +5,10 @@
 // by hand, so the schema itself is under test too.
 
 #include "LinkPeer.h"
+#include "TestRegistry.h"
 
 #include "Connectivity/ConnectivityFinalCheckQuantelix.h"
 #include "finalcheck.pb.h"
-
-#include <QtTest>
 
 #include <functional>
 
@@ -314,5 +313,5 @@ void TestFinalCheck::noPeerNoWaiting()
     QVERIFY(clock.elapsed() < 1000);
 }
 
-QTEST_GUILESS_MAIN(TestFinalCheck)
+KAVREL_TEST_GUILESS_MAIN(TestFinalCheck)
 #include "tst_finalcheck.moc"

@@ -8,14 +8,13 @@
 #include "FakeCookbookManager.h"
 #include "LinkPeer.h"
 #include "RecipeText.h"
+#include "TestRegistry.h"
 
 #include "brannovale.pb.h"
 #include "Connectivity/ConnectivityOPCUA.h"
 #include "cooking/IndividualCookingManagerImplementation.h"
 #include "cooking/ParallelCookingManagerImplementation.h"
 #include "opcua.pb.h"
-
-#include <QtTest>
 
 namespace {
 
@@ -272,5 +271,5 @@ void TestOpcua::pushedEvents()
     QCOMPARE(rig.pushed(1), QStringList({"tavelGripMessage { errorEvent { mainCode: 0 subCode1: 0 subCode2: 0 subCode3: 0 } }"}));
 }
 
-QTEST_GUILESS_MAIN(TestOpcua)
+KAVREL_TEST_GUILESS_MAIN(TestOpcua)
 #include "tst_opcua.moc"

@@ -8,6 +8,7 @@
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
 #include "QmlTestSupport.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include "app/Q9Application.h"
@@ -25,7 +26,6 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
-#include <QtTest>
 
 #include <memory>
 
@@ -494,5 +494,5 @@ void TestApplication::shutdownScreen()
     QVERIFY(render());
 }
 
-QTEST_MAIN(TestApplication)
+KAVREL_TEST_MAIN(TestApplication)
 #include "tst_application.moc"

@@ -5,8 +5,7 @@
 
 #include "FakeBoard.h"
 #include "KavrelProcess.h"
-
-#include <QtTest>
+#include "TestRegistry.h"
 
 namespace {
 
@@ -120,5 +119,5 @@ void TestBoot::bootWithoutValidConfiguration()
     QVERIFY(kavrel.isRunning());
 }
 
-QTEST_GUILESS_MAIN(TestBoot)
+KAVREL_TEST_GUILESS_MAIN(TestBoot)
 #include "tst_boot.moc"

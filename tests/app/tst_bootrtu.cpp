@@ -5,8 +5,7 @@
 #include "FakeBoard.h"
 #include "KavrelProcess.h"
 #include "PtyPair.h"
-
-#include <QtTest>
+#include "TestRegistry.h"
 
 class TestBootRtu : public QObject
 {
@@ -51,5 +50,5 @@ void TestBootRtu::bootsOverSerialLine()
     QVERIFY(board.stop());
 }
 
-QTEST_GUILESS_MAIN(TestBootRtu)
+KAVREL_TEST_GUILESS_MAIN(TestBootRtu)
 #include "tst_bootrtu.moc"

@@ -7,13 +7,12 @@
 #include "CameraLink.h"
 #include "FakeBoard.h"
 #include "KavrelProcess.h"
+#include "TestRegistry.h"
 
 #include "core/nncc/nncc.h"
 #include "finalcheck.pb.h"
 
 #include <nanomsg/nn.h>
-
-#include <QtTest>
 
 #include <exception>
 
@@ -123,5 +122,5 @@ void TestCameraPeerText::versionTextsNeverStartALine()
     QVERIFY(kavrel.isRunning());
 }
 
-QTEST_GUILESS_MAIN(TestCameraPeerText)
+KAVREL_TEST_GUILESS_MAIN(TestCameraPeerText)
 #include "tst_camerapeertext.moc"

@@ -2,8 +2,9 @@
 
 #include "app/DebugView.h"
 
+#include "TestRegistry.h"
+
 #include <QQmlContext>
-#include <QtTest>
 
 #include <string>
 
@@ -26,5 +27,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDebugView)
+KAVREL_TEST_MAIN(TestDebugView)
 #include "tst_debugview.moc"

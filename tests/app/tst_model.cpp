@@ -7,6 +7,7 @@
 #include "ProfileFiles.h"
 #include "RecordingLink.h"
 #include "StderrCapture.h"
+#include "TestRegistry.h"
 
 #include "cookbook/Cookbook.h"
 #include "cookbook/Recipe.h"
@@ -17,7 +18,6 @@
 #include "core/BaseViewController.h"
 
 #include <QSignalSpy>
-#include <QtTest>
 
 namespace {
 
@@ -946,5 +946,5 @@ void TestModel::languageChangeTranslatesAgain()
     QCOMPARE(m_rig->settings->get(QStringLiteral("locale.language")).toString(), QStringLiteral("deu"));
 }
 
-QTEST_MAIN(TestModel)
+KAVREL_TEST_MAIN(TestModel)
 #include "tst_model.moc"

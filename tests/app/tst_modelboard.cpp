@@ -6,6 +6,7 @@
 #include "FakeBoard.h"
 #include "ModelRig.h"
 #include "StderrCapture.h"
+#include "TestRegistry.h"
 
 #include "sib/BlockingNanoModbus.h"
 #include "sib/SIBCommunication.h"
@@ -13,7 +14,6 @@
 #include "sib/SibRegisterMap.h"
 
 #include <QSignalSpy>
-#include <QtTest>
 
 namespace Map = SibRegisterMap;
 
@@ -169,5 +169,5 @@ void TestModelBoard::shutdownRequestShowsShutdownScreen()
     QCOMPARE(m_board.writesTo(Map::ReadyToShutdown).last().values, QVector<quint16>({Map::ReadyToShutdownValue}));
 }
 
-QTEST_MAIN(TestModelBoard)
+KAVREL_TEST_MAIN(TestModelBoard)
 #include "tst_modelboard.moc"

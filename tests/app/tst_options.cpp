@@ -3,8 +3,9 @@
 
 #include "app/Q9Options.h"
 
+#include "TestRegistry.h"
+
 #include <QProcess>
-#include <QtTest>
 
 class TestOptions : public QObject
 {
@@ -86,5 +87,5 @@ void TestOptions::badSizeKeepsDefault()
     QCOMPARE(options.getHeight(), 800);
 }
 
-QTEST_GUILESS_MAIN(TestOptions)
+KAVREL_TEST_GUILESS_MAIN(TestOptions)
 #include "tst_options.moc"

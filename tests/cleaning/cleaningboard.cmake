@@ -1,5 +1,6 @@
 # A run against the fake board (free ports).
-target_link_libraries(cleaning_tst_cleaningboard PRIVATE app)
+kavrel_test_program(cleaning_tst_cleaningboard program)
+target_link_libraries(${program} PRIVATE app)
 set_tests_properties(cleaning_tst_cleaningboard PROPERTIES TIMEOUT 60)
 if(TARGET fakeboard)
   add_dependencies(cleaning_tst_cleaningboard fakeboard)

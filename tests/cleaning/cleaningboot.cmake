@@ -1,2 +1,3 @@
 # The cleaning inside the main program's model: the app library as well.
-target_link_libraries(cleaning_tst_cleaningboot PRIVATE app)
+kavrel_test_program(cleaning_tst_cleaningboot program)
+target_link_libraries(${program} PRIVATE app)

@@ -7,12 +7,11 @@
 #include "FakeBoard.h"
 #include "ModelWithCleaning.h"
 #include "ProfileFiles.h"
+#include "TestRegistry.h"
 
 #include "sib/BlockingNanoModbus.h"
 #include "sib/SIBCommunication.h"
 #include "sib/SIBCommunicationImplementation.h"
-
-#include <QtTest>
 
 #include <memory>
 
@@ -167,5 +166,5 @@ void TestCleaningBoard::fasterClock()
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
 }
 
-QTEST_GUILESS_MAIN(TestCleaningBoard)
+KAVREL_TEST_GUILESS_MAIN(TestCleaningBoard)
 #include "tst_cleaningboard.moc"

@@ -5,10 +5,9 @@
 #include "CleaningRig.h"
 #include "ModelWithCleaning.h"
 #include "StderrCapture.h"
+#include "TestRegistry.h"
 
 #include "core/TaskNotification.h"
-
-#include <QtTest>
 
 #include <memory>
 
@@ -174,5 +173,5 @@ void TestCleaningBoot::busyWhileCleaning()
     QVERIFY(!tasks->isBusy());
 }
 
-QTEST_GUILESS_MAIN(TestCleaningBoot)
+KAVREL_TEST_GUILESS_MAIN(TestCleaningBoot)
 #include "tst_cleaningboot.moc"

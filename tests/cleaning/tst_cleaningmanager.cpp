@@ -6,12 +6,12 @@
 #include "CleaningRig.h"
 #include "HostileFiles.h"
 #include "StderrCapture.h"
+#include "TestRegistry.h"
 
 #include "cleaning/CleaningViewController.h"
 #include "cleaning/UserCleaningProfileManager.h"
 
 #include <QElapsedTimer>
-#include <QtTest>
 
 using namespace ProfileFiles;
 
@@ -872,5 +872,5 @@ void TestCleaningManager::startAfterForcedRinseConfirmedByDoor()
     QVERIFY(!rig->manager->isForcedRinsing());
 }
 
-QTEST_GUILESS_MAIN(TestCleaningManager)
+KAVREL_TEST_GUILESS_MAIN(TestCleaningManager)
 #include "tst_cleaningmanager.moc"

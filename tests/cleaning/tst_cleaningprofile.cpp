@@ -3,12 +3,11 @@
 
 #include "ProfileFiles.h"
 #include "StderrCapture.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include "cleaning/CleaningProfile.h"
 #include "cleaning/CleaningProfileSerializer.h"
-
-#include <QtTest>
 
 using namespace ProfileFiles;
 
@@ -374,5 +373,5 @@ void TestCleaningProfile::addonsAppend()
     QCOMPARE(profile.getDuration(), 555);
 }
 
-QTEST_GUILESS_MAIN(TestCleaningProfile)
+KAVREL_TEST_GUILESS_MAIN(TestCleaningProfile)
 #include "tst_cleaningprofile.moc"

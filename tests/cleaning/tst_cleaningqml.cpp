@@ -11,6 +11,7 @@
 #include "LayoutCheck.h"
 #include "Panel.h"
 #include "QmlTestSupport.h"
+#include "TestRegistry.h"
 
 #include "cleaning/CleaningViewController.h"
 #include "cleaning/UserCleaningProfileManager.h"
@@ -27,7 +28,6 @@
 #include <QDir>
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QtTest>
 
 #include <memory>
 
@@ -662,5 +662,5 @@ void TestCleaningQml::widePanel()
     shoot(QStringLiteral("cleaning-problem-wide"));
 }
 
-QTEST_MAIN(TestCleaningQml)
+KAVREL_TEST_MAIN(TestCleaningQml)
 #include "tst_cleaningqml.moc"

@@ -6,8 +6,7 @@
 #include "FakeBoard.h"
 #include "KavrelProcess.h"
 #include "ProfileFiles.h"
-
-#include <QtTest>
+#include "TestRegistry.h"
 
 using namespace ProfileFiles;
 
@@ -134,5 +133,5 @@ void TestCleaningResume::killedMidRunResumes()
     QCOMPARE(board.writesTo(OperatingMode).last().values, QVector<quint16>({3}));
 }
 
-QTEST_GUILESS_MAIN(TestCleaningResume)
+KAVREL_TEST_GUILESS_MAIN(TestCleaningResume)
 #include "tst_cleaningresume.moc"

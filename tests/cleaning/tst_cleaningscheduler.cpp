@@ -8,6 +8,7 @@
 #include "CleaningRig.h"
 #include "FakeCleaningManager.h"
 #include "ManualTimer.h"
+#include "TestRegistry.h"
 
 #include "cleaning/CleaningViewController.h"
 #include "cleaning/UserCleaningProfileScheduler.h"
@@ -16,8 +17,6 @@
 #include "core/OvenSound.h"
 #include "core/SoundPlayerDummy.h"
 #include "core/TaskNotification.h"
-
-#include <QtTest>
 
 #include <memory>
 
@@ -423,5 +422,5 @@ void TestCleaningScheduler::initOnce()
     QCOMPARE(keeper->getNowTimeSecs(true), 5 * 3600);
 }
 
-QTEST_GUILESS_MAIN(TestCleaningScheduler)
+KAVREL_TEST_GUILESS_MAIN(TestCleaningScheduler)
 #include "tst_cleaningscheduler.moc"

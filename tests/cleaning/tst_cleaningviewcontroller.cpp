@@ -4,6 +4,7 @@
 
 #include "ControllerWithSettings.h"
 #include "FakeCleaningManager.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include "cleaning/CleaningStatusModel.h"
@@ -15,7 +16,6 @@
 
 #include <QAbstractItemModelTester>
 #include <QDir>
-#include <QtTest>
 
 #include <memory>
 
@@ -741,5 +741,5 @@ void TestCleaningViewController::modelsPassTheTester()
     QVERIFY(!model->isSelected());
 }
 
-QTEST_GUILESS_MAIN(TestCleaningViewController)
+KAVREL_TEST_GUILESS_MAIN(TestCleaningViewController)
 #include "tst_cleaningviewcontroller.moc"

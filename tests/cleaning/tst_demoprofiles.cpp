@@ -4,11 +4,11 @@
 // that run (the last one marked last), and the set carries its version.
 
 #include "CleaningRig.h"
+#include "TestRegistry.h"
 
 #include "cleaning/CleaningProfileSerializer.h"
 
 #include <QProcess>
-#include <QtTest>
 
 namespace {
 
@@ -119,5 +119,5 @@ void TestDemoProfiles::versionIsShown()
     QVERIFY(!rig->oven->getCleaningProfileVersion().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestDemoProfiles)
+KAVREL_TEST_GUILESS_MAIN(TestDemoProfiles)
 #include "tst_demoprofiles.moc"

@@ -6,11 +6,11 @@
 #include "CleaningRig.h"
 #include "FakeCleaningManager.h"
 #include "FileSizeLimit.h"
+#include "TestRegistry.h"
 
 #include "cleaning/UserCleaningProfileManager.h"
 
 #include <QDir>
-#include <QtTest>
 
 using namespace ProfileFiles;
 
@@ -391,5 +391,5 @@ void TestUserCleaningProfiles::listNotCompleteLeavesTheOldOne()
     QCOMPARE(names(fourth), (QStringList{"P0", "P2"}));
 }
 
-QTEST_GUILESS_MAIN(TestUserCleaningProfiles)
+KAVREL_TEST_GUILESS_MAIN(TestUserCleaningProfiles)
 #include "tst_usercleaningprofiles.moc"

@@ -3,7 +3,7 @@
 
 #include "compact/CleaningStatus.h"
 
-#include <QtTest>
+#include "TestRegistry.h"
 
 #include <cstring>
 #include <functional>
@@ -205,5 +205,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCleaningStatus)
+KAVREL_TEST_GUILESS_MAIN(TestCleaningStatus)
 #include "tst_cleaningstatus.moc"

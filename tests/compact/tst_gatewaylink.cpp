@@ -8,12 +8,12 @@
 #include "GatewayPeer.h"
 #include "ManualTimer.h"
 #include "StderrCapture.h"
+#include "TestRegistry.h"
 
 #include "compact/TolkGatewayManager.h"
 #include "errors/ErrorHandlerImplementation.h"
 
 #include <QRandomGenerator>
-#include <QtTest>
 
 #include <algorithm>
 #include <functional>
@@ -386,5 +386,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGatewayLink)
+KAVREL_TEST_GUILESS_MAIN(TestGatewayLink)
 #include "tst_gatewaylink.moc"

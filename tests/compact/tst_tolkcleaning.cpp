@@ -4,6 +4,7 @@
 // status records into cleaning and interaction states, signals and errors.
 
 #include "StderrCapture.h"
+#include "TestRegistry.h"
 #include "TolkRig.h"
 
 #include "cleaning/UserCleaningProfileManager.h"
@@ -742,5 +743,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTolkCleaning)
+KAVREL_TEST_GUILESS_MAIN(TestTolkCleaning)
 #include "tst_tolkcleaning.moc"

@@ -2,5 +2,6 @@
 add_executable(cookbooksavechild ${CMAKE_CURRENT_SOURCE_DIR}/cookbooksavechild.cpp)
 target_link_libraries(cookbooksavechild PRIVATE cookbook)
 add_dependencies(cookbook_tst_cookbookmanager_kill cookbooksavechild)
-target_compile_definitions(cookbook_tst_cookbookmanager_kill PRIVATE
+kavrel_test_program(cookbook_tst_cookbookmanager_kill program)
+target_compile_definitions(${program} PRIVATE
   COOKBOOK_SAVE_CHILD="$<TARGET_FILE:cookbooksavechild>")

@@ -6,7 +6,7 @@
 #include "cookbook/CookbookSnapshot.h"
 #include "cooking/CookingEnums.h"
 
-#include <QtTest>
+#include "TestRegistry.h"
 
 namespace {
 
@@ -641,5 +641,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCookbook)
+KAVREL_TEST_GUILESS_MAIN(TestCookbook)
 #include "tst_cookbook.moc"

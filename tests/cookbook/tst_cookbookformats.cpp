@@ -6,7 +6,7 @@
 #include "cookbook/Q7CookbookImportExport.h"
 #include "cookbook/SQLiteCookbookImportExport.h"
 
-#include <QtTest>
+#include "TestRegistry.h"
 
 using Factory = CookbookImportExportFactory;
 
@@ -73,5 +73,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCookbookFormats)
+KAVREL_TEST_GUILESS_MAIN(TestCookbookFormats)
 #include "tst_cookbookformats.moc"

@@ -5,6 +5,7 @@
 #include "cookbook/CookbookImageManager.h"
 #include "cookbook/CookbookImageProvider.h"
 #include "cookbook/SQLiteCookbookImportExport.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include <QBuffer>
@@ -13,7 +14,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QThread>
-#include <QtTest>
 
 #include <atomic>
 
@@ -336,5 +336,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCookbookImages)
+KAVREL_TEST_MAIN(TestCookbookImages)
 #include "tst_cookbookimages.moc"

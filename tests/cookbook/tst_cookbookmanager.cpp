@@ -3,6 +3,7 @@
 
 #include "CookbookFixture.h"
 #include "SqliteShell.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include "cookbook/CookbookFiles.h"
@@ -16,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QSemaphore>
 #include <QSignalSpy>
-#include <QTest>
 
 using namespace CookbookFixture;
 
@@ -491,5 +491,5 @@ void TestCookbookManager::mergeThatCannotBeStoredIsSetAside()
     QCOMPARE(saved.count(), 1);
 }
 
-QTEST_GUILESS_MAIN(TestCookbookManager)
+KAVREL_TEST_GUILESS_MAIN(TestCookbookManager)
 #include "tst_cookbookmanager.moc"

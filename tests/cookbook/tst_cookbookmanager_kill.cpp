@@ -2,13 +2,13 @@
 // random moment always leaves a cookbook file that SQLite finds intact and
 // that the program loads whole at its next start.
 
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QTest>
 #include <QThread>
 
 #include <csignal>
@@ -91,5 +91,5 @@ void TestCookbookManagerKill::killWhileSaving()
     qInfo("%d kills, %d of them while a save was being written, %lld ms", kills, midWrite, total.elapsed());
 }
 
-QTEST_GUILESS_MAIN(TestCookbookManagerKill)
+KAVREL_TEST_GUILESS_MAIN(TestCookbookManagerKill)
 #include "tst_cookbookmanager_kill.moc"

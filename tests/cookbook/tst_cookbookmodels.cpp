@@ -3,6 +3,7 @@
 
 #include "CookbookScreenFixture.h"
 #include "FakeCookbookManager.h"
+#include "TestRegistry.h"
 #include "cookbook/AllProductGroupEntriesModel.h"
 #include "cookbook/AllProductGroupsExceptFavoritesModel.h"
 #include "cookbook/AllProductGroupsModel.h"
@@ -14,7 +15,6 @@
 #include "cookbook/ModelIdRecipesModel.h"
 
 #include <QAbstractItemModelTester>
-#include <QtTest>
 
 #include <memory>
 #include <vector>
@@ -323,5 +323,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCookbookModels)
+KAVREL_TEST_GUILESS_MAIN(TestCookbookModels)
 #include "tst_cookbookmodels.moc"

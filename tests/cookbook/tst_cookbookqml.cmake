@@ -1,3 +1,4 @@
 # The cookbook pages load the QML tree from the resources and use the
 # shared QML test support.
-target_link_libraries(cookbook_tst_cookbookqml PRIVATE qmlresources qmltestsupport)
+kavrel_test_program(cookbook_tst_cookbookqml program)
+target_link_libraries(${program} PRIVATE qmlresources qmltestsupport)

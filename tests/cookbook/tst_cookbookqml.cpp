@@ -6,6 +6,7 @@
 #include "CookbookScreenFixture.h"
 #include "FakeCookbookManager.h"
 #include "QmlScene.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 #include "cookbook/CookbookImageManager.h"
 #include "cookbook/CookbookImageProvider.h"
@@ -17,7 +18,6 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QtTest>
 
 #include <memory>
 
@@ -378,5 +378,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCookbookQml)
+KAVREL_TEST_MAIN(TestCookbookQml)
 #include "tst_cookbookqml.moc"

@@ -4,6 +4,7 @@
 
 #include "CookbookScreenFixture.h"
 #include "FakeCookbookManager.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 #include "cookbook/AllRecipesModel.h"
 #include "cookbook/CookbookImageManager.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QImage>
 #include <QUrl>
-#include <QtTest>
 
 #include <memory>
 
@@ -608,5 +608,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCookbookScreen)
+KAVREL_TEST_GUILESS_MAIN(TestCookbookScreen)
 #include "tst_cookbookscreen.moc"

@@ -3,13 +3,13 @@
 
 #include "CookbookFixture.h"
 #include "CookbookScreenFixture.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include "cookbook/CookbookViewController.h"
 #include "cookbook/SQLiteCookbookImportExport.h"
 
 #include <QAbstractItemModel>
-#include <QtTest>
 
 class TestCookbookScreenEndToEnd : public QObject
 {
@@ -89,5 +89,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCookbookScreenEndToEnd)
+KAVREL_TEST_GUILESS_MAIN(TestCookbookScreenEndToEnd)
 #include "tst_cookbookscreen_e2e.moc"

@@ -2,13 +2,13 @@
 // names it forms, the names it accepts, and an update that cannot be stored.
 
 #include "CookbookFixture.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include "cookbook/CookbookFiles.h"
 #include "cookbook/CookbookUpdater.h"
 
 #include <QDateTime>
-#include <QTest>
 
 using namespace CookbookFixture;
 
@@ -162,5 +162,5 @@ void TestCookbookUpdater::mergeThatCannotBeStoredKeepsTheUpdate()
     QCOMPARE(recipesOf(dir.filePath("cookbook/cookbook.db")), QStringLiteral("Cake,Soup"));
 }
 
-QTEST_GUILESS_MAIN(TestCookbookUpdater)
+KAVREL_TEST_GUILESS_MAIN(TestCookbookUpdater)
 #include "tst_cookbookupdater.moc"

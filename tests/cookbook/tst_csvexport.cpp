@@ -9,10 +9,10 @@
 #include "cooking/CookingEnums.h"
 
 #include "FileSizeLimit.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include <QFile>
-#include <QtTest>
 
 namespace {
 
@@ -235,5 +235,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCsvExport)
+KAVREL_TEST_GUILESS_MAIN(TestCsvExport)
 #include "tst_csvexport.moc"

@@ -10,6 +10,7 @@
 #include "cookbook/Step.h"
 #include "cooking/CookingEnums.h"
 
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include <QDir>
@@ -19,7 +20,6 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTextCodec>
-#include <QtTest>
 
 namespace {
 
@@ -378,5 +378,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProtectedCookbook)
+KAVREL_TEST_MAIN(TestProtectedCookbook)
 #include "tst_protectedcookbook.moc"

@@ -3,7 +3,7 @@
 #include "cookbook/Recipe.h"
 #include "cooking/CookingEnums.h"
 
-#include <QtTest>
+#include "TestRegistry.h"
 
 namespace {
 QSharedPointer<Step> makeStep(int algo, int temperature, int time = 0, int ctc = 0)
@@ -248,5 +248,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRecipe)
+KAVREL_TEST_GUILESS_MAIN(TestRecipe)
 #include "tst_recipe.moc"

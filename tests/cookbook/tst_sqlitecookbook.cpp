@@ -3,6 +3,7 @@
 // safely.
 
 #include "SqliteShell.h"
+#include "TestRegistry.h"
 
 #include "cookbook/Cookbook.h"
 #include "cookbook/CookbookImageManager.h"
@@ -15,7 +16,6 @@
 #include <QBuffer>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QtTest>
 
 #include <climits>
 
@@ -818,5 +818,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSQLiteCookbook)
+KAVREL_TEST_GUILESS_MAIN(TestSQLiteCookbook)
 #include "tst_sqlitecookbook.moc"

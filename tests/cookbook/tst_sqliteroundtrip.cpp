@@ -4,10 +4,10 @@
 #include "cookbook/Cookbook.h"
 #include "cookbook/CookbookImageManager.h"
 #include "cookbook/SQLiteCookbookImportExport.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include <QElapsedTimer>
-#include <QtTest>
 
 namespace {
 
@@ -169,5 +169,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSQLiteRoundTrip)
+KAVREL_TEST_GUILESS_MAIN(TestSQLiteRoundTrip)
 #include "tst_sqliteroundtrip.moc"

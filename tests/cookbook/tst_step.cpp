@@ -5,8 +5,9 @@
 #include "cookbook/UUIDGenerator.h"
 #include "cooking/CookingEnums.h"
 
+#include "TestRegistry.h"
+
 #include <QRegularExpression>
-#include <QtTest>
 
 class TestStep : public QObject
 {
@@ -209,5 +210,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStep)
+KAVREL_TEST_GUILESS_MAIN(TestStep)
 #include "tst_step.moc"

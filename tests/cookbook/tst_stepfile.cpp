@@ -10,10 +10,10 @@
 #include "cooking/CookingEnums.h"
 
 #include "FileSizeLimit.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include <QFile>
-#include <QtTest>
 
 #include <stdexcept>
 
@@ -416,5 +416,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStepFile)
+KAVREL_TEST_GUILESS_MAIN(TestStepFile)
 #include "tst_stepfile.moc"

@@ -5,6 +5,7 @@
 // the warm-start flag.
 
 #include "AutomatedScreenRig.h"
+#include "TestRegistry.h"
 
 #include "cookbook/Cookbook.h"
 #include "cooking/ManualPreparePolicy.h"
@@ -12,7 +13,6 @@
 #include "cooking/SprindoRecipeModel.h"
 
 #include <QSignalSpy>
-#include <QtTest>
 
 namespace {
 
@@ -351,5 +351,5 @@ void TestAutomatedController::sleepTurnsTheLampOff()
     QCOMPARE(lastLampWord(rig.link.calls), lampWord(true));
 }
 
-QTEST_GUILESS_MAIN(TestAutomatedController)
+KAVREL_TEST_GUILESS_MAIN(TestAutomatedController)
 #include "tst_automatedcontroller.moc"

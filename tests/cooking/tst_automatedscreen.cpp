@@ -5,8 +5,7 @@
 // whole row), and the shelves at the end.
 
 #include "AutomatedScreenRig.h"
-
-#include <QtTest>
+#include "TestRegistry.h"
 
 class TestAutomatedScreen : public QObject
 {
@@ -259,5 +258,5 @@ void TestAutomatedScreen::machine()
         QCOMPARE(TraySetup::states(rig.parallel.getTrayList()), trays);
 }
 
-QTEST_GUILESS_MAIN(TestAutomatedScreen)
+KAVREL_TEST_GUILESS_MAIN(TestAutomatedScreen)
 #include "tst_automatedscreen.moc"

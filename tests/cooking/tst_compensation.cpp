@@ -4,11 +4,10 @@
 // door by hand; and the interpolation of the percentages.
 
 #include "ParallelRig.h"
+#include "TestRegistry.h"
 #include "TraySetup.h"
 
 #include "cooking/CompensationSettings.h"
-
-#include <QtTest>
 
 namespace {
 
@@ -240,5 +239,5 @@ void TestCompensation::doorClosingSendsTheTimeLeft()
     QCOMPARE(int(rig.tray(0).getStepRemainingTime()), time);
 }
 
-QTEST_GUILESS_MAIN(TestCompensation)
+KAVREL_TEST_GUILESS_MAIN(TestCompensation)
 #include "tst_compensation.moc"

@@ -3,10 +3,9 @@
 // cannot carry.
 
 #include "MakeStep.h"
+#include "TestRegistry.h"
 
 #include "cooking/SetCookingProcessConverter.h"
-
-#include <QtTest>
 
 namespace {
 
@@ -193,5 +192,5 @@ void TestConversion::recordWords()
                  qPrintable(QStringLiteral("word %1: %2, expected %3").arg(word).arg(actual[word]).arg(wanted[word])));
 }
 
-QTEST_APPLESS_MAIN(TestConversion)
+KAVREL_TEST_APPLESS_MAIN(TestConversion)
 #include "tst_conversion.moc"

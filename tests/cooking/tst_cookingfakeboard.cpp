@@ -4,9 +4,9 @@
 
 #include "CookingBoardRig.h"
 #include "RecipeText.h"
+#include "TestRegistry.h"
 
 #include <QSignalSpy>
-#include <QtTest>
 
 #include <memory>
 
@@ -258,5 +258,5 @@ void TestCookingFakeBoard::errorStop()
     }
 }
 
-QTEST_GUILESS_MAIN(TestCookingFakeBoard)
+KAVREL_TEST_GUILESS_MAIN(TestCookingFakeBoard)
 #include "tst_cookingfakeboard.moc"

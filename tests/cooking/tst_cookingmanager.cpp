@@ -6,10 +6,9 @@
 #include "RecipeText.h"
 #include "SignalLog.h"
 #include "StderrCapture.h"
+#include "TestRegistry.h"
 
 #include "cookbook/AutoStart.h"
-
-#include <QtTest>
 
 #include <memory>
 
@@ -705,5 +704,5 @@ void TestCookingManager::limitsChangedIsForwarded()
     QVERIFY(!m_rig->cooking.getRecipeValidator()->isSteamAvailable());
 }
 
-QTEST_GUILESS_MAIN(TestCookingManager)
+KAVREL_TEST_GUILESS_MAIN(TestCookingManager)
 #include "tst_cookingmanager.moc"

@@ -5,10 +5,9 @@
 
 #include "CookingRunRig.h"
 #include "RecipeText.h"
+#include "TestRegistry.h"
 
 #include "cooking/SimpleTray.h"
-
-#include <QtTest>
 
 #include <memory>
 
@@ -201,5 +200,5 @@ void TestCookingRun::leavingThePageEndsTheExtension()
     QCOMPARE(rig.oven.getOperatingMode(), SibAdapter::OperatingMode::Mode(mode));
 }
 
-QTEST_GUILESS_MAIN(TestCookingRun)
+KAVREL_TEST_GUILESS_MAIN(TestCookingRun)
 #include "tst_cookingrun.moc"

@@ -7,8 +7,7 @@
 #include "CookingScreenRig.h"
 #include "ManualCookingRig.h"
 #include "RecipeText.h"
-
-#include <QtTest>
+#include "TestRegistry.h"
 
 class TestCookingScreen : public QObject
 {
@@ -755,5 +754,5 @@ void TestCookingScreen::startRefusedAtOnce()
     }
 }
 
-QTEST_MAIN(TestCookingScreen)
+KAVREL_TEST_MAIN(TestCookingScreen)
 #include "tst_cookingscreen.moc"

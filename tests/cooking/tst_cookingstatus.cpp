@@ -4,6 +4,7 @@
 
 #include "ManualCookingRig.h"
 #include "RecipeText.h"
+#include "TestRegistry.h"
 
 #include "cooking/CookingStatusValues.h"
 #include "cooking/ExtrasInterpreter.h"
@@ -11,7 +12,6 @@
 #include "cooking/StepListViewController.h"
 
 #include <QAbstractItemModelTester>
-#include <QtTest>
 
 class TestCookingStatus : public QObject
 {
@@ -240,5 +240,5 @@ void TestCookingStatus::extrasInterpreter()
     QCOMPARE(on.join(QLatin1Char(' ')), shown);
 }
 
-QTEST_MAIN(TestCookingStatus)
+KAVREL_TEST_MAIN(TestCookingStatus)
 #include "tst_cookingstatus.moc"

@@ -5,12 +5,12 @@
 
 #include "ManualCookingRig.h"
 #include "RecipeText.h"
+#include "TestRegistry.h"
 
 #include "cooking/CookingStepValues.h"
 #include "cooking/SetExtras.h"
 
 #include <QSet>
-#include <QtTest>
 
 namespace {
 
@@ -392,5 +392,5 @@ void TestIndividualCooking::savedRecipeIsACopyWithNewIds()
     QCOMPARE(stored->getStep(1)->getTemperature(), 15000);
 }
 
-QTEST_MAIN(TestIndividualCooking)
+KAVREL_TEST_MAIN(TestIndividualCooking)
 #include "tst_individualcooking.moc"

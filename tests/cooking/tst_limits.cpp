@@ -3,13 +3,12 @@
 // let run.
 
 #include "LimitsRig.h"
+#include "TestRegistry.h"
 
 #include "cookbook/Recipe.h"
 #include "cooking/CookingPermissions.h"
 #include "cooking/CookingStepValues.h"
 #include "cooking/RecipeValidator.h"
-
-#include <QtTest>
 
 namespace {
 
@@ -280,5 +279,5 @@ void TestLimits::recipeAllowedByLimits()
     QVERIFY(!RecipeValidator(rig.errors).isRecipeValid(Recipe()));
 }
 
-QTEST_GUILESS_MAIN(TestLimits)
+KAVREL_TEST_GUILESS_MAIN(TestLimits)
 #include "tst_limits.moc"

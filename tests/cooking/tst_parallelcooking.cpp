@@ -4,13 +4,12 @@
 
 #include "ParallelRig.h"
 #include "ParallelSignals.h"
+#include "TestRegistry.h"
 #include "TraySetup.h"
 
 #include "cookbook/Cookbook.h"
 #include "cookbook/ProductGroup.h"
 #include "cooking/ManualPreparePolicy.h"
-
-#include <QtTest>
 
 #include <memory>
 
@@ -881,5 +880,5 @@ void TestParallelCooking::compensationSettings()
     }
 }
 
-QTEST_GUILESS_MAIN(TestParallelCooking)
+KAVREL_TEST_GUILESS_MAIN(TestParallelCooking)
 #include "tst_parallelcooking.moc"

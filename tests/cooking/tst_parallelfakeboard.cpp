@@ -5,12 +5,11 @@
 #include "CookingBoardRig.h"
 #include "ParallelSignals.h"
 #include "RecipeText.h"
+#include "TestRegistry.h"
 
 #include "cookbook/CookbookManagerImplementation.h"
 #include "cooking/ParallelCookingManagerImplementation.h"
 #include "cooking/TrayManager.h"
-
-#include <QtTest>
 
 #include <memory>
 
@@ -261,5 +260,5 @@ void TestParallelFakeBoard::errors()
     }
 }
 
-QTEST_GUILESS_MAIN(TestParallelFakeBoard)
+KAVREL_TEST_GUILESS_MAIN(TestParallelFakeBoard)
 #include "tst_parallelfakeboard.moc"

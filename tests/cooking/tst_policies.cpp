@@ -2,12 +2,11 @@
 // during cooking, and the step a manual preparation runs.
 
 #include "ExecutorRig.h"
+#include "TestRegistry.h"
 #include "TraySetup.h"
 
 #include "cooking/FilterPolicyExactMatch.h"
 #include "cooking/ManualPreparePolicy.h"
-
-#include <QtTest>
 
 class TestPolicies : public QObject
 {
@@ -185,5 +184,5 @@ void TestPolicies::manualPrepareStep()
     QCOMPARE(step->getAlgo(), 3);
 }
 
-QTEST_GUILESS_MAIN(TestPolicies)
+KAVREL_TEST_GUILESS_MAIN(TestPolicies)
 #include "tst_policies.moc"

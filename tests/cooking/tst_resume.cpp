@@ -3,8 +3,7 @@
 
 #include "ExecutorRig.h"
 #include "RecipeText.h"
-
-#include <QtTest>
+#include "TestRegistry.h"
 
 #include <memory>
 
@@ -96,5 +95,5 @@ void TestResume::refusedResume()
     QCOMPARE(m_rig->cooking.getCurrentStepIndex(), 1);
 }
 
-QTEST_GUILESS_MAIN(TestResume)
+KAVREL_TEST_GUILESS_MAIN(TestResume)
 #include "tst_resume.moc"

@@ -4,12 +4,11 @@
 // cookbook replaced under a selection.
 
 #include "SprindoScreenRig.h"
+#include "TestRegistry.h"
 
 #include "cookbook/Cookbook.h"
 #include "cooking/SprindoGroupsModel.h"
 #include "cooking/SprindoRecipeModel.h"
-
-#include <QtTest>
 
 class TestSprindoController : public QObject
 {
@@ -308,5 +307,5 @@ void TestSprindoController::preheatTarget()
     QCOMPARE(rig.controller->property("preheatTemperature"), QVariant(target));
 }
 
-QTEST_GUILESS_MAIN(TestSprindoController)
+KAVREL_TEST_GUILESS_MAIN(TestSprindoController)
 #include "tst_sprindocontroller.moc"

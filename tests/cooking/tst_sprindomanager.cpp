@@ -4,10 +4,9 @@
 // selection.
 
 #include "SprindoRig.h"
+#include "TestRegistry.h"
 
 #include "cooking/TrayManager.h"
-
-#include <QtTest>
 
 class TestSprindoManager : public QObject
 {
@@ -382,5 +381,5 @@ void TestSprindoManager::noCookbook()
     QVERIFY(!sprindo.getSelectedRecipe());
 }
 
-QTEST_GUILESS_MAIN(TestSprindoManager)
+KAVREL_TEST_GUILESS_MAIN(TestSprindoManager)
 #include "tst_sprindomanager.moc"

@@ -4,6 +4,7 @@
 // signalled; the blocked recipe.
 
 #include "SprindoRig.h"
+#include "TestRegistry.h"
 
 #include "cookbook/RecipeImage.h"
 #include "cooking/SprindoGroupsModel.h"
@@ -11,7 +12,6 @@
 #include "cooking/SprindoTrayModel.h"
 
 #include <QAbstractItemModelTester>
-#include <QtTest>
 
 #include <utility>
 
@@ -265,5 +265,5 @@ void TestSprindoModels::onlyFavourites()
     QCOMPARE(model.rowCount(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestSprindoModels)
+KAVREL_TEST_GUILESS_MAIN(TestSprindoModels)
 #include "tst_sprindomodels.moc"

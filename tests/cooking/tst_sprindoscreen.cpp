@@ -4,8 +4,7 @@
 // told after the last "mark" (or over the whole row).
 
 #include "SprindoScreenRig.h"
-
-#include <QtTest>
+#include "TestRegistry.h"
 
 class TestSprindoScreen : public QObject
 {
@@ -287,5 +286,5 @@ void TestSprindoScreen::machine()
         QCOMPARE(TraySetup::states(rig.parallel.getTrayList()), trays);
 }
 
-QTEST_GUILESS_MAIN(TestSprindoScreen)
+KAVREL_TEST_GUILESS_MAIN(TestSprindoScreen)
 #include "tst_sprindoscreen.moc"

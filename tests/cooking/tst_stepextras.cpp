@@ -4,12 +4,11 @@
 
 #include "MakeStep.h"
 #include "SignalLog.h"
+#include "TestRegistry.h"
 
 #include "cooking/AvailableExtras.h"
 #include "cooking/CookingStepValues.h"
 #include "cooking/SetExtras.h"
-
-#include <QtTest>
 
 namespace {
 
@@ -449,5 +448,5 @@ void TestStepExtras::dialogValuesReachTheStepValues()
     QVERIFY(values.getExtraHotSmoker());
 }
 
-QTEST_GUILESS_MAIN(TestStepExtras)
+KAVREL_TEST_GUILESS_MAIN(TestStepExtras)
 #include "tst_stepextras.moc"

@@ -6,6 +6,7 @@
 
 #include "ManualCookingRig.h"
 #include "RecipeText.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include "SampleCookbook.h"
@@ -15,8 +16,6 @@
 #include "cooking/CookingStepValues.h"
 #include "cooking/SetCookingProcessConverter.h"
 #include "cooking/StepLimits.h"
-
-#include <QtTest>
 
 class TestStepLimits : public QObject
 {
@@ -209,5 +208,5 @@ void TestStepLimits::sampleCookbookHoldsWhatACookEnters()
     }
 }
 
-QTEST_GUILESS_MAIN(TestStepLimits)
+KAVREL_TEST_GUILESS_MAIN(TestStepLimits)
 #include "tst_steplimits.moc"

@@ -3,10 +3,9 @@
 
 #include "ManualCookingClock.h"
 #include "RecipeText.h"
+#include "TestRegistry.h"
 
 #include "cooking/Tray.h"
-
-#include <QtTest>
 
 namespace {
 
@@ -369,5 +368,5 @@ void TestTray::nextCoreTarget()
     QVERIFY(!plain.isCtcBased());
 }
 
-QTEST_GUILESS_MAIN(TestTray)
+KAVREL_TEST_GUILESS_MAIN(TestTray)
 #include "tst_tray.moc"

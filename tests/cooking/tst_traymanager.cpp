@@ -3,9 +3,8 @@
 // follows the executor, and the common recipe the oven runs for them all.
 
 #include "ManualCookingClock.h"
+#include "TestRegistry.h"
 #include "TraySetup.h"
-
-#include <QtTest>
 
 #include <stdexcept>
 
@@ -244,5 +243,5 @@ void TestTrayManager::commonStepKeepsItsId()
     QVERIFY(result.getID().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestTrayManager)
+KAVREL_TEST_GUILESS_MAIN(TestTrayManager)
 #include "tst_traymanager.moc"

@@ -5,12 +5,11 @@
 #include "CookingScreenFakes.h"
 #include "ManualTimer.h"
 #include "RecordingLink.h"
+#include "TestRegistry.h"
 
 #include "cooking/SimpleTray.h"
 #include "cooking/SimpleTrayManagerImplementation.h"
 #include "cooking/TrayViewController.h"
-
-#include <QtTest>
 
 namespace {
 
@@ -324,5 +323,5 @@ void TestTrayTimers::panelCounters()
     QCOMPARE(panel.getEditingIndex(), 6);
 }
 
-QTEST_MAIN(TestTrayTimers)
+KAVREL_TEST_MAIN(TestTrayTimers)
 #include "tst_traytimers.moc"

@@ -2,13 +2,13 @@
 // availabilities, which QML takes up again on limitsChanged().
 
 #include "ExecutorRig.h"
+#include "TestRegistry.h"
 
 #include "cooking/UiCookingLimits.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QtTest>
 
 #include <memory>
 
@@ -154,5 +154,5 @@ void TestUiCookingLimits::followsLimitsChanged()
     QCOMPARE(::unavailable(m_reader.get()), unavailable.split(QLatin1Char(' ')));
 }
 
-QTEST_MAIN(TestUiCookingLimits)
+KAVREL_TEST_MAIN(TestUiCookingLimits)
 #include "tst_uicookinglimits.moc"

@@ -5,6 +5,7 @@
 // record written as a power loss leaves it.
 
 #include "StderrCapture.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 #include "WarmstartRig.h"
 
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QtTest>
 
 namespace {
 
@@ -1001,5 +1001,5 @@ void TestWarmstart::extensionLeftByTheCookIsNotResumed()
     QVERIFY(!rig.trays.isExtendingCooking());
 }
 
-QTEST_GUILESS_MAIN(TestWarmstart)
+KAVREL_TEST_GUILESS_MAIN(TestWarmstart)
 #include "tst_warmstart.moc"

@@ -2,9 +2,9 @@
 #include "core/AsyncTask.h"
 
 #include "StderrCapture.h"
+#include "TestRegistry.h"
 
 #include <QThread>
-#include <QtTest>
 
 #include <atomic>
 #include <stdexcept>
@@ -130,5 +130,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAsyncTask)
+KAVREL_TEST_GUILESS_MAIN(TestAsyncTask)
 #include "tst_asynctask.moc"

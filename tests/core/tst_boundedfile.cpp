@@ -4,11 +4,10 @@
 // where asked.
 
 #include "HostileFiles.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include "core/BoundedFile.h"
-
-#include <QtTest>
 
 #include <memory>
 
@@ -96,5 +95,5 @@ void TestBoundedFile::places()
         QVERIFY2(!guard->release(), "the FIFO was waited on");
 }
 
-QTEST_GUILESS_MAIN(TestBoundedFile)
+KAVREL_TEST_GUILESS_MAIN(TestBoundedFile)
 #include "tst_boundedfile.moc"

@@ -2,13 +2,13 @@
 // tour through the screens.
 
 #include "ManualTimer.h"
+#include "TestRegistry.h"
 
 #include "core/AutoScreenshotGenerator.h"
 #include "core/BaseScreenSwitcher.h"
 #include "core/platform/Platform.h"
 
 #include <QQuickView>
-#include <QtTest>
 
 class TestDeveloperAids : public QObject
 {
@@ -51,5 +51,5 @@ void TestDeveloperAids::screenshotTour()
     Platform::reset();
 }
 
-QTEST_MAIN(TestDeveloperAids)
+KAVREL_TEST_MAIN(TestDeveloperAids)
 #include "tst_developeraids.moc"

@@ -10,12 +10,12 @@
 
 #include "ManualTimer.h"
 #include "StderrCapture.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include <QAbstractItemModelTester>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QtTest>
 
 #include <memory>
 
@@ -250,5 +250,5 @@ private:
     std::unique_ptr<TestWorkDir> m_work;
 };
 
-QTEST_MAIN(TestFileLists)
+KAVREL_TEST_MAIN(TestFileLists)
 #include "tst_filelists.moc"

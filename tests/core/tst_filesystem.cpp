@@ -1,12 +1,12 @@
 #include "core/Filesystem.h"
 
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QtTest>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -226,5 +226,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFilesystem)
+KAVREL_TEST_GUILESS_MAIN(TestFilesystem)
 #include "tst_filesystem.moc"

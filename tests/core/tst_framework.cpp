@@ -10,10 +10,11 @@
 #include "core/SettingsInterface.h"
 #include "core/TaskNotification.h"
 
+#include "TestRegistry.h"
+
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QThread>
-#include <QtTest>
 
 #include <memory>
 
@@ -300,5 +301,5 @@ void TestFramework::applicationStartAndRetranslate()
     app.reset(); // stops and waits for the background thread without crashing
 }
 
-QTEST_MAIN(TestFramework)
+KAVREL_TEST_MAIN(TestFramework)
 #include "tst_framework.moc"

@@ -4,10 +4,10 @@
 #include "FileSizeLimit.h"
 #include "FolderEvents.h"
 #include "ManualTimer.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include <QThread>
-#include <QtTest>
 
 class TestLogger : public QObject
 {
@@ -159,5 +159,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLogger)
+KAVREL_TEST_GUILESS_MAIN(TestLogger)
 #include "tst_logger.moc"

@@ -10,13 +10,13 @@
 #include "CommandRecorder.h"
 #include "ManualTimer.h"
 #include "StderrCapture.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include <QImage>
 #include <QProcess>
 #include <QQmlContext>
 #include <QQuickView>
-#include <QtTest>
 
 #include <memory>
 #include <vector>
@@ -353,5 +353,5 @@ private:
     QStringList m_mounted;
 };
 
-QTEST_MAIN(TestMedia)
+KAVREL_TEST_MAIN(TestMedia)
 #include "tst_media.moc"

@@ -1,2 +1,3 @@
 # The media pages load in a QML scene of the shared QML test support.
-target_link_libraries(core_tst_mediapages PRIVATE qmltestsupport)
+kavrel_test_program(core_tst_mediapages program)
+target_link_libraries(${program} PRIVATE qmltestsupport)

@@ -13,13 +13,13 @@
 #include "CommandRecorder.h"
 #include "QmlScene.h"
 #include "StoredOvenSound.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QQuickItem>
-#include <QtTest>
 
 #include <memory>
 
@@ -151,5 +151,5 @@ private:
     std::unique_ptr<CommandRecorder> m_recorder;
 };
 
-QTEST_MAIN(TestMediaPages)
+KAVREL_TEST_MAIN(TestMediaPages)
 #include "tst_mediapages.moc"

@@ -3,9 +3,10 @@
 
 #include "core/QmlOverlay.h"
 
+#include "TestRegistry.h"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QtTest>
 
 #include <memory>
 
@@ -71,5 +72,5 @@ void TestQmlOverlay::load()
     engine.setUrlInterceptor(nullptr);
 }
 
-QTEST_MAIN(TestQmlOverlay)
+KAVREL_TEST_MAIN(TestQmlOverlay)
 #include "tst_qmloverlay.moc"

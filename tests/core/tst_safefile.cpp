@@ -1,6 +1,7 @@
 #include "core/SafeFile.h"
 
 #include "SafeFileContent.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include <QElapsedTimer>
@@ -8,7 +9,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTextStream>
-#include <QtTest>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -205,5 +205,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSafeFile)
+KAVREL_TEST_GUILESS_MAIN(TestSafeFile)
 #include "tst_safefile.moc"

@@ -4,8 +4,9 @@
 #include "core/Setting.h"
 #include "core/SettingsGroup.h"
 
+#include "TestRegistry.h"
+
 #include <QRegularExpression>
-#include <QtTest>
 
 class TestSettings : public QObject
 {
@@ -311,5 +312,5 @@ void TestSettings::groupReferencesSurviveInsertionsAndCopies()
     QCOMPARE(groupCopy.getSettings().size(), 1);
 }
 
-QTEST_GUILESS_MAIN(TestSettings)
+KAVREL_TEST_GUILESS_MAIN(TestSettings)
 #include "tst_settings.moc"

@@ -3,12 +3,12 @@
 
 #include "core/SettingsFromFilesystem.h"
 
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QtTest>
 
 #include <stdexcept>
 
@@ -408,5 +408,5 @@ void TestSettingsStore::referencesSurviveGetGroups()
     QCOMPARE(dump(copies.first()), QStringLiteral("x=\n"));
 }
 
-QTEST_GUILESS_MAIN(TestSettingsStore)
+KAVREL_TEST_GUILESS_MAIN(TestSettingsStore)
 #include "tst_settingsstore.moc"

@@ -4,13 +4,13 @@
 #include "core/SettingsFromFilesystem.h"
 #include "core/SettingsUpdater.h"
 
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QtTest>
 
 #include <stdexcept>
 
@@ -218,5 +218,5 @@ void TestSettingsUpdater::linksInsideTheUpdateAreNotFollowed()
     QVERIFY(!updater.isUpdateAvailable());
 }
 
-QTEST_GUILESS_MAIN(TestSettingsUpdater)
+KAVREL_TEST_GUILESS_MAIN(TestSettingsUpdater)
 #include "tst_settingsupdater.moc"

@@ -1,7 +1,8 @@
 #include "core/SimpleCrypt.h"
 
+#include "TestRegistry.h"
+
 #include <QRandomGenerator>
-#include <QtTest>
 
 // Known answers, worked out by hand: key byte K[i] is the key shifted right
 // by 8*i bits (K[0] the lowest byte); C[i] = P[i] ^ K[i%8] ^ C[i-1], C[-1] = 0.
@@ -131,5 +132,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSimpleCrypt)
+KAVREL_TEST_GUILESS_MAIN(TestSimpleCrypt)
 #include "tst_simplecrypt.moc"

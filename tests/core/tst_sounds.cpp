@@ -16,10 +16,10 @@
 #include "ManualTimer.h"
 #include "StderrCapture.h"
 #include "StoredOvenSound.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include <QProcess>
-#include <QtTest>
 
 #include <atomic>
 #include <cerrno>
@@ -705,5 +705,5 @@ private:
     std::unique_ptr<CommandRecorder> m_recorder;
 };
 
-QTEST_MAIN(TestSounds)
+KAVREL_TEST_MAIN(TestSounds)
 #include "tst_sounds.moc"

@@ -3,9 +3,8 @@
 
 #include "core/SpawnedCommand.h"
 
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
-
-#include <QtTest>
 
 #include <csignal>
 #include <memory>
@@ -107,5 +106,5 @@ private:
     std::unique_ptr<TestWorkDir> m_work;
 };
 
-QTEST_GUILESS_MAIN(TestSpawnedCommand)
+KAVREL_TEST_GUILESS_MAIN(TestSpawnedCommand)
 #include "tst_spawnedcommand.moc"

@@ -1,10 +1,10 @@
 #include "core/StateMachineUtil.h"
 
 #include "StderrCapture.h"
+#include "TestRegistry.h"
 
 #include <QFinalState>
 #include <QStateMachine>
-#include <QtTest>
 
 #include <stdexcept>
 
@@ -163,5 +163,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStateMachineUtil)
+KAVREL_TEST_GUILESS_MAIN(TestStateMachineUtil)
 #include "tst_statemachineutil.moc"

@@ -1,6 +1,7 @@
 // Users and access levels: screen requests through the user manager, the
 // code pad, and the manager's code in the settings store.
 
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include "core/BaseApplication.h"
@@ -10,8 +11,6 @@
 #include "core/Q9ScreenSwitcher.h"
 #include "core/SettingsFromFilesystem.h"
 #include "core/UserManager.h"
-
-#include <QtTest>
 
 namespace {
 
@@ -280,5 +279,5 @@ void TestUsers::controllerRelays()
     QVERIFY(controller.isDeveloper());
 }
 
-QTEST_MAIN(TestUsers)
+KAVREL_TEST_MAIN(TestUsers)
 #include "tst_users.moc"

@@ -5,9 +5,9 @@
 #include "core/Sleep.h"
 
 #include "ManualTimer.h"
+#include "TestRegistry.h"
 
 #include <QElapsedTimer>
-#include <QtTest>
 
 #include <atomic>
 #include <csignal>
@@ -167,5 +167,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUtilities)
+KAVREL_TEST_GUILESS_MAIN(TestUtilities)
 #include "tst_utilities.moc"

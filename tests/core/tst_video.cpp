@@ -8,10 +8,10 @@
 
 #include "CommandRecorder.h"
 #include "StderrCapture.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include <QProcess>
-#include <QtTest>
 
 #include <csignal>
 #include <memory>
@@ -178,5 +178,5 @@ private:
     std::unique_ptr<CommandRecorder> m_recorder;
 };
 
-QTEST_MAIN(TestVideo)
+KAVREL_TEST_MAIN(TestVideo)
 #include "tst_video.moc"

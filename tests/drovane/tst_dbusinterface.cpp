@@ -7,6 +7,7 @@
 #include "LogCapture.h"
 #include "ManualClock.h"
 #include "PrivateBus.h"
+#include "TestRegistry.h"
 #include "Watchdog.h"
 #include "drovane/QDrovane.h"
 
@@ -18,7 +19,6 @@
 #include <QXmlStreamReader>
 #include <QFile>
 #include <QProcess>
-#include <QtTest>
 
 #include <unistd.h>
 
@@ -379,5 +379,5 @@ void DBusInterfaceTest::busAnswersWhateverAStickHolds()
     }
 }
 
-QTEST_GUILESS_MAIN(DBusInterfaceTest)
+KAVREL_TEST_GUILESS_MAIN(DBusInterfaceTest)
 #include "tst_dbusinterface.moc"

@@ -2,13 +2,13 @@
 // update may be put off, a waiting or postponed one installed or dropped.
 
 #include "DrovaneBed.h"
+#include "TestRegistry.h"
 #include "drovane/QDrovane.h"
 #include "drovane/QFirmwareUpdate.h"
 #include "drovane/QPackageUpdate.h"
 
 #include <QDir>
 #include <QFile>
-#include <QtTest>
 
 namespace {
 
@@ -78,5 +78,5 @@ void DecisionsTest::decisions()
         decide<QPackageUpdate>(QPackageUpdate::packageFolder(), state, command, answer, after);
 }
 
-QTEST_GUILESS_MAIN(DecisionsTest)
+KAVREL_TEST_GUILESS_MAIN(DecisionsTest)
 #include "tst_decisions.moc"

@@ -4,13 +4,13 @@
 #include "DrovaneBed.h"
 #include "LogCapture.h"
 #include "ManualClock.h"
+#include "TestRegistry.h"
 #include "Watchdog.h"
 #include "drovane/QDrovane.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
-#include <QtTest>
 
 #include <sys/stat.h>
 
@@ -568,5 +568,5 @@ void DrovaneTest::forceUpdateAnswersWithinItsLimit()
     QVERIFY(!drovane.firmwareUpdater().isBusy());
 }
 
-QTEST_GUILESS_MAIN(DrovaneTest)
+KAVREL_TEST_GUILESS_MAIN(DrovaneTest)
 #include "tst_drovane.moc"

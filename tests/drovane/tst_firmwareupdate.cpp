@@ -4,6 +4,7 @@
 #include "DrovaneBed.h"
 #include "LogCapture.h"
 #include "ManualClock.h"
+#include "TestRegistry.h"
 #include "Watchdog.h"
 #include "drovane/QDrovane.h"
 #include "drovane/QFirmwareUpdate.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
-#include <QtTest>
 
 #include <sys/stat.h>
 
@@ -685,5 +685,5 @@ void FirmwareUpdateTest::swappedArchiveChangesNothing()
     QCOMPARE(announced.at(0).at(0).toString(), QStringLiteral("2.0"));
 }
 
-QTEST_GUILESS_MAIN(FirmwareUpdateTest)
+KAVREL_TEST_GUILESS_MAIN(FirmwareUpdateTest)
 #include "tst_firmwareupdate.moc"

@@ -6,7 +6,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+
+#include "TestRegistry.h"
 
 class InstallTest : public QObject
 {
@@ -64,5 +65,5 @@ void InstallTest::installsEveryProgram()
     QCOMPARE(service.readAllStandardError(), QByteArray());
 }
 
-QTEST_GUILESS_MAIN(InstallTest)
+KAVREL_TEST_GUILESS_MAIN(InstallTest)
 #include "tst_install.moc"

@@ -5,6 +5,7 @@
 #include "DrovaneBed.h"
 #include "LogCapture.h"
 #include "ManualClock.h"
+#include "TestRegistry.h"
 #include "drovane/QDrovane.h"
 #include "drovane/QFirmwareUpdate.h"
 #include "drovane/QPackageUpdate.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
-#include <QtTest>
 
 class KeylessTest : public QObject
 {
@@ -84,5 +84,5 @@ void KeylessTest::packageRefused()
     QVERIFY(!QFile::exists(bed.root() + QStringLiteral("/usr/share/kappa/data")));
 }
 
-QTEST_GUILESS_MAIN(KeylessTest)
+KAVREL_TEST_GUILESS_MAIN(KeylessTest)
 #include "tst_keyless.moc"

@@ -4,6 +4,7 @@
 
 #include "DrovaneBed.h"
 #include "PrivateBus.h"
+#include "TestRegistry.h"
 #include "drovane/Logger.h"
 
 #include <QDBusConnection>
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QThread>
-#include <QtTest>
 
 namespace {
 
@@ -185,5 +185,5 @@ void LoggerTest::threadsNeverInterleave()
     QCOMPARE(counted, 3 * perThread);
 }
 
-QTEST_GUILESS_MAIN(LoggerTest)
+KAVREL_TEST_GUILESS_MAIN(LoggerTest)
 #include "tst_logger.moc"

@@ -5,6 +5,7 @@
 #include "DrovaneBed.h"
 #include "LogCapture.h"
 #include "ManualClock.h"
+#include "TestRegistry.h"
 #include "Watchdog.h"
 #include "drovane/QDrovane.h"
 #include "drovane/QPackageUpdate.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
-#include <QtTest>
 
 namespace {
 
@@ -423,5 +423,5 @@ void PackageUpdateTest::rebootThatWentThroughStays()
     QCOMPARE(bed.env(QStringLiteral("upgrade_available")), QStringLiteral("1"));
 }
 
-QTEST_GUILESS_MAIN(PackageUpdateTest)
+KAVREL_TEST_GUILESS_MAIN(PackageUpdateTest)
 #include "tst_packageupdate.moc"

@@ -3,6 +3,7 @@
 
 #include "DrovaneBed.h"
 #include "LogCapture.h"
+#include "TestRegistry.h"
 #include "drovane/BootEnvironment.h"
 #include "drovane/FileTools.h"
 #include "drovane/MountTable.h"
@@ -14,7 +15,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QtTest>
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
@@ -421,5 +421,5 @@ void PartitionsTest::listingKeepsNoMember()
     QVERIFY2(peak < 4 * 1024 * 1024, qPrintable(QString::number(peak)));
 }
 
-QTEST_GUILESS_MAIN(PartitionsTest)
+KAVREL_TEST_GUILESS_MAIN(PartitionsTest)
 #include "tst_partitions.moc"

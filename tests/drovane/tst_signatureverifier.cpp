@@ -2,11 +2,11 @@
 
 #include "DrovaneBed.h"
 #include "LogCapture.h"
+#include "TestRegistry.h"
 #include "drovane/SignatureVerifier.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
 
 class SignatureVerifierTest : public QObject
 {
@@ -132,5 +132,5 @@ void SignatureVerifierTest::keyThatDoesNotLoadRefusesAll()
     }
 }
 
-QTEST_GUILESS_MAIN(SignatureVerifierTest)
+KAVREL_TEST_GUILESS_MAIN(SignatureVerifierTest)
 #include "tst_signatureverifier.moc"

@@ -3,13 +3,12 @@
 // is kept, and no signal of either interface is ever emitted.
 
 #include "AllSignals.h"
+#include "TestRegistry.h"
 
 #include "cookbook/Step.h"
 #include "cooking/RecipeValidator.h"
 #include "editor/NoCookingManager.h"
 #include "editor/NoErrorHandler.h"
-
-#include <QtTest>
 
 #include <functional>
 
@@ -165,5 +164,5 @@ void TestNoManagers::theOneStep()
     QCOMPARE(step->getCTC(), 0);
 }
 
-QTEST_MAIN(TestNoManagers)
+KAVREL_TEST_MAIN(TestNoManagers)
 #include "tst_nomanagers.moc"

@@ -3,10 +3,11 @@
 
 #include "editor/PasswordInputDialog.h"
 
+#include "TestRegistry.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QtTest>
 
 class TestPasswordInputDialog : public QObject
 {
@@ -136,5 +137,5 @@ void TestPasswordInputDialog::answer()
     }
 }
 
-QTEST_MAIN(TestPasswordInputDialog)
+KAVREL_TEST_MAIN(TestPasswordInputDialog)
 #include "tst_passwordinputdialog.moc"

@@ -9,6 +9,7 @@
 #include "EditorRig.h"
 #include "LayoutCheck.h"
 #include "QmlTestSupport.h"
+#include "TestRegistry.h"
 
 #include "cookbook/CookbookViewController.h"
 #include "cooking/CookingViewController.h"
@@ -24,7 +25,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QSignalSpy>
-#include <QtTest>
 
 
 namespace {
@@ -833,5 +833,5 @@ void TestPlenvarium::standInsStaySilent()
     QVERIFY(!rig.find(QStringLiteral("errorDialog")));
 }
 
-QTEST_MAIN(TestPlenvarium)
+KAVREL_TEST_MAIN(TestPlenvarium)
 #include "tst_plenvarium.moc"

@@ -2,13 +2,13 @@
 // none of the oven-side links (Modbus, nanomsg, D-Bus, network) nor the
 // quick start.
 
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include "editor/PlenvariumOptions.h"
 
 #include <QDir>
 #include <QProcess>
-#include <QtTest>
 
 class TestProgram : public QObject
 {
@@ -107,5 +107,5 @@ void TestProgram::linksNoOvenLink()
         QVERIFY2(!symbols.contains(QLatin1String(absent)), absent);
 }
 
-QTEST_MAIN(TestProgram)
+KAVREL_TEST_MAIN(TestProgram)
 #include "tst_program.moc"

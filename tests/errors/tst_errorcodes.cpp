@@ -9,10 +9,11 @@
 #include "errors/StandardLimiters.h"
 #include "sib/NoSibCommunication.h"
 
+#include "TestRegistry.h"
+
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTranslator>
-#include <QtTest>
 
 namespace {
 
@@ -393,5 +394,5 @@ void TestErrorCodes::dummyHandler()
     QVERIFY(handler.getErrorList().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestErrorCodes)
+KAVREL_TEST_GUILESS_MAIN(TestErrorCodes)
 #include "tst_errorcodes.moc"

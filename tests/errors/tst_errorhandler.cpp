@@ -5,10 +5,10 @@
 #include "ManualTimer.h"
 #include "RecordingLink.h"
 #include "StderrCapture.h"
+#include "TestRegistry.h"
 #include "errors/ErrorHandlerImplementation.h"
 
 #include <QSignalSpy>
-#include <QtTest>
 
 #include <memory>
 
@@ -453,5 +453,5 @@ void TestErrorHandler::intermittentFailuresRaiseNothing()
     QCOMPARE(cleared.count(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestErrorHandler)
+KAVREL_TEST_GUILESS_MAIN(TestErrorHandler)
 #include "tst_errorhandler.moc"

@@ -2,6 +2,7 @@
 // appended on a background thread; read back from the file.
 
 #include "RecordingLink.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 #include "errors/ErrorHandlerImplementation.h"
 #include "errors/ErrorLoggerImplementation.h"
@@ -9,7 +10,6 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QThread>
-#include <QtTest>
 
 namespace {
 
@@ -127,5 +127,5 @@ void TestErrorLog::missingFolderLosesTheLine()
     QVERIFY(lines(dir).first().endsWith(QStringLiteral(":after")));
 }
 
-QTEST_GUILESS_MAIN(TestErrorLog)
+KAVREL_TEST_GUILESS_MAIN(TestErrorLog)
 #include "tst_errorlog.moc"

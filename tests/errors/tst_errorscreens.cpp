@@ -3,12 +3,12 @@
 
 #include "ErrorQml.h"
 #include "RecordingLink.h"
+#include "TestRegistry.h"
 #include "errors/ErrorHandlerImplementation.h"
 #include "errors/ErrorHandlerViewController.h"
 #include "errors/ErrorListModel.h"
 
 #include <QSignalSpy>
-#include <QtTest>
 
 #include <ctime>
 #include <memory>
@@ -345,5 +345,5 @@ void TestErrorScreens::floodOfErrorsCostsLittle()
     QCOMPARE(reset.count(), 0);
 }
 
-QTEST_MAIN(TestErrorScreens)
+KAVREL_TEST_MAIN(TestErrorScreens)
 #include "tst_errorscreens.moc"

@@ -5,6 +5,7 @@
 #include "ErrorQml.h"
 #include "FakeBoard.h"
 #include "StderrCapture.h"
+#include "TestRegistry.h"
 #include "errors/ErrorHandlerImplementation.h"
 #include "errors/ErrorHandlerViewController.h"
 #include "sib/BlockingNanoModbus.h"
@@ -12,7 +13,6 @@
 #include "sib/SIBCommunicationImplementation.h"
 
 #include <QSignalSpy>
-#include <QtTest>
 
 #include <memory>
 
@@ -175,5 +175,5 @@ void TestErrorsFakeBoard::boardThatStopsAnsweringIsShown()
     QVERIFY(!scene.item("errorButton")->isVisible());
 }
 
-QTEST_MAIN(TestErrorsFakeBoard)
+KAVREL_TEST_MAIN(TestErrorsFakeBoard)
 #include "tst_errorsfakeboard.moc"

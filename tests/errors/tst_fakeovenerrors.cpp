@@ -6,9 +6,9 @@
 #include "EventLog.h"
 #include "FakeOven.h"
 #include "FaultQueue.h"
+#include "TestRegistry.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
 
 namespace {
 
@@ -193,5 +193,5 @@ void TestFakeOvenErrors::controlCommands()
     }
 }
 
-QTEST_GUILESS_MAIN(TestFakeOvenErrors)
+KAVREL_TEST_GUILESS_MAIN(TestFakeOvenErrors)
 #include "tst_fakeovenerrors.moc"

@@ -3,9 +3,8 @@
 #include "BusClient.h"
 #include "PrivateSystemBus.h"
 #include "ServiceRig.h"
+#include "TestRegistry.h"
 #include "hestovar/CpuGrade.h"
-
-#include <QtTest>
 
 class TestBacklightGrade : public QObject
 {
@@ -122,5 +121,5 @@ private:
     PrivateSystemBus m_bus;
 };
 
-QTEST_GUILESS_MAIN(TestBacklightGrade)
+KAVREL_TEST_GUILESS_MAIN(TestBacklightGrade)
 #include "tst_backlightgrade.moc"

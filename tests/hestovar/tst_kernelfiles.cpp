@@ -1,11 +1,11 @@
 // Reading and writing the kernel's text files through the platform seam.
 
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 #include "core/platform/Platform.h"
 #include "hestovar/KernelFiles.h"
 
 #include <QFile>
-#include <QtTest>
 
 class TestKernelFiles : public QObject
 {
@@ -74,5 +74,5 @@ private:
     TestWorkDir m_board{false};
 };
 
-QTEST_GUILESS_MAIN(TestKernelFiles)
+KAVREL_TEST_GUILESS_MAIN(TestKernelFiles)
 #include "tst_kernelfiles.moc"

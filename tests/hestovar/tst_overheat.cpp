@@ -5,8 +5,7 @@
 #include "BusMonitor.h"
 #include "PrivateSystemBus.h"
 #include "ServiceRig.h"
-
-#include <QtTest>
+#include "TestRegistry.h"
 
 namespace {
 
@@ -148,5 +147,5 @@ private:
     std::unique_ptr<BusMonitor> m_monitor;
 };
 
-QTEST_GUILESS_MAIN(TestOverheat)
+KAVREL_TEST_GUILESS_MAIN(TestOverheat)
 #include "tst_overheat.moc"

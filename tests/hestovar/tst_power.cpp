@@ -2,9 +2,9 @@
 // overheat that keeps USB off.
 
 #include "ServiceRig.h"
+#include "TestRegistry.h"
 
 #include <QFile>
-#include <QtTest>
 
 namespace {
 
@@ -133,5 +133,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPower)
+KAVREL_TEST_GUILESS_MAIN(TestPower)
 #include "tst_power.moc"

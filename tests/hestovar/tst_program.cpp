@@ -5,12 +5,12 @@
 #include "BusClient.h"
 #include "CommandRecorder.h"
 #include "PrivateSystemBus.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QElapsedTimer>
-#include <QtTest>
 
 #include <csignal>
 #include <unistd.h>
@@ -256,6 +256,6 @@ private:
     std::unique_ptr<CommandRecorder> m_commands;
 };
 
-QTEST_GUILESS_MAIN(TestProgram)
+KAVREL_TEST_GUILESS_MAIN(TestProgram)
 #include "tst_program.moc"
 #include "ChildProcess.h"

@@ -4,10 +4,10 @@
 #include "BusMonitor.h"
 #include "PrivateSystemBus.h"
 #include "ServiceRig.h"
+#include "TestRegistry.h"
 #include "hestovar/CallerCheck.h"
 
 #include <QXmlStreamReader>
-#include <QtTest>
 
 namespace {
 
@@ -182,5 +182,5 @@ private:
     PrivateSystemBus m_bus;
 };
 
-QTEST_GUILESS_MAIN(TestRegistration)
+KAVREL_TEST_GUILESS_MAIN(TestRegistration)
 #include "tst_registration.moc"

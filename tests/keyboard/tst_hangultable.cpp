@@ -6,9 +6,10 @@
 #include "keyboard/HangulTable.h"
 #include "keyboard/HangulTableData.h"
 
+#include "TestRegistry.h"
+
 #include <QMap>
 #include <QTextCodec>
-#include <QtTest>
 
 namespace {
 
@@ -178,5 +179,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHangulTable)
+KAVREL_TEST_GUILESS_MAIN(TestHangulTable)
 #include "tst_hangultable.moc"

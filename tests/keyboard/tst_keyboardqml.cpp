@@ -5,6 +5,7 @@
 
 #include "QmlScene.h"
 #include "QmlTestSupport.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include "keyboard/KeyboardViewController.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QQmlContext>
 #include <QSignalSpy>
-#include <QtTest>
 
 #include <memory>
 
@@ -599,5 +599,5 @@ void TestKeyboardQml::languageList()
     QVERIFY(ids.contains(QStringLiteral("eng_GBR")));
 }
 
-QTEST_MAIN(TestKeyboardQml)
+KAVREL_TEST_MAIN(TestKeyboardQml)
 #include "tst_keyboardqml.moc"

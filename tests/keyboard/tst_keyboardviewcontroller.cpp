@@ -3,6 +3,7 @@
 // translation file, and QML sees its three objects but cannot create them.
 
 #include "KeyRecorder.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include "keyboard/HangulTable.h"
@@ -15,7 +16,6 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QtTest>
 
 #include <functional>
 
@@ -160,5 +160,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestKeyboardViewController)
+KAVREL_TEST_MAIN(TestKeyboardViewController)
 #include "tst_keyboardviewcontroller.moc"

@@ -5,9 +5,10 @@
 #include "keyboard/PinyinTable.h"
 #include "keyboard/PinyinTableData.h"
 
+#include "TestRegistry.h"
+
 #include <QSet>
 #include <QTextCodec>
-#include <QtTest>
 
 namespace {
 
@@ -196,5 +197,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPinyinTable)
+KAVREL_TEST_GUILESS_MAIN(TestPinyinTable)
 #include "tst_pinyintable.moc"

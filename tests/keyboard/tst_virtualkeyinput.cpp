@@ -2,10 +2,9 @@
 // them.
 
 #include "KeyRecorder.h"
+#include "TestRegistry.h"
 
 #include "keyboard/VirtualKeyInput.h"
-
-#include <QtTest>
 
 #include <functional>
 #include <memory>
@@ -100,5 +99,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVirtualKeyInput)
+KAVREL_TEST_GUILESS_MAIN(TestVirtualKeyInput)
 #include "tst_virtualkeyinput.moc"

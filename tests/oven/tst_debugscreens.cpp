@@ -4,6 +4,7 @@
 // simulator that does not answer costs a bounded wait.
 
 #include "BoardRig.h"
+#include "TestRegistry.h"
 #include "app/DebugPanelViewController.h"
 #include "app/DummyViewController.h"
 #include "core/nncc/nncc.h"
@@ -11,7 +12,6 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QTest>
 #include <QTimer>
 
 #include <nanomsg/nn.h>
@@ -175,5 +175,5 @@ void TestDebugScreens::demoDoorGivesUpOnASilentSimulator()
     QVERIFY_EXCEPTION_THROWN(silent.receive(second, true), nncc::nnexcept);
 }
 
-QTEST_MAIN(TestDebugScreens)
+KAVREL_TEST_MAIN(TestDebugScreens)
 #include "tst_debugscreens.moc"

@@ -7,6 +7,7 @@
 #include "HostileFiles.h"
 #include "ManualTimer.h"
 #include "RecordingLink.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 #include "oven/OvenImplementation.h"
 #include "oven/OvenViewController.h"
@@ -14,7 +15,6 @@
 #include "sib/SibRegisterMap.h"
 
 #include <QSignalSpy>
-#include <QTest>
 
 #include <memory>
 
@@ -613,5 +613,5 @@ void TestOven::viewControllerAnnouncesVersionsOnArrival()
     QCOMPARE(versions.count(), 4); // door events still re-announce the versions
 }
 
-QTEST_MAIN(TestOven)
+KAVREL_TEST_MAIN(TestOven)
 #include "tst_oven.moc"

@@ -4,12 +4,12 @@
 // watchdog is armed by the status cycles and reports through the link.
 
 #include "BoardRig.h"
+#include "TestRegistry.h"
 #include "oven/OvenViewController.h"
 #include "oven/TemperatureValues.h"
 #include "sib/SibRegisterMap.h"
 
 #include <QSignalSpy>
-#include <QTest>
 
 class TestOvenFakeBoard : public QObject
 {
@@ -167,5 +167,5 @@ void TestOvenFakeBoard::watchdogArmedByStatusCycles()
     QTRY_VERIFY(m_rig->watchdog->isActive()); // the next cycle re-arms it
 }
 
-QTEST_MAIN(TestOvenFakeBoard)
+KAVREL_TEST_MAIN(TestOvenFakeBoard)
 #include "tst_ovenfakeboard.moc"

@@ -9,13 +9,13 @@
 #include "ManualTimer.h"
 #include "QmlScene.h"
 #include "RecordingLink.h"
+#include "TestRegistry.h"
 #include "app/DebugPanelViewController.h"
 #include "app/DummyViewController.h"
 #include "oven/OvenImplementation.h"
 
 #include <QQuickItem>
 #include <QTimer>
-#include <QtTest>
 
 #include <memory>
 
@@ -126,5 +126,5 @@ private:
     std::unique_ptr<QmlScene> m_scene;
 };
 
-QTEST_MAIN(TestOvenQml)
+KAVREL_TEST_MAIN(TestOvenQml)
 #include "tst_ovenqml.moc"

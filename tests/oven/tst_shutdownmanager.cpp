@@ -3,11 +3,11 @@
 // fired by the test.
 
 #include "ManualTimer.h"
+#include "TestRegistry.h"
 #include "oven/ShutdownManagerImplementation.h"
 #include "sib/NoSibCommunication.h"
 
 #include <QSignalSpy>
-#include <QTest>
 
 #include <iostream>
 #include <sstream>
@@ -120,5 +120,5 @@ void TestShutdownManager::timerIsARepeatingSecond()
     QVERIFY(!timers.at(0)->isActive());
 }
 
-QTEST_GUILESS_MAIN(TestShutdownManager)
+KAVREL_TEST_GUILESS_MAIN(TestShutdownManager)
 #include "tst_shutdownmanager.moc"

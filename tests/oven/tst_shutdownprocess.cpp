@@ -2,10 +2,10 @@
 // the fake board's write log while the board asks for and withdraws power-off.
 
 #include "FakeBoard.h"
+#include "TestRegistry.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QTest>
 
 class TestShutdownProcess : public QObject
 {
@@ -69,5 +69,5 @@ void TestShutdownProcess::handshakeOnStandardOutput()
     QVERIFY(probe.readAllStandardError().contains("probe: shutdown requested"));
 }
 
-QTEST_GUILESS_MAIN(TestShutdownProcess)
+KAVREL_TEST_GUILESS_MAIN(TestShutdownProcess)
 #include "tst_shutdownprocess.moc"

@@ -4,6 +4,7 @@
 
 #include "FakeBoard.h"
 #include "ManualTimer.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 #include "core/UserManager.h"
 #include "ovenconfig/OvenConfigManagerImplementation.h"
@@ -15,7 +16,6 @@
 #include "sib/SIBCommunicationImplementation.h"
 
 #include <QSignalSpy>
-#include <QTest>
 
 #include <memory>
 
@@ -193,5 +193,5 @@ void TestOvenConfigFakeBoard::updateAppliedAtStart()
     QCOMPARE(value("fixedCavityTempSteamRange").toInt(), 9700);
 }
 
-QTEST_GUILESS_MAIN(TestOvenConfigFakeBoard)
+KAVREL_TEST_GUILESS_MAIN(TestOvenConfigFakeBoard)
 #include "tst_ovenconfigfakeboard.moc"

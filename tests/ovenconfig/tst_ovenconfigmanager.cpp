@@ -5,6 +5,7 @@
 #include "ManualTimer.h"
 #include "RecordingLink.h"
 #include "StderrCapture.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 #include "ovenconfig/ConfigUpdater.h"
 #include "ovenconfig/OvenConfigManagerImplementation.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <memory>
 
@@ -539,5 +539,5 @@ void TestOvenConfigManager::linksInsideTheUpdateAreNotFollowed()
     QCOMPARE(f.dir.read("elsewhere/tunable"), QByteArray("numberOfShelves=6\n"));
 }
 
-QTEST_GUILESS_MAIN(TestOvenConfigManager)
+KAVREL_TEST_GUILESS_MAIN(TestOvenConfigManager)
 #include "tst_ovenconfigmanager.moc"

@@ -5,13 +5,13 @@
 #include "ManualTimer.h"
 #include "QmlScene.h"
 #include "RecordingLink.h"
+#include "TestRegistry.h"
 #include "core/UserManager.h"
 #include "ovenconfig/OvenConfigManagerImplementation.h"
 #include "ovenconfig/OvenConfigViewController.h"
 
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QtTest>
 
 #include <memory>
 
@@ -155,5 +155,5 @@ private:
     std::unique_ptr<QmlScene> scene;
 };
 
-QTEST_MAIN(TestOvenConfigPages)
+KAVREL_TEST_MAIN(TestOvenConfigPages)
 #include "tst_ovenconfigpages.moc"

@@ -5,6 +5,7 @@
 #include "ManualTimer.h"
 #include "RecordingLink.h"
 #include "StderrCapture.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 #include "core/BaseDomainModel.h"
 #include "core/SettingsFromFilesystem.h"
@@ -18,7 +19,6 @@
 
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <memory>
 
@@ -321,5 +321,5 @@ void TestOvenConfigViewController::newReadRebuildsTheElementModels()
     QTRY_VERIFY(!old);
 }
 
-QTEST_MAIN(TestOvenConfigViewController)
+KAVREL_TEST_MAIN(TestOvenConfigViewController)
 #include "tst_ovenconfigviewcontroller.moc"

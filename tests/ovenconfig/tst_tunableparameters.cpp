@@ -4,8 +4,9 @@
 #include "ovenconfig/ModbusTunableRegistersInfo.h"
 #include "ovenconfig/R8TunableParameters.h"
 
+#include "TestRegistry.h"
+
 #include <QSet>
-#include <QTest>
 
 class TestTunableParameters : public QObject
 {
@@ -184,5 +185,5 @@ void TestTunableParameters::groupLookupIsExact()
     QCOMPARE(group.getTunableParameters().last().getTunableId(), 3);
 }
 
-QTEST_GUILESS_MAIN(TestTunableParameters)
+KAVREL_TEST_GUILESS_MAIN(TestTunableParameters)
 #include "tst_tunableparameters.moc"

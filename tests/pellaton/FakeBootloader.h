@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -128,3 +129,5 @@ private:
     QStringList m_faults;
     QByteArray m_flash;
 };
+
+Q_DECLARE_METATYPE(FakeBootloader::Behaviour)

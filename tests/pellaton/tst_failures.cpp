@@ -3,10 +3,7 @@
 // board.
 
 #include "FlasherRig.h"
-
-#include <QtTest>
-
-Q_DECLARE_METATYPE(FakeBootloader::Behaviour)
+#include "TestRegistry.h"
 
 namespace {
 
@@ -175,5 +172,5 @@ void TestFailures::failures()
     QCOMPARE(rig.board()->faults(), QStringList());
 }
 
-QTEST_GUILESS_MAIN(TestFailures)
+KAVREL_TEST_GUILESS_MAIN(TestFailures)
 #include "tst_failures.moc"

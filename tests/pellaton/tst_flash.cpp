@@ -3,10 +3,7 @@
 
 #include "FlasherRig.h"
 #include "StderrCapture.h"
-
-#include <QtTest>
-
-Q_DECLARE_METATYPE(FakeBootloader::Behaviour)
+#include "TestRegistry.h"
 
 namespace {
 
@@ -182,5 +179,5 @@ void TestFlash::logLinkNotFollowed()
     QCOMPARE(file.readAll(), QByteArray("precious"));
 }
 
-QTEST_GUILESS_MAIN(TestFlash)
+KAVREL_TEST_GUILESS_MAIN(TestFlash)
 #include "tst_flash.moc"

@@ -1,8 +1,7 @@
 // The flasher program itself, started as the supervisor starts it.
 
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
-
-#include <QtTest>
 
 class TestProgram : public QObject
 {
@@ -34,5 +33,5 @@ void TestProgram::withoutArguments()
     QVERIFY(!root.exists(QStringLiteral("tmp/sib.log")));
 }
 
-QTEST_GUILESS_MAIN(TestProgram)
+KAVREL_TEST_GUILESS_MAIN(TestProgram)
 #include "tst_program.moc"

@@ -3,13 +3,12 @@
 
 #include "FlasherRig.h"
 #include "PtyPair.h"
+#include "TestRegistry.h"
 
 #include "pellaton/Pellatonr.h"
 #include "pellaton/etcCrc.h"
 
 #include <serial.h>
-
-#include <QtTest>
 
 #include <algorithm>
 
@@ -101,5 +100,5 @@ void TestProtocol::replyValidity()
     QCOMPARE(flasher.verifyResponse(reply, command), valid);
 }
 
-QTEST_GUILESS_MAIN(TestProtocol)
+KAVREL_TEST_GUILESS_MAIN(TestProtocol)
 #include "tst_protocol.moc"

@@ -5,6 +5,7 @@
 #include "FakeDemo.h"
 #include "Panel.h"
 #include "QmlTestSupport.h"
+#include "TestRegistry.h"
 
 #include "core/PasswordViewController.h"
 #include "core/Q9ScreenSwitcher.h"
@@ -17,7 +18,6 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
-#include <QtTest>
 
 #include <memory>
 
@@ -475,5 +475,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAccess)
+KAVREL_TEST_MAIN(TestAccess)
 #include "tst_access.moc"

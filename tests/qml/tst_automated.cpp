@@ -17,6 +17,7 @@
 #include "LayoutCheck.h"
 #include "QmlTestSupport.h"
 #include "SampleCookbook.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include "app/Q9Application.h"
@@ -38,7 +39,6 @@
 #include <QDir>
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QtTest>
 
 #include <memory>
 
@@ -415,5 +415,5 @@ void TestAutomated::dialogs()
     QTRY_VERIFY(item(QStringLiteral("sprindoAutomatedPage")));
 }
 
-QTEST_MAIN(TestAutomated)
+KAVREL_TEST_MAIN(TestAutomated)
 #include "tst_automated.moc"

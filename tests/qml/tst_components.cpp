@@ -4,11 +4,11 @@
 // without a binding loop, and the layout check that the page test relies on.
 #include "LayoutCheck.h"
 #include "QmlScene.h"
+#include "TestRegistry.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QtTest>
 
 #include <memory>
 
@@ -325,5 +325,5 @@ private:
     std::unique_ptr<QmlScene> scene;
 };
 
-QTEST_MAIN(TestComponents)
+KAVREL_TEST_MAIN(TestComponents)
 #include "tst_components.moc"

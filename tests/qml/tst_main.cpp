@@ -1,6 +1,7 @@
 // The root item: panel geometry and mounting from the view's values, the page
 // area, touch target sizes and re-translation of every visible text.
 #include "QmlTestSupport.h"
+#include "TestRegistry.h"
 
 #include "core/PasswordViewController.h"
 #include "core/Q9ScreenSwitcher.h"
@@ -12,7 +13,6 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTranslator>
-#include <QtTest>
 
 #include <memory>
 
@@ -310,5 +310,5 @@ private:
     }
 };
 
-QTEST_MAIN(TestMain)
+KAVREL_TEST_MAIN(TestMain)
 #include "tst_main.moc"

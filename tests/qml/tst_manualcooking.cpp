@@ -18,6 +18,7 @@
 #include "LayoutCheck.h"
 #include "QmlTestSupport.h"
 #include "SampleCookbook.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include "app/Q9Application.h"
@@ -37,7 +38,6 @@
 #include <QProcess>
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QtTest>
 
 #include <memory>
 
@@ -835,5 +835,5 @@ void TestManualCooking::recipeChosenWhileCooking()
     QMLTEST_VERIFY_NO_WARNINGS();
 }
 
-QTEST_MAIN(TestManualCooking)
+KAVREL_TEST_MAIN(TestManualCooking)
 #include "tst_manualcooking.moc"

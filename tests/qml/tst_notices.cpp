@@ -4,12 +4,12 @@
 #include "FakeControllers.h"
 #include "Panel.h"
 #include "QmlTestSupport.h"
+#include "TestRegistry.h"
 
 #include "core/Q9ScreenSwitcher.h"
 
 #include <QQuickItem>
 #include <QQuickView>
-#include <QtTest>
 
 using namespace QmlTestSupport;
 
@@ -268,5 +268,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNotices)
+KAVREL_TEST_MAIN(TestNotices)
 #include "tst_notices.moc"

@@ -25,6 +25,7 @@
 #include "LayoutCheck.h"
 #include "QmlTestSupport.h"
 #include "SampleCookbook.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include "app/Q9Application.h"
@@ -48,7 +49,6 @@
 #include <QFile>
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QtTest>
 
 #include <functional>
 #include <iterator>
@@ -1183,5 +1183,5 @@ void TestPages::laidOutAnew()
     QMLTEST_VERIFY_NO_WARNINGS();
 }
 
-QTEST_MAIN(TestPages)
+KAVREL_TEST_MAIN(TestPages)
 #include "tst_pages.moc"

@@ -18,6 +18,7 @@
 #include "LayoutCheck.h"
 #include "QmlTestSupport.h"
 #include "SampleCookbook.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include "app/Q9Application.h"
@@ -44,7 +45,6 @@
 #include <QElapsedTimer>
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QtTest>
 
 #include <memory>
 #include <utility>
@@ -446,5 +446,5 @@ void TestQuickStart::automatedCookingOfferedAgain()
     QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::SprindoAutomated));
 }
 
-QTEST_MAIN(TestQuickStart)
+KAVREL_TEST_MAIN(TestQuickStart)
 #include "tst_quickstart.moc"

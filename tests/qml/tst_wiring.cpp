@@ -6,6 +6,7 @@
 #include "FakeDemo.h"
 #include "Panel.h"
 #include "QmlTestSupport.h"
+#include "TestRegistry.h"
 
 #include "core/MoviesViewController.h"
 #include "core/OvenSound.h"
@@ -21,7 +22,6 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QtTest>
 
 #include <memory>
 
@@ -485,5 +485,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWiring)
+KAVREL_TEST_MAIN(TestWiring)
 #include "tst_wiring.moc"

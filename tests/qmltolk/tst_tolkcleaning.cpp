@@ -10,6 +10,7 @@
 #include "LayoutCheck.h"
 #include "QmlScene.h"
 #include "QmlTestSupport.h"
+#include "TestRegistry.h"
 
 #include "cleaning/CleaningStatusModel.h"
 #include "cleaning/CleaningViewController.h"
@@ -20,7 +21,6 @@
 
 #include <QDir>
 #include <QQmlContext>
-#include <QtTest>
 
 #include <memory>
 
@@ -694,5 +694,5 @@ void TestTolkCleaning::screenshots()
     shoot(QStringLiteral("quick-start"));
 }
 
-QTEST_MAIN(TestTolkCleaning)
+KAVREL_TEST_MAIN(TestTolkCleaning)
 #include "tst_tolkcleaning.moc"

@@ -5,10 +5,10 @@
 // and tray controllers are stand-ins written in QML with the members the
 // pages read, recording what the pages send.
 
+#include "TestRegistry.h"
 #include "TolkScene.h"
 
 #include <QTranslator>
-#include <QtTest>
 
 using namespace tolktest;
 
@@ -452,5 +452,5 @@ void TestTolkPages::rootFollowsMounting()
     QVERIFY(QRectF(QPointF(0, 0), QSizeF(window)).contains(footer->mapRectToScene(QRectF(0, 0, footer->width(), footer->height()))));
 }
 
-QTEST_MAIN(TestTolkPages)
+KAVREL_TEST_MAIN(TestTolkPages)
 #include "tst_tolkpages.moc"

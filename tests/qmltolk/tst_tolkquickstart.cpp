@@ -6,11 +6,11 @@
 // cookbook controllers are stand-ins written in QML that record what the
 // pages send.
 
+#include "TestRegistry.h"
 #include "TolkScene.h"
 
 #include <QStandardItemModel>
 #include <QTemporaryDir>
-#include <QtTest>
 
 using namespace tolktest;
 
@@ -511,5 +511,5 @@ void TestTolkQuickStart::nothingCutOff()
         tolk.screenshot(shot);
 }
 
-QTEST_MAIN(TestTolkQuickStart)
+KAVREL_TEST_MAIN(TestTolkQuickStart)
 #include "tst_tolkquickstart.moc"

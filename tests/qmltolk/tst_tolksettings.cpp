@@ -14,6 +14,7 @@
 #include "ManualTimer.h"
 #include "QmlScene.h"
 #include "QmlTestSupport.h"
+#include "TestRegistry.h"
 #include "../settings/SettingsRig.h"
 
 #include "core/PasswordViewController.h"
@@ -29,7 +30,6 @@
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlContext>
-#include <QtTest>
 
 #include <memory>
 
@@ -629,5 +629,5 @@ void TestTolkSettings::keyboardWithoutFooter()
     QVERIFY(!tolk.visible(QStringLiteral("textEntryPage")));
 }
 
-QTEST_MAIN(TestTolkSettings)
+KAVREL_TEST_MAIN(TestTolkSettings)
 #include "tst_tolksettings.moc"

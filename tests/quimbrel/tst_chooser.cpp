@@ -4,11 +4,10 @@
 
 #include "QmlTestSupport.h"
 #include "StderrCapture.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include "quimbrel/QuimbrelView.h"
-
-#include <QtTest>
 
 #include <functional>
 #include <memory>
@@ -378,5 +377,5 @@ void TestChooser::screenshots()
     }
 }
 
-QTEST_MAIN(TestChooser)
+KAVREL_TEST_MAIN(TestChooser)
 #include "tst_chooser.moc"

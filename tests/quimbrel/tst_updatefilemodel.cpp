@@ -1,12 +1,12 @@
 // The package list: what a file name tells about its package, which files
 // are listed and in which order, and the model's conformance.
 
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include "quimbrel/UpdateFileModel.h"
 
 #include <QAbstractItemModelTester>
-#include <QtTest>
 
 namespace {
 
@@ -139,5 +139,5 @@ void TestUpdateFileModel::conformance()
     QVERIFY(!model.data(model.index(0), Qt::DisplayRole).isValid());
 }
 
-QTEST_GUILESS_MAIN(TestUpdateFileModel)
+KAVREL_TEST_GUILESS_MAIN(TestUpdateFileModel)
 #include "tst_updatefilemodel.moc"

@@ -4,7 +4,7 @@
 #include "core/platform/Platform.h"
 #include "quimbrel/UpdaterOptions.h"
 
-#include <QtTest>
+#include "TestRegistry.h"
 
 class TestUpdaterOptions : public QObject
 {
@@ -75,5 +75,5 @@ void TestUpdaterOptions::parse()
     QCOMPARE(parsePositionalValues(arguments), values);
 }
 
-QTEST_GUILESS_MAIN(TestUpdaterOptions)
+KAVREL_TEST_GUILESS_MAIN(TestUpdaterOptions)
 #include "tst_updateroptions.moc"

@@ -6,6 +6,7 @@
 
 #include "FileSizeLimit.h"
 #include "RecorderRig.h"
+#include "TestRegistry.h"
 
 #include "core/BaseApplication.h"
 #include "core/BaseDomainModel.h"
@@ -13,7 +14,6 @@
 #include "core/SettingsFromFilesystem.h"
 
 #include <QSet>
-#include <QtTest>
 
 #include <csignal>
 #include <cstdio>
@@ -459,5 +459,5 @@ void TestHaccpExport::staleExportsRemoved()
     QCOMPARE(namesIn(rig.stick()), expected);
 }
 
-QTEST_GUILESS_MAIN(TestHaccpExport)
+KAVREL_TEST_GUILESS_MAIN(TestHaccpExport)
 #include "tst_haccpexport.moc"

@@ -6,9 +6,9 @@
 
 #include "FakeBoard.h"
 #include "KavrelProcess.h"
+#include "TestRegistry.h"
 
 #include <QRegularExpression>
-#include <QtTest>
 
 class TestHaccpProgram : public QObject
 {
@@ -136,5 +136,5 @@ void TestHaccpProgram::ovenEventsEndToEnd()
         QVERIFY(numbers[i] > numbers[i - 1]);
 }
 
-QTEST_GUILESS_MAIN(TestHaccpProgram)
+KAVREL_TEST_GUILESS_MAIN(TestHaccpProgram)
 #include "tst_haccpprogram.moc"

@@ -6,6 +6,7 @@
 
 #include "FolderEvents.h"
 #include "RecorderRig.h"
+#include "TestRegistry.h"
 
 #include "core/AsyncTask.h"
 #include "core/BaseApplication.h"
@@ -13,7 +14,6 @@
 #include "core/SettingsFromFilesystem.h"
 
 #include <QSemaphore>
-#include <QtTest>
 
 #include <atomic>
 #include <memory>
@@ -640,5 +640,5 @@ void TestHaccpRecorder::endWritesEveryRecordAndStopsThread()
     QCOMPARE(recorder->rig.work.read(file), expected);
 }
 
-QTEST_GUILESS_MAIN(TestHaccpRecorder)
+KAVREL_TEST_GUILESS_MAIN(TestHaccpRecorder)
 #include "tst_haccprecorder.moc"

@@ -4,12 +4,11 @@
 
 #include "CommandRecorder.h"
 #include "RecorderRig.h"
+#include "TestRegistry.h"
 
 #include "core/platform/Platform.h"
 #include "core/UsbMonitor.h"
 #include "records/ImportExportManager.h"
-
-#include <QtTest>
 
 class TestHaccpUsb : public QObject
 {
@@ -69,5 +68,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHaccpUsb)
+KAVREL_TEST_GUILESS_MAIN(TestHaccpUsb)
 #include "tst_haccpusb.moc"

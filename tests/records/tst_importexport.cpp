@@ -7,6 +7,7 @@
 #include "CommandRecorder.h"
 #include "CookbookFixture.h"
 #include "ManualTimer.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include "cookbook/ProtectedCookbookImportExport.h"
@@ -18,7 +19,6 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QProcess>
-#include <QtTest>
 
 #include <functional>
 #include <memory>
@@ -823,5 +823,5 @@ void TestImportExport::controllerPassesSignalsOn()
     QCOMPARE(nothing.count(), 1);
 }
 
-QTEST_GUILESS_MAIN(TestImportExport)
+KAVREL_TEST_GUILESS_MAIN(TestImportExport)
 #include "tst_importexport.moc"

@@ -9,6 +9,7 @@
 #include "ManualTimer.h"
 #include "Panel.h"
 #include "QmlTestSupport.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include "core/UsbMonitor.h"
@@ -18,7 +19,6 @@
 
 #include <QQuickItem>
 #include <QScopeGuard>
-#include <QtTest>
 
 #include <memory>
 
@@ -401,5 +401,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestImportExportPages)
+KAVREL_TEST_MAIN(TestImportExportPages)
 #include "tst_importexportpages.moc"

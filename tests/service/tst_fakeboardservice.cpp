@@ -4,9 +4,9 @@
 
 #include "EventLog.h"
 #include "FakeOven.h"
+#include "TestRegistry.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
 
 namespace {
 
@@ -116,5 +116,5 @@ void TestFakeBoardService::gasStatusWords()
     QVERIFY(words[25] != 0);
 }
 
-QTEST_GUILESS_MAIN(TestFakeBoardService)
+KAVREL_TEST_GUILESS_MAIN(TestFakeBoardService)
 #include "tst_fakeboardservice.moc"

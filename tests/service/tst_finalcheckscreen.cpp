@@ -8,6 +8,7 @@
 #include "../oven/FakeConfigManager.h"
 #include "../oven/FakeShutdownManager.h"
 #include "RecordingLink.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include "Connectivity/ConnectivityFinalCheckQuantelix.h"
@@ -21,7 +22,6 @@
 #include "service/FinalCheckQXViewController.h"
 
 #include <QColor>
-#include <QtTest>
 
 using namespace linktest;
 using Module = ConnectivityFinalCheckQuantelix;
@@ -491,5 +491,5 @@ void TestFinalCheckScreen::assetData()
     QCOMPARE(rig.received(), sent);
 }
 
-QTEST_GUILESS_MAIN(TestFinalCheckScreen)
+KAVREL_TEST_GUILESS_MAIN(TestFinalCheckScreen)
 #include "tst_finalcheckscreen.moc"

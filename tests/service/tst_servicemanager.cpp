@@ -3,8 +3,7 @@
 // requests, fires the watchdog by hand and lists the commands that follow.
 
 #include "ServiceRig.h"
-
-#include <QtTest>
+#include "TestRegistry.h"
 
 #include <functional>
 
@@ -190,5 +189,5 @@ void TestServiceManager::outputChangesAreAnnounced()
     QCOMPARE(outputs.count(), 2);
 }
 
-QTEST_GUILESS_MAIN(TestServiceManager)
+KAVREL_TEST_GUILESS_MAIN(TestServiceManager)
 #include "tst_servicemanager.moc"

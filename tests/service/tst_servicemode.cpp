@@ -3,10 +3,9 @@
 
 #include "../app/ModelRig.h"
 #include "RecordingLink.h"
+#include "TestRegistry.h"
 
 #include "service/ServiceManager.h"
-
-#include <QtTest>
 
 namespace {
 
@@ -77,5 +76,5 @@ void TestServiceMode::endsOnLeaving()
              mode.isEmpty() ? QStringList() : QStringList{QStringLiteral("sendOperatingMode ") + mode});
 }
 
-QTEST_GUILESS_MAIN(TestServiceMode)
+KAVREL_TEST_GUILESS_MAIN(TestServiceMode)
 #include "tst_servicemode.moc"

@@ -7,6 +7,7 @@
 #include "QmlScene.h"
 #include "QmlTestSupport.h"
 #include "ServiceRig.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include "Connectivity/ConnectivityFinalCheckQuantelix.h"
@@ -18,7 +19,6 @@
 #include "service/ServiceViewController.h"
 
 #include <QQmlContext>
-#include <QtTest>
 
 using namespace linktest;
 
@@ -156,5 +156,5 @@ void TestServicePages::outputsPage()
     QMLTEST_VERIFY_NO_WARNINGS();
 }
 
-QTEST_MAIN(TestServicePages)
+KAVREL_TEST_MAIN(TestServicePages)
 #include "tst_servicepages.moc"

@@ -10,6 +10,7 @@
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
 #include "QmlTestSupport.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include "app/Q9Application.h"
@@ -29,7 +30,6 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTemporaryFile>
-#include <QtTest>
 
 #include <cstdio>
 #include <memory>
@@ -292,5 +292,5 @@ void TestServiceProgram::automatedCookingListSendsCameraSettings()
     QVERIFY(show(Q9ScreenSwitcher::Main));
 }
 
-QTEST_MAIN(TestServiceProgram)
+KAVREL_TEST_MAIN(TestServiceProgram)
 #include "tst_serviceprogram.moc"

@@ -3,6 +3,7 @@
 // the live records, the two checks at a hot chamber, and the fan requests.
 
 #include "ServiceRig.h"
+#include "TestRegistry.h"
 
 #include "core/NotificationManager.h"
 #include "core/NotificationViewController.h"
@@ -11,7 +12,6 @@
 #include "service/ServiceViewController.h"
 
 #include <QMetaProperty>
-#include <QtTest>
 
 namespace {
 
@@ -221,5 +221,5 @@ void TestServiceScreen::changesReachQml()
     QVERIFY(rig.controller.getDrainPump());
 }
 
-QTEST_GUILESS_MAIN(TestServiceScreen)
+KAVREL_TEST_GUILESS_MAIN(TestServiceScreen)
 #include "tst_servicescreen.moc"

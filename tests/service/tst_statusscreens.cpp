@@ -3,12 +3,12 @@
 // most once per wall-clock second, and the gas page shows one burner.
 
 #include "RecordingLink.h"
+#include "TestRegistry.h"
 
 #include "service/FanStatusViewController.h"
 #include "service/GasStatusViewController.h"
 
 #include <QDateTime>
-#include <QtTest>
 
 namespace {
 
@@ -193,5 +193,5 @@ void TestStatusScreens::statusText()
     QCOMPARE(gas.property("status").toString(), status);
 }
 
-QTEST_GUILESS_MAIN(TestStatusScreens)
+KAVREL_TEST_GUILESS_MAIN(TestStatusScreens)
 #include "tst_statusscreens.moc"

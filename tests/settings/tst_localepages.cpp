@@ -9,6 +9,7 @@
 #include "ManualTimer.h"
 #include "QmlScene.h"
 #include "SettingsRig.h"
+#include "TestRegistry.h"
 
 #include "settings/LocaleViewController.h"
 #include "settings/NetworkManager.h"
@@ -20,7 +21,6 @@
 
 #include <QQmlContext>
 #include <QRegularExpression>
-#include <QtTest>
 
 #include <memory>
 
@@ -368,5 +368,5 @@ void TestLocalePages::timeZonePage()
     QVERIFY(item(QStringLiteral("noZones")));
 }
 
-QTEST_MAIN(TestLocalePages)
+KAVREL_TEST_MAIN(TestLocalePages)
 #include "tst_localepages.moc"

@@ -5,13 +5,13 @@
 #include "CommandRecorder.h"
 #include "SettingsRig.h"
 #include "StderrCapture.h"
+#include "TestRegistry.h"
 
 #include "settings/NetworkManager.h"
 #include "settings/NetworkManagerViewController.h"
 
 #include <QHostInfo>
 #include <QNetworkInterface>
-#include <QtTest>
 
 namespace {
 
@@ -460,5 +460,5 @@ void TestNetwork::validator()
     QCOMPARE(controller.isCompleteAddress(text), complete);
 }
 
-QTEST_GUILESS_MAIN(TestNetwork)
+KAVREL_TEST_GUILESS_MAIN(TestNetwork)
 #include "tst_network.moc"

@@ -6,13 +6,13 @@
 // waiting and without filling the memory.
 
 #include "HostileFiles.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include "core/platform/Platform.h"
 #include "settings/PackageInfo.h"
 
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <memory>
 
@@ -229,5 +229,5 @@ void TestPackageInfo::hostileFiles()
         QVERIFY2(!guard->release(), "the FIFO was waited on");
 }
 
-QTEST_GUILESS_MAIN(TestPackageInfo)
+KAVREL_TEST_GUILESS_MAIN(TestPackageInfo)
 #include "tst_packageinfo.moc"

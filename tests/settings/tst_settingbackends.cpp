@@ -5,6 +5,7 @@
 // and the combined steam row.
 
 #include "StderrCapture.h"
+#include "TestRegistry.h"
 
 #include "core/SettingsFromFilesystem.h"
 #include "ovenconfig/R8TunableParameters.h"
@@ -18,8 +19,6 @@
 #include "settings/UserSettingsModel.h"
 #include "settings/userSettingOvenConfigFlagSwitcher.h"
 #include "sib/SibAdapter.h"
-
-#include <QTest>
 
 #include <memory>
 #include <stdexcept>
@@ -440,5 +439,5 @@ void TestSettingBackends::steamCombination()
     QCOMPARE(config.getValueByIndex(33), expected33 | 0x0040);
 }
 
-QTEST_APPLESS_MAIN(TestSettingBackends)
+KAVREL_TEST_APPLESS_MAIN(TestSettingBackends)
 #include "tst_settingbackends.moc"

@@ -4,6 +4,7 @@
 // read anew; the edge values of the pages; and rows that cannot be built.
 
 #include "StderrCapture.h"
+#include "TestRegistry.h"
 
 #include "core/SettingsFromFilesystem.h"
 #include "ovenconfig/ModbusTunableRegistersInfo.h"
@@ -14,8 +15,6 @@
 #include "settings/UserSettingCombiner.h"
 #include "settings/UserSettingsModel.h"
 #include "sib/SibAdapter.h"
-
-#include <QTest>
 
 #include <map>
 #include <memory>
@@ -499,5 +498,5 @@ void TestSettingsCatalogue::rowsThatCannotBeBuilt()
     QVERIFY2(errors.text().contains("UI.noSuchTunable"), errors.text().constData());
 }
 
-QTEST_GUILESS_MAIN(TestSettingsCatalogue)
+KAVREL_TEST_GUILESS_MAIN(TestSettingsCatalogue)
 #include "tst_settingscatalogue.moc"

@@ -2,11 +2,11 @@
 // tool promises, what it lists at a level and with configuration words and a
 // store, the edits given on its command line, and its refusals.
 
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include <QFile>
 #include <QProcess>
-#include <QTest>
 
 namespace {
 
@@ -236,5 +236,5 @@ void TestSettingsDump::refusals()
     QVERIFY(dump.errors.startsWith("settingsdump: "));
 }
 
-QTEST_GUILESS_MAIN(TestSettingsDump)
+KAVREL_TEST_GUILESS_MAIN(TestSettingsDump)
 #include "tst_settingsdump.moc"

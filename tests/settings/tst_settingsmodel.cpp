@@ -4,6 +4,7 @@
 
 #include "MemorySetting.h"
 #include "StderrCapture.h"
+#include "TestRegistry.h"
 
 #include "settings/FilteredUserSettingsModel.h"
 #include "settings/UserSettingAccessFilter.h"
@@ -11,7 +12,6 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <memory>
 
@@ -266,5 +266,5 @@ void TestSettingsModel::pageClear()
     QVERIFY(watch.expired());
 }
 
-QTEST_GUILESS_MAIN(TestSettingsModel)
+KAVREL_TEST_GUILESS_MAIN(TestSettingsModel)
 #include "tst_settingsmodel.moc"

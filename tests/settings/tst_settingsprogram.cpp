@@ -11,6 +11,7 @@
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
 #include "QmlTestSupport.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include "app/Q9Application.h"
@@ -31,7 +32,6 @@
 #include <QDir>
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QtTest>
 
 #include <memory>
 
@@ -404,5 +404,5 @@ void TestSettingsProgram::gasPagesAfterEnteringAgain()
     QVERIFY(QmlTestSupport::findVisibleItem(window(), QStringLiteral("page_gas")));
 }
 
-QTEST_MAIN(TestSettingsProgram)
+KAVREL_TEST_MAIN(TestSettingsProgram)
 #include "tst_settingsprogram.moc"

@@ -6,12 +6,12 @@
 #include "CommandRecorder.h"
 #include "SettingsRig.h"
 #include "StderrCapture.h"
+#include "TestRegistry.h"
 
 #include "settings/TimeZoneManager.h"
 #include "settings/TimeZoneModel.h"
 
 #include <QAbstractItemModelTester>
-#include <QtTest>
 
 #include <memory>
 
@@ -334,5 +334,5 @@ void TestTimeZone::filter()
     QCOMPARE(model.getNumOfEntries(), rows);
 }
 
-QTEST_GUILESS_MAIN(TestTimeZone)
+KAVREL_TEST_GUILESS_MAIN(TestTimeZone)
 #include "tst_timezone.moc"

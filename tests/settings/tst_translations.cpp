@@ -8,6 +8,8 @@
 
 #include "settings/Translator.h"
 
+#include "TestRegistry.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -16,7 +18,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
-#include <QtTest>
 
 namespace {
 
@@ -322,5 +323,5 @@ void TestTranslations::glossary()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
-QTEST_GUILESS_MAIN(TestTranslations)
+KAVREL_TEST_GUILESS_MAIN(TestTranslations)
 #include "tst_translations.moc"

@@ -5,6 +5,7 @@
 
 #include "CommandRecorder.h"
 #include "SettingsRig.h"
+#include "TestRegistry.h"
 
 #include "settings/LanguagesModel.h"
 #include "settings/LocaleViewController.h"
@@ -14,7 +15,6 @@
 #include <QAbstractItemModelTester>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QtTest>
 
 #include <memory>
 
@@ -332,5 +332,5 @@ void TestTranslator::localeController()
     qunsetenv("TZ");
 }
 
-QTEST_GUILESS_MAIN(TestTranslator)
+KAVREL_TEST_GUILESS_MAIN(TestTranslator)
 #include "tst_translator.moc"

@@ -3,10 +3,9 @@
 // every security level, visibility, and the combined setting.
 
 #include "MemorySetting.h"
+#include "TestRegistry.h"
 
 #include "settings/UserSettingCombiner.h"
-
-#include <QTest>
 
 #include <memory>
 
@@ -332,5 +331,5 @@ void TestUserSetting::combiner()
     QCOMPARE(second->writes, 1);
 }
 
-QTEST_APPLESS_MAIN(TestUserSetting)
+KAVREL_TEST_APPLESS_MAIN(TestUserSetting)
 #include "tst_usersetting.moc"

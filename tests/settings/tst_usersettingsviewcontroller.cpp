@@ -6,6 +6,7 @@
 #include "CommandRecorder.h"
 #include "ManualTimer.h"
 #include "RecordingLink.h"
+#include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include "core/BaseDomainModel.h"
@@ -21,7 +22,6 @@
 #include "settings/UserSettingsViewController.h"
 
 #include <QSignalSpy>
-#include <QTest>
 
 #include <memory>
 
@@ -239,5 +239,5 @@ void TestUserSettingsViewController::versions()
     QVERIFY(!controller.getPage(0)->getFilter()->hasContent());
 }
 
-QTEST_GUILESS_MAIN(TestUserSettingsViewController)
+KAVREL_TEST_GUILESS_MAIN(TestUserSettingsViewController)
 #include "tst_usersettingsviewcontroller.moc"

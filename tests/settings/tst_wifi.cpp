@@ -7,6 +7,7 @@
 #include "ManualTimer.h"
 #include "SettingsRig.h"
 #include "StderrCapture.h"
+#include "TestRegistry.h"
 
 #include "settings/WifiAccessPointsModel.h"
 #include "settings/WifiManager.h"
@@ -15,7 +16,6 @@
 #include <QAbstractItemModelTester>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
-#include <QtTest>
 
 #include <memory>
 
@@ -456,5 +456,5 @@ void TestWifi::modelFollowsTheList()
     QCOMPARE(model->rowCount(), 2);
 }
 
-QTEST_GUILESS_MAIN(TestWifi)
+KAVREL_TEST_GUILESS_MAIN(TestWifi)
 #include "tst_wifi.moc"

@@ -6,8 +6,9 @@
 #include "sib/BlockingNanoModbus.h"
 #include "sib/ComPortConfig.h"
 
+#include "TestRegistry.h"
+
 #include <QElapsedTimer>
-#include <QTest>
 
 #include <nanomsg/nn.h>
 
@@ -336,5 +337,5 @@ void TestBlockingNanoModbus::comPortParity()
              QStringLiteral("/dev/ttyUSB0"));
 }
 
-QTEST_GUILESS_MAIN(TestBlockingNanoModbus)
+KAVREL_TEST_GUILESS_MAIN(TestBlockingNanoModbus)
 #include "tst_blockingnanomodbus.moc"

@@ -4,11 +4,11 @@
 
 #include "FakeBoard.h"
 #include "PtyPair.h"
+#include "TestRegistry.h"
 #include "sib/ComPortConfig.h"
 #include "sib/LibModbusMaster.h"
 
 #include <QElapsedTimer>
-#include <QTest>
 
 namespace {
 ComPortConfig serial(const QString& device)
@@ -111,5 +111,5 @@ void TestLibModbusMaster::reconnectsWhenTheDeviceAppears()
     QCOMPARE(words[10], 4242);
 }
 
-QTEST_GUILESS_MAIN(TestLibModbusMaster)
+KAVREL_TEST_GUILESS_MAIN(TestLibModbusMaster)
 #include "tst_libmodbusmaster.moc"

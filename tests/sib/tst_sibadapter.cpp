@@ -2,7 +2,7 @@
 
 #include "sib/SibAdapter.h"
 
-#include <QTest>
+#include "TestRegistry.h"
 
 #include <sstream>
 
@@ -388,5 +388,5 @@ void TestSibAdapter::metaTypesRegistered()
     QCOMPARE(QMetaType::type("SetCookingProcess"), qMetaTypeId<CookingProcess>());
 }
 
-QTEST_APPLESS_MAIN(TestSibAdapter)
+KAVREL_TEST_APPLESS_MAIN(TestSibAdapter)
 #include "tst_sibadapter.moc"

@@ -3,6 +3,7 @@
 
 #include "CommandTable.h"
 #include "RecordingMaster.h"
+#include "TestRegistry.h"
 #include "sib/SIBCommunication.h"
 #include "sib/SIBCommunicationImplementation.h"
 #include "sib/NoSibCommunication.h"
@@ -10,7 +11,6 @@
 #include <QElapsedTimer>
 #include <atomic>
 #include <QSignalSpy>
-#include <QTest>
 #include <QThread>
 
 using namespace SibAdapter;
@@ -488,5 +488,5 @@ void TestSibCommunication::noSibCommunicationDoesNothing()
     QCOMPARE(errors.count() + inputs.count(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestSibCommunication)
+KAVREL_TEST_GUILESS_MAIN(TestSibCommunication)
 #include "tst_sibcommunication.moc"

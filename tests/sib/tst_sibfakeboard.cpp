@@ -3,12 +3,12 @@
 
 #include "CommandTable.h"
 #include "FakeBoardLinkTest.h"
+#include "TestRegistry.h"
 #include "sib/SIBCommunication.h"
 #include "sib/SIBCommunicationImplementation.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QTest>
 #include <QThread>
 
 #include <atomic>
@@ -103,5 +103,5 @@ void TestSibFakeBoard::statusPollOnGuiThread()
     QCOMPARE(m_board->writesTo(17).at(0).values, QVector<quint16>{1});
 }
 
-QTEST_GUILESS_MAIN(TestSibFakeBoard)
+KAVREL_TEST_GUILESS_MAIN(TestSibFakeBoard)
 #include "tst_sibfakeboard.moc"

@@ -4,12 +4,12 @@
 
 #include "CommandTable.h"
 #include "FakeBoardLinkTest.h"
+#include "TestRegistry.h"
 #include "sib/SIBCommunication.h"
 #include "sib/SIBCommunicationImplementation.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QTest>
 #include <QThread>
 
 #include <atomic>
@@ -146,5 +146,5 @@ void TestSibFakeBoardFaults::exitIsBoundedWhileAReplyIsLate()
     QTRY_VERIFY_WITH_TIMEOUT(workerGone.load(), WaitMs);
 }
 
-QTEST_GUILESS_MAIN(TestSibFakeBoardFaults)
+KAVREL_TEST_GUILESS_MAIN(TestSibFakeBoardFaults)
 #include "tst_sibfakeboardfaults.moc"

@@ -5,6 +5,7 @@
 
 #include "ChildProcess.h"
 
+#include <QMetaType>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -102,3 +103,5 @@ private:
     bool m_started = false;
     QString m_error;
 };
+
+Q_DECLARE_METATYPE(FakeBoard::Fault)

@@ -2,10 +2,10 @@
 // door over real nanomsg sockets, the control channel, injected faults.
 
 #include "FakeBoard.h"
+#include "TestRegistry.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QtTest>
 
 #include <nanomsg/nn.h>
 #include <nanomsg/reqrep.h>
@@ -13,8 +13,6 @@
 #include <cstring>
 #include <memory>
 #include <poll.h>
-
-Q_DECLARE_METATYPE(FakeBoard::Fault)
 
 namespace {
 
@@ -439,5 +437,5 @@ void TestFakeBoard::endOfControlInputEndsTheFake()
     QVERIFY(!other.isRunning());
 }
 
-QTEST_GUILESS_MAIN(TestFakeBoard)
+KAVREL_TEST_GUILESS_MAIN(TestFakeBoard)
 #include "tst_fakeboard.moc"

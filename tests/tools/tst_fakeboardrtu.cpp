@@ -2,17 +2,15 @@
 // through a pseudo-terminal pair made by socat.
 
 #include "FakeBoard.h"
+#include "TestRegistry.h"
 
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
 
 #include <modbus/modbus.h>
 
 #include <cerrno>
-
-Q_DECLARE_METATYPE(FakeBoard::Fault)
 
 namespace {
 
@@ -176,6 +174,6 @@ void TestFakeBoardRtu::injectedFaults()
     QCOMPARE(value, uint16_t(2));
 }
 
-QTEST_GUILESS_MAIN(TestFakeBoardRtu)
+KAVREL_TEST_GUILESS_MAIN(TestFakeBoardRtu)
 #include "tst_fakeboardrtu.moc"
 #include "ChildProcess.h"

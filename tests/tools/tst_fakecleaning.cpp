@@ -5,9 +5,9 @@
 #include "EventLog.h"
 #include "FakeBoard.h"
 #include "FakeOven.h"
+#include "TestRegistry.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
 
 namespace {
 
@@ -189,5 +189,5 @@ void TestFakeCleaning::timeScaleRunsTheClockFaster()
     QVERIFY(board.stop());
 }
 
-QTEST_GUILESS_MAIN(TestFakeCleaning)
+KAVREL_TEST_GUILESS_MAIN(TestFakeCleaning)
 #include "tst_fakecleaning.moc"

@@ -4,12 +4,11 @@
 // version and lists what the panel sent.
 
 #include "FakeBoard.h"
+#include "TestRegistry.h"
 
 #include "core/nncc/nncc.h"
 
 #include <nanomsg/nn.h>
-
-#include <QtTest>
 
 #include <cstdint>
 
@@ -186,5 +185,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFakeGateway)
+KAVREL_TEST_GUILESS_MAIN(TestFakeGateway)
 #include "tst_fakegateway.moc"

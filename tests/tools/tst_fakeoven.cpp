@@ -3,11 +3,11 @@
 
 #include "EventLog.h"
 #include "FakeOven.h"
+#include "TestRegistry.h"
 
 #include "sib/SibAdapter.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
 
 namespace {
 
@@ -212,5 +212,5 @@ void TestFakeOven::demoDoorInputs()
     QCOMPARE(int(oven.value(166)), 0x8000 | inputs);
 }
 
-QTEST_GUILESS_MAIN(TestFakeOven)
+KAVREL_TEST_GUILESS_MAIN(TestFakeOven)
 #include "tst_fakeoven.moc"

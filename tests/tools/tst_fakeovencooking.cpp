@@ -3,9 +3,9 @@
 
 #include "EventLog.h"
 #include "FakeOven.h"
+#include "TestRegistry.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
 
 namespace {
 
@@ -193,5 +193,5 @@ void TestFakeOvenCooking::summary()
     QVERIFY2(oven.cookingSummary().endsWith(QLatin1String(" fan=0 humidity=0")), qPrintable(oven.cookingSummary()));
 }
 
-QTEST_GUILESS_MAIN(TestFakeOvenCooking)
+KAVREL_TEST_GUILESS_MAIN(TestFakeOvenCooking)
 #include "tst_fakeovencooking.moc"

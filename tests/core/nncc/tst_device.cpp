@@ -8,8 +8,7 @@
 // Over ipc each socket's pipes are its own and a close waits for the sender.
 
 #include "SocketTestHelpers.h"
-
-#include <QtTest>
+#include "TestRegistry.h"
 
 #include <atomic>
 #include <cerrno>
@@ -81,5 +80,5 @@ void TestDevice::forwardsUntilTerminated()
     QVERIFY2(waiterError == ETERM || waiterError == EBADF, qPrintable(QString::number(waiterError)));
 }
 
-QTEST_APPLESS_MAIN(TestDevice)
+KAVREL_TEST_APPLESS_MAIN(TestDevice)
 #include "tst_device.moc"

@@ -3,7 +3,7 @@
 #include "core/nncc/message.h"
 #include "core/nncc/nnexcept.h"
 
-#include <QtTest>
+#include "TestRegistry.h"
 
 #include <limits>
 #include <vector>
@@ -267,5 +267,5 @@ void TestMessage::equalityAndMove()
     QVERIFY(target == fromParts({"a", "b"}));
 }
 
-QTEST_APPLESS_MAIN(TestMessage)
+KAVREL_TEST_APPLESS_MAIN(TestMessage)
 #include "tst_message.moc"

@@ -3,8 +3,7 @@
 // nn_allocmsg and nn_freemsg are wrapped here to watch the wrapper's calls.
 
 #include "SocketTestHelpers.h"
-
-#include <QtTest>
+#include "TestRegistry.h"
 
 #include <cerrno>
 #include <dlfcn.h>
@@ -137,5 +136,5 @@ void TestSendBuffer::receivedBufferGivenBackOnce()
     QCOMPARE(freed.size(), std::size_t(1));
 }
 
-QTEST_APPLESS_MAIN(TestSendBuffer)
+KAVREL_TEST_APPLESS_MAIN(TestSendBuffer)
 #include "tst_sendbuffer.moc"

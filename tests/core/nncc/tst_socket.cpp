@@ -2,8 +2,7 @@
 // Over tcp each test binds a port the system hands out at the time.
 
 #include "SocketTestHelpers.h"
-
-#include <QtTest>
+#include "TestRegistry.h"
 
 #include <cerrno>
 
@@ -398,5 +397,5 @@ void TestSocket::endpointBookkeeping()
     QCOMPARE(bytesOf(peer.receive_zero(false)), QByteArray("again"));
 }
 
-QTEST_APPLESS_MAIN(TestSocket)
+KAVREL_TEST_APPLESS_MAIN(TestSocket)
 #include "tst_socket.moc"

@@ -6,7 +6,7 @@
 // "<folder>_<file>" (tst_filesystem.cpp in tests/core: "core_tst_filesystem").
 // main() runs the test its first argument names, with the rest of the
 // arguments:
-//   core_tests core_tst_filesystem -v2 writeAtomically
+//   core_tests core_tst_filesystem -v2 isFileAndIsFolder
 // An executable of one test runs it without the name, as Qt Test's own main.
 
 #include <QtTest>

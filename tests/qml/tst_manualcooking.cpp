@@ -248,6 +248,16 @@ bool TestManualCooking::tapText(const QString& text)
             return true;
         }
     }
+    // A list makes the delegates beyond its view only when the machine has
+    // time to spare: look further on, as an operator scrolls to a recipe
+    // (from the end back to the top).
+    const auto views = QmlTestSupport::visibleItemsOf(appWindow(), "QQuickItemView");
+    for (QQuickItem* view : views) {
+        const qreal top = view->property("originY").toReal();
+        const qreal bottom = top + view->property("contentHeight").toReal() - view->height();
+        const qreal at = view->property("contentY").toReal();
+        view->setProperty("contentY", at < bottom ? qMin(bottom, at + view->height() / 2) : top);
+    }
     return false;
 }
 

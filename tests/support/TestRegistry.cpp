@@ -36,7 +36,8 @@ bool TestRegistry::add(const char* file, Run run)
     return true;
 }
 
-int TestRegistry::exec(int argc, char* argv[])
+// Picks and runs the test: main() of every test executable.
+int main(int argc, char* argv[])
 {
     const auto& registered = tests();
     const auto named = argc > 1 ? registered.find(argv[1]) : registered.end();
@@ -59,9 +60,4 @@ int TestRegistry::exec(int argc, char* argv[])
     for (const auto& test : registered)
         std::fprintf(stderr, "  %s\n", test.first.c_str());
     return 2;
-}
-
-int main(int argc, char* argv[])
-{
-    return TestRegistry::exec(argc, argv);
 }

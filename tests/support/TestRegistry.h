@@ -18,9 +18,6 @@ using Run = int (*)(int argc, char* argv[]);
 // Registers the test whose main is `run`, named after `file` (its __FILE__).
 bool add(const char* file, Run run);
 
-// Picks and runs the test; main() of every test executable.
-int exec(int argc, char* argv[]);
-
 } // namespace TestRegistry
 
 #define KAVREL_TEST_REGISTER_(TestObject)                                                                     \

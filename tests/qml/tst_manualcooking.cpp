@@ -97,6 +97,12 @@ private:
     int screen() const { return controller("screenSwitcher")->property("screen").toInt(); }
 
     bool show(int screen);
+    // Where every case starts, whatever ran before it: once no cooking is
+    // left on the board or on the page, the chamber at the given temperature
+    // (C x 100) and the main page shown.
+    bool startFrom(int chamber);
+    // Waits until the text is shown and taps it, once.
+    bool tapTextOnce(const QString& text) { return QTest::qWaitFor([&] { return tapText(text); }, 5000); }
     // Waits until every dialog has faded fully in or out, as a cook would
     // before touching.
     bool settle();
@@ -210,6 +216,21 @@ bool TestManualCooking::show(int target)
         QMetaObject::invokeMethod(pad, "accept");
     }
     return QTest::qWaitFor([&] { return screen() == target; }, 3000);
+}
+
+bool TestManualCooking::startFrom(int chamber)
+{
+    // The page follows the board's end a few cycles later: a tap before it
+    // has would meet the cooking that just ended.
+    if (!QTest::qWaitFor([this] {
+            return boardCooking().startsWith(QLatin1String("state=0"))
+                && !controller("cookingViewController")->property("isCooking").toBool();
+        }, 5000))
+        return false;
+    if (!m_board.setRegister(Chamber, KelvinOffset + chamber)
+        || !QTest::qWaitFor([&] { return status()->property("chamberTemperature").toInt() == chamber; }, 5000))
+        return false;
+    return show(Q9ScreenSwitcher::Main);
 }
 
 bool TestManualCooking::settle()
@@ -335,7 +356,7 @@ void TestManualCooking::look(const QString& phase)
 void TestManualCooking::cookingFromStartToEnd()
 {
     // From the main page: its cooking tile gives a fresh recipe.
-    QVERIFY(show(Q9ScreenSwitcher::Main));
+    QVERIFY(startFrom(2200));
     QVERIFY(tap(QStringLiteral("cookingButton")));
     QTRY_VERIFY(page());
     QCOMPARE(screen(), int(Q9ScreenSwitcher::Cooking));
@@ -403,6 +424,7 @@ void TestManualCooking::cookingFromStartToEnd()
 
 void TestManualCooking::boilerFlush()
 {
+    QVERIFY(startFrom(2200));
     QObject* cooking = controller("cookingViewController");
     QVERIFY(m_board.clearWrites());
     QVERIFY(m_board.setRegister(BoilerFlush, 11));
@@ -428,10 +450,11 @@ void TestManualCooking::boilerFlush()
 void TestManualCooking::recipeChosenInCookbook()
 {
     QObject* cooking = controller("cookingViewController");
+    QVERIFY(startFrom(2200));
     // A cooking recipe loaded: the cookbook's recipe opens the cooking page.
     QVERIFY(show(Q9ScreenSwitcher::Cookbook));
     QVERIFY(tap(QStringLiteral("tab2")));
-    QTRY_VERIFY(tapText(QStringLiteral("Apple pie")));
+    QVERIFY(tapTextOnce(QStringLiteral("Apple pie")));
     QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cooking));
     QTRY_COMPARE(cooking->property("recipeName").toString(), QStringLiteral("Apple pie"));
     QTRY_VERIFY(page());
@@ -463,7 +486,7 @@ void TestManualCooking::recipeChosenInCookbook()
     QVERIFY(QMetaObject::invokeMethod(cooking, "algoChanged", Q_ARG(int, 4)));
     QVERIFY(show(Q9ScreenSwitcher::Cookbook));
     QVERIFY(tap(QStringLiteral("tab2")));
-    QTRY_VERIFY(tapText(QStringLiteral("Bread rolls")));
+    QVERIFY(tapTextOnce(QStringLiteral("Bread rolls")));
     QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Retherm));
     QTRY_COMPARE(cooking->property("recipeName").toString(), QStringLiteral("Bread rolls"));
     QCOMPARE(step->property("algo").toInt(), 3);
@@ -472,9 +495,16 @@ void TestManualCooking::recipeChosenInCookbook()
 
 void TestManualCooking::recipeSavedInCookbook()
 {
-    QVERIFY(show(Q9ScreenSwitcher::Cooking));
+    // A convection step at 155 C.
+    QVERIFY(startFrom(2200));
+    QVERIFY(tap(QStringLiteral("cookingButton")));
     QTRY_VERIFY(page());
+    QVERIFY(tap(QStringLiteral("algoButton")));
+    QVERIFY(tap(QStringLiteral("algo_3")));
+    QObject* step = qvariant_cast<QObject*>(controller("cookingViewController")->property("currentStep"));
+    QTRY_COMPARE(step->property("algo").toInt(), 3);
     QVERIFY(edit(QStringLiteral("temperatureStepper"), 15500));
+    QCOMPARE(step->property("temperature").toInt(), 15500);
 
     // Saved under a new name: it is in the cookbook file.
     QVERIFY(QMetaObject::invokeMethod(page(), "saveAs", Q_ARG(QVariant, QStringLiteral("Test stew")),
@@ -518,7 +548,7 @@ void TestManualCooking::recipeSavedInCookbook()
     // keeps the message, under an id of its own.
     QVERIFY(show(Q9ScreenSwitcher::Cookbook));
     QVERIFY(tap(QStringLiteral("tab2")));
-    QTRY_VERIFY(tapText(QStringLiteral("Apple pie")));
+    QVERIFY(tapTextOnce(QStringLiteral("Apple pie")));
     QTRY_COMPARE(controller("cookingViewController")->property("recipeName").toString(), QStringLiteral("Apple pie"));
     QTRY_VERIFY(page());
     QVERIFY(QMetaObject::invokeMethod(page(), "saveAs", Q_ARG(QVariant, QStringLiteral("Apple pie for the buffet")),
@@ -542,9 +572,7 @@ void TestManualCooking::recipeSavedInCookbook()
 void TestManualCooking::recipeExtendedForShelfTimer()
 {
     // Convection at the temperature the chamber has: no pre-step.
-    QVERIFY(m_board.setRegister(Chamber, KelvinOffset + 18000));
-    QTRY_COMPARE(status()->property("chamberTemperature").toInt(), 18000);
-    QVERIFY(show(Q9ScreenSwitcher::Main));
+    QVERIFY(startFrom(18000));
     QVERIFY(tap(QStringLiteral("cookingButton")));
     QTRY_VERIFY(page());
     QVERIFY(tap(QStringLiteral("algoButton")));
@@ -604,9 +632,7 @@ void TestManualCooking::recipeExtendedForShelfTimer()
 void TestManualCooking::messageStepWaitsForTheCook()
 {
     // Convection at the temperature the chamber has: no pre-step.
-    QVERIFY(m_board.setRegister(Chamber, KelvinOffset + 18000));
-    QTRY_COMPARE(status()->property("chamberTemperature").toInt(), 18000);
-    QVERIFY(show(Q9ScreenSwitcher::Main));
+    QVERIFY(startFrom(18000));
     QVERIFY(tap(QStringLiteral("cookingButton")));
     QTRY_VERIFY(page());
     QVERIFY(tap(QStringLiteral("algoButton")));
@@ -665,12 +691,11 @@ void TestManualCooking::messageStepWaitsForTheCook()
 // cook all the same, and the page says so and offers the way on.
 void TestManualCooking::messageWithoutTextWaitsForTheCook()
 {
-    QVERIFY(m_board.setRegister(Chamber, KelvinOffset + 17000));
-    QTRY_COMPARE(status()->property("chamberTemperature").toInt(), 17000);
+    QVERIFY(startFrom(17000));
     QObject* cooking = controller("cookingViewController");
     QVERIFY(show(Q9ScreenSwitcher::Cookbook));
     QVERIFY(tap(QStringLiteral("tab2")));
-    QVERIFY(QTest::qWaitFor([this] { return tapText(QStringLiteral("Croissants")); }, 5000));
+    QVERIFY(tapTextOnce(QStringLiteral("Croissants")));
     QTRY_COMPARE(cooking->property("recipeName").toString(), QStringLiteral("Croissants"));
     QTRY_VERIFY(page());
     QCOMPARE(cooking->property("recipeNumOfSteps").toInt(), 3);
@@ -706,19 +731,20 @@ void TestManualCooking::messageWithoutTextWaitsForTheCook()
 // offers: Extras too, not only once the page is entered again.
 void TestManualCooking::extrasAfterAnError()
 {
-    QVERIFY(show(Q9ScreenSwitcher::Main));
+    // The fresh steam step (100 C) at the temperature the chamber has: no
+    // pre-step.
+    QVERIFY(startFrom(10000));
     QVERIFY(tap(QStringLiteral("cookingButton")));
     QTRY_VERIFY(page());
     QTRY_COMPARE(panel(), QStringLiteral("editor"));
     QVERIFY(item(QStringLiteral("extrasButton")));
+    QTRY_VERIFY(!status()->property("needsPreheat").toBool() && !status()->property("needsCooldown").toBool());
 
-    // Started: the page shows the run in the editor's place. With the
-    // chamber hot already (as an earlier cooking may leave it) the page
-    // first waits for the food; the cook loads at once.
+    // Started: the page shows the run in the editor's place; the cook loads
+    // at once.
     QVERIFY(tap(QStringLiteral("startStopButton")));
-    QTRY_VERIFY(panel() != QLatin1String("editor"));
-    if (panel() == QLatin1String("load"))
-        QVERIFY(tap(QStringLiteral("startNowButton")));
+    QTRY_COMPARE(panel(), QStringLiteral("load"));
+    QVERIFY(tap(QStringLiteral("startNowButton")));
     QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
     QTRY_VERIFY(!item(QStringLiteral("extrasButton")));
 
@@ -761,8 +787,7 @@ void TestManualCooking::recipeChosenWhileCooking()
     QFETCH(bool, retherm);
     // The chamber at the set-point: no pre-step.
     const int temperature = retherm ? 13000 : 19000;
-    QVERIFY(m_board.setRegister(Chamber, KelvinOffset + temperature));
-    QTRY_COMPARE(status()->property("chamberTemperature").toInt(), temperature);
+    QVERIFY(startFrom(temperature));
     QObject* cooking = controller("cookingViewController");
     HaccpManager* haccp = nullptr;
     for (BaseManager* manager : m_application->getModel()->getManagerList()) {
@@ -774,7 +799,7 @@ void TestManualCooking::recipeChosenWhileCooking()
 
     QVERIFY(show(Q9ScreenSwitcher::Cookbook));
     QVERIFY(tap(QStringLiteral("tab2")));
-    QTRY_VERIFY(tapText(QStringLiteral("Roast chicken")));
+    QVERIFY(tapTextOnce(QStringLiteral("Roast chicken")));
     QTRY_COMPARE(cooking->property("recipeName").toString(), QStringLiteral("Roast chicken"));
     QTRY_VERIFY(page());
     QObject* step = qvariant_cast<QObject*>(cooking->property("currentStep"));
@@ -801,7 +826,7 @@ void TestManualCooking::recipeChosenWhileCooking()
     QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cookbook));
     QVERIFY(tap(QStringLiteral("tab2")));
     // Once: the page that follows names no bread rolls.
-    QVERIFY(QTest::qWaitFor([this] { return tapText(QStringLiteral("Bread rolls")); }, 5000));
+    QVERIFY(tapTextOnce(QStringLiteral("Bread rolls")));
     QTRY_COMPARE(screen(), int(retherm ? Q9ScreenSwitcher::Retherm : Q9ScreenSwitcher::Cooking));
     QTRY_VERIFY(page());
     QTRY_COMPARE(panel(), QStringLiteral("progress"));
@@ -837,10 +862,12 @@ void TestManualCooking::recipeChosenWhileCooking()
     QVERIFY(job.match(start).hasMatch());
     QCOMPARE(job.match(end).captured(), job.match(start).captured());
 
-    // Once it is over, the chosen recipe loads.
+    // Once it is over (the page a few cycles after the board), the chosen
+    // recipe loads.
+    QTRY_VERIFY(!cooking->property("isCooking").toBool());
     QVERIFY(show(Q9ScreenSwitcher::Cookbook));
     QVERIFY(tap(QStringLiteral("tab2")));
-    QTRY_VERIFY(tapText(QStringLiteral("Bread rolls")));
+    QVERIFY(tapTextOnce(QStringLiteral("Bread rolls")));
     QTRY_COMPARE(cooking->property("recipeName").toString(), QStringLiteral("Bread rolls"));
     QMLTEST_VERIFY_NO_WARNINGS();
 }

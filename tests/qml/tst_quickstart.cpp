@@ -119,6 +119,13 @@ private:
     QString uiState() const { return sprindo()->property("uiState").toString(); }
     int screen() const { return controller("screenSwitcher")->property("screen").toInt(); }
 
+    // Where a case starts, from the state the last case left or, run alone,
+    // from the boot into quick start: the groups once the preheat has held;
+    // the bakery's recipes; the short recipe cooking on the first shelf,
+    // with the shelves' clock held.
+    bool reachGroups();
+    bool reachRecipes();
+    bool reachShelvesCooking();
     bool settle();
     bool tap(const QString& name);
     bool tapText(const QString& text);
@@ -222,6 +229,36 @@ void TestQuickStart::cleanupTestCase()
     Platform::reset();
     QVERIFY(m_board.stop());
     QMLTEST_VERIFY_NO_WARNINGS();
+}
+
+bool TestQuickStart::reachGroups()
+{
+    if (uiState() == QLatin1String("groups"))
+        return true;
+    // 22 C to 160 C at 2 K a second, then the 5 s hold.
+    return uiState() == QLatin1String("autoPreheat")
+        && QTest::qWaitFor([this] { return m_preheatStartedAt >= 0; }, 10000) && advance(80)
+        && QTest::qWaitFor([this] { return uiState() == QLatin1String("groups"); }, 5000);
+}
+
+bool TestQuickStart::reachRecipes()
+{
+    if (uiState() == QLatin1String("recipes"))
+        return true;
+    return reachGroups() && tapText(QStringLiteral("Bakery"))
+        && QTest::qWaitFor([this] { return uiState() == QLatin1String("recipes"); }, 5000);
+}
+
+bool TestQuickStart::reachShelvesCooking()
+{
+    if (uiState() == QLatin1String("cooking") && m_shelfTicks->interval() == HeldTicksMs)
+        return true;
+    if (!reachRecipes() || !tapText(quickRecipe)
+        || !QTest::qWaitFor([this] { return uiState() == QLatin1String("trays"); }, 5000) || !tap(QStringLiteral("shelf0")))
+        return false;
+    m_shelfTicks->setInterval(HeldTicksMs);
+    return setDoor(true) && setDoor(false)
+        && QTest::qWaitFor([this] { return uiState() == QLatin1String("cooking"); }, 5000);
 }
 
 bool TestQuickStart::settle()
@@ -349,7 +386,7 @@ void TestQuickStart::bootsIntoQuickStartAndPreheats()
 
 void TestQuickStart::shelvesCookWhenTheDoorCloses()
 {
-    QVERIFY(uiState() == QLatin1String("groups"));
+    QVERIFY(reachGroups());
     QVERIFY(tapText(QStringLiteral("Bakery")));
     QTRY_COMPARE(uiState(), QStringLiteral("recipes"));
     look(QStringLiteral("recipes"));
@@ -386,6 +423,7 @@ void TestQuickStart::shelvesCookWhenTheDoorCloses()
 
 void TestQuickStart::finishedShelvesCallAndAreTakenOut()
 {
+    QVERIFY(reachShelvesCooking());
     const int ready = aplayCalls(QStringLiteral("finishAlarm.wav"));
     // The shelves end on the program's clock, which ticks again.
     QVERIFY(m_shelfTicks->isActive());
@@ -406,6 +444,7 @@ void TestQuickStart::finishedShelvesCallAndAreTakenOut()
 
 void TestQuickStart::leavingWhileCookingAsksFirst()
 {
+    QVERIFY(reachRecipes());
     QVERIFY(tapText(slowRecipe));
     QTRY_COMPARE(uiState(), QStringLiteral("trays"));
     QVERIFY(tap(QStringLiteral("shelf1")));

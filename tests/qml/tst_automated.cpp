@@ -113,6 +113,11 @@ private:
     QString trayStates() const;
     QString recipeId(const QString& name) const;
 
+    // Where a case starts, from the state the last case left or, run alone,
+    // from the boot's preheat: ready once the preheat has held; the loaf and
+    // the buns cooking on shelves 1 and 3.
+    bool reachReady();
+    bool reachCooking();
     bool settle();
     bool tap(const QString& name);
     bool setDoor(bool open);
@@ -208,6 +213,36 @@ QString TestAutomated::recipeId(const QString& name) const
             return recipe->getID();
     }
     return QString();
+}
+
+bool TestAutomated::reachReady()
+{
+    if (uiState() == QLatin1String("readyMode"))
+        return true;
+    // 22 C to 190 C at 2 K a second, then the hold.
+    return uiState() == QLatin1String("autoPreheat")
+        && QTest::qWaitFor([this] { return records().value(0).startsWith(QLatin1String("3/6/19000/5/")); }, 15000)
+        && advance(100) && QTest::qWaitFor([this] { return uiState() == QLatin1String("readyMode"); }, 5000);
+}
+
+bool TestAutomated::reachCooking()
+{
+    if (uiState() == QLatin1String("cooking")
+        && trayStates() == QLatin1String("running empty running empty empty empty"))
+        return true;
+    if (!reachReady() || !setDoor(true)
+        || !QTest::qWaitFor([this] { return uiState() == QLatin1String("loadingMode"); }, 5000))
+        return false;
+    m_sprindo->updateAvailableRecipes();
+    m_sprindo->selectRecipe(recipeId(loaf));
+    m_sprindo->selectTray(0);
+    m_sprindo->selectRecipe(recipeId(buns));
+    m_sprindo->selectTray(2);
+    return QTest::qWaitFor([this] { return uiState() == QLatin1String("automatedTrays"); }, 5000) && setDoor(false)
+        && QTest::qWaitFor([this] {
+               return uiState() == QLatin1String("cooking")
+                   && trayStates() == QLatin1String("running empty running empty empty empty");
+           }, 5000);
 }
 
 bool TestAutomated::settle()
@@ -308,6 +343,7 @@ void TestAutomated::bootsPreheatsAndHolds()
 
 void TestAutomated::recognisedShelvesCookWhenTheDoorCloses()
 {
+    QVERIFY(reachReady());
     QVERIFY(setDoor(true));
     QTRY_COMPARE(uiState(), QStringLiteral("loadingMode"));
     look(QStringLiteral("loading"));
@@ -362,6 +398,7 @@ void TestAutomated::recognisedShelvesCookWhenTheDoorCloses()
 
 void TestAutomated::removalAsksAndHoldsSelections()
 {
+    QVERIFY(reachCooking());
     QVERIFY(setDoor(true));
     QTRY_COMPARE(uiState(), QStringLiteral("loadingMode"));
     m_sprindo->requestCancelWhileCooking(0);

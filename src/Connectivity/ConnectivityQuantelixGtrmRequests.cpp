@@ -543,7 +543,10 @@ bool ConnectivityQuantelixGtrm::Impl::addRecipe(const cloud::Request& request)
 
     Recipe recipe;
     recipe.setName(name);
-    for (int i = 0; i < numOfSteps; ++i) {
+    // Steps beyond the recipe's limit are dropped unread: none of their
+    // values can refuse a recipe that would not hold them.
+    const int kept = std::min(numOfSteps, int(Recipe::maxSteps));
+    for (int i = 0; i < kept; ++i) {
         const cloud::RecipeStep& in = info.steps(i);
         auto step = QSharedPointer<Step>::create();
         step->setAlgo(algoFromMode(in.mode()));
@@ -582,7 +585,6 @@ bool ConnectivityQuantelixGtrm::Impl::addRecipe(const cloud::Request& request)
             std::fprintf(stderr, "connectivity: recipe refused: step %d holds a value outside its range\n", i + 1);
             return false;
         }
-        // Steps beyond the recipe's limit are dropped.
         recipe.addStep(step);
     }
 

@@ -131,11 +131,17 @@ bool hasKnownStep(const CleaningProfile& profile, int from)
     return false;
 }
 
-// The seconds a program runs: none when the board could run none of its
-// steps, so such a program shows as one that is not installed.
-int runningTime(const CleaningProfile& profile)
+// The seconds of the steps from index from on that run: a step the panel
+// skips takes no time, so the time shown and the progress leave it out.
+int runningTime(const CleaningProfile& profile, int from = 0)
 {
-    return hasKnownStep(profile, 0) ? profile.getDuration() : 0;
+    int seconds = 0;
+    for (int i = qMax(from, 0); i < profile.getNumOfSteps(); ++i) {
+        const CleaningStep& step = profile.getStep(i);
+        if (isKnownStep(step))
+            seconds += int(step.getDuration());
+    }
+    return seconds;
 }
 
 // A step that brings detergent or care agent into the cabinet, or asks the
@@ -166,14 +172,14 @@ struct CleaningManagerImplementation::Impl
     const SibAdapter::OvenConfig& config() const { return oven->getConfiguration(); }
 
     // Loads the program and its add-ons into the profile; returns the
-    // seconds the add-ons added.
+    // running seconds the add-ons added.
     int loadInto(CleaningProfile& target, CleaningProfile::Type type, CleaningProfile::Options options) const
     {
         const CleaningProfileSerializer serializer(config());
         serializer.load(target, type);
         if (int(options) <= 0)
             return 0;
-        const int before = target.getDuration();
+        const int before = runningTime(target);
         switch (int(options)) {
         case CleaningProfile::SteamDisinfection:
         case CleaningProfile::Drying:
@@ -187,7 +193,7 @@ struct CleaningManagerImplementation::Impl
         default:
             break;
         }
-        return target.getDuration() - before;
+        return runningTime(target) - before;
     }
 
     int profileDuration(CleaningProfile::Type type, CleaningProfile::Options options) const
@@ -348,7 +354,7 @@ QString CleaningManagerImplementation::getCurrentProfileName() const
 
 int CleaningManagerImplementation::getRemainingTime() const
 {
-    return d->profile.getDuration(d->stepIndex + 1) + int(d->oven->getCleaningProcessStatus().getRemainingTime());
+    return runningTime(d->profile, d->stepIndex + 1) + int(d->oven->getCleaningProcessStatus().getRemainingTime());
 }
 
 int CleaningManagerImplementation::getTotalCleaningDuration()

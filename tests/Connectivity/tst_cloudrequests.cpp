@@ -262,6 +262,19 @@ void TestCloudRequests::setRecipe_data()
                                      << "7 4050 0 0 1 0 0";
     QTest::newRow("25 steps keep 20") << "name: \"Long\" numOfSteps: 25 " + steps(25, steam)
                                       << QVector<QString>(20, QStringLiteral("1 10000 60 0 1 0 0")).toList().join(QStringLiteral("; "));
+    // Steps past the 20 a recipe holds are dropped unread: a stop they carry
+    // that a kept step could not have costs the recipe nothing.
+    const QString twenty = QVector<QString>(20, QStringLiteral("1 10000 60 0 1 0 0")).toList().join(QStringLiteral("; "));
+    QTest::newRow("dropped 21st with a core stop of 0")
+        << "name: \"Long\" numOfSteps: 21 " + steps(20, steam) + " steps { mode: Combi temperature: 160 ctc: 0 }"
+        << twenty;
+    QTest::newRow("dropped 21st with a negative time")
+        << "name: \"Long\" numOfSteps: 21 " + steps(20, steam) + " steps { mode: Steam temperature: 100 time: -5 }"
+        << twenty;
+    QTest::newRow("kept 20th with a core stop of 0")
+        << "name: \"Long\" numOfSteps: 21 " + steps(19, steam) + " steps { mode: Combi temperature: 160 ctc: 0 } "
+            + steps(1, steam)
+        << "";
     QTest::newRow("fewer used than carried") << "name: \"Short\" numOfSteps: 1 " + steps(3, steam)
                                              << "1 10000 60 0 1 0 0";
     // What no recipe screen would let a cook enter is refused, nothing stored.
@@ -385,6 +398,10 @@ void TestCloudRequests::setRecipe()
                      .arg(step->getHumidificationSettings());
     }
     QCOMPARE(steps.isEmpty() ? QStringLiteral("-") : steps.join(QStringLiteral("; ")), stored);
+    // Read back by the agent as it is kept.
+    const int at = rig.cookbooks.cookbook.getAllRecipes().indexOf(const_cast<Recipe*>(added));
+    const QString info = rig.ask(QStringLiteral("recipeInfo { index: %1 }").arg(at));
+    QVERIFY2(info.contains(QStringLiteral("numOfSteps: %1 ").arg(steps.size())), qPrintable(info.left(200)));
 }
 
 void TestCloudRequests::recipeRoundTrip()

@@ -2,13 +2,17 @@
 // against the fake control board: records equal to the profile file's
 // steps, "ws/cln" at each restore point, the board's states followed, the
 // boiler flush, the finish notice, the stop record on closing the door and
-// at a boot that resumes nothing, and the fake's faster clock.
+// at a boot that resumes nothing, the fake's faster clock, and the times a
+// program shows when the board skips some of its steps.
 
 #include "FakeBoard.h"
 #include "ModelWithCleaning.h"
 #include "ProfileFiles.h"
 #include "TestRegistry.h"
 
+#include "cleaning/CleaningStatusModel.h"
+#include "cleaning/CleaningViewController.h"
+#include "cleaning/UserCleaningProfileModel.h"
 #include "sib/BlockingNanoModbus.h"
 #include "sib/SIBCommunication.h"
 #include "sib/SIBCommunicationImplementation.h"
@@ -16,6 +20,8 @@
 #include <memory>
 
 using namespace ProfileFiles;
+
+using QPairIntInt = QPair<int, int>;
 
 namespace {
 
@@ -54,6 +60,8 @@ private slots:
     void cleanup();
     void runAgainstTheFakeBoard();
     void fasterClock();
+    void timesCountOnlyStepsThatRun_data();
+    void timesCountOnlyStepsThatRun();
 
 private:
     void startRig(const QStringList& boardArguments);
@@ -164,6 +172,74 @@ void TestCleaningBoard::fasterClock()
     rig->cleaning->loadProfile(CleaningProfile::ForcedRinse, CleaningProfile::NoOptions);
     rig->cleaning->startCleaning();
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
+}
+
+void TestCleaningBoard::timesCountOnlyStepsThatRun_data()
+{
+    // Process type and seconds of each step; 99 and 42 are types the board
+    // does not know, which the panel skips.
+    QTest::addColumn<QVector<QPairIntInt>>("steps");
+    QTest::addColumn<int>("shown");
+    // Left 3 s into the run, and how full the bar is then.
+    QTest::addColumn<int>("left");
+    QTest::addColumn<double>("done");
+
+    QTest::newRow("skipped step first") << QVector<QPairIntInt>{{99, 1200}, {0, 300}} << 300 << 297 << 0.01;
+    QTest::newRow("skipped step after") << QVector<QPairIntInt>{{0, 300}, {99, 1200}} << 300 << 297 << 0.01;
+    QTest::newRow("skipped step between")
+        << QVector<QPairIntInt>{{0, 300}, {42, 600}, {0, 200}} << 500 << 497 << 0.006;
+    QTest::newRow("every step runs") << QVector<QPairIntInt>{{0, 300}, {0, 200}} << 500 << 497 << 0.006;
+}
+
+// The water flush as the cleaning page offers it, a user program of it, and
+// its run: the duration shown, the time left and the bar leave out the steps
+// the board never gets.
+void TestCleaningBoard::timesCountOnlyStepsThatRun()
+{
+    QFETCH(QVector<QPairIntInt>, steps);
+    QFETCH(int, shown);
+    QFETCH(int, left);
+    QFETCH(double, done);
+
+    // The board's time moves only when the test says so.
+    startRig({QStringLiteral("--manual-clock")});
+    // The stop record of a boot that resumes nothing.
+    QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 1, 3000);
+    QList<ProfileStep> program;
+    for (const auto& typeAndSeconds : steps) {
+        ProfileStep s;
+        s.type = typeAndSeconds.first;
+        s.duration = typeAndSeconds.second;
+        program << s;
+    }
+    QVERIFY(write(QStringLiteral("we1011.cln"), ProfileFiles::program(program, 60)));
+
+    CleaningViewController controller(rig->cleaning);
+    auto* status = qobject_cast<CleaningStatusModel*>(controller.getCleaningStatus());
+    QVERIFY(status);
+    emit controller.waterFlushSelected(true);
+    QCOMPARE(controller.getTotalTime(), shown);
+    QCOMPARE(status->getTotalTime(), shown);
+
+    emit controller.addNewUserProfileClicked(QStringLiteral("Flush"), QString());
+    auto* programs = qobject_cast<UserCleaningProfileModel*>(controller.getUserProfileModel());
+    QVERIFY(programs);
+    QCOMPARE(programs->rowCount(), 1);
+    QCOMPARE(programs->data(programs->index(0), UserCleaningProfileModel::TimeInSecondsRole).toInt(), shown);
+
+    QVERIFY(board.clearWrites());
+    emit controller.startClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 1, 3000);
+    QVERIFY(board.command(QStringLiteral("advance 3")));
+    QTRY_COMPARE_WITH_TIMEOUT(status->getCurrentRemainingTime(), left, 3000);
+    QCOMPARE(status->getTotalTime(), shown);
+    // As the running page fills its bar.
+    const double full = qBound(0.0, 1.0 - double(status->getCurrentRemainingTime()) / status->getTotalTime(), 1.0);
+    QVERIFY2(qAbs(full - done) < 0.001, qPrintable(QString::number(full)));
+    // The board got the first step that runs, and nothing else.
+    QCOMPARE(stepRecords().size(), 1);
+    QCOMPARE(stepRecords().first().value(0), quint16(0));
+    QCOMPARE(stepRecords().first().value(2), quint16(300));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestCleaningBoard)

@@ -841,10 +841,11 @@ void TestCleaningManager::programOfUnknownStepsNotStarted()
     saved.setOptions(0);
     rig->manager->getUserCleaningProfileManager()->addProfile(saved);
     QCOMPARE(rig->manager->getUserCleaningProfileManager()->getProfiles().constLast().getDuration(), 0);
-    // A step the board knows among them: the program runs, all of it counted.
+    // A step the board knows among them: the program runs, that step's time
+    // counted.
     QVERIFY(write(QStringLiteral("ce1011.sld"), program({ofType(99, 60), ofType(0, 120)}, 30)));
     rig->manager->loadProfile(CleaningProfile::Type(14), CleaningProfile::NoOptions);
-    QCOMPARE(rig->manager->getTotalCleaningDuration(), 180);
+    QCOMPARE(rig->manager->getTotalCleaningDuration(), 120);
 }
 
 // A cancel after dosing runs the forced rinse; its end is confirmed by

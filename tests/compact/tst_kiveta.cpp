@@ -323,9 +323,13 @@ void TestKiveta::kivetaAssembly()
     QCOMPARE(program.status(QStringLiteral("sizes")), QStringLiteral("qrc:/qmlTolk/Sizes.qml"));
 
     QCOMPARE(program.status(QStringLiteral("sm")), QStringLiteral("\"\""));
-    // The link connects in its init(): a message sent before may be lost.
-    QTRY_VERIFY_WITH_TIMEOUT(m_board.command(QStringLiteral("gateway version SM 4.2.1 (b17)")), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("sm")), QStringLiteral("\"SM 4.2.1 (b17)\""), 5000);
+    // The link connects in its init(): a version sent before may be lost, so
+    // the gateway says it again until the program shows it.
+    const QString shown = QStringLiteral("\"SM 4.2.1 (b17)\"");
+    QVERIFY(QTest::qWaitFor([&] {
+        return m_board.command(QStringLiteral("gateway version SM 4.2.1 (b17)"))
+            && QTest::qWaitFor([&] { return program.status(QStringLiteral("sm")) == shown; }, 1000);
+    }, 10000));
     // Nothing was started: the gateway got nothing.
     QCOMPARE(gatewayReceived(), QStringList());
 }

@@ -321,7 +321,8 @@ void DBusInterfaceTest::busAnswersWhateverAStickHolds_data()
 }
 
 // Long work never holds the bus: a call made meanwhile is answered at once,
-// and the call that started the work gets its answer within its limit.
+// well under a second, and the call that started the work gets its answer
+// within its limit.
 void DBusInterfaceTest::busAnswersWhateverAStickHolds()
 {
     QFETCH(QString, work);
@@ -345,9 +346,10 @@ void DBusInterfaceTest::busAnswersWhateverAStickHolds()
         request = QDBusMessage::createMethodCall(service, objectPath, interface, QStringLiteral("switchToAltFirmware"));
     }
     startService(timings);
-    // The bomb's listing runs until its time limit: each look at the clock takes a second.
+    // The bomb's listing stays under way until the other call is answered;
+    // then each look at the clock takes a second, up to its time limit.
     if (work == QLatin1String("bomb"))
-        m_clock.onRead = [this] { m_clock.advance(1000); };
+        m_clock.moveAfterHold(1000, 3000);
     QDBusPendingCall pending = QDBusPendingCall::fromCompletedCall(QDBusMessage());
     if (work == QLatin1String("scan"))
         QTimer::singleShot(0, m_drovane.get(), &QDrovane::run);
@@ -359,7 +361,9 @@ void DBusInterfaceTest::busAnswersWhateverAStickHolds()
     const QDBusMessage reply = m_client.call(
         QDBusMessage::createMethodCall(service, objectPath, interface, QStringLiteral("getSwVersion")), QDBus::BlockWithGui,
         20000);
-    QVERIFY2(elapsed.elapsed() < 5000, qPrintable(QString::number(elapsed.elapsed())));
+    const qint64 answeredAfterMs = elapsed.elapsed();
+    m_clock.release();
+    QVERIFY2(answeredAfterMs < 500, qPrintable(QString::number(answeredAfterMs)));
     QCOMPARE(reply.arguments().value(0).toString(), QStringLiteral("1.5"));
     if (work == QLatin1String("scan"))
         return;

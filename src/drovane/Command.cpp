@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 QString CommandResult::text(const QByteArray& bytes)
@@ -15,22 +16,25 @@ QString CommandResult::text(const QByteArray& bytes)
 
 namespace {
 
-// A process whose standard input is a descriptor of ours.
+// A process whose standard input may be a descriptor of ours.
 class InputProcess : public QProcess
 {
 public:
-    explicit InputProcess(int descriptor) : m_descriptor(descriptor) {}
+    InputProcess(int descriptor, bool lowPriority) : m_descriptor(descriptor), m_lowPriority(lowPriority) {}
 
 protected:
-    // In the child, between fork and exec: async-signal-safe calls only.
+    // In the child, between fork and exec: bare system calls only, nothing that locks or allocates.
     void setupChildProcess() override
     {
         if (m_descriptor >= 0 && ::dup2(m_descriptor, STDIN_FILENO) == STDIN_FILENO)
             ::lseek(STDIN_FILENO, 0, SEEK_SET);
+        if (m_lowPriority)
+            ::setpriority(PRIO_PROCESS, 0, 19);
     }
 
 private:
     int m_descriptor;
+    bool m_lowPriority;
 };
 
 constexpr int pollMs = 50;
@@ -43,7 +47,7 @@ namespace Command {
 CommandResult run(const QString& boardProgram, const QStringList& arguments, const CommandOptions& options)
 {
     CommandResult result;
-    InputProcess process(options.inputDescriptor);
+    InputProcess process(options.inputDescriptor, options.lowPriority);
     if (!options.workingDirectory.isEmpty())
         process.setWorkingDirectory(options.workingDirectory);
     process.setProcessChannelMode(options.mergeChannels ? QProcess::MergedChannels : QProcess::SeparateChannels);

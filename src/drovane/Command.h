@@ -35,6 +35,8 @@ struct CommandOptions
     // never names, so the path it came from does not matter any more).
     int inputDescriptor = -1;
     bool mergeChannels = false;
+    // At the lowest priority, so that however many run, the service itself goes on.
+    bool lowPriority = false;
     int timeoutMs = -1;      // -1: no limit
     // Asked every few tens of milliseconds while the command runs: false ends it.
     std::function<bool()> keepGoing;

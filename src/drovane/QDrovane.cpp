@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 // What one scan found on the sticks, read beside the main thread, in the
 // order the scan met it.
@@ -37,6 +38,27 @@ struct ScanResult
     // Only a scan that looked at everything may stand for these sticks later.
     bool lookedAtAll = true;
     bool complete = false;
+};
+
+// A forceUpdate call over the bus while its archive is listed. Its deadline
+// counts from the call's arrival, however long the listing waited for a
+// thread; whichever comes first, the listing's end or the deadline, answers it
+// on the main thread, and the listing stops once the call is answered.
+struct ForcedListing
+{
+    ForcedListing(const QString& filename, const std::shared_ptr<UpdateArchive>& archive, qint64 deadlineMs,
+                  const QDBusMessage& request, const QDBusConnection& bus)
+        : filename(filename), archive(archive), deadlineMs(deadlineMs), request(request), bus(bus)
+    {
+    }
+
+    const QString filename;
+    const std::shared_ptr<UpdateArchive> archive;
+    const qint64 deadlineMs;
+    const QDBusMessage request;
+    const QDBusConnection bus;
+    QTimer* deadline = nullptr;     // main thread only
+    std::atomic<bool> answered{false};
 };
 
 int QDrovane::bootDev = 2;
@@ -129,29 +151,35 @@ ScanResult readSticks(const QStringList& sticks, QList<QByteArray> known, qint64
 // "/dev/stdin", a file of its own: the same file whatever the stick's entry
 // has become since, and one whose compression tar recognises as it would
 // under its path. A listing that does not end (a compressed bomb) is ended at
-// its time limit.
-bool listsKernel(const UpdateArchive& archive, const Clock& clock, qint64 limitMs, const std::atomic<bool>& stop)
+// its deadline (then late is set), or as soon as keepGoing says so.
+bool listsKernel(const UpdateArchive& archive, const Clock& clock, qint64 deadlineMs,
+                 const std::function<bool()>& keepGoing, bool* late)
 {
     static const QByteArray kernel("zImage");
     bool found = false;
     QByteArray tail;
-    const qint64 deadline = clock.nowMs() + limitMs;
+    *late = false;
     CommandOptions options;
     options.inputDescriptor = archive.descriptor();
+    options.lowPriority = true;
     options.onOutput = [&](const QByteArray& chunk) {
         tail += chunk;
         found = found || tail.contains(kernel);
         tail = tail.right(kernel.size() - 1);
     };
-    bool late = false;
     options.keepGoing = [&] {
-        late = clock.nowMs() > deadline;
-        return !found && !late && !stop;
+        *late = clock.nowMs() > deadlineMs;
+        return !found && !*late && keepGoing();
     };
     Command::run(QStringLiteral("/bin/tar"), {QStringLiteral("-tv"), QStringLiteral("-f"), QStringLiteral("/dev/stdin")}, options);
-    if (!found && late)
-        qWarning() << "Listing of the update file stopped at its time limit: " << archive.path();
+    if (found)
+        *late = false;
     return found;
+}
+
+void warnListingCut(const QString& path)
+{
+    qWarning() << "Listing of the update file stopped at its time limit: " << path;
 }
 
 // switchToAltFirmware's one attempt.
@@ -181,9 +209,10 @@ QDrovane::QDrovane(QObject* parent, const UpdateTimings& timings, const Clock& c
     , timings(timings)
     , clock(clock)
 {
-    // Enough for every kind of job at once, whatever the processor count:
-    // a listing never waits behind a scan's hashing.
-    jobs.setMaxThreadCount(8);
+    // Whatever the processor count: a scan's hashing and a reboot side by side,
+    // and listings apart from both, so the scan never waits behind them.
+    jobs.setMaxThreadCount(2);
+    listings.setMaxThreadCount(8);
     bootDev = 2;
     currentPartition = 2;
 
@@ -225,6 +254,9 @@ QDrovane::QDrovane(QObject* parent, const UpdateTimings& timings, const Clock& c
 QDrovane::~QDrovane()
 {
     stopJobs = true;
+    listings.clear();
+    jobs.clear();
+    listings.waitForDone();
     jobs.waitForDone();
     for (QThread* thread : {firmwareThread.get(), packageThread.get()}) {
         if (thread)
@@ -243,9 +275,10 @@ QDrovane::~QDrovane()
     packageThread.reset();
 }
 
-void QDrovane::runJob(const std::function<std::function<void()>()>& work, const std::function<void()>& ifFailed)
+void QDrovane::runJob(QThreadPool& pool, const std::function<std::function<void()>()>& work,
+                      const std::function<void()>& ifFailed)
 {
-    jobs.start([this, work, ifFailed] {
+    pool.start([this, work, ifFailed] {
         std::function<void()> answer;
         try {
             answer = work();
@@ -378,7 +411,7 @@ void QDrovane::run()
     const QList<QByteArray> known = appliedHashes;
     const qint64 partitionBytes = dataPartitionBytes();
     runJob(
-        [this, sticks, known, partitionBytes, fingerprint]() -> std::function<void()> {
+        jobs, [this, sticks, known, partitionBytes, fingerprint]() -> std::function<void()> {
             const ScanResult result = readSticks(sticks, known, partitionBytes, stopJobs);
             return [this, result, fingerprint] { applyScan(result, fingerprint); };
         },
@@ -556,7 +589,7 @@ bool QDrovane::switchToAltFirmware()
         bus.send(request.createReply(switched));
     };
     runJob(
-        [answer, rebootLimitMs]() -> std::function<void()> {
+        jobs, [answer, rebootLimitMs]() -> std::function<void()> {
             const bool switched = switchSets(rebootLimitMs);
             return [answer, switched] { answer(switched); };
         },
@@ -577,22 +610,65 @@ bool QDrovane::forceUpdate(const QString& filename)
     // A file that does not open lists nothing: a package, as tar would have it.
     if (!archive)
         return startForced(filename, nullptr, false);
-    const qint64 limitMs = timings.archiveListLimitMs;
-    if (!calledFromDBus())
-        return startForced(filename, archive, listsKernel(*archive, clock, limitMs, stopJobs));
-    // The listing runs beside the main thread; the answer follows within its limit.
+    const qint64 deadlineMs = clock.nowMs() + timings.archiveListLimitMs;
+    if (!calledFromDBus()) {
+        bool late = false;
+        const bool firmware = listsKernel(*archive, clock, deadlineMs, [this] { return !stopJobs; }, &late);
+        if (late)
+            warnListingCut(archive->path());
+        return startForced(filename, archive, firmware);
+    }
+    // The listing runs beside the main thread, the answer follows by the deadline.
     setDelayedReply(true);
-    const QDBusMessage request = message();
-    const QDBusConnection bus = connection();
+    const auto call = std::make_shared<ForcedListing>(filename, archive, deadlineMs, message(), connection());
+    call->deadline = new QTimer(this);
+    call->deadline->setSingleShot(true);
+    call->deadline->setTimerType(Qt::PreciseTimer);
+    connect(call->deadline, &QTimer::timeout, this, [this, call] { listingDeadlineReached(call); });
+    call->deadline->start(int(qBound<qint64>(0, timings.archiveListLimitMs, std::numeric_limits<int>::max())));
     runJob(
-        [this, filename, archive, limitMs, request, bus]() -> std::function<void()> {
-            const bool firmware = listsKernel(*archive, clock, limitMs, stopJobs);
-            return [this, filename, archive, firmware, request, bus] {
-                bus.send(request.createReply(startForced(filename, archive, firmware)));
-            };
+        listings,
+        [this, call]() -> std::function<void()> {
+            // A call answered while it waited for a thread needs no listing.
+            if (call->answered || stopJobs || clock.nowMs() > call->deadlineMs)
+                return [this, call] { answerForced(call, false, true); };
+            bool late = false;
+            const bool firmware = listsKernel(
+                *call->archive, clock, call->deadlineMs, [this, call] { return !call->answered && !stopJobs; }, &late);
+            return [this, call, firmware, late] { answerForced(call, firmware, late); };
         },
-        [request, bus] { bus.send(request.createReply(false)); });
+        [call] {
+            if (call->answered.exchange(true))
+                return;
+            call->deadline->stop();
+            call->deadline->deleteLater();
+            call->bus.send(call->request.createReply(false));
+        });
     return false;
+}
+
+void QDrovane::listingDeadlineReached(const std::shared_ptr<ForcedListing>& call)
+{
+    if (call->answered)
+        return;
+    // The timer is only the wake-up: the deadline is on the service's clock.
+    const qint64 left = call->deadlineMs - clock.nowMs();
+    if (left >= 0) {
+        call->deadline->start(int(qMin<qint64>(left + 1, std::numeric_limits<int>::max())));
+        return;
+    }
+    answerForced(call, false, true);
+}
+
+void QDrovane::answerForced(const std::shared_ptr<ForcedListing>& call, bool firmware, bool cut)
+{
+    if (call->answered.exchange(true))
+        return;
+    call->deadline->stop();
+    call->deadline->deleteLater();
+    if (cut)
+        warnListingCut(call->archive->path());
+    call->bus.send(call->request.createReply(startForced(call->filename, call->archive, firmware)));
 }
 
 QString QDrovane::getSwVersion()

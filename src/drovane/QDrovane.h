@@ -26,6 +26,7 @@
 
 class QThread;
 class UpdateArchive;
+struct ForcedListing;
 struct ScanResult;
 
 class QDrovane : public QObject, protected QDBusContext
@@ -98,8 +99,13 @@ private:
     bool bootConsistentWith(const QString& mmcpart) const;
     QStringList stickFolders() const;
     std::unique_ptr<QThread> startWorker(QUpdate& update);
-    // Runs the work beside the main thread, then the answer on the main thread.
-    void runJob(const std::function<std::function<void()>()>& work, const std::function<void()>& ifFailed);
+    // Runs the work on one of the pools, then the answer on the main thread.
+    void runJob(QThreadPool& pool, const std::function<std::function<void()>()>& work,
+                const std::function<void()>& ifFailed);
+    // A forceUpdate call over the bus is answered once: by its listing, or at
+    // its deadline as a listing cut there (a file tar cannot read).
+    void answerForced(const std::shared_ptr<ForcedListing>& call, bool firmware, bool cut);
+    void listingDeadlineReached(const std::shared_ptr<ForcedListing>& call);
     void applyScan(const ScanResult& result, const QByteArray& fingerprint);
     bool startForcedFirmware(const QString& filename, const std::shared_ptr<UpdateArchive>& archive);
     bool startForcedPackage(const QString& filename, const std::shared_ptr<UpdateArchive>& archive);
@@ -116,7 +122,10 @@ private:
     UpdateTimings timings;
     const Clock& clock;
     uint allowedCallerUid = 0;
+    // The scan and the switch, one of each at a time.
     QThreadPool jobs;
+    // forceUpdate's listings; a call still waiting for one is answered at its deadline all the same.
+    QThreadPool listings;
     std::atomic<bool> stopJobs{false};
     bool scanRunning = false;
     bool switchRunning = false;

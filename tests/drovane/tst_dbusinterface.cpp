@@ -14,11 +14,16 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QDir>
 #include <QXmlStreamReader>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QThread>
 
 #include <unistd.h>
 
@@ -61,6 +66,8 @@ private slots:
     void firmwareUpdateSeenOnTheBus();
     void busAnswersWhateverAStickHolds_data();
     void busAnswersWhateverAStickHolds();
+    void burstOfForceUpdatesAnswersInTime_data();
+    void burstOfForceUpdatesAnswersInTime();
 
 private:
     QDBusMessage call(const QString& method, const QVariantList& arguments = {});
@@ -109,6 +116,7 @@ void DBusInterfaceTest::cleanup()
     QDBusConnection::disconnectFromBus(m_service.name());
     QDBusConnection::disconnectFromBus(m_client.name());
     m_drovane.reset();
+    m_clock.onRead = nullptr;
     m_bed.reset();
 }
 
@@ -321,7 +329,8 @@ void DBusInterfaceTest::busAnswersWhateverAStickHolds_data()
 }
 
 // Long work never holds the bus: a call made meanwhile is answered at once,
-// and the call that started the work gets its answer within its limit.
+// well under a second, and the call that started the work gets its answer
+// within its limit.
 void DBusInterfaceTest::busAnswersWhateverAStickHolds()
 {
     QFETCH(QString, work);
@@ -345,9 +354,10 @@ void DBusInterfaceTest::busAnswersWhateverAStickHolds()
         request = QDBusMessage::createMethodCall(service, objectPath, interface, QStringLiteral("switchToAltFirmware"));
     }
     startService(timings);
-    // The bomb's listing runs until its time limit: each look at the clock takes a second.
+    // The bomb's listing stays under way until the other call is answered;
+    // then each look at the clock takes a second, up to its time limit.
     if (work == QLatin1String("bomb"))
-        m_clock.onRead = [this] { m_clock.advance(1000); };
+        m_clock.moveAfterHold(1000, 3000);
     QDBusPendingCall pending = QDBusPendingCall::fromCompletedCall(QDBusMessage());
     if (work == QLatin1String("scan"))
         QTimer::singleShot(0, m_drovane.get(), &QDrovane::run);
@@ -359,7 +369,9 @@ void DBusInterfaceTest::busAnswersWhateverAStickHolds()
     const QDBusMessage reply = m_client.call(
         QDBusMessage::createMethodCall(service, objectPath, interface, QStringLiteral("getSwVersion")), QDBus::BlockWithGui,
         20000);
-    QVERIFY2(elapsed.elapsed() < 5000, qPrintable(QString::number(elapsed.elapsed())));
+    const qint64 answeredAfterMs = elapsed.elapsed();
+    m_clock.release();
+    QVERIFY2(answeredAfterMs < 500, qPrintable(QString::number(answeredAfterMs)));
     QCOMPARE(reply.arguments().value(0).toString(), QStringLiteral("1.5"));
     if (work == QLatin1String("scan"))
         return;
@@ -377,6 +389,103 @@ void DBusInterfaceTest::busAnswersWhateverAStickHolds()
         QCOMPARE(m_bed->env(QStringLiteral("mmcpart")), QStringLiteral("1"));
         QCOMPARE(m_bed->env(QStringLiteral("upgrade_available")), QStringLiteral("0"));
     }
+}
+
+void DBusInterfaceTest::burstOfForceUpdatesAnswersInTime_data()
+{
+    QTest::addColumn<QString>("file");
+    // A few kilobytes that expand to 16 GiB: real tar lists it until stopped.
+    QTest::newRow("bzip2 bombs") << "bomb";
+    QTest::newRow("listings that never end") << "hangs";
+    // Listings held where they look at the clock, as a tar that does not
+    // die at once would hold them: the answers cannot come from them.
+    QTest::newRow("listings held up") << "held";
+}
+
+// More forceUpdate calls at once than listings run side by side. The limit is
+// on the service's clock, which stands still until the test moves it: every
+// call is answered once the clock passes its arrival plus the limit, the ones
+// whose listing had not even started too, and not before; each answer goes on
+// as a listing cut by its limit (a forced package); and a stick scan
+// meanwhile does not wait behind the listings.
+void DBusInterfaceTest::burstOfForceUpdatesAnswersInTime()
+{
+    QFETCH(QString, file);
+    Watchdog watchdog(60000, "a burst of forceUpdate calls");
+    const int calls = 24;
+    const QString path = m_bed->scratch(QStringLiteral("client")) + QStringLiteral("/update.tar");
+    if (file == QLatin1String("bomb")) {
+        QVERIFY(DrovaneBed::writeBzip2Bomb(path, qint64(16) << 30));
+    } else {
+        // What the file holds does not matter: its listing never ends, after
+        // the stand-in noted the priority it runs at.
+        QFile archive(path);
+        QVERIFY(archive.open(QIODevice::WriteOnly) && archive.write("never listed") > 0);
+        QVERIFY(m_bed->standIn(QStringLiteral("tar"), "#!/bin/sh\nnice >> \"${0%/*}/tar.niceness\"\nexec sleep 60\n"));
+    }
+    QFile stickPackage(m_bed->packageFolderOnStick(QStringLiteral("sda1")) + QStringLiteral("stick.tar"));
+    QVERIFY(stickPackage.open(QIODevice::WriteOnly));
+    stickPackage.write("package content");
+    stickPackage.close();
+    // Of the threads that look at the clock, the listings' alone are held.
+    const auto held = std::make_shared<std::atomic<bool>>(file == QLatin1String("held"));
+    const QThread* mainThread = thread();
+    m_clock.onRead = [held, mainThread] {
+        QDeadlineTimer bound(20000);
+        while (*held && QThread::currentThread() != mainThread && !bound.hasExpired())
+            QThread::msleep(5);
+    };
+    const auto releaseHeld = qScopeGuard([held] { *held = false; });
+    UpdateTimings timings;
+    // Also how often the service looks whether a deadline has passed.
+    timings.archiveListLimitMs = 500;
+    timings.scanIntervalMs = 3600 * 1000;
+    // The package worker steps once and then waits: what is handed over stays queued.
+    timings.stepPauseMs = 3600 * 1000;
+    startService(timings);
+    LogCapture log;
+
+    QVector<QDBusMessage> replies(calls);
+    int answered = 0;
+    QObject receiver; // goes before what its slots write to
+    for (int i = 0; i < calls; ++i) {
+        QDBusMessage request = QDBusMessage::createMethodCall(service, objectPath, interface, QStringLiteral("forceUpdate"));
+        request.setArguments({path});
+        auto* watcher = new QDBusPendingCallWatcher(m_client.asyncCall(request, 30000), &receiver);
+        connect(watcher, &QDBusPendingCallWatcher::finished, &receiver, [&, i](QDBusPendingCallWatcher* finished) {
+            replies[i] = finished->reply();
+            ++answered;
+        });
+    }
+    // Calls on one connection arrive in order: every forceUpdate above has.
+    QCOMPARE(call(QStringLiteral("getSwVersion")).arguments().value(0).toString(), QStringLiteral("1.5"));
+    m_drovane->run();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_drovane->scanInProgress(), 10000);
+    QCOMPARE(log.matching(QStringLiteral("New package found")).size(), 1);
+    // Before its limit, on the service's clock, no call is answered.
+    QCOMPARE(answered, 0);
+    if (file == QLatin1String("hangs")) {
+        // However many listings run, they leave the processor to the service.
+        QFile niceness(m_bed->binDir() + QStringLiteral("/tar.niceness"));
+        QTRY_VERIFY(QFileInfo(niceness.fileName()).size() > 0);
+        QVERIFY(niceness.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : niceness.readAll().split('\n')) {
+            if (!line.isEmpty())
+                QCOMPARE(line, QByteArray("19"));
+        }
+    }
+
+    m_clock.advance(timings.archiveListLimitMs + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(answered, calls, 10000);
+    for (int i = 0; i < calls; ++i) {
+        QCOMPARE(replies.at(i).type(), QDBusMessage::ReplyMessage);
+        QVERIFY2(replies.at(i).arguments().value(0).toBool(), qPrintable(QString::number(i)));
+    }
+    QCOMPARE(log.matching(QStringLiteral("Listing of the update file stopped at its time limit")).size(), calls);
+    // Every forced package queued behind the stick's, one of which the worker's
+    // first step may have taken up.
+    const QPackageUpdate& packages = m_drovane->packageUpdater();
+    QCOMPARE(packages.queuedCount() + (packages.currentState() == QPackageUpdate::Idle ? 0 : 1), calls + 1);
 }
 
 KAVREL_TEST_GUILESS_MAIN(DBusInterfaceTest)

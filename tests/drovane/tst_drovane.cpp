@@ -4,11 +4,15 @@
 #include "DrovaneBed.h"
 #include "LogCapture.h"
 #include "ManualClock.h"
+#include "PrivateBus.h"
+#include "ServiceOnBus.h"
 #include "TestRegistry.h"
 #include "Watchdog.h"
 #include "drovane/QDrovane.h"
 
+#include <QDBusPendingCall>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 
@@ -533,17 +537,23 @@ void DrovaneTest::swappedStickFileChangesNothing()
 void DrovaneTest::forceUpdateAnswersWithinItsLimit_data()
 {
     QTest::addColumn<QString>("file");
+    // Called over the bus, where another call made during the listing is
+    // answered at once; else in this process.
+    QTest::addColumn<bool>("overBus");
     // A few kilobytes that expand to 16 GiB: the listing ends at its time
     // limit and the file counts as one tar cannot read.
-    QTest::newRow("bzip2 bomb") << "bomb";
+    QTest::newRow("bzip2 bomb") << "bomb" << false;
     // A listing that never ends is ended at its time limit; the file counts as
     // one tar cannot read, as a package.
-    QTest::newRow("listing never ends") << "hangs";
+    QTest::newRow("listing never ends") << "hangs" << false;
+    QTest::newRow("bzip2 bomb, over the bus") << "bomb" << true;
+    QTest::newRow("listing never ends, over the bus") << "hangs" << true;
 }
 
 void DrovaneTest::forceUpdateAnswersWithinItsLimit()
 {
     QFETCH(QString, file);
+    QFETCH(bool, overBus);
     DrovaneBed bed;
     QVERIFY2(bed.isValid(), qPrintable(bed.error()));
     const QString path = bed.scratch(QStringLiteral("client")) + QStringLiteral("/update.tar");
@@ -556,9 +566,29 @@ void DrovaneTest::forceUpdateAnswersWithinItsLimit()
     }
     LogCapture log;
     QDrovane drovane(nullptr, idleWorkers(), clock);
-    // Each look at the clock takes a second.
-    clock.onRead = [&clock] { clock.advance(1000); };
-    {
+    if (overBus) {
+        Watchdog watchdog(20000, "forceUpdate over the bus");
+        PrivateBus bus;
+        QVERIFY2(bus.isValid(), qPrintable(bus.error()));
+        ServiceOnBus service(drovane, bus.address());
+        QVERIFY(service.isValid());
+        // The listing stays under way until the other call is answered; then
+        // each look at the clock takes a second.
+        clock.moveAfterHold(1000, 3000);
+        const QDBusPendingCall forced = service.asyncCall(QStringLiteral("forceUpdate"), {path});
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const QDBusMessage version = service.call(QStringLiteral("getSwVersion"));
+        const qint64 answeredAfterMs = elapsed.elapsed();
+        clock.release();
+        QVERIFY2(answeredAfterMs < 500, qPrintable(QString::number(answeredAfterMs)));
+        QCOMPARE(version.arguments().value(0).toString(), QStringLiteral("1.5"));
+        QTRY_VERIFY_WITH_TIMEOUT(forced.isFinished(), 10000);
+        QCOMPARE(forced.reply().type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(forced.reply().arguments().value(0).toBool(), true);
+    } else {
+        // Each look at the clock takes a second.
+        clock.onRead = [&clock] { clock.advance(1000); };
         Watchdog watchdog(10000, "forceUpdate");
         QVERIFY(drovane.forceUpdate(path));
     }

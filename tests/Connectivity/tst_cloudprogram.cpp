@@ -10,6 +10,7 @@
 #include "FakeBoard.h"
 #include "LinkPeer.h"
 #include "QmlTestSupport.h"
+#include "SqliteShell.h"
 #include "TestRegistry.h"
 #include "TestWorkDir.h"
 
@@ -19,8 +20,9 @@
 #include "brannovale.pb.h"
 #include "cookbook/Cookbook.h"
 #include "cookbook/CookbookImageManager.h"
-#include "cookbook/CookbookManager.h"
+#include "cookbook/CookbookManagerImplementation.h"
 #include "Connectivity/ConnectivityManager.h"
+#include "core/AsyncTask.h"
 #include "core/BaseView.h"
 #include "core/platform/Platform.h"
 #include "core/SettingsFromFilesystem.h"
@@ -34,6 +36,8 @@
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
+#include <QSemaphore>
 
 #include <memory>
 
@@ -120,6 +124,7 @@ private slots:
     void cleanupTestCase();
     void agentEndToEnd();
     void longMessageKeepsTheScreenAnswering();
+    void modelIdRequestsFasterThanTheDiskKeepOneSaveWaiting();
     void largeModelIdRequestKeepsTheScreenAnswering();
 
 private:
@@ -340,6 +345,49 @@ void TestCloudProgram::longMessageKeepsTheScreenAnswering()
     QVERIFY(shown.endsWith(QChar(0x2026)));
     QMetaObject::invokeMethod(dialog, "accept");
     QTRY_VERIFY(!dialog->property("opened").toBool());
+}
+
+// Model-id requests of ids never sent before, faster than the disk takes
+// the cookbook (the background thread held here): each is answered at once,
+// the saves waiting hold only the newest state, and once the thread is free
+// the file gets every id, written whole, and every save is told.
+void TestCloudProgram::modelIdRequestsFasterThanTheDiskKeepOneSaveWaiting()
+{
+    ConnectivityManager* connectivity = m_application->getQ9Model()->findChild<ConnectivityManager*>();
+    auto* cookbooks = m_application->getQ9Model()->findChild<CookbookManagerImplementation*>();
+    QVERIFY(connectivity && cookbooks);
+    connectivity->setClock([] { return QDateTime::currentDateTime(); });
+    QTRY_VERIFY(!cookbooks->hasPendingWork());
+    QSignalSpy saved(cookbooks, &CookbookManager::cookbookSaved);
+    QSignalSpy failed(cookbooks, &CookbookManager::cookbookSaveFailed);
+
+    auto release = QSharedPointer<QSemaphore>::create();
+    auto* busy = new AsyncTask([release] { release->tryAcquire(1, 20000); });
+    busy->start(cookbooks->getBackgroundThread());
+    auto releaseAnyway = qScopeGuard([release] { release->release(); });
+
+    constexpr int Requests = 12;
+    constexpr int Ids = 1000;
+    for (int r = 0; r < Requests; ++r) {
+        QStringList ids;
+        for (int i = 0; i < Ids; ++i)
+            ids << QStringLiteral("modelIds: \"WAVE-%1-%2\"").arg(r, 2, 10, QLatin1Char('0')).arg(i, 5, 10, QLatin1Char('0'));
+        QCOMPARE(ask(QStringLiteral("modelIds { %1 }").arg(ids.join(QLatin1Char(' ')))), QStringLiteral("ok: true"));
+    }
+    // The newest save waits, nothing else: each held a snapshot of its own.
+    QCOMPARE(cookbooks->savesInBackground(), 1);
+
+    release->release();
+    releaseAnyway.dismiss();
+    QTRY_COMPARE_WITH_TIMEOUT(saved.count() + failed.count(), Requests, 30000);
+    QCOMPARE(failed.count(), 0);
+    const QString file = saved.last().at(0).toString();
+    for (const QList<QVariant>& told : saved)
+        QCOMPARE(told.at(0).toString(), file);
+    QCOMPARE(SqliteShell::run(file, QStringLiteral("select count(*) from ModelId where id like 'WAVE-%';")),
+             QStringLiteral("%1\n").arg(Requests * Ids));
+    QCOMPARE(SqliteShell::run(file, QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok\n"));
+    QVERIFY(!QFileInfo::exists(file + QStringLiteral(".tmp")));
 }
 
 // A request of 50,000 model ids, a tenth of them repeated, read, answered,

@@ -64,6 +64,24 @@ qint64 threadMicroseconds()
     return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
+// The processor time that reading the model-id request and adding its ids
+// to the given ones takes on this thread: what the program must leave to
+// another thread, measured in the same run as what it leaves here.
+qint64 modelIdWorkMicroseconds(const std::string& bytes, const QMap<QString, Recipe*>& from)
+{
+    const qint64 start = threadMicroseconds();
+    cloud::Request request;
+    if (!request.ParseFromArray(bytes.data(), int(bytes.size())))
+        return 0;
+    QVector<QString> ids;
+    ids.reserve(request.modelids().modelids_size());
+    for (const std::string& id : request.modelids().modelids())
+        ids.append(QString::fromStdString(id));
+    const QMap<QString, Recipe*> added = Cookbook::withModelIds(from, ids);
+    // Freeing it is not part of the work: the program does that elsewhere.
+    return threadMicroseconds() - start;
+}
+
 // The processor time the GUI thread spends on each event for the given
 // objects and what they own (measured from the event's start to the start
 // of the next event). Processor time, as a loaded machine does not stretch
@@ -393,7 +411,8 @@ void TestCloudProgram::modelIdRequestsFasterThanTheDiskKeepOneSaveWaiting()
 // A request of 50,000 model ids, a tenth of them repeated, read, answered,
 // applied and saved: no event of its way through the program (the link's
 // poll, the cloud module, the cookbook manager and what hangs on them) holds
-// the GUI thread for long, the screens' own timer keeps ticking, a Ping
+// the GUI thread for long (nor for a quarter of what the request's work
+// takes on the GUI thread), the screens' own timer keeps ticking, a Ping
 // right after the answer is answered at once, and every id arrives once.
 void TestCloudProgram::largeModelIdRequestKeepsTheScreenAnswering()
 {
@@ -412,6 +431,8 @@ void TestCloudProgram::largeModelIdRequestKeepsTheScreenAnswering()
         request.mutable_modelids()->add_modelids(id(i < Unique ? i : (i - Unique) * 7).toStdString());
     const std::string bytes = request.SerializeAsString();
     request.Clear();
+    const qint64 onThisThread = modelIdWorkMicroseconds(bytes, cookbooks->getCurrentCookbook()->getModelIds());
+    QVERIFY(onThisThread > 0);
 
     // The longest the GUI thread went without a turn of its event loop, by
     // the clock: the program's other work, stretched by a loaded machine,
@@ -452,9 +473,12 @@ void TestCloudProgram::largeModelIdRequestKeepsTheScreenAnswering()
     QCoreApplication::processEvents();
     ticker.stop();
     qDebug("answered after %lld ms, Ping after %lld ms, saved after %lld ms; the longest event on the way took %s, "
-           "the longest turn of the event loop %lld ms",
-           answered, pinged, beat.elapsed(), qPrintable(work.longest()), longest);
+           "the longest turn of the event loop %lld ms; the request's work on the GUI thread takes %lld ms",
+           answered, pinged, beat.elapsed(), qPrintable(work.longest()), longest, onThisThread / 1000);
     QVERIFY2(work.longestMicroseconds() < 100000, qPrintable(work.longest()));
+    // Measured against the same work on this thread, so a fast machine
+    // tells the request's work done on the GUI thread as well as a slow one.
+    QVERIFY2(work.longestMicroseconds() * 4 < onThisThread, qPrintable(work.longest()));
     QVERIFY2(longest < 1000, qPrintable(QString::number(longest)));
     QVERIFY2(pinged < 500, qPrintable(QString::number(pinged)));
 

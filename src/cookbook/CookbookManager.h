@@ -34,7 +34,9 @@ public:
     // On false the current cookbook and its file stay as they were.
     virtual bool loadCookbook(const QString& path) = 0;
     // Returns at once; the outcome arrives as cookbookSaved or
-    // cookbookSaveFailed.
+    // cookbookSaveFailed, one of them for every save asked. Saves of a file
+    // asked while an earlier one still waits for the disk are written as
+    // one, with the newest state, and each hears the outcome of that write.
     virtual void saveCookbook(const QString& path) = 0;
     virtual bool mergeCookbook(const QString& path) = 0;
     virtual void asyncSave() = 0;

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QThread>
 
 #include <cstdio>
@@ -22,6 +24,17 @@ const QString CookbookManagerImplementation::settingsGroup = QStringLiteral("coo
 const QString CookbookManagerImplementation::settingsName = QStringLiteral("cookbook");
 const QString CookbookManagerImplementation::defaultCookbook = QStringLiteral("cookbook.db");
 const QString CookbookManagerImplementation::updateFolder = QStringLiteral("updates/cookbook");
+
+// The snapshot is handed over under the lock: the background thread takes
+// it when it starts writing, this thread replaces it until then.
+struct CookbookManagerImplementation::WaitingSave
+{
+    QMutex mutex;
+    QSharedPointer<const CookbookSnapshot> snapshot;
+    bool started = false;
+    // The saves asked that this one answers; this thread only.
+    int asked = 0;
+};
 
 namespace {
 
@@ -96,6 +109,11 @@ bool CookbookManagerImplementation::hasPendingWork() const
     return m_pending > 0 || m_operationRunning || !m_operations.empty();
 }
 
+int CookbookManagerImplementation::savesInBackground() const
+{
+    return m_saves;
+}
+
 // ---------------------------------------------------------------- running
 
 void CookbookManagerImplementation::enqueue(FileOperation kind, const QString& name, bool reported,
@@ -128,6 +146,14 @@ void CookbookManagerImplementation::runNextOperation()
 }
 
 void CookbookManagerImplementation::inBackground(std::function<void()> work, std::function<void()> then)
+{
+    // A file operation queued behind a waiting save: a later save must land
+    // after the operation, not in the save before it.
+    m_waitingSaves.clear();
+    runInBackground(std::move(work), std::move(then));
+}
+
+void CookbookManagerImplementation::runInBackground(std::function<void()> work, std::function<void()> then)
 {
     QThread* thread = getBackgroundThread();
     if (!thread || !thread->isRunning()) {
@@ -329,7 +355,7 @@ void CookbookManagerImplementation::startDelete(const QString& n, const Done& do
         m_snapshot.clear();
         m_currentFile.clear();
         m_selectedName.clear();
-        m_heldSave = false;
+        m_heldSaves = 0;
     }
     const QStringList paths{join(m_storageFolder, n), join(m_workingFolder, n)};
     const QString fallback = join(m_storageFolder, defaultCookbook);
@@ -437,13 +463,13 @@ void CookbookManagerImplementation::saveCookbook(const QString& path)
     // The current cookbook may be replaced by the operation running: its
     // save waits for the operation, so it reaches the right file.
     if (m_operationRunning && (path.isEmpty() || path == m_currentFile)) {
-        m_heldSave = true;
+        ++m_heldSaves;
         return;
     }
     writeInBackground(path);
 }
 
-void CookbookManagerImplementation::writeInBackground(const QString& path)
+void CookbookManagerImplementation::writeInBackground(const QString& path, int asked)
 {
     QString target = path.isEmpty() ? m_currentFile : path;
     if (target.isEmpty()) {
@@ -456,7 +482,8 @@ void CookbookManagerImplementation::writeInBackground(const QString& path)
 
     QThread* thread = getBackgroundThread();
     if (!thread || !thread->isRunning()) {
-        emit cookbookSaveFailed(target);
+        for (int i = 0; i < asked; ++i)
+            emit cookbookSaveFailed(target);
         return;
     }
     // The only work on this thread: a snapshot that shares every recipe
@@ -464,27 +491,64 @@ void CookbookManagerImplementation::writeInBackground(const QString& path)
     // cookbook of it and never touches the current one.
     const QSharedPointer<const CookbookSnapshot> snapshot = CookbookSnapshot::take(*m_cookbook, m_snapshot);
     m_snapshot = snapshot;
+
+    // Saves asked faster than the disk takes them: the one still waiting
+    // writes the newest state instead, and answers for this one too.
+    if (const QSharedPointer<WaitingSave> waiting = m_waitingSaves.value(target)) {
+        QSharedPointer<const CookbookSnapshot> replaced = snapshot;
+        bool joined = false;
+        {
+            QMutexLocker lock(&waiting->mutex);
+            if (!waiting->started) {
+                waiting->snapshot.swap(replaced);
+                joined = true;
+            }
+        }
+        if (joined) {
+            waiting->asked += asked;
+            return;
+        }
+    }
+
+    auto save = QSharedPointer<WaitingSave>::create();
+    save->snapshot = snapshot;
+    save->asked = asked;
     auto written = QSharedPointer<bool>::create(false);
-    inBackground(
-        [snapshot, target, written] {
+    ++m_saves;
+    m_waitingSaves.insert(target, save);
+    runInBackground(
+        [save, target, written] {
+            QSharedPointer<const CookbookSnapshot> taken;
+            {
+                QMutexLocker lock(&save->mutex);
+                save->started = true;
+                taken.swap(save->snapshot);
+            }
             Cookbook copy;
-            snapshot->copyTo(copy);
+            taken->copyTo(copy);
             *written = CookbookFiles::writeAtomically(target, &copy);
         },
-        [this, target, written] {
-            if (*written)
-                emit cookbookSaved(target);
-            else
-                emit cookbookSaveFailed(target);
+        [this, save, target, written] {
+            --m_saves;
+            if (m_waitingSaves.value(target) == save)
+                m_waitingSaves.remove(target);
+            // Every save it carried hears the outcome.
+            for (int i = 0; i < save->asked; ++i) {
+                if (*written)
+                    emit cookbookSaved(target);
+                else
+                    emit cookbookSaveFailed(target);
+            }
         });
 }
 
 void CookbookManagerImplementation::flushHeldSave(const QString& file)
 {
-    if (!m_heldSave)
+    if (m_heldSaves == 0)
         return;
-    m_heldSave = false;
-    writeInBackground(file);
+    const int asked = m_heldSaves;
+    m_heldSaves = 0;
+    writeInBackground(file, asked);
 }
 
 bool CookbookManagerImplementation::mergeCookbook(const QString& path)

@@ -6,10 +6,13 @@
 // Nothing here waits for the disk on the GUI thread: saves, selections,
 // creations, deletions and the start-up update read and write their files on
 // the background thread, one after another in the order asked, and their
-// results are taken over on the GUI thread when they arrive.
+// results are taken over on the GUI thread when they arrive. Saves that come
+// faster than the disk takes them do not pile up: at most one per file waits
+// behind the one being written, holding the newest state.
 
 #include "cookbook/CookbookManager.h"
 
+#include <QHash>
 #include <QSharedPointer>
 #include <QString>
 
@@ -58,6 +61,9 @@ public:
 
     // Whether saves or file operations are still under way.
     bool hasPendingWork() const;
+    // Saves handed to the background thread and not yet written, the one
+    // being written included; each holds a snapshot of the cookbook.
+    int savesInBackground() const;
 
 private:
     using Done = std::function<void(bool ok)>;
@@ -75,7 +81,9 @@ private:
     void runNextOperation();
     // Runs the work on the background thread and then, on this thread, the
     // continuation; without a running background thread only the latter.
+    // Saves waiting before it take no newer state from now on.
     void inBackground(std::function<void()> work, std::function<void()> then);
+    void runInBackground(std::function<void()> work, std::function<void()> then);
 
     void startLoad(const QString& name, const Done& done);
     // force: also when the name is already the selected one.
@@ -86,8 +94,9 @@ private:
     // A cookbook read on the background thread becomes the current one.
     void takeOver(Cookbook& read, const QSharedPointer<const CookbookSnapshot>& snapshot, const QString& file,
                   const QString& name);
-    // The save itself: a snapshot taken here, written there.
-    void writeInBackground(const QString& path);
+    // The save itself: a snapshot taken here, written there; it answers
+    // the given number of saves asked.
+    void writeInBackground(const QString& path, int asked = 1);
     // A save of the current cookbook held back while an operation ran is
     // made now, to the given file (the current one when empty).
     void flushHeldSave(const QString& file = QString());
@@ -105,6 +114,13 @@ private:
     QSharedPointer<const CookbookSnapshot> m_snapshot;
     std::deque<Operation> m_operations;
     bool m_operationRunning = false;
-    bool m_heldSave = false;
+    // Saves asked while an operation ran, made as one when it ends.
+    int m_heldSaves = 0;
     int m_pending = 0;
+    int m_saves = 0;
+    // Per file, the save handed to the background thread that has not
+    // started writing yet: a newer save of the file replaces its snapshot
+    // instead of queueing one of its own.
+    struct WaitingSave;
+    QHash<QString, QSharedPointer<WaitingSave> > m_waitingSaves;
 };

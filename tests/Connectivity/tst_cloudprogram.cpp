@@ -10,6 +10,7 @@
 #include "FakeBoard.h"
 #include "LinkPeer.h"
 #include "QmlTestSupport.h"
+#include "SqliteShell.h"
 #include "TestRegistry.h"
 #include "TestWorkDir.h"
 
@@ -19,8 +20,9 @@
 #include "brannovale.pb.h"
 #include "cookbook/Cookbook.h"
 #include "cookbook/CookbookImageManager.h"
-#include "cookbook/CookbookManager.h"
+#include "cookbook/CookbookManagerImplementation.h"
 #include "Connectivity/ConnectivityManager.h"
+#include "core/AsyncTask.h"
 #include "core/BaseView.h"
 #include "core/platform/Platform.h"
 #include "core/SettingsFromFilesystem.h"
@@ -34,6 +36,8 @@
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
+#include <QSemaphore>
 
 #include <memory>
 
@@ -58,6 +62,24 @@ qint64 threadMicroseconds()
     timespec now {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+// The processor time that reading the model-id request and adding its ids
+// to the given ones takes on this thread: what the program must leave to
+// another thread, measured in the same run as what it leaves here.
+qint64 modelIdWorkMicroseconds(const std::string& bytes, const QMap<QString, Recipe*>& from)
+{
+    const qint64 start = threadMicroseconds();
+    cloud::Request request;
+    if (!request.ParseFromArray(bytes.data(), int(bytes.size())))
+        return 0;
+    QVector<QString> ids;
+    ids.reserve(request.modelids().modelids_size());
+    for (const std::string& id : request.modelids().modelids())
+        ids.append(QString::fromStdString(id));
+    const QMap<QString, Recipe*> added = Cookbook::withModelIds(from, ids);
+    // Freeing it is not part of the work: the program does that elsewhere.
+    return threadMicroseconds() - start;
 }
 
 // The processor time the GUI thread spends on each event for the given
@@ -120,6 +142,7 @@ private slots:
     void cleanupTestCase();
     void agentEndToEnd();
     void longMessageKeepsTheScreenAnswering();
+    void modelIdRequestsFasterThanTheDiskKeepOneSaveWaiting();
     void largeModelIdRequestKeepsTheScreenAnswering();
 
 private:
@@ -342,10 +365,54 @@ void TestCloudProgram::longMessageKeepsTheScreenAnswering()
     QTRY_VERIFY(!dialog->property("opened").toBool());
 }
 
+// Model-id requests of ids never sent before, faster than the disk takes
+// the cookbook (the background thread held here): each is answered at once,
+// the saves waiting hold only the newest state, and once the thread is free
+// the file gets every id, written whole, and every save is told.
+void TestCloudProgram::modelIdRequestsFasterThanTheDiskKeepOneSaveWaiting()
+{
+    ConnectivityManager* connectivity = m_application->getQ9Model()->findChild<ConnectivityManager*>();
+    auto* cookbooks = m_application->getQ9Model()->findChild<CookbookManagerImplementation*>();
+    QVERIFY(connectivity && cookbooks);
+    connectivity->setClock([] { return QDateTime::currentDateTime(); });
+    QTRY_VERIFY(!cookbooks->hasPendingWork());
+    QSignalSpy saved(cookbooks, &CookbookManager::cookbookSaved);
+    QSignalSpy failed(cookbooks, &CookbookManager::cookbookSaveFailed);
+
+    auto release = QSharedPointer<QSemaphore>::create();
+    auto* busy = new AsyncTask([release] { release->tryAcquire(1, 20000); });
+    busy->start(cookbooks->getBackgroundThread());
+    auto releaseAnyway = qScopeGuard([release] { release->release(); });
+
+    constexpr int Requests = 12;
+    constexpr int Ids = 1000;
+    for (int r = 0; r < Requests; ++r) {
+        QStringList ids;
+        for (int i = 0; i < Ids; ++i)
+            ids << QStringLiteral("modelIds: \"WAVE-%1-%2\"").arg(r, 2, 10, QLatin1Char('0')).arg(i, 5, 10, QLatin1Char('0'));
+        QCOMPARE(ask(QStringLiteral("modelIds { %1 }").arg(ids.join(QLatin1Char(' ')))), QStringLiteral("ok: true"));
+    }
+    // The newest save waits, nothing else: each held a snapshot of its own.
+    QCOMPARE(cookbooks->savesInBackground(), 1);
+
+    release->release();
+    releaseAnyway.dismiss();
+    QTRY_COMPARE_WITH_TIMEOUT(saved.count() + failed.count(), Requests, 30000);
+    QCOMPARE(failed.count(), 0);
+    const QString file = saved.last().at(0).toString();
+    for (const QList<QVariant>& told : saved)
+        QCOMPARE(told.at(0).toString(), file);
+    QCOMPARE(SqliteShell::run(file, QStringLiteral("select count(*) from ModelId where id like 'WAVE-%';")),
+             QStringLiteral("%1\n").arg(Requests * Ids));
+    QCOMPARE(SqliteShell::run(file, QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok\n"));
+    QVERIFY(!QFileInfo::exists(file + QStringLiteral(".tmp")));
+}
+
 // A request of 50,000 model ids, a tenth of them repeated, read, answered,
 // applied and saved: no event of its way through the program (the link's
 // poll, the cloud module, the cookbook manager and what hangs on them) holds
-// the GUI thread for long, the screens' own timer keeps ticking, a Ping
+// the GUI thread for long (nor for a quarter of what the request's work
+// takes on the GUI thread), the screens' own timer keeps ticking, a Ping
 // right after the answer is answered at once, and every id arrives once.
 void TestCloudProgram::largeModelIdRequestKeepsTheScreenAnswering()
 {
@@ -364,6 +431,8 @@ void TestCloudProgram::largeModelIdRequestKeepsTheScreenAnswering()
         request.mutable_modelids()->add_modelids(id(i < Unique ? i : (i - Unique) * 7).toStdString());
     const std::string bytes = request.SerializeAsString();
     request.Clear();
+    const qint64 onThisThread = modelIdWorkMicroseconds(bytes, cookbooks->getCurrentCookbook()->getModelIds());
+    QVERIFY(onThisThread > 0);
 
     // The longest the GUI thread went without a turn of its event loop, by
     // the clock: the program's other work, stretched by a loaded machine,
@@ -404,9 +473,12 @@ void TestCloudProgram::largeModelIdRequestKeepsTheScreenAnswering()
     QCoreApplication::processEvents();
     ticker.stop();
     qDebug("answered after %lld ms, Ping after %lld ms, saved after %lld ms; the longest event on the way took %s, "
-           "the longest turn of the event loop %lld ms",
-           answered, pinged, beat.elapsed(), qPrintable(work.longest()), longest);
+           "the longest turn of the event loop %lld ms; the request's work on the GUI thread takes %lld ms",
+           answered, pinged, beat.elapsed(), qPrintable(work.longest()), longest, onThisThread / 1000);
     QVERIFY2(work.longestMicroseconds() < 100000, qPrintable(work.longest()));
+    // Measured against the same work on this thread, so a fast machine
+    // tells the request's work done on the GUI thread as well as a slow one.
+    QVERIFY2(work.longestMicroseconds() * 4 < onThisThread, qPrintable(work.longest()));
     QVERIFY2(longest < 1000, qPrintable(QString::number(longest)));
     QVERIFY2(pinged < 500, qPrintable(QString::number(pinged)));
 

@@ -10,11 +10,13 @@
 #include "cookbook/CookbookManagerImplementation.h"
 #include "cookbook/CookbookSaveReporter.h"
 #include "cookbook/ProductGroup.h"
+#include "cookbook/RecipeImage.h"
 #include "core/AsyncTask.h"
 #include "core/NotificationManager.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 
@@ -31,6 +33,8 @@ private slots:
     void saveWithoutBackgroundThreadFails();
     void groupsAndFavorites();
     void fileWorkQueuesBehindARunningSave();
+    void savesFasterThanTheDiskKeepOneWaiting_data();
+    void savesFasterThanTheDiskKeepOneWaiting();
     void updateIsReadOffTheGuiThreadAndSetAside();
     void mergeThatCannotBeStoredIsSetAside();
 };
@@ -426,6 +430,85 @@ void TestCookbookManager::fileWorkQueuesBehindARunningSave()
                                                   "cookbooks/cookbook.db=Cake,Soup"}));
     QCOMPARE(recipesOf(*rig.manager->getCurrentCookbook()), QStringLiteral("Cake,Soup"));
     QCOMPARE(storedSetting(), QStringLiteral("cookbook.db"));
+}
+
+// Saves asked faster than the disk takes them (the background thread held,
+// or a selection running behind it): what waits holds only the newest
+// state, one write stores it, and every save asked is told the outcome of
+// the write that carried it.
+void TestCookbookManager::savesFasterThanTheDiskKeepOneWaiting_data()
+{
+    QTest::addColumn<bool>("select");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("recipes");
+
+    QTest::newRow("background thread busy") << false << true << "cookbook/cookbook.db" << "Soup 29";
+    QTest::newRow("background thread busy, the file cannot be written")
+        << false << false << "cookbook/cookbook.db" << "Soup";
+    QTest::newRow("selection running: saved to the cookbook going out")
+        << true << true << "cookbooks/cookbook.db" << "Soup 29";
+}
+
+void TestCookbookManager::savesFasterThanTheDiskKeepOneWaiting()
+{
+    QFETCH(bool, select);
+    QFETCH(bool, writable);
+    QFETCH(QString, file);
+    QFETCH(QString, recipes);
+    constexpr int Saves = 30;
+
+    TestWorkDir dir;
+    QVERIFY(writeBook(dir.filePath("cookbook/cookbook.db"), "Soup"));
+    QVERIFY(writeBook(dir.filePath("cookbooks/Bakery.db"), "Bread"));
+    Rig rig("cookbook.db");
+    rig.manager->init();
+    QVERIFY(rig.settle());
+    if (!writable)
+        QVERIFY(dir.write("cookbook/cookbook.db.tmp/blocker", "x"));
+    QSignalSpy saved(rig.manager, &CookbookManager::cookbookSaved);
+    QSignalSpy failed(rig.manager, &CookbookManager::cookbookSaveFailed);
+
+    auto release = QSharedPointer<QSemaphore>::create();
+    auto* busy = new AsyncTask([release] { release->tryAcquire(1, 10000); });
+    busy->start(rig.manager->getBackgroundThread());
+    auto releaseAnyway = qScopeGuard([release] { release->release(); });
+    if (select)
+        QVERIFY(rig.manager->selectCookbook("Bakery.db"));
+
+    // Each save carries a picture of its own, held by nothing but the
+    // cookbook and what the saves keep.
+    Recipe* soup = rig.manager->getCurrentCookbook()->getAllRecipes().first();
+    QVector<QWeakPointer<RecipeImage> > pictures;
+    for (int i = 0; i < Saves; ++i) {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(qRgb(i, 255 - i, 7));
+        auto picture = QSharedPointer<RecipeImage>::create();
+        picture->setName(QStringLiteral("picture-%1.png").arg(i));
+        picture->setImage(image);
+        soup->setImage(picture);
+        soup->setName(QStringLiteral("Soup %1").arg(i, 2, 10, QLatin1Char('0')));
+        pictures << picture;
+        rig.manager->asyncSave();
+    }
+    int kept = 0;
+    for (int i = 0; i < Saves - 1; ++i)
+        kept += pictures.at(i).isNull() ? 0 : 1;
+    QCOMPARE(kept, 0);
+
+    release->release();
+    releaseAnyway.dismiss();
+    QVERIFY(rig.settle());
+    QCOMPARE(saved.count(), writable ? Saves : 0);
+    QCOMPARE(failed.count(), writable ? 0 : Saves);
+    for (const QList<QVariant>& told : saved + failed)
+        QCOMPARE(told.at(0).toString(), QStringLiteral("cookbook/cookbook.db"));
+    QCOMPARE(recipesOf(dir.filePath(file)), recipes);
+    QCOMPARE(SqliteShell::run(dir.filePath(file), "PRAGMA integrity_check;"), QStringLiteral("ok\n"));
+    if (writable)
+        QCOMPARE(QDir(dir.filePath("cookbook")).entryList({"*.tmp"}, QDir::AllEntries), QStringList());
+    if (select)
+        QCOMPARE(recipesOf(*rig.manager->getCurrentCookbook()), QStringLiteral("Bread"));
 }
 
 // An update file is read on the background thread, within bounds: one that

@@ -80,6 +80,7 @@
 #include "sib/SIBCommunicationImplementation.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QUrl>
@@ -227,6 +228,14 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
                                           cookingManager, screenSwitcher, cleaningManager, errorHandler,
                                           shutdownManager, nullptr);
     model->addManager(haccpManager);
+    // The board may cut the power as soon as the panel says it is ready: the
+    // shutdown record, and every record before it, is on the disk first.
+    shutdownManager->setRecordsGate([haccp = QPointer<HaccpManager>(haccpManager)](std::function<void(bool)> done) {
+        if (haccp)
+            haccp->syncHandedOver(std::move(done));
+        else
+            done(false);
+    });
 
     auto* connectivityManager = new ConnectivityManager(nullptr);
     model->addManager(connectivityManager);

@@ -18,6 +18,8 @@ struct Logger::Impl
     QByteArray unwritten;
     Timer* syncTimer = nullptr;
     bool verbose = false;
+    // The disk did not confirm the last batch.
+    bool syncFailed = false;
 };
 
 namespace {
@@ -110,10 +112,15 @@ void Logger::sync()
     // On the disk, not only in the cache: a power cut after the sync loses
     // nothing of the batch.
     if (written > 0)
-        Filesystem::sync(file.handle());
+        d->syncFailed = Filesystem::sync(file.handle()) != 0;
     file.close();
     // A new file's name reaches the disk with its folder: without that a
     // power cut can take the whole file, the first batch of a start in it.
-    if (created)
-        Filesystem::syncParentFolder(d->logFile);
+    if (created && !Filesystem::syncParentFolder(d->logFile))
+        d->syncFailed = true;
+}
+
+bool Logger::isSynced() const
+{
+    return d->buffer.isEmpty() && d->unwritten.isEmpty() && !d->syncFailed;
 }

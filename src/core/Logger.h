@@ -27,6 +27,10 @@ public:
     void log(const std::string& text) override;
     void sync() override;
 
+    // Everything logged so far is on the disk: nothing waits in memory and
+    // the last write was synced.
+    bool isSynced() const;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> d;

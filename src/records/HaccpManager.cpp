@@ -24,6 +24,11 @@ QString HaccpManager::exportHACCP(QString const& folder, bool clear)
     return d->exportHACCP(folder, clear);
 }
 
+void HaccpManager::syncHandedOver(std::function<void(bool synced)> done)
+{
+    d->syncHandedOver(std::move(done));
+}
+
 void HaccpManager::init()
 {
     d->start();

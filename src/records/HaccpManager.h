@@ -46,6 +46,11 @@ public:
     // the recorder goes on in log file number 1. Blocks the caller until done.
     QString exportHACCP(QString const& folder, bool clear);
 
+    // Puts every record handed over so far on the disk, after those still
+    // on their way to the logger; then calls done on this manager's thread
+    // with whether they are all there.
+    void syncHandedOver(std::function<void(bool synced)> done);
+
     Impl* getImpl() const { return d; }
 
 public slots:

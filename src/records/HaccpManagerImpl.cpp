@@ -33,6 +33,8 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -173,16 +175,23 @@ bool isLogName(const QString& name)
 // included; runs on the logger's thread. On a slow disk the records that came
 // during one write all go out with the next, and sync requests queued
 // meanwhile find nothing left: the delay stays one write and one batch
-// instead of growing with every batch.
-void syncAllHandedOver(Logger* logger)
+// instead of growing with every batch. A report, when given, hears after
+// that write whether everything is on the disk.
+void syncAllHandedOver(Logger* logger, std::function<void(bool synced)> report = {})
 {
     static thread_local bool collecting = false;
+    static thread_local std::vector<std::function<void(bool)>> waiting;
+    if (report)
+        waiting.push_back(std::move(report));
     if (collecting)
-        return; // the call that collects writes these too
+        return; // the call that collects writes these too, and tells them
     collecting = true;
     QCoreApplication::sendPostedEvents(logger, QEvent::MetaCall);
     collecting = false;
     logger->sync();
+    const bool synced = logger->isSynced();
+    for (const auto& told : std::exchange(waiting, {}))
+        told(synced);
 }
 
 // What an export cut on an earlier day left in the folder it wrote to:
@@ -347,6 +356,22 @@ void HaccpManager::Impl::start()
         m_loggerThread->start();
     }
     logOvenStarted();
+}
+
+void HaccpManager::Impl::syncHandedOver(std::function<void(bool synced)> done)
+{
+    // The answer comes back through this object's thread: the logger's
+    // thread ends before this object goes, so nothing is posted to it gone.
+    auto report = [this, done = std::move(done)](bool synced) {
+        QMetaObject::invokeMethod(this, [done, synced] { done(synced); }, Qt::QueuedConnection);
+    };
+    Logger* logger = m_logger.data();
+    if (!logger) {
+        report(false);
+        return;
+    }
+    // Queued like the records, so behind every one handed over before.
+    QMetaObject::invokeMethod(logger, [logger, report] { syncAllHandedOver(logger, report); }, Qt::QueuedConnection);
 }
 
 QString HaccpManager::Impl::record(const QString& kind, const QStringList& fields)

@@ -56,6 +56,7 @@ public:
     // Moves the logger to a thread of its own and writes the start record.
     void start();
     QString exportHACCP(const QString& folder, bool clear);
+    void syncHandedOver(std::function<void(bool synced)> done);
 
     // Removes a log file or the record of a clearing; tests stop the program
     // at a chosen removal.

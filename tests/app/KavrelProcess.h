@@ -43,9 +43,13 @@ public:
         return file.open(QIODevice::WriteOnly) && file.write(lines) == lines.size();
     }
 
+    // An environment variable for the next start, over the inherited one.
+    void setEnvironment(const QString& name, const QString& value) { m_extraEnvironment.insert(name, value); }
+
     bool start(const QStringList& arguments)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(m_extraEnvironment);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
         env.insert(QStringLiteral("KAVREL_PLATFORM_ROOT"), m_dir.filePath(QStringLiteral("root")));
@@ -95,6 +99,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QProcessEnvironment m_extraEnvironment;
     CommandRecorder m_commands;
     ChildProcess m_process;
     QByteArray m_out;

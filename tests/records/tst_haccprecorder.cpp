@@ -2,7 +2,7 @@
 // copy, the data timer with the count of running programs, the interval
 // setting, and the records reaching the file from the logger's own thread,
 // whatever the application's background thread is busy with and however
-// slowly the disk writes.
+// slowly the disk writes, with word back once they are there.
 
 #include "FolderEvents.h"
 #include "RecorderRig.h"
@@ -13,6 +13,7 @@
 #include "core/BaseDomainModel.h"
 #include "core/SettingsFromFilesystem.h"
 
+#include <QScopeGuard>
 #include <QSemaphore>
 
 #include <atomic>
@@ -20,6 +21,7 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,6 +102,13 @@ public:
             ::close(m_fd);
     }
     bool isOpen() const { return m_fd >= 0; }
+    // What the pipe holds at most, and holds now unread.
+    int capacity() const { return ::fcntl(m_fd, F_GETPIPE_SZ); }
+    int available() const
+    {
+        int n = -1;
+        return ::ioctl(m_fd, FIONREAD, &n) == 0 ? n : -1;
+    }
     // Everything written so far.
     QByteArray read()
     {
@@ -139,6 +148,8 @@ private slots:
     void slowDiskBatchesRecordsIntoNextWrite();
     void endWritesEveryRecordAndStopsThread_data();
     void endWritesEveryRecordAndStopsThread();
+    void syncHandedOverTellsOnceWritten();
+    void syncHandedOverTellsWhenLogCannotBeWritten();
 };
 
 void TestHaccpRecorder::initTestCase()
@@ -638,6 +649,78 @@ void TestHaccpRecorder::endWritesEveryRecordAndStopsThread()
     recorder->app.reset();
     QVERIFY(ended);
     QCOMPARE(recorder->rig.work.read(file), expected);
+}
+
+// Whoever must know that the records are safe (the panel, before it tells
+// the board it may cut the power) hears so only once the write that holds
+// everything handed over before the request has returned, the shutdown
+// record among them: not while that write still waits for the disk.
+void TestHaccpRecorder::syncHandedOverTellsOnceWritten()
+{
+    std::optional<FifoReader> disk;
+    RunningRecorder recorder;
+    QCOMPARE(::mkfifo(QFile::encodeName(recorder.file()).constData(), 0600), 0);
+    disk.emplace(recorder.file());
+    QVERIFY(disk->isOpen());
+    // Whatever happens, the write ends before the recorder waits for it.
+    const auto drain = qScopeGuard([&disk] { disk->read(); });
+    recorder.model->start();
+    // Everything below reaches the logger's thread at once, as when it
+    // comes while that thread is busy.
+    auto* loggerThread = recorder.haccp->getImpl()->findChild<QThread*>();
+    QVERIFY(loggerThread);
+    HeldJob busy(loggerThread);
+    QVERIFY(busy.waitStarted());
+    // A record as long as the pipe holds: the batch's write waits for the
+    // reader before its end.
+    recorder.rig.cleaning.profileName = QString(disk->capacity(), QLatin1Char('p'));
+    QVERIFY(recorder.rig.play(QStringLiteral("clean start")));
+    QVERIFY(recorder.rig.play(QStringLiteral("shutdown")));
+    int told = 0;
+    bool synced = true;
+    QByteArray whenTold;
+    QThread* toldOn = nullptr;
+    recorder.haccp->syncHandedOver([&](bool ok) {
+        ++told;
+        synced = ok;
+        whenTold = disk->read();
+        toldOn = QThread::currentThread();
+    });
+    busy.release();
+
+    QTRY_COMPARE(disk->available(), disk->capacity());
+    QCoreApplication::processEvents();
+    QCOMPARE(told, 0);
+    QVERIFY(disk->read().size() >= disk->capacity()); // the rest fits: the write ends
+    QTRY_COMPARE(told, 1);
+    QCOMPARE(toldOn, QThread::currentThread());
+    QVERIFY(whenTold.startsWith("!;1;2019.3.7;08.05.09;404;0\r\n&;2;2019.3.7;08.05.09;START;"));
+    QVERIFY(whenTold.endsWith("#;3;2019.3.7;08.05.09;18550;6420\r\n"
+                              "!;5;2019.3.7;08.05.09;402;0\r\n"
+                              "#;6;2019.3.7;08.05.09;18550;6420\r\n"));
+    QCOMPARE(whenTold.count("\r\n"), 5);
+    // A FIFO takes no sync: the word is that the disk did not confirm.
+    QVERIFY(!synced);
+}
+
+// A log that cannot be written is reported, and its records wait in memory
+// for the next write that can.
+void TestHaccpRecorder::syncHandedOverTellsWhenLogCannotBeWritten()
+{
+    RunningRecorder recorder;
+    QVERIFY(QDir(recorder.rig.work.filePath(QStringLiteral("log"))).removeRecursively());
+    recorder.model->start();
+    std::optional<bool> synced;
+    recorder.haccp->syncHandedOver([&synced](bool ok) { synced = ok; });
+    QTRY_VERIFY(synced.has_value());
+    QVERIFY(!*synced);
+
+    QVERIFY(QDir(recorder.rig.work.path()).mkpath(QStringLiteral("log")));
+    synced.reset();
+    recorder.haccp->syncHandedOver([&synced](bool ok) { synced = ok; });
+    QTRY_VERIFY(synced.has_value());
+    QVERIFY(*synced);
+    QCOMPARE(recorder.written(), QByteArray("!;1;2019.3.7;08.05.09;404;0\r\n"));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestHaccpRecorder)

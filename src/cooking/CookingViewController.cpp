@@ -456,13 +456,28 @@ void CookingViewController::loadExtrasFromStep(int index)
 
 // --------------------------------------------------------------- a run
 
-void CookingViewController::startCooking()
+// What the progress of a run is measured against.
+void CookingViewController::measureRun()
 {
     Recipe* recipe = m_manager->getRecipe();
     m_lowestCoreTemperature = m_oven->getTemperatureValues()->getCtc();
     m_coreProbeRecipe = !recipe->isTimeBased(0);
-    m_manager->startCooking();
     m_totalTime = unsigned(std::max(recipe->getStepDurations(0), 0));
+}
+
+void CookingViewController::startCooking()
+{
+    measureRun();
+    m_manager->startCooking();
+}
+
+void CookingViewController::takeUpResumedRun()
+{
+    m_manager->setWarmstart(false);
+    measureRun();
+    // The board may have reported the run before the page came: the status
+    // shows the executor's state, not the one the page was entered with.
+    m_status->setCookingState(int(m_cooking->getCookingState()));
 }
 
 void CookingViewController::startPreheatCooldown()
@@ -727,7 +742,7 @@ void CookingViewController::setupFsm()
             if (resumed())
                 m_status->setCookingState(int(m_cooking->getCookingState()));
             else if (manager->isWarmstart())
-                manager->setWarmstart(false);
+                takeUpResumedRun();
             else
                 startCooking();
             alarmOff();
@@ -795,6 +810,9 @@ void CookingViewController::setupFsm()
                   and2(cookable, and2(no(needsCooldown), no(needsPreheat))));
     // 9
     addTransition(idle, this, SIGNAL(editingToWarmstartCooking()), cooking);
+    // The page may be open before the warm start resumes the run (the boot
+    // opens it first): the resume takes it to the run as well.
+    addTransition(idle, manager, SIGNAL(cookingWarmstarted()), cooking, [manager] { return manager->isWarmstart(); });
     // Back on the page while a manual cooking runs: into the state of the
     // run as the executor has it, starting nothing.
     auto executorIn = [this](std::initializer_list<CookingManager::CookingState> states) {

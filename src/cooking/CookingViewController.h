@@ -106,6 +106,8 @@ public:
     // Used by the state machine.
     void startPreheatCooldown();
     void startCooking();
+    // Takes up the run a warm start has resumed, starting nothing.
+    void takeUpResumedRun();
     // The state machine's active states, by name (for tests and diagnosis).
     QStringList activeStates() const;
 
@@ -181,6 +183,7 @@ private:
     void handlePreheatHoldingTime(int seconds);
     void handleBoilerFlushStatus();
     void setProgress(float progress);
+    void measureRun();
     void handleUserInteraction(const QString& message);
     void setWaitingMessage(const QString& message, int stepIndex);
     void setupFsm();

@@ -472,6 +472,14 @@ void HaccpManager::Impl::logCleaningCanceled()
 
 void HaccpManager::Impl::logIndividualStarted()
 {
+    // A cooking taken up after a power loss goes on under the job its start
+    // record named: no second start, but its temperatures are recorded again
+    // and its end counts it off.
+    if (m_individual->isWarmstart()) {
+        logDataSet();
+        addRunning(1);
+        return;
+    }
     const Recipe* recipe = m_individual->getRecipe();
     const FirstStep first(recipe);
     const QString trays = recipe && recipe->isBatch() ? oneLine(recipe->getBatchTrayString()) : QStringLiteral("0");

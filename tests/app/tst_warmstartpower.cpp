@@ -4,16 +4,23 @@
 // moved back by the outage. The panel takes the cooking back (manual, with
 // its shelf timers, and quick start with two shelves), or, after a long
 // outage, says that the food must be removed; the resuming dialog closes
-// either way.
+// either way. A resumed manual step shows its progress on the cooking page,
+// and the HACCP log keeps it one cooking under the job it started as.
 //
 // The same executable plays the program when KAVREL_WS_PROGRAM is set: the
-// test drives it through its standard input ("manual", "tray N S", "quick",
-// "status") and reads its answers, one line each, from its standard output.
+// test drives it through its standard input ("manual", "steam S", "tray N S",
+// "quick", "status", "look PHASE") and reads its answers, one line each, from
+// its standard output. With KAVREL_WARMSTART_SCREENSHOTS set to a folder, the
+// looked-at phases are saved there as "<phase>-portrait.png" and
+// "<phase>-landscape.png" (run under xvfb-run with QT_QPA_PLATFORM=xcb to see
+// them on an X server).
 
 #include "CameraLink.h"
 #include "DrivenProgram.h"
 #include "ProgramCommands.h"
 #include "FakeBoard.h"
+#include "LayoutCheck.h"
+#include "QmlTestSupport.h"
 #include "RecipeText.h"
 
 #include "app/Q9Application.h"
@@ -31,10 +38,12 @@
 #include "core/SettingsFromFilesystem.h"
 #include "core/UtilitiesInitializer.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QUuid>
 #include <QtTest>
 
 #include <memory>
@@ -42,6 +51,7 @@
 namespace {
 
 constexpr const char* ProgramVariable = "KAVREL_WS_PROGRAM";
+constexpr const char* ScreenshotVariable = "KAVREL_WARMSTART_SCREENSHOTS";
 constexpr int OperatingMode = 17;
 constexpr int StepRecord = 18;
 constexpr int BrownoutRecoveryTime = 481;
@@ -105,6 +115,16 @@ private:
             switcher->setScreen(Q9ScreenSwitcher::Cooking);
             individual->setRecipe(&recipe);
             individual->startCooking();
+        } else if (command == QLatin1String("steam")) {
+            // One steam step of the given seconds, on the cooking page. Started
+            // without a pre-step: whether the oven would ask for one depends on
+            // what the board cooked before.
+            Recipe recipe = RecipeText::recipe(QStringLiteral("steam 10000 %1").arg(words.value(1).toInt()));
+            switcher->setScreen(Q9ScreenSwitcher::Cooking);
+            individual->setRecipe(&recipe);
+            individual->startCooking();
+        } else if (command == QLatin1String("look")) {
+            return QStringLiteral("look ") + look(words.value(1));
         } else if (command == QLatin1String("tray")) {
             trays->setTimer(words.value(1).toInt(), words.value(2).toInt());
         } else if (command == QLatin1String("quick")) {
@@ -120,6 +140,11 @@ private:
             QQuickItem* pageArea = findItem(root, QStringLiteral("pageArea"));
             auto* page = pageArea ? pageArea->property("item").value<QQuickItem*>() : nullptr;
             QQuickItem* dialog = findItem(root, QStringLiteral("resumingDialog"));
+            auto* status = qvariant_cast<QObject*>(
+                context(QStringLiteral("cookingViewController"))->property("cookingStatus"));
+            // What the cook sees of a running step: the time left and the bar.
+            QQuickItem* left = findItem(page, QStringLiteral("remainingReading"));
+            QQuickItem* bar = findItem(page, QStringLiteral("cookingProgress"));
             QStringList timers;
             for (int i = 0; i < 3; ++i)
                 timers << QString::number(trays->getTimerTime(i));
@@ -127,7 +152,7 @@ private:
             for (const Tray& tray : parallel->getTrayList())
                 shelves << QString::number(int(tray.getState()));
             return QStringLiteral("status booted=%1 screen=%2 page=%3 dialog=%4 cooking=%5 step=%6 timers=%7 "
-                                 "shelves=%8 message=%9")
+                                 "shelves=%8 panel=%9 remaining=%10 shown=%11 bar=%12 message=%13")
                       .arg(model->isBooted() ? 1 : 0)
                       .arg(switcher->getScreen())
                       .arg(page ? page->objectName() : QStringLiteral("-"))
@@ -135,9 +160,47 @@ private:
                       .arg(context(QStringLiteral("cookingViewController"))->property("isCooking").toBool() ? 1 : 0)
                       .arg(individual->getCurrentStepPosition())
                       .arg(timers.join(QLatin1Char(',')), shelves.join(QLatin1Char(',')),
-                           QString(m_message).replace(QLatin1Char('\n'), QLatin1Char('|')));
+                           page ? page->property("panel").toString() : QStringLiteral("-"))
+                      .arg(status->property("remainingTime").toInt())
+                      .arg(left && left->isVisible() ? left->property("value").toString() : QStringLiteral("-"))
+                      .arg(bar && bar->isVisible() ? bar->property("progress").toString() : QStringLiteral("-"))
+                      .arg(QString(m_message).replace(QLatin1Char('\n'), QLatin1Char('|')));
         }
         return command;
+    }
+
+    // The panel upright and turned, checked for cut-off texts, and saved
+    // when a folder is named; the answer names what is wrong, or "ok".
+    QString look(const QString& phase)
+    {
+        BaseView* view = m_application.getView();
+        const QString folder = qEnvironmentVariable(ScreenshotVariable);
+        const struct { const char* name; int width; int height; } orientations[] = {
+            {"portrait", 480, 800}, {"landscape", 800, 480}};
+        QStringList problems;
+        for (const auto& orientation : orientations) {
+            view->rootContext()->setContextProperty(QStringLiteral("systemWidth"), orientation.width);
+            view->rootContext()->setContextProperty(QStringLiteral("systemHeight"), orientation.height);
+            if (!QTest::qWaitFor([&] { return view->size() == QSize(orientation.width, orientation.height); }, 3000))
+                return QStringLiteral("not-turned");
+            // Laid out anew on the window's next frame.
+            QSignalSpy swapped(view, &QQuickWindow::frameSwapped);
+            view->update();
+            swapped.wait(3000);
+            const QImage frame = QmlTestSupport::renderFrame(view);
+            if (frame.isNull())
+                return QStringLiteral("no-frame");
+            if (!folder.isEmpty() && (!QDir().mkpath(folder)
+                    || !frame.save(QDir(folder).filePath(
+                        QStringLiteral("%1-%2.png").arg(phase, QLatin1String(orientation.name))))))
+                return QStringLiteral("not-saved");
+            problems += LayoutCheck::problems(findItem(view->rootObject(), QStringLiteral("appWindow")));
+        }
+        view->rootContext()->setContextProperty(QStringLiteral("systemWidth"), 480);
+        view->rootContext()->setContextProperty(QStringLiteral("systemHeight"), 800);
+        // One word, as every value of an answer line.
+        return problems.isEmpty() ? QStringLiteral("ok")
+                                  : problems.join(QLatin1Char('|')).replace(QLatin1Char(' '), QLatin1Char('_'));
     }
 
     Q9Application& m_application;
@@ -173,12 +236,26 @@ public:
     {
         QProcessEnvironment env;
         env.insert(QString::fromLatin1(ProgramVariable), QStringLiteral("1"));
+        // Pictures are taken on the screen the test runs on (an X server
+        // under xvfb-run), not offscreen.
+        if (qEnvironmentVariableIsSet(ScreenshotVariable) && qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), qEnvironmentVariable("QT_QPA_PLATFORM"));
         cameralink::addTo(env, boardHost);
         return DrivenProgram::start(env);
     }
 
     // One value of the status line; the message runs to its end.
     QString status(const QString& key) { return DrivenProgram::status(key, QStringLiteral("message")); }
+    // The values of one status line, taken at one moment (the message left
+    // out).
+    QMap<QString, QString> statusNow()
+    {
+        QMap<QString, QString> values;
+        const QString line = ask(QStringLiteral("status"));
+        for (const QString& word : line.left(line.indexOf(QLatin1String(" message="))).split(QLatin1Char(' ')))
+            values.insert(word.section(QLatin1Char('='), 0, 0), word.section(QLatin1Char('='), 1));
+        return values;
+    }
 };
 
 QByteArray read(const QString& path)
@@ -196,6 +273,42 @@ QString valueIn(const QByteArray& group, const QString& key)
     return QString();
 }
 
+// The HACCP records of the program's log files, oldest first, each split
+// into its fields.
+QList<QStringList> haccpRecords(const QString& folder)
+{
+    QList<QStringList> records;
+    QDir logs(QDir(folder).filePath(QStringLiteral("log")));
+    for (const QString& name : logs.entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Name)) {
+        for (const QByteArray& line : read(logs.filePath(name)).split('\n')) {
+            if (!line.trimmed().isEmpty())
+                records << QString::fromUtf8(line.trimmed()).split(QLatin1Char(';'));
+        }
+    }
+    return records;
+}
+
+// The job ids of the cooking records of one kind ("START", "END").
+QStringList jobsOf(const QList<QStringList>& records, const QString& kind)
+{
+    // Where the job id stands in each kind's line.
+    const int field = kind == QLatin1String("START") ? 15 : 9;
+    QStringList jobs;
+    for (const QStringList& record : records) {
+        if (record.value(0) == QLatin1String("&") && record.value(4) == kind)
+            jobs << record.value(field);
+    }
+    return jobs;
+}
+
+bool prepareFolder(const QString& folder, const QString& boardHost)
+{
+    QDir work(folder);
+    QFile system(work.filePath(QStringLiteral("settings/system")));
+    return work.mkpath(QStringLiteral("settings")) && system.open(QIODevice::WriteOnly)
+        && system.write("demoModeIp=" + boardHost.toUtf8() + "\n") > 0;
+}
+
 } // namespace
 
 class TestWarmstartPower : public QObject
@@ -204,18 +317,28 @@ class TestWarmstartPower : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void init();
     void manualCookingResumes();
     void longOutageMeansRemoveFood();
     void quickStartResumes();
+    void resumedStepShowsProgressAsOneJob();
 
 private:
-    QString ws(const QString& name) const { return m_folder.filePath(QStringLiteral("ws/") + name); }
+    QString ws(const QString& name) const { return wsIn(m_folder.path(), name); }
+    static QString wsIn(const QString& folder, const QString& name)
+    {
+        return QDir(folder).filePath(QStringLiteral("ws/") + name);
+    }
     bool boot(Program& program);
     // The power was gone for the outage before the program was killed: the
     // ticker file's time and every time the record holds move back by it;
     // the times of the keys in extra become that many seconds before the
     // last tick.
-    bool movePowerLossBack(int outage, const QMap<QString, int>& extra = {});
+    bool movePowerLossBack(int outage, const QMap<QString, int>& extra = {})
+    {
+        return movePowerLossBack(m_folder.path(), outage, extra);
+    }
+    static bool movePowerLossBack(const QString& folder, int outage, const QMap<QString, int>& extra);
     // The last cooking-step record the board got, as "step/seconds" with
     // the 1-based step, or "stop".
     QString lastStep();
@@ -228,16 +351,26 @@ void TestWarmstartPower::initTestCase()
 {
     QVERIFY2(m_board.startAsProgramBoard(), qPrintable(m_board.errorString()));
     QVERIFY(m_folder.isValid());
-    QDir work(m_folder.path());
-    QVERIFY(work.mkpath(QStringLiteral("settings")));
-    QFile system(work.filePath(QStringLiteral("settings/system")));
-    QVERIFY(system.open(QIODevice::WriteOnly));
-    system.write("demoModeIp=" + m_board.host().toUtf8() + "\n");
+    QVERIFY(prepareFolder(m_folder.path(), m_board.host()));
 }
 
 void TestWarmstartPower::cleanupTestCase()
 {
     QVERIFY(m_board.stop());
+}
+
+// KAVREL_TEST_SHARD "k/n": CTest runs this program twice side by side. The
+// cases that go on from each other's record run in the first run, the case
+// with a folder of its own in the second.
+void TestWarmstartPower::init()
+{
+    const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
+    if (shard.size() != 2 || shard.at(1).toInt() < 2)
+        return;
+    const bool ownFolder =
+        QLatin1String(QTest::currentTestFunction()) == QLatin1String("resumedStepShowsProgressAsOneJob");
+    if ((shard.at(0).toInt() == 1) != ownFolder)
+        QSKIP("a case of another shard");
 }
 
 bool TestWarmstartPower::boot(Program& program)
@@ -248,8 +381,9 @@ bool TestWarmstartPower::boot(Program& program)
     return QTest::qWaitFor([&] { return program.status(QStringLiteral("booted")) == QLatin1String("1"); }, 30000);
 }
 
-bool TestWarmstartPower::movePowerLossBack(int outage, const QMap<QString, int>& extra)
+bool TestWarmstartPower::movePowerLossBack(const QString& folder, int outage, const QMap<QString, int>& extra)
 {
+    const auto ws = [&folder](const QString& name) { return wsIn(folder, name); };
     const QDateTime lastTick = QFileInfo(ws(QStringLiteral("wsts"))).lastModified();
     QFile ticker(ws(QStringLiteral("wsts")));
     if (!lastTick.isValid() || !ticker.open(QIODevice::ReadWrite)
@@ -412,6 +546,70 @@ void TestWarmstartPower::quickStartResumes()
     QCOMPARE(program.status(QStringLiteral("shelves")).left(5), QStringLiteral("3,0,3"));
     QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QLatin1String("2/")), 10000);
     QCOMPARE(program.status(QStringLiteral("message")), QString());
+}
+
+// A 25-minute steam step, 300 s into it when the power went for 120 s. After
+// the restart the cooking page shows the running step as before the cut:
+// the time left as the board counts it down and the progress bar. The HACCP
+// log holds the cooking once: its start, and an end under the same job.
+void TestWarmstartPower::resumedStepShowsProgressAsOneJob()
+{
+    // A folder of its own: no record of another case is taken up here.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(prepareFolder(folder.path(), m_board.host()));
+    const auto ws = [&folder](const QString& name) { return read(wsIn(folder.path(), name)); };
+    {
+        Program program(folder.path());
+        QVERIFY(boot(program));
+        QCOMPARE(program.ask(QStringLiteral("steam 1500")), QStringLiteral("steam"));
+        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1500"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("progress"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(jobsOf(haccpRecords(folder.path()), QStringLiteral("START")).size(), 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(ws(QStringLiteral("wsi/individual")).contains("stepIndex=0\n")
+                                     && ws(QStringLiteral("wsi/wsi")) == "state=1\n"
+                                     && ws(QStringLiteral("wsts")) == " ",
+                                 5000);
+        program.kill();
+    }
+    const QString job = jobsOf(haccpRecords(folder.path()), QStringLiteral("START")).value(0);
+    QVERIFY2(!QUuid::fromString(job).isNull(), qPrintable(job));
+    QVERIFY(movePowerLossBack(folder.path(), 120, {{QStringLiteral("startStep"), 300}}));
+    QVERIFY(m_board.clearWrites());
+
+    // The board counts the resumed step down from some moment of this boot.
+    QElapsedTimer sinceBoot;
+    sinceBoot.start();
+    Program program(folder.path());
+    QVERIFY(boot(program));
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("dialog")), QStringLiteral("0"), 10000);
+    QCOMPARE(program.status(QStringLiteral("page")), QStringLiteral("cookingPage"));
+    // The board goes on with what is left of the step.
+    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1200"), 10000);
+    // The running step, not the step editor: the time left as the board
+    // reports it, counting down, and the bar as far as the time done.
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("progress"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(program.status(QStringLiteral("remaining")).toInt() > 0, 5000);
+    const QMap<QString, QString> shown = program.statusNow();
+    const int remaining = shown.value(QStringLiteral("remaining")).toInt();
+    const int counted = int(sinceBoot.elapsed() / 1000) + 1;
+    QVERIFY2(remaining <= 1200 && remaining >= 1200 - counted,
+             qPrintable(QStringLiteral("%1 s left after %2 s").arg(remaining).arg(counted)));
+    QCOMPARE(shown.value(QStringLiteral("shown")),
+             QStringLiteral("%1:%2").arg(remaining / 60).arg(remaining % 60, 2, 10, QLatin1Char('0')));
+    // The 300 s cooked before the cut count: a fifth of the bar and more.
+    const double bar = shown.value(QStringLiteral("bar")).toDouble();
+    QVERIFY2(qAbs(bar - (1 - remaining / 1500.0)) < 0.002, qPrintable(shown.value(QStringLiteral("bar"))));
+    QTRY_VERIFY_WITH_TIMEOUT(program.status(QStringLiteral("remaining")).toInt() < remaining, 5000);
+    QCOMPARE(program.ask(QStringLiteral("look cooking-resumed")), QStringLiteral("look ok"));
+
+    // The step ends: its end names the job the cooking started as, and
+    // nothing started a second one.
+    QVERIFY(m_board.command(QStringLiteral("advance 1200")));
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("finished"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(jobsOf(haccpRecords(folder.path()), QStringLiteral("END")), QStringList {job}, 5000);
+    QCOMPARE(jobsOf(haccpRecords(folder.path()), QStringLiteral("START")), QStringList {job});
+    QTRY_COMPARE_WITH_TIMEOUT(ws(QStringLiteral("wsi/wsi")), QByteArray("state=0\n"), 5000);
 }
 
 int main(int argc, char** argv)

@@ -4,11 +4,13 @@
 // used mode, the settings it reads, and the resume at the next boot from a
 // record written as a power loss leaves it.
 
+#include "CookingRunRig.h"
 #include "StderrCapture.h"
 #include "TestRegistry.h"
 #include "TestWorkDir.h"
 #include "WarmstartRig.h"
 
+#include "cooking/CookingViewController.h"
 #include "cooking/SimpleTray.h"
 #include "cooking/TrayViewController.h"
 
@@ -136,6 +138,8 @@ private slots:
     void recordWithoutRecipeIsDropped();
     void resumeManual_data();
     void resumeManual();
+    void resumedRunShownOnThePage_data();
+    void resumedRunShownOnThePage();
     void resumeTrayTimers_data();
     void resumeTrayTimers();
     void resumeFinishedCooking_data();
@@ -605,6 +609,61 @@ void TestWarmstart::resumeManual()
     } else {
         QVERIFY(!rig.cooking.isCooking());
     }
+}
+
+void TestWarmstart::resumedRunShownOnThePage_data()
+{
+    QTest::addColumn<bool>("pageFirst");  // the cooking page is open before the resume
+    QTest::addColumn<bool>("boardFirst"); // the board reports its cooking before the page opens
+
+    // The boot opens the page, then resumes.
+    QTest::newRow("page open before the resume") << true << false;
+    QTest::newRow("page open before the resume, board heard first") << true << true;
+    QTest::newRow("page opened after the resume") << false << false;
+    QTest::newRow("page opened after the resume, board heard first") << false << true;
+}
+
+// The cooking page of a manual cooking resumed 300 s into the 900 s of its
+// second step, however the boot orders the page, the resume and the board's
+// first report: the page is in the running cooking, showing the time left
+// as the board reports it and the share of the recipe done; the resume is
+// over for the manager.
+void TestWarmstart::resumedRunShownOnThePage()
+{
+    QFETCH(bool, pageFirst);
+    QFETCH(bool, boardFirst);
+
+    WarmstartRig& rig = *m_rig;
+    writeManualRecord(rig.clock.now(), 120, 300, QStringLiteral("1"));
+    QVERIFY(writeRecipes({manualRecipe()}));
+    QStringList noted;
+    NotedNotifications notifications(&noted);
+    auto* updateTimer = new ManualTimer;
+    CookingViewController page(&rig.oven, &rig.individual, &rig.cooking, &notifications, nullptr, updateTimer,
+                               new ManualTimer);
+    // The machine enters its first state from the event loop.
+    QCoreApplication::processEvents();
+    rig.config.announce();
+    WarmstartCooking& ws = rig.make();
+    if (boardFirst)
+        rig.board(5, 700);
+    if (pageFirst)
+        emit page.screenEntered();
+    ws.resume();
+    if (!pageFirst)
+        emit page.screenEntered();
+    // 600 s left of step 2, 300 s of step 3: half of the 1800 s recipe done.
+    rig.board(5, 600);
+    QVERIFY(updateTimer->isActive());
+    updateTimer->fire();
+
+    QVERIFY2(page.activeStates().contains(QStringLiteral("Cooking")), qPrintable(page.activeStates().join(',')));
+    QVERIFY(!rig.individual.isWarmstart());
+    CookingStatusValues* status = page.getCookingStatus();
+    QCOMPARE(status->getCookingState(), int(CookingManager::Cooking));
+    QCOMPARE(status->getRemainingTime(), 900);
+    QCOMPARE(status->getCookingProgressInPercent(), 0.5f);
+    QCOMPARE(status->getCurrentCookingStep(), 2);
 }
 
 void TestWarmstart::resumeTrayTimers_data()

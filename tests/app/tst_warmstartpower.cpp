@@ -324,34 +324,25 @@ private slots:
     void resumedStepShowsProgressAsOneJob();
 
 private:
-    QString ws(const QString& name) const { return wsIn(m_folder.path(), name); }
-    static QString wsIn(const QString& folder, const QString& name)
-    {
-        return QDir(folder).filePath(QStringLiteral("ws/") + name);
-    }
+    QString ws(const QString& name) const { return QDir(m_folder->path()).filePath(QStringLiteral("ws/") + name); }
     bool boot(Program& program);
     // The power was gone for the outage before the program was killed: the
     // ticker file's time and every time the record holds move back by it;
     // the times of the keys in extra become that many seconds before the
     // last tick.
-    bool movePowerLossBack(int outage, const QMap<QString, int>& extra = {})
-    {
-        return movePowerLossBack(m_folder.path(), outage, extra);
-    }
-    static bool movePowerLossBack(const QString& folder, int outage, const QMap<QString, int>& extra);
+    bool movePowerLossBack(int outage, const QMap<QString, int>& extra = {});
     // The last cooking-step record the board got, as "step/seconds" with
     // the 1-based step, or "stop".
     QString lastStep();
 
     FakeBoard m_board;
-    QTemporaryDir m_folder;
+    // Each case's own: no record of another case is taken up in it.
+    std::unique_ptr<QTemporaryDir> m_folder;
 };
 
 void TestWarmstartPower::initTestCase()
 {
     QVERIFY2(m_board.startAsProgramBoard(), qPrintable(m_board.errorString()));
-    QVERIFY(m_folder.isValid());
-    QVERIFY(prepareFolder(m_folder.path(), m_board.host()));
 }
 
 void TestWarmstartPower::cleanupTestCase()
@@ -359,17 +350,20 @@ void TestWarmstartPower::cleanupTestCase()
     QVERIFY(m_board.stop());
 }
 
-// KAVREL_TEST_SHARD "k/n": CTest runs this program twice side by side. The
-// cases that go on from each other's record run in the first run, the case
-// with a folder of its own in the second.
+// KAVREL_TEST_SHARD "k/n": CTest runs this program twice side by side, each
+// run with two of the cases (two boots each).
 void TestWarmstartPower::init()
 {
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    QVERIFY(prepareFolder(m_folder->path(), m_board.host()));
     const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
     if (shard.size() != 2 || shard.at(1).toInt() < 2)
         return;
-    const bool ownFolder =
-        QLatin1String(QTest::currentTestFunction()) == QLatin1String("resumedStepShowsProgressAsOneJob");
-    if ((shard.at(0).toInt() == 1) != ownFolder)
+    const QLatin1String current(QTest::currentTestFunction());
+    const bool second = current == QLatin1String("longOutageMeansRemoveFood")
+        || current == QLatin1String("resumedStepShowsProgressAsOneJob");
+    if ((shard.at(0).toInt() == 1) != second)
         QSKIP("a case of another shard");
 }
 
@@ -381,9 +375,8 @@ bool TestWarmstartPower::boot(Program& program)
     return QTest::qWaitFor([&] { return program.status(QStringLiteral("booted")) == QLatin1String("1"); }, 30000);
 }
 
-bool TestWarmstartPower::movePowerLossBack(const QString& folder, int outage, const QMap<QString, int>& extra)
+bool TestWarmstartPower::movePowerLossBack(int outage, const QMap<QString, int>& extra)
 {
-    const auto ws = [&folder](const QString& name) { return wsIn(folder, name); };
     const QDateTime lastTick = QFileInfo(ws(QStringLiteral("wsts"))).lastModified();
     QFile ticker(ws(QStringLiteral("wsts")));
     if (!lastTick.isValid() || !ticker.open(QIODevice::ReadWrite)
@@ -437,7 +430,7 @@ void TestWarmstartPower::manualCookingResumes()
     // gone: what they can have counted is bounded by this clock.
     QElapsedTimer sinceTimersSet;
     {
-        Program program(m_folder.path());
+        Program program(m_folder->path());
         QVERIFY(boot(program));
         QCOMPARE(program.ask(QStringLiteral("manual")), QStringLiteral("manual"));
         QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/600"), 10000);
@@ -459,7 +452,7 @@ void TestWarmstartPower::manualCookingResumes()
     QVERIFY(m_board.clearWrites());
 
     const QDateTime bootStarted = QDateTime::currentDateTime();
-    Program program(m_folder.path());
+    Program program(m_folder->path());
     QVERIFY(boot(program));
     QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("dialog")), QStringLiteral("0"), 10000);
     QCOMPARE(program.status(QStringLiteral("page")), QStringLiteral("cookingPage"));
@@ -483,20 +476,30 @@ void TestWarmstartPower::manualCookingResumes()
              qPrintable(timers.join(',') + QStringLiteral(" after %1 s").arg(counted)));
     QVERIFY2(timers.value(1).toInt() <= 1, qPrintable(timers.join(',')));
     QCOMPARE(program.status(QStringLiteral("message")), QString());
-    // The next case's outage counts from this program's last sign of life:
-    // the ticker file written since this boot, not the one moved back.
+    // An outage after this one counts from this program's last sign of
+    // life: the ticker file written since this boot, not the one moved back.
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(ws(QStringLiteral("wsts"))).lastModified() >= bootStarted.addSecs(-1), 10000);
 }
 
-// Killed again, and back only after 600 s: the panel says the food must be
-// removed, the board gets the stop record and the record is gone.
+// A manual cooking killed, and back only after 600 s: the panel says the
+// food must be removed, the board gets the stop record and the record is
+// gone.
 void TestWarmstartPower::longOutageMeansRemoveFood()
 {
-    QVERIFY(QFile::exists(ws(QStringLiteral("wsts"))));
+    {
+        Program program(m_folder->path());
+        QVERIFY(boot(program));
+        QCOMPARE(program.ask(QStringLiteral("manual")), QStringLiteral("manual"));
+        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/600"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))) == "state=1\n"
+                                     && read(ws(QStringLiteral("wsts"))) == " ",
+                                 5000);
+        program.kill();
+    }
     QVERIFY(movePowerLossBack(600));
     QVERIFY(m_board.clearWrites());
 
-    Program program(m_folder.path());
+    Program program(m_folder->path());
     QVERIFY(boot(program));
     QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("dialog")), QStringLiteral("0"), 10000);
     QString message = program.status(QStringLiteral("message"));
@@ -518,7 +521,7 @@ void TestWarmstartPower::longOutageMeansRemoveFood()
 void TestWarmstartPower::quickStartResumes()
 {
     {
-        Program program(m_folder.path());
+        Program program(m_folder->path());
         QVERIFY(boot(program));
         QCOMPARE(program.ask(QStringLiteral("quick")), QStringLiteral("quick"));
         // The common recipe's first step, lengthened by the shelves'
@@ -539,7 +542,7 @@ void TestWarmstartPower::quickStartResumes()
     QVERIFY(movePowerLossBack(120));
     QVERIFY(m_board.clearWrites());
 
-    Program program(m_folder.path());
+    Program program(m_folder->path());
     QVERIFY(boot(program));
     QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("dialog")), QStringLiteral("0"), 10000);
     QCOMPARE(program.status(QStringLiteral("screen")), QString::number(Q9ScreenSwitcher::Sprindo));
@@ -554,11 +557,7 @@ void TestWarmstartPower::quickStartResumes()
 // log holds the cooking once: its start, and an end under the same job.
 void TestWarmstartPower::resumedStepShowsProgressAsOneJob()
 {
-    // A folder of its own: no record of another case is taken up here.
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QVERIFY(prepareFolder(folder.path(), m_board.host()));
-    const auto ws = [&folder](const QString& name) { return read(wsIn(folder.path(), name)); };
+    const QTemporaryDir& folder = *m_folder;
     {
         Program program(folder.path());
         QVERIFY(boot(program));
@@ -566,15 +565,15 @@ void TestWarmstartPower::resumedStepShowsProgressAsOneJob()
         QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1500"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("progress"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(jobsOf(haccpRecords(folder.path()), QStringLiteral("START")).size(), 1, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(ws(QStringLiteral("wsi/individual")).contains("stepIndex=0\n")
-                                     && ws(QStringLiteral("wsi/wsi")) == "state=1\n"
-                                     && ws(QStringLiteral("wsts")) == " ",
+        QTRY_VERIFY_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/individual"))).contains("stepIndex=0\n")
+                                     && read(ws(QStringLiteral("wsi/wsi"))) == "state=1\n"
+                                     && read(ws(QStringLiteral("wsts"))) == " ",
                                  5000);
         program.kill();
     }
     const QString job = jobsOf(haccpRecords(folder.path()), QStringLiteral("START")).value(0);
     QVERIFY2(!QUuid::fromString(job).isNull(), qPrintable(job));
-    QVERIFY(movePowerLossBack(folder.path(), 120, {{QStringLiteral("startStep"), 300}}));
+    QVERIFY(movePowerLossBack(120, {{QStringLiteral("startStep"), 300}}));
     QVERIFY(m_board.clearWrites());
 
     // The board counts the resumed step down from some moment of this boot.
@@ -589,7 +588,11 @@ void TestWarmstartPower::resumedStepShowsProgressAsOneJob()
     // The running step, not the step editor: the time left as the board
     // reports it, counting down, and the bar as far as the time done.
     QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("progress"), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(program.status(QStringLiteral("remaining")).toInt() > 0, 5000);
+    // Once the board reports the resumed step (until then, on a fast machine,
+    // it may still report the step it had before the cut).
+    QTRY_VERIFY_WITH_TIMEOUT(program.status(QStringLiteral("remaining")).toInt() > 0
+                                 && program.status(QStringLiteral("remaining")).toInt() <= 1200,
+                             5000);
     const QMap<QString, QString> shown = program.statusNow();
     const int remaining = shown.value(QStringLiteral("remaining")).toInt();
     const int counted = int(sinceBoot.elapsed() / 1000) + 1;
@@ -609,7 +612,7 @@ void TestWarmstartPower::resumedStepShowsProgressAsOneJob()
     QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("finished"), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(jobsOf(haccpRecords(folder.path()), QStringLiteral("END")), QStringList {job}, 5000);
     QCOMPARE(jobsOf(haccpRecords(folder.path()), QStringLiteral("START")), QStringList {job});
-    QTRY_COMPARE_WITH_TIMEOUT(ws(QStringLiteral("wsi/wsi")), QByteArray("state=0\n"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=0\n"), 5000);
 }
 
 int main(int argc, char** argv)

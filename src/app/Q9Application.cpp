@@ -224,9 +224,11 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     model->addManager(networkManager);
     auto* timeZoneManager = new TimeZoneManager(nullptr);
     model->addManager(timeZoneManager);
+    // Real timers and clock; the stick's folder, where the USB export with
+    // clearing writes, so a clearing cut there is finished at a later start.
     auto* haccpManager = new HaccpManager(oven, individualCookingManager, sprindoManager, parallelCookingManager,
                                           cookingManager, screenSwitcher, cleaningManager, errorHandler,
-                                          shutdownManager, nullptr);
+                                          shutdownManager, nullptr, nullptr, {}, nullptr, usb->getMountPoint());
     model->addManager(haccpManager);
     // The board may cut the power as soon as the panel says it is ready: the
     // shutdown record, and every record before it, is on the disk first.

@@ -7,10 +7,10 @@ HaccpManager::HaccpManager(Oven* oven, IndividualCookingManager* individualCooki
                            ParallelCookingManager* parallelCookingManager, CookingManager* cookingManager,
                            BaseScreenSwitcher*, CleaningManager* cleaningManager, ErrorHandler* errorHandler,
                            ShutdownManager* shutdownManager, QObject* parent, Timer* dataTimer,
-                           std::function<QDateTime()> clock, Timer* syncTimer)
+                           std::function<QDateTime()> clock, Timer* syncTimer, const QString& usbFolder)
     : BaseManager(parent)
     , d(new Impl(this, oven, individualCookingManager, parallelCookingManager, cookingManager, cleaningManager,
-                 errorHandler, shutdownManager, dataTimer, std::move(clock), syncTimer))
+                 errorHandler, shutdownManager, dataTimer, std::move(clock), syncTimer, usbFolder))
 {
 }
 

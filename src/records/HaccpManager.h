@@ -32,12 +32,15 @@ public:
     // The quick-start manager and the screen switcher are taken and not used.
     // The data timer and the sync timer (both owned) and the clock of the
     // records' date and time may be given by tests; by default real timers
-    // and the local time.
+    // and the local time. The USB folder is the USB stick's, where exports
+    // with clearing go: a clearing cut there is finished at a later start;
+    // without one, the record of a cut clearing is set aside, logs kept.
     HaccpManager(Oven* oven, IndividualCookingManager* individualCookingManager, SprindoManager* sprindoManager,
                  ParallelCookingManager* parallelCookingManager, CookingManager* cookingManager,
                  BaseScreenSwitcher* screenSwitcher, CleaningManager* cleaningManager, ErrorHandler* errorHandler,
                  ShutdownManager* shutdownManager, QObject* parent, Timer* dataTimer = nullptr,
-                 std::function<QDateTime()> clock = {}, Timer* syncTimer = nullptr);
+                 std::function<QDateTime()> clock = {}, Timer* syncTimer = nullptr,
+                 const QString& usbFolder = QString());
     ~HaccpManager() override;
 
     // Writes every record of every log file, renumbered, under a header into

@@ -10,6 +10,7 @@
 #include "cooking/CookingStepValues.h"
 #include "cooking/IndividualCookingManager.h"
 #include "cooking/ParallelCookingManager.h"
+#include "core/BoundedFile.h"
 #include "core/Filesystem.h"
 #include "core/Logger.h"
 #include "core/SafeFile.h"
@@ -42,6 +43,11 @@ const QString LogFolder = QStringLiteral("log");
 // Which logs an export with clearing took, while they are removed; hidden,
 // so never read as a log.
 const QString ClearingRecord = QStringLiteral("log/.exportclearing");
+// Where a record that is not as an export wrote it goes, kept to be looked
+// at and never read again; the latest only.
+const QString RejectedClearingRecord = QStringLiteral("log/.exportclearing.rejected");
+// Far more than a record of the logs of many years.
+constexpr qint64 ClearingRecordBytes = 1 << 20;
 const QString IndividualCooking = QStringLiteral("IndividualCooking");
 // The cloud agent is silent: a matter of the link, not of the food.
 const Error CloudAgentSilent(40, 99, 1, 0);
@@ -171,6 +177,14 @@ bool isLogName(const QString& name)
         && name.endsWith(QLatin1String(".log"), Qt::CaseInsensitive);
 }
 
+// The name of an export file, as an export names it.
+bool isExportName(const QString& name)
+{
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\d{8}-\\d{6}(-\\d+)?\\.HACCPEXPORT\\.dat")));
+    return pattern.match(name).hasMatch();
+}
+
 // Writes every record handed to the logger so far, those still queued to it
 // included; runs on the logger's thread. On a slow disk the records that came
 // during one write all go out with the next, and sync requests queued
@@ -213,7 +227,7 @@ HaccpManager::Impl::Impl(HaccpManager* owner, Oven* oven, IndividualCookingManag
                          ParallelCookingManager* parallelCookingManager, CookingManager* cookingManager,
                          CleaningManager* cleaningManager, ErrorHandler* errorHandler,
                          ShutdownManager* shutdownManager, Timer* dataTimer, std::function<QDateTime()> clock,
-                         Timer* syncTimer)
+                         Timer* syncTimer, const QString& usbFolder)
     : m_owner(owner)
     , m_oven(oven)
     , m_individual(individualCookingManager)
@@ -224,6 +238,7 @@ HaccpManager::Impl::Impl(HaccpManager* owner, Oven* oven, IndividualCookingManag
     , m_syncTimer(syncTimer ? syncTimer : new TimerImplementation)
     , m_clock(clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); })
     , m_remove([](const QString& path) { return Filesystem::deleteFile(path); })
+    , m_usbFolder(usbFolder)
 {
     // Before the log file is chosen: a log name of an earlier export must
     // not be taken for this start's file and then removed.
@@ -762,36 +777,86 @@ void HaccpManager::Impl::clearExported(const QString& target, const QStringList&
     Filesystem::syncParentFolder(ClearingRecord);
 }
 
+const char* HaccpManager::Impl::readClearing(const QByteArray& text, QString* target, QStringList* left,
+                                             int* listed) const
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    const QJsonValue exportValue = document.object().value(QStringLiteral("export"));
+    const QJsonValue logsValue = document.object().value(QStringLiteral("logs"));
+    if (error.error != QJsonParseError::NoError || !exportValue.isString() || !logsValue.isArray())
+        return "not a record of a clearing";
+
+    // The name an export gives its file, directly in the stick's folder,
+    // where an export with clearing writes; a NUL would end the path early.
+    *target = exportValue.toString();
+    const QString folder = m_usbFolder + QLatin1Char('/');
+    if (m_usbFolder.isEmpty() || !target->startsWith(folder) || !isExportName(target->mid(folder.size())))
+        return "names no export on the USB stick";
+    const QFileInfo exported(*target);
+    if (exported.isSymLink() || (exported.exists() && !exported.isFile()))
+        return "names no export file";
+
+    const QJsonArray logs = logsValue.toArray();
+    *listed = logs.size();
+    for (const QJsonValue& log : logs) {
+        const QString name = log.toString();
+        if (!log.isString() || name.contains(QChar(0)) || !isLogName(name))
+            return "lists a name of no log";
+        const QString path = LogFolder + QLatin1Char('/') + name;
+        const QFileInfo info(path);
+        if (info.isSymLink() || (info.exists() && !info.isFile()))
+            return "lists a log that is no file";
+        // One already removed is no longer there.
+        if (info.exists())
+            left->append(path);
+    }
+    return nullptr;
+}
+
+void HaccpManager::Impl::setClearingAside(const char* reason)
+{
+    // Not ours as written: nothing is removed under it, nothing lost.
+    std::fprintf(stderr, "HACCP: %s %s: logs kept, set aside as %s\n", qUtf8Printable(ClearingRecord), reason,
+                 qUtf8Printable(RejectedClearingRecord));
+    if (std::rename(QFile::encodeName(ClearingRecord).constData(),
+                    QFile::encodeName(RejectedClearingRecord).constData())
+        != 0)
+        std::fprintf(stderr, "HACCP: %s could not be set aside\n", qUtf8Printable(ClearingRecord));
+    Filesystem::syncParentFolder(ClearingRecord);
+}
+
 void HaccpManager::Impl::finishClearing(bool clearingFollows)
 {
     // A record cut while it was written never counted: nothing was removed
     // under it.
     Filesystem::deleteFile(ClearingRecord + QStringLiteral(".tmp"));
-    QFile file(ClearingRecord);
-    if (!file.exists())
+    QByteArray text;
+    bool truncated = false;
+    // Never through a link, never waiting on a FIFO, never all of a huge file.
+    const BoundedFile::Result read =
+        BoundedFile::read(ClearingRecord, ClearingRecordBytes, &text, &truncated, BoundedFile::RefuseLinks);
+    if (read == BoundedFile::Missing)
         return;
-    const QJsonObject record =
-        file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.read(1 << 20)).object() : QJsonObject();
-    file.close();
-    const QString target = record.value(QStringLiteral("export")).toString();
+    QString target;
     QStringList left;
-    const QJsonArray logs = record.value(QStringLiteral("logs")).toArray();
-    for (const QJsonValue& log : logs) {
-        const QString name = log.toString();
-        if (isLogName(name) && QFileInfo::exists(LogFolder + QLatin1Char('/') + name))
-            left << LogFolder + QLatin1Char('/') + name;
-    }
-    if (target.isEmpty()) {
-        // Not ours as written: nothing is removed under it, nothing lost.
-        std::fprintf(stderr, "HACCP: %s unreadable, logs kept\n", qUtf8Printable(ClearingRecord));
-        m_remove(ClearingRecord);
+    int listed = 0;
+    const char* reason = nullptr;
+    if (read != BoundedFile::Read)
+        reason = BoundedFile::describe(read);
+    else if (truncated)
+        reason = "too large";
+    else
+        reason = readClearing(text, &target, &left, &listed);
+    if (reason) {
+        setClearingAside(reason);
         return;
     }
     if (QFileInfo(target).isFile()) {
         clearExported(target, left);
         return;
     }
-    if (clearingFollows || left.isEmpty() || QFileInfo(QFileInfo(target).path()).isDir()) {
+    if (clearingFollows || left.isEmpty() || QFileInfo(m_usbFolder).isDir()) {
         // The export never took its name (or its logs go into the next
         // one): the logs stay, what was written of it goes.
         Filesystem::deleteFile(target + QStringLiteral(".tmp"));
@@ -801,7 +866,7 @@ void HaccpManager::Impl::finishClearing(bool clearingFollows)
     // The export's folder is away: decided once it is back. Only the logs
     // still there stay listed, so a log made later under a name already
     // removed is never taken for one of them.
-    if (left.size() != logs.size())
+    if (left.size() != listed)
         recordClearing(target, left);
 }
 

@@ -37,7 +37,8 @@ public:
     Impl(HaccpManager* owner, Oven* oven, IndividualCookingManager* individualCookingManager,
          ParallelCookingManager* parallelCookingManager, CookingManager* cookingManager,
          CleaningManager* cleaningManager, ErrorHandler* errorHandler, ShutdownManager* shutdownManager,
-         Timer* dataTimer, std::function<QDateTime()> clock, Timer* syncTimer = nullptr);
+         Timer* dataTimer, std::function<QDateTime()> clock, Timer* syncTimer = nullptr,
+         const QString& usbFolder = QString());
     ~Impl() override;
 
     // The next log file in the folder: one above the highest number that a
@@ -123,8 +124,15 @@ private:
     // export): the logs go when their export is in its folder; they stay
     // when the folder holds no export; with the folder away (a stick not
     // plugged in) the record waits, unless an export with clearing is about
-    // to take these logs again.
+    // to take these logs again. A record not as an export writes it is set
+    // aside and removes nothing.
     void finishClearing(bool clearingFollows);
+    // Reads a record of a clearing as an export writes it (an export's name
+    // directly in the USB folder, bare names of regular log files): its
+    // export, the listed logs still there and their count; else the reason
+    // it is not such a record.
+    const char* readClearing(const QByteArray& text, QString* target, QStringList* left, int* listed) const;
+    void setClearingAside(const char* reason);
 
     const Recipe* trayRecipe(const QString& recipeId) const;
 
@@ -144,4 +152,6 @@ private:
     QString m_logFile;
     QThread* m_loggerThread = nullptr;
     Remover m_remove;
+    // The USB stick's folder: the only place an export with clearing writes.
+    QString m_usbFolder;
 };

@@ -141,8 +141,9 @@ struct RecorderRig : ExecutorRig
     NamedCleaningManager cleaning;
     ManualTimer* dataTimer = new ManualTimer;
     ManualTimer* syncTimer = new ManualTimer;
+    // Exports with clearing go to "stick" in the working folder.
     HaccpManager haccp { &oven, &individual, nullptr, &parallel, &cooking, nullptr, &cleaning, &errors, &shutdown,
-                         nullptr, dataTimer, &RecorderRig::now, syncTimer };
+                         nullptr, dataTimer, &RecorderRig::now, syncTimer, work.filePath(QStringLiteral("stick")) };
     QStringList lines;
     QStringList emitted;
     QString job;

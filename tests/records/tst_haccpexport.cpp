@@ -5,6 +5,7 @@
 // in two exports, none lost) and what earlier cut exports left behind.
 
 #include "FileSizeLimit.h"
+#include "HostileFiles.h"
 #include "RecorderRig.h"
 #include "TestRegistry.h"
 
@@ -103,6 +104,8 @@ private slots:
     void holdsWhatLoggerHeld();
     void cutWhileClearing_data();
     void cutWhileClearing();
+    void foreignJournalBeforeExport_data();
+    void foreignJournalBeforeExport();
     void staleExportsRemoved_data();
     void staleExportsRemoved();
 };
@@ -315,7 +318,7 @@ void TestHaccpExport::holdsWhatLoggerHeld()
     app.setModel(model);
     auto* haccp = new HaccpManager(&rig.oven, &rig.individual, nullptr, &rig.parallel, &rig.cooking, nullptr,
                                    &rig.cleaning, &rig.errors, &rig.shutdown, nullptr, new ManualTimer,
-                                   &RecorderRig::now);
+                                   &RecorderRig::now, nullptr, rig.stick());
     model->addManager(haccp);
     model->start(); // the logger moves to the background thread
     QVERIFY(rig.play(QStringLiteral("door open")));
@@ -393,7 +396,8 @@ void TestHaccpExport::cutWhileClearing()
 
     // The next start, a minute later.
     HaccpManager next(&rig.oven, &rig.individual, nullptr, &rig.parallel, &rig.cooking, nullptr, &rig.cleaning,
-                      &rig.errors, &rig.shutdown, nullptr, new ManualTimer, &aMinuteLater, new ManualTimer);
+                      &rig.errors, &rig.shutdown, nullptr, new ManualTimer, &aMinuteLater, new ManualTimer,
+                      rig.stick());
     const QStringList logs = QDir(rig.work.filePath(QStringLiteral("log"))).entryList({QStringLiteral("*.log")});
     if (then == QLatin1String("out")) {
         // Nothing is decided without the stick: the logs left stay.
@@ -415,6 +419,69 @@ void TestHaccpExport::cutWhileClearing()
         expected += logged;
     QCOMPARE(recordsOf(rig.onStick(QFileInfo(second).fileName())), expected);
     QCOMPARE(namesIn(rig.work.filePath(QStringLiteral("log"))), QStringList());
+}
+
+void TestHaccpExport::foreignJournalBeforeExport_data()
+{
+    QTest::addColumn<QString>("kind"); // text or fifo
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("a FIFO") << "fifo" << QByteArray();
+    QTest::newRow("a NUL after a file's name")
+        << "text" << QByteArray(R"({"export": "notes.db\u0000", "logs": []})");
+    // Log 9 holds records no export has: removed first, they were lost.
+    QTest::newRow("an export not on the stick")
+        << "text"
+        << QByteArray(R"({"export": "{work}/copy/20190307-080500.HACCPEXPORT.dat", "logs": ["00000009.log"]})");
+    QTest::newRow("a file on the stick not named as an export")
+        << "text" << QByteArray(R"({"export": "{stick}/notes.db", "logs": ["00000009.log"]})");
+    QTest::newRow("a log in another folder")
+        << "text"
+        << QByteArray(R"({"export": "{stick}/20190307-080500.HACCPEXPORT.dat", "logs": ["00000009.log", "../x.log"]})");
+    QTest::newRow("a NUL in a listed log")
+        << "text"
+        << QByteArray(
+               R"({"export": "{stick}/20190307-080500.HACCPEXPORT.dat", "logs": ["00000009.log\u0000.log"]})");
+    QTest::newRow("fields of other types")
+        << "text" << QByteArray(R"({"export": 20190307, "logs": "00000009.log"})");
+}
+
+// A record of a clearing that no export on the stick wrote, found when an
+// export with clearing starts: it removes nothing and is set aside; the
+// export takes every log and clears them.
+void TestHaccpExport::foreignJournalBeforeExport()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, text);
+
+    ExportRig rig;
+    rig.haccp.getImpl()->disconnect();
+    QVERIFY(rig.work.write(QStringLiteral("notes.db"), "notes\n"));
+    QVERIFY(rig.work.write(QStringLiteral("copy/20190307-080500.HACCPEXPORT.dat"), "R8I9ZURIV;;;;;0.1\n"));
+    QVERIFY(rig.work.write(QStringLiteral("stick/20190307-080500.HACCPEXPORT.dat"), "R8I9ZURIV;;;;;0.1\n"));
+    QVERIFY(rig.work.write(QStringLiteral("stick/notes.db"), "notes\n"));
+    QVERIFY(rig.work.write(QStringLiteral("log/00000009.log"), "!;5;2019.3.7;08.05.00;302;0\r\n"));
+    const QString journal = rig.work.filePath(QStringLiteral("log/.exportclearing"));
+    std::unique_ptr<FifoGuard> fifo;
+    if (kind == QLatin1String("fifo"))
+        QVERIFY(fifo = HostileFiles::placeFifo(journal));
+    else
+        QVERIFY(rig.work.write(QStringLiteral("log/.exportclearing"), text.replace("{work}", rig.work.path().toUtf8())
+                                                                          .replace("{stick}", rig.stick().toUtf8())));
+
+    const QString written = rig.haccp.exportHACCP(rig.stick(), true);
+    QCOMPARE(written, rig.stick() + QLatin1Char('/') + rig.exportName());
+    if (fifo)
+        QVERIFY2(!fifo->release(), "the export waited on a FIFO");
+    QCOMPARE(recordsOf(rig.onStick(rig.exportName())), QSet<QByteArray> {"!;2019.3.7;08.05.00;302;0"});
+    QCOMPARE(rig.work.read(QStringLiteral("notes.db")), QByteArray("notes\n"));
+    QCOMPARE(rig.work.read(QStringLiteral("copy/20190307-080500.HACCPEXPORT.dat")),
+             QByteArray("R8I9ZURIV;;;;;0.1\n"));
+    QCOMPARE(rig.work.read(QStringLiteral("stick/notes.db")), QByteArray("notes\n"));
+    // The FIFO too.
+    const QDir log(rig.work.filePath(QStringLiteral("log")));
+    QCOMPARE(log.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList {QStringLiteral(".exportclearing.rejected")});
 }
 
 void TestHaccpExport::staleExportsRemoved_data()

@@ -4043,6 +4043,13 @@ Kommentar: %2</translation>
     </message>
 </context>
 <context>
+    <name>SprindoAutomatedViewController</name>
+    <message>
+        <source>A cooking is running. Stop it before you use quick start.</source>
+        <translation>Es läuft ein Garvorgang. Erst stoppen, dann den Schnellstart verwenden.</translation>
+    </message>
+</context>
+<context>
     <name>SprindoPage</name>
     <message>
         <source>Load the shelves you chose, then close the door.</source>
@@ -4199,6 +4206,13 @@ Kommentar: %2</translation>
     <message>
         <source>Quick start keeps the oven at its holding temperature, %1. The recipes follow when it is reached.</source>
         <translation>Der Schnellstart hält den Ofen auf Haltetemperatur, %1. Die Rezepte folgen, sobald sie erreicht ist.</translation>
+    </message>
+</context>
+<context>
+    <name>SprindoViewController</name>
+    <message>
+        <source>A cooking is running. Stop it before you use quick start.</source>
+        <translation>Es läuft ein Garvorgang. Erst stoppen, dann den Schnellstart verwenden.</translation>
     </message>
 </context>
 <context>

@@ -4043,6 +4043,13 @@ Comment: %2</source>
     </message>
 </context>
 <context>
+    <name>SprindoAutomatedViewController</name>
+    <message>
+        <source>A cooking is running. Stop it before you use quick start.</source>
+        <translation>조리가 진행 중입니다. 빠른 시작을 사용하려면 먼저 조리를 정지하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>SprindoPage</name>
     <message>
         <source>Load the shelves you chose, then close the door.</source>
@@ -4199,6 +4206,13 @@ Comment: %2</source>
     <message>
         <source>Quick start keeps the oven at its holding temperature, %1. The recipes follow when it is reached.</source>
         <translation>빠른 시작은 오븐을 보온 온도 %1로 유지합니다. 온도에 도달하면 레시피를 선택할 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>SprindoViewController</name>
+    <message>
+        <source>A cooking is running. Stop it before you use quick start.</source>
+        <translation>조리가 진행 중입니다. 빠른 시작을 사용하려면 먼저 조리를 정지하십시오.</translation>
     </message>
 </context>
 <context>

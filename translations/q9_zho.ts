@@ -4043,6 +4043,13 @@ Comment: %2</source>
     </message>
 </context>
 <context>
+    <name>SprindoAutomatedViewController</name>
+    <message>
+        <source>A cooking is running. Stop it before you use quick start.</source>
+        <translation>正在烹饪。请先停止烹饪，再使用快速启动。</translation>
+    </message>
+</context>
+<context>
     <name>SprindoPage</name>
     <message>
         <source>Load the shelves you chose, then close the door.</source>
@@ -4199,6 +4206,13 @@ Comment: %2</source>
     <message>
         <source>Quick start keeps the oven at its holding temperature, %1. The recipes follow when it is reached.</source>
         <translation>快速启动使烤箱维持在保温温度 %1，达到后即可选择菜谱。</translation>
+    </message>
+</context>
+<context>
+    <name>SprindoViewController</name>
+    <message>
+        <source>A cooking is running. Stop it before you use quick start.</source>
+        <translation>正在烹饪。请先停止烹饪，再使用快速启动。</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,12 @@ Rectangle {
             leave(-1)
     }
 
+    // To the page of the cooking that holds the oven.
+    function backToCooking(retherm) {
+        if (access)
+            access.setScreen(retherm ? ScreenSwitcher.Retherm : ScreenSwitcher.Cooking)
+    }
+
     Component.onCompleted: {
         if (controller) {
             controller.uiState = pageState
@@ -97,6 +103,12 @@ Rectangle {
     Connections {
         target: page.controller
         ignoreUnknownSignals: true
+        // Another cooking holds the oven: back to its page, once this one
+        // is built (the screen does not change while the page loads).
+        function onAnotherCookingRunning(retherm) {
+            page.show("busy")
+            Qt.callLater(page.backToCooking, retherm)
+        }
         function onShowProductGroupsTriggered() { page.show("groups") }
         function onShowRecipesTriggered() { page.show("recipes") }
         function onShowTraysTriggered() { page.show("trays") }

@@ -14,6 +14,7 @@
 #include "cooking/SprindoManager.h"
 #include "cooking/SprindoRecipeModel.h"
 #include "cooking/SprindoTrayModel.h"
+#include "cooking/SprindoViewController.h"
 #include "cooking/TrayManager.h"
 #include "core/NotificationManager.h"
 #include "core/SettingsGroup.h"
@@ -87,6 +88,18 @@ struct SprindoAutomatedViewController::Private
     bool conflicts() const { return trays()->hasConflicts(); }
     int invalidTrays() const { return trays()->getNumOfTraysInState(Tray::Invalid); }
     bool isTray(int index) const { return index >= 0 && index < parallel->getTrayList().size(); }
+    bool quickStartDrives() const
+    {
+        return parallel->isPreparing() || parallel->isCooking() || parallel->isWarmstart()
+            || SprindoViewController::quickStartShown(controller);
+    }
+    // A run that quick start stopped is still under way until the board
+    // reports it stopped: only the run's origin tells it from another.
+    bool anotherCookingRuns() const
+    {
+        CookingManager* cooking = executor();
+        return foreignRun && cooking && (cooking->isCooking() || cooking->isInPrestep());
+    }
 
     void installPolicy();
     void applyHoldingTemperature();
@@ -143,6 +156,9 @@ struct SprindoAutomatedViewController::Private
     int removeTrayIndex = 0;
     // The step the executor runs while the oven waits for loading.
     Recipe holdingRecipe;
+    // The executor's run was started while neither quick-start page was
+    // shown and no quick-start cooking was under way: a manual cooking.
+    bool foreignRun = false;
 };
 
 // ---------------------------------------------------------------- handlers
@@ -396,6 +412,11 @@ SprindoAutomatedViewController::SprindoAutomatedViewController(ParallelCookingMa
             [this](int tray, const QString& id) { d->recipeIncompatible(tray, id); });
     connect(this, &SprindoAutomatedViewController::trayCanceled, this, [this](int tray) { d->canceledTray = tray; });
     connect(this, &SprindoAutomatedViewController::screenEntered, this, [this] { d->installPolicy(); });
+    if (CookingManager* executor = d->executor()) {
+        auto started = [this] { d->foreignRun = !d->quickStartDrives(); };
+        connect(executor, &CookingManager::prestepStarted, this, started);
+        connect(executor, &CookingManager::cookingStarted, this, started);
+    }
     for (auto changed : { &ParallelCookingManager::cookingStarted, &ParallelCookingManager::cookingStopped,
                           &ParallelCookingManager::cookingFinished, &ParallelCookingManager::cookingInterrupted })
         connect(parallelCookingManager, changed, this, &SprindoAutomatedViewController::parallelCookingChanged);
@@ -738,6 +759,12 @@ void SprindoAutomatedViewController::Private::buildMachine()
         emit c->showRecipeNotAllowedTriggered();
         notes->notify(NotificationManager::CleaningDoorOpen);
     };
+    // Entered while another cooking holds the oven: nothing goes to the
+    // board, now or when the page is left.
+    auto anotherCooking = [this, c, notes] {
+        notes->showMessage(tr("A cooking is running. Stop it before you use quick start."), BusyNoticeSeconds);
+        emit c->anotherCookingRunning(SprindoViewController::isRethermRecipe(executor()->getCurrentRecipe()));
+    };
     auto resetOnLeaving = [this, notes] {
         if (parallel->isCooking() || parallel->isPreparing())
             parallel->cancelCooking();
@@ -753,6 +780,7 @@ void SprindoAutomatedViewController::Private::buildMachine()
     auto* inScreen = name(new QState(machine), "InScreen");
     auto* outOfScreen = name(new QState(machine), "OutOfScreen");
     auto* shutDown = name(new QState(machine), "ShutDown");
+    auto* anotherCookingState = name(new S(anotherCooking, inScreen), "AnotherCooking");
     auto* autoPreheatPhase = name(new QState(inScreen), "AutoPreheatPhase");
     auto* autoPreheatCheck = name(new S(check, autoPreheatPhase), "AutoPreheatCheck");
     auto* autoPreheat = name(new S(startPreheat, stopProgress, autoPreheatPhase), "AutoPreheat");
@@ -800,12 +828,18 @@ void SprindoAutomatedViewController::Private::buildMachine()
     auto noConflicts = [this] { return !conflicts(); };
     auto withConflicts = [this] { return conflicts(); };
 
+    auto busy = [this] { return anotherCookingRuns(); };
+    addTransition(unconfigured, door, SIGNAL(configured()), anotherCookingState,
+                  [this, busy] { return shown() && busy(); });
     addTransition(unconfigured, door, SIGNAL(configured()), inScreen, [this] { return shown(); });
     addTransition(unconfigured, door, SIGNAL(configured()), outOfScreen, [this] { return !shown(); });
 
     act(addTransition(inScreen, c, SIGNAL(screenExited()), outOfScreen), resetOnLeaving);
     addTransition(inScreen, door, SIGNAL(shuttingDown()), shutDown);
+    addTransition(outOfScreen, c, SIGNAL(screenEntered()), anotherCookingState, busy);
     addTransition(outOfScreen, c, SIGNAL(screenEntered()), inScreen);
+    // The other cooking's oven, selection and sounds stay as they are.
+    addTransition(anotherCookingState, c, SIGNAL(screenExited()), outOfScreen);
     addTransition(outOfScreen, door, SIGNAL(shuttingDown()), shutDown);
 
     // ---- reaching the holding temperature

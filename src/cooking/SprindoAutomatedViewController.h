@@ -58,6 +58,8 @@ public:
     static constexpr int PreheatDelayMs = 2000;
     // The core probe reads no higher than this on the page.
     static constexpr int MaximumCtc = 9900;
+    // How long the panel says that another cooking keeps quick start out.
+    static constexpr int BusyNoticeSeconds = 6;
 
     // None of the services is owned.
     SprindoAutomatedViewController(ParallelCookingManager* parallelCookingManager, SprindoManager* sprindoManager,
@@ -153,6 +155,10 @@ signals:
     void parallelCookingChanged();
     void uiStateChanged(QString uiState);
     void changeModeMessageConfirmed();
+    // The page was entered while another cooking (a manual one) holds the
+    // oven: it sends nothing, the panel is told why, and the page leads back
+    // to that cooking's page, the retherm page for a retherm cooking.
+    void anotherCookingRunning(bool retherm);
 
 private:
     struct Private;

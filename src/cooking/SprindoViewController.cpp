@@ -4,16 +4,19 @@
 #include "cookbook/CookbookManager.h"
 #include "cookbook/ProductGroup.h"
 #include "cookbook/Recipe.h"
+#include "cookbook/Step.h"
 #include "cooking/CookingEnums.h"
 #include "cooking/CookingManager.h"
 #include "cooking/CookingPermissions.h"
 #include "cooking/ManualPreparePolicy.h"
 #include "cooking/ParallelCookingManager.h"
+#include "cooking/SprindoAutomatedViewController.h"
 #include "cooking/SprindoGroupsModel.h"
 #include "cooking/SprindoManager.h"
 #include "cooking/SprindoRecipeModel.h"
 #include "cooking/SprindoTrayModel.h"
 #include "cooking/TrayManager.h"
+#include "core/BaseView.h"
 #include "core/NotificationManager.h"
 #include "core/SettingsGroup.h"
 #include "core/SettingsInterface.h"
@@ -71,6 +74,8 @@ struct SprindoViewController::Private
     bool doorOpen() const { return oven->isDoorOpen(); }
     bool shown() const { return controller->isInScreen(); }
     bool traysLoading() const { return trays()->getNumOfTraysInState(Tray::Loading) > 0; }
+    bool quickStartDrives() const;
+    bool anotherCookingRuns() const;
     bool traysFinished() const { return trays()->getNumOfTraysInState(Tray::Finished) > 0; }
 
     // Looked up by id each time: the cookbook's objects are replaced when it
@@ -167,8 +172,27 @@ struct SprindoViewController::Private
     QString uiState;
     bool errorDialogPending = false;
     bool automatedCookingInterrupted = false;
+    // The executor's run was started while neither quick-start page was
+    // shown and no quick-start cooking was under way: a manual cooking.
+    bool foreignRun = false;
     QStateMachine* machine = nullptr;
 };
+
+// ------------------------------------------------------- another cooking
+
+bool SprindoViewController::Private::quickStartDrives() const
+{
+    return parallel->isPreparing() || parallel->isCooking() || parallel->isWarmstart()
+        || SprindoViewController::quickStartShown(controller);
+}
+
+bool SprindoViewController::Private::anotherCookingRuns() const
+{
+    // A run that quick start stopped is still under way until the board
+    // reports it stopped: only the run's origin tells it from another.
+    CookingManager* cooking = executor();
+    return foreignRun && cooking && (cooking->isCooking() || cooking->isInPrestep());
+}
 
 // ------------------------------------------------------------ shared steps
 
@@ -512,8 +536,12 @@ SprindoViewController::SprindoViewController(ParallelCookingManager* parallelCoo
     // results.
     if (d->cookbookManager)
         connect(d->cookbookManager, &CookbookManager::cookbookChanged, this, [this] { d->cookbookReload(); });
-    if (CookingManager* executor = d->executor())
+    if (CookingManager* executor = d->executor()) {
         connect(executor, &CookingManager::cookingLimitsChanged, this, [this] { d->cookbookReload(); });
+        auto started = [this] { d->foreignRun = !d->quickStartDrives(); };
+        connect(executor, &CookingManager::prestepStarted, this, started);
+        connect(executor, &CookingManager::cookingStarted, this, started);
+    }
     connect(this, &SprindoViewController::screenEntered, this, installPolicy);
     connect(this, &SprindoViewController::recipeSelected, this, [this](const QString& id) { d->onRecipeSelected(id); });
     connect(this, &SprindoViewController::groupSelected, this, [this](const QString& id) { d->onGroupSelected(id); });
@@ -800,6 +828,30 @@ QStringList SprindoViewController::activeStates() const
     return names;
 }
 
+bool SprindoViewController::quickStartShown(const BaseViewController* controller)
+{
+    const BaseView* view = controller->getView();
+    if (!view)
+        return controller->isInScreen();
+    // Both pages: the automated one holds the oven with a step of its own,
+    // and a page is entered before the one it replaces has been left.
+    const auto controllers = view->getViewControllers();
+    for (const BaseViewController* page : controllers) {
+        const bool quickStart = qobject_cast<const SprindoViewController*>(page)
+            || qobject_cast<const SprindoAutomatedViewController*>(page);
+        if (quickStart && page->isInScreen())
+            return true;
+    }
+    return false;
+}
+
+bool SprindoViewController::isRethermRecipe(const Recipe* recipe)
+{
+    const Step* first = recipe ? recipe->getStep(0).data() : nullptr;
+    const int algo = first ? first->getAlgo() : 0;
+    return algo == CookingEnums::ALaCarte || algo == CookingEnums::Banquet || algo == CookingEnums::Plate;
+}
+
 // ----------------------------------------------------------- state machine
 
 void SprindoViewController::Private::buildMachine()
@@ -1016,6 +1068,12 @@ void SprindoViewController::Private::buildMachine()
         emit c->cookingProgressChanged();
         emit c->showTraysTriggered();
     };
+    // Entered while another cooking holds the oven: nothing goes to the
+    // board, now or when the page is left.
+    auto anotherCooking = [this, c, notes] {
+        notes->showMessage(tr("A cooking is running. Stop it before you use quick start."), BusyNoticeSeconds);
+        emit c->anotherCookingRunning(isRethermRecipe(executor()->getCurrentRecipe()));
+    };
     auto leaveFinished = [this, c, notes] {
         parallel->unblockTrays();
         notes->stopNotification();
@@ -1029,6 +1087,7 @@ void SprindoViewController::Private::buildMachine()
     auto* outOfScreen = name(new QState(machine), "OutOfScreen");
     auto* inScreen = name(new QState(machine), "InScreen");
     auto* ovenShutdown = name(new QState(machine), "OvenShutdown");
+    auto* anotherCookingState = name(new S(anotherCooking, inScreen), "AnotherCooking");
     auto* autoPreheatPhase = name(new QState(inScreen), "AutoPreheatPhase");
     auto* autoPreheatCheck = name(new S(checkHoldingTemperature, autoPreheatPhase), "AutoPreheatCheck");
     auto* autoPreheat = name(new S(startHoldingPreheat, endHoldingPreheat, autoPreheatPhase), "AutoPreheat");
@@ -1082,18 +1141,27 @@ void SprindoViewController::Private::buildMachine()
 
     // Unconfigured: the machine waits for the oven's configuration; an oven
     // configured before the machine started counts at once.
+    auto busy = [this] { return anotherCookingRuns(); };
+    addTransition(unconfigured, door, SIGNAL(configured()), anotherCookingState,
+                  [this, busy] { return shown() && busy(); });
     addTransition(unconfigured, door, SIGNAL(configured()), inScreen, [this] { return shown(); });
     addTransition(unconfigured, door, SIGNAL(configured()), outOfScreen, [this] { return !shown(); });
+    addTransition(unconfigured, machine, SIGNAL(started()), anotherCookingState,
+                  [this, busy] { return oven->isConfigured() && shown() && busy(); });
     addTransition(unconfigured, machine, SIGNAL(started()), inScreen,
                   [this] { return oven->isConfigured() && shown(); });
     addTransition(unconfigured, machine, SIGNAL(started()), outOfScreen,
                   [this] { return oven->isConfigured() && !shown(); });
 
+    addTransition(outOfScreen, c, SIGNAL(screenEntered()), anotherCookingState, busy);
     addTransition(outOfScreen, c, SIGNAL(screenEntered()), inScreen);
     addTransition(outOfScreen, door, SIGNAL(shuttingDown()), ovenShutdown);
 
     act(addTransition(inScreen, c, SIGNAL(screenExited()), outOfScreen), resetOnLeaving);
     addTransition(inScreen, door, SIGNAL(shuttingDown()), ovenShutdown);
+
+    // The other cooking's oven, selection and sounds stay as they are.
+    addTransition(anotherCookingState, c, SIGNAL(screenExited()), outOfScreen);
 
     // Holding temperature.
     onError(autoPreheatPhase, autoPreheatPhase);

@@ -16,6 +16,7 @@
 class NotificationManager;
 class Oven;
 class ParallelCookingManager;
+class Recipe;
 class SprindoManager;
 class Timer;
 
@@ -72,6 +73,8 @@ public:
     static constexpr int SmokerRemoveDelayMs = 15000;
     // The core probe reads no higher than this on the page.
     static constexpr int MaximumCtc = 9900;
+    // How long the panel says that another cooking keeps quick start out.
+    static constexpr int BusyNoticeSeconds = 6;
 
     // None of the services is owned.
     SprindoViewController(ParallelCookingManager* parallelCookingManager, SprindoManager* sprindoManager, Oven* oven,
@@ -122,6 +125,12 @@ public:
 
     // The state machine's active states, by name (tests, diagnosis).
     QStringList activeStates() const;
+
+    // Whether a quick-start page of the controller's view, this one or the
+    // automated one, is shown; without a view, the controller's own.
+    static bool quickStartShown(const BaseViewController* controller);
+    // Whether a recipe cooks on the retherm page: its first step retherms.
+    static bool isRethermRecipe(const Recipe* recipe);
 
 signals:
     // Called by the page.
@@ -181,6 +190,10 @@ signals:
     void warmstartCloseDoorRequested();
     void cookingWarmstarted();
     void changeModeMessageConfirmed();
+    // The page was entered while another cooking (a manual one) holds the
+    // oven: it sends nothing, the panel is told why, and the page leads back
+    // to that cooking's page, the retherm page for a retherm cooking.
+    void anotherCookingRunning(bool retherm);
 
 private:
     struct Private;

@@ -1,0 +1,480 @@
+// Quick start while a manual cooking runs, in the whole program: the main
+// program in this process in simulation mode against the fake board (on a
+// loopback address of its own, its clock moved only by the test), started
+// with "sprg.mode" 1 (quick start at boot), automated quick start offered,
+// and the record of a roast chicken (combi steam, 190 C, an hour) that the
+// power cut ten seconds before. The boot takes the chicken up on the cooking
+// page, not quick start; either quick-start tile then leads back to the
+// chicken with a notice, and the board, the HACCP records and the warm-start
+// record stay the chicken's; the same for a chicken started from the
+// cookbook afterwards. Once it is over, quick start keeps the oven warm as it
+// always did, also when entered from the automated page's holding step.
+// The notices are looked at in both orientations; with
+// KAVREL_QUICKSTART_SCREENSHOTS set to a folder, pictures of them are saved
+// there as "<phase>-portrait.png" and "<phase>-landscape.png".
+
+#include "CameraLink.h"
+#include "CommandRecorder.h"
+#include "FakeBoard.h"
+#include "LayoutCheck.h"
+#include "QmlTestSupport.h"
+#include "SampleCookbook.h"
+#include "TestRegistry.h"
+#include "TestWorkDir.h"
+
+#include "app/Q9Application.h"
+#include "app/Q9Model.h"
+#include "app/Q9Options.h"
+#include "cookbook/Cookbook.h"
+#include "cookbook/CookbookImageManager.h"
+#include "cookbook/Recipe.h"
+#include "cookbook/SQLiteCookbookImportExport.h"
+#include "cooking/SprindoAutomatedViewController.h"
+#include "cooking/SprindoViewController.h"
+#include "core/BaseDomainModel.h"
+#include "core/BaseView.h"
+#include "core/platform/Platform.h"
+#include "core/Q9ScreenSwitcher.h"
+#include "core/SettingsFromFilesystem.h"
+#include "core/UtilitiesInitializer.h"
+#include "records/HaccpManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QUuid>
+
+#include <memory>
+
+namespace {
+
+// Registers of the fake board.
+constexpr int CookingStep = 18;
+constexpr int Chamber = 159; // 1/100 K
+constexpr int KelvinOffset = 27315;
+
+const QString chicken = QStringLiteral("Roast chicken");
+const QString busyNotice = QStringLiteral("A cooking is running. Stop it before you use quick start.");
+
+// The board's cooking record as "process/stop/set-point/time".
+QString describe(const QVector<quint16>& record)
+{
+    return QStringLiteral("%1/%2/%3/%4").arg(record.value(0)).arg(record.value(1)).arg(record.value(2))
+        .arg((unsigned(record.value(5)) << 16) | record.value(6));
+}
+
+QString iso(const QDateTime& time)
+{
+    return time.toLocalTime().toString(Qt::ISODate);
+}
+
+// The warm-start record of a manual cooking of the chicken, 60 s into its
+// step when the power went, ten seconds ago.
+bool writeChickenRecord(const TestWorkDir& work)
+{
+    Cookbook book;
+    SampleCookbook::fill(book);
+    Recipe* roast = nullptr;
+    for (Recipe* recipe : book.getAllRecipes()) {
+        if (recipe->getName() == chicken)
+            roast = recipe;
+    }
+    if (!roast)
+        return false;
+    Cookbook record;
+    record.addRecipe(new Recipe(*roast));
+    if (!QDir().mkpath(QStringLiteral("ws")) || !SQLiteCookbookImportExport().exportCookbook(QStringLiteral("ws/wscb"), &record))
+        return false;
+    const QDateTime lastTick = QDateTime::currentDateTime().addSecs(-10);
+    const QByteArray individual = "finished=false\njobId=" + QUuid::createUuid().toByteArray() + "\nstart="
+        + iso(lastTick.addSecs(-60)).toUtf8() + "\nstartStep=" + iso(lastTick.addSecs(-60)).toUtf8() + "\nstepIndex=0\n";
+    if (!work.write(QStringLiteral("ws/wsi/wsi"), "state=1\n") || !work.write(QStringLiteral("ws/wsi/individual"), individual)
+        || !work.write(QStringLiteral("ws/wsts"), " "))
+        return false;
+    QFile ticker(QStringLiteral("ws/wsts"));
+    return ticker.open(QIODevice::ReadWrite) && ticker.setFileTime(lastTick, QFileDevice::FileModificationTime);
+}
+
+} // namespace
+
+class TestQuickStartBusy : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void bootTakesUpTheManualCooking();
+    void quickStartLeadsBackToTheCooking_data();
+    void quickStartLeadsBackToTheCooking();
+    void quickStartOnceTheCookingIsOver();
+    void quickStartFromTheHoldingAutomatedPage();
+
+private:
+    QQuickItem* appWindow() const { return QmlTestSupport::findItem(m_view->rootObject(), QStringLiteral("appWindow")); }
+    QQuickItem* item(const QString& name) const { return QmlTestSupport::findVisibleItem(appWindow(), name); }
+    QObject* controller(const char* name) const
+    {
+        return qvariant_cast<QObject*>(m_view->rootContext()->contextProperty(QLatin1String(name)));
+    }
+    QQuickItem* cookingPage() const { return item(QStringLiteral("cookingPage")); }
+    QString panel() const { return cookingPage() ? cookingPage()->property("panel").toString() : QString(); }
+    int screen() const { return controller("screenSwitcher")->property("screen").toInt(); }
+    QString bannerText() const
+    {
+        QQuickItem* banner = item(QStringLiteral("warningBanner"));
+        return banner ? banner->property("message").toString() : QString();
+    }
+    // What the board cooks: its process, stop type and set-point.
+    QString boardCooking();
+    QStringList records();
+
+    // The chicken cooking on the cooking page ends, and the cook confirms.
+    void endTheChicken();
+    // The one cooking ends; the cook chooses the chicken in the cookbook and
+    // starts it.
+    void startChickenInTheCookbook();
+
+    bool settle();
+    bool tap(const QString& name);
+    bool tapText(const QString& text);
+    // Takes down a notice of an earlier visit: a notice looked for is new.
+    bool takeDownNotice();
+    bool advance(int seconds) { return m_board.command(QStringLiteral("advance %1").arg(seconds)); }
+    void look(const QString& phase);
+    bool setOrientation(int width, int height);
+
+    FakeBoard m_board;
+    std::unique_ptr<TestWorkDir> m_work;
+    QTemporaryDir m_root;
+    std::unique_ptr<CommandRecorder> m_commands;
+    std::unique_ptr<UtilitiesInitializer> m_utilities;
+    std::unique_ptr<SettingsFromFilesystem> m_settings;
+    std::unique_ptr<Q9Application> m_application;
+    BaseView* m_view = nullptr;
+    HaccpManager* m_haccp = nullptr;
+    bool m_chickenFromCookbook = false;
+};
+
+void TestQuickStartBusy::initTestCase()
+{
+    QmlTestSupport::prepare();
+    QVERIFY2(m_board.startAsProgramBoard({QStringLiteral("--manual-clock")}), qPrintable(m_board.errorString()));
+    cameralink::bindAt(m_board.host());
+    // The chamber at the chicken's set-point.
+    QVERIFY(m_board.setRegister(Chamber, quint16(KelvinOffset + 19000)));
+
+    m_work = std::make_unique<TestWorkDir>();
+    QVERIFY(m_root.isValid());
+    Platform::setRoot(m_root.path());
+    m_commands = std::make_unique<CommandRecorder>(QStringList{
+        QStringLiteral("/usr/bin/aplay"), QStringLiteral("/usr/bin/amixer"), QStringLiteral("/bin/mountpoint"),
+        QStringLiteral("/usr/bin/gst-launch-0.10"), QStringLiteral("/usr/bin/killall"), QStringLiteral("/bin/date"),
+        QStringLiteral("/sbin/hwclock")});
+    QVERIFY(m_commands->isValid());
+    Platform::setCommandDir(m_commands->path());
+
+    QVERIFY(m_work->write(QStringLiteral("settings/system"), "demoModeIp=" + m_board.host().toUtf8() + "\n"));
+    QVERIFY(m_work->write(QStringLiteral("settings/sprg"), "mode=1\nautomatedCookingAvailable=true\n"));
+    QVERIFY(QDir().mkpath(QStringLiteral("cookbooks")));
+    CookbookImageManager::get().clear();
+    QVERIFY(SampleCookbook::write(QStringLiteral("cookbooks/cookbook.db")));
+    CookbookImageManager::get().clear();
+    QVERIFY(writeChickenRecord(*m_work));
+    for (const char* sound : {"finishAlarm.wav", "doorAlarm.wav"})
+        QVERIFY(m_work->write(QStringLiteral("sounds/") + QLatin1String(sound), QByteArray()));
+    QVERIFY(QDir().mkpath(QStringLiteral("log")));
+
+    CookbookImageManager::get();
+    m_utilities = std::make_unique<UtilitiesInitializer>();
+    m_settings = std::make_unique<SettingsFromFilesystem>(QStringLiteral("settings"));
+    // As "Kavrel -s".
+    Q9Options options;
+    options.setSibSimulation(true);
+    m_application = std::make_unique<Q9Application>(m_settings.get(), options);
+    m_view = m_application->getView();
+    QVERIFY(m_view);
+    for (BaseManager* manager : m_application->getModel()->getManagerList()) {
+        if (auto* found = qobject_cast<HaccpManager*>(manager))
+            m_haccp = found;
+    }
+    QVERIFY(m_haccp);
+    m_application->start();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    QTRY_VERIFY_WITH_TIMEOUT(m_application->getQ9Model()->isBooted(), 15000);
+}
+
+void TestQuickStartBusy::cleanupTestCase()
+{
+    m_application.reset();
+    m_settings.reset();
+    m_commands.reset();
+    Platform::reset();
+    QVERIFY(m_board.stop());
+    QMLTEST_VERIFY_NO_WARNINGS();
+}
+
+QString TestQuickStartBusy::boardCooking()
+{
+    QStringList answer;
+    if (!m_board.command(QStringLiteral("cooking"), &answer))
+        return QString();
+    static const QRegularExpression cooked(QStringLiteral("state=\\d+|process=\\d+ stop=\\d+ setpoint=\\d+"));
+    QStringList parts;
+    auto matches = cooked.globalMatch(answer.join(QLatin1Char(' ')));
+    while (matches.hasNext())
+        parts << matches.next().captured();
+    return parts.join(QLatin1Char(' '));
+}
+
+QStringList TestQuickStartBusy::records()
+{
+    QStringList result;
+    for (const FakeBoard::Write& write : m_board.writes()) {
+        if (write.address == CookingStep && write.values.size() == 21)
+            result << describe(write.values);
+    }
+    return result;
+}
+
+bool TestQuickStartBusy::settle()
+{
+    return QTest::qWaitFor([this] {
+        const auto items = QmlTestSupport::allItems(appWindow());
+        for (QQuickItem* each : items) {
+            const QVariant opened = each->property("opened");
+            if (opened.isValid() && (opened.toBool() ? each->opacity() < 1 : each->isVisible()))
+                return false;
+        }
+        return true;
+    }, 3000);
+}
+
+bool TestQuickStartBusy::tap(const QString& name)
+{
+    if (!settle())
+        return false;
+    QQuickItem* target = nullptr;
+    if (!QTest::qWaitFor([&] { return (target = item(name)) && target->isEnabled() && target->opacity() > 0.99; }, 3000))
+        return false;
+    QmlTestSupport::tap(m_view, target);
+    return true;
+}
+
+bool TestQuickStartBusy::tapText(const QString& text)
+{
+    if (!settle())
+        return false;
+    const auto texts = QmlTestSupport::visibleItemsOf(appWindow(), "QQuickText");
+    for (QQuickItem* shown : texts) {
+        if (shown->property("text").toString() == text) {
+            QmlTestSupport::scrollIntoView(shown);
+            QmlTestSupport::tap(m_view, shown);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TestQuickStartBusy::endTheChicken()
+{
+    QTRY_VERIFY(cookingPage());
+    QVERIFY(advance(3600));
+    QTRY_COMPARE(panel(), QStringLiteral("finished"));
+    QVERIFY(tap(QStringLiteral("confirmFinishedButton")));
+    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
+    QTRY_VERIFY(!controller("cookingViewController")->property("isCooking").toBool());
+}
+
+void TestQuickStartBusy::startChickenInTheCookbook()
+{
+    endTheChicken();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(tap(QStringLiteral("homeButton")));
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));
+    QVERIFY(tap(QStringLiteral("cookbookButton")));
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cookbook));
+    QVERIFY(tap(QStringLiteral("tab2")));
+    // Once: a second touch would land on the page that follows.
+    QVERIFY(QTest::qWaitFor([this] { return tapText(chicken); }, 5000));
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cooking));
+    QTRY_COMPARE(controller("cookingViewController")->property("recipeName").toString(), chicken);
+    // The chamber at its set-point: no pre-step, the page waits for the food.
+    QVERIFY(tap(QStringLiteral("startStopButton")));
+    QTRY_COMPARE(panel(), QStringLiteral("load"));
+    QVERIFY(tap(QStringLiteral("startNowButton")));
+    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
+    QTRY_COMPARE(panel(), QStringLiteral("progress"));
+    m_chickenFromCookbook = true;
+}
+
+bool TestQuickStartBusy::takeDownNotice()
+{
+    if (QQuickItem* banner = item(QStringLiteral("warningBanner"))) {
+        if (!QMetaObject::invokeMethod(banner, "hide"))
+            return false;
+    }
+    return QTest::qWaitFor([this] { return !item(QStringLiteral("warningBanner")); }, 3000);
+}
+
+bool TestQuickStartBusy::setOrientation(int width, int height)
+{
+    QQmlContext* context = m_view->rootContext();
+    context->setContextProperty(QStringLiteral("systemWidth"), width);
+    context->setContextProperty(QStringLiteral("systemHeight"), height);
+    if (!QTest::qWaitFor([&] { return m_view->size() == QSize(width, height); }, 3000))
+        return false;
+    QSignalSpy swapped(m_view, &QQuickWindow::frameSwapped);
+    m_view->update();
+    return swapped.wait(3000) && settle();
+}
+
+void TestQuickStartBusy::look(const QString& phase)
+{
+    const QString folder = qEnvironmentVariable("KAVREL_QUICKSTART_SCREENSHOTS");
+    const struct { const char* name; int width; int height; } orientations[] = {
+        {"portrait", 480, 800}, {"landscape", 800, 480}};
+    for (const auto& orientation : orientations) {
+        QVERIFY(setOrientation(orientation.width, orientation.height));
+        const QImage frame = QmlTestSupport::renderFrame(m_view);
+        QVERIFY(!frame.isNull());
+        if (!folder.isEmpty()) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(frame.save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(phase, QLatin1String(orientation.name)))));
+        }
+        const QStringList problems = LayoutCheck::problems(appWindow());
+        QVERIFY2(problems.isEmpty(), qPrintable(phase + QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
+    }
+    QVERIFY(setOrientation(480, 800));
+}
+
+// Quick start is the screen at boot, but a manual cooking that the power cut
+// comes first: the boot shows it on the cooking page, and quick start sends
+// nothing to the board.
+void TestQuickStartBusy::bootTakesUpTheManualCooking()
+{
+    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
+    QCOMPARE(screen(), int(Q9ScreenSwitcher::Cooking));
+    QTRY_VERIFY(cookingPage());
+    QTRY_COMPARE(controller("cookingViewController")->property("recipeName").toString(), chicken);
+    QTRY_COMPARE(panel(), QStringLiteral("progress"));
+    QVERIFY2(boardCooking().endsWith(QLatin1String("process=2 stop=0 setpoint=19000")), qPrintable(boardCooking()));
+    QVERIFY2(records().filter(QRegularExpression(QStringLiteral("^3/"))).isEmpty(), qPrintable(records().join(QLatin1Char(' '))));
+}
+
+void TestQuickStartBusy::quickStartLeadsBackToTheCooking_data()
+{
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<QString>("controllerName");
+    QTest::addColumn<bool>("fromCookbook"); // the chicken started in the cookbook, else the one taken up at boot
+    for (bool fromCookbook : {false, true}) {
+        const QByteArray started = fromCookbook ? ", chicken from the cookbook" : ", chicken taken up at boot";
+        QTest::newRow("quick start" + started) << QStringLiteral("quickStartButton")
+                                               << QStringLiteral("sprindoViewController") << fromCookbook;
+        QTest::newRow("automated quick start" + started) << QStringLiteral("automatedButton")
+                                                         << QStringLiteral("automatedCookingViewController") << fromCookbook;
+    }
+}
+
+// Home, then a quick-start tile while the chicken cooks: the page was
+// entered, sent nothing, said why and led back to the chicken, which cooks
+// on, on the board and in the records.
+void TestQuickStartBusy::quickStartLeadsBackToTheCooking()
+{
+    QFETCH(QString, tile);
+    QFETCH(QString, controllerName);
+    QFETCH(bool, fromCookbook);
+    if (fromCookbook && !m_chickenFromCookbook) {
+        startChickenInTheCookbook();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(m_chickenFromCookbook, fromCookbook);
+    const QString chickenOnBoard = boardCooking();
+    QVERIFY2(chickenOnBoard.startsWith(QLatin1String("state=5 ")), qPrintable(chickenOnBoard));
+    QTRY_VERIFY(cookingPage());
+    QVERIFY(tap(QStringLiteral("homeButton")));
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));
+    QVERIFY(takeDownNotice());
+
+    auto* page = qobject_cast<BaseViewController*>(controller(qPrintable(controllerName)));
+    QVERIFY(page);
+    QSignalSpy entered(page, &BaseViewController::screenEntered);
+    QSignalSpy exited(page, &BaseViewController::screenExited);
+    QSignalSpy logged(m_haccp, &HaccpManager::log);
+    QVERIFY(m_board.clearWrites());
+    QVERIFY(tap(tile));
+
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cooking));
+    QCOMPARE(entered.count(), 1);
+    QTRY_COMPARE(exited.count(), 1);
+    QTRY_VERIFY(cookingPage());
+    QTRY_COMPARE(bannerText(), busyNotice);
+    QCOMPARE(panel(), QStringLiteral("progress"));
+    QCOMPARE(controller("cookingViewController")->property("recipeName").toString(), chicken);
+    if (!fromCookbook)
+        look(tile == QLatin1String("quickStartButton") ? QStringLiteral("quickstart-busy") : QStringLiteral("automated-busy"));
+
+    QCOMPARE(records(), QStringList());
+    QCOMPARE(boardCooking(), chickenOnBoard);
+    // No run began or ended meanwhile (temperature records go on).
+    const QStringList runEvents{QStringLiteral("cookingStart"), QStringLiteral("cookingEnd"), QStringLiteral("cookingCancel")};
+    for (const QList<QVariant>& record : qAsConst(logged))
+        QVERIFY2(!runEvents.contains(record.value(0).toString()), qPrintable(record.value(0).toString()));
+    QTRY_COMPARE(m_work->read(QStringLiteral("ws/wsi/wsi")), QByteArray("state=1\n"));
+    QVERIFY(controller("cookingViewController")->property("isCooking").toBool());
+}
+
+// The chicken done and confirmed: quick start keeps the oven warm again, as
+// it does when nothing else cooks.
+void TestQuickStartBusy::quickStartOnceTheCookingIsOver()
+{
+    endTheChicken();
+    if (QTest::currentTestFailed())
+        return;
+
+    QVERIFY(tap(QStringLiteral("homeButton")));
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));
+    QVERIFY(m_board.clearWrites());
+    QVERIFY(tap(QStringLiteral("quickStartButton")));
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Sprindo));
+    QObject* quickStart = controller("sprindoViewController");
+    // 190 C is above the holding temperature: the groups at once, the oven
+    // held at the cookbook's lowest temperature, endless.
+    QTRY_COMPARE(quickStart->property("uiState").toString(), QStringLiteral("groups"));
+    QTRY_COMPARE(records(), QStringList{QStringLiteral("3/9/10000/0")});
+    QCOMPARE(screen(), int(Q9ScreenSwitcher::Sprindo));
+}
+
+// Quick start's own oven is no other cooking: the automated page holds the
+// oven for loading when its offer to go to quick start is taken, and quick
+// start opens as usual while that page is still being left.
+void TestQuickStartBusy::quickStartFromTheHoldingAutomatedPage()
+{
+    QObject* access = controller("passwordViewController");
+    QVERIFY(QMetaObject::invokeMethod(access, "setScreen", Q_ARG(int, int(Q9ScreenSwitcher::Main))));
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));
+    QVERIFY(takeDownNotice());
+    QVERIFY(m_board.clearWrites());
+    QVERIFY(tap(QStringLiteral("automatedButton")));
+    QObject* automated = controller("automatedCookingViewController");
+    QTRY_COMPARE(automated->property("uiState").toString(), QStringLiteral("readyMode"));
+    // The holding step: convection at 190 C for the idle time.
+    QTRY_VERIFY2(records().filter(QRegularExpression(QStringLiteral("^3/0/19000/"))).size() == 1,
+                 qPrintable(records().join(QLatin1Char(' '))));
+    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
+
+    QVERIFY(QMetaObject::invokeMethod(automated, "showErrorDialogTriggered"));
+    QVERIFY(tap(QStringLiteral("acceptButton")));
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Sprindo));
+    QObject* quickStart = controller("sprindoViewController");
+    QTRY_COMPARE(quickStart->property("uiState").toString(), QStringLiteral("groups"));
+    QTRY_VERIFY2(records().contains(QStringLiteral("3/9/10000/0")), qPrintable(records().join(QLatin1Char(' '))));
+    QVERIFY2(!item(QStringLiteral("warningBanner")), qPrintable(bannerText()));
+    QCOMPARE(screen(), int(Q9ScreenSwitcher::Sprindo));
+}
+
+KAVREL_TEST_MAIN(TestQuickStartBusy)
+#include "tst_quickstartbusy.moc"

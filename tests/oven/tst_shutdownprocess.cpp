@@ -54,7 +54,7 @@ void TestShutdownProcess::handshakeOnStandardOutput()
     // The board withdraws its request. An acknowledgement already on its way
     // may land on the register after the board's 3, so the board says it
     // again until the panel has seen it, as a board owning the word would.
-    QTRY_VERIFY_WITH_TIMEOUT(board.setRegister(137, 3) && readOut().contains("system reboot\n"), 3000);
+    QVERIFY(QTest::qWaitFor([&] { return board.setRegister(137, 3) && readOut().contains("system reboot\n"); }, 3000));
     QTRY_COMPARE_WITH_TIMEOUT(board.writesTo(0).size(), 1, 3000);
     QCOMPARE(board.writesTo(0).at(0).values, QVector<quint16>{1});
 

@@ -15,6 +15,7 @@
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
 #include "LayoutCheck.h"
+#include "ProgramPanel.h"
 #include "QmlTestSupport.h"
 #include "SampleCookbook.h"
 #include "TestRegistry.h"
@@ -84,9 +85,12 @@ bool writeCookbook(const QString& path)
 
 } // namespace
 
-class TestAutomated : public QObject
+class TestAutomated : public QObject, protected ProgramPanel
 {
     Q_OBJECT
+public:
+    TestAutomated() : ProgramPanel("KAVREL_AUTOMATED_SCREENSHOTS") {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -97,12 +101,6 @@ private slots:
     void dialogs();
 
 private:
-    QQuickItem* appWindow() const { return QmlTestSupport::findItem(m_view->rootObject(), QStringLiteral("appWindow")); }
-    QQuickItem* item(const QString& name) const { return QmlTestSupport::findVisibleItem(appWindow(), name); }
-    QObject* controller(const char* name) const
-    {
-        return qvariant_cast<QObject*>(m_view->rootContext()->contextProperty(QLatin1String(name)));
-    }
     QObject* automated() const { return controller("automatedCookingViewController"); }
     QString uiState() const { return automated()->property("uiState").toString(); }
     int screen() const { return controller("screenSwitcher")->property("screen").toInt(); }
@@ -118,13 +116,9 @@ private:
     // the buns cooking on shelves 1 and 3.
     bool reachReady();
     bool reachCooking();
-    bool settle();
-    bool tap(const QString& name);
     bool setDoor(bool open);
     bool advance(int seconds) { return m_board.command(QStringLiteral("advance %1").arg(seconds)); }
     QStringList records();
-    void look(const QString& phase);
-    bool setOrientation(int width, int height);
 
     FakeBoard m_board;
     std::unique_ptr<TestWorkDir> m_work;
@@ -133,7 +127,6 @@ private:
     std::unique_ptr<UtilitiesInitializer> m_utilities;
     std::unique_ptr<SettingsFromFilesystem> m_settings;
     std::unique_ptr<Q9Application> m_application;
-    BaseView* m_view = nullptr;
     SprindoManager* m_sprindo = nullptr;
 };
 
@@ -245,30 +238,7 @@ bool TestAutomated::reachCooking()
            }, 5000);
 }
 
-bool TestAutomated::settle()
-{
-    return QTest::qWaitFor([this] {
-        const auto items = QmlTestSupport::allItems(appWindow());
-        for (QQuickItem* each : items) {
-            const QVariant opened = each->property("opened");
-            if (opened.isValid() && (opened.toBool() ? each->opacity() < 1 : each->isVisible()))
-                return false;
-        }
-        return true;
-    }, 3000);
-}
 
-bool TestAutomated::tap(const QString& name)
-{
-    if (!settle())
-        return false;
-    QQuickItem* target = nullptr;
-    if (!QTest::qWaitFor([&] { return (target = item(name)) && target->isEnabled() && target->opacity() > 0.99; }, 3000))
-        return false;
-    QmlTestSupport::scrollIntoView(target);
-    QmlTestSupport::tap(m_view, target);
-    return true;
-}
 
 bool TestAutomated::setDoor(bool open)
 {
@@ -287,36 +257,7 @@ QStringList TestAutomated::records()
     return result;
 }
 
-bool TestAutomated::setOrientation(int width, int height)
-{
-    QQmlContext* context = m_view->rootContext();
-    context->setContextProperty(QStringLiteral("systemWidth"), width);
-    context->setContextProperty(QStringLiteral("systemHeight"), height);
-    if (!QTest::qWaitFor([&] { return m_view->size() == QSize(width, height); }, 3000))
-        return false;
-    QSignalSpy swapped(m_view, &QQuickWindow::frameSwapped);
-    m_view->update();
-    return swapped.wait(3000) && settle();
-}
 
-void TestAutomated::look(const QString& phase)
-{
-    const QString folder = qEnvironmentVariable("KAVREL_AUTOMATED_SCREENSHOTS");
-    const struct { const char* name; int width; int height; } orientations[] = {
-        {"portrait", 480, 800}, {"landscape", 800, 480}};
-    for (const auto& orientation : orientations) {
-        QVERIFY(setOrientation(orientation.width, orientation.height));
-        const QImage frame = QmlTestSupport::renderFrame(m_view);
-        QVERIFY(!frame.isNull());
-        if (!folder.isEmpty()) {
-            QVERIFY(QDir().mkpath(folder));
-            QVERIFY(frame.save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(phase, QLatin1String(orientation.name)))));
-        }
-        const QStringList problems = LayoutCheck::problems(appWindow());
-        QVERIFY2(problems.isEmpty(), qPrintable(phase + QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
-    }
-    QVERIFY(setOrientation(480, 800));
-}
 
 void TestAutomated::bootsPreheatsAndHolds()
 {

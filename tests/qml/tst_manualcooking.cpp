@@ -16,6 +16,7 @@
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
 #include "LayoutCheck.h"
+#include "ProgramPanel.h"
 #include "QmlTestSupport.h"
 #include "SampleCookbook.h"
 #include "TestRegistry.h"
@@ -63,9 +64,12 @@ QString describe(const QVector<quint16>& record)
 
 } // namespace
 
-class TestManualCooking : public QObject
+class TestManualCooking : public QObject, protected ProgramPanel
 {
     Q_OBJECT
+public:
+    TestManualCooking() : ProgramPanel("KAVREL_COOKING_SCREENSHOTS") {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -82,13 +86,7 @@ private slots:
     void extrasAfterAnError();
 
 private:
-    QQuickItem* appWindow() const { return QmlTestSupport::findItem(m_view->rootObject(), QStringLiteral("appWindow")); }
-    QQuickItem* item(const QString& name) const { return QmlTestSupport::findVisibleItem(appWindow(), name); }
     QQuickItem* page() const { return item(QStringLiteral("cookingPage")); }
-    QObject* controller(const char* name) const
-    {
-        return qvariant_cast<QObject*>(m_view->rootContext()->contextProperty(QLatin1String(name)));
-    }
     QObject* status() const
     {
         return qvariant_cast<QObject*>(controller("cookingViewController")->property("cookingStatus"));
@@ -101,13 +99,6 @@ private:
     // left on the board or on the page, the chamber at the given temperature
     // (C x 100) and the main page shown.
     bool startFrom(int chamber);
-    // Waits until the text is shown and taps it, once.
-    bool tapTextOnce(const QString& text) { return QTest::qWaitFor([&] { return tapText(text); }, 5000); }
-    // Waits until every dialog has faded fully in or out, as a cook would
-    // before touching.
-    bool settle();
-    bool tap(const QString& name);
-    bool tapText(const QString& text);
     // A step editor's value, as the stepper hands it on.
     bool edit(const QString& stepper, int value);
     bool advance(int seconds) { return m_board.command(QStringLiteral("advance %1").arg(seconds)); }
@@ -117,9 +108,6 @@ private:
     int aplayCalls(const QString& sound) const;
     // The second tick of the program's shelf timers.
     Timer* shelfTicks() const;
-    // Looks at the phase in both orientations, and saves it when asked.
-    void look(const QString& phase);
-    bool setOrientation(int width, int height);
 
     FakeBoard m_board;
     std::unique_ptr<TestWorkDir> m_work;
@@ -128,7 +116,6 @@ private:
     std::unique_ptr<UtilitiesInitializer> m_utilities;
     std::unique_ptr<SettingsFromFilesystem> m_settings;
     std::unique_ptr<Q9Application> m_application;
-    BaseView* m_view = nullptr;
 };
 
 void TestManualCooking::initTestCase()
@@ -233,54 +220,8 @@ bool TestManualCooking::startFrom(int chamber)
     return show(Q9ScreenSwitcher::Main);
 }
 
-bool TestManualCooking::settle()
-{
-    return QTest::qWaitFor([this] {
-        const auto items = QmlTestSupport::allItems(appWindow());
-        for (QQuickItem* each : items) {
-            const QVariant opened = each->property("opened");
-            if (opened.isValid() && (opened.toBool() ? each->opacity() < 1 : each->isVisible()))
-                return false;
-        }
-        return true;
-    }, 3000);
-}
 
-bool TestManualCooking::tap(const QString& name)
-{
-    if (!settle())
-        return false;
-    QQuickItem* target = nullptr;
-    // Dialogs and panels fade in: wait until the item is there.
-    if (!QTest::qWaitFor([&] { return (target = item(name)) && target->isEnabled() && target->opacity() > 0.99; }, 3000))
-        return false;
-    QmlTestSupport::tap(m_view, target);
-    return true;
-}
 
-bool TestManualCooking::tapText(const QString& text)
-{
-    if (!settle())
-        return false;
-    const auto texts = QmlTestSupport::visibleItemsOf(appWindow(), "QQuickText");
-    for (QQuickItem* shown : texts) {
-        if (shown->property("text").toString() == text) {
-            QmlTestSupport::tap(m_view, shown);
-            return true;
-        }
-    }
-    // A list makes the delegates beyond its view only when the machine has
-    // time to spare: look further on, as an operator scrolls to a recipe
-    // (from the end back to the top).
-    const auto views = QmlTestSupport::visibleItemsOf(appWindow(), "QQuickItemView");
-    for (QQuickItem* view : views) {
-        const qreal top = view->property("originY").toReal();
-        const qreal bottom = top + view->property("contentHeight").toReal() - view->height();
-        const qreal at = view->property("contentY").toReal();
-        view->setProperty("contentY", at < bottom ? qMin(bottom, at + view->height() / 2) : top);
-    }
-    return false;
-}
 
 bool TestManualCooking::edit(const QString& stepper, int value)
 {
@@ -321,37 +262,7 @@ Timer* TestManualCooking::shelfTicks() const
     return nullptr;
 }
 
-bool TestManualCooking::setOrientation(int width, int height)
-{
-    QQmlContext* context = m_view->rootContext();
-    context->setContextProperty(QStringLiteral("systemWidth"), width);
-    context->setContextProperty(QStringLiteral("systemHeight"), height);
-    if (!QTest::qWaitFor([&] { return m_view->size() == QSize(width, height); }, 3000))
-        return false;
-    // Laid out anew on the window's next frame.
-    QSignalSpy swapped(m_view, &QQuickWindow::frameSwapped);
-    m_view->update();
-    return swapped.wait(3000) && settle();
-}
 
-void TestManualCooking::look(const QString& phase)
-{
-    const QString folder = qEnvironmentVariable("KAVREL_COOKING_SCREENSHOTS");
-    const struct { const char* name; int width; int height; } orientations[] = {
-        {"portrait", 480, 800}, {"landscape", 800, 480}};
-    for (const auto& orientation : orientations) {
-        QVERIFY(setOrientation(orientation.width, orientation.height));
-        const QImage frame = QmlTestSupport::renderFrame(m_view);
-        QVERIFY(!frame.isNull());
-        if (!folder.isEmpty()) {
-            QVERIFY(QDir().mkpath(folder));
-            QVERIFY(frame.save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(phase, QLatin1String(orientation.name)))));
-        }
-        const QStringList problems = LayoutCheck::problems(appWindow());
-        QVERIFY2(problems.isEmpty(), qPrintable(phase + QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
-    }
-    QVERIFY(setOrientation(480, 800));
-}
 
 void TestManualCooking::cookingFromStartToEnd()
 {

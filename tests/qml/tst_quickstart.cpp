@@ -16,6 +16,7 @@
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
 #include "LayoutCheck.h"
+#include "ProgramPanel.h"
 #include "QmlTestSupport.h"
 #include "SampleCookbook.h"
 #include "TestRegistry.h"
@@ -95,9 +96,12 @@ bool writeCookbook(const QString& path)
 
 } // namespace
 
-class TestQuickStart : public QObject
+class TestQuickStart : public QObject, protected ProgramPanel
 {
     Q_OBJECT
+public:
+    TestQuickStart() : ProgramPanel("KAVREL_QUICKSTART_SCREENSHOTS") {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -109,12 +113,6 @@ private slots:
     void automatedCookingOfferedAgain();
 
 private:
-    QQuickItem* appWindow() const { return QmlTestSupport::findItem(m_view->rootObject(), QStringLiteral("appWindow")); }
-    QQuickItem* item(const QString& name) const { return QmlTestSupport::findVisibleItem(appWindow(), name); }
-    QObject* controller(const char* name) const
-    {
-        return qvariant_cast<QObject*>(m_view->rootContext()->contextProperty(QLatin1String(name)));
-    }
     QObject* sprindo() const { return controller("sprindoViewController"); }
     QString uiState() const { return sprindo()->property("uiState").toString(); }
     int screen() const { return controller("screenSwitcher")->property("screen").toInt(); }
@@ -126,15 +124,10 @@ private:
     bool reachGroups();
     bool reachRecipes();
     bool reachShelvesCooking();
-    bool settle();
-    bool tap(const QString& name);
-    bool tapText(const QString& text);
     bool setDoor(bool open);
     bool advance(int seconds) { return m_board.command(QStringLiteral("advance %1").arg(seconds)); }
     QStringList records();
     int aplayCalls(const QString& sound) const;
-    void look(const QString& phase);
-    bool setOrientation(int width, int height);
 
     FakeBoard m_board;
     std::unique_ptr<TestWorkDir> m_work;
@@ -143,7 +136,6 @@ private:
     std::unique_ptr<UtilitiesInitializer> m_utilities;
     std::unique_ptr<SettingsFromFilesystem> m_settings;
     std::unique_ptr<Q9Application> m_application;
-    BaseView* m_view = nullptr;
     // When the preheat was asked for and when it began, on this process's
     // clock, taken at the moments the program acts. The page and its delay
     // come right after the request; the page's own signal reaches the test
@@ -261,45 +253,8 @@ bool TestQuickStart::reachShelvesCooking()
         && QTest::qWaitFor([this] { return uiState() == QLatin1String("cooking"); }, 5000);
 }
 
-bool TestQuickStart::settle()
-{
-    return QTest::qWaitFor([this] {
-        const auto items = QmlTestSupport::allItems(appWindow());
-        for (QQuickItem* each : items) {
-            const QVariant opened = each->property("opened");
-            if (opened.isValid() && (opened.toBool() ? each->opacity() < 1 : each->isVisible()))
-                return false;
-        }
-        return true;
-    }, 3000);
-}
 
-bool TestQuickStart::tap(const QString& name)
-{
-    if (!settle())
-        return false;
-    QQuickItem* target = nullptr;
-    if (!QTest::qWaitFor([&] { return (target = item(name)) && target->isEnabled() && target->opacity() > 0.99; }, 3000))
-        return false;
-    QmlTestSupport::scrollIntoView(target);
-    QmlTestSupport::tap(m_view, target);
-    return true;
-}
 
-bool TestQuickStart::tapText(const QString& text)
-{
-    if (!settle())
-        return false;
-    const auto texts = QmlTestSupport::visibleItemsOf(appWindow(), "QQuickText");
-    for (QQuickItem* shown : texts) {
-        if (shown->property("text").toString() == text) {
-            QmlTestSupport::scrollIntoView(shown);
-            QmlTestSupport::tap(m_view, shown);
-            return true;
-        }
-    }
-    return false;
-}
 
 bool TestQuickStart::setDoor(bool open)
 {
@@ -326,36 +281,7 @@ int TestQuickStart::aplayCalls(const QString& sound) const
     return count;
 }
 
-bool TestQuickStart::setOrientation(int width, int height)
-{
-    QQmlContext* context = m_view->rootContext();
-    context->setContextProperty(QStringLiteral("systemWidth"), width);
-    context->setContextProperty(QStringLiteral("systemHeight"), height);
-    if (!QTest::qWaitFor([&] { return m_view->size() == QSize(width, height); }, 3000))
-        return false;
-    QSignalSpy swapped(m_view, &QQuickWindow::frameSwapped);
-    m_view->update();
-    return swapped.wait(3000) && settle();
-}
 
-void TestQuickStart::look(const QString& phase)
-{
-    const QString folder = qEnvironmentVariable("KAVREL_QUICKSTART_SCREENSHOTS");
-    const struct { const char* name; int width; int height; } orientations[] = {
-        {"portrait", 480, 800}, {"landscape", 800, 480}};
-    for (const auto& orientation : orientations) {
-        QVERIFY(setOrientation(orientation.width, orientation.height));
-        const QImage frame = QmlTestSupport::renderFrame(m_view);
-        QVERIFY(!frame.isNull());
-        if (!folder.isEmpty()) {
-            QVERIFY(QDir().mkpath(folder));
-            QVERIFY(frame.save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(phase, QLatin1String(orientation.name)))));
-        }
-        const QStringList problems = LayoutCheck::problems(appWindow());
-        QVERIFY2(problems.isEmpty(), qPrintable(phase + QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
-    }
-    QVERIFY(setOrientation(480, 800));
-}
 
 void TestQuickStart::bootsIntoQuickStartAndPreheats()
 {

@@ -17,6 +17,7 @@
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
 #include "LayoutCheck.h"
+#include "ProgramPanel.h"
 #include "QmlTestSupport.h"
 #include "SampleCookbook.h"
 #include "TestRegistry.h"
@@ -98,9 +99,12 @@ bool writeChickenRecord(const TestWorkDir& work)
 
 } // namespace
 
-class TestQuickStartBusy : public QObject
+class TestQuickStartBusy : public QObject, protected ProgramPanel
 {
     Q_OBJECT
+public:
+    TestQuickStartBusy() : ProgramPanel("KAVREL_QUICKSTART_SCREENSHOTS") {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -112,12 +116,6 @@ private slots:
     void quickStartFromTheHoldingAutomatedPage();
 
 private:
-    QQuickItem* appWindow() const { return QmlTestSupport::findItem(m_view->rootObject(), QStringLiteral("appWindow")); }
-    QQuickItem* item(const QString& name) const { return QmlTestSupport::findVisibleItem(appWindow(), name); }
-    QObject* controller(const char* name) const
-    {
-        return qvariant_cast<QObject*>(m_view->rootContext()->contextProperty(QLatin1String(name)));
-    }
     QQuickItem* cookingPage() const { return item(QStringLiteral("cookingPage")); }
     QString panel() const { return cookingPage() ? cookingPage()->property("panel").toString() : QString(); }
     int screen() const { return controller("screenSwitcher")->property("screen").toInt(); }
@@ -136,14 +134,9 @@ private:
     // starts it.
     void startChickenInTheCookbook();
 
-    bool settle();
-    bool tap(const QString& name);
-    bool tapText(const QString& text);
     // Takes down a notice of an earlier visit: a notice looked for is new.
     bool takeDownNotice();
     bool advance(int seconds) { return m_board.command(QStringLiteral("advance %1").arg(seconds)); }
-    void look(const QString& phase);
-    bool setOrientation(int width, int height);
 
     FakeBoard m_board;
     std::unique_ptr<TestWorkDir> m_work;
@@ -152,9 +145,10 @@ private:
     std::unique_ptr<UtilitiesInitializer> m_utilities;
     std::unique_ptr<SettingsFromFilesystem> m_settings;
     std::unique_ptr<Q9Application> m_application;
-    BaseView* m_view = nullptr;
     HaccpManager* m_haccp = nullptr;
     bool m_chickenFromCookbook = false;
+    // The chicken cooks: taken up at boot, or started in the cookbook.
+    bool m_chickenCooks = true;
 };
 
 void TestQuickStartBusy::initTestCase()
@@ -238,53 +232,20 @@ QStringList TestQuickStartBusy::records()
     return result;
 }
 
-bool TestQuickStartBusy::settle()
-{
-    return QTest::qWaitFor([this] {
-        const auto items = QmlTestSupport::allItems(appWindow());
-        for (QQuickItem* each : items) {
-            const QVariant opened = each->property("opened");
-            if (opened.isValid() && (opened.toBool() ? each->opacity() < 1 : each->isVisible()))
-                return false;
-        }
-        return true;
-    }, 3000);
-}
 
-bool TestQuickStartBusy::tap(const QString& name)
-{
-    if (!settle())
-        return false;
-    QQuickItem* target = nullptr;
-    if (!QTest::qWaitFor([&] { return (target = item(name)) && target->isEnabled() && target->opacity() > 0.99; }, 3000))
-        return false;
-    QmlTestSupport::tap(m_view, target);
-    return true;
-}
 
-bool TestQuickStartBusy::tapText(const QString& text)
-{
-    if (!settle())
-        return false;
-    const auto texts = QmlTestSupport::visibleItemsOf(appWindow(), "QQuickText");
-    for (QQuickItem* shown : texts) {
-        if (shown->property("text").toString() == text) {
-            QmlTestSupport::scrollIntoView(shown);
-            QmlTestSupport::tap(m_view, shown);
-            return true;
-        }
-    }
-    return false;
-}
 
 void TestQuickStartBusy::endTheChicken()
 {
+    // On its page, running (the one of the boot once it is taken up).
     QTRY_VERIFY(cookingPage());
+    QTRY_COMPARE(panel(), QStringLiteral("progress"));
     QVERIFY(advance(3600));
     QTRY_COMPARE(panel(), QStringLiteral("finished"));
     QVERIFY(tap(QStringLiteral("confirmFinishedButton")));
     QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
     QTRY_VERIFY(!controller("cookingViewController")->property("isCooking").toBool());
+    m_chickenCooks = false;
 }
 
 void TestQuickStartBusy::startChickenInTheCookbook()
@@ -298,7 +259,7 @@ void TestQuickStartBusy::startChickenInTheCookbook()
     QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cookbook));
     QVERIFY(tap(QStringLiteral("tab2")));
     // Once: a second touch would land on the page that follows.
-    QVERIFY(QTest::qWaitFor([this] { return tapText(chicken); }, 5000));
+    QVERIFY(tapTextOnce(chicken));
     QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cooking));
     QTRY_COMPARE(controller("cookingViewController")->property("recipeName").toString(), chicken);
     // The chamber at its set-point: no pre-step, the page waits for the food.
@@ -308,6 +269,7 @@ void TestQuickStartBusy::startChickenInTheCookbook()
     QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
     QTRY_COMPARE(panel(), QStringLiteral("progress"));
     m_chickenFromCookbook = true;
+    m_chickenCooks = true;
 }
 
 bool TestQuickStartBusy::takeDownNotice()
@@ -319,36 +281,7 @@ bool TestQuickStartBusy::takeDownNotice()
     return QTest::qWaitFor([this] { return !item(QStringLiteral("warningBanner")); }, 3000);
 }
 
-bool TestQuickStartBusy::setOrientation(int width, int height)
-{
-    QQmlContext* context = m_view->rootContext();
-    context->setContextProperty(QStringLiteral("systemWidth"), width);
-    context->setContextProperty(QStringLiteral("systemHeight"), height);
-    if (!QTest::qWaitFor([&] { return m_view->size() == QSize(width, height); }, 3000))
-        return false;
-    QSignalSpy swapped(m_view, &QQuickWindow::frameSwapped);
-    m_view->update();
-    return swapped.wait(3000) && settle();
-}
 
-void TestQuickStartBusy::look(const QString& phase)
-{
-    const QString folder = qEnvironmentVariable("KAVREL_QUICKSTART_SCREENSHOTS");
-    const struct { const char* name; int width; int height; } orientations[] = {
-        {"portrait", 480, 800}, {"landscape", 800, 480}};
-    for (const auto& orientation : orientations) {
-        QVERIFY(setOrientation(orientation.width, orientation.height));
-        const QImage frame = QmlTestSupport::renderFrame(m_view);
-        QVERIFY(!frame.isNull());
-        if (!folder.isEmpty()) {
-            QVERIFY(QDir().mkpath(folder));
-            QVERIFY(frame.save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(phase, QLatin1String(orientation.name)))));
-        }
-        const QStringList problems = LayoutCheck::problems(appWindow());
-        QVERIFY2(problems.isEmpty(), qPrintable(phase + QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
-    }
-    QVERIFY(setOrientation(480, 800));
-}
 
 // Quick start is the screen at boot, but a manual cooking that the power cut
 // comes first: the boot shows it on the cooking page, and quick start sends
@@ -392,9 +325,11 @@ void TestQuickStartBusy::quickStartLeadsBackToTheCooking()
             return;
     }
     QCOMPARE(m_chickenFromCookbook, fromCookbook);
-    const QString chickenOnBoard = boardCooking();
-    QVERIFY2(chickenOnBoard.startsWith(QLatin1String("state=5 ")), qPrintable(chickenOnBoard));
+    // The chicken cooks on its page (the one of the boot once it is taken up).
     QTRY_VERIFY(cookingPage());
+    QTRY_COMPARE(panel(), QStringLiteral("progress"));
+    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5 ")));
+    const QString chickenOnBoard = boardCooking();
     QVERIFY(tap(QStringLiteral("homeButton")));
     QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));
     QVERIFY(takeDownNotice());
@@ -453,6 +388,13 @@ void TestQuickStartBusy::quickStartOnceTheCookingIsOver()
 // start opens as usual while that page is still being left.
 void TestQuickStartBusy::quickStartFromTheHoldingAutomatedPage()
 {
+    // No other cooking holds the oven: the chicken, when it still cooks (run
+    // alone, the one of the boot), ends first.
+    if (m_chickenCooks) {
+        endTheChicken();
+        if (QTest::currentTestFailed())
+            return;
+    }
     QObject* access = controller("passwordViewController");
     QVERIFY(QMetaObject::invokeMethod(access, "setScreen", Q_ARG(int, int(Q9ScreenSwitcher::Main))));
     QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));

@@ -1,0 +1,133 @@
+#pragma once
+
+// The whole program's window in a test, touched as a cook touches it: items
+// and controllers looked up by name, touches once the dialogs have settled,
+// and a look at the panel upright and turned (checked for cut-off texts, and
+// saved when the test's screenshot variable names a folder).
+
+#include "LayoutCheck.h"
+#include "QmlTestSupport.h"
+
+#include "core/BaseView.h"
+
+#include <QDir>
+#include <QImage>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+class ProgramPanel
+{
+protected:
+    // The variable that names the folder for the pictures of look().
+    explicit ProgramPanel(const char* screenshotVariable) : m_screenshotVariable(screenshotVariable) {}
+
+    QQuickItem* appWindow() const { return QmlTestSupport::findItem(m_view->rootObject(), QStringLiteral("appWindow")); }
+    QQuickItem* item(const QString& name) const { return QmlTestSupport::findVisibleItem(appWindow(), name); }
+    QObject* controller(const char* name) const
+    {
+        return qvariant_cast<QObject*>(m_view->rootContext()->contextProperty(QLatin1String(name)));
+    }
+
+    // Waits until every dialog has faded fully in or out, as a cook would
+    // before touching.
+    bool settle() const
+    {
+        return QTest::qWaitFor([this] {
+            const auto items = QmlTestSupport::allItems(appWindow());
+            for (QQuickItem* each : items) {
+                const QVariant opened = each->property("opened");
+                if (opened.isValid() && (opened.toBool() ? each->opacity() < 1 : each->isVisible()))
+                    return false;
+            }
+            return true;
+        }, 3000);
+    }
+
+    bool tap(const QString& name) const
+    {
+        if (!settle())
+            return false;
+        QQuickItem* target = nullptr;
+        // Dialogs and panels fade in: wait until the item is there.
+        if (!QTest::qWaitFor([&] { return (target = item(name)) && target->isEnabled() && target->opacity() > 0.99; },
+                             3000))
+            return false;
+        QmlTestSupport::scrollIntoView(target);
+        QmlTestSupport::tap(m_view, target);
+        return true;
+    }
+
+    // Taps the text when it shows. A list makes the delegates beyond its view
+    // only when the machine has time to spare: when the text is not there,
+    // the lists are scrolled on (from the end back to the top), as an
+    // operator scrolls to a recipe, and false tells to look again.
+    bool tapText(const QString& text) const
+    {
+        if (!settle())
+            return false;
+        const auto texts = QmlTestSupport::visibleItemsOf(appWindow(), "QQuickText");
+        for (QQuickItem* shown : texts) {
+            if (shown->property("text").toString() == text) {
+                QmlTestSupport::scrollIntoView(shown);
+                QmlTestSupport::tap(m_view, shown);
+                return true;
+            }
+        }
+        const auto views = QmlTestSupport::visibleItemsOf(appWindow(), "QQuickItemView");
+        for (QQuickItem* view : views) {
+            const qreal top = view->property("originY").toReal();
+            const qreal bottom = top + view->property("contentHeight").toReal() - view->height();
+            const qreal at = view->property("contentY").toReal();
+            view->setProperty("contentY", at < bottom ? qMin(bottom, at + view->height() / 2) : top);
+        }
+        return false;
+    }
+
+    // Waits until the text shows and taps it, once.
+    bool tapTextOnce(const QString& text) const
+    {
+        return QTest::qWaitFor([&] { return tapText(text); }, 5000);
+    }
+
+    bool setOrientation(int width, int height) const
+    {
+        QQmlContext* context = m_view->rootContext();
+        context->setContextProperty(QStringLiteral("systemWidth"), width);
+        context->setContextProperty(QStringLiteral("systemHeight"), height);
+        if (!QTest::qWaitFor([&] { return m_view->size() == QSize(width, height); }, 3000))
+            return false;
+        // Laid out anew on the window's next frame.
+        QSignalSpy swapped(m_view, &QQuickWindow::frameSwapped);
+        m_view->update();
+        return swapped.wait(3000) && settle();
+    }
+
+    // Looks at the phase in both orientations, and saves it when asked:
+    // "<phase>-portrait.png" and "<phase>-landscape.png".
+    void look(const QString& phase) const
+    {
+        const QString folder = qEnvironmentVariable(m_screenshotVariable);
+        const struct { const char* name; int width; int height; } orientations[] = {
+            {"portrait", 480, 800}, {"landscape", 800, 480}};
+        for (const auto& orientation : orientations) {
+            QVERIFY(setOrientation(orientation.width, orientation.height));
+            const QImage frame = QmlTestSupport::renderFrame(m_view);
+            QVERIFY(!frame.isNull());
+            if (!folder.isEmpty()) {
+                QVERIFY(QDir().mkpath(folder));
+                QVERIFY(frame.save(
+                    QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(phase, QLatin1String(orientation.name)))));
+            }
+            const QStringList problems = LayoutCheck::problems(appWindow());
+            QVERIFY2(problems.isEmpty(), qPrintable(phase + QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
+        }
+        QVERIFY(setOrientation(480, 800));
+    }
+
+    BaseView* m_view = nullptr;
+
+private:
+    const char* m_screenshotVariable;
+};

@@ -32,18 +32,7 @@ protected:
 
     // Waits until every dialog has faded fully in or out, as a cook would
     // before touching.
-    bool settle() const
-    {
-        return QTest::qWaitFor([this] {
-            const auto items = QmlTestSupport::allItems(appWindow());
-            for (QQuickItem* each : items) {
-                const QVariant opened = each->property("opened");
-                if (opened.isValid() && (opened.toBool() ? each->opacity() < 1 : each->isVisible()))
-                    return false;
-            }
-            return true;
-        }, 3000);
-    }
+    bool settle() const { return QmlTestSupport::waitForDialogs(appWindow(), 3000); }
 
     bool tap(const QString& name) const
     {

@@ -186,17 +186,7 @@ public:
     // settle.
     bool settle()
     {
-        const bool settled = QTest::qWaitFor([this] {
-            const auto items = QmlTestSupport::allItems(appWindow());
-            for (QQuickItem* item : items) {
-                const QVariant opened = item->property("opened");
-                if (!opened.isValid())
-                    continue;
-                if (opened.toBool() ? item->opacity() < 1 : item->isVisible())
-                    return false;
-            }
-            return true;
-        }, 3000);
+        const bool settled = QmlTestSupport::waitForDialogs(appWindow(), 3000);
         // Positioners place their children when a frame is prepared: the
         // window's next frame.
         QSignalSpy swapped(view, &QQuickWindow::frameSwapped);

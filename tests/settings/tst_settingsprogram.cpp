@@ -175,15 +175,7 @@ bool TestSettingsProgram::settle()
 {
     // Every dialog faded fully in or out, then a frame: positioners place
     // their children when one is prepared.
-    const bool settled = QTest::qWaitFor([this] {
-        const auto items = QmlTestSupport::allItems(window());
-        for (QQuickItem* item : items) {
-            const QVariant opened = item->property("opened");
-            if (opened.isValid() && (opened.toBool() ? item->opacity() < 1 : item->isVisible()))
-                return false;
-        }
-        return true;
-    }, 3000);
+    const bool settled = QmlTestSupport::waitForDialogs(window(), 3000);
     return !QmlTestSupport::renderFrame(m_view).isNull() && settled;
 }
 

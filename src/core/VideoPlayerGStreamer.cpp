@@ -8,9 +8,46 @@
 #include <cstdio>
 #include <sys/types.h>
 
+namespace {
+
+// How long a stop waits after each signal before it sends a harder one. The
+// GUI thread blocks for their sum at most, which stays within 3 s.
+constexpr int InterruptWaitMs = 1200;
+constexpr int TerminateWaitMs = 600;
+constexpr int KillWaitMs = 1000;
+static_assert(InterruptWaitMs + TerminateWaitMs + KillWaitMs < 3000, "a stop blocks the GUI for at most 3 s");
+
+// The pipeline starts with the signals that stop it at their defaults and
+// unblocked. An ignored or blocked signal survives exec, and a program
+// started in the background by a shell runs with SIGINT ignored: its
+// pipeline would take no notice of the interrupt.
+class PipelineProcess : public QProcess
+{
+public:
+    explicit PipelineProcess(QObject* parent) : QProcess(parent) {}
+
+protected:
+    // In the child, between fork and exec: system calls only.
+    void setupChildProcess() override
+    {
+        struct sigaction standard = {};
+        standard.sa_handler = SIG_DFL;
+        sigemptyset(&standard.sa_mask);
+        sigset_t stopSignals;
+        sigemptyset(&stopSignals);
+        for (int number : {SIGINT, SIGTERM}) {
+            ::sigaction(number, &standard, nullptr);
+            sigaddset(&stopSignals, number);
+        }
+        ::sigprocmask(SIG_UNBLOCK, &stopSignals, nullptr);
+    }
+};
+
+} // namespace
+
 VideoPlayerGStreamer::VideoPlayerGStreamer(QObject* parent)
     : VideoPlayer(parent)
-    , m_process(new QProcess(this))
+    , m_process(new PipelineProcess(this))
 {
     connect(m_process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, &VideoPlayer::finished);
     // A pipeline that cannot start ends like one that played to its end.
@@ -56,9 +93,17 @@ void VideoPlayerGStreamer::stop()
     if (m_process->state() != QProcess::Running)
         return;
     // An interrupt lets the pipeline shut down cleanly; only our own process
-    // gets it, not every GStreamer process of the system.
+    // gets it, not every GStreamer process of the system. One that ignores it
+    // is terminated, then killed, so the video never outlives the tap; the
+    // waits reap it, so no zombie stays behind and finished() follows.
     const qint64 pid = m_process->processId();
     if (pid > 0)
         ::kill(pid_t(pid), SIGINT);
-    m_process->waitForFinished(2000);
+    if (m_process->waitForFinished(InterruptWaitMs))
+        return;
+    m_process->terminate();
+    if (m_process->waitForFinished(TerminateWaitMs))
+        return;
+    m_process->kill();
+    m_process->waitForFinished(KillWaitMs);
 }

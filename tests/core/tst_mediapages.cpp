@@ -4,6 +4,7 @@
 #include "core/FileListModel.h"
 #include "core/MoviesViewController.h"
 #include "core/OvenSound.h"
+#include "core/platform/Platform.h"
 #include "core/SettingsFromFilesystem.h"
 #include "core/SoundPlayerAplay.h"
 #include "core/SoundSettingsViewController.h"
@@ -110,11 +111,28 @@ private slots:
         QCOMPARE(controller.property("noticeSound").toString(), QString("gong.ogg"));
     }
 
+    void moviesPage_data()
+    {
+        QTest::addColumn<QString>("pipelineIgnores");
+        QTest::newRow("pipeline ends on interrupt") << "";
+        QTest::newRow("pipeline ignores interrupts") << "INT";
+    }
+
     void moviesPage()
     {
+        QFETCH(QString, pipelineIgnores);
         for (const char* file : {"movies/a.avi", "movies/b.avi", "movies/readme.txt"})
             QVERIFY(m_work->write(file, "x"));
         m_recorder->setHold("gst-launch-0.10", true);
+        if (!pipelineIgnores.isEmpty()) {
+            // The recorded stand-in, started with those signals ignored.
+            const QByteArray wrapper = "#!/bin/bash\ntrap '' " + pipelineIgnores.toLatin1() + "\nexec '"
+                                       + m_recorder->path().toLocal8Bit() + "/gst-launch-0.10' \"$@\"\n";
+            QVERIFY(m_work->write("pipeline/gst-launch-0.10", wrapper));
+            const QString program = m_work->filePath("pipeline/gst-launch-0.10");
+            QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            Platform::setCommand("/usr/bin/gst-launch-0.10", program);
+        }
         VideoPlayerGStreamer player;
         MoviesViewController controller(&player);
 

@@ -11,6 +11,7 @@
 #include "TestRegistry.h"
 #include "TestWorkDir.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 
 #include <csignal>
@@ -21,6 +22,65 @@ namespace {
 bool isAlive(qint64 pid)
 {
     return ::kill(pid_t(pid), 0) == 0;
+}
+
+int signalNumber(const QString& name)
+{
+    return name == "INT" ? SIGINT : name == "TERM" ? SIGTERM : 0;
+}
+
+// How this test program treats signals, as a launcher may have left it (one
+// that starts it in the background leaves SIGINT ignored); a started pipeline
+// inherits ignored and blocked signals. Put back at the end of the scope.
+class InheritedSignals
+{
+public:
+    InheritedSignals(const QString& ignored, const QString& blocked)
+    {
+        ::sigprocmask(SIG_SETMASK, nullptr, &m_mask);
+        for (const QString& name : ignored.split(' ', Qt::SkipEmptyParts)) {
+            const int number = signalNumber(name);
+            struct sigaction ignore = {};
+            ignore.sa_handler = SIG_IGN;
+            struct sigaction previous = {};
+            ::sigaction(number, &ignore, &previous);
+            m_previous.append({number, previous});
+        }
+        sigset_t block;
+        sigemptyset(&block);
+        for (const QString& name : blocked.split(' ', Qt::SkipEmptyParts))
+            sigaddset(&block, signalNumber(name));
+        ::sigprocmask(SIG_BLOCK, &block, nullptr);
+    }
+
+    ~InheritedSignals()
+    {
+        for (const auto& previous : qAsConst(m_previous))
+            ::sigaction(previous.first, &previous.second, nullptr);
+        ::sigprocmask(SIG_SETMASK, &m_mask, nullptr);
+    }
+
+    InheritedSignals(const InheritedSignals&) = delete;
+    InheritedSignals& operator=(const InheritedSignals&) = delete;
+
+private:
+    QVector<QPair<int, struct sigaction>> m_previous;
+    sigset_t m_mask;
+};
+
+// A pipeline that ignores the signals named and ends on any other SIGINT or
+// SIGTERM, writing that signal's name to "ended" beside it; it writes its
+// process id to "pid" once its handling is in place.
+QByteArray pipelineScript(const QString& ignored)
+{
+    QByteArray script = "#!/bin/bash\n"
+                        "dir=$(dirname \"$0\")\n"
+                        "trap 'echo INT > \"$dir/ended\"; exit 0' INT\n"
+                        "trap 'echo TERM > \"$dir/ended\"; exit 0' TERM\n";
+    if (!ignored.isEmpty())
+        script += "trap '' " + ignored.toLatin1() + "\n";
+    return script + "echo $$ > \"$dir/pid\"\n"
+                    "while :; do sleep 0.05; done\n";
 }
 
 const QStringList videoOnly{"!", "avidemux", "name=demux", "demux.video_00", "!", "queue", "!", "dspvdec", "!",
@@ -119,6 +179,77 @@ private slots:
         const qint64 pid = m_recorder->calls("gst-launch-0.10").first().pid;
         player.reset();
         QTRY_VERIFY(!isAlive(pid));
+    }
+
+    // However the pipeline and this program treat signals, a tap on the lock
+    // (or the player's destruction) stops the pipeline within the 3 s the GUI may
+    // block: an interrupt for a clean end, then termination, then a kill. The
+    // pipeline is reaped by then and the page hears of the end once.
+    void stopEndsPipelineWithinLimit_data()
+    {
+        QTest::addColumn<QString>("programIgnores");
+        QTest::addColumn<QString>("programBlocks");
+        QTest::addColumn<QString>("pipelineIgnores");
+        QTest::addColumn<bool>("destroyPlayer");
+        QTest::addColumn<QString>("endedBy");
+        QTest::newRow("pipeline ends on interrupt") << "" << "" << "" << false << "INT";
+        QTest::newRow("program started with interrupts ignored") << "INT" << "" << "" << false << "INT";
+        QTest::newRow("program started with interrupts and terminations ignored")
+            << "INT TERM" << "" << "" << false << "INT";
+        QTest::newRow("program runs with interrupts and terminations blocked")
+            << "" << "INT TERM" << "" << false << "INT";
+        QTest::newRow("pipeline ignores interrupts") << "" << "" << "INT" << false << "TERM";
+        QTest::newRow("pipeline ignores interrupts, program started with terminations ignored")
+            << "TERM" << "" << "INT" << false << "TERM";
+        QTest::newRow("pipeline ignores interrupts and terminations") << "" << "" << "INT TERM" << false << "";
+        QTest::newRow("player destroyed, program started with interrupts ignored")
+            << "INT" << "" << "" << true << "INT";
+        QTest::newRow("player destroyed, pipeline ignores interrupts and terminations")
+            << "" << "" << "INT TERM" << true << "";
+    }
+
+    void stopEndsPipelineWithinLimit()
+    {
+        QFETCH(QString, programIgnores);
+        QFETCH(QString, programBlocks);
+        QFETCH(QString, pipelineIgnores);
+        QFETCH(bool, destroyPlayer);
+        QFETCH(QString, endedBy);
+        QVERIFY(m_work->write("pipeline/gst-launch-0.10", pipelineScript(pipelineIgnores)));
+        const QString program = m_work->filePath("pipeline/gst-launch-0.10");
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        Platform::setCommand("/usr/bin/gst-launch-0.10", program);
+
+        auto player = std::make_unique<VideoPlayerGStreamer>();
+        MoviesViewController controller(player.get());
+        QSignalSpy finished(&controller, &MoviesViewController::finished);
+        {
+            InheritedSignals inherited(programIgnores, programBlocks);
+            emit controller.playClicked("movies/a.avi");
+        }
+        qint64 pid = 0;
+        QTRY_VERIFY((pid = m_work->read("pipeline/pid").trimmed().toLongLong()) > 0);
+        QVERIFY(isAlive(pid));
+        QCOMPARE(finished.count(), 0);
+
+        QElapsedTimer stopping;
+        stopping.start();
+        if (destroyPlayer)
+            player.reset();
+        else
+            emit controller.cancelClicked();
+        const qint64 took = stopping.elapsed();
+        QVERIFY2(took < 3000, qPrintable(QString("the stop took %1 ms").arg(took)));
+        // Gone and reaped: a zombie would still answer.
+        QVERIFY(!isAlive(pid));
+        QCOMPARE(QString::fromLatin1(m_work->read("pipeline/ended").trimmed()), endedBy);
+        if (destroyPlayer)
+            return;
+        QTRY_COMPARE(finished.count(), 1);
+        // A second tap finds nothing left to stop.
+        emit controller.cancelClicked();
+        QCoreApplication::processEvents();
+        QCOMPARE(finished.count(), 1);
     }
 
     void pipelineThatCannotStart()

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -74,8 +75,20 @@ QFile* SafeFile::open(const QString& path, QIODevice::OpenMode mode)
 
 bool SafeFile::close()
 {
+    // Callers take true for "the new content is in place" and act on it; a
+    // save that took is not reported as failed for the folder's sync alone.
+    return commit() != Commit::Failed;
+}
+
+bool SafeFile::closeDurably()
+{
+    return commit() == Commit::Durable;
+}
+
+SafeFile::Commit SafeFile::commit()
+{
     if (!m_file)
-        return true;
+        return Commit::Durable;
 
     bool written = true;
     if (m_file->isOpen()) {
@@ -88,25 +101,36 @@ bool SafeFile::close()
     m_file.reset();
 
     if (m_readMode)
-        return true;
+        return Commit::Durable;
 
     const QString tmp = temporaryPath(m_path);
     if (!QFile::exists(tmp))
-        return false; // the write open failed; the file at the path is untouched
+        return Commit::Failed; // the write open failed; the file at the path is untouched
     if (!written) {
         // A short or failed write must not replace the good file.
         QFile::remove(tmp);
-        return false;
+        return Commit::Failed;
     }
     // The data must reach the disk before the new name does, or a power loss
     // right after the rename can leave an empty file under the real name.
-    if (!Filesystem::syncFile(tmp)
-        || ::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(m_path).constData()) != 0) {
+    const QByteArray from = QFile::encodeName(tmp);
+    const QByteArray to = QFile::encodeName(m_path);
+    struct stat tmpStatus;
+    if (!Filesystem::syncFile(tmp) || ::lstat(from.constData(), &tmpStatus) != 0
+        || ::rename(from.constData(), to.constData()) != 0) {
         QFile::remove(tmp);
-        return false;
+        return Commit::Failed;
     }
-    Filesystem::syncParentFolder(m_path);
-    return true;
+    // The result of this very sync counts: a later one on a new descriptor
+    // may no longer hear of the error.
+    const bool folderSynced = Filesystem::syncParentFolder(m_path);
+    // A medium pulled just now may have taken the new name back, whatever
+    // rename(2) said: then the name holds what it held before, or nothing.
+    struct stat placed;
+    if (::lstat(to.constData(), &placed) != 0 || placed.st_dev != tmpStatus.st_dev
+        || placed.st_ino != tmpStatus.st_ino)
+        return Commit::Failed;
+    return folderSynced ? Commit::Durable : Commit::Renamed;
 }
 
 void SafeFile::cancel()

@@ -27,8 +27,16 @@ public:
 
     // Closes the file; after a write open, flushes the temporary file to the
     // disk and renames it over the path. False when the new content could not
-    // be put in place: the file at the path then keeps its previous content.
+    // be put in place, or does not stand under the path after the rename (a
+    // medium pulled just then): the file at the path then keeps its previous
+    // content, or is missing. True once the new content stands under the
+    // path, whether or not the sync of its folder that follows passed.
     bool close();
+    // As close(), but true only when the sync of the folder passed as well,
+    // so the new name is on the disk for good: for a file on a medium that
+    // may go at any moment (a USB stick). After a false the new content may
+    // or may not stand under the path; nothing is removed here.
+    bool closeDurably();
     // Closes without putting anything in place (the new content turned out
     // unfit): the temporary file goes, the file at the path stays as it was.
     void cancel();
@@ -36,6 +44,9 @@ public:
     QString path() const { return m_path; }
 
 private:
+    enum class Commit { Failed, Renamed, Durable };
+    Commit commit();
+
     std::unique_ptr<QFile> m_file;
     bool m_readMode = true;
     QString m_path;

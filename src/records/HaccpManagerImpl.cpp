@@ -892,9 +892,16 @@ QString HaccpManager::Impl::exportHACCP(const QString& folder, bool clear)
         file.cancel();
         return QString();
     }
-    if (!file.close()) {
+    // The logs go only once the export is on the stick under its name for
+    // good: a stick pulled right after the rename may have taken the name
+    // back, and would leave a temporary file that the next export removes.
+    if (!file.closeDurably()) {
         if (clearing)
             m_remove(ClearingRecord);
+        // Reported as failed, so nothing of it stays that looks whole; the
+        // logs hold every record for the next export.
+        Filesystem::deleteFile(target);
+        Filesystem::deleteFile(target + QStringLiteral(".tmp"));
         return QString();
     }
 

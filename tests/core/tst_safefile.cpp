@@ -3,11 +3,13 @@
 #include "SafeFileContent.h"
 #include "TestRegistry.h"
 #include "TestWorkDir.h"
+#include "preload/PreloadedRun.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTextStream>
 
 #include <csignal>
@@ -156,6 +158,48 @@ private slots:
         QVERIFY(!committed);
         QCOMPARE(work.read("cleaning"), QByteArray("complete old record"));
         QVERIFY(!work.exists("cleaning.tmp"));
+    }
+
+    // The folder is a USB stick pulled right after the rename: its sync
+    // fails, or the new name is taken back. close() tells whether the new
+    // content stands under the name; closeDurably() only whether it does for
+    // good.
+    void commitOnPulledStick_data()
+    {
+        QTest::addColumn<QString>("faults"); // support/preload/stickfaults.cpp
+        QTest::addColumn<bool>("inPlace");   // the new content under the name
+        QTest::addColumn<bool>("durable");
+        QTest::newRow("sound") << "" << true << true;
+        QTest::newRow("folder sync fails") << "sync" << true << false;
+        QTest::newRow("new name taken back") << "rename" << false << false;
+        QTest::newRow("both") << "sync,rename" << false << false;
+    }
+
+    void commitOnPulledStick()
+    {
+        QFETCH(QString, faults);
+        QFETCH(bool, inPlace);
+        QFETCH(bool, durable);
+        if (!PreloadedRun::isLoaded("kavrelStickFaults")) {
+            QVERIFY(PreloadedRun::inChild(QStringLiteral(KAVREL_STICK_FAULTS_LIB)));
+            return;
+        }
+        TestWorkDir work;
+        QVERIFY(work.write("stick/old", "old"));
+        qputenv("KAVREL_STICK_FOLDER", work.filePath("stick").toUtf8());
+        qputenv("KAVREL_STICK_FAULTS", faults.toUtf8());
+        const auto stickBack = qScopeGuard([] {
+            qunsetenv("KAVREL_STICK_FOLDER");
+            qunsetenv("KAVREL_STICK_FAULTS");
+        });
+
+        SafeFile safe;
+        QVERIFY(safe.open("stick/old", QIODevice::WriteOnly)->write("new") == 3);
+        QCOMPARE(safe.close(), inPlace);
+        QCOMPARE(work.read("stick/old"), inPlace ? QByteArray("new") : QByteArray("old"));
+        QVERIFY(safe.open("stick/new", QIODevice::WriteOnly)->write("new") == 3);
+        QCOMPARE(safe.closeDurably(), durable);
+        QCOMPARE(work.exists("stick/new"), inPlace);
     }
 
     // A writer killed at any moment leaves the old or the new content under

@@ -2,18 +2,21 @@
 // files), which files it reads, the folder it needs, clearing, names that
 // never replace an earlier export, failures that leave nothing behind, the
 // records the logger still held, a cut while the logs are cleared (no record
-// in two exports, none lost) and what earlier cut exports left behind.
+// in two exports, none lost), what earlier cut exports left behind and a
+// stick pulled right after the export's rename.
 
 #include "FileSizeLimit.h"
 #include "HostileFiles.h"
 #include "RecorderRig.h"
 #include "TestRegistry.h"
+#include "preload/PreloadedRun.h"
 
 #include "core/BaseApplication.h"
 #include "core/BaseDomainModel.h"
 #include "core/Filesystem.h"
 #include "core/SettingsFromFilesystem.h"
 
+#include <QScopeGuard>
 #include <QSet>
 
 #include <csignal>
@@ -108,6 +111,8 @@ private slots:
     void foreignJournalBeforeExport();
     void staleExportsRemoved_data();
     void staleExportsRemoved();
+    void stickPulledAfterRename_data();
+    void stickPulledAfterRename();
 };
 
 void TestHaccpExport::initTestCase()
@@ -524,6 +529,91 @@ void TestHaccpExport::staleExportsRemoved()
         expected << name.chopped(folder ? 1 : 0);
     expected.sort();
     QCOMPARE(namesIn(rig.stick()), expected);
+}
+
+void TestHaccpExport::stickPulledAfterRename_data()
+{
+    QTest::addColumn<QString>("faults"); // what goes wrong on the stick (support/preload/stickfaults.cpp)
+
+    QTest::newRow("folder sync fails, new name lost") << "sync,rename";
+    QTest::newRow("folder sync fails, new name kept") << "sync";
+    QTest::newRow("new name lost, folder sync passes") << "rename";
+}
+
+// The stick goes right after the export's rename: the sync of its folder
+// fails, or the export does not stand under its name. The export fails, no
+// log loses a line, nothing left behind clears them at the next start, and
+// the next export to a sound stick takes every record and clears the logs.
+void TestHaccpExport::stickPulledAfterRename()
+{
+    QFETCH(QString, faults);
+    if (!PreloadedRun::isLoaded("kavrelStickFaults")) {
+        QVERIFY(PreloadedRun::inChild(QStringLiteral(KAVREL_STICK_FAULTS_LIB)));
+        return;
+    }
+
+    ExportRig rig;
+    rig.haccp.getImpl()->disconnect();
+    // Three logs, 28 lines.
+    QMap<QString, QByteArray> logs;
+    QSet<QByteArray> logged;
+    for (int k = 1; k <= 28; ++k) {
+        const QString name = QStringLiteral("0000000%1.log").arg(k <= 10 ? 1 : k <= 20 ? 2 : 3);
+        logs[name] += "!;" + QByteArray::number(k) + ";2019.3.7;08.05.09;302;" + QByteArray::number(k) + "\r\n";
+        logged.insert("!;2019.3.7;08.05.09;302;" + QByteArray::number(k));
+    }
+    for (auto log = logs.cbegin(); log != logs.cend(); ++log)
+        QVERIFY(rig.work.write(QStringLiteral("log/") + log.key(), log.value()));
+    const auto logsNow = [&rig] {
+        QMap<QString, QByteArray> now;
+        for (const QString& name : namesIn(rig.work.filePath(QStringLiteral("log"))))
+            now[name] = rig.work.read(QStringLiteral("log/") + name);
+        return now;
+    };
+
+    const QString faultLog = rig.work.filePath(QStringLiteral("stick faults"));
+    qputenv("KAVREL_STICK_FOLDER", rig.stick().toUtf8());
+    qputenv("KAVREL_STICK_FAULTS", faults.toUtf8());
+    qputenv("KAVREL_STICK_LOG", faultLog.toUtf8());
+    auto stickBack = qScopeGuard([] {
+        qunsetenv("KAVREL_STICK_FOLDER");
+        qunsetenv("KAVREL_STICK_FAULTS");
+        qunsetenv("KAVREL_STICK_LOG");
+    });
+    QCOMPARE(rig.haccp.exportHACCP(rig.stick(), true), QString());
+    qunsetenv("KAVREL_STICK_FAULTS");
+    // Each fault did happen.
+    QStringList happened;
+    for (const QByteArray& line : rig.work.read(QStringLiteral("stick faults")).split('\n')) {
+        if (!line.isEmpty())
+            happened << QString::fromUtf8(line.left(line.indexOf(' ')));
+    }
+    happened.removeDuplicates();
+    happened.sort();
+    QStringList expected = faults.split(QLatin1Char(','));
+    expected.sort();
+    QCOMPARE(happened, expected);
+
+    // Every log with every line; no record of a clearing.
+    QCOMPARE(logsNow().keys(), logs.keys());
+    QCOMPARE(logsNow(), logs);
+    // Nothing of the failed export stays on the stick.
+    QCOMPARE(namesIn(rig.stick()), QStringList());
+
+    // The next start clears nothing.
+    HaccpManager next(&rig.oven, &rig.individual, nullptr, &rig.parallel, &rig.cooking, nullptr, &rig.cleaning,
+                      &rig.errors, &rig.shutdown, nullptr, new ManualTimer, &aMinuteLater, new ManualTimer,
+                      rig.stick());
+    QCOMPARE(logsNow().keys(), logs.keys());
+    QCOMPARE(logsNow(), logs);
+
+    // Once the stick is sound, the export holds every record.
+    const QString second = next.exportHACCP(rig.stick(), true);
+    QCOMPARE(second, rig.stick() + QStringLiteral("/20190307-080609.HACCPEXPORT.dat"));
+    QCOMPARE(namesIn(rig.stick()), QStringList {QFileInfo(second).fileName()});
+    QCOMPARE(recordsOf(rig.onStick(QFileInfo(second).fileName())), logged);
+    QCOMPARE(rig.onStick(QFileInfo(second).fileName()).count('\n'), 1 + 28);
+    QCOMPARE(logsNow().keys(), QStringList());
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestHaccpExport)

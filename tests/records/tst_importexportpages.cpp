@@ -1,7 +1,8 @@
 // The cookbook import and export pages and the logbook page, reached from
 // the settings screen of the root QML over the real view controller and a
 // manager that records what it is asked (or the real manager over a stick
-// folder); the results come back on the panel's banner. With KAVREL_RECORDS_SCREENSHOTS set to a folder, the file
+// folder, with the real HACCP recorder behind the logbook's HACCP entry);
+// the results come back on the panel's banner. With KAVREL_RECORDS_SCREENSHOTS set to a folder, the file
 // list and each result are saved there as PNG files.
 
 #include "CommandRecorder.h"
@@ -11,9 +12,11 @@
 #include "QmlTestSupport.h"
 #include "TestRegistry.h"
 #include "TestWorkDir.h"
+#include "preload/PreloadedRun.h"
 
 #include "core/UsbMonitor.h"
 #include "core/platform/Platform.h"
+#include "records/HaccpManager.h"
 #include "records/ImportExportManager.h"
 #include "records/ImportExportViewController.h"
 
@@ -73,10 +76,11 @@ public:
 
 // The real manager with the real cookbook manager in a model of their own
 // (with the background thread), and a stick that the monitor finds mounted
-// below a board root in the working folder.
+// below a board root in the working folder; with a recorder, the HACCP
+// export is the real one over the logs of the working folder.
 struct StickImport
 {
-    explicit StickImport(const TestWorkDir& work)
+    explicit StickImport(const TestWorkDir& work, bool withRecorder = false)
     {
         Platform::setRoot(work.filePath(QStringLiteral("board")));
         stick = Platform::path(QStringLiteral("/media/usbstorage/sda1"));
@@ -91,7 +95,14 @@ struct StickImport
         model->addManager(cookbooks);
         auto* poll = new ManualTimer;
         usb = std::make_unique<UsbMonitor>(stick, poll, nullptr);
-        manager = new ImportExportManager(usb.get(), cookbooks, ImportExportManager::HaccpExport());
+        if (withRecorder) {
+            haccp = std::make_unique<HaccpManager>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                   nullptr, nullptr, nullptr, new ManualTimer, nullptr,
+                                                   new ManualTimer, stick);
+            manager = new ImportExportManager(usb.get(), cookbooks, haccp.get());
+        } else {
+            manager = new ImportExportManager(usb.get(), cookbooks, ImportExportManager::HaccpExport());
+        }
         model->addManager(manager);
         controller = std::make_unique<ImportExportViewController>(manager);
         poll->fire();
@@ -101,6 +112,7 @@ struct StickImport
     {
         controller.reset();
         app.reset();
+        haccp.reset();
         usb.reset();
         commands.reset();
         Platform::reset();
@@ -117,6 +129,7 @@ struct StickImport
     std::unique_ptr<BaseApplication> app;
     CookbookManagerImplementation* cookbooks = nullptr;
     std::unique_ptr<UsbMonitor> usb;
+    std::unique_ptr<HaccpManager> haccp;
     ImportExportManager* manager = nullptr;
     std::unique_ptr<ImportExportViewController> controller;
 };
@@ -277,6 +290,82 @@ private slots:
         QCOMPARE(CookbookFixture::recipesOf(stick.cookbooks->getStorageDirectory() + QStringLiteral("/kitchen.db")),
                  QStringLiteral("Top"));
         QVERIFY(!QFileInfo::exists(stick.cookbooks->getStorageDirectory() + QStringLiteral("/only.db")));
+    }
+
+    // Logbook → HACCP with the real recorder over three logs (28 lines) and
+    // a stick pulled right after the export's rename: its folder's sync
+    // fails and the new name is lost. The page says the export failed and
+    // every log stays; with the stick sound again the next press exports
+    // every record and clears the logs.
+    void haccpToPulledStick()
+    {
+        if (!PreloadedRun::isLoaded("kavrelStickFaults")) {
+            QVERIFY(PreloadedRun::inChild(QStringLiteral(KAVREL_STICK_FAULTS_LIB)));
+            return;
+        }
+        panel.reset();
+        QMap<QString, QByteArray> logs;
+        for (int k = 1; k <= 28; ++k) {
+            const QString name = QStringLiteral("log/0000000%1.log").arg(k <= 10 ? 1 : k <= 20 ? 2 : 3);
+            logs[name] += "!;" + QByteArray::number(k) + ";2019.3.7;08.05.09;302;" + QByteArray::number(k) + "\r\n";
+        }
+        for (auto log = logs.cbegin(); log != logs.cend(); ++log)
+            QVERIFY(work->write(log.key(), log.value()));
+        const auto logsNow = [this] {
+            QMap<QString, QByteArray> now;
+            const QDir folder(work->filePath(QStringLiteral("log")));
+            for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden, QDir::Name))
+                now[QStringLiteral("log/") + name] = work->read(QStringLiteral("log/") + name);
+            return now;
+        };
+
+        StickImport stick(*work, true);
+        const auto closePanel = qScopeGuard([this] { panel.reset(); });
+        QVERIFY(stick.mounted());
+        folders.stick = stick.stick;
+        folders.storage = stick.cookbooks->getStorageDirectory();
+        panel = std::make_unique<Panel>();
+        QVERIFY(panel->load(Panel::mainUrl(), {{QStringLiteral("importExportViewController"), stick.controller.get()},
+                                               {QStringLiteral("cookbookViewController"), &folders}}));
+        QSignalSpy finished(stick.manager, &ImportExportManager::finished);
+        QSignalSpy failed(stick.manager, &ImportExportManager::failed);
+
+        const QString faults = work->filePath(QStringLiteral("stick faults"));
+        qputenv("KAVREL_STICK_FOLDER", stick.stick.toUtf8());
+        qputenv("KAVREL_STICK_FAULTS", "sync,rename");
+        qputenv("KAVREL_STICK_LOG", faults.toUtf8());
+        const auto stickBack = qScopeGuard([] {
+            qunsetenv("KAVREL_STICK_FOLDER");
+            qunsetenv("KAVREL_STICK_FAULTS");
+            qunsetenv("KAVREL_STICK_LOG");
+        });
+        QVERIFY(open(QStringLiteral("logbook")));
+        QVERIFY(touch(QStringLiteral("haccpButton")));
+        qunsetenv("KAVREL_STICK_FAULTS");
+        const QByteArray happened = work->read(QStringLiteral("stick faults"));
+        QVERIFY2(happened.startsWith("rename ") && happened.contains("\nsync "), happened.constData());
+        // The export answers before the press returns.
+        QCOMPARE(bannerText(), QStringLiteral("Export HACCP failed"));
+        QVERIFY(banner()->property("warning").toBool());
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(logsNow().keys(), logs.keys());
+        QCOMPARE(logsNow(), logs);
+        QCOMPARE(QDir(stick.stick).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+        QVERIFY(touch(QStringLiteral("haccpButton")));
+        QCOMPARE(bannerText(), QStringLiteral("Export HACCP successful"));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(failed.count(), 1);
+        const QStringList exported = QDir(stick.stick).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(exported.size(), 1);
+        QVERIFY(exported.first().endsWith(QLatin1String(".HACCPEXPORT.dat")));
+        QFile file(stick.stick + QLatin1Char('/') + exported.first());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 1 + 28 + 1);
+        QCOMPARE(lines.at(28), QByteArray("!;28;2019.3.7;08.05.09;302;28"));
+        QCOMPARE(logsNow().keys(), QStringList());
     }
 
     // The name entry: "Please enter name", preset "cookbook", at most 20

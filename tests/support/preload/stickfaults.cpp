@@ -1,0 +1,164 @@
+// A USB stick pulled at the worst moment, for a program under test, preloaded
+// into it (LD_PRELOAD). The folder KAVREL_STICK_FOLDER stands for the stick;
+// KAVREL_STICK_FAULTS names what goes wrong there, words separated by ",":
+//   sync    an fsync or fdatasync of the folder itself fails with EIO, as on
+//           a stick that is gone;
+//   rename  a rename(3) into the folder returns success but never reaches
+//           it: the stick left before its folder was written, so the file
+//           stands under its old name only, and what stood under the new
+//           name stays.
+// Without the two variables nothing changes. Each fault, once done, appends
+// a line "<fault> <path>" to the file KAVREL_STICK_LOG, so a test can tell
+// that it happened. Built without the sanitizers (see the CMakeLists.txt).
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+template <typename Function>
+Function next(const char* name)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+bool faultOn(const char* fault)
+{
+    const char* faults = std::getenv("KAVREL_STICK_FAULTS");
+    if (!faults)
+        return false;
+    const size_t length = std::strlen(fault);
+    for (const char* at = faults; (at = std::strstr(at, fault)) != nullptr; at += length) {
+        const bool starts = at == faults || at[-1] == ',';
+        const bool ends = at[length] == '\0' || at[length] == ',';
+        if (starts && ends)
+            return true;
+    }
+    return false;
+}
+
+// The stick's folder, resolved; false when none is named or it is gone.
+bool stickFolder(char* resolved)
+{
+    const char* folder = std::getenv("KAVREL_STICK_FOLDER");
+    return folder && *folder && realpath(folder, resolved) != nullptr;
+}
+
+// Whether the path, resolved, is the stick's folder.
+bool isStick(const char* path)
+{
+    char stick[PATH_MAX];
+    char resolved[PATH_MAX];
+    return stickFolder(stick) && realpath(path, resolved) != nullptr && std::strcmp(stick, resolved) == 0;
+}
+
+// The folder that holds the path (which need not exist yet) is the stick's.
+bool isOnStick(const char* path)
+{
+    char folder[PATH_MAX];
+    const char* slash = std::strrchr(path, '/');
+    if (!slash)
+        return isStick(".");
+    const size_t length = slash == path ? 1 : size_t(slash - path);
+    if (length >= sizeof folder)
+        return false;
+    std::memcpy(folder, path, length);
+    folder[length] = '\0';
+    return isStick(folder);
+}
+
+// One write of one line, so that lines of threads never mix.
+void report(const char* fault, const char* path)
+{
+    const char* log = std::getenv("KAVREL_STICK_LOG");
+    if (!log || !*log)
+        return;
+    char line[PATH_MAX + 32];
+    const int n = std::snprintf(line, sizeof line, "%s %s\n", fault, path);
+    if (n <= 0 || size_t(n) >= sizeof line)
+        return;
+    const int fd = open(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    const ssize_t written = write(fd, line, size_t(n));
+    (void)written;
+    close(fd);
+}
+
+// The stick's folder itself, open at the descriptor, with the sync fault on.
+bool failsSync(int fd)
+{
+    if (!faultOn("sync"))
+        return false;
+    struct stat status;
+    if (fstat(fd, &status) != 0 || !S_ISDIR(status.st_mode))
+        return false;
+    char link[64];
+    char path[PATH_MAX];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t n = readlink(link, path, sizeof path - 1);
+    if (n <= 0)
+        return false;
+    path[n] = '\0';
+    if (!isStick(path))
+        return false;
+    report("sync", path);
+    return true;
+}
+
+int synced(int fd, const char* name)
+{
+    using SyncFd = int (*)(int);
+    if (failsSync(fd)) {
+        errno = EIO;
+        return -1;
+    }
+    const auto real = next<SyncFd>(name);
+    if (!real) {
+        errno = ENOSYS;
+        return -1;
+    }
+    return real(fd);
+}
+
+} // namespace
+
+extern "C" {
+
+// Tells a test that the library is in the process.
+extern const int kavrelStickFaults = 1;
+
+int fsync(int fd)
+{
+    return synced(fd, "fsync");
+}
+
+int fdatasync(int fd)
+{
+    return synced(fd, "fdatasync");
+}
+
+int rename(const char* from, const char* to)
+{
+    using Rename = int (*)(const char*, const char*);
+    static const Rename real = next<Rename>("rename");
+    if (!real) {
+        errno = ENOSYS;
+        return -1;
+    }
+    struct stat source;
+    if (!from || !to || !faultOn("rename") || lstat(from, &source) != 0 || !isOnStick(to))
+        return real(from, to);
+    report("rename", to);
+    return 0;
+}
+
+} // extern "C"

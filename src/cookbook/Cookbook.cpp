@@ -4,6 +4,7 @@
 #include "cookbook/UUIDGenerator.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <utility>
@@ -430,6 +431,127 @@ void Cookbook::merge(const Cookbook* other, MergePolicy policy)
         }
     }
     fixDefaultImages();
+}
+
+bool Cookbook::absorb(Cookbook& other)
+{
+    if (&other == this)
+        return false;
+    // The favourites may be handed out without a place in the list.
+    auto groupOfId = [](const Cookbook& book, const QString& id) {
+        ProductGroup* group = book.getProductGroupById(id);
+        if (!group && book.m_unlistedFavorites && book.m_unlistedFavorites->getID() == id)
+            group = book.m_unlistedFavorites;
+        return group;
+    };
+    QList<ProductGroup*> incoming = other.m_groups;
+    if (other.m_unlistedFavorites)
+        incoming.append(other.m_unlistedFavorites);
+
+    // Room for all of it first: nothing is moved otherwise.
+    int recipes = m_recipes.size();
+    for (const Recipe* recipe : qAsConst(other.m_recipes)) {
+        if (!getRecipeById(recipe->getID()))
+            ++recipes;
+    }
+    int groups = m_groups.size();
+    for (const ProductGroup* group : qAsConst(incoming)) {
+        const ProductGroup* existing = groupOfId(*this, group->getID());
+        if (!existing) {
+            ++groups;
+            continue;
+        }
+        int entries = existing->getAllEntries().size();
+        for (const ProductGroup::Entry* entry : group->getAllEntries()) {
+            if (!existing->containsEntry(entry))
+                ++entries;
+        }
+        if (entries > ProductGroup::maxEntries)
+            return false;
+    }
+    if (recipes > maxRecipes || groups > maxProductGroups)
+        return false;
+
+    for (Recipe* recipe : qAsConst(other.m_recipes)) {
+        if (getRecipeById(recipe->getID()))
+            replaceRecipe(recipe->getID(), recipe);
+        else
+            addRecipe(recipe);
+    }
+    other.m_recipes.clear();
+    QSet<const Recipe*> here;
+    for (const Recipe* recipe : qAsConst(m_recipes))
+        here.insert(recipe);
+    auto hereOrNull = [&here](Recipe* recipe) { return recipe && here.contains(recipe) ? recipe : nullptr; };
+
+    for (ProductGroup* group : qAsConst(incoming)) {
+        // An entry of a recipe that did not come along would point at nothing.
+        QList<ProductGroup::Entry*>& entries = group->getAllEntries();
+        for (int i = entries.size() - 1; i >= 0; --i) {
+            if (!hereOrNull(entries.at(i)->getRecipe()))
+                delete entries.takeAt(i);
+        }
+        ProductGroup* existing = groupOfId(*this, group->getID());
+        if (!existing) {
+            m_groups.append(group);
+            continue;
+        }
+        for (ProductGroup::Entry* entry : qAsConst(entries)) {
+            if (existing->containsEntry(entry) || !existing->addEntry(entry))
+                delete entry;
+        }
+        entries.clear();
+        delete group;
+    }
+    other.m_groups.clear();
+    other.m_unlistedFavorites = nullptr;
+
+    // The smaller set of model ids is added to the larger one, which is
+    // kept: a few ids carried into a cookbook of millions, or the other way
+    // round, cost what the few cost.
+    QMap<QString, Recipe*> theirs;
+    theirs.swap(other.m_modelIds);
+    QHash<const Recipe*, int> theirCounts;
+    theirCounts.swap(other.m_modelIdsPerRecipe);
+    if (theirs.size() <= m_modelIds.size()) {
+        for (auto it = theirs.cbegin(); it != theirs.cend(); ++it) {
+            if (Recipe* recipe = hereOrNull(it.value()))
+                setModelId(it.key(), recipe);
+            else
+                addModelId(it.key());
+        }
+    } else {
+        QMap<QString, Recipe*> ours;
+        ours.swap(m_modelIds);
+        m_modelIds.swap(theirs);
+        m_modelIdsPerRecipe.swap(theirCounts);
+        for (auto it = m_modelIdsPerRecipe.begin(); it != m_modelIdsPerRecipe.end();) {
+            if (here.contains(it.key())) {
+                ++it;
+                continue;
+            }
+            const Recipe* gone = it.key();
+            it = m_modelIdsPerRecipe.erase(it);
+            for (auto id = m_modelIds.begin(); id != m_modelIds.end(); ++id) {
+                if (id.value() == gone)
+                    id.value() = nullptr;
+            }
+        }
+        // Ours give way where theirs name a recipe; our recipes are counted
+        // afresh as their ids come in.
+        for (auto it = ours.cbegin(); it != ours.cend(); ++it) {
+            const auto at = m_modelIds.find(it.key());
+            if (at == m_modelIds.end()) {
+                m_modelIds.insert(it.key(), it.value());
+                countModelId(it.value(), 1);
+            } else if (!at.value() && it.value()) {
+                at.value() = it.value();
+                countModelId(it.value(), 1);
+            }
+        }
+    }
+    fixDefaultImages();
+    return true;
 }
 
 void Cookbook::fixDefaultImages()

@@ -107,6 +107,14 @@ public:
     void copyProductGroupToCookbook(const ProductGroup* group, Cookbook* target) const;
 
     void merge(const Cookbook* other, MergePolicy policy);
+    // Moves everything the other cookbook holds into this one, as the same
+    // objects, so pointers to them stay good: its recipes (one of an id this
+    // one has replaces that one), its groups (a group of an id this one has,
+    // the favourites say, gets the entries it lacks) and its model ids (one
+    // assigned to a recipe there is assigned to it here; one without a
+    // recipe keeps the recipe it has here). The other is left empty. False,
+    // and neither cookbook changed, when this one cannot hold it all.
+    bool absorb(Cookbook& other);
     // Gives every recipe and group a picture; all default pictures become
     // one shared object.
     void fixDefaultImages();

@@ -5,6 +5,7 @@
 #include "cookbook/CookbookImageManager.h"
 #include "cookbook/CookbookSnapshot.h"
 #include "cookbook/CookbookUpdater.h"
+#include "cookbook/ProductGroup.h"
 #include "cookbook/SQLiteCookbookImportExport.h"
 #include "core/AsyncTask.h"
 #include "core/Filesystem.h"
@@ -19,6 +20,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 const QString CookbookManagerImplementation::settingsGroup = QStringLiteral("cookbook");
 const QString CookbookManagerImplementation::settingsName = QStringLiteral("cookbook");
@@ -233,7 +235,7 @@ void CookbookManagerImplementation::startLoad(const QString& name, const Done& d
                 startSelect(name, false, done);
                 return;
             }
-            takeOver(result->cookbook, result->snapshot, path, name);
+            takeOver(result->cookbook, std::move(result->snapshot), path, name);
             emit cookbookChanged();
             done(true);
         });
@@ -295,7 +297,7 @@ void CookbookManagerImplementation::startSelect(const QString& n, bool force, co
             if (!previous.isEmpty())
                 flushHeldSave(previous);
             const bool another = n != m_selectedName;
-            takeOver(result->cookbook, result->snapshot, working, n);
+            takeOver(result->cookbook, std::move(result->snapshot), working, n);
             storeName(QFileInfo(working).fileName());
 
             // The files follow behind the saves of the cookbook going out: a
@@ -429,10 +431,24 @@ void CookbookManagerImplementation::startUpdate(const Done& done)
 
 // ---------------------------------------------------------------- in memory
 
-void CookbookManagerImplementation::takeOver(Cookbook& read, const QSharedPointer<const CookbookSnapshot>& snapshot,
+void CookbookManagerImplementation::takeOver(Cookbook& read, QSharedPointer<const CookbookSnapshot> snapshot,
                                              const QString& file, const QString& name)
 {
+    // A cookbook going out without a file of its own (at start, while the
+    // one the setting names was being read; after the current one was
+    // deleted) holds only what was made since: recipes and model ids from
+    // the cloud agent, the cook's edits, each answered or shown as done.
+    // They join the cookbook read, and the saves held for them write them
+    // to its file.
+    const bool carry = m_currentFile.isEmpty();
     m_cookbook->swap(read);
+    if (carry && holdsAnything(read)) {
+        // Shared with the snapshot, the model ids read would be copied
+        // whole by the first one added.
+        snapshot.reset();
+        if (!m_cookbook->absorb(read))
+            keepAside(read, file);
+    }
     // The cookbook going out ends here, on this thread.
     read.clear();
     m_cookbook->setName(file);
@@ -440,6 +456,34 @@ void CookbookManagerImplementation::takeOver(Cookbook& read, const QSharedPointe
     m_snapshot = snapshot;
     m_currentFile = file;
     m_selectedName = name;
+}
+
+bool CookbookManagerImplementation::holdsAnything(const Cookbook& cookbook)
+{
+    if (!cookbook.getAllRecipes().isEmpty() || !cookbook.getModelIds().isEmpty())
+        return true;
+    // The screens make the favourites group as soon as they look at it.
+    for (const ProductGroup* group : cookbook.getAllProductGroups()) {
+        if (!group->isFavoritesGroup() || !group->isEmpty())
+            return true;
+    }
+    return false;
+}
+
+void CookbookManagerImplementation::keepAside(const Cookbook& made, const QString& file)
+{
+    const QString aside = CookbookFiles::timestampedPath(join(m_storageFolder, QFileInfo(file).fileName()));
+    std::fprintf(stderr, "cookbook: what was made while %s was read does not fit into it; it is kept as %s\n",
+                 qPrintable(file), qPrintable(aside));
+    const QSharedPointer<const CookbookSnapshot> kept = CookbookSnapshot::take(made, {});
+    runInBackground(
+        [kept, aside] {
+            Cookbook copy;
+            kept->copyTo(copy);
+            if (!CookbookFiles::writeAtomically(aside, &copy))
+                std::fprintf(stderr, "cookbook: %s could not be written\n", qPrintable(aside));
+        },
+        [] {});
 }
 
 bool CookbookManagerImplementation::loadCookbook(const QString& path)

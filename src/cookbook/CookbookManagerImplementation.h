@@ -8,7 +8,9 @@
 // the background thread, one after another in the order asked, and their
 // results are taken over on the GUI thread when they arrive. Saves that come
 // faster than the disk takes them do not pile up: at most one per file waits
-// behind the one being written, holding the newest state.
+// behind the one being written, holding the newest state. What is made while
+// the cookbook has no file yet (at start, while the cookbook the setting
+// names is still being read) joins that cookbook when it is taken over.
 
 #include "cookbook/CookbookManager.h"
 
@@ -92,8 +94,13 @@ private:
     void startDelete(const QString& name, const Done& done);
     void startUpdate(const Done& done);
     // A cookbook read on the background thread becomes the current one.
-    void takeOver(Cookbook& read, const QSharedPointer<const CookbookSnapshot>& snapshot, const QString& file,
+    void takeOver(Cookbook& read, QSharedPointer<const CookbookSnapshot> snapshot, const QString& file,
                   const QString& name);
+    // Whether the cookbook holds more than the screens make by looking.
+    static bool holdsAnything(const Cookbook& cookbook);
+    // What the cookbook read had no room for is stored beside the others,
+    // under the name of the file read with the date and time.
+    void keepAside(const Cookbook& made, const QString& file);
     // The save itself: a snapshot taken here, written there; it answers
     // the given number of saves asked.
     void writeInBackground(const QString& path, int asked = 1);

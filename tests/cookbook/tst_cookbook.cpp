@@ -614,6 +614,131 @@ private slots:
         QCOMPARE(mine.getRecipeById(QStringLiteral("r2"))->getFirstTemperature(), 999);
     }
 
+    // What was made in one cookbook joins another as the same objects. The
+    // extra ids, read or made, decide which set of model ids is kept and
+    // which is added to it: the outcome is the same.
+    void absorb_data()
+    {
+        QTest::addColumn<int>("extraRead");
+        QTest::addColumn<int>("extraMade");
+        QTest::newRow("fewer ids made") << 10 << 0;
+        QTest::newRow("more ids made") << 0 << 10;
+    }
+
+    void absorb()
+    {
+        QFETCH(int, extraRead);
+        QFETCH(int, extraMade);
+        SmallBook read;
+        read.book.getFavoritesGroup()->addRecipe(read.a);
+        for (int i = 0; i < extraRead; ++i)
+            read.book.addModelId(QStringLiteral("read%1").arg(i));
+
+        Cookbook made;
+        Recipe* c = makeRecipe(QStringLiteral("c"), 3, QStringLiteral("rc"));
+        Recipe* newB = makeRecipe(QStringLiteral("b"), 999, QStringLiteral("rb"));
+        made.addRecipe(c);
+        made.addRecipe(newB);
+        ProductGroup* favorites = made.getFavoritesGroup();
+        favorites->addRecipe(c);
+        ProductGroup* h = makeGroup(QStringLiteral("h"), QStringLiteral("hid"));
+        made.addProductGroup(h);
+        h->addRecipe(c);
+        ProductGroup* sameAsG = makeGroup(QStringLiteral("g made"), QStringLiteral("gid"));
+        made.addProductGroup(sameAsG);
+        sameAsG->addEntry(new ProductGroup::Entry(newB, 5, 6));
+        sameAsG->addRecipe(c);
+        made.setModelId(QStringLiteral("m0"), c);
+        made.addModelId(QStringLiteral("m1"));
+        made.setModelId(QStringLiteral("m2"), c);
+        made.addModelId(QStringLiteral("m3"));
+        for (int i = 0; i < extraMade; ++i)
+            made.addModelId(QStringLiteral("made%1").arg(i));
+
+        QVERIFY(read.book.absorb(made));
+
+        const auto describe = [](const Cookbook& book) {
+            QStringList parts;
+            for (const Recipe* recipe : book.getAllRecipes())
+                parts << QStringLiteral("%1(%2,%3)")
+                             .arg(recipe->getName(), recipe->getID())
+                             .arg(recipe->getFirstTemperature());
+            for (const ProductGroup* group : book.getAllProductGroups()) {
+                QStringList entries;
+                for (const ProductGroup::Entry* entry : group->getAllEntries())
+                    entries << QStringLiteral("%1/%2/%3")
+                                   .arg(entry->getRecipe()->getName())
+                                   .arg(entry->getTrays())
+                                   .arg(entry->getUsergroup());
+                parts << group->getName() + QStringLiteral("[") + entries.join(QLatin1Char(' ')) + QStringLiteral("]");
+            }
+            for (auto it = book.getModelIds().cbegin(); it != book.getModelIds().cend(); ++it) {
+                if (!it.key().startsWith(QLatin1String("read")) && !it.key().startsWith(QLatin1String("made")))
+                    parts << it.key() + QLatin1Char('=') + (it.value() ? it.value()->getName() : QStringLiteral("-"));
+            }
+            return parts.join(QLatin1String("; "));
+        };
+        QCOMPARE(describe(read.book), QStringLiteral("a(ra,1); b(rb,999); c(rc,3); g[b/5/6 a/0/1 c/0/0]; "
+                                                     "Favorites[a/0/0 c/0/0]; h[c/0/0]; "
+                                                     "m0=c; m1=b; m2=c; m3=-"));
+        QCOMPARE(read.book.getModelIds().size(), 4 + extraRead + extraMade);
+        // The objects made are the ones in the cookbook now.
+        QCOMPARE(read.book.getRecipeById(QStringLiteral("rc")), c);
+        QCOMPARE(read.book.getRecipeById(QStringLiteral("rb")), newB);
+        QCOMPARE(read.book.getProductGroupById(QStringLiteral("hid")), h);
+        QCOMPARE(read.book.getAllProductGroups().at(0), read.group);
+        QCOMPARE(read.book.getRecipeByModelId(QStringLiteral("m1")), newB);
+        const QList<const Recipe*> withIds = read.book.getRecipesWithModelIds();
+        QCOMPARE(QSet<const Recipe*>(withIds.begin(), withIds.end()), (QSet<const Recipe*>{c, newB}));
+        read.book.removeRecipe(c);
+        QVERIFY(!read.book.hasModelIdFor(c));
+        QCOMPARE(read.book.getRecipeByModelId(QStringLiteral("m2")), nullptr);
+        QVERIFY(made.getAllRecipes().isEmpty() && made.getAllProductGroups().isEmpty() && made.getModelIds().isEmpty());
+    }
+
+    // Without room for everything made, nothing moves.
+    void absorbWithoutRoom_data()
+    {
+        QTest::addColumn<QString>("full");
+        QTest::newRow("recipes") << "recipes";
+        QTest::newRow("groups") << "groups";
+        QTest::newRow("favourites") << "favourites";
+    }
+
+    void absorbWithoutRoom()
+    {
+        QFETCH(QString, full);
+        Cookbook read;
+        Cookbook made;
+        Recipe* recipe = makeRecipe(QStringLiteral("made"), 100, QStringLiteral("made"));
+        made.addRecipe(recipe);
+        made.getFavoritesGroup()->addRecipe(recipe);
+        made.addModelId(QStringLiteral("m"));
+        if (full == QLatin1String("recipes")) {
+            for (int i = 0; i < Cookbook::maxRecipes; ++i)
+                QVERIFY(read.addRecipe(makeRecipe(QString::number(i))));
+        } else if (full == QLatin1String("groups")) {
+            made.addProductGroup(makeGroup(QStringLiteral("made group")));
+            for (int i = 0; i < Cookbook::maxProductGroups; ++i)
+                QVERIFY(read.addProductGroup(makeGroup(QString::number(i))));
+        } else {
+            Recipe* own = makeRecipe(QStringLiteral("own"));
+            read.addRecipe(own);
+            for (int i = 0; i < ProductGroup::maxEntries; ++i)
+                QVERIFY(read.getFavoritesGroup()->addEntry(new ProductGroup::Entry(own, i)));
+        }
+        const int recipes = read.getAllRecipes().size();
+        const int groups = read.getAllProductGroups().size();
+
+        QVERIFY(!read.absorb(made));
+        QCOMPARE(read.getAllRecipes().size(), recipes);
+        QCOMPARE(read.getAllProductGroups().size(), groups);
+        QVERIFY(read.getModelIds().isEmpty());
+        QCOMPARE(made.getAllRecipes(), QList<Recipe*>{recipe});
+        QCOMPARE(made.getFavoritesGroup()->getAllEntries().size(), 1);
+        QCOMPARE(made.getModelIds().size(), 1);
+    }
+
     void defaultPictures()
     {
         CookbookImageManager::get().clear();

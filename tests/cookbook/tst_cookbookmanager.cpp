@@ -3,6 +3,7 @@
 
 #include "CookbookFixture.h"
 #include "SqliteShell.h"
+#include "StderrCapture.h"
 #include "TestRegistry.h"
 #include "TestWorkDir.h"
 
@@ -37,6 +38,7 @@ private slots:
     void savesFasterThanTheDiskKeepOneWaiting();
     void updateIsReadOffTheGuiThreadAndSetAside();
     void mergeThatCannotBeStoredIsSetAside();
+    void changesWithoutRoomInTheCookbookReadAreKeptAside();
 };
 
 // setup: "path=recipes" files made before the start ("!" a file that is no
@@ -45,7 +47,8 @@ private slots:
 // select:, create:, delete:, merge: with their argument; the outcomes of the
 // last four are noted as 1/0 (a refused name, or the outcome reported once
 // the work on the background thread is done). The test waits for init and
-// those four, not for saves.
+// those four, not for saves. Between hold and release the background thread
+// is busy (a slow disk): nothing is waited for and no outcome noted.
 void TestCookbookManager::scenarios_data()
 {
     QTest::addColumn<QStringList>("setup");
@@ -152,6 +155,19 @@ void TestCookbookManager::scenarios_data()
         << QStringList{"init", "delete:cookbook.db", "save"} << "1"
         << QStringList{"cookbook/cookbook.db=", "cookbooks/Pastry.db=Cake", "cookbooks/cookbook.db="}
         << "cookbook.db" << "" << "CCUCC";
+    // Made while the cookbook is read or the fallback is brought in, answered
+    // and shown as done: kept.
+    QTest::newRow("start: a change made while the working copy is read joins it")
+        << soup << "cookbook.db" << QStringList{"hold", "init", "add:Cake", "save", "release"} << ""
+        << QStringList{"cookbook/cookbook.db=Cake,Soup"} << "cookbook.db" << "Cake,Soup" << "CC";
+    QTest::newRow("start: a change made while the stored file is brought in joins it")
+        << QStringList{"cookbooks/Bakery.db=Bread"} << "Bakery.db" << QStringList{"hold", "init", "add:Cake", "save", "release"}
+        << "" << QStringList{"cookbook/Bakery.db=Bread,Cake", "cookbooks/Bakery.db=Bread"} << "Bakery.db" << "Bread,Cake"
+        << "CCUC";
+    QTest::newRow("delete the current cookbook.db: a change made meanwhile joins the fresh one")
+        << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/cookbook.db=Soup"} << "cookbook.db"
+        << QStringList{"init", "hold", "delete:cookbook.db", "add:Cake", "save", "release"} << ""
+        << QStringList{"cookbook/cookbook.db=Cake", "cookbooks/cookbook.db="} << "cookbook.db" << "Cake" << "CCCUC";
     QTest::newRow("names that are not bare file names are refused")
         << QStringList{"cookbook/cookbook.db=Soup", "cookbooks/Bakery.db=Bread", "secret.db=Cake"} << "cookbook.db"
         << QStringList{"init", "select:../secret.db", "select:.hidden.db", "select:sub/Bakery.db", "create:../secret",
@@ -251,19 +267,35 @@ void TestCookbookManager::scenarios()
 
     Rig rig(setting);
     QString got;
+    QSharedPointer<QSemaphore> held;
+    auto releaseAnyway = qScopeGuard([&held] {
+        if (held)
+            held->release();
+    });
     for (const QString& action : actions) {
         const QString verb = action.section(QLatin1Char(':'), 0, 0);
         const QString argument = action.section(QLatin1Char(':'), 1);
         const int reported = rig.operations.size();
-        auto outcome = [&rig, reported](bool accepted) {
+        auto outcome = [&rig, &held, reported](bool accepted) {
             if (!accepted)
-                return '0';
+                return QStringLiteral("0");
+            if (held)
+                return QString();
             rig.settle();
-            return rig.operations.size() == reported + 1 && rig.operations.last().endsWith(QLatin1String(":1")) ? '1' : '0';
+            const bool ok = rig.operations.size() == reported + 1 && rig.operations.last().endsWith(QLatin1String(":1"));
+            return ok ? QStringLiteral("1") : QStringLiteral("0");
         };
         if (verb == QLatin1String("init")) {
             rig.manager->init();
-            rig.settle();
+            if (!held)
+                rig.settle();
+        } else if (verb == QLatin1String("hold")) {
+            held = QSharedPointer<QSemaphore>::create();
+            auto* busy = new AsyncTask([held] { held->tryAcquire(1, 20000); });
+            busy->start(rig.manager->getBackgroundThread());
+        } else if (verb == QLatin1String("release")) {
+            held->release();
+            held.clear();
         } else if (verb == QLatin1String("save"))
             rig.manager->asyncSave();
         else if (verb == QLatin1String("add")) {
@@ -572,6 +604,39 @@ void TestCookbookManager::mergeThatCannotBeStoredIsSetAside()
     rig.manager->asyncSave();
     QVERIFY(rig.settle());
     QCOMPARE(saved.count(), 1);
+}
+
+// A recipe made while a full cookbook is read has no place in it: the
+// cookbook stays as read, and what was made is stored beside it.
+void TestCookbookManager::changesWithoutRoomInTheCookbookReadAreKeptAside()
+{
+    TestWorkDir dir;
+    QStringList full;
+    for (int i = 0; i < Cookbook::maxRecipes; ++i)
+        full << QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0'));
+    QVERIFY(writeBook(dir.filePath("cookbook/cookbook.db"), full.join(QLatin1Char(','))));
+    Rig rig("cookbook.db");
+    auto held = QSharedPointer<QSemaphore>::create();
+    auto* busy = new AsyncTask([held] { held->tryAcquire(1, 20000); });
+    busy->start(rig.manager->getBackgroundThread());
+    auto releaseAnyway = qScopeGuard([held] { held->release(); });
+    StderrCapture capture;
+
+    rig.manager->init();
+    auto* cake = new Recipe;
+    cake->setName("Cake");
+    QVERIFY(rig.manager->getCurrentCookbook()->addRecipe(cake));
+    rig.manager->asyncSave();
+    held->release();
+    releaseAnyway.dismiss();
+    QVERIFY(rig.settle());
+
+    QCOMPARE(recipesOf(*rig.manager->getCurrentCookbook()), full.join(QLatin1Char(',')));
+    QCOMPARE(filesBelow(dir.path()), (QStringList{"cookbook/cookbook.db=" + full.join(QLatin1Char(',')),
+                                                  "cookbooks/cookbook-<ts>.db=Cake"}));
+    QVERIFY2(capture.text().contains("cookbook: what was made while cookbook/cookbook.db was read does not fit into it; "
+                                     "it is kept as cookbooks/cookbook-"),
+             capture.text().constData());
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestCookbookManager)

@@ -28,6 +28,14 @@ Rectangle {
         if (typeof passwordViewController !== "undefined" && passwordViewController)
             passwordViewController.setScreen(screen)
     }
+    // Quick start leaves a cooking that holds the oven alone: it is not
+    // entered (the level and the recently used mode stay), the panel says
+    // why, and the cook is led to that cooking's page instead.
+    function showQuickStart(screen, quickStart) {
+        var instead = quickStart && typeof quickStart.cookingScreenInstead === "function"
+                ? quickStart.cookingScreenInstead() : -1
+        show(instead >= 0 ? instead : screen)
+    }
 
     PageHeader {
         id: header
@@ -102,7 +110,7 @@ Rectangle {
                 highlighted: true
                 icon: "quickstart"
                 text: qsTr("Quick start") + Tr.emptyStr()
-                onClicked: page.show(ScreenSwitcher.Sprindo)
+                onClicked: page.showQuickStart(ScreenSwitcher.Sprindo, sprindoViewController)
             }
 
             PanelButton {
@@ -117,7 +125,7 @@ Rectangle {
                 wraps: true
                 icon: "quickstart"
                 text: qsTr("Automated") + Tr.emptyStr()
-                onClicked: page.show(ScreenSwitcher.SprindoAutomated)
+                onClicked: page.showQuickStart(ScreenSwitcher.SprindoAutomated, automatedCookingViewController)
             }
         }
 

@@ -17,6 +17,7 @@
 #include "cooking/SprindoViewController.h"
 #include "cooking/TrayManager.h"
 #include "core/NotificationManager.h"
+#include "core/Q9ScreenSwitcher.h"
 #include "core/SettingsGroup.h"
 #include "core/SettingsInterface.h"
 #include "core/StateMachineUtil.h"
@@ -99,6 +100,12 @@ struct SprindoAutomatedViewController::Private
     {
         CookingManager* cooking = executor();
         return foreignRun && cooking && (cooking->isCooking() || cooking->isInPrestep());
+    }
+    // Says why quick start stays out; the screen of the running cooking.
+    int refuse() const
+    {
+        notifications->showMessage(tr("A cooking is running. Stop it before you use quick start."), BusyNoticeSeconds);
+        return SprindoViewController::cookingScreenOf(executor()->getCurrentRecipe());
     }
 
     void installPolicy();
@@ -620,6 +627,11 @@ int SprindoAutomatedViewController::wrongTrayIndex() const
     return d->wrongTrayIndex;
 }
 
+int SprindoAutomatedViewController::cookingScreenInstead()
+{
+    return d->anotherCookingRuns() ? d->refuse() : -1;
+}
+
 // ----------------------------------------------------------- state machine
 
 void SprindoAutomatedViewController::Private::buildMachine()
@@ -761,10 +773,7 @@ void SprindoAutomatedViewController::Private::buildMachine()
     };
     // Entered while another cooking holds the oven: nothing goes to the
     // board, now or when the page is left.
-    auto anotherCooking = [this, c, notes] {
-        notes->showMessage(tr("A cooking is running. Stop it before you use quick start."), BusyNoticeSeconds);
-        emit c->anotherCookingRunning(SprindoViewController::isRethermRecipe(executor()->getCurrentRecipe()));
-    };
+    auto anotherCooking = [this, c] { emit c->anotherCookingRunning(refuse() == Q9ScreenSwitcher::Retherm); };
     auto resetOnLeaving = [this, notes] {
         if (parallel->isCooking() || parallel->isPreparing())
             parallel->cancelCooking();

@@ -97,6 +97,12 @@ public:
     void setUiState(const QString& state);
 
     Q_INVOKABLE int getNumOfTrays() const;
+    // Asked before the automated screen is asked for. While another cooking
+    // (a manual one) holds the oven, the page is not entered, so neither the
+    // access level nor the recently used mode changes: the panel is told
+    // why, and the screen of that cooking's page is returned. -1 when the
+    // page may open.
+    Q_INVOKABLE int cookingScreenInstead();
 
     // The state machine's active states, by name (tests, diagnosis).
     QStringList activeStates() const;

@@ -18,6 +18,7 @@
 #include "cooking/TrayManager.h"
 #include "core/BaseView.h"
 #include "core/NotificationManager.h"
+#include "core/Q9ScreenSwitcher.h"
 #include "core/SettingsGroup.h"
 #include "core/SettingsInterface.h"
 #include "core/StateMachineUtil.h"
@@ -76,6 +77,8 @@ struct SprindoViewController::Private
     bool traysLoading() const { return trays()->getNumOfTraysInState(Tray::Loading) > 0; }
     bool quickStartDrives() const;
     bool anotherCookingRuns() const;
+    // Says why quick start stays out; the screen of the running cooking.
+    int refuse() const;
     bool traysFinished() const { return trays()->getNumOfTraysInState(Tray::Finished) > 0; }
 
     // Looked up by id each time: the cookbook's objects are replaced when it
@@ -192,6 +195,12 @@ bool SprindoViewController::Private::anotherCookingRuns() const
     // reports it stopped: only the run's origin tells it from another.
     CookingManager* cooking = executor();
     return foreignRun && cooking && (cooking->isCooking() || cooking->isInPrestep());
+}
+
+int SprindoViewController::Private::refuse() const
+{
+    notifications->showMessage(tr("A cooking is running. Stop it before you use quick start."), BusyNoticeSeconds);
+    return cookingScreenOf(executor()->getCurrentRecipe());
 }
 
 // ------------------------------------------------------------ shared steps
@@ -828,6 +837,11 @@ QStringList SprindoViewController::activeStates() const
     return names;
 }
 
+int SprindoViewController::cookingScreenInstead()
+{
+    return d->anotherCookingRuns() ? d->refuse() : -1;
+}
+
 bool SprindoViewController::quickStartShown(const BaseViewController* controller)
 {
     const BaseView* view = controller->getView();
@@ -850,6 +864,11 @@ bool SprindoViewController::isRethermRecipe(const Recipe* recipe)
     const Step* first = recipe ? recipe->getStep(0).data() : nullptr;
     const int algo = first ? first->getAlgo() : 0;
     return algo == CookingEnums::ALaCarte || algo == CookingEnums::Banquet || algo == CookingEnums::Plate;
+}
+
+int SprindoViewController::cookingScreenOf(const Recipe* recipe)
+{
+    return isRethermRecipe(recipe) ? Q9ScreenSwitcher::Retherm : Q9ScreenSwitcher::Cooking;
 }
 
 // ----------------------------------------------------------- state machine
@@ -1070,10 +1089,7 @@ void SprindoViewController::Private::buildMachine()
     };
     // Entered while another cooking holds the oven: nothing goes to the
     // board, now or when the page is left.
-    auto anotherCooking = [this, c, notes] {
-        notes->showMessage(tr("A cooking is running. Stop it before you use quick start."), BusyNoticeSeconds);
-        emit c->anotherCookingRunning(isRethermRecipe(executor()->getCurrentRecipe()));
-    };
+    auto anotherCooking = [this, c] { emit c->anotherCookingRunning(refuse() == Q9ScreenSwitcher::Retherm); };
     auto leaveFinished = [this, c, notes] {
         parallel->unblockTrays();
         notes->stopNotification();

@@ -122,6 +122,12 @@ public:
     Q_INVOKABLE int getNumOfTrays() const;
     Q_INVOKABLE QString getTrayRecipeName(int trayIndex) const;
     Q_INVOKABLE int getTrayRemainingTime(int trayIndex) const;
+    // Asked before quick start's screen is asked for. While another cooking
+    // (a manual one) holds the oven, quick start is not entered, so neither
+    // the access level nor the recently used mode changes: the panel is told
+    // why, and the screen of that cooking's page is returned, the retherm
+    // screen for a retherm cooking. -1 when quick start may open.
+    Q_INVOKABLE int cookingScreenInstead();
 
     // The state machine's active states, by name (tests, diagnosis).
     QStringList activeStates() const;
@@ -131,6 +137,8 @@ public:
     static bool quickStartShown(const BaseViewController* controller);
     // Whether a recipe cooks on the retherm page: its first step retherms.
     static bool isRethermRecipe(const Recipe* recipe);
+    // The screen of the page on which a recipe cooks.
+    static int cookingScreenOf(const Recipe* recipe);
 
 signals:
     // Called by the page.

@@ -1,14 +1,17 @@
 // Both quick-start pages entered while a manual cooking holds the oven, over
 // the real executor, manual cooking and multi-shelf cooking with a recording
-// board link: the page sends nothing, entering or leaving, says why and asks
-// to lead back to that cooking. What quick start itself left running, or a
-// manual cooking that has ended, keeps no page out.
+// board link: asked before the page is entered, the controller names the
+// cooking's screen to show instead and says why; a page entered all the same
+// sends nothing, entering or leaving, says why and asks to lead back to that
+// cooking. What quick start itself left running, or a manual cooking that
+// has ended, keeps no page out.
 
 #include "AutomatedScreenRig.h"
 #include "RecipeText.h"
 #include "TestRegistry.h"
 
 #include "cooking/IndividualCookingManagerImplementation.h"
+#include "core/Q9ScreenSwitcher.h"
 
 #include <QSignalSpy>
 
@@ -97,6 +100,20 @@ void TestQuickStartBusy::run(Rig& rig, Controller* controller)
     QSignalSpy notices(&rig.notifications, &NotificationManager::messageNotificationRequested);
     rig.takeTraffic();
     rig.log.clear();
+
+    // Asked before the page is entered: the screen to show instead, and
+    // the notice, with nothing for the board or the shelves.
+    const int expectedInstead = refused.isEmpty() ? -1
+        : refused == QLatin1String("retherm") ? int(Q9ScreenSwitcher::Retherm) : int(Q9ScreenSwitcher::Cooking);
+    QCOMPARE(controller->cookingScreenInstead(), expectedInstead);
+    QCOMPARE(notices.count(), refused.isEmpty() ? 0 : 1);
+    if (!refused.isEmpty())
+        QCOMPARE(notices.takeFirst().first().toString(), busyNotice);
+    QCOMPARE(busy.count(), 0);
+    QCOMPARE(rig.takeTraffic(), QStringList());
+    QCOMPARE(rig.log, QStringList());
+    QCOMPARE(rig.leaf(), QStringLiteral("OutOfScreen"));
+
     QVERIFY(rig.play(QStringLiteral("enter")));
     const QString entered = rig.leaf();
     const QStringList enteredLog = rig.log;

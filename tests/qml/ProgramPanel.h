@@ -74,6 +74,23 @@ protected:
         return false;
     }
 
+    // The code pad asks for an access code.
+    bool padOpen() const
+    {
+        QQuickItem* pad = QmlTestSupport::findItem(appWindow(), QStringLiteral("accessPad"));
+        return pad && pad->property("opened").toBool();
+    }
+
+    // Types the code on the open code pad, key by key, and confirms it.
+    bool enterCode(const QString& code) const
+    {
+        for (const QChar digit : code) {
+            if (!tap(QStringLiteral("key") + digit))
+                return false;
+        }
+        return tap(QStringLiteral("acceptButton"));
+    }
+
     // Waits until the text shows and taps it, once.
     bool tapTextOnce(const QString& text) const
     {

@@ -9,6 +9,10 @@
 // record stay the chicken's; the same for a chicken started from the
 // cookbook afterwards. Once it is over, quick start keeps the oven warm as it
 // always did, also when entered from the automated page's holding step.
+// Behind a kitchen manager's code the refusal keeps the cook's level: the
+// cook is led back to the cooking without a code and can stop it there,
+// while quick start entered with nothing else cooking sets its level as
+// always.
 // The notices are looked at in both orientations; with
 // KAVREL_QUICKSTART_SCREENSHOTS set to a folder, pictures of them are saved
 // there as "<phase>-portrait.png" and "<phase>-landscape.png".
@@ -30,6 +34,7 @@
 #include "cookbook/CookbookImageManager.h"
 #include "cookbook/Recipe.h"
 #include "cookbook/SQLiteCookbookImportExport.h"
+#include "cooking/CookingManager.h"
 #include "cooking/SprindoAutomatedViewController.h"
 #include "cooking/SprindoViewController.h"
 #include "core/BaseDomainModel.h"
@@ -37,6 +42,7 @@
 #include "core/platform/Platform.h"
 #include "core/Q9ScreenSwitcher.h"
 #include "core/SettingsFromFilesystem.h"
+#include "core/UserManager.h"
 #include "core/UtilitiesInitializer.h"
 #include "records/HaccpManager.h"
 
@@ -44,6 +50,7 @@
 #include <QFile>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QUuid>
 
 #include <memory>
@@ -57,6 +64,7 @@ constexpr int KelvinOffset = 27315;
 
 const QString chicken = QStringLiteral("Roast chicken");
 const QString busyNotice = QStringLiteral("A cooking is running. Stop it before you use quick start.");
+const QString managerCode = QStringLiteral("2468");
 
 // The board's cooking record as "process/stop/set-point/time".
 QString describe(const QVector<quint16>& record)
@@ -114,6 +122,8 @@ private slots:
     void quickStartLeadsBackToTheCooking();
     void quickStartOnceTheCookingIsOver();
     void quickStartFromTheHoldingAutomatedPage();
+    void quickStartBehindAManagerCode_data();
+    void quickStartBehindAManagerCode();
 
 private:
     QQuickItem* cookingPage() const { return item(QStringLiteral("cookingPage")); }
@@ -133,6 +143,8 @@ private:
     // The one cooking ends; the cook chooses the chicken in the cookbook and
     // starts it.
     void startChickenInTheCookbook();
+    // From the home page: the chicken chosen in the cookbook and started.
+    void cookChickenFromTheCookbook();
 
     // Takes down a notice of an earlier visit: a notice looked for is new.
     bool takeDownNotice();
@@ -255,6 +267,11 @@ void TestQuickStartBusy::startChickenInTheCookbook()
         return;
     QVERIFY(tap(QStringLiteral("homeButton")));
     QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));
+    cookChickenFromTheCookbook();
+}
+
+void TestQuickStartBusy::cookChickenFromTheCookbook()
+{
     QVERIFY(tap(QStringLiteral("cookbookButton")));
     QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cookbook));
     QVERIFY(tap(QStringLiteral("tab2")));
@@ -311,9 +328,9 @@ void TestQuickStartBusy::quickStartLeadsBackToTheCooking_data()
     }
 }
 
-// Home, then a quick-start tile while the chicken cooks: the page was
-// entered, sent nothing, said why and led back to the chicken, which cooks
-// on, on the board and in the records.
+// Home, then a quick-start tile while the chicken cooks: the page is not
+// entered, nothing is sent, the panel says why and leads back to the
+// chicken, which cooks on, on the board and in the records.
 void TestQuickStartBusy::quickStartLeadsBackToTheCooking()
 {
     QFETCH(QString, tile);
@@ -343,12 +360,14 @@ void TestQuickStartBusy::quickStartLeadsBackToTheCooking()
     QVERIFY(tap(tile));
 
     QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cooking));
-    QCOMPARE(entered.count(), 1);
-    QTRY_COMPARE(exited.count(), 1);
+    QCOMPARE(entered.count(), 0);
+    QCOMPARE(exited.count(), 0);
     QTRY_VERIFY(cookingPage());
     QTRY_COMPARE(bannerText(), busyNotice);
     QCOMPARE(panel(), QStringLiteral("progress"));
     QCOMPARE(controller("cookingViewController")->property("recipeName").toString(), chicken);
+    // Looked at as the cook reads it: faded in.
+    QTRY_VERIFY(item(QStringLiteral("warningBanner"))->opacity() > 0.99);
     if (!fromCookbook)
         look(tile == QLatin1String("quickStartButton") ? QStringLiteral("quickstart-busy") : QStringLiteral("automated-busy"));
 
@@ -416,6 +435,133 @@ void TestQuickStartBusy::quickStartFromTheHoldingAutomatedPage()
     QTRY_VERIFY2(records().contains(QStringLiteral("3/9/10000/0")), qPrintable(records().join(QLatin1Char(' '))));
     QVERIFY2(!item(QStringLiteral("warningBanner")), qPrintable(bannerText()));
     QCOMPARE(screen(), int(Q9ScreenSwitcher::Sprindo));
+}
+
+void TestQuickStartBusy::quickStartBehindAManagerCode_data()
+{
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<QString>("controllerName");
+    QTest::addColumn<int>("quickStartScreen");
+    QTest::addColumn<bool>("chickenCooks");
+    QTest::addColumn<QByteArray>("recentlyUsed"); // the mode recorded when quick start opens
+    for (bool cooks : {true, false}) {
+        const QByteArray what = cooks ? ", the chicken cooks" : ", nothing cooks";
+        QTest::newRow("quick start" + what) << QStringLiteral("quickStartButton") << QStringLiteral("sprindoViewController")
+                                            << int(Q9ScreenSwitcher::Sprindo) << cooks << QByteArray("1");
+        QTest::newRow("automated quick start" + what)
+            << QStringLiteral("automatedButton") << QStringLiteral("automatedCookingViewController")
+            << int(Q9ScreenSwitcher::SprindoAutomated) << cooks << QByteArray("2");
+    }
+}
+
+// The kitchen manager has a code; the cook, on the home page at the
+// manager's level, touches a quick-start tile. While the chicken cooks, quick
+// start is refused before it is entered: the level, the recently used mode
+// and the quick-start settings stay, the cook is back on the chicken's page
+// without a code and stops it there. With nothing cooking, quick start opens
+// at the clerk's level, and the way home asks for the code, as always.
+void TestQuickStartBusy::quickStartBehindAManagerCode()
+{
+    QFETCH(QString, tile);
+    QFETCH(QString, controllerName);
+    QFETCH(int, quickStartScreen);
+    QFETCH(bool, chickenCooks);
+    QFETCH(QByteArray, recentlyUsed);
+
+    UserManager* users = nullptr;
+    CookingManager* executor = nullptr;
+    for (BaseManager* manager : m_application->getModel()->getManagerList()) {
+        if (auto* found = qobject_cast<UserManager*>(manager))
+            users = found;
+        if (auto* found = qobject_cast<CookingManager*>(manager))
+            executor = found;
+    }
+    QVERIFY(users && executor);
+    QObject* access = controller("passwordViewController");
+    QVERIFY(QMetaObject::invokeMethod(access, "setScreen", Q_ARG(int, int(Q9ScreenSwitcher::Main))));
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));
+    if (chickenCooks && !m_chickenCooks) {
+        // Quick start, when it was shown, stopped its holding step: the
+        // board reports it stopped before a recipe may be loaded.
+        QTRY_VERIFY(!executor->isCooking() && !executor->isInPrestep());
+        cookChickenFromTheCookbook();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(QMetaObject::invokeMethod(access, "setScreen", Q_ARG(int, int(Q9ScreenSwitcher::Main))));
+    } else if (!chickenCooks && m_chickenCooks) {
+        QVERIFY(QMetaObject::invokeMethod(access, "setScreen", Q_ARG(int, int(Q9ScreenSwitcher::Cooking))));
+        endTheChicken();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(QMetaObject::invokeMethod(access, "setScreen", Q_ARG(int, int(Q9ScreenSwitcher::Main))));
+    }
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));
+    QVERIFY(takeDownNotice());
+    // The manager sets a code; the cook is on the home page at the
+    // manager's level.
+    users->setPassword(managerCode);
+    const auto noCode = qScopeGuard([users] { users->setPassword(QString()); });
+    QVERIFY(access->property("hasPassword").toBool());
+    QCOMPARE(access->property("securityLevel").toInt(), int(UserManager::Manager));
+
+    const QByteArray modeBefore = m_work->read(QStringLiteral("ws/mode"));
+    const QByteArray quickStartSettings = m_work->read(QStringLiteral("settings/sprg"));
+    QVERIFY(quickStartSettings.contains("mode=1"));
+    QSignalSpy codeAsked(access, SIGNAL(passwordRequired()));
+    QSignalSpy screens(controller("screenSwitcher"), SIGNAL(screenChanged(int)));
+    QSignalSpy entered(controller(qPrintable(controllerName)), SIGNAL(screenEntered()));
+    QSignalSpy quickStartEntered(controller("sprindoViewController"), SIGNAL(screenEntered()));
+    QSignalSpy automatedEntered(controller("automatedCookingViewController"), SIGNAL(screenEntered()));
+    const QString chickenOnBoard = boardCooking();
+    QCOMPARE(chickenOnBoard.startsWith(QLatin1String("state=5 ")), chickenCooks);
+    QVERIFY(m_board.clearWrites());
+    QVERIFY(tap(tile));
+
+    if (!chickenCooks) {
+        QTRY_COMPARE(screen(), quickStartScreen);
+        QCOMPARE(access->property("securityLevel").toInt(), int(UserManager::Clerk));
+        QCOMPARE(entered.count(), 1);
+        QCOMPARE(quickStartEntered.count() + automatedEntered.count(), 1);
+        QTRY_COMPARE(m_work->read(QStringLiteral("ws/mode")), recentlyUsed);
+        QVERIFY(!padOpen());
+        // Home is the manager's again: the code is asked for.
+        QVERIFY(tap(QStringLiteral("homeButton")));
+        QTRY_VERIFY(padOpen());
+        QCOMPARE(screen(), quickStartScreen);
+        QVERIFY(enterCode(managerCode));
+        QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));
+        QCOMPARE(access->property("securityLevel").toInt(), int(UserManager::Manager));
+        return;
+    }
+
+    QTRY_COMPARE(bannerText(), busyNotice);
+    QCOMPARE(access->property("securityLevel").toInt(), int(UserManager::Manager));
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cooking));
+    QTRY_VERIFY(cookingPage());
+    QCOMPARE(panel(), QStringLiteral("progress"));
+    QCOMPARE(controller("cookingViewController")->property("recipeName").toString(), chicken);
+    // Quick start was never shown, asked for no code and recorded nothing.
+    QCOMPARE(codeAsked.count(), 0);
+    QVERIFY(!padOpen());
+    QCOMPARE(screens.count(), 1);
+    QCOMPARE(screens.first().first().toInt(), int(Q9ScreenSwitcher::Cooking));
+    QCOMPARE(quickStartEntered.count(), 0);
+    QCOMPARE(automatedEntered.count(), 0);
+    QCOMPARE(m_work->read(QStringLiteral("ws/mode")), modeBefore);
+    QCOMPARE(m_work->read(QStringLiteral("settings/sprg")), quickStartSettings);
+    QCOMPARE(records(), QStringList());
+    QCOMPARE(boardCooking(), chickenOnBoard);
+
+    // The cook stops the chicken: the board gets the stop.
+    QCOMPARE(item(QStringLiteral("startStopButton"))->property("text").toString(), QStringLiteral("Stop"));
+    QVERIFY(tap(QStringLiteral("startStopButton")));
+    QTRY_VERIFY2(records().filter(QRegularExpression(QStringLiteral("^0/"))).size() == 1,
+                 qPrintable(records().join(QLatin1Char(' '))));
+    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
+    QTRY_VERIFY(!controller("cookingViewController")->property("isCooking").toBool());
+    m_chickenCooks = false;
+    QCOMPARE(codeAsked.count(), 0);
+    QCOMPARE(access->property("securityLevel").toInt(), int(UserManager::Manager));
 }
 
 KAVREL_TEST_MAIN(TestQuickStartBusy)

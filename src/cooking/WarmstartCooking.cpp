@@ -297,6 +297,9 @@ public:
         }
         if (!recipe)
             return;
+        // The file holds a recipe by its id and gives one without an id a
+        // new one: the record keeps that the cooking's recipe had none.
+        key(QStringLiteral("individual"), QStringLiteral("recipeWithoutId")).setValue(recipe->getID().isEmpty());
         auto book = QSharedPointer<Cookbook>::create();
         book->addRecipe(new Recipe(*recipe));
         asyncWriteRecipes(book);
@@ -388,8 +391,14 @@ public:
         const QDateTime current = now();
         const qint64 outage = secondsBetween(lastSignOfLife, current);
         const QSharedPointer<Cookbook> book = importRecipes();
-        if (!book->getAllRecipes().isEmpty())
-            resumeIndividualRecipe(*book->getAllRecipes().first(), outage);
+        if (!book->getAllRecipes().isEmpty()) {
+            Recipe* saved = book->getAllRecipes().first();
+            // A manual cooking goes on without the id the file gave its
+            // recipe: its records name the recipe as its start did.
+            if (key(QStringLiteral("individual"), QStringLiteral("recipeWithoutId")).toBool())
+                saved->setID(QString());
+            resumeIndividualRecipe(*saved, outage);
+        }
         emit individual->cookingWarmstarted();
     }
 

@@ -489,10 +489,11 @@ void HaccpManager::Impl::logIndividualStarted()
 {
     // A cooking taken up after a power loss goes on under the job its start
     // record named: no second start, but its temperatures are recorded again
-    // and its end counts it off.
+    // and its end counts it off. Its step follows.
     if (m_individual->isWarmstart()) {
         logDataSet();
         addRunning(1);
+        m_resumedStepPending = true;
         return;
     }
     const Recipe* recipe = m_individual->getRecipe();
@@ -617,6 +618,9 @@ void HaccpManager::Impl::logTrayCanceled(int trayIndex)
 
 void HaccpManager::Impl::logStepIndexChanged(int newIndex)
 {
+    // The step a resumed cooking is taken back to is no change of step.
+    if (std::exchange(m_resumedStepPending, false))
+        return;
     // The first step is in the start record. The step is the one the
     // executor runs, whichever kind of cooking gave it the recipe.
     const Recipe* recipe = m_cooking->getCurrentRecipe();
@@ -666,6 +670,7 @@ void HaccpManager::Impl::reset()
 {
     m_dataTimer->stop();
     m_runningPrograms = 0;
+    m_resumedStepPending = false;
 }
 
 void HaccpManager::Impl::flushLogger()

@@ -148,6 +148,9 @@ private:
     Timer* m_syncTimer;
     int m_runningPrograms = 0;
     int m_recordNumber = 1;
+    // A cooking resumed after a power loss is taken back to the step it
+    // stood in; that step's change was recorded before the cut.
+    bool m_resumedStepPending = false;
     std::function<QDateTime()> m_clock;
     QString m_logFile;
     QThread* m_loggerThread = nullptr;

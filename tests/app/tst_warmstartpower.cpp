@@ -5,13 +5,16 @@
 // its shelf timers, and quick start with two shelves), or, after a long
 // outage, says that the food must be removed; the resuming dialog closes
 // either way. A resumed manual step shows its progress on the cooking page,
-// and the HACCP log keeps it one cooking under the job it started as.
+// and the HACCP log keeps it one cooking under the job it started as, with
+// the recipe id its start named and each change of step once, however often
+// the power goes.
 //
 // The same executable plays the program when KAVREL_WS_PROGRAM is set: the
-// test drives it through its standard input ("manual", "steam S", "tray N S",
-// "quick", "status", "look PHASE") and reads its answers, one line each, from
-// its standard output. With KAVREL_WARMSTART_SCREENSHOTS set to a folder, the
-// looked-at phases are saved there as "<phase>-portrait.png" and
+// test drives it through its standard input ("manual", "twosteps",
+// "recipe ID", "steam S", "tray N S", "quick", "cookbook", "status",
+// "look PHASE") and reads its answers, one line each, from its standard
+// output. With KAVREL_WARMSTART_SCREENSHOTS set to a folder, the looked-at
+// phases are saved there as "<phase>-portrait.png" and
 // "<phase>-landscape.png" (run under xvfb-run with QT_QPA_PLATFORM=xcb to see
 // them on an X server).
 
@@ -26,7 +29,10 @@
 #include "app/Q9Application.h"
 #include "app/Q9Model.h"
 #include "app/Q9Options.h"
+#include "cookbook/Cookbook.h"
 #include "cookbook/CookbookImageManager.h"
+#include "cookbook/CookbookManager.h"
+#include "cookbook/SQLiteCookbookImportExport.h"
 #include "cooking/IndividualCookingManager.h"
 #include "cooking/ParallelCookingManager.h"
 #include "cooking/SimpleTrayManager.h"
@@ -115,6 +121,28 @@ private:
             switcher->setScreen(Q9ScreenSwitcher::Cooking);
             individual->setRecipe(&recipe);
             individual->startCooking();
+        } else if (command == QLatin1String("twosteps")) {
+            // A manual recipe of two steps, without id or name, as the cook
+            // sets one up on the cooking page.
+            Recipe recipe = RecipeText::recipe(QStringLiteral("steam 10000 600; combi 16000 900"), QString());
+            switcher->setScreen(Q9ScreenSwitcher::Cooking);
+            individual->setRecipe(&recipe);
+            individual->startCooking();
+        } else if (command == QLatin1String("recipe")) {
+            // The cookbook's recipe of that id, chosen and started.
+            switcher->setScreen(Q9ScreenSwitcher::Cooking);
+            individual->loadRecipe(words.value(1));
+            if (individual->getRecipe()->getID() != words.value(1))
+                return QStringLiteral("recipe missing");
+            individual->startCooking();
+        } else if (command == QLatin1String("cookbook")) {
+            // The ids of the recipes the cook finds in the cookbook.
+            QStringList ids;
+            if (const Cookbook* book = parallel->getCookbookManager()->getCurrentCookbook()) {
+                for (const Recipe* recipe : book->getAllRecipes())
+                    ids << recipe->getID();
+            }
+            return QStringLiteral("cookbook ") + ids.join(QLatin1Char(','));
         } else if (command == QLatin1String("steam")) {
             // One steam step of the given seconds, on the cooking page. Started
             // without a pre-step: whether the oven would ask for one depends on
@@ -301,6 +329,54 @@ QStringList jobsOf(const QList<QStringList>& records, const QString& kind)
     return jobs;
 }
 
+// The records of cooking programs, oldest first, one word each: a start or
+// an end as its kind and the recipe id it names ("START;0"), a step change
+// as "*", the recipe id and the step number ("*;0;2"), a cancel as
+// "CANCEL".
+QString cookingRecords(const QList<QStringList>& records)
+{
+    QStringList cooking;
+    for (const QStringList& record : records) {
+        const QString& kind = record.value(0);
+        const QString& word = record.value(4);
+        if (kind == QLatin1String("&") && (word == QLatin1String("START") || word == QLatin1String("END")))
+            cooking << word + QLatin1Char(';') + record.value(7);
+        else if (kind == QLatin1String("&") && word == QLatin1String("CANCEL"))
+            cooking << word;
+        else if (kind == QLatin1String("*"))
+            cooking << QStringLiteral("*;%1;%2").arg(record.value(6), record.value(7));
+    }
+    return cooking.join(QLatin1Char(' '));
+}
+
+// The log files (one for each start of the program) that hold a
+// temperature record.
+int logsWithTemperatures(const QString& folder)
+{
+    QDir logs(QDir(folder).filePath(QStringLiteral("log")));
+    int count = 0;
+    for (const QString& name : logs.entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Name))
+        count += read(logs.filePath(name)).contains("\n#;") ? 1 : 0;
+    return count;
+}
+
+// The cookbook the program selects at its first start: one recipe of two
+// steps, with its own id.
+bool writeCookbook(const QString& folder, const QString& id)
+{
+    Cookbook book;
+    auto* recipe = new Recipe(
+        RecipeText::recipe(QStringLiteral("steam 10000 600; combi 16000 900"), QStringLiteral("Loaf")));
+    recipe->setID(id);
+    if (!book.addRecipe(recipe)) {
+        delete recipe;
+        return false;
+    }
+    SQLiteCookbookImportExport writer;
+    return QDir(folder).mkpath(QStringLiteral("cookbooks"))
+        && writer.exportCookbook(QDir(folder).filePath(QStringLiteral("cookbooks/cookbook.db")), &book);
+}
+
 bool prepareFolder(const QString& folder, const QString& boardHost)
 {
     QDir work(folder);
@@ -322,6 +398,8 @@ private slots:
     void longOutageMeansRemoveFood();
     void quickStartResumes();
     void resumedStepShowsProgressAsOneJob();
+    void resumedCookingRecordedOnce_data();
+    void resumedCookingRecordedOnce();
 
 private:
     QString ws(const QString& name) const { return QDir(m_folder->path()).filePath(QStringLiteral("ws/") + name); }
@@ -350,20 +428,25 @@ void TestWarmstartPower::cleanupTestCase()
     QVERIFY(m_board.stop());
 }
 
-// KAVREL_TEST_SHARD "k/n": CTest runs this program twice side by side, each
-// run with two of the cases (two boots each).
+// KAVREL_TEST_SHARD "k/n": CTest runs this program three times side by side:
+// two runs with two of the cases (two boots each), one with the cases of
+// several cuts.
 void TestWarmstartPower::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
     QVERIFY(prepareFolder(m_folder->path(), m_board.host()));
     const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
-    if (shard.size() != 2 || shard.at(1).toInt() < 2)
+    if (shard.size() != 2 || shard.at(1).toInt() < 3)
         return;
     const QLatin1String current(QTest::currentTestFunction());
-    const bool second = current == QLatin1String("longOutageMeansRemoveFood")
-        || current == QLatin1String("resumedStepShowsProgressAsOneJob");
-    if ((shard.at(0).toInt() == 1) != second)
+    int runs = 0;
+    if (current == QLatin1String("longOutageMeansRemoveFood")
+        || current == QLatin1String("resumedStepShowsProgressAsOneJob"))
+        runs = 1;
+    else if (current == QLatin1String("resumedCookingRecordedOnce"))
+        runs = 2;
+    if (shard.at(0).toInt() != runs)
         QSKIP("a case of another shard");
 }
 
@@ -613,6 +696,91 @@ void TestWarmstartPower::resumedStepShowsProgressAsOneJob()
     QTRY_COMPARE_WITH_TIMEOUT(jobsOf(haccpRecords(folder.path()), QStringLiteral("END")), QStringList {job}, 5000);
     QCOMPARE(jobsOf(haccpRecords(folder.path()), QStringLiteral("START")), QStringList {job});
     QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=0\n"), 5000);
+}
+
+// A recipe of two steps, cut in the steps of the row one after the other,
+// each time back after 60 s, and cooked to its end. The HACCP log holds one
+// cooking: a start and an end naming the recipe id the start named ("0" for
+// a manual recipe, a cookbook recipe its own) under one job, and the change
+// into step 2 once, whether it came before the cuts or after a resume in
+// step 1. The cookbook the cook sees keeps its one recipe.
+void TestWarmstartPower::resumedCookingRecordedOnce_data()
+{
+    QTest::addColumn<bool>("fromCookbook");
+    // The 1-based steps the power went in, in order.
+    QTest::addColumn<QList<int>>("cuts");
+    QTest::newRow("manual, cut twice in step 2") << false << QList<int> {2, 2};
+    QTest::newRow("manual, cut in step 1, resumed into step 2") << false << QList<int> {1};
+    QTest::newRow("cookbook recipe, cut in step 1 and in step 2") << true << QList<int> {1, 2};
+}
+
+void TestWarmstartPower::resumedCookingRecordedOnce()
+{
+    QFETCH(bool, fromCookbook);
+    QFETCH(QList<int>, cuts);
+    const QString folder = m_folder->path();
+    const QString loaf = QStringLiteral("6f1c2d4e-8a3b-4c5d-9e7f-0a1b2c3d4e5f");
+    QVERIFY(writeCookbook(folder, loaf));
+    // No cooking of an earlier case is left on the board.
+    QVERIFY(m_board.command(QStringLiteral("powerup")));
+    const QString cookbook = QStringLiteral("cookbook ") + loaf;
+    const QString id = fromCookbook ? loaf : QStringLiteral("0");
+
+    auto program = std::make_unique<Program>(folder);
+    QVERIFY(boot(*program));
+    QTRY_COMPARE_WITH_TIMEOUT(program->ask(QStringLiteral("cookbook")), cookbook, 10000);
+    const QString start = fromCookbook ? QStringLiteral("recipe ") + loaf : QStringLiteral("twosteps");
+    QCOMPARE(program->ask(start), start.section(QLatin1Char(' '), 0, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/600"), 10000);
+    QStringList expected {QStringLiteral("START;") + id};
+    int boots = 1;
+    int step = 1;
+    // The board ends the step it runs: step 2 comes, in full.
+    auto intoStep2 = [&] {
+        step = 2;
+        expected << QStringLiteral("*;%1;2").arg(id);
+        return m_board.command(QStringLiteral("advance ") + lastStep().section(QLatin1Char('/'), 1));
+    };
+    for (int cut : cuts) {
+        if (step < cut) {
+            QVERIFY(intoStep2());
+            QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("2/900"), 10000);
+        }
+        // The record of the step, and what this start recorded, are on the
+        // disk when the power goes.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("stepIndex")) == QString::number(cut - 1)
+                && read(ws(QStringLiteral("wsi/wsi"))) == "state=1\n" && read(ws(QStringLiteral("wsts"))) == " ",
+            5000);
+        // A start or a resume of a cooking records the temperatures with
+        // it, in one go: once they are on the disk, so is the rest.
+        QTRY_COMPARE_WITH_TIMEOUT(logsWithTemperatures(folder), boots, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccpRecords(folder)), expected.join(QLatin1Char(' ')), 5000);
+        program->kill();
+        QVERIFY(movePowerLossBack(60));
+        QVERIFY(m_board.clearWrites());
+
+        program = std::make_unique<Program>(folder);
+        QVERIFY(boot(*program));
+        ++boots;
+        QTRY_COMPARE_WITH_TIMEOUT(program->status(QStringLiteral("dialog")), QStringLiteral("0"), 10000);
+        QCOMPARE(program->status(QStringLiteral("step")), QString::number(cut));
+        QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QString::number(cut) + QLatin1Char('/')), 10000);
+        // The cooking page has taken the run up.
+        QTRY_COMPARE_WITH_TIMEOUT(program->status(QStringLiteral("panel")), QStringLiteral("progress"), 5000);
+        QCOMPARE(program->ask(QStringLiteral("cookbook")), cookbook);
+    }
+    if (step < 2) {
+        QVERIFY(intoStep2());
+        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("2/900"), 10000);
+    }
+    QVERIFY(m_board.command(QStringLiteral("advance ") + lastStep().section(QLatin1Char('/'), 1)));
+    QTRY_COMPARE_WITH_TIMEOUT(program->status(QStringLiteral("panel")), QStringLiteral("finished"), 10000);
+    expected << QStringLiteral("END;") + id;
+    QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccpRecords(folder)), expected.join(QLatin1Char(' ')), 5000);
+    const QStringList jobs = jobsOf(haccpRecords(folder), QStringLiteral("START"));
+    QCOMPARE(jobsOf(haccpRecords(folder), QStringLiteral("END")), jobs);
+    QCOMPARE(program->ask(QStringLiteral("cookbook")), cookbook);
 }
 
 int main(int argc, char** argv)

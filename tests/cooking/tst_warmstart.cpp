@@ -203,7 +203,8 @@ void TestWarmstart::manualRecord()
 
     QCOMPARE(read(QStringLiteral("ws/wsi/wsi")), QByteArray("state=1\n"));
     QCOMPARE(masked(read(QStringLiteral("ws/wsi/individual"))),
-             QByteArray("finished=false\njobId=<job>\nstart=<iso>\nstartStep=<iso>\nstepIndex=1\nt1=0\nt2=0\nt3=0\n"));
+             QByteArray("finished=false\njobId=<job>\nrecipeWithoutId=false\nstart=<iso>\nstartStep=<iso>\nstepIndex=1\n"
+                        "t1=0\nt2=0\nt3=0\n"));
     const QString store = read(QStringLiteral("ws/wsi/individual"));
     QVERIFY(store.contains(QStringLiteral("jobId=") + QString::fromUtf8(rig.individual.getCurrentJobId())));
     // The step began when the board moved on: 600 s after the start.

@@ -70,6 +70,7 @@ struct RecorderRig : ExecutorRig
     // One event of a source, as a word list:
     //   door open|close, flush start|end|cancel, shutdown, error M.S.S.S,
     //   assert NAME LINE, clean start|end|cancel, cook start|end|cancel|change,
+    //   cook resume INDEX,
     //   tray start|end ID BITS, tray cancel INDEX, tray interrupted|stopped,
     //   run ID (the executor cooks a cookbook recipe), step INDEX, tick (the
     //   data timer). A manual start keeps its job id in job.
@@ -103,6 +104,13 @@ struct RecorderRig : ExecutorRig
             emit cleaning.cleaningCanceled();
         else if (what == QLatin1String("cook start")) {
             individual.startCooking();
+            job = QString::fromLatin1(individual.getCurrentJobId());
+        } else if (what == QLatin1String("cook resume")) {
+            // Taken up after a power loss, as the warm start does it: in
+            // step INDEX, under the job it started as.
+            individual.setWarmstart(true);
+            individual.startCooking();
+            individual.seek(QByteArrayLiteral("{resumed-job}"), 0, w.value(2).toInt());
             job = QString::fromLatin1(individual.getCurrentJobId());
         } else if (what == QLatin1String("cook again"))
             emit individual.cookingStarted(); // a start while one runs

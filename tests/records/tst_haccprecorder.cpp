@@ -309,6 +309,18 @@ void TestHaccpRecorder::records_data()
         << QStringList {QStringLiteral("*;5;%D;0;0;r-1;3;3;18000;6500;0;1"), QStringLiteral("#;7;%D;18550;6420")}
         << QStringList {QStringLiteral("cookingStepChange: *;6;%D;0;0;r-1;3;3;180;65;0;1"),
                         QStringLiteral("cookingTemp: #;8;%D;185;64")};
+    // A cooking taken up after a power loss goes back to the step it was in:
+    // that step's change is in the records of the start before. Its next
+    // step is a change again.
+    QTest::newRow("resume in step index 1")
+        << none << none << nothing << QStringList {QStringLiteral("cook resume 1")}
+        << QStringList {QStringLiteral("#;1;%D;18550;6420")}
+        << QStringList {QStringLiteral("cookingTemp: #;2;%D;185;64")};
+    QTest::newRow("step change after a resume")
+        << none << none << QStringList {QStringLiteral("cook resume 1")} << QStringList {QStringLiteral("step 2")}
+        << QStringList {QStringLiteral("*;3;%D;0;0;r-1;3;3;18000;6500;0;1"), QStringLiteral("#;5;%D;18550;6420")}
+        << QStringList {QStringLiteral("cookingStepChange: *;4;%D;0;0;r-1;3;3;180;65;0;1"),
+                        QStringLiteral("cookingTemp: #;6;%D;185;64")};
     QTest::newRow("step change past the recipe's end")
         << none << none << QStringList {QStringLiteral("cook start")} << QStringList {QStringLiteral("step 3")}
         << nothing << nothing;

@@ -32,8 +32,7 @@ Rectangle {
     // entered (the level and the recently used mode stay), the panel says
     // why, and the cook is led to that cooking's page instead.
     function showQuickStart(screen, quickStart) {
-        var instead = quickStart && typeof quickStart.cookingScreenInstead === "function"
-                ? quickStart.cookingScreenInstead() : -1
+        var instead = quickStart.cookingScreenInstead()
         show(instead >= 0 ? instead : screen)
     }
 

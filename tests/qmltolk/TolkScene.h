@@ -157,11 +157,15 @@ QtObject {
 }
 )";
 
-// Quick start is offered.
+// Quick start, and the automated one, are offered; while busyScreen names a
+// screen, another cooking holds the oven and that is its screen.
 inline const QByteArray fakeQuickStart = R"(
 import QtQuick 2.15
 QtObject {
     property string uiState
+    property bool isAutomatedCookingAvailable: true
+    property int busyScreen: -1
+    function cookingScreenInstead() { return busyScreen }
 }
 )";
 
@@ -208,7 +212,8 @@ public:
         cooking = make(fakeCooking, "cookingViewController");
         oven = make(fakeOven, "ovenViewController");
         trays = make(fakeTrays, "trayViewController");
-        make(fakeQuickStart, "sprindoViewController");
+        quickStart = make(fakeQuickStart, "sprindoViewController");
+        automated = make(fakeQuickStart, "automatedCookingViewController");
         exposed = scene.show();
     }
 
@@ -272,6 +277,8 @@ public:
     QObject* cooking = nullptr;
     QObject* oven = nullptr;
     QObject* trays = nullptr;
+    QObject* quickStart = nullptr;
+    QObject* automated = nullptr;
     bool exposed = false;
 };
 

@@ -21,6 +21,8 @@ private slots:
     void sizesComeFromTheOverlay();
     void frameIsLandscape();
     void cleaningButtonWithError();
+    void quickStartYieldsToARunningCooking_data();
+    void quickStartYieldsToARunningCooking();
     void multiValueButtonSteps_data();
     void multiValueButtonSteps();
     void fanToggles_data();
@@ -118,6 +120,41 @@ void TestTolkPages::cleaningButtonWithError()
     QCOMPARE(tolk.switcher.getScreen(), int(Q9ScreenSwitcher::Main));
     QVERIFY(tolk.find("errorButton")->isVisible());
     tolk.screenshot(QStringLiteral("main-error"));
+}
+
+// A quick-start tile asks first whether another cooking holds the oven: then
+// the cook goes to that cooking's page and quick start is not entered.
+void TestTolkPages::quickStartYieldsToARunningCooking_data()
+{
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<bool>("automated");
+    QTest::addColumn<int>("busyScreen");
+    QTest::addColumn<int>("screen");
+
+    const int none = -1;
+    QTest::newRow("quick start, oven free") << "quickStartButton" << false << none << int(Q9ScreenSwitcher::Sprindo);
+    QTest::newRow("quick start, a cooking runs")
+        << "quickStartButton" << false << int(Q9ScreenSwitcher::Cooking) << int(Q9ScreenSwitcher::Cooking);
+    QTest::newRow("automated, oven free")
+        << "automatedButton" << true << none << int(Q9ScreenSwitcher::SprindoAutomated);
+    QTest::newRow("automated, a retherm runs")
+        << "automatedButton" << true << int(Q9ScreenSwitcher::Retherm) << int(Q9ScreenSwitcher::Retherm);
+}
+
+void TestTolkPages::quickStartYieldsToARunningCooking()
+{
+    QFETCH(QString, tile);
+    QFETCH(bool, automated);
+    QFETCH(int, busyScreen);
+    QFETCH(int, screen);
+
+    TolkScene tolk;
+    (automated ? tolk.automated : tolk.quickStart)->setProperty("busyScreen", busyScreen);
+    QVERIFY(tolk.page("main/MainPage.qml"));
+    QQuickItem* button = tolk.find(qPrintable(tile));
+    QVERIFY(button);
+    QVERIFY(tolk.scene.click(button));
+    QCOMPARE(tolk.switcher.getScreen(), screen);
 }
 
 // Each touch steps the level up to the maximum and back to the minimum, or

@@ -35,8 +35,7 @@ Rectangle {
     // entered (the level and the recently used mode stay), the panel says
     // why, and the cook is led to that cooking's page instead.
     function showQuickStart(screen, quickStart) {
-        var instead = quickStart && typeof quickStart.cookingScreenInstead === "function"
-                ? quickStart.cookingScreenInstead() : -1
+        var instead = quickStart.cookingScreenInstead()
         show(instead >= 0 ? instead : screen)
     }
 
@@ -136,7 +135,9 @@ Rectangle {
                 visible: page.quickStartOffered
                 width: parent.width
                 height: page.automatedOffered ? (parent.height - parent.spacing) / 2 : parent.height
-                tile: !page.automatedOffered
+                // A column this narrow leaves no room for a label beside
+                // the icon: the two halves are tiles as well.
+                tile: true
                 highlighted: true
                 icon: "quickstart"
                 text: qsTr("Quick start") + Tr.emptyStr()
@@ -148,6 +149,7 @@ Rectangle {
                 visible: page.quickStartOffered && page.automatedOffered
                 width: parent.width
                 height: (parent.height - parent.spacing) / 2
+                tile: true
                 highlighted: true
                 wraps: true
                 icon: "quickstart"

@@ -216,16 +216,17 @@ void SimpleTrayManagerImplementation::endExtendedCooking()
 {
     if (!m_extendCooking)
         return;
-    handleAllTraysFinished();
     // The cook has ended the cooking: its timers stop as the cook's own stop
     // of each would, so that whoever keeps them for later (the warm start)
-    // lets go of them and of the extension.
+    // lets go of them and of the extension while it still is one; then the
+    // extension ends as with the last timer stopped.
     for (int i = 0; i < m_trays.size(); ++i) {
         if (!m_trays.at(i)->isRunning())
             continue;
         m_trays.at(i)->stop();
         emit trayStopped(i);
     }
+    handleAllTraysFinished();
     stop();
 }
 
@@ -294,6 +295,15 @@ void SimpleTrayManagerImplementation::handleAllTraysFinished()
 {
     if (!m_extendCooking || !m_cooking->isCooking())
         return;
+    if (m_cooking->getCookingState() == CookingManager::Finished) {
+        // The recipe's end still waits for the cook: no endless step runs
+        // that the board would have to end, and no further end will come to
+        // stop the timers (a stop after an end is no cancel). The extension
+        // is over now; the end is confirmed as any other recipe's, once.
+        m_tickTimer->stop();
+        m_extendCooking = false;
+        return;
+    }
     const Step* last = m_cooking->getCurrentRecipe()->getLastStep();
     if (!last)
         return;

@@ -70,9 +70,11 @@ private slots:
     void pauseHoldsAndConfirms();
     void recipeEndsWithoutTimers();
     void extendedCooking();
+    void stoppingTheLastTimerEndsTheExtension_data();
     void stoppingTheLastTimerEndsTheExtension();
     void outOfRange();
     void trayListFollowsTheOven();
+    void leavingThePageEndsTheExtension_data();
     void leavingThePageEndsTheExtension();
     void panelCounters();
 };
@@ -209,20 +211,59 @@ void TestTrayTimers::extendedCooking()
     QVERIFY(!rig.manager.isExtendingCooking());
 }
 
+void TestTrayTimers::stoppingTheLastTimerEndsTheExtension_data()
+{
+    QTest::addColumn<bool>("goneOn");           // the end confirmed: the last step goes on, endless
+    QTest::addColumn<QString>("sent");          // what stopping the last timer sends the executor
+    QTest::addColumn<bool>("extendingAfterStop"); // until the executor's next end
+
+    // The end waits for the cook: nothing runs on that the board would have
+    // to end, and the extension is over at once.
+    QTest::newRow("the end not yet confirmed") << false << QStringLiteral("stopped 4") << false;
+    // The endless step: its last step, without algorithm, ends it; the
+    // board's end of it ends the extension.
+    QTest::newRow("going on endlessly") << true << QStringLiteral("stopped 4, updateCurrentStep(18000,0,1)") << true;
+}
+
 void TestTrayTimers::stoppingTheLastTimerEndsTheExtension()
 {
+    QFETCH(bool, goneOn);
+    QFETCH(QString, sent);
+    QFETCH(bool, extendingAfterStop);
     TrayRig rig;
     rig.setCooking(CookingManager::Cooking);
     rig.manager.setTimer(4, 100);
+    rig.manager.setTimer(6, 200);
     emit rig.cooking.cookingStarted();
+    rig.setCooking(CookingManager::Finished);
     emit rig.cooking.cookingFinished();
     QVERIFY(rig.manager.isExtendingCooking());
+    if (goneOn) {
+        emit rig.cooking.cookingFinishConfirmed();
+        rig.setCooking(CookingManager::Cooking);
+        emit rig.cooking.cookingStarted();
+    }
     rig.take();
-    // Before the finish is confirmed the executor still holds the recipe:
-    // its last step, without algorithm, ends it.
+    // Another timer stopped: the extension goes on, nothing is sent.
+    rig.manager.stopTimer(6);
+    QCOMPARE(rig.take(), QStringLiteral("stopped 6"));
+    QVERIFY(rig.manager.isExtendingCooking());
+
     rig.manager.stopTimer(4);
-    QCOMPARE(rig.take(), QStringLiteral("stopped 4, updateCurrentStep(18000,900,1)"));
-    QCOMPARE(rig.cooking.lastUpdate.getAlgo(), int(CookingEnums::NoAlgo));
+    QCOMPARE(rig.take(), sent);
+    if (goneOn)
+        QCOMPARE(rig.cooking.lastUpdate.getAlgo(), int(CookingEnums::NoAlgo));
+    QCOMPARE(rig.manager.isExtendingCooking(), extendingAfterStop);
+    QCOMPARE(rig.tickTimer->isActive(), extendingAfterStop);
+    if (goneOn) {
+        rig.setCooking(CookingManager::Finished);
+        emit rig.cooking.cookingFinished();
+        QVERIFY(!rig.manager.isExtendingCooking());
+    }
+    // The end confirmed afterwards starts nothing again.
+    emit rig.cooking.cookingFinishConfirmed();
+    QCOMPARE(rig.take(), QString());
+    QVERIFY(!rig.manager.isExtendingCooking());
 }
 
 void TestTrayTimers::outOfRange()
@@ -263,8 +304,22 @@ void TestTrayTimers::trayListFollowsTheOven()
     QCOMPARE(panel.property("trayList").value<QList<QObject*>>().size(), 6);
 }
 
+void TestTrayTimers::leavingThePageEndsTheExtension_data()
+{
+    QTest::addColumn<bool>("goneOn"); // the end confirmed: the last step goes on, endless
+    QTest::addColumn<QString>("sent");
+
+    // The end waits for the cook (the page's own exit confirms it): nothing
+    // of the timers' goes to the board.
+    QTest::newRow("the end not yet confirmed") << false << QStringLiteral("stopped 0");
+    // The endless step ends on the board.
+    QTest::newRow("going on endlessly") << true << QStringLiteral("stopped 0, updateCurrentStep(18000,0,1)");
+}
+
 void TestTrayTimers::leavingThePageEndsTheExtension()
 {
+    QFETCH(bool, goneOn);
+    QFETCH(QString, sent);
     TrayRig rig;
     TrayViewController panel(&rig.manager, &rig.cooking);
     rig.setCooking(CookingManager::Cooking);
@@ -273,17 +328,24 @@ void TestTrayTimers::leavingThePageEndsTheExtension()
     rig.setCooking(CookingManager::Finished);
     emit rig.cooking.cookingFinished();
     QVERIFY(rig.manager.isExtendingCooking());
+    if (goneOn) {
+        emit rig.cooking.cookingFinishConfirmed();
+        rig.setCooking(CookingManager::Cooking);
+        emit rig.cooking.cookingStarted();
+    }
     rig.take();
 
-    // The end goes to the board, and the timer that still ran stops as the
-    // cook's stop of it would (whoever keeps it, the warm start, lets go).
+    // The extension ends, and the timer that still ran stops as the cook's
+    // stop of it would (whoever keeps it, the warm start, lets go).
     emit panel.screenExited();
-    QCOMPARE(rig.take(), QStringLiteral("updateCurrentStep(18000,900,1), stopped 0"));
-    QCOMPARE(rig.cooking.lastUpdate.getAlgo(), int(CookingEnums::NoAlgo));
+    QCOMPARE(rig.take(), sent);
+    if (goneOn)
+        QCOMPARE(rig.cooking.lastUpdate.getAlgo(), int(CookingEnums::NoAlgo));
     QVERIFY(!rig.manager.isExtendingCooking());
     QCOMPARE(rig.manager.getNumOfRunningTimer(), 0);
     QCOMPARE(rig.manager.getTimerTime(0), 0);
     // The finish confirmed later starts nothing.
+    rig.setCooking(CookingManager::Finished);
     emit rig.cooking.cookingFinishConfirmed();
     QCOMPARE(rig.take(), QString());
 }

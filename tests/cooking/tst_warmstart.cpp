@@ -1002,8 +1002,8 @@ void TestWarmstart::extensionLeftByTheCookIsNotResumed_data()
     // The last step goes on, endlessly, for the shelf timer; leaving ends it.
     QTest::newRow("the oven cooks on for the timer") << true << QStringList{stop};
     // The end of the recipe waits to be confirmed; leaving the page ends the
-    // extension and confirms the end.
-    QTest::newRow("the end not yet confirmed") << false << QStringList{stop, stop};
+    // extension, which has nothing on the board to end, and confirms the end.
+    QTest::newRow("the end not yet confirmed") << false << QStringList{stop};
 }
 
 // A shelf timer extends a recipe that has ended; the cook leaves the cooking

@@ -69,8 +69,15 @@ TrayViewController::TrayViewController(SimpleTrayManager* manager, CookingManage
             setTrayViewVisible(true);
     });
     connect(this, &TrayViewController::extendingChanged, this, [this] {
-        if (m_manager->isExtendingCooking())
+        const bool extending = m_manager->isExtendingCooking();
+        if (extending) {
             setTrayViewVisible(true);
+        } else if (m_extending && m_manager->getNumOfRunningTimer() == 0 && m_manager->getNumOfFinishedTimer() == 0) {
+            // The extension is over and no shelf is left to watch or to
+            // confirm: the panel goes, and the cooking's end shows.
+            setTrayViewVisible(false);
+        }
+        m_extending = extending;
     });
     connect(manager, &SimpleTrayManager::trayListChanged, this, [this] {
         m_trayList = m_manager->getTrayList();

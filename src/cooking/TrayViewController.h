@@ -64,5 +64,7 @@ private:
     int m_runningTrays = 0;
     int m_finishedTrays = 0;
     bool m_trayViewVisible = false;
+    // The extension as last announced, to tell when it ends.
+    bool m_extending = false;
     QList<QObject*> m_trayList;
 };

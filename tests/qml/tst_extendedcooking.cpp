@@ -191,9 +191,14 @@ void TestExtendedCooking::initTestCase()
     Platform::setCommandDir(m_commands->path());
 }
 
+// KAVREL_TEST_SHARD "k/2": CTest runs this program twice side by side, once
+// per edition.
 void TestExtendedCooking::init()
 {
     QFETCH_GLOBAL(bool, compact);
+    const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
+    if (shard.size() == 2 && shard.at(1).toInt() == 2 && shard.at(0).toInt() != int(compact))
+        QSKIP("the other edition's shard");
     if (m_booted && m_compact == compact)
         return;
     shutDown();
@@ -411,7 +416,8 @@ void TestExtendedCooking::lastShelfTimerEnds_data()
 }
 
 // Shelf 2 outlasts the rolls; when it ends, the cooking ends as any ends:
-// the extension is over, the shelf panel closes when the cook closes it, the
+// the extension is over, the shelf panel closes (a shelf that ran out waits
+// there for the cook first), the
 // finished page waits for the confirmation, which stops the board, and the
 // HACCP log has the cooking's end once. Afterwards the page goes back and a
 // new cooking with a new timer starts.
@@ -488,12 +494,15 @@ void TestExtendedCooking::lastShelfTimerEnds()
     QVERIFY(settle());
     QVERIFY(!item(QStringLiteral("extendingNote")));
     QVERIFY(!item(QStringLiteral("trayGoOnButton")));
-    QVERIFY(trayPanelOpen());
-    if (pictured)
-        lookAt(QStringLiteral("extension-ended"));
-
-    // Closed, the shelf panel stays closed: the finished page shows.
-    QVERIFY(tap(QStringLiteral("trayCloseButton")));
+    if (runsOut) {
+        // A shelf that ran out waits on the panel for the cook; closed, the
+        // panel stays closed.
+        QVERIFY(trayPanelOpen());
+        if (pictured)
+            lookAt(QStringLiteral("extension-ended"));
+        QVERIFY(tap(QStringLiteral("trayCloseButton")));
+    }
+    // Nothing left on the panel: it goes, and the finished page shows.
     QTRY_VERIFY(!trayPanelOpen());
     QVERIFY(settle());
     QVERIFY(!trayPanelOpen());

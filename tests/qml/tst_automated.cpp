@@ -11,6 +11,7 @@
 // KAVREL_AUTOMATED_SCREENSHOTS set to a folder, pictures of them are saved
 // there as "<phase>-portrait.png" and "<phase>-landscape.png".
 
+#include "BoardCooking.h"
 #include "CameraLink.h"
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
@@ -46,7 +47,6 @@
 namespace {
 
 // Registers of the fake board.
-constexpr int CookingStep = 18;
 constexpr int Chamber = 159; // 1/100 K
 constexpr int KelvinOffset = 27315;
 constexpr int DoorInputs = 166;
@@ -249,12 +249,7 @@ bool TestAutomated::setDoor(bool open)
 
 QStringList TestAutomated::records()
 {
-    QStringList result;
-    for (const FakeBoard::Write& write : m_board.writes()) {
-        if (write.address == CookingStep && write.values.size() == 21)
-            result << describe(write.values);
-    }
-    return result;
+    return boardcooking::records(m_board, describe);
 }
 
 

@@ -14,6 +14,7 @@
 // panel, mounted upright or on its side, "kiveta-<phase>-upright.png" and
 // "-rotated.png".
 
+#include "BoardCooking.h"
 #include "CameraLink.h"
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
@@ -47,7 +48,6 @@
 namespace {
 
 // Registers of the fake board.
-constexpr int CookingStep = 18;
 constexpr int Chamber = 159; // 1/100 K
 constexpr int KelvinOffset = 27315;
 constexpr int DoorInputs = 166;
@@ -63,13 +63,6 @@ const QString stopRecord = QStringLiteral("0/0/2000/0");
 const QString endlessRecord = QStringLiteral("3/9/18000/0");
 // The last step without algorithm: the board ends the endless step.
 const QString endOfEndless = QStringLiteral("0/9/2000/0");
-
-// The board's cooking record as "process/stop/set-point/time".
-QString describe(const QVector<quint16>& record)
-{
-    return QStringLiteral("%1/%2/%3/%4").arg(record.value(0)).arg(record.value(1)).arg(record.value(2))
-        .arg((unsigned(record.value(5)) << 16) | record.value(6));
-}
 
 // The job ids of the HACCP cooking records of one kind ("START", "END") in
 // the log files of the working folder, oldest first.
@@ -347,18 +340,12 @@ bool TestExtendedCooking::setDoorOpen(bool open)
 
 QString TestExtendedCooking::boardCooking()
 {
-    QStringList answer;
-    return m_board.command(QStringLiteral("cooking"), &answer) ? answer.join(QLatin1Char(' ')) : QString();
+    return boardcooking::running(m_board);
 }
 
 QStringList TestExtendedCooking::records()
 {
-    QStringList result;
-    for (const FakeBoard::Write& write : m_board.writes()) {
-        if (write.address == CookingStep && write.values.size() == 21)
-            result << describe(write.values);
-    }
-    return result;
+    return boardcooking::records(m_board);
 }
 
 void TestExtendedCooking::lookAt(const QString& phase)

@@ -12,6 +12,7 @@
 // orientations; with KAVREL_COOKING_SCREENSHOTS set to a folder, pictures of
 // them are saved there as "<phase>-portrait.png" and "<phase>-landscape.png".
 
+#include "BoardCooking.h"
 #include "CameraLink.h"
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
@@ -47,20 +48,12 @@ namespace {
 const QString serviceCode = QStringLiteral("730416");
 
 // Registers of the fake board.
-constexpr int CookingStep = 18;
 constexpr int Chamber = 159; // 1/100 K
 constexpr int KelvinOffset = 27315;
 constexpr int DoorInputs = 166;
 constexpr int BoilerFlush = 242;
 constexpr int Tunables = 480;
 constexpr int DoorClosed = 0x0002;
-
-// The board's cooking record as "process/stop/set-point/time".
-QString describe(const QVector<quint16>& record)
-{
-    return QStringLiteral("%1/%2/%3/%4").arg(record.value(0)).arg(record.value(1)).arg(record.value(2))
-        .arg((unsigned(record.value(5)) << 16) | record.value(6));
-}
 
 } // namespace
 
@@ -231,18 +224,12 @@ bool TestManualCooking::edit(const QString& stepper, int value)
 
 QString TestManualCooking::boardCooking()
 {
-    QStringList answer;
-    return m_board.command(QStringLiteral("cooking"), &answer) ? answer.join(QLatin1Char(' ')) : QString();
+    return boardcooking::running(m_board);
 }
 
 QStringList TestManualCooking::records()
 {
-    QStringList result;
-    for (const FakeBoard::Write& write : m_board.writes()) {
-        if (write.address == CookingStep && write.values.size() == 21)
-            result << describe(write.values);
-    }
-    return result;
+    return boardcooking::records(m_board);
 }
 
 int TestManualCooking::aplayCalls(const QString& sound) const

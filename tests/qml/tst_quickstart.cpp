@@ -12,6 +12,7 @@
 // pictures of them are saved there as "<phase>-portrait.png" and
 // "<phase>-landscape.png".
 
+#include "BoardCooking.h"
 #include "CameraLink.h"
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
@@ -53,7 +54,6 @@
 namespace {
 
 // Registers of the fake board.
-constexpr int CookingStep = 18;
 constexpr int Chamber = 159; // 1/100 K
 constexpr int KelvinOffset = 27315;
 constexpr int DoorInputs = 166;
@@ -68,13 +68,6 @@ constexpr int HeldTicksMs = 24 * 3600 * 1000;
 // One that cooks on while the test leaves the page.
 const QString slowRecipe = QStringLiteral("Slow rolls");
 constexpr int SlowRecipeSeconds = 600;
-
-// The board's cooking record as "process/stop/set-point/time".
-QString describe(const QVector<quint16>& record)
-{
-    return QStringLiteral("%1/%2/%3/%4").arg(record.value(0)).arg(record.value(1)).arg(record.value(2))
-        .arg((unsigned(record.value(5)) << 16) | record.value(6));
-}
 
 bool writeCookbook(const QString& path)
 {
@@ -265,12 +258,7 @@ bool TestQuickStart::setDoor(bool open)
 
 QStringList TestQuickStart::records()
 {
-    QStringList result;
-    for (const FakeBoard::Write& write : m_board.writes()) {
-        if (write.address == CookingStep && write.values.size() == 21)
-            result << describe(write.values);
-    }
-    return result;
+    return boardcooking::records(m_board);
 }
 
 int TestQuickStart::aplayCalls(const QString& sound) const

@@ -17,6 +17,7 @@
 // KAVREL_QUICKSTART_SCREENSHOTS set to a folder, pictures of them are saved
 // there as "<phase>-portrait.png" and "<phase>-landscape.png".
 
+#include "BoardCooking.h"
 #include "CameraLink.h"
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
@@ -58,20 +59,12 @@
 namespace {
 
 // Registers of the fake board.
-constexpr int CookingStep = 18;
 constexpr int Chamber = 159; // 1/100 K
 constexpr int KelvinOffset = 27315;
 
 const QString chicken = QStringLiteral("Roast chicken");
 const QString busyNotice = QStringLiteral("A cooking is running. Stop it before you use quick start.");
 const QString managerCode = QStringLiteral("2468");
-
-// The board's cooking record as "process/stop/set-point/time".
-QString describe(const QVector<quint16>& record)
-{
-    return QStringLiteral("%1/%2/%3/%4").arg(record.value(0)).arg(record.value(1)).arg(record.value(2))
-        .arg((unsigned(record.value(5)) << 16) | record.value(6));
-}
 
 QString iso(const QDateTime& time)
 {
@@ -236,12 +229,7 @@ QString TestQuickStartBusy::boardCooking()
 
 QStringList TestQuickStartBusy::records()
 {
-    QStringList result;
-    for (const FakeBoard::Write& write : m_board.writes()) {
-        if (write.address == CookingStep && write.values.size() == 21)
-            result << describe(write.values);
-    }
-    return result;
+    return boardcooking::records(m_board);
 }
 
 

@@ -318,6 +318,7 @@ void HaccpManager::Impl::connectSources(IndividualCookingManager* individual, Pa
         connect(parallel, &ParallelCookingManager::trayCanceled, this, &Impl::logTrayCanceled);
         connect(parallel, &ParallelCookingManager::cookingInterrupted, this, &Impl::logCookingCancel);
         connect(parallel, &ParallelCookingManager::cookingStopped, this, &Impl::logCookingCancel);
+        connect(parallel, &ParallelCookingManager::cookingWarmstarted, this, [this] { m_shelvesTakenUp = true; });
     }
     if (cooking)
         connect(cooking, &CookingManager::cookingStepIndexChanged, this, &Impl::logStepIndexChanged);
@@ -568,13 +569,26 @@ const Recipe* HaccpManager::Impl::trayRecipe(const QString& id) const
     return cookbook ? cookbook->getRecipeById(id) : nullptr;
 }
 
+bool HaccpManager::Impl::resumingShelves() const
+{
+    return m_parallel && m_parallel->isWarmstart() && !m_shelvesTakenUp;
+}
+
 void HaccpManager::Impl::logTrayRecipeStarted(const QString& id, int selectedTrayBitField)
 {
+    int trays = 0;
+    const QString list = trayList(selectedTrayBitField, &trays);
+    // Shelves taken up after a power loss go on as they started before the
+    // cut: no second start, but their temperatures are recorded again and
+    // their end counts them off.
+    if (resumingShelves()) {
+        logDataSet();
+        addRunning(trays);
+        return;
+    }
     // A recipe that left the cookbook still gets a complete record.
     const Recipe* recipe = trayRecipe(id);
     const FirstStep first(recipe);
-    int trays = 0;
-    const QString list = trayList(selectedTrayBitField, &trays);
     const auto fields = [&](int divisor) {
         return QStringList {QStringLiteral("START"),
                             QStringLiteral("0"),
@@ -619,7 +633,7 @@ void HaccpManager::Impl::logTrayCanceled(int trayIndex)
 void HaccpManager::Impl::logStepIndexChanged(int newIndex)
 {
     // The step a resumed cooking is taken back to is no change of step.
-    if (std::exchange(m_resumedStepPending, false))
+    if (resumingShelves() || std::exchange(m_resumedStepPending, false))
         return;
     // The first step is in the start record. The step is the one the
     // executor runs, whichever kind of cooking gave it the recipe.

@@ -95,6 +95,11 @@ private:
     void logTrayCanceled(int trayIndex);
     void logStepIndexChanged(int newIndex);
 
+    // Shelves taken up after a power loss are being started again: from
+    // the warm start setting the manager's flag until the manager announces
+    // the resume done. The flag alone may stay set while new shelves start.
+    bool resumingShelves() const;
+
     // One record: kind, frame, fields, joined with ";". The fields go in as
     // they are.
     QString record(const QString& kind, const QStringList& fields);
@@ -151,6 +156,8 @@ private:
     // A cooking resumed after a power loss is taken back to the step it
     // stood in; that step's change was recorded before the cut.
     bool m_resumedStepPending = false;
+    // The shelves of this start's warm start have been taken up.
+    bool m_shelvesTakenUp = false;
     std::function<QDateTime()> m_clock;
     QString m_logFile;
     QThread* m_loggerThread = nullptr;

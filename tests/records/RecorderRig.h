@@ -43,6 +43,8 @@ struct RecorderRig : ExecutorRig
         cleaning.loadProfile(CleaningProfile::Type(5), CleaningProfile::SteamDisinfectionAndDrying);
         addCookbookRecipe(QStringLiteral("t-1"), QStringLiteral("Pizza"),
                           QStringLiteral("combi 16000 ctc 6500; convection 18000 300"));
+        addCookbookRecipe(QStringLiteral("t-2"), QStringLiteral("Rolls"),
+                          QStringLiteral("convection 18000 300; convection 16000 900; convection 14000 120"));
         setManualRecipe(QStringLiteral("r-1|Roast|steam 10000 60; combi 16000 120; convection 18000 ctc 6500"));
     }
 
@@ -72,6 +74,7 @@ struct RecorderRig : ExecutorRig
     //   assert NAME LINE, clean start|end|cancel, cook start|end|cancel|change,
     //   cook resume INDEX,
     //   tray start|end ID BITS, tray cancel INDEX, tray interrupted|stopped,
+    //   shelves resume ID BITS INDEX,
     //   run ID (the executor cooks a cookbook recipe), step INDEX, tick (the
     //   data timer). A manual start keeps its job id in job.
     bool play(const QString& event)
@@ -130,6 +133,8 @@ struct RecorderRig : ExecutorRig
             emit parallel.cookingInterrupted();
         else if (what == QLatin1String("tray stopped"))
             emit parallel.cookingStopped();
+        else if (what == QLatin1String("shelves resume"))
+            resumeShelves(w.value(2), w.value(3).toInt(), w.value(4).toInt());
         else if (w.value(0) == QLatin1String("run"))
             cooking.startCooking(cookbooks.cookbook.getRecipeById(w.value(1)));
         else if (w.value(0) == QLatin1String("step"))
@@ -139,6 +144,21 @@ struct RecorderRig : ExecutorRig
         else
             return false;
         return true;
+    }
+
+    // The shelves of the bit field taken up after a power loss in step
+    // INDEX of the cookbook's recipe, as the warm start does it. The
+    // manager's warm-start flag stays set, as a screen may leave it.
+    void resumeShelves(const QString& id, int bits, int index)
+    {
+        oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+        parallel.setWarmstart(true);
+        const Recipe* recipe = cookbooks.cookbook.getRecipeById(id);
+        for (int i = 0; recipe && i < parallel.getTrayList().size(); ++i) {
+            if (bits & (1 << i))
+                parallel.resumeLoadTray(i, *recipe, clock.now(), index, 0);
+        }
+        parallel.resumeCooking();
     }
 
     TestWorkDir work;

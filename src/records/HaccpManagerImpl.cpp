@@ -308,6 +308,7 @@ void HaccpManager::Impl::connectSources(IndividualCookingManager* individual, Pa
     }
     if (individual) {
         connect(individual, &IndividualCookingManager::cookingStarted, this, &Impl::logIndividualStarted);
+        connect(individual, &IndividualCookingManager::cookingWarmstarted, this, &Impl::logIndividualTakenUp);
         connect(individual, &IndividualCookingManager::cookingFinished, this, &Impl::logIndividualFinished);
         connect(individual, &IndividualCookingManager::cookingCanceled, this, &Impl::logIndividualCanceled);
         connect(individual, &IndividualCookingManager::cookingRecipeChanged, this, &Impl::logIndividualChanged);
@@ -488,13 +489,12 @@ void HaccpManager::Impl::logCleaningCanceled()
 
 void HaccpManager::Impl::logIndividualStarted()
 {
-    // A cooking taken up after a power loss goes on under the job its start
-    // record named: no second start, but its temperatures are recorded again
-    // and its end counts it off. Its step follows.
+    // A cooking taken up after a power loss is no new start: the warm start
+    // hands it its job next, and its step follows.
     if (m_individual->isWarmstart()) {
-        logDataSet();
-        addRunning(1);
         m_resumedStepPending = true;
+        m_handOverPending = true;
+        m_restartJob = m_individual->getCurrentJobId();
         return;
     }
     const Recipe* recipe = m_individual->getRecipe();
@@ -522,8 +522,29 @@ void HaccpManager::Impl::logIndividualStarted()
     addRunning(1);
 }
 
+bool HaccpManager::Impl::hasRecordedJob() const
+{
+    const QByteArray& job = m_individual->getCurrentJobId();
+    return !job.isEmpty() && job != m_restartJob;
+}
+
+void HaccpManager::Impl::logIndividualTakenUp()
+{
+    // A resumed cooking goes on under the job its start record named: its
+    // temperatures are recorded again and its end counts it off. One that
+    // had ended before the cut is handed no job, taken up only to end again
+    // or to carry its shelf timers: its end is on record already.
+    if (!std::exchange(m_handOverPending, false) || !hasRecordedJob())
+        return;
+    logDataSet();
+    addRunning(1);
+}
+
 void HaccpManager::Impl::logIndividualFinished()
 {
+    // The end of a run that ended before a power loss is on record.
+    if (!hasRecordedJob())
+        return;
     const Recipe* recipe = m_individual->getRecipe();
     write(record(QStringLiteral("&"), {QStringLiteral("END"), QStringLiteral("0"), QStringLiteral("0"),
                                        recipeId(recipe ? recipe->getID() : QString()), recipeName(recipe),
@@ -685,6 +706,7 @@ void HaccpManager::Impl::reset()
     m_dataTimer->stop();
     m_runningPrograms = 0;
     m_resumedStepPending = false;
+    m_handOverPending = false;
 }
 
 void HaccpManager::Impl::flushLogger()

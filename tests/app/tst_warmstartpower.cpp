@@ -7,7 +7,8 @@
 // either way. A resumed manual step shows its progress on the cooking page,
 // and the HACCP log keeps it one cooking under the job it started as, with
 // the recipe id its start named and each change of step once, however often
-// the power goes; so it keeps quick-start shelves one cooking.
+// the power goes; so it keeps quick-start shelves one cooking, and a
+// cooking that had ended before the cut ends once.
 //
 // The same executable plays the program when KAVREL_WS_PROGRAM is set: the
 // test drives it through its standard input ("manual", "twosteps",
@@ -306,6 +307,24 @@ QString valueIn(const QByteArray& group, const QString& key)
     return QString();
 }
 
+// Sets one key of a group file of the warm-start record.
+bool setValue(const QString& group, const QString& key, const QString& value)
+{
+    QFile file(group);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    bool found = false;
+    for (QByteArray& line : lines) {
+        if (line.startsWith(key.toUtf8() + '=')) {
+            line = key.toUtf8() + '=' + value.toUtf8();
+            found = true;
+        }
+    }
+    return found && file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(lines.join('\n')) > 0;
+}
+
 // The HACCP records of the program's log files, oldest first, each split
 // into its fields.
 QList<QStringList> haccpRecords(const QString& folder)
@@ -421,6 +440,8 @@ private slots:
     void resumedCookingRecordedOnce();
     void resumedShelvesRecordedOnce_data();
     void resumedShelvesRecordedOnce();
+    void endedCookingResumedRecordedOnce_data();
+    void endedCookingResumedRecordedOnce();
 
 private:
     QString ws(const QString& name) const { return QDir(m_folder->path()).filePath(QStringLiteral("ws/") + name); }
@@ -888,6 +909,73 @@ void TestWarmstartPower::resumedShelvesRecordedOnce()
     const QList<QStringList> records = haccpRecords(folder);
     QCOMPARE(shelvesOf(records, QStringLiteral("START")), QStringList {QStringLiteral("1/3")});
     QCOMPARE(shelvesOf(records, QStringLiteral("END")), QStringList {QStringLiteral("1/3")});
+}
+
+// A manual step that ended while a shelf timer ran, cut then, back after
+// 60 s: the panel takes the ended cooking up and ends it again at once. The
+// HACCP log holds the cooking once: its start and its end under one job.
+void TestWarmstartPower::endedCookingResumedRecordedOnce_data()
+{
+    QTest::addColumn<bool>("timerInRecord");
+    // The record's end of the timer has passed: the last step runs on,
+    // endless, with the timer, which ends at once.
+    QTest::newRow("shelf timer's end passed") << true;
+    // As a cut between the saves of the record's groups leaves it: the
+    // timer's end saved, the record not yet dropped.
+    QTest::newRow("no shelf timer left in the record") << false;
+}
+
+void TestWarmstartPower::endedCookingResumedRecordedOnce()
+{
+    QFETCH(bool, timerInRecord);
+    const QString folder = m_folder->path();
+    // No cooking of an earlier case is left on the board.
+    QVERIFY(m_board.command(QStringLiteral("powerup")));
+    {
+        Program program(folder);
+        QVERIFY(boot(program));
+        QCOMPARE(program.ask(QStringLiteral("steam 60")), QStringLiteral("steam"));
+        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/60"), 10000);
+        // The shelf timer counts while the oven cooks.
+        QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("progress"), 5000);
+        QCOMPARE(program.ask(QStringLiteral("tray 0 30")), QStringLiteral("tray"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QDateTime::fromString(valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("t1")), TimeFormat)
+                .isValid(),
+            5000);
+        QVERIFY(m_board.command(QStringLiteral("advance 60")));
+        QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("finished"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccpRecords(folder)), QStringLiteral("START;0 END;0"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("finished")) == QLatin1String("true")
+                && read(ws(QStringLiteral("wsi/wsi"))) == "state=1\n" && read(ws(QStringLiteral("wsts"))) == " ",
+            5000);
+        program.kill();
+    }
+    // The timer ended 5 s before the last tick.
+    QVERIFY(movePowerLossBack(60, {{QStringLiteral("t1"), 5}}));
+    if (!timerInRecord)
+        QVERIFY(setValue(ws(QStringLiteral("wsi/individual")), QStringLiteral("t1"), QStringLiteral("0")));
+    QVERIFY(m_board.clearWrites());
+
+    Program program(folder);
+    QVERIFY(boot(program));
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("dialog")), QStringLiteral("0"), 10000);
+    if (!timerInRecord) {
+        // The last second of the step, on the board's clock.
+        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1"), 10000);
+        QVERIFY(m_board.command(QStringLiteral("advance 1")));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=0\n"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("finished"), 10000);
+    // The cook opens the door: its record comes after whatever the end of
+    // the resumed run recorded.
+    QVERIFY(m_board.command(QStringLiteral("set 166 0")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        read(QDir(folder).filePath(QStringLiteral("log/00000002.log"))).contains(";302;0\r\n"), 5000);
+    const QList<QStringList> records = haccpRecords(folder);
+    QCOMPARE(cookingRecords(records), QStringLiteral("START;0 END;0"));
+    QCOMPARE(jobsOf(records, QStringLiteral("END")), jobsOf(records, QStringLiteral("START")));
 }
 
 int main(int argc, char** argv)

@@ -72,7 +72,7 @@ struct RecorderRig : ExecutorRig
     // One event of a source, as a word list:
     //   door open|close, flush start|end|cancel, shutdown, error M.S.S.S,
     //   assert NAME LINE, clean start|end|cancel, cook start|end|cancel|change,
-    //   cook resume INDEX,
+    //   cook resume INDEX, cook resume ended|extension,
     //   tray start|end ID BITS, tray cancel INDEX, tray interrupted|stopped,
     //   shelves resume ID BITS INDEX,
     //   run ID (the executor cooks a cookbook recipe), step INDEX, tick (the
@@ -108,6 +108,19 @@ struct RecorderRig : ExecutorRig
         else if (what == QLatin1String("cook start")) {
             individual.startCooking();
             job = QString::fromLatin1(individual.getCurrentJobId());
+        } else if (what == QLatin1String("cook resume") && w.value(2) == QLatin1String("ended")) {
+            // A cooking that had ended before the power went, taken up as
+            // the warm start does it, without a job, only to end again.
+            individual.setWarmstart(true);
+            individual.startCooking();
+            individual.seek(QByteArray(), 0, individual.getNumberOfSteps() - 1);
+        } else if (what == QLatin1String("cook resume") && w.value(2) == QLatin1String("extension")) {
+            // A cooking that had ended before the power went while shelf
+            // timers ran: the warm start runs its last step with them, handing
+            // it no job.
+            individual.setWarmstart(true);
+            individual.startCooking();
+            emit individual.cookingWarmstarted();
         } else if (what == QLatin1String("cook resume")) {
             // Taken up after a power loss, as the warm start does it: in
             // step INDEX, under the job it started as.

@@ -339,6 +339,14 @@ void TestHaccpRecorder::records_data()
                         QStringLiteral("cookingTemp: #;6;%D;185;64"),
                         QStringLiteral("cookingStepChange: *;8;%D;0;0;t-2;2;3;160;0;900;1"),
                         QStringLiteral("cookingTemp: #;10;%D;185;64")};
+    // A cooking that had ended before the power went is taken up only to
+    // end again: its end is in the records already.
+    QTest::newRow("ended cooking taken up and ended again")
+        << none << none << nothing << QStringList {QStringLiteral("cook resume ended"), QStringLiteral("cook end")}
+        << nothing << nothing;
+    QTest::newRow("ended cooking taken up with its shelf timers, ended again")
+        << none << none << nothing
+        << QStringList {QStringLiteral("cook resume extension"), QStringLiteral("cook end")} << nothing << nothing;
     QTest::newRow("step change past the recipe's end")
         << none << none << QStringList {QStringLiteral("cook start")} << QStringList {QStringLiteral("step 3")}
         << nothing << nothing;
@@ -412,6 +420,9 @@ void TestHaccpRecorder::dataTimer_data()
     row("silent cloud agent while cooking", QStringLiteral("cook start,error 40.99.1.0"), 1, true);
     row("shelves resumed on two trays", QStringLiteral("shelves resume t-2 5 1"), 2, true);
     row("resumed shelves end", QStringLiteral("shelves resume t-2 5 1,tray end t-2 5"), 0, false);
+    row("manual cooking resumed", QStringLiteral("cook resume 1"), 1, true);
+    row("ended cooking taken up", QStringLiteral("cook resume ended"), 0, false);
+    row("ended cooking taken up with its shelf timers", QStringLiteral("cook resume extension"), 0, false);
     row("cleaning starts nothing", QStringLiteral("clean start"), 0, false);
     row("cleaning stops nothing", QStringLiteral("cook start,clean start,clean cancel,clean end"), 1, true);
     row("oven events change nothing", QStringLiteral("cook start,door open,door close,shutdown,flush start"), 1, true);

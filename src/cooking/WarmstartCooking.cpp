@@ -462,13 +462,14 @@ public:
             return;
         }
 
-        // The cooking had ended: it ends again at once.
+        // The cooking had ended: it ends again at once, without its job,
+        // which ended before the cut.
         individual->setWarmstart(true);
         individual->startCooking();
         const int last = saved.getNumOfSteps() - 1;
         const Step* step = saved.getStep(last).data();
         const int at = step->isCtcBased() ? 0 : qMax(0, step->getTime() - 1);
-        individual->seek(jobId, unsigned(at), last);
+        individual->seek(QByteArray(), unsigned(at), last);
         tickTimer->start();
         ticker->start();
     }

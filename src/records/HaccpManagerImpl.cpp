@@ -308,6 +308,7 @@ void HaccpManager::Impl::connectSources(IndividualCookingManager* individual, Pa
     }
     if (individual) {
         connect(individual, &IndividualCookingManager::cookingStarted, this, &Impl::logIndividualStarted);
+        connect(individual, &IndividualCookingManager::cookingWarmstarted, this, &Impl::logIndividualTakenUp);
         connect(individual, &IndividualCookingManager::cookingFinished, this, &Impl::logIndividualFinished);
         connect(individual, &IndividualCookingManager::cookingCanceled, this, &Impl::logIndividualCanceled);
         connect(individual, &IndividualCookingManager::cookingRecipeChanged, this, &Impl::logIndividualChanged);
@@ -318,6 +319,7 @@ void HaccpManager::Impl::connectSources(IndividualCookingManager* individual, Pa
         connect(parallel, &ParallelCookingManager::trayCanceled, this, &Impl::logTrayCanceled);
         connect(parallel, &ParallelCookingManager::cookingInterrupted, this, &Impl::logCookingCancel);
         connect(parallel, &ParallelCookingManager::cookingStopped, this, &Impl::logCookingCancel);
+        connect(parallel, &ParallelCookingManager::cookingWarmstarted, this, [this] { m_shelvesTakenUp = true; });
     }
     if (cooking)
         connect(cooking, &CookingManager::cookingStepIndexChanged, this, &Impl::logStepIndexChanged);
@@ -487,13 +489,12 @@ void HaccpManager::Impl::logCleaningCanceled()
 
 void HaccpManager::Impl::logIndividualStarted()
 {
-    // A cooking taken up after a power loss goes on under the job its start
-    // record named: no second start, but its temperatures are recorded again
-    // and its end counts it off. Its step follows.
+    // A cooking taken up after a power loss is no new start: the warm start
+    // hands it its job next, and its step follows.
     if (m_individual->isWarmstart()) {
-        logDataSet();
-        addRunning(1);
         m_resumedStepPending = true;
+        m_handOverPending = true;
+        m_restartJob = m_individual->getCurrentJobId();
         return;
     }
     const Recipe* recipe = m_individual->getRecipe();
@@ -521,8 +522,29 @@ void HaccpManager::Impl::logIndividualStarted()
     addRunning(1);
 }
 
+bool HaccpManager::Impl::hasRecordedJob() const
+{
+    const QByteArray& job = m_individual->getCurrentJobId();
+    return !job.isEmpty() && job != m_restartJob;
+}
+
+void HaccpManager::Impl::logIndividualTakenUp()
+{
+    // A resumed cooking goes on under the job its start record named: its
+    // temperatures are recorded again and its end counts it off. One that
+    // had ended before the cut is handed no job, taken up only to end again
+    // or to carry its shelf timers: its end is on record already.
+    if (!std::exchange(m_handOverPending, false) || !hasRecordedJob())
+        return;
+    logDataSet();
+    addRunning(1);
+}
+
 void HaccpManager::Impl::logIndividualFinished()
 {
+    // The end of a run that ended before a power loss is on record.
+    if (!hasRecordedJob())
+        return;
     const Recipe* recipe = m_individual->getRecipe();
     write(record(QStringLiteral("&"), {QStringLiteral("END"), QStringLiteral("0"), QStringLiteral("0"),
                                        recipeId(recipe ? recipe->getID() : QString()), recipeName(recipe),
@@ -568,13 +590,26 @@ const Recipe* HaccpManager::Impl::trayRecipe(const QString& id) const
     return cookbook ? cookbook->getRecipeById(id) : nullptr;
 }
 
+bool HaccpManager::Impl::resumingShelves() const
+{
+    return m_parallel && m_parallel->isWarmstart() && !m_shelvesTakenUp;
+}
+
 void HaccpManager::Impl::logTrayRecipeStarted(const QString& id, int selectedTrayBitField)
 {
+    int trays = 0;
+    const QString list = trayList(selectedTrayBitField, &trays);
+    // Shelves taken up after a power loss go on as they started before the
+    // cut: no second start, but their temperatures are recorded again and
+    // their end counts them off.
+    if (resumingShelves()) {
+        logDataSet();
+        addRunning(trays);
+        return;
+    }
     // A recipe that left the cookbook still gets a complete record.
     const Recipe* recipe = trayRecipe(id);
     const FirstStep first(recipe);
-    int trays = 0;
-    const QString list = trayList(selectedTrayBitField, &trays);
     const auto fields = [&](int divisor) {
         return QStringList {QStringLiteral("START"),
                             QStringLiteral("0"),
@@ -619,7 +654,7 @@ void HaccpManager::Impl::logTrayCanceled(int trayIndex)
 void HaccpManager::Impl::logStepIndexChanged(int newIndex)
 {
     // The step a resumed cooking is taken back to is no change of step.
-    if (std::exchange(m_resumedStepPending, false))
+    if (resumingShelves() || std::exchange(m_resumedStepPending, false))
         return;
     // The first step is in the start record. The step is the one the
     // executor runs, whichever kind of cooking gave it the recipe.
@@ -671,6 +706,7 @@ void HaccpManager::Impl::reset()
     m_dataTimer->stop();
     m_runningPrograms = 0;
     m_resumedStepPending = false;
+    m_handOverPending = false;
 }
 
 void HaccpManager::Impl::flushLogger()

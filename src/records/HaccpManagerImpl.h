@@ -87,13 +87,22 @@ private:
     void logCleaningFinished();
     void logCleaningCanceled();
     void logIndividualStarted();
+    void logIndividualTakenUp();
     void logIndividualFinished();
+    // The manual cooking runs under a job whose start is on record: not
+    // without one, nor under the one a resume made for itself.
+    bool hasRecordedJob() const;
     void logIndividualCanceled();
     void logIndividualChanged();
     void logTrayRecipeStarted(const QString& recipeId, int selectedTrayBitField);
     void logTrayRecipeFinished(const QString& recipeId, int selectedTrayBitField);
     void logTrayCanceled(int trayIndex);
     void logStepIndexChanged(int newIndex);
+
+    // Shelves taken up after a power loss are being started again: from
+    // the warm start setting the manager's flag until the manager announces
+    // the resume done. The flag alone may stay set while new shelves start.
+    bool resumingShelves() const;
 
     // One record: kind, frame, fields, joined with ";". The fields go in as
     // they are.
@@ -151,6 +160,14 @@ private:
     // A cooking resumed after a power loss is taken back to the step it
     // stood in; that step's change was recorded before the cut.
     bool m_resumedStepPending = false;
+    // A manual cooking resumed after a power loss waits for the job the
+    // warm start hands it.
+    bool m_handOverPending = false;
+    // The job the restart of a resumed manual cooking made: no cooking of
+    // the records. A run still under it was handed no job.
+    QByteArray m_restartJob;
+    // The shelves of this start's warm start have been taken up.
+    bool m_shelvesTakenUp = false;
     std::function<QDateTime()> m_clock;
     QString m_logFile;
     QThread* m_loggerThread = nullptr;

@@ -7,14 +7,15 @@
 // either way. A resumed manual step shows its progress on the cooking page,
 // and the HACCP log keeps it one cooking under the job it started as, with
 // the recipe id its start named and each change of step once, however often
-// the power goes.
+// the power goes; so it keeps quick-start shelves one cooking, and a
+// cooking that had ended before the cut ends once.
 //
 // The same executable plays the program when KAVREL_WS_PROGRAM is set: the
 // test drives it through its standard input ("manual", "twosteps",
-// "recipe ID", "steam S", "tray N S", "quick", "cookbook", "status",
-// "look PHASE") and reads its answers, one line each, from its standard
-// output. With KAVREL_WARMSTART_SCREENSHOTS set to a folder, the looked-at
-// phases are saved there as "<phase>-portrait.png" and
+// "recipe ID", "steam S", "tray N S", "quick", "used automated", "cookbook",
+// "status", "look PHASE") and reads its answers, one line each, from its
+// standard output. With KAVREL_WARMSTART_SCREENSHOTS set to a folder, the
+// looked-at phases are saved there as "<phase>-portrait.png" and
 // "<phase>-landscape.png" (run under xvfb-run with QT_QPA_PLATFORM=xcb to see
 // them on an X server).
 
@@ -37,6 +38,7 @@
 #include "cooking/ParallelCookingManager.h"
 #include "cooking/SimpleTrayManager.h"
 #include "cooking/Tray.h"
+#include "cooking/WarmstartCooking.h"
 #include "core/BaseView.h"
 #include "core/Filesystem.h"
 #include "errors/ErrorHandlerViewController.h"
@@ -163,6 +165,10 @@ private:
             parallel->addRecipe(recipe, 0);
             parallel->addRecipe(recipe, 2);
             parallel->startCooking();
+        } else if (command == QLatin1String("used")) {
+            // The cook's last quick-start screen was the automated one: the
+            // next boot takes a quick-start cooking up there.
+            managerOf<WarmstartCooking>(model)->setRecentlyUsedMode(WarmstartCooking::SprindoAutomated);
         } else if (command == QLatin1String("status")) {
             QQuickItem* root = m_application.getView()->rootObject();
             QQuickItem* pageArea = findItem(root, QStringLiteral("pageArea"));
@@ -301,6 +307,24 @@ QString valueIn(const QByteArray& group, const QString& key)
     return QString();
 }
 
+// Sets one key of a group file of the warm-start record.
+bool setValue(const QString& group, const QString& key, const QString& value)
+{
+    QFile file(group);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    bool found = false;
+    for (QByteArray& line : lines) {
+        if (line.startsWith(key.toUtf8() + '=')) {
+            line = key.toUtf8() + '=' + value.toUtf8();
+            found = true;
+        }
+    }
+    return found && file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(lines.join('\n')) > 0;
+}
+
 // The HACCP records of the program's log files, oldest first, each split
 // into its fields.
 QList<QStringList> haccpRecords(const QString& folder)
@@ -347,6 +371,20 @@ QString cookingRecords(const QList<QStringList>& records)
             cooking << QStringLiteral("*;%1;%2").arg(record.value(6), record.value(7));
     }
     return cooking.join(QLatin1Char(' '));
+}
+
+// The shelf lists ("1/3") of the start or end records of shelves, oldest
+// first.
+QStringList shelvesOf(const QList<QStringList>& records, const QString& kind)
+{
+    // Where the list stands in each kind's line of a shelf recipe.
+    const int field = kind == QLatin1String("START") ? 14 : 10;
+    QStringList shelves;
+    for (const QStringList& record : records) {
+        if (record.value(0) == QLatin1String("&") && record.value(4) == kind)
+            shelves << record.value(field);
+    }
+    return shelves;
 }
 
 // The log files (one for each start of the program) that hold a
@@ -400,6 +438,10 @@ private slots:
     void resumedStepShowsProgressAsOneJob();
     void resumedCookingRecordedOnce_data();
     void resumedCookingRecordedOnce();
+    void resumedShelvesRecordedOnce_data();
+    void resumedShelvesRecordedOnce();
+    void endedCookingResumedRecordedOnce_data();
+    void endedCookingResumedRecordedOnce();
 
 private:
     QString ws(const QString& name) const { return QDir(m_folder->path()).filePath(QStringLiteral("ws/") + name); }
@@ -428,16 +470,16 @@ void TestWarmstartPower::cleanupTestCase()
     QVERIFY(m_board.stop());
 }
 
-// KAVREL_TEST_SHARD "k/n": CTest runs this program three times side by side:
-// two runs with two of the cases (two boots each), one with the cases of
-// several cuts.
+// KAVREL_TEST_SHARD "k/n": CTest runs this program four times side by side:
+// two runs with the cases of two boots each, two with the cases of several
+// cuts.
 void TestWarmstartPower::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
     QVERIFY(prepareFolder(m_folder->path(), m_board.host()));
     const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
-    if (shard.size() != 2 || shard.at(1).toInt() < 3)
+    if (shard.size() != 2 || shard.at(1).toInt() < 4)
         return;
     const QLatin1String current(QTest::currentTestFunction());
     int runs = 0;
@@ -446,6 +488,8 @@ void TestWarmstartPower::init()
         runs = 1;
     else if (current == QLatin1String("resumedCookingRecordedOnce"))
         runs = 2;
+    else if (current == QLatin1String("resumedShelvesRecordedOnce"))
+        runs = 3;
     if (shard.at(0).toInt() != runs)
         QSKIP("a case of another shard");
 }
@@ -781,6 +825,157 @@ void TestWarmstartPower::resumedCookingRecordedOnce()
     const QStringList jobs = jobsOf(haccpRecords(folder), QStringLiteral("START"));
     QCOMPARE(jobsOf(haccpRecords(folder), QStringLiteral("END")), jobs);
     QCOMPARE(program->ask(QStringLiteral("cookbook")), cookbook);
+}
+
+// Two shelves of a two-step quick-start recipe, cut in the steps of the row
+// one after the other, each time back after 60 s; the last cut comes a few
+// seconds before the shelves' end, and they end after the resume. The quick
+// start or the automated quick-start screen (the one the cook used last)
+// takes the cooking up. The HACCP log holds it once: one start and one end of
+// both shelves, and the change into step 2 once.
+void TestWarmstartPower::resumedShelvesRecordedOnce_data()
+{
+    QTest::addColumn<bool>("automated");
+    // The 1-based steps the power went in, in order.
+    QTest::addColumn<QList<int>>("cuts");
+    QTest::newRow("quick start, cut in step 1 and in step 2") << false << QList<int> {1, 2};
+    QTest::newRow("quick start, cut in step 2") << false << QList<int> {2};
+    QTest::newRow("automated, cut in step 1 and in step 2") << true << QList<int> {1, 2};
+    QTest::newRow("automated, cut in step 2") << true << QList<int> {2};
+}
+
+void TestWarmstartPower::resumedShelvesRecordedOnce()
+{
+    QFETCH(bool, automated);
+    QFETCH(QList<int>, cuts);
+    const QString folder = m_folder->path();
+    // No cooking of an earlier case is left on the board.
+    QVERIFY(m_board.command(QStringLiteral("powerup")));
+    const QString id = QStringLiteral("r-rolls");
+
+    auto program = std::make_unique<Program>(folder);
+    QVERIFY(boot(*program));
+    QCOMPARE(program->ask(QStringLiteral("quick")), QStringLiteral("quick"));
+    if (automated)
+        QCOMPARE(program->ask(QStringLiteral("used automated")), QStringLiteral("used"));
+    // The common recipe's first step, after the quick-start screen's endless
+    // holding step.
+    QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QLatin1String("1/")) && lastStep() != QLatin1String("1/0"),
+                             10000);
+    QStringList expected {QStringLiteral("START;") + id};
+    int boots = 1;
+    int step = 1;
+    for (int i = 0; i < cuts.size(); ++i) {
+        const int cut = cuts.at(i);
+        if (step < cut) {
+            // The board ends the step it runs: step 2 comes.
+            QVERIFY(m_board.command(QStringLiteral("advance ") + lastStep().section(QLatin1Char('/'), 1)));
+            QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QLatin1String("2/")), 10000);
+            expected << QStringLiteral("*;%1;2").arg(id);
+            step = 2;
+        }
+        // Both shelves' step, and what this start recorded, are on the disk
+        // when the power goes.
+        const QByteArray shelfStep = "st=" + QByteArray::number(cut - 1) + '\n';
+        QTRY_VERIFY_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/sprg"))).contains("t1" + shelfStep)
+                                     && read(ws(QStringLiteral("wsi/sprg"))).contains("t3" + shelfStep)
+                                     && read(ws(QStringLiteral("wsi/wsi"))) == "state=2\n"
+                                     && read(ws(QStringLiteral("wsts"))) == " ",
+                                 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(logsWithTemperatures(folder), boots, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccpRecords(folder)), expected.join(QLatin1Char(' ')), 5000);
+        program->kill();
+        // The last cut: the shelves' step began all but 3 s of its time
+        // before it.
+        QMap<QString, int> extra;
+        if (i == cuts.size() - 1) {
+            const int begun = lastStep().section(QLatin1Char('/'), 1).toInt() - 3;
+            extra = {{QStringLiteral("t1s"), begun}, {QStringLiteral("t3s"), begun}};
+        }
+        QVERIFY(movePowerLossBack(60, extra));
+        QVERIFY(m_board.clearWrites());
+
+        program = std::make_unique<Program>(folder);
+        QVERIFY(boot(*program));
+        ++boots;
+        QTRY_COMPARE_WITH_TIMEOUT(program->status(QStringLiteral("dialog")), QStringLiteral("0"), 10000);
+        QCOMPARE(program->status(QStringLiteral("screen")),
+                 QString::number(automated ? Q9ScreenSwitcher::SprindoAutomated : Q9ScreenSwitcher::Sprindo));
+        QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QString::number(cut) + QLatin1Char('/')), 10000);
+    }
+    // The shelves end on their own clocks, together.
+    expected << QStringLiteral("END;") + id;
+    QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccpRecords(folder)), expected.join(QLatin1Char(' ')), 10000);
+    const QList<QStringList> records = haccpRecords(folder);
+    QCOMPARE(shelvesOf(records, QStringLiteral("START")), QStringList {QStringLiteral("1/3")});
+    QCOMPARE(shelvesOf(records, QStringLiteral("END")), QStringList {QStringLiteral("1/3")});
+}
+
+// A manual step that ended while a shelf timer ran, cut then, back after
+// 60 s: the panel takes the ended cooking up and ends it again at once. The
+// HACCP log holds the cooking once: its start and its end under one job.
+void TestWarmstartPower::endedCookingResumedRecordedOnce_data()
+{
+    QTest::addColumn<bool>("timerInRecord");
+    // The record's end of the timer has passed: the last step runs on,
+    // endless, with the timer, which ends at once.
+    QTest::newRow("shelf timer's end passed") << true;
+    // As a cut between the saves of the record's groups leaves it: the
+    // timer's end saved, the record not yet dropped.
+    QTest::newRow("no shelf timer left in the record") << false;
+}
+
+void TestWarmstartPower::endedCookingResumedRecordedOnce()
+{
+    QFETCH(bool, timerInRecord);
+    const QString folder = m_folder->path();
+    // No cooking of an earlier case is left on the board.
+    QVERIFY(m_board.command(QStringLiteral("powerup")));
+    {
+        Program program(folder);
+        QVERIFY(boot(program));
+        QCOMPARE(program.ask(QStringLiteral("steam 60")), QStringLiteral("steam"));
+        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/60"), 10000);
+        // The shelf timer counts while the oven cooks.
+        QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("progress"), 5000);
+        QCOMPARE(program.ask(QStringLiteral("tray 0 30")), QStringLiteral("tray"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QDateTime::fromString(valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("t1")), TimeFormat)
+                .isValid(),
+            5000);
+        QVERIFY(m_board.command(QStringLiteral("advance 60")));
+        QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("finished"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccpRecords(folder)), QStringLiteral("START;0 END;0"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("finished")) == QLatin1String("true")
+                && read(ws(QStringLiteral("wsi/wsi"))) == "state=1\n" && read(ws(QStringLiteral("wsts"))) == " ",
+            5000);
+        program.kill();
+    }
+    // The timer ended 5 s before the last tick.
+    QVERIFY(movePowerLossBack(60, {{QStringLiteral("t1"), 5}}));
+    if (!timerInRecord)
+        QVERIFY(setValue(ws(QStringLiteral("wsi/individual")), QStringLiteral("t1"), QStringLiteral("0")));
+    QVERIFY(m_board.clearWrites());
+
+    Program program(folder);
+    QVERIFY(boot(program));
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("dialog")), QStringLiteral("0"), 10000);
+    if (!timerInRecord) {
+        // The last second of the step, on the board's clock.
+        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1"), 10000);
+        QVERIFY(m_board.command(QStringLiteral("advance 1")));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=0\n"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("finished"), 10000);
+    // The cook opens the door: its record comes after whatever the end of
+    // the resumed run recorded.
+    QVERIFY(m_board.command(QStringLiteral("set 166 0")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        read(QDir(folder).filePath(QStringLiteral("log/00000002.log"))).contains(";302;0\r\n"), 5000);
+    const QList<QStringList> records = haccpRecords(folder);
+    QCOMPARE(cookingRecords(records), QStringLiteral("START;0 END;0"));
+    QCOMPARE(jobsOf(records, QStringLiteral("END")), jobsOf(records, QStringLiteral("START")));
 }
 
 int main(int argc, char** argv)

@@ -735,6 +735,9 @@ void TestWarmstart::resumeFinishedCooking()
     QCOMPARE(sent.isEmpty() ? QString() : sent.last(), step);
     QCOMPARE(blackOuts.size(), blackOut < 0 ? 0 : 1);
     QVERIFY(!warmstarted.isEmpty());
+    // The cooking's job ended before the cut: the run that takes it up does
+    // not go on under it.
+    QVERIFY(rig.individual.getCurrentJobId() != "{job-7}");
     if (ends == QLatin1String("0 400 0") && blackOut < 0) {
         QVERIFY(rig.trays.isExtendingCooking());
         // Its end, 400 s after the last tick, moved on by the outage.

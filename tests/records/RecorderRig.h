@@ -43,6 +43,8 @@ struct RecorderRig : ExecutorRig
         cleaning.loadProfile(CleaningProfile::Type(5), CleaningProfile::SteamDisinfectionAndDrying);
         addCookbookRecipe(QStringLiteral("t-1"), QStringLiteral("Pizza"),
                           QStringLiteral("combi 16000 ctc 6500; convection 18000 300"));
+        addCookbookRecipe(QStringLiteral("t-2"), QStringLiteral("Rolls"),
+                          QStringLiteral("convection 18000 300; convection 16000 900; convection 14000 120"));
         setManualRecipe(QStringLiteral("r-1|Roast|steam 10000 60; combi 16000 120; convection 18000 ctc 6500"));
     }
 
@@ -70,8 +72,9 @@ struct RecorderRig : ExecutorRig
     // One event of a source, as a word list:
     //   door open|close, flush start|end|cancel, shutdown, error M.S.S.S,
     //   assert NAME LINE, clean start|end|cancel, cook start|end|cancel|change,
-    //   cook resume INDEX,
+    //   cook resume INDEX, cook resume ended|extension,
     //   tray start|end ID BITS, tray cancel INDEX, tray interrupted|stopped,
+    //   shelves resume ID BITS INDEX,
     //   run ID (the executor cooks a cookbook recipe), step INDEX, tick (the
     //   data timer). A manual start keeps its job id in job.
     bool play(const QString& event)
@@ -105,6 +108,19 @@ struct RecorderRig : ExecutorRig
         else if (what == QLatin1String("cook start")) {
             individual.startCooking();
             job = QString::fromLatin1(individual.getCurrentJobId());
+        } else if (what == QLatin1String("cook resume") && w.value(2) == QLatin1String("ended")) {
+            // A cooking that had ended before the power went, taken up as
+            // the warm start does it, without a job, only to end again.
+            individual.setWarmstart(true);
+            individual.startCooking();
+            individual.seek(QByteArray(), 0, individual.getNumberOfSteps() - 1);
+        } else if (what == QLatin1String("cook resume") && w.value(2) == QLatin1String("extension")) {
+            // A cooking that had ended before the power went while shelf
+            // timers ran: the warm start runs its last step with them, handing
+            // it no job.
+            individual.setWarmstart(true);
+            individual.startCooking();
+            emit individual.cookingWarmstarted();
         } else if (what == QLatin1String("cook resume")) {
             // Taken up after a power loss, as the warm start does it: in
             // step INDEX, under the job it started as.
@@ -130,6 +146,8 @@ struct RecorderRig : ExecutorRig
             emit parallel.cookingInterrupted();
         else if (what == QLatin1String("tray stopped"))
             emit parallel.cookingStopped();
+        else if (what == QLatin1String("shelves resume"))
+            resumeShelves(w.value(2), w.value(3).toInt(), w.value(4).toInt());
         else if (w.value(0) == QLatin1String("run"))
             cooking.startCooking(cookbooks.cookbook.getRecipeById(w.value(1)));
         else if (w.value(0) == QLatin1String("step"))
@@ -139,6 +157,21 @@ struct RecorderRig : ExecutorRig
         else
             return false;
         return true;
+    }
+
+    // The shelves of the bit field taken up after a power loss in step
+    // INDEX of the cookbook's recipe, as the warm start does it. The
+    // manager's warm-start flag stays set, as a screen may leave it.
+    void resumeShelves(const QString& id, int bits, int index)
+    {
+        oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+        parallel.setWarmstart(true);
+        const Recipe* recipe = cookbooks.cookbook.getRecipeById(id);
+        for (int i = 0; recipe && i < parallel.getTrayList().size(); ++i) {
+            if (bits & (1 << i))
+                parallel.resumeLoadTray(i, *recipe, clock.now(), index, 0);
+        }
+        parallel.resumeCooking();
     }
 
     TestWorkDir work;

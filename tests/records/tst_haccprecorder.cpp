@@ -321,6 +321,32 @@ void TestHaccpRecorder::records_data()
         << QStringList {QStringLiteral("*;3;%D;0;0;r-1;3;3;18000;6500;0;1"), QStringLiteral("#;5;%D;18550;6420")}
         << QStringList {QStringLiteral("cookingStepChange: *;4;%D;0;0;r-1;3;3;180;65;0;1"),
                         QStringLiteral("cookingTemp: #;6;%D;185;64")};
+    // Shelves taken up after a power loss: their start and the change into
+    // the step they stood in are in the records before the cut. What starts
+    // or changes afterwards is recorded as ever, whatever the manager's
+    // warm-start flag still says.
+    QTest::newRow("shelves resumed in step index 1")
+        << none << none << nothing << QStringList {QStringLiteral("shelves resume t-2 5 1")}
+        << QStringList {QStringLiteral("#;1;%D;18550;6420")}
+        << QStringList {QStringLiteral("cookingTemp: #;2;%D;185;64")};
+    QTest::newRow("a shelf and a step after shelves resumed")
+        << none << none << QStringList {QStringLiteral("shelves resume t-2 5 0")}
+        << QStringList {QStringLiteral("tray start t-2 2"), QStringLiteral("step 1")}
+        << QStringList {QStringLiteral("&;3;%D;START;0;0;t-2;3;18000;0;1320;0;Rolls;2;0;-1"),
+                        QStringLiteral("#;5;%D;18550;6420"), QStringLiteral("*;7;%D;0;0;t-2;2;3;16000;0;900;1"),
+                        QStringLiteral("#;9;%D;18550;6420")}
+        << QStringList {QStringLiteral("cookingStart: &;4;%D;START;0;0;t-2;3;180;0;1320;0;Rolls;2;0;-1"),
+                        QStringLiteral("cookingTemp: #;6;%D;185;64"),
+                        QStringLiteral("cookingStepChange: *;8;%D;0;0;t-2;2;3;160;0;900;1"),
+                        QStringLiteral("cookingTemp: #;10;%D;185;64")};
+    // A cooking that had ended before the power went is taken up only to
+    // end again: its end is in the records already.
+    QTest::newRow("ended cooking taken up and ended again")
+        << none << none << nothing << QStringList {QStringLiteral("cook resume ended"), QStringLiteral("cook end")}
+        << nothing << nothing;
+    QTest::newRow("ended cooking taken up with its shelf timers, ended again")
+        << none << none << nothing
+        << QStringList {QStringLiteral("cook resume extension"), QStringLiteral("cook end")} << nothing << nothing;
     QTest::newRow("step change past the recipe's end")
         << none << none << QStringList {QStringLiteral("cook start")} << QStringList {QStringLiteral("step 3")}
         << nothing << nothing;
@@ -392,6 +418,11 @@ void TestHaccpRecorder::dataTimer_data()
     row("start after an error", QStringLiteral("cook start,error 17.1.2.3,cook again"), 1, true, 2);
     row("board assertion while cooking", QStringLiteral("tray start t-1 3,assert sibmain 120"), 0, false);
     row("silent cloud agent while cooking", QStringLiteral("cook start,error 40.99.1.0"), 1, true);
+    row("shelves resumed on two trays", QStringLiteral("shelves resume t-2 5 1"), 2, true);
+    row("resumed shelves end", QStringLiteral("shelves resume t-2 5 1,tray end t-2 5"), 0, false);
+    row("manual cooking resumed", QStringLiteral("cook resume 1"), 1, true);
+    row("ended cooking taken up", QStringLiteral("cook resume ended"), 0, false);
+    row("ended cooking taken up with its shelf timers", QStringLiteral("cook resume extension"), 0, false);
     row("cleaning starts nothing", QStringLiteral("clean start"), 0, false);
     row("cleaning stops nothing", QStringLiteral("cook start,clean start,clean cancel,clean end"), 1, true);
     row("oven events change nothing", QStringLiteral("cook start,door open,door close,shutdown,flush start"), 1, true);

@@ -4,7 +4,6 @@
 #include "cookbook/UUIDGenerator.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 #include <utility>
@@ -478,24 +477,17 @@ bool Cookbook::absorb(Cookbook& other)
         else
             addRecipe(recipe);
     }
+    // Every recipe came along (there was room), so the other's entries and
+    // model ids name recipes of this cookbook now.
     other.m_recipes.clear();
-    QSet<const Recipe*> here;
-    for (const Recipe* recipe : qAsConst(m_recipes))
-        here.insert(recipe);
-    auto hereOrNull = [&here](Recipe* recipe) { return recipe && here.contains(recipe) ? recipe : nullptr; };
 
     for (ProductGroup* group : qAsConst(incoming)) {
-        // An entry of a recipe that did not come along would point at nothing.
-        QList<ProductGroup::Entry*>& entries = group->getAllEntries();
-        for (int i = entries.size() - 1; i >= 0; --i) {
-            if (!hereOrNull(entries.at(i)->getRecipe()))
-                delete entries.takeAt(i);
-        }
         ProductGroup* existing = groupOfId(*this, group->getID());
         if (!existing) {
             m_groups.append(group);
             continue;
         }
+        QList<ProductGroup::Entry*>& entries = group->getAllEntries();
         for (ProductGroup::Entry* entry : qAsConst(entries)) {
             if (existing->containsEntry(entry) || !existing->addEntry(entry))
                 delete entry;
@@ -515,8 +507,8 @@ bool Cookbook::absorb(Cookbook& other)
     theirCounts.swap(other.m_modelIdsPerRecipe);
     if (theirs.size() <= m_modelIds.size()) {
         for (auto it = theirs.cbegin(); it != theirs.cend(); ++it) {
-            if (Recipe* recipe = hereOrNull(it.value()))
-                setModelId(it.key(), recipe);
+            if (it.value())
+                setModelId(it.key(), it.value());
             else
                 addModelId(it.key());
         }
@@ -525,18 +517,6 @@ bool Cookbook::absorb(Cookbook& other)
         ours.swap(m_modelIds);
         m_modelIds.swap(theirs);
         m_modelIdsPerRecipe.swap(theirCounts);
-        for (auto it = m_modelIdsPerRecipe.begin(); it != m_modelIdsPerRecipe.end();) {
-            if (here.contains(it.key())) {
-                ++it;
-                continue;
-            }
-            const Recipe* gone = it.key();
-            it = m_modelIdsPerRecipe.erase(it);
-            for (auto id = m_modelIds.begin(); id != m_modelIds.end(); ++id) {
-                if (id.value() == gone)
-                    id.value() = nullptr;
-            }
-        }
         // Ours give way where theirs name a recipe; our recipes are counted
         // afresh as their ids come in.
         for (auto it = ours.cbegin(); it != ours.cend(); ++it) {

@@ -22,30 +22,24 @@
 
 #include "app/Q9Application.h"
 #include "app/Q9Model.h"
-#include "app/Q9Options.h"
+#include "app/Q9Program.h"
+#include "app/Q9StandardEdition.h"
 #include "cookbook/Cookbook.h"
-#include "cookbook/CookbookImageManager.h"
 #include "cookbook/CookbookManagerImplementation.h"
 #include "cookbook/CookbookViewController.h"
 #include "cookbook/SQLiteCookbookImportExport.h"
 #include "cooking/CookingViewController.h"
 #include "cooking/IndividualCookingManager.h"
 #include "core/BaseView.h"
-#include "core/Filesystem.h"
 #include "core/Q9ScreenSwitcher.h"
-#include "core/SettingsFromFilesystem.h"
-#include "core/UtilitiesInitializer.h"
 #include "external.pb.h"
 
 #include <google/protobuf/text_format.h>
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QQmlContext>
 #include <QScopeGuard>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -73,7 +67,8 @@ class ProgramDriver : public QObject
 {
 public:
     explicit ProgramDriver(Q9Application& application)
-        : m_application(application)
+        : QObject(&application)
+        , m_application(application)
         , m_commands([this](const QStringList& words) { return answer(words); })
     {
     }
@@ -127,20 +122,11 @@ private:
     ProgramCommands m_commands;
 };
 
-// As main() runs the program, in simulation mode.
+// As main() runs the program.
 int programMain(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    Filesystem::createFolderIfNotExists(QStringLiteral("log"));
-    CookbookImageManager::get();
-    UtilitiesInitializer utilities;
-    SettingsFromFilesystem settings(QStringLiteral("settings"));
-    Q9Options options;
-    options.setSibSimulation(true);
-    auto application = std::make_unique<Q9Application>(&settings, options);
-    ProgramDriver driver(*application);
-    application->start();
-    return app.exec();
+    Q9StandardEdition edition;
+    return runQ9Program(argc, argv, edition, [](Q9Application& application) { new ProgramDriver(application); });
 }
 
 // ---------------------------------------------------------------- the test
@@ -257,7 +243,7 @@ void TestCookbookStartLoad::changesWhileTheCookbookIsReadReachItsFile()
     env.insert(QStringLiteral("KAVREL_OPEN_HOLD_MS"), QStringLiteral("120000"));
     DrivenProgram program(work.path());
     auto releaseAnyway = qScopeGuard([&release] { QFile(release).open(QIODevice::WriteOnly); });
-    QVERIFY(program.start(env));
+    QVERIFY(program.start(env, {QStringLiteral("-s")}));
 
     // The program has booted and is reading the cookbook: its file is held.
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(held), BootMs);

@@ -23,6 +23,7 @@
 #include "DrivenProgram.h"
 #include "ProgramCommands.h"
 #include "FakeBoard.h"
+#include "HaccpLog.h"
 #include "LayoutCheck.h"
 #include "QmlTestSupport.h"
 #include "RecipeText.h"
@@ -57,6 +58,8 @@
 #include <memory>
 
 namespace {
+
+using haccplog::jobsOf;
 
 constexpr const char* ProgramVariable = "KAVREL_WS_PROGRAM";
 constexpr const char* ScreenshotVariable = "KAVREL_WARMSTART_SCREENSHOTS";
@@ -323,34 +326,6 @@ bool setValue(const QString& group, const QString& key, const QString& value)
         }
     }
     return found && file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(lines.join('\n')) > 0;
-}
-
-// The HACCP records of the program's log files, oldest first, each split
-// into its fields.
-QList<QStringList> haccpRecords(const QString& folder)
-{
-    QList<QStringList> records;
-    QDir logs(QDir(folder).filePath(QStringLiteral("log")));
-    for (const QString& name : logs.entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Name)) {
-        for (const QByteArray& line : read(logs.filePath(name)).split('\n')) {
-            if (!line.trimmed().isEmpty())
-                records << QString::fromUtf8(line.trimmed()).split(QLatin1Char(';'));
-        }
-    }
-    return records;
-}
-
-// The job ids of the cooking records of one kind ("START", "END").
-QStringList jobsOf(const QList<QStringList>& records, const QString& kind)
-{
-    // Where the job id stands in each kind's line.
-    const int field = kind == QLatin1String("START") ? 15 : 9;
-    QStringList jobs;
-    for (const QStringList& record : records) {
-        if (record.value(0) == QLatin1String("&") && record.value(4) == kind)
-            jobs << record.value(field);
-    }
-    return jobs;
 }
 
 // The records of cooking programs, oldest first, one word each: a start or
@@ -691,14 +666,14 @@ void TestWarmstartPower::resumedStepShowsProgressAsOneJob()
         QCOMPARE(program.ask(QStringLiteral("steam 1500")), QStringLiteral("steam"));
         QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1500"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("progress"), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(jobsOf(haccpRecords(folder.path()), QStringLiteral("START")).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(jobsOf(haccplog::records(folder.path()), QStringLiteral("START")).size(), 1, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/individual"))).contains("stepIndex=0\n")
                                      && read(ws(QStringLiteral("wsi/wsi"))) == "state=1\n"
                                      && read(ws(QStringLiteral("wsts"))) == " ",
                                  5000);
         program.kill();
     }
-    const QString job = jobsOf(haccpRecords(folder.path()), QStringLiteral("START")).value(0);
+    const QString job = jobsOf(haccplog::records(folder.path()), QStringLiteral("START")).value(0);
     QVERIFY2(!QUuid::fromString(job).isNull(), qPrintable(job));
     QVERIFY(movePowerLossBack(120, {{QStringLiteral("startStep"), 300}}));
     QVERIFY(m_board.clearWrites());
@@ -737,8 +712,8 @@ void TestWarmstartPower::resumedStepShowsProgressAsOneJob()
     // nothing started a second one.
     QVERIFY(m_board.command(QStringLiteral("advance 1200")));
     QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("finished"), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(jobsOf(haccpRecords(folder.path()), QStringLiteral("END")), QStringList {job}, 5000);
-    QCOMPARE(jobsOf(haccpRecords(folder.path()), QStringLiteral("START")), QStringList {job});
+    QTRY_COMPARE_WITH_TIMEOUT(jobsOf(haccplog::records(folder.path()), QStringLiteral("END")), QStringList {job}, 5000);
+    QCOMPARE(jobsOf(haccplog::records(folder.path()), QStringLiteral("START")), QStringList {job});
     QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=0\n"), 5000);
 }
 
@@ -799,7 +774,7 @@ void TestWarmstartPower::resumedCookingRecordedOnce()
         // A start or a resume of a cooking records the temperatures with
         // it, in one go: once they are on the disk, so is the rest.
         QTRY_COMPARE_WITH_TIMEOUT(logsWithTemperatures(folder), boots, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccpRecords(folder)), expected.join(QLatin1Char(' ')), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), expected.join(QLatin1Char(' ')), 5000);
         program->kill();
         QVERIFY(movePowerLossBack(60));
         QVERIFY(m_board.clearWrites());
@@ -821,9 +796,9 @@ void TestWarmstartPower::resumedCookingRecordedOnce()
     QVERIFY(m_board.command(QStringLiteral("advance ") + lastStep().section(QLatin1Char('/'), 1)));
     QTRY_COMPARE_WITH_TIMEOUT(program->status(QStringLiteral("panel")), QStringLiteral("finished"), 10000);
     expected << QStringLiteral("END;") + id;
-    QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccpRecords(folder)), expected.join(QLatin1Char(' ')), 5000);
-    const QStringList jobs = jobsOf(haccpRecords(folder), QStringLiteral("START"));
-    QCOMPARE(jobsOf(haccpRecords(folder), QStringLiteral("END")), jobs);
+    QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), expected.join(QLatin1Char(' ')), 5000);
+    const QStringList jobs = jobsOf(haccplog::records(folder), QStringLiteral("START"));
+    QCOMPARE(jobsOf(haccplog::records(folder), QStringLiteral("END")), jobs);
     QCOMPARE(program->ask(QStringLiteral("cookbook")), cookbook);
 }
 
@@ -883,7 +858,7 @@ void TestWarmstartPower::resumedShelvesRecordedOnce()
                                      && read(ws(QStringLiteral("wsts"))) == " ",
                                  5000);
         QTRY_COMPARE_WITH_TIMEOUT(logsWithTemperatures(folder), boots, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccpRecords(folder)), expected.join(QLatin1Char(' ')), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), expected.join(QLatin1Char(' ')), 5000);
         program->kill();
         // The last cut: the shelves' step began all but 3 s of its time
         // before it.
@@ -905,8 +880,8 @@ void TestWarmstartPower::resumedShelvesRecordedOnce()
     }
     // The shelves end on their own clocks, together.
     expected << QStringLiteral("END;") + id;
-    QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccpRecords(folder)), expected.join(QLatin1Char(' ')), 10000);
-    const QList<QStringList> records = haccpRecords(folder);
+    QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), expected.join(QLatin1Char(' ')), 10000);
+    const QList<QStringList> records = haccplog::records(folder);
     QCOMPARE(shelvesOf(records, QStringLiteral("START")), QStringList {QStringLiteral("1/3")});
     QCOMPARE(shelvesOf(records, QStringLiteral("END")), QStringList {QStringLiteral("1/3")});
 }
@@ -945,7 +920,7 @@ void TestWarmstartPower::endedCookingResumedRecordedOnce()
             5000);
         QVERIFY(m_board.command(QStringLiteral("advance 60")));
         QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("finished"), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccpRecords(folder)), QStringLiteral("START;0 END;0"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), QStringLiteral("START;0 END;0"), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(
             valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("finished")) == QLatin1String("true")
                 && read(ws(QStringLiteral("wsi/wsi"))) == "state=1\n" && read(ws(QStringLiteral("wsts"))) == " ",
@@ -973,7 +948,7 @@ void TestWarmstartPower::endedCookingResumedRecordedOnce()
     QVERIFY(m_board.command(QStringLiteral("set 166 0")));
     QTRY_VERIFY_WITH_TIMEOUT(
         read(QDir(folder).filePath(QStringLiteral("log/00000002.log"))).contains(";302;0\r\n"), 5000);
-    const QList<QStringList> records = haccpRecords(folder);
+    const QList<QStringList> records = haccplog::records(folder);
     QCOMPARE(cookingRecords(records), QStringLiteral("START;0 END;0"));
     QCOMPARE(jobsOf(records, QStringLiteral("END")), jobsOf(records, QStringLiteral("START")));
 }

@@ -18,6 +18,7 @@
 #include "CameraLink.h"
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
+#include "HaccpLog.h"
 #include "ProgramPanel.h"
 #include "QmlTestSupport.h"
 #include "SampleCookbook.h"
@@ -68,21 +69,7 @@ const QString endOfEndless = QStringLiteral("0/9/2000/0");
 // the log files of the working folder, oldest first.
 QStringList haccpJobs(const QString& kind)
 {
-    // Where the job id stands in each kind's line.
-    const int field = kind == QLatin1String("START") ? 15 : 9;
-    QStringList jobs;
-    const QDir logs(QStringLiteral("log"));
-    for (const QString& name : logs.entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Name)) {
-        QFile file(logs.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            const QStringList fields = QString::fromUtf8(line.trimmed()).split(QLatin1Char(';'));
-            if (fields.value(0) == QLatin1String("&") && fields.value(4) == kind)
-                jobs << fields.value(field);
-        }
-    }
-    return jobs;
+    return haccplog::jobsOf(haccplog::records(QDir::currentPath()), kind);
 }
 
 } // namespace

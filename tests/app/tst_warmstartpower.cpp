@@ -931,7 +931,9 @@ void TestWarmstartPower::endedCookingResumedRecordedOnce()
     QVERIFY(movePowerLossBack(60, {{QStringLiteral("t1"), 5}}));
     if (!timerInRecord)
         QVERIFY(setValue(ws(QStringLiteral("wsi/individual")), QStringLiteral("t1"), QStringLiteral("0")));
-    QVERIFY(m_board.clearWrites());
+    // The power cut took the board down too: it comes back from its
+    // power-on image, not still reporting the end of the cut cooking.
+    QVERIFY(m_board.command(QStringLiteral("powerup")));
 
     Program program(folder);
     QVERIFY(boot(program));

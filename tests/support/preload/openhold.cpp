@@ -13,21 +13,15 @@
 #include <cstring>
 #include <ctime>
 
-#include <dlfcn.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
+
+#include "Preload.h"
 
 namespace {
 
-using Open = int (*)(const char*, int, ...);
+using preload::next;
+using preload::Open;
 using OpenAt = int (*)(int, const char*, int, ...);
-
-template <typename Function>
-Function next(const char* name)
-{
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
-}
 
 Open realOpen()
 {
@@ -54,23 +48,12 @@ bool held(int dirfd, const char* path)
         && std::strcmp(target + length + 1, path) == 0;
 }
 
-// One write of one line, so that lines of threads never mix.
 void report(const char* path)
 {
-    const char* log = std::getenv("KAVREL_OPEN_HOLD_LOG");
-    const Open open = realOpen();
-    if (!log || !*log || !open)
-        return;
     char line[4200];
     const int n = std::snprintf(line, sizeof line, "held %s\n", path);
-    if (n <= 0 || size_t(n) >= sizeof line)
-        return;
-    const int fd = open(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return;
-    const ssize_t written = write(fd, line, size_t(n));
-    (void)written;
-    close(fd);
+    if (n > 0 && size_t(n) < sizeof line)
+        preload::note("KAVREL_OPEN_HOLD_LOG", line, n, realOpen());
 }
 
 void waitForRelease(int dirfd, const char* path)

@@ -17,18 +17,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <dlfcn.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
+
+#include "Preload.h"
 
 namespace {
 
-template <typename Function>
-Function next(const char* name)
-{
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
-}
+using preload::next;
 
 bool faultOn(const char* fault)
 {
@@ -75,22 +70,12 @@ bool isOnStick(const char* path)
     return isStick(folder);
 }
 
-// One write of one line, so that lines of threads never mix.
 void report(const char* fault, const char* path)
 {
-    const char* log = std::getenv("KAVREL_STICK_LOG");
-    if (!log || !*log)
-        return;
     char line[PATH_MAX + 32];
     const int n = std::snprintf(line, sizeof line, "%s %s\n", fault, path);
-    if (n <= 0 || size_t(n) >= sizeof line)
-        return;
-    const int fd = open(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return;
-    const ssize_t written = write(fd, line, size_t(n));
-    (void)written;
-    close(fd);
+    if (n > 0 && size_t(n) < sizeof line)
+        preload::note("KAVREL_STICK_LOG", line, n);
 }
 
 // The stick's folder itself, open at the descriptor, with the sync fault on.
@@ -101,14 +86,8 @@ bool failsSync(int fd)
     struct stat status;
     if (fstat(fd, &status) != 0 || !S_ISDIR(status.st_mode))
         return false;
-    char link[64];
     char path[PATH_MAX];
-    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    const ssize_t n = readlink(link, path, sizeof path - 1);
-    if (n <= 0)
-        return false;
-    path[n] = '\0';
-    if (!isStick(path))
+    if (!preload::pathOf(fd, path, sizeof path) || !isStick(path))
         return false;
     report("sync", path);
     return true;

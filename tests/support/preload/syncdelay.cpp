@@ -12,30 +12,17 @@
 #include <cstring>
 #include <ctime>
 
-#include <dlfcn.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
+
+#include "Preload.h"
 
 namespace {
 
 using SyncFd = int (*)(int);
+using preload::next;
+using preload::pathOf;
 
-template <typename Function>
-Function next(const char* name)
-{
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
-}
-
-// The file behind a descriptor, empty when unknown.
-bool pathOf(int fd, char* path, size_t size)
-{
-    char link[64];
-    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    const ssize_t n = readlink(link, path, size - 1);
-    path[n > 0 ? n : 0] = '\0';
-    return n > 0;
-}
+using SyncFd = int (*)(int);
 
 bool delays(const char* path)
 {
@@ -54,22 +41,12 @@ void wait()
     }
 }
 
-// One write of one line, so that lines of threads never mix.
 void report(const char* call, const char* path, long long size, int result)
 {
-    const char* log = std::getenv("KAVREL_SYNC_DELAY_LOG");
-    if (!log || !*log)
-        return;
     char line[4200];
     const int n = std::snprintf(line, sizeof line, "%s %s %lld %d\n", call, path, size, result);
-    if (n <= 0 || size_t(n) >= sizeof line)
-        return;
-    const int fd = open(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return;
-    const ssize_t written = write(fd, line, size_t(n));
-    (void)written;
-    close(fd);
+    if (n > 0 && size_t(n) < sizeof line)
+        preload::note("KAVREL_SYNC_DELAY_LOG", line, n);
 }
 
 int delayed(const char* call, int fd, SyncFd real)

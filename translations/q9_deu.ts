@@ -2687,6 +2687,17 @@ Kommentar: %2</translation>
     </message>
 </context>
 <context>
+    <name>OvenUseNotices</name>
+    <message>
+        <source>A cleaning is running. You can cook once it has ended.</source>
+        <translation>Es läuft eine Reinigung. Garen ist erst nach ihrem Ende möglich.</translation>
+    </message>
+    <message>
+        <source>A cooking is running. End it before you start a cleaning.</source>
+        <translation>Es läuft ein Garvorgang. Erst beenden, dann die Reinigung starten.</translation>
+    </message>
+</context>
+<context>
     <name>PanelDialog</name>
     <message>
         <source>OK</source>

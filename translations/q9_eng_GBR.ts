@@ -2687,6 +2687,17 @@ Comment: %2</translation>
     </message>
 </context>
 <context>
+    <name>OvenUseNotices</name>
+    <message>
+        <source>A cleaning is running. You can cook once it has ended.</source>
+        <translation>A cleaning is running. You can cook once it has ended.</translation>
+    </message>
+    <message>
+        <source>A cooking is running. End it before you start a cleaning.</source>
+        <translation>A cooking is running. End it before you start a cleaning.</translation>
+    </message>
+</context>
+<context>
     <name>PanelDialog</name>
     <message>
         <source>OK</source>

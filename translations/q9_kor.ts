@@ -2687,6 +2687,17 @@ Comment: %2</source>
     </message>
 </context>
 <context>
+    <name>OvenUseNotices</name>
+    <message>
+        <source>A cleaning is running. You can cook once it has ended.</source>
+        <translation>세척이 진행 중입니다. 세척이 끝난 후에 조리할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>A cooking is running. End it before you start a cleaning.</source>
+        <translation>조리가 진행 중입니다. 세척을 시작하려면 먼저 조리를 끝내십시오.</translation>
+    </message>
+</context>
+<context>
     <name>PanelDialog</name>
     <message>
         <source>OK</source>

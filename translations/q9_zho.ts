@@ -2687,6 +2687,17 @@ Comment: %2</source>
     </message>
 </context>
 <context>
+    <name>OvenUseNotices</name>
+    <message>
+        <source>A cleaning is running. You can cook once it has ended.</source>
+        <translation>正在进行清洁。清洁结束后才能烹饪。</translation>
+    </message>
+    <message>
+        <source>A cooking is running. End it before you start a cleaning.</source>
+        <translation>正在进行烹饪。请先结束烹饪，再开始清洁。</translation>
+    </message>
+</context>
+<context>
     <name>PanelDialog</name>
     <message>
         <source>OK</source>

@@ -349,7 +349,8 @@ Rectangle {
                 onClicked: {
                     if (page.showRun) {
                         stopDialog.open()
-                    } else {
+                    } else if (page.cleaning.mayStart()) {
+                        // A running cooking keeps the oven: the cook is led to it.
                         page.requestedStart = false
                         removeFoodDialog.open()
                     }

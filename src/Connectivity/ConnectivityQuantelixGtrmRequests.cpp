@@ -428,8 +428,9 @@ void ConnectivityQuantelixGtrm::Impl::answerCooking(const cloud::Request& reques
     const bool trayInRange = tray >= 0 && tray < numOfTrays;
 
     if (cooking.type() == cloud::CookingRequest::Start) {
-        // A start is taken only while the door is open.
-        if (!oven->isDoorOpen() || parallelCookingManager->isPreparing()) {
+        // A start is taken only while the door is open, and never while a
+        // cleaning has the oven.
+        if (!oven->isDoorOpen() || parallelCookingManager->isPreparing() || cookingManager->isOvenHeldByCleaning()) {
             answerOk(response, false);
             return;
         }

@@ -3,6 +3,7 @@
 #include "app/DebugPanelViewController.h"
 #include "app/DummyViewController.h"
 #include "app/MainView.h"
+#include "app/OvenUseNotices.h"
 #include "app/Q9StandardEdition.h"
 #include "app/Q9Model.h"
 #include "app/Q9Options.h"
@@ -54,6 +55,7 @@
 #include "errors/StandardLimiters.h"
 #include "keyboard/KeyboardViewController.h"
 #include "oven/OvenImplementation.h"
+#include "oven/OvenUse.h"
 #include "oven/OvenViewController.h"
 #include "oven/ShutdownManagerImplementation.h"
 #include "ovenconfig/OvenConfigManagerImplementation.h"
@@ -193,6 +195,35 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
     auto* warmstart = new WarmstartCooking(individualCookingManager, trayManager, parallelCookingManager,
                                            sprindoManager, oven);
     auto* userManager = new UserManager(screenSwitcher, nullptr);
+
+    // A cooking and a cleaning never share the oven: each side tells whether
+    // it holds it, and every start of the other asks first.
+    auto* ovenUse = new OvenUse(this);
+    ovenUse->setHolds(OvenUse::Cooking, [cooking = QPointer<CookingManagerImplementation>(cookingManager),
+                                         parallel = QPointer<ParallelCookingManagerImplementation>(
+                                             parallelCookingManager)] {
+        return (cooking && cooking->holdsOven()) || (parallel && (parallel->isCooking() || parallel->isPreparing()));
+    });
+    ovenUse->setHolds(OvenUse::Cleaning, [cleaning = QPointer<CleaningManager>(cleaningManager)] {
+        return cleaning && cleaning->holdsOven();
+    });
+    cookingManager->setOvenUse(ovenUse);
+    cleaningManager->setOvenUse(ovenUse);
+    // A refused cleaning leads to the cooking page the cook was on last: every
+    // cooking runs from one, a resumed one too.
+    auto lastCookingScreen = std::make_shared<int>(-1);
+    connect(screenSwitcher, &BaseScreenSwitcher::screenChanged, this, [lastCookingScreen](int screen) {
+        if (screen == Q9ScreenSwitcher::Cooking || screen == Q9ScreenSwitcher::Retherm
+            || screen == Q9ScreenSwitcher::Sprindo || screen == Q9ScreenSwitcher::SprindoAutomated)
+            *lastCookingScreen = screen;
+    });
+    new OvenUseNotices(*ovenUse, *notificationManager, *userManager,
+                       [lastCookingScreen, cookingManager] {
+                           return *lastCookingScreen >= 0
+                               ? *lastCookingScreen
+                               : SprindoViewController::cookingScreenOf(cookingManager->getCurrentRecipe());
+                       },
+                       ovenUse);
 
     Q9Model::Parts parts;
     parts.link = link;

@@ -1,5 +1,7 @@
 #include "cleaning/CleaningManager.h"
 
+#include "oven/OvenUse.h"
+
 CleaningManager::CleaningManager(QObject* parent)
     : BaseManager(parent)
 {
@@ -7,7 +9,23 @@ CleaningManager::CleaningManager(QObject* parent)
 
 CleaningManager::~CleaningManager() = default;
 
+void CleaningManager::setOvenUse(OvenUse* use)
+{
+    m_ovenUse = use;
+}
+
+bool CleaningManager::holdsOven() const
+{
+    return getCleaningState() != Idle;
+}
+
+bool CleaningManager::mayStartCleaning()
+{
+    return !m_ovenUse || m_ovenUse->mayStart(OvenUse::Cleaning);
+}
+
 void CleaningManager::requestStart()
 {
-    emit startRequested();
+    if (mayStartCleaning())
+        emit startRequested();
 }

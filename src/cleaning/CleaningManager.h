@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 
+class OvenUse;
 class UserCleaningProfile;
 class UserCleaningProfileManager;
 
@@ -51,6 +52,16 @@ public:
 
     explicit CleaningManager(QObject* parent = nullptr);
     ~CleaningManager() override;
+
+    // Shared with the cooking: every start asks it whether the oven is free.
+    // Not owned; without one the oven is always free.
+    void setOvenUse(OvenUse* use);
+    // Whether a run has the oven: from its start until its end is confirmed,
+    // paused or waiting for the cook included.
+    virtual bool holdsOven() const;
+    // Every start asks first. False while a cooking holds the oven: the
+    // start is refused and the cook is told why.
+    bool mayStartCleaning();
 
 public slots:
     virtual void startCleaning() = 0;
@@ -122,4 +133,7 @@ signals:
     // The cleaning screen is to prepare a start of the loaded program as its
     // own Start does: the food out, the door closed, then startCleaning.
     void startRequested();
+
+private:
+    OvenUse* m_ovenUse = nullptr;
 };

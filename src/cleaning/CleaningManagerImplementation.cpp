@@ -341,6 +341,15 @@ bool CleaningManagerImplementation::isForcedRinsingAvailable() const { return d-
 QString CleaningManagerImplementation::getExtraMessage() const { return QString(); }
 UserCleaningProfileManager* CleaningManagerImplementation::getUserCleaningProfileManager() { return &d->userProfiles; }
 bool CleaningManagerImplementation::isRunning() const { return d->running; }
+
+bool CleaningManagerImplementation::holdsOven() const
+{
+    // A cancelled run has the oven until the board is idle again, a finished
+    // one until the cook confirms it, an interrupted one from the moment its
+    // resume is decided.
+    return d->running || d->resumeTimer->isActive() || d->cleaningState == Finished
+        || d->cleaningState == Canceled;
+}
 bool CleaningManagerImplementation::isForcedRinsing() const { return d->forcedRinsing; }
 bool CleaningManagerImplementation::isForcedRinseNeeded() const { return d->forcedRinseNeeded; }
 bool CleaningManagerImplementation::isStoppable() const { return d->stoppable; }
@@ -415,6 +424,8 @@ void CleaningManagerImplementation::startCleaning()
         std::fputs("cleaning: start refused, a cleaning runs\n", stderr);
         return;
     }
+    if (!mayStartCleaning())
+        return;
     d->resumePending = false;
     readSafeCooldown();
 
@@ -460,7 +471,8 @@ void CleaningManagerImplementation::requestStart()
         emit cleaningStartFailed();
         return;
     }
-    emit startRequested();
+    if (mayStartCleaning())
+        emit startRequested();
 }
 
 void CleaningManagerImplementation::readSafeCooldown()
@@ -868,7 +880,7 @@ void CleaningManagerImplementation::onResume()
         std::fputs("cleaning: the interrupted cleaning is not resumed, another one runs\n", stderr);
         return;
     }
-    if (!needsToContinueCleaning())
+    if (!needsToContinueCleaning() || !mayStartCleaning())
         return;
     WarmstartRecord record;
     QString problem;

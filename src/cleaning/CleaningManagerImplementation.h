@@ -77,6 +77,7 @@ public:
     // Flags the interface reports by signal only, for tests and holders that
     // join late.
     bool isRunning() const;
+    bool holdsOven() const override;
     bool isForcedRinsing() const;
     bool isForcedRinseNeeded() const;
     bool isStoppable() const;

@@ -397,6 +397,11 @@ void CleaningViewController::onFinishConfirmed()
     emit tolkShiningLevelChanged(0);
 }
 
+bool CleaningViewController::mayStart()
+{
+    return m_manager->mayStartCleaning();
+}
+
 void CleaningViewController::setStartRequested(bool on)
 {
     if (m_startRequested == on)

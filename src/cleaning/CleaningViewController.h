@@ -145,6 +145,9 @@ public:
     Q_INVOKABLE void setWaterFlushMode(bool flush);
     Q_INVOKABLE void save();
     Q_INVOKABLE void clearSelection();
+    // Before Start prepares a cleaning: false while a cooking holds the
+    // oven, and the cook is told why.
+    Q_INVOKABLE bool mayStart();
 
     // The schedule dialog.
     Q_INVOKABLE void setScheduleDays(int v);

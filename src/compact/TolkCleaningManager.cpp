@@ -547,6 +547,8 @@ void TolkCleaningManager::reconfigure(SettingsInterface& settings)
 
 void TolkCleaningManager::startCleaning()
 {
+    if (!mayStartCleaning())
+        return;
     switch (d->requestStart()) {
     case Impl::StartResult::Refused:
         return;
@@ -623,6 +625,13 @@ void TolkCleaningManager::userInteractionDone()
     d->send(message, "interaction done");
 }
 
+bool TolkCleaningManager::holdsOven() const
+{
+    // A job is open from its start until its end is confirmed or it is
+    // stopped; the gateway's records are read only on the cleaning screen.
+    return !d->jobId.isEmpty();
+}
+
 int TolkCleaningManager::getCleaningState() const
 {
     return d->cleaningState;
@@ -675,7 +684,7 @@ bool TolkCleaningManager::needsToContinueCleaning()
 void TolkCleaningManager::resumeCleaningAfterPoweroff()
 {
     d->profile.setTolkForcedRinse();
-    const bool started = d->requestStart() == Impl::StartResult::Started;
+    const bool started = mayStartCleaning() && d->requestStart() == Impl::StartResult::Started;
     // The rinse stays owed whether or not the gateway took the request.
     d->setStoppable(false);
     d->setForcedRinseNeeded(true);

@@ -50,6 +50,7 @@ public slots:
     void cancelCleaningByService() override;
     void resumeAfterError() override;
     void userInteractionDone() override;
+    bool holdsOven() const override;
     int getCleaningState() const override;
     int getNotificationState() const override;
     CleaningProfile* getCurrentProfile() const override;

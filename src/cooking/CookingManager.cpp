@@ -5,3 +5,13 @@ CookingManager::CookingManager(QObject* parent)
 {
     qRegisterMetaType<CookingManager::CookingState>("CookingManager::CookingState");
 }
+
+bool CookingManager::isOvenHeldByCleaning() const
+{
+    return false;
+}
+
+bool CookingManager::mayStartCooking()
+{
+    return true;
+}

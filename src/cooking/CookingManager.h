@@ -59,6 +59,12 @@ public slots:
     virtual void startAdditionalSteam() = 0;
     virtual void stopAdditionalSteam() = 0;
     virtual void setCookingState(CookingManager::CookingState state) = 0;
+    // Whether a cleaning holds the oven: no cooking step may reach the board
+    // then. Without a cleaning beside it the oven is always free.
+    virtual bool isOvenHeldByCleaning() const;
+    // Every start asks first. False while a cleaning holds the oven: the
+    // start is refused with cookingNotPossible(), and the cook is told why.
+    virtual bool mayStartCooking();
 
 signals:
     void prestepStarted();

@@ -6,6 +6,7 @@
 #include "cooking/StepLimits.h"
 #include "errors/ErrorHandler.h"
 #include "oven/Oven.h"
+#include "oven/OvenUse.h"
 #include "oven/TemperatureValues.h"
 #include "ovenconfig/OvenConfigManager.h"
 #include "sib/SIBCommunicationInterface.h"
@@ -156,6 +157,7 @@ void CookingManagerImplementation::sendStep(const Step* step)
     if (step->getAlgo() != CookingEnums::NoAlgo)
         emit cookingStepChanged();
     m_stopRequested = false;
+    m_sentUnreported = true;
     inBracket([&] { m_link->sendStep(record); });
 }
 
@@ -180,11 +182,36 @@ void CookingManagerImplementation::processRecipe(Recipe* recipe, int index)
     processStep(recipe->getStep(index).data());
 }
 
+// ---------------------------------------------------------- the oven's use
+
+void CookingManagerImplementation::setOvenUse(OvenUse* use)
+{
+    m_ovenUse = use;
+}
+
+bool CookingManagerImplementation::holdsOven() const
+{
+    return (m_state != Stopped && m_state != Recovery) || m_prestep || m_sentUnreported;
+}
+
+bool CookingManagerImplementation::isOvenHeldByCleaning() const
+{
+    return m_ovenUse && m_ovenUse->isHeldBy(OvenUse::Cleaning);
+}
+
+bool CookingManagerImplementation::mayStartCooking()
+{
+    if (!m_ovenUse || m_ovenUse->mayStart(OvenUse::Cooking))
+        return true;
+    emit cookingNotPossible();
+    return false;
+}
+
 // ----------------------------------------------------------------- starting
 
 void CookingManagerImplementation::startCooking(Recipe* recipe)
 {
-    if (!recipe)
+    if (!recipe || !mayStartCooking())
         return;
     m_prestep = false;
     m_index = 0;
@@ -200,7 +227,7 @@ void CookingManagerImplementation::startCooking(Recipe* recipe)
 
 void CookingManagerImplementation::updateCooking(Recipe* recipe, int index)
 {
-    if (!recipe)
+    if (!recipe || !mayStartCooking())
         return;
     m_prestep = false;
     replaceRecipe(recipe);
@@ -217,7 +244,7 @@ void CookingManagerImplementation::updateCooking(Recipe* recipe, int index)
 
 void CookingManagerImplementation::startWarmstartCooking(Recipe* recipe, Tray* tray, int index)
 {
-    if (!recipe)
+    if (!recipe || !mayStartCooking())
         return;
     m_prestep = false;
     m_index = index;
@@ -257,7 +284,7 @@ void CookingManagerImplementation::processWarmstartRecipe(Recipe* recipe, Tray* 
 
 void CookingManagerImplementation::startPreheatCooldown(const Recipe* recipe, int seconds)
 {
-    if (!recipe)
+    if (!recipe || !mayStartCooking())
         return;
     replaceRecipe(recipe);
     if (!canCook(*m_recipe)) {
@@ -286,6 +313,7 @@ void CookingManagerImplementation::startPreheatCooldown(const Recipe* recipe, in
     }
     m_prestep = true;
     m_stopRequested = false;
+    m_sentUnreported = true;
     inBracket([&] {
         m_link->sendStep(record);
         emit prestepStarted();
@@ -315,8 +343,14 @@ void CookingManagerImplementation::skipPrestep()
 
 void CookingManagerImplementation::stopCooking()
 {
+    const bool held = holdsOven();
     m_prestep = false;
     m_index = 0;
+    m_sentUnreported = false;
+    // Nothing of ours runs while a cleaning has the oven: a stop record
+    // would only reach the cleaning's board.
+    if (!held && isOvenHeldByCleaning())
+        return;
     m_stopRequested = true;
     inBracket([&] {
         m_link->sendStep(SibAdapter::CookingProcess::createStopCooking());
@@ -338,7 +372,7 @@ void CookingManagerImplementation::onErrorDetected()
 
 void CookingManagerImplementation::updateCurrentStep(Step* step, bool overwriteTime)
 {
-    if (!step)
+    if (!step || isOvenHeldByCleaning())
         return;
     m_validator.limitTemperature(*step);
     SibAdapter::CookingProcess record;
@@ -364,7 +398,7 @@ void CookingManagerImplementation::updateCurrentStep(Step* step, bool overwriteT
 
 void CookingManagerImplementation::jumpToStep(int index)
 {
-    if (!isInsideRecipe(index))
+    if (!isInsideRecipe(index) || isOvenHeldByCleaning())
         return;
     m_index = index;
     emit cookingStepIndexChanged(index);
@@ -436,6 +470,8 @@ void CookingManagerImplementation::setCookingState(CookingManager::CookingState 
         return;
     const CookingState old = m_state;
     m_state = state;
+    // The board has answered what was sent; its state tells from now on.
+    m_sentUnreported = false;
     // The board confirms a stop the panel asked for: whatever was held is
     // over, not resumed (an extension must not take it up again).
     const bool stopConfirmed = state == Stopped && m_stopRequested;

@@ -16,6 +16,7 @@ class CookingClock;
 class Error;
 class ErrorHandler;
 class Oven;
+class OvenUse;
 class SIBCommunicationInterface;
 
 class CookingManagerImplementation : public CookingManager
@@ -55,12 +56,22 @@ public slots:
     void startAdditionalSteam() override;
     void stopAdditionalSteam() override;
     void setCookingState(CookingManager::CookingState state) override;
+    bool isOvenHeldByCleaning() const override;
+    bool mayStartCooking() override;
 
     virtual void receiveSIBCookingState(SibAdapter::CookingProcessStatus::State state);
     virtual void processRecipe(Recipe* recipe, int index);
     virtual void processWarmstartRecipe(Recipe* recipe, Tray* tray, int index);
     virtual void processStep(Step* step);
     virtual void sendStep(const Step* step);
+
+    // Shared with the cleaning: starts ask it whether the oven is free. Not
+    // owned; without one the oven is always free.
+    void setOvenUse(OvenUse* use);
+    // A run of this executor has the oven: from the first record sent until
+    // the board reports it stopped (a pre-step, a pause and an unconfirmed
+    // end included).
+    bool holdsOven() const;
 
 private:
     // Which pre-step was sent last.
@@ -90,6 +101,9 @@ private:
     // stopCooking() sent the stop record and no step has been sent since.
     bool m_stopRequested = false;
     Prestep m_prestepSent = Prestep::None;
+    OvenUse* m_ovenUse = nullptr;
+    // A record went to the board that it has not reported taking yet.
+    bool m_sentUnreported = false;
     // Monotonic milliseconds when the pause began; -1 while not paused.
     qint64 m_pauseStartedMs = -1;
     int m_cooldownFanLevel = DefaultCooldownFanLevel;

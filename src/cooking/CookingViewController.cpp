@@ -792,12 +792,17 @@ void CookingViewController::setupFsm()
     addTransitionAction(addTransition(running, this, SIGNAL(stopButtonClicked()), idle, notSmokerRecipe), stopRun);
     addTransitionAction(addTransition(running, this, SIGNAL(stopButtonClicked()), smokerRemove, smokerRecipe), stopRun);
     // 3-8: the start decision. A recipe the current errors forbid is
-    // refused when Start is touched, not after the oven has been loaded.
-    auto cookable = [this, manager] {
+    // refused when Start is touched, not after the oven has been loaded; so
+    // is any start while a cleaning has the oven (the executor says why).
+    auto ovenFree = [this] { return !m_cooking->isOvenHeldByCleaning(); };
+    auto recipeAllowed = [this, manager] {
         const Recipe* recipe = manager->getRecipe();
         return recipe && m_cooking->canCook(*recipe);
     };
-    addTransitionAction(addHandler(idle, this, SIGNAL(startButtonClicked()), no(cookable)),
+    auto cookable = and2(ovenFree, recipeAllowed);
+    addTransitionAction(addHandler(idle, this, SIGNAL(startButtonClicked()), no(ovenFree)),
+                        [this] { m_cooking->mayStartCooking(); });
+    addTransitionAction(addHandler(idle, this, SIGNAL(startButtonClicked()), and2(ovenFree, no(recipeAllowed))),
                         [this] { emit cookingNotPossible(); });
     addTransition(idle, this, SIGNAL(startButtonClicked()), preheat, and2(cookable, and2(needsPreheat, notSmokerRecipe)));
     addTransition(idle, this, SIGNAL(startButtonClicked()), smokerInsert, and2(cookable, and2(needsPreheat, smokerRecipe)));
@@ -866,10 +871,12 @@ void CookingViewController::setupFsm()
     addTransition(running, manager, SIGNAL(cookingCanceled()), idle, notSmokerRecipe);
     addTransition(running, manager, SIGNAL(cookingCanceled()), smokerRemove, smokerRecipe);
     // A start the executor refused leaves nothing running: back to Idle,
-    // and the page says why.
+    // and the page says why, unless a cleaning was the reason (the refusal
+    // itself tells the cook of that).
     addTransitionAction(addTransition(running, m_cooking, SIGNAL(cookingNotPossible()), idle), [this, stopRun] {
         stopRun();
-        emit cookingNotPossible();
+        if (!m_cooking->isOvenHeldByCleaning())
+            emit cookingNotPossible();
     });
     // 29-31
     addTransition(cooking, manager, SIGNAL(cookingFinished()), finished);

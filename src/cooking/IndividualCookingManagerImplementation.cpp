@@ -513,6 +513,9 @@ bool IndividualCookingManagerImplementation::isCooking() const
 
 void IndividualCookingManagerImplementation::startCooking()
 {
+    // Refused, nothing of a run begins: no job, no record.
+    if (!m_cooking.mayStartCooking())
+        return;
     m_jobId = QUuid::createUuid().toByteArray();
     const bool wasIndividual = m_individualCooking;
     m_individualCooking = true;
@@ -524,6 +527,8 @@ void IndividualCookingManagerImplementation::startCooking()
 
 void IndividualCookingManagerImplementation::startPreheatCooldown()
 {
+    if (!m_cooking.mayStartCooking())
+        return;
     m_prestepFinished = false;
     m_prestepRunning = true;
     m_individualCooking = true;
@@ -555,6 +560,8 @@ void IndividualCookingManagerImplementation::seek(const QByteArray& jobId, unsig
 {
     // An index outside the recipe names no step to go on with.
     if (stepIndex < 0 || stepIndex >= m_recipe->getNumOfSteps())
+        return;
+    if (!m_cooking.mayStartCooking())
         return;
     const Step* step = m_recipe->getStep(stepIndex).data();
     m_jobId = jobId;

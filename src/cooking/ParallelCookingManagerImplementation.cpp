@@ -199,6 +199,9 @@ bool ParallelCookingManagerImplementation::isTrayLoading() const
 
 void ParallelCookingManagerImplementation::prepareForCooking()
 {
+    // Refused while a cleaning has the oven: nothing of quick start begins.
+    if (!d->cooking->mayStartCooking())
+        return;
     if (!d->trays.isEmpty())
         d->trays.clear();
     if (d->cooking->isCooking())
@@ -222,6 +225,8 @@ void ParallelCookingManagerImplementation::prepareForCooking()
 
 void ParallelCookingManagerImplementation::prepareForRecipe(const Recipe& recipe, int seconds)
 {
+    if (!d->cooking->mayStartCooking())
+        return;
     if (d->cooking->isCooking())
         d->cooking->stopCooking();
     d->preparing = true;
@@ -234,7 +239,7 @@ void ParallelCookingManagerImplementation::startHoldingPreparation()
     if (!d->preparePolicy)
         return;
     const QSharedPointer<Step> step = d->preparePolicy->getPrepareStep();
-    if (!step || step->getTemperature() == 0)
+    if (!step || step->getTemperature() == 0 || !d->cooking->mayStartCooking())
         return;
     // Held until the trays start.
     step->setTime(0);
@@ -405,7 +410,7 @@ void ParallelCookingManagerImplementation::updateCommonRecipe(bool warmstart, in
 
 void ParallelCookingManagerImplementation::startCooking()
 {
-    if (d->cookingFlag)
+    if (d->cookingFlag || !d->cooking->mayStartCooking())
         return;
     d->preparing = false;
     d->cookingFlag = true;
@@ -823,6 +828,8 @@ void ParallelCookingManagerImplementation::resumeCooking()
         d->trayTimer->start();
         return;
     }
+    if (!d->cooking->mayStartCooking())
+        return;
     d->preparing = false;
     d->cookingFlag = true;
     if (!maySetOff()) {

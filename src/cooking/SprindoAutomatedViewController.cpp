@@ -629,6 +629,10 @@ int SprindoAutomatedViewController::wrongTrayIndex() const
 
 int SprindoAutomatedViewController::cookingScreenInstead()
 {
+    // A cleaning keeps the oven: the refusal says so and leads to it.
+    CookingManager* cooking = d->executor();
+    if (cooking && !cooking->mayStartCooking())
+        return Q9ScreenSwitcher::Cleaning;
     return d->anotherCookingRuns() ? d->refuse() : -1;
 }
 

@@ -839,6 +839,10 @@ QStringList SprindoViewController::activeStates() const
 
 int SprindoViewController::cookingScreenInstead()
 {
+    // A cleaning keeps the oven: the refusal says so and leads to it.
+    CookingManager* cooking = d->executor();
+    if (cooking && !cooking->mayStartCooking())
+        return Q9ScreenSwitcher::Cleaning;
     return d->anotherCookingRuns() ? d->refuse() : -1;
 }
 

@@ -10,6 +10,7 @@
 
 #include "cleaning/CleaningViewController.h"
 #include "cleaning/UserCleaningProfileManager.h"
+#include "oven/OvenUse.h"
 
 #include <QElapsedTimer>
 
@@ -119,6 +120,10 @@ private slots:
     void resumedRunCoolsDownSafely();
     void programOfUnknownStepsNotStarted();
     void startAfterForcedRinseConfirmedByDoor();
+    void nothingWhileACookingHoldsTheOven_data();
+    void nothingWhileACookingHoldsTheOven();
+    void holdsTheOvenUntilTheEndIsConfirmed_data();
+    void holdsTheOvenUntilTheEndIsConfirmed();
 
 private:
     std::unique_ptr<CleaningRig> rig;
@@ -874,4 +879,82 @@ void TestCleaningManager::startAfterForcedRinseConfirmedByDoor()
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestCleaningManager)
+void TestCleaningManager::nothingWhileACookingHoldsTheOven_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("start") << "start";
+    QTest::newRow("start asked for by the reminder") << "request";
+    QTest::newRow("resume after a power loss") << "resume";
+}
+
+// While a cooking has the oven, no cleaning step reaches the board by any way
+// in: the refusal is told once, and nothing of a run begins.
+void TestCleaningManager::nothingWhileACookingHoldsTheOven()
+{
+    QFETCH(QString, way);
+    makeRig();
+    bool cooking = true;
+    OvenUse use;
+    use.setHolds(OvenUse::Cooking, [&cooking] { return cooking; });
+    rig->manager->setOvenUse(&use);
+    QSignalSpy refused(&use, &OvenUse::refused);
+    QSignalSpy started(rig->manager.get(), &CleaningManager::cleaningStarted);
+    QSignalSpy requested(rig->manager.get(), &CleaningManager::startRequested);
+
+    rig->manager->loadProfile(CleaningProfile::Type(4), CleaningProfile::Options(0));
+    if (way == QLatin1String("resume")) {
+        QVERIFY(rig->work.write(QStringLiteral("ws/cln"), "4\n0\n2\n{job}\n"));
+        rig->manager->resumeCleaningAfterPoweroff();
+        rig->resumeTimer->fire();
+    } else if (way == QLatin1String("request")) {
+        rig->manager->requestStart();
+    } else {
+        rig->manager->startCleaning();
+    }
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused.at(0).at(0).value<OvenUse::Process>(), OvenUse::Cleaning);
+    QCOMPARE(rig->link.records.size(), 0);
+    QCOMPARE(started.count(), 0);
+    QCOMPARE(requested.count(), 0);
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Idle));
+    QVERIFY(!rig->manager->isRunning());
+    QVERIFY(!rig->manager->holdsOven());
+
+    // The cooking over, the cleaning starts.
+    cooking = false;
+    start(4);
+    QCOMPARE(rig->link.records.size(), 1);
+    QCOMPARE(refused.count(), 1);
+}
+
+void TestCleaningManager::holdsTheOvenUntilTheEndIsConfirmed_data()
+{
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<bool>("holds");
+
+    QTest::newRow("nothing started") << QStringList{} << false;
+    QTest::newRow("running") << QStringList{"start:4", "board:1"} << true;
+    QTest::newRow("waiting for the door") << QStringList{"start:4", "board:1", "open"} << true;
+    QTest::newRow("finished, not confirmed")
+        << QStringList{"start:4", "board:1", "board:3:0", "board:1", "board:3:0", "board:1", "board:3:0",
+                       "board:1", "board:3:0", "board:1", "board:5:0"}
+        << true;
+    QTest::newRow("finished and confirmed")
+        << QStringList{"start:4", "board:1", "board:3:0", "board:1", "board:3:0", "board:1", "board:3:0",
+                       "board:1", "board:3:0", "board:1", "board:5:0", "open", "close"}
+        << false;
+    QTest::newRow("cancelled, the board not idle yet") << QStringList{"start:4", "board:1", "cancel"} << true;
+    QTest::newRow("cancelled, the board idle") << QStringList{"start:4", "board:1", "cancel", "board:0"} << false;
+}
+
+// A cleaning has the oven from its start until its end is confirmed.
+void TestCleaningManager::holdsTheOvenUntilTheEndIsConfirmed()
+{
+    QFETCH(QStringList, events);
+    QFETCH(bool, holds);
+    makeRig();
+    play(events);
+    QCOMPARE(rig->manager->holdsOven(), holds);
+}
+
 #include "tst_cleaningmanager.moc"

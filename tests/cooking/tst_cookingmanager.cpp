@@ -9,6 +9,7 @@
 #include "TestRegistry.h"
 
 #include "cookbook/AutoStart.h"
+#include "oven/OvenUse.h"
 
 #include <memory>
 
@@ -70,6 +71,9 @@ private slots:
     void nextStepAfterTheLast();
     void refusedStarts_data();
     void refusedStarts();
+    void nothingWhileACleaningHoldsTheOven_data();
+    void nothingWhileACleaningHoldsTheOven();
+    void holdsTheOvenUntilTheBoardStops();
     void startWithoutRecord_data();
     void startWithoutRecord();
     void messageSteps();
@@ -345,6 +349,92 @@ void TestCookingManager::refusedStarts()
     QVERIFY(!m_rig->cooking.isInPrestep());
     // The copy holds the refused recipe.
     QCOMPARE(m_rig->cooking.getCurrentRecipe()->getNumOfSteps(), 1);
+}
+
+void TestCookingManager::nothingWhileACleaningHoldsTheOven_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<bool>("start"); // refused as a start: announced, and the cook told
+
+    QTest::newRow("start") << "start" << true;
+    QTest::newRow("update") << "update" << true;
+    QTest::newRow("pre-step") << "prestep" << true;
+    QTest::newRow("warm start") << "warmstart" << true;
+    QTest::newRow("jump to a step") << "jump" << false;
+    QTest::newRow("change of the running step") << "step" << false;
+    QTest::newRow("stop") << "stop" << false;
+}
+
+// While a cleaning has the oven, no way into the executor sends anything to
+// the board, a stop included; a start is refused as a start the limits
+// forbid, and the refusal is told once.
+void TestCookingManager::nothingWhileACleaningHoldsTheOven()
+{
+    QFETCH(QString, call);
+    QFETCH(bool, start);
+
+    bool cleaning = true;
+    OvenUse use;
+    use.setHolds(OvenUse::Cleaning, [&cleaning] { return cleaning; });
+    m_rig->cooking.setOvenUse(&use);
+    QSignalSpy refused(&use, &OvenUse::refused);
+
+    Recipe recipe = RecipeText::recipe(QStringLiteral("combi 16000 600; convection 18000 300"));
+    Tray tray(0, &m_rig->clock);
+    tray.load(&recipe);
+    SignalLog log(&m_rig->cooking);
+    if (call == QLatin1String("start"))
+        m_rig->cooking.startCooking(&recipe);
+    else if (call == QLatin1String("update"))
+        m_rig->cooking.updateCooking(&recipe, 1);
+    else if (call == QLatin1String("prestep"))
+        m_rig->cooking.startPreheatCooldown(&recipe, 300);
+    else if (call == QLatin1String("warmstart"))
+        m_rig->cooking.startWarmstartCooking(&recipe, &tray, 1);
+    else if (call == QLatin1String("jump"))
+        m_rig->cooking.jumpToStep(1);
+    else if (call == QLatin1String("step"))
+        m_rig->cooking.updateCurrentStep(recipe.getStep(0).data(), true);
+    else
+        m_rig->cooking.stopCooking();
+
+    QCOMPARE(m_rig->takeTraffic(), QStringList());
+    QCOMPARE(log.take(), start ? words("cookingNotPossible()") : QStringList());
+    QCOMPARE(refused.count(), start ? 1 : 0);
+    if (start)
+        QCOMPARE(refused.at(0).at(0).value<OvenUse::Process>(), OvenUse::Cooking);
+    QVERIFY(!m_rig->cooking.holdsOven());
+
+    // The cleaning over, the same call goes through.
+    cleaning = false;
+    m_rig->cooking.startCooking(&recipe);
+    QCOMPARE(m_rig->link.steps.size(), 1);
+    QCOMPARE(refused.count(), start ? 1 : 0);
+}
+
+// The executor has the oven from its first record on, before the board has
+// answered, until the board reports the stop it asked for; a start the
+// board never took is let go by the cook's stop.
+void TestCookingManager::holdsTheOvenUntilTheBoardStops()
+{
+    m_rig->board(0);
+    QVERIFY(!m_rig->cooking.holdsOven());
+    Recipe recipe = RecipeText::recipe(QStringLiteral("combi 16000 600"));
+    m_rig->cooking.startCooking(&recipe);
+    QVERIFY(m_rig->cooking.holdsOven());
+    m_rig->board(5, 600);
+    QVERIFY(m_rig->cooking.holdsOven());
+    m_rig->board(10);
+    QVERIFY(m_rig->cooking.holdsOven());
+    m_rig->cooking.stopCooking();
+    QVERIFY(m_rig->cooking.holdsOven());
+    m_rig->board(0);
+    QVERIFY(!m_rig->cooking.holdsOven());
+
+    m_rig->cooking.startPreheatCooldown(&recipe, 300);
+    QVERIFY(m_rig->cooking.holdsOven());
+    m_rig->cooking.stopCooking();
+    QVERIFY(!m_rig->cooking.holdsOven());
 }
 
 void TestCookingManager::startWithoutRecord_data()

@@ -26,6 +26,8 @@ constexpr int MinimumPreheatFanLevel = 3;
 // Written into the baking-feature register: steam at full power.
 constexpr int AdditionalSteamOn = 255;
 constexpr int LevelScale = 20;
+// The board's cooking-process state after the last step.
+constexpr int BoardFinished = 10;
 
 void printInvalidStep()
 {
@@ -53,8 +55,10 @@ CookingManagerImplementation::CookingManagerImplementation(Oven* oven, SIBCommun
 {
     connect(oven, &Oven::cookingStateChanged, this, &CookingManagerImplementation::receiveSIBCookingState);
     // The oven stores each status before anyone else hears of it.
-    connect(link, &SIBCommunicationInterface::cookingInfoReceived, this,
-            [this] { m_stepRemainingTime = m_oven->getCookingProcessStatus().getRemainingTime(); });
+    connect(link, &SIBCommunicationInterface::cookingInfoReceived, this, [this] {
+        m_stepRemainingTime = m_oven->getCookingProcessStatus().getRemainingTime();
+        onCookingInfo();
+    });
     // Opening the door confirms a finished cooking.
     connect(oven, &Oven::doorOpened, this, [this] {
         if (m_state == Finished)
@@ -159,6 +163,10 @@ void CookingManagerImplementation::sendStep(const Step* step)
     m_stopRequested = false;
     m_sentUnreported = true;
     inBracket([&] { m_link->sendStep(record); });
+    // Only a status read after this record tells how this step stands.
+    m_stepAwaitsRead = true;
+    m_stepMark = m_link->commandMark();
+    m_finishAnnounced = false;
 }
 
 void CookingManagerImplementation::processStep(Step* step)
@@ -314,6 +322,7 @@ void CookingManagerImplementation::startPreheatCooldown(const Recipe* recipe, in
     m_prestep = true;
     m_stopRequested = false;
     m_sentUnreported = true;
+    m_stepAwaitsRead = false;
     inBracket([&] {
         m_link->sendStep(record);
         emit prestepStarted();
@@ -347,6 +356,7 @@ void CookingManagerImplementation::stopCooking()
     m_prestep = false;
     m_index = 0;
     m_sentUnreported = false;
+    m_stepAwaitsRead = false;
     // Nothing of ours runs while a cleaning has the oven: a stop record
     // would only reach the cleaning's board.
     if (!held && isOvenHeldByCleaning())
@@ -510,11 +520,34 @@ void CookingManagerImplementation::setCookingState(CookingManager::CookingState 
         }
         break;
     case Finished:
-        emit cookingFinished();
+        // Read before the last step went out, the board's finish is that of
+        // the run before it; the first read after the step tells.
+        if (m_stepAwaitsRead && !m_link->isStatusReadAfter(m_stepMark))
+            break;
+        announceFinish();
         break;
     default:
         break;
     }
 
     emit cookingStateChanged(m_state);
+}
+
+void CookingManagerImplementation::onCookingInfo()
+{
+    if (!m_stepAwaitsRead || !m_link->isStatusReadAfter(m_stepMark))
+        return;
+    m_stepAwaitsRead = false;
+    // Finished before the step went out and finished in the first read after
+    // it: the board took the step and ended it between two reads (a short
+    // step, or a GUI thread busy meanwhile). Its end is announced all the
+    // same, once.
+    if (m_oven->getCookingProcessStatus().getState() == BoardFinished && m_state == Finished && !m_finishAnnounced)
+        announceFinish();
+}
+
+void CookingManagerImplementation::announceFinish()
+{
+    m_finishAnnounced = true;
+    emit cookingFinished();
 }

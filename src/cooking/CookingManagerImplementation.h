@@ -86,6 +86,8 @@ private:
     bool additionalSteamPossible() const;
     bool isSafeCooldown() const;
     void onErrorDetected();
+    void onCookingInfo();
+    void announceFinish();
 
     Oven* m_oven;
     SIBCommunicationInterface* m_link;
@@ -104,6 +106,12 @@ private:
     OvenUse* m_ovenUse = nullptr;
     // A record went to the board that it has not reported taking yet.
     bool m_sentUnreported = false;
+    // A cooking step was sent and no status read after it has come yet;
+    // m_stepMark is the link's mark taken at the send.
+    bool m_stepAwaitsRead = false;
+    quint64 m_stepMark = 0;
+    // cookingFinished was emitted since the last cooking step was sent.
+    bool m_finishAnnounced = false;
     // Monotonic milliseconds when the pause began; -1 while not paused.
     qint64 m_pauseStartedMs = -1;
     int m_cooldownFanLevel = DefaultCooldownFanLevel;

@@ -228,7 +228,10 @@ public:
             using M = IndividualCookingManager;
             connect(individual, &M::cookingStarted, this, [this] {
                 key(QStringLiteral("individual"), QStringLiteral("finished")).setValue(false);
-                saveRecipeInfo(individual->getRecipe());
+                // A resume goes on under the job of the record; any other
+                // start is a job of its own, also where the record of an
+                // earlier one was never cleared.
+                saveRecipeInfo(individual->getRecipe(), !individual->isWarmstart());
                 if (!individual->isWarmstart())
                     saveTrayInfo(false);
                 setState(ManualCooking);
@@ -288,9 +291,9 @@ public:
             key(QStringLiteral("individual"), QStringLiteral("finished")).setValue(false);
     }
 
-    void saveRecipeInfo(const Recipe* recipe)
+    void saveRecipeInfo(const Recipe* recipe, bool newJob = false)
     {
-        if (state() == Nothing) {
+        if (newJob || state() == Nothing) {
             key(QStringLiteral("individual"), QStringLiteral("start")).setValue(isoText(now()));
             key(QStringLiteral("individual"), QStringLiteral("jobId"))
                 .setValue(QString::fromUtf8(individual->getCurrentJobId()));

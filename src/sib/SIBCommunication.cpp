@@ -121,7 +121,13 @@ void SIBCommunication::post(F&& call)
 
 void SIBCommunication::requestStatus()
 {
-    post([w = m_worker] { w->requestStatus(); });
+    // Numbered as posted; the worker runs the calls in that order, so every
+    // command posted before this cycle has reached the board when it reads.
+    const quint64 cycle = ++m_cyclesPosted;
+    post([w = m_worker, batch = m_batch, cycle] {
+        batch->add([cycle](SIBCommunication& facade) { facade.m_cycleDelivered = cycle; });
+        w->requestStatus();
+    });
 }
 
 void SIBCommunication::sendBooted()

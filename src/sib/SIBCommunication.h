@@ -27,6 +27,12 @@ public:
     // How long the destructor waits for a transaction in progress.
     void setStopTimeout(int milliseconds) { m_stopTimeoutMs = milliseconds; }
 
+    // A status cycle runs after every command posted before it: the mark is
+    // the number of cycles posted so far, and a status belongs to the cycle
+    // whose number the worker's batch announced before it.
+    quint64 commandMark() const override { return m_cyclesPosted; }
+    bool isStatusReadAfter(quint64 mark) const override { return m_cycleDelivered > mark; }
+
 public slots:
     void reRequest();
 
@@ -72,4 +78,6 @@ private:
     WorkerSignalBatch* m_batch;
     QTimer* m_pollTimer;
     int m_stopTimeoutMs = DefaultStopTimeoutMs;
+    quint64 m_cyclesPosted = 0;
+    quint64 m_cycleDelivered = 0;
 };

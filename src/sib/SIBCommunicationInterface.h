@@ -15,6 +15,18 @@ public:
     using QObject::QObject;
     ~SIBCommunicationInterface() override = default;
 
+    // Orders the board's status against the commands sent to it. Take a mark
+    // right after sending a command; while a status is delivered,
+    // isStatusReadAfter(mark) tells whether the board was read after that
+    // command reached it. A link that delivers each status as it reads it,
+    // after everything sent before (this default), always answers yes.
+    virtual quint64 commandMark() const { return 0; }
+    virtual bool isStatusReadAfter(quint64 mark) const
+    {
+        Q_UNUSED(mark)
+        return true;
+    }
+
 public slots:
     virtual void requestStatus() = 0;
     virtual void sendBooted() = 0;

@@ -8,16 +8,20 @@
 // and the HACCP log keeps it one cooking under the job it started as, with
 // the recipe id its start named and each change of step once, however often
 // the power goes; so it keeps quick-start shelves one cooking, and a
-// cooking that had ended before the cut ends once.
+// cooking that had ended before the cut ends once. A resumed last second
+// that the board ends while the panel is busy, before the panel reads the
+// board again, ends the cooking in its records too.
 //
 // The same executable plays the program when KAVREL_WS_PROGRAM is set: the
 // test drives it through its standard input ("manual", "twosteps",
 // "recipe ID", "steam S", "tray N S", "quick", "used automated", "cookbook",
 // "status", "look PHASE") and reads its answers, one line each, from its
-// standard output. With KAVREL_WARMSTART_SCREENSHOTS set to a folder, the
-// looked-at phases are saved there as "<phase>-portrait.png" and
-// "<phase>-landscape.png" (run under xvfb-run with QT_QPA_PLATFORM=xcb to see
-// them on an X server).
+// standard output. With KAVREL_WS_HOLD naming a file, the program's GUI
+// thread is held busy when a manual cooking has been taken up, until that
+// file exists (at most 10 s), as a slow panel building its page holds it.
+// With KAVREL_WARMSTART_SCREENSHOTS set to a folder, the looked-at phases
+// are saved there as "<phase>-portrait.png" and "<phase>-landscape.png" (run
+// under xvfb-run with QT_QPA_PLATFORM=xcb to see them on an X server).
 
 #include "CameraLink.h"
 #include "DrivenProgram.h"
@@ -52,6 +56,7 @@
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QThread>
 #include <QUuid>
 #include <QtTest>
 
@@ -63,6 +68,8 @@ using haccplog::jobsOf;
 
 constexpr const char* ProgramVariable = "KAVREL_WS_PROGRAM";
 constexpr const char* ScreenshotVariable = "KAVREL_WARMSTART_SCREENSHOTS";
+constexpr const char* HoldVariable = "KAVREL_WS_HOLD";
+constexpr int HoldLimitMs = 10000;
 constexpr int OperatingMode = 17;
 constexpr int StepRecord = 18;
 constexpr int BrownoutRecoveryTime = 481;
@@ -104,6 +111,20 @@ public:
         auto* errors = qobject_cast<ErrorHandlerViewController*>(context(QStringLiteral("errorHandlerViewController")));
         connect(errors, &ErrorHandlerViewController::showMessageRequested, this,
                 [this](const QString& message) { m_message = message; });
+        const QString release = qEnvironmentVariable(HoldVariable);
+        if (!release.isEmpty()) {
+            auto* individual = managerOf<IndividualCookingManager>(m_application.getModel());
+            connect(individual, &IndividualCookingManager::cookingWarmstarted, this, [this, release] {
+                if (m_held)
+                    return;
+                m_held = true;
+                // Busy, not waiting: no event of this thread is handled.
+                QElapsedTimer held;
+                held.start();
+                while (!QFile::exists(release) && held.elapsed() < HoldLimitMs)
+                    QThread::msleep(10);
+            });
+        }
     }
 
 private:
@@ -243,6 +264,7 @@ private:
     Q9Application& m_application;
     ProgramCommands m_commands;
     QString m_message;
+    bool m_held = false;
 };
 
 // As main() runs the program, in simulation mode.
@@ -269,10 +291,14 @@ class Program : public DrivenProgram
 public:
     using DrivenProgram::DrivenProgram;
 
-    bool start(const QString& boardHost)
+    // With a release file, the GUI thread is held once a manual cooking
+    // has been taken up, until the file exists.
+    bool start(const QString& boardHost, const QString& release = QString())
     {
         QProcessEnvironment env;
         env.insert(QString::fromLatin1(ProgramVariable), QStringLiteral("1"));
+        if (!release.isEmpty())
+            env.insert(QString::fromLatin1(HoldVariable), release);
         // Pictures are taken on the screen the test runs on (an X server
         // under xvfb-run), not offscreen.
         if (qEnvironmentVariableIsSet(ScreenshotVariable) && qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -417,6 +443,7 @@ private slots:
     void resumedShelvesRecordedOnce();
     void endedCookingResumedRecordedOnce_data();
     void endedCookingResumedRecordedOnce();
+    void lastSecondEndedUnseenRecordedOnce();
 
 private:
     QString ws(const QString& name) const { return QDir(m_folder->path()).filePath(QStringLiteral("ws/") + name); }
@@ -459,7 +486,8 @@ void TestWarmstartPower::init()
     const QLatin1String current(QTest::currentTestFunction());
     int runs = 0;
     if (current == QLatin1String("longOutageMeansRemoveFood")
-        || current == QLatin1String("resumedStepShowsProgressAsOneJob"))
+        || current == QLatin1String("resumedStepShowsProgressAsOneJob")
+        || current == QLatin1String("lastSecondEndedUnseenRecordedOnce"))
         runs = 1;
     else if (current == QLatin1String("resumedCookingRecordedOnce"))
         runs = 2;
@@ -953,6 +981,84 @@ void TestWarmstartPower::endedCookingResumedRecordedOnce()
     const QList<QStringList> records = haccplog::records(folder);
     QCOMPARE(cookingRecords(records), QStringLiteral("START;0 END;0"));
     QCOMPARE(jobsOf(records, QStringLiteral("END")), jobsOf(records, QStringLiteral("START")));
+}
+
+// A manual step cut with its last second left, back after 60 s. The board
+// was not powered down: it cooked that second alone and reports the cooking
+// finished when the panel comes back. The panel takes the second up and is
+// busy meanwhile; the board takes it and ends it before the panel reads the
+// board again, so every read shows finished. The cooking ends all the same:
+// one END under its job, the record cleared. The next cooking's record and
+// its START and END name that cooking's own job.
+void TestWarmstartPower::lastSecondEndedUnseenRecordedOnce()
+{
+    const QString folder = m_folder->path();
+    // No cooking of an earlier case is left on the board.
+    QVERIFY(m_board.command(QStringLiteral("powerup")));
+    {
+        Program program(folder);
+        QVERIFY(boot(program));
+        QCOMPARE(program.ask(QStringLiteral("steam 60")), QStringLiteral("steam"));
+        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/60"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("stepIndex")) == QLatin1String("0")
+                && read(ws(QStringLiteral("wsi/wsi"))) == "state=1\n" && read(ws(QStringLiteral("wsts"))) == " ",
+            5000);
+        QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), QStringLiteral("START;0"), 5000);
+        QVERIFY(m_board.command(QStringLiteral("advance 59")));
+        program.kill();
+    }
+    const QStringList first = jobsOf(haccplog::records(folder), QStringLiteral("START"));
+    QCOMPARE(first.size(), 1);
+    // The step began 59 s before the last tick.
+    QVERIFY(movePowerLossBack(60, {{QStringLiteral("startStep"), 59}}));
+    QVERIFY(m_board.command(QStringLiteral("advance 1")));
+    QStringList cooking;
+    QVERIFY(m_board.command(QStringLiteral("cooking"), &cooking));
+    QVERIFY2(cooking.join(QLatin1Char(' ')).startsWith(QLatin1String("state=10 ")), qPrintable(cooking.join(' ')));
+    QVERIFY(m_board.clearWrites());
+
+    const QString release = QDir(folder).filePath(QStringLiteral("release"));
+    Program program(folder);
+    QVERIFY(m_board.setRegister(BrownoutRecoveryTime, 600));
+    QVERIFY(program.start(m_board.host(), release));
+    // The last second goes out, the panel is held; the board ends the
+    // second before the panel reads it again.
+    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1"), 30000);
+    QVERIFY(m_board.command(QStringLiteral("advance 1")));
+    QVERIFY(m_board.command(QStringLiteral("cooking"), &cooking));
+    QVERIFY2(cooking.join(QLatin1Char(' ')).startsWith(QLatin1String("state=10 ")), qPrintable(cooking.join(' ')));
+    {
+        QFile file(release);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("booted")), QStringLiteral("1"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("dialog")), QStringLiteral("0"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("finished"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), QStringLiteral("START;0 END;0"), 5000);
+    QCOMPARE(jobsOf(haccplog::records(folder), QStringLiteral("END")), first);
+    QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=0\n"), 5000);
+
+    // The cook opens the door, which confirms the end, closes it and cooks
+    // again.
+    QVERIFY(m_board.command(QStringLiteral("set 166 0")));
+    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("stop"), 5000);
+    QVERIFY(m_board.command(QStringLiteral("set 166 2")));
+    QCOMPARE(program.ask(QStringLiteral("steam 60")), QStringLiteral("steam"));
+    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/60"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), QStringLiteral("START;0 END;0 START;0"), 5000);
+    const QStringList starts = jobsOf(haccplog::records(folder), QStringLiteral("START"));
+    QVERIFY(starts.last() != first.first());
+    // A cut now would take it up under its own job.
+    QTRY_VERIFY_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))) == "state=1\n"
+                                 && valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("jobId"))
+                                        == starts.last(),
+                             5000);
+    QVERIFY(m_board.command(QStringLiteral("advance 60")));
+    QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), QStringLiteral("START;0 END;0 START;0 END;0"),
+                              10000);
+    QCOMPARE(jobsOf(haccplog::records(folder), QStringLiteral("END")), starts);
+    QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=0\n"), 5000);
 }
 
 int main(int argc, char** argv)

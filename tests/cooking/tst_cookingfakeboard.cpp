@@ -1,6 +1,7 @@
 // Real runs against the fake control board, which cooks on its own clock:
 // a recipe step by step to its finish over either transport, preheat and
-// cool-down pre-steps, a door opened while cooking and the error stop.
+// cool-down pre-steps, a door opened while cooking, the error stop, and the
+// end of a step that the status reads never see running.
 
 #include "CookingBoardRig.h"
 #include "RecipeText.h"
@@ -38,9 +39,13 @@ private slots:
     void doorPausesTheStep();
     void errorStop_data();
     void errorStop();
+    void endBetweenTwoReads_data();
+    void endBetweenTwoReads();
 
 private:
     bool startRig(const QString& transport);
+    // One status cycle posted now; with wait, until it has been handled.
+    bool readBoard(bool wait);
 
     std::unique_ptr<CookingBoardRig> m_rig;
 };
@@ -256,6 +261,90 @@ void TestCookingFakeBoard::errorStop()
         QVERIFY(rig.records().isEmpty());
         QVERIFY(rig.boardCooking().startsWith(QLatin1String("state=5")));
     }
+}
+
+bool TestCookingFakeBoard::readBoard(bool wait)
+{
+    SIBCommunication& link = *m_rig->link;
+    const quint64 mark = link.commandMark();
+    link.requestStatus();
+    return !wait || QTest::qWaitFor([&] { return link.isStatusReadAfter(mark); }, CookingBoardRig::WaitMs);
+}
+
+// The board reports finished, and a 1 s step goes out: a status cycle is
+// already posted when it is sent, the next one comes only after the test
+// let the board run. The board's finish read before the send is not the
+// end of the step sent; a finish in the first read after it is, even when
+// the two reads show the same state (as when the GUI thread was busy while
+// the board took and ended the step). Either way the run ends once.
+void TestCookingFakeBoard::endBetweenTwoReads_data()
+{
+    // "finished": an earlier run ended and the executor saw it; "ending":
+    // the board ended the run's last step, no read has shown it yet.
+    QTest::addColumn<QString>("before");
+    // "start" a new run of one 1 s step, or "jump" to that step again.
+    QTest::addColumn<QString>("send");
+    // The board ends the step sent before the next read.
+    QTest::addColumn<bool>("endsUnseen");
+    QTest::addColumn<int>("finishes");
+    QTest::addColumn<int>("state");
+
+    QTest::newRow("a new run's step ends unseen after an earlier finish")
+        << "finished" << "start" << true << 1 << int(State::Finished);
+    QTest::newRow("an earlier finish read before the start does not end the new run")
+        << "finished" << "start" << false << 0 << int(State::Cooking);
+    QTest::newRow("a finish read before a jump does not end the run it goes on with")
+        << "ending" << "jump" << false << 0 << int(State::Cooking);
+    QTest::newRow("a finish read before a jump, and the jumped-to step ends unseen")
+        << "ending" << "jump" << true << 1 << int(State::Finished);
+}
+
+void TestCookingFakeBoard::endBetweenTwoReads()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, send);
+    QFETCH(bool, endsUnseen);
+    QFETCH(int, finishes);
+    QFETCH(int, state);
+
+    QVERIFY(startRig(QStringLiteral("sim")));
+    CookingBoardRig& rig = *m_rig;
+    Recipe recipe = RecipeText::recipe(QStringLiteral("steam 10000 1"));
+    rig.cooking->startCooking(&recipe);
+    QVERIFY(rig.waitForState(State::Cooking));
+    if (before == QLatin1String("finished")) {
+        QVERIFY(rig.advance(1));
+        QVERIFY(rig.waitForState(State::Finished));
+    }
+    // From here the test posts each status cycle itself; one still under
+    // way is handled first.
+    rig.link->setStatusRequestInterval(3600 * 1000);
+    QVERIFY(readBoard(true));
+    if (before == QLatin1String("ending")) {
+        QVERIFY(rig.advance(1));
+        QVERIFY(rig.boardCooking().startsWith(QLatin1String("state=10")));
+    }
+    QSignalSpy finished(rig.cooking.get(), &CookingManager::cookingFinished);
+
+    // The cycle before the send reads the board as it was.
+    QVERIFY(readBoard(false));
+    Recipe next = RecipeText::recipe(QStringLiteral("steam 10000 1"));
+    if (send == QLatin1String("start"))
+        rig.cooking->startCooking(&next);
+    else
+        rig.cooking->jumpToStep(0);
+    QVERIFY(QTest::qWaitFor([&] { return rig.boardCooking().startsWith(QLatin1String("state=5 remaining=1 ")); },
+                            CookingBoardRig::WaitMs));
+    if (endsUnseen)
+        QVERIFY(rig.advance(1));
+    QVERIFY(readBoard(true));
+    QCOMPARE(finished.count(), finishes);
+    QCOMPARE(int(rig.cooking->getCookingState()), state);
+
+    // Later reads change nothing.
+    QVERIFY(readBoard(true));
+    QCOMPARE(finished.count(), finishes);
+    QCOMPARE(int(rig.cooking->getCookingState()), state);
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestCookingFakeBoard)

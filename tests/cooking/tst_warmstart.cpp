@@ -122,6 +122,7 @@ private slots:
     void burstsFoldIntoOneWrite();
     void trayTimersRecorded();
     void finishWithRunningTimerKeepsRecord();
+    void nextCookingRecordsItsOwnJob();
     void cancelDiscardsRecord();
     void tickerFileReplacesALink_data();
     void tickerFileReplacesALink();
@@ -287,6 +288,36 @@ void TestWarmstart::finishWithRunningTimerKeepsRecord()
     QVERIFY(read(QStringLiteral("ws/wsi/individual")).startsWith("finished=true\n"));
     QCOMPARE(read(QStringLiteral("ws/wsts")), QByteArray(" "));
     QVERIFY(QFile::exists(QStringLiteral("ws/wscb")));
+}
+
+// The cook confirms the end while the shelf timer runs on, which keeps the
+// record, and starts the next cooking: from then on the record names the
+// next cooking's job and start, so a cut takes it up under its own job.
+void TestWarmstart::nextCookingRecordsItsOwnJob()
+{
+    WarmstartRig& rig = *m_rig;
+    rig.make();
+    rig.cook(RecipeText::recipe(QStringLiteral("steam 10000 60"), QStringLiteral("Short")));
+    rig.trays.setTimer(1, 600);
+    QVERIFY(rig.settle());
+    const QByteArray first = rig.individual.getCurrentJobId();
+    rig.board(10);
+    rig.individual.stopCooking();
+    rig.board(5); // the last step, endless, with the timer
+    QVERIFY(rig.settle());
+    QVERIFY(rig.ws->isDetected());
+    QVERIFY(read(QStringLiteral("ws/wsi/individual")).contains("jobId=" + first + '\n'));
+
+    rig.clock.advance(30);
+    rig.cook(RecipeText::recipe(QStringLiteral("combi 16000 900"), QStringLiteral("Next")));
+    QVERIFY(rig.settle());
+    const QByteArray next = rig.individual.getCurrentJobId();
+    QVERIFY(!next.isEmpty() && next != first);
+    const QByteArray record = read(QStringLiteral("ws/wsi/individual"));
+    QVERIFY2(record.contains("jobId=" + next + '\n'), record.constData());
+    QVERIFY2(record.contains("start=" + iso(rig.clock.now()).toUtf8() + '\n'), record.constData());
+    QVERIFY2(record.startsWith("finished=false\n"), record.constData());
+    QCOMPARE(read(QStringLiteral("ws/wsi/wsi")), QByteArray("state=1\n"));
 }
 
 void TestWarmstart::cancelDiscardsRecord()

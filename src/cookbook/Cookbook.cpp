@@ -4,6 +4,7 @@
 #include "cookbook/UUIDGenerator.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <utility>
@@ -443,68 +444,111 @@ bool Cookbook::absorb(Cookbook& other)
             group = book.m_unlistedFavorites;
         return group;
     };
+
+    // Recipes stay whole: one of an id this cookbook has replaces that one,
+    // any other comes in while there is room and otherwise stays.
+    QSet<const Recipe*> moved;
+    QList<Recipe*> staying;
+    for (Recipe* recipe : qAsConst(other.m_recipes)) {
+        if (getRecipeById(recipe->getID())) {
+            replaceRecipe(recipe->getID(), recipe);
+            moved.insert(recipe);
+        } else if (addRecipe(recipe)) {
+            moved.insert(recipe);
+        } else {
+            staying.append(recipe);
+        }
+    }
+    other.m_recipes = staying;
+
+    // An entry that stays in the other while its recipe came here names a
+    // copy of it there, so what stays is a cookbook of its own. The other
+    // held the recipe before, so it has room for the copy.
+    QHash<const Recipe*, Recipe*> copies;
+    auto keepEntry = [&](ProductGroup* group, ProductGroup::Entry* entry) {
+        Recipe* recipe = entry->getRecipe();
+        if (recipe && moved.contains(recipe)) {
+            Recipe*& copy = copies[recipe];
+            if (!copy) {
+                copy = new Recipe(*recipe);
+                other.m_recipes.append(copy);
+                std::sort(other.m_recipes.begin(), other.m_recipes.end(), nameLess);
+            }
+            entry->setRecipe(copy);
+        }
+        group->getAllEntries().append(entry);
+    };
+
+    // Groups: the entries that name recipes of this cookbook now come into
+    // the group of their id, or with their group when this cookbook has no
+    // such group and room for one; an empty favourites group (the screens
+    // make it by looking) is no group to add. Entries of recipes that
+    // stayed, and what found no room, stay.
     QList<ProductGroup*> incoming = other.m_groups;
     if (other.m_unlistedFavorites)
         incoming.append(other.m_unlistedFavorites);
-
-    // Room for all of it first: nothing is moved otherwise.
-    int recipes = m_recipes.size();
-    for (const Recipe* recipe : qAsConst(other.m_recipes)) {
-        if (!getRecipeById(recipe->getID()))
-            ++recipes;
-    }
-    int groups = m_groups.size();
-    for (const ProductGroup* group : qAsConst(incoming)) {
-        const ProductGroup* existing = groupOfId(*this, group->getID());
-        if (!existing) {
-            ++groups;
-            continue;
-        }
-        int entries = existing->getAllEntries().size();
-        for (const ProductGroup::Entry* entry : group->getAllEntries()) {
-            if (!existing->containsEntry(entry))
-                ++entries;
-        }
-        if (entries > ProductGroup::maxEntries)
-            return false;
-    }
-    if (recipes > maxRecipes || groups > maxProductGroups)
-        return false;
-
-    for (Recipe* recipe : qAsConst(other.m_recipes)) {
-        if (getRecipeById(recipe->getID()))
-            replaceRecipe(recipe->getID(), recipe);
-        else
-            addRecipe(recipe);
-    }
-    // Every recipe came along (there was room), so the other's entries and
-    // model ids name recipes of this cookbook now.
-    other.m_recipes.clear();
-
-    for (ProductGroup* group : qAsConst(incoming)) {
-        ProductGroup* existing = groupOfId(*this, group->getID());
-        if (!existing) {
-            m_groups.append(group);
-            continue;
-        }
-        QList<ProductGroup::Entry*>& entries = group->getAllEntries();
-        for (ProductGroup::Entry* entry : qAsConst(entries)) {
-            if (existing->containsEntry(entry) || !existing->addEntry(entry))
-                delete entry;
-        }
-        entries.clear();
-        delete group;
-    }
     other.m_groups.clear();
     other.m_unlistedFavorites = nullptr;
+    for (ProductGroup* group : qAsConst(incoming)) {
+        QList<ProductGroup::Entry*> entries;
+        entries.swap(group->getAllEntries());
+        ProductGroup* target = groupOfId(*this, group->getID());
+        ProductGroup* left = group;
+        const bool bringsEntries = std::any_of(entries.cbegin(), entries.cend(),
+                                               [&moved](const ProductGroup::Entry* entry) {
+                                                   return moved.contains(entry->getRecipe());
+                                               });
+        if (!target && group->isFavoritesGroup() && !bringsEntries) {
+            // Nothing of it comes: the favourites group is not made here.
+        } else if (!target && m_groups.size() < maxProductGroups) {
+            // The group made comes in as it is; what stays of it stays in a
+            // group of the same id, name and picture.
+            m_groups.append(group);
+            target = group;
+            left = new ProductGroup;
+            left->setID(group->getID());
+            left->setName(group->getName());
+            left->setImage(group->getImage());
+        }
+        for (ProductGroup::Entry* entry : qAsConst(entries)) {
+            if (!entry->getRecipe()) {
+                delete entry;
+            } else if (!target || !moved.contains(entry->getRecipe())) {
+                keepEntry(left, entry);
+            } else if (target->containsEntry(entry)) {
+                delete entry;
+            } else if (!target->addEntry(entry)) {
+                keepEntry(left, entry);
+            }
+        }
+        // A group of the cook's without room here stays, even an empty one.
+        if (left->isEmpty() && (left != group || target || group->isFavoritesGroup()))
+            delete left;
+        else
+            other.m_groups.append(left);
+    }
 
-    // The smaller set of model ids is added to the larger one, which is
-    // kept: a few ids carried into a cookbook of millions, or the other way
-    // round, cost what the few cost.
+    // Model ids have no limit: all of them come here. One assigned to a
+    // recipe that stayed comes without recipe (or keeps the one it has
+    // here), and stays assigned in the other beside its recipe.
     QMap<QString, Recipe*> theirs;
     theirs.swap(other.m_modelIds);
     QHash<const Recipe*, int> theirCounts;
     theirCounts.swap(other.m_modelIdsPerRecipe);
+    bool stayingIds = false;
+    for (const Recipe* recipe : qAsConst(staying))
+        stayingIds = theirCounts.remove(recipe) > 0 || stayingIds;
+    if (stayingIds) {
+        for (auto it = theirs.begin(); it != theirs.end(); ++it) {
+            if (it.value() && !moved.contains(it.value())) {
+                other.setModelId(it.key(), it.value());
+                it.value() = nullptr;
+            }
+        }
+    }
+    // The smaller set of model ids is added to the larger one, which is
+    // kept: a few ids carried into a cookbook of millions, or the other way
+    // round, cost what the few cost.
     if (theirs.size() <= m_modelIds.size()) {
         for (auto it = theirs.cbegin(); it != theirs.cend(); ++it) {
             if (it.value())
@@ -531,7 +575,7 @@ bool Cookbook::absorb(Cookbook& other)
         }
     }
     fixDefaultImages();
-    return true;
+    return other.m_recipes.isEmpty() && other.m_groups.isEmpty() && other.m_modelIds.isEmpty();
 }
 
 void Cookbook::fixDefaultImages()

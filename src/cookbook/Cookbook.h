@@ -107,13 +107,19 @@ public:
     void copyProductGroupToCookbook(const ProductGroup* group, Cookbook* target) const;
 
     void merge(const Cookbook* other, MergePolicy policy);
-    // Moves everything the other cookbook holds into this one, as the same
-    // objects, so pointers to them stay good: its recipes (one of an id this
-    // one has replaces that one), its groups (a group of an id this one has,
-    // the favourites say, gets the entries it lacks) and its model ids (one
-    // assigned to a recipe there is assigned to it here; one without a
-    // recipe keeps the recipe it has here). The other is left empty. False,
-    // and neither cookbook changed, when this one cannot hold it all.
+    // Moves what the other cookbook holds into this one as far as it fits,
+    // as the same objects, so pointers to them stay good. Recipes stay
+    // whole: one of an id this one has replaces that one, any other comes
+    // while there is room. Group entries that name recipes here now join
+    // the group of their id (the favourites say), or come with their group
+    // when this one has room for it; an empty favourites group is not
+    // added. Every model id comes (one assigned there to a recipe here is
+    // assigned to it here; one without keeps the recipe it has here). What
+    // did not fit stays in the other as a cookbook of its own: the recipes
+    // without room, the entries that name them or found no room (with
+    // copies of their recipes that came here), the groups without room,
+    // and the model ids of the recipes that stayed, which come here without
+    // recipe as well. True when nothing stays.
     bool absorb(Cookbook& other);
     // Gives every recipe and group a picture; all default pictures become
     // one shared object.

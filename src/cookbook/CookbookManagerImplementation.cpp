@@ -438,15 +438,16 @@ void CookbookManagerImplementation::takeOver(Cookbook& read, QSharedPointer<cons
     // one the setting names was being read; after the current one was
     // deleted) holds only what was made since: recipes and model ids from
     // the cloud agent, the cook's edits, each answered or shown as done.
-    // They join the cookbook read, and the saves held for them write them
-    // to its file.
+    // They join the cookbook read as far as it has room, and the saves held
+    // for them write them to its file; recipes that find no room there are
+    // kept aside, with the entries that name them.
     const bool carry = m_currentFile.isEmpty();
     m_cookbook->swap(read);
     if (carry && holdsAnything(read)) {
         // Shared with the snapshot, the model ids read would be copied
         // whole by the first one added.
         snapshot.reset();
-        if (!m_cookbook->absorb(read))
+        if (!m_cookbook->absorb(read) && holdsAnything(read))
             keepAside(read, file);
     }
     // The cookbook going out ends here, on this thread.
@@ -473,7 +474,7 @@ bool CookbookManagerImplementation::holdsAnything(const Cookbook& cookbook)
 void CookbookManagerImplementation::keepAside(const Cookbook& made, const QString& file)
 {
     const QString aside = CookbookFiles::timestampedPath(join(m_storageFolder, QFileInfo(file).fileName()));
-    std::fprintf(stderr, "cookbook: what was made while %s was read does not fit into it; it is kept as %s\n",
+    std::fprintf(stderr, "cookbook: what was made while %s was read and does not fit into it is kept as %s\n",
                  qPrintable(file), qPrintable(aside));
     const QSharedPointer<const CookbookSnapshot> kept = CookbookSnapshot::take(made, {});
     runInBackground(

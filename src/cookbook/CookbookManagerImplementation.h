@@ -10,7 +10,8 @@
 // faster than the disk takes them do not pile up: at most one per file waits
 // behind the one being written, holding the newest state. What is made while
 // the cookbook has no file yet (at start, while the cookbook the setting
-// names is still being read) joins that cookbook when it is taken over.
+// names is still being read) joins that cookbook, as far as it has room,
+// when it is taken over.
 
 #include "cookbook/CookbookManager.h"
 
@@ -98,8 +99,10 @@ private:
                   const QString& name);
     // Whether the cookbook holds more than the screens make by looking.
     static bool holdsAnything(const Cookbook& cookbook);
-    // What the cookbook read had no room for is stored beside the others,
-    // under the name of the file read with the date and time.
+    // What the cookbook read had no room for (recipes beyond its limit with
+    // the entries and model ids that name them, groups beyond its limit) is
+    // stored beside the others, under the name of the file read with the
+    // date and time.
     void keepAside(const Cookbook& made, const QString& file);
     // The save itself: a snapshot taken here, written there; it answers
     // the given number of saves asked.

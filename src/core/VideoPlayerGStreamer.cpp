@@ -49,6 +49,12 @@ VideoPlayerGStreamer::VideoPlayerGStreamer(QObject* parent)
     : VideoPlayer(parent)
     , m_process(new PipelineProcess(this))
 {
+    // What the pipeline writes is not kept: with "-v" it reports every
+    // property it sets, without end over a long or looping film, and output
+    // nobody reads would pile up in the panel's memory. It goes where a
+    // write costs nothing and blocks nothing.
+    m_process->setStandardOutputFile(QProcess::nullDevice());
+    m_process->setStandardErrorFile(QProcess::nullDevice());
     connect(m_process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, &VideoPlayer::finished);
     // A pipeline that cannot start ends like one that played to its end.
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {

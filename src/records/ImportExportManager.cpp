@@ -16,6 +16,7 @@
 #include <QSharedPointer>
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -49,46 +50,107 @@ bool taken(const QString& path)
 // Whether the copy, still under its temporary name, may take the target's.
 using Check = std::function<bool(const QString& copy)>;
 
-// Copies a regular file, never through a link and never over anything at the
-// target: the copy is written beside the target, checked, and renamed when
-// whole. On false nothing new is left at the target.
-bool copyRegularFile(const QString& from, const QString& to, const Check& check)
+// The source, opened as a regular file (never through a link); false when
+// it is none.
+bool openSource(const QString& from, QFile& in)
 {
     const int fd = Filesystem::openRegularFile(from);
     if (fd < 0) {
         std::fprintf(stderr, "import/export: %s is not a regular file, not copied\n", qUtf8Printable(from));
         return false;
     }
-    QFile in;
     if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return false;
     }
+    return true;
+}
+
+// The whole source into the open copy, flushed; false on any read or write
+// error.
+bool copyData(QFile& in, QFile& copy)
+{
+    constexpr qint64 chunkBytes = 1 << 16;
+    for (;;) {
+        const QByteArray chunk = in.read(chunkBytes);
+        if (in.error() != QFileDevice::NoError)
+            return false;
+        if (chunk.isEmpty())
+            return copy.flush();
+        if (copy.write(chunk) != chunk.size())
+            return false;
+    }
+}
+
+bool checked(const QString& from, const QString& copy, const Check& check)
+{
+    if (!check || check(copy))
+        return true;
+    std::fprintf(stderr, "import/export: %s is not a cookbook, not stored\n", qUtf8Printable(from));
+    return false;
+}
+
+// Copies a regular file, never through a link and never over anything at the
+// target: the copy is written beside the target, checked, and renamed when
+// whole. On false nothing new is left at the target.
+bool copyRegularFile(const QString& from, const QString& to, const Check& check)
+{
+    QFile in;
+    if (!openSource(from, in))
+        return false;
     if (taken(to))
         return false;
     SafeFile out;
     QFile* copy = out.open(to, QIODevice::WriteOnly);
-    bool ok = copy->isOpen();
-    constexpr qint64 chunkBytes = 1 << 16;
-    while (ok) {
-        const QByteArray chunk = in.read(chunkBytes);
-        if (in.error() != QFileDevice::NoError)
-            ok = false;
-        else if (chunk.isEmpty())
-            break;
-        else
-            ok = copy->write(chunk) == chunk.size();
-    }
-    ok = ok && copy->flush();
-    if (ok && check && !check(copy->fileName())) {
-        std::fprintf(stderr, "import/export: %s is not a cookbook, not stored\n", qUtf8Printable(from));
-        ok = false;
-    }
-    if (!ok) {
+    if (!copy->isOpen() || !copyData(in, *copy) || !checked(from, copy->fileName(), check)) {
         out.cancel();
         return false;
     }
     return out.close();
+}
+
+// Where an import into the stored cookbooks writes its copy until it stands
+// whole under its name: a hidden name that no cookbook and no save of the
+// cookbook manager ever has, so what an import left behind is never taken
+// for a cookbook (nor for a save to complete).
+QString importCopyPath(const QString& to)
+{
+    const QFileInfo target(to);
+    return QStringLiteral("%1/.import-%2").arg(target.path(), target.fileName());
+}
+
+// An import into the stored cookbooks, as copyRegularFile, but written under
+// its own hidden name; on false nothing of it is left in the folder, and
+// what a cut left is removed by the next copy there.
+bool importRegularFile(const QString& from, const QString& to, const Check& check)
+{
+    QFile in;
+    if (!openSource(from, in))
+        return false;
+    if (taken(to))
+        return false;
+    const QString path = importCopyPath(to);
+    QFile::remove(path);
+    QFile copy(path);
+    bool ok = copy.open(QIODevice::WriteOnly | QIODevice::NewOnly) && copyData(in, copy);
+    copy.close();
+    ok = ok && copy.error() == QFileDevice::NoError && checked(from, path, check) && Filesystem::syncFile(path);
+    // The copy must stand under the target's name afterwards: a rename that
+    // reports success may still not have reached the disk.
+    const QByteArray source = QFile::encodeName(path);
+    const QByteArray target = QFile::encodeName(to);
+    struct stat written;
+    struct stat placed;
+    ok = ok && ::lstat(source.constData(), &written) == 0 && !taken(to)
+        && ::rename(source.constData(), target.constData()) == 0;
+    if (ok) {
+        Filesystem::syncParentFolder(to);
+        ok = ::lstat(target.constData(), &placed) == 0 && placed.st_dev == written.st_dev
+            && placed.st_ino == written.st_ino;
+    }
+    if (!ok && QFileInfo(path).isFile())
+        QFile::remove(path);
+    return ok;
 }
 
 // Removes what cut copies into the folder left behind, before the next copy
@@ -101,7 +163,7 @@ using Tidy = std::function<void()>;
 QStringList leftovers(const QString& folder, const QRegularExpression& names, const QString& coming)
 {
     QStringList paths;
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files, QDir::Unsorted);
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted);
     for (const QFileInfo& entry : entries) {
         const QString path = QStringLiteral("%1/%2").arg(folder, entry.fileName());
         if (!entry.isSymLink() && names.match(entry.fileName()).hasMatch()
@@ -121,14 +183,19 @@ void removeStaleStickCopies(const QString& folder, const QString& coming)
         Filesystem::deleteFile(path);
 }
 
-// Among the stored cookbooks: "<name>.db.tmp" or "<name>.db.qx.tmp" of an
-// import or a save. A whole one whose cookbook is missing is put in place,
-// as the cookbook manager would when the cookbook is next selected; any
-// other goes.
+// Among the stored cookbooks: the hidden copies of imports, which go
+// whatever they hold (an import that did not complete never becomes a
+// cookbook), and "<name>.db.tmp" or "<name>.db.qx.tmp" of the cookbook
+// manager's saves there. A whole save whose cookbook is missing is put in
+// place, as the cookbook manager would when the cookbook is next selected;
+// any other goes.
 void removeStaleStoredCopies(const QString& folder, const QString& coming)
 {
-    static const QRegularExpression names(QStringLiteral("^[^.].*\\.db(\\.qx)?\\.tmp$"));
-    for (const QString& path : leftovers(folder, names, coming)) {
+    static const QRegularExpression imports(QStringLiteral("^\\.import-.+$"));
+    for (const QString& path : leftovers(folder, imports, coming))
+        Filesystem::deleteFile(path);
+    static const QRegularExpression saves(QStringLiteral("^[^.].*\\.db(\\.qx)?\\.tmp$"));
+    for (const QString& path : leftovers(folder, saves, coming)) {
         CookbookFiles::recoverTemporary(path.chopped(4));
         if (QFileInfo::exists(path))
             Filesystem::deleteFile(path);
@@ -181,10 +248,11 @@ public:
     void copy(const QString& from, const QString& to, Check check, Then then)
     {
         const Tidy tidy = tidyFor(to);
-        auto* task = new AsyncReturnTask([from, to, check, tidy] {
+        const bool import = isStoredCookbook(to);
+        auto* task = new AsyncReturnTask([from, to, check, tidy, import] {
             if (tidy)
                 tidy();
-            if (!copyRegularFile(from, to, check))
+            if (!(import ? importRegularFile(from, to, check) : copyRegularFile(from, to, check)))
                 return false;
             Filesystem::sync();
             return true;
@@ -204,12 +272,22 @@ public:
     Tidy tidyFor(const QString& to) const
     {
         const QString folder = QFileInfo(to).path();
-        const QString coming = to + QStringLiteral(".tmp");
-        if (usb && sameFolder(folder, stick()))
+        if (usb && sameFolder(folder, stick())) {
+            const QString coming = to + QStringLiteral(".tmp");
             return [folder, coming] { removeStaleStickCopies(folder, coming); };
-        if (cookbooks && sameFolder(folder, cookbooks->getStorageDirectory()))
+        }
+        if (isStoredCookbook(to)) {
+            const QString coming = importCopyPath(to);
             return [folder, coming] { removeStaleStoredCopies(folder, coming); };
+        }
         return nullptr;
+    }
+
+    // A copy into the stored cookbooks' folder: an import.
+    bool isStoredCookbook(const QString& to) const
+    {
+        return cookbooks && !(usb && sameFolder(QFileInfo(to).path(), stick()))
+            && sameFolder(QFileInfo(to).path(), cookbooks->getStorageDirectory());
     }
 
     // The stick's file and its place among the stored cookbooks; false (and

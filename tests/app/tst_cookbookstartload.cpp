@@ -131,14 +131,20 @@ int programMain(int argc, char** argv)
 
 // ---------------------------------------------------------------- the test
 
-// A cookbook of two recipes in a group and many model ids, one of them
-// assigned to a recipe: the recipes through the program's writer, the ids
-// added with the sqlite3 tool.
-bool writeLargeCookbook(const QString& path)
+// A cookbook of two recipes in a group (and as many fillers as asked) and
+// many model ids, one of them assigned to a recipe: the recipes through the
+// program's writer, the ids added with the sqlite3 tool.
+bool writeLargeCookbook(const QString& path, int fillers)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
     Cookbook book;
+    for (int i = 0; i < fillers; ++i) {
+        auto* filler = new Recipe;
+        filler->setName(QStringLiteral("Filler%1").arg(i, 3, 10, QLatin1Char('0')));
+        if (!book.addRecipe(filler))
+            return false;
+    }
     auto* bread =
         new Recipe(RecipeText::recipe(QStringLiteral("convection 18000 1500"), QStringLiteral("LoadedBread")));
     auto* roll = new Recipe(RecipeText::recipe(QStringLiteral("combi 16000 600"), QStringLiteral("LoadedRoll")));
@@ -198,13 +204,19 @@ void TestCookbookStartLoad::changesWhileTheCookbookIsReadReachItsFile_data()
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("read");
     QTest::addColumn<QString>("working");
+    QTest::addColumn<int>("fillers");
 
     QTest::newRow("working copy") << "cookbook.db"
                                   << "cookbook/cookbook.db"
-                                  << "cookbook/cookbook.db";
+                                  << "cookbook/cookbook.db" << 0;
     QTest::newRow("stored file") << "Bakery.db"
                                  << "cookbooks/Bakery.db"
-                                 << "cookbook/Bakery.db";
+                                 << "cookbook/Bakery.db" << 0;
+    // The file holds all the recipes a cookbook may have: the two recipes
+    // made are kept beside it, everything else joins it.
+    QTest::newRow("a full cookbook") << "cookbook.db"
+                                     << "cookbook/cookbook.db"
+                                     << "cookbook/cookbook.db" << Cookbook::maxRecipes - 2;
 }
 
 void TestCookbookStartLoad::changesWhileTheCookbookIsReadReachItsFile()
@@ -212,11 +224,12 @@ void TestCookbookStartLoad::changesWhileTheCookbookIsReadReachItsFile()
     QFETCH(QString, setting);
     QFETCH(QString, read);
     QFETCH(QString, working);
+    QFETCH(int, fillers);
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QDir work(QFileInfo(folder.path()).canonicalFilePath());
-    QVERIFY(writeLargeCookbook(work.filePath(read)));
+    QVERIFY(writeLargeCookbook(work.filePath(read), fillers));
     QVERIFY(work.mkpath(QStringLiteral("settings")));
     QFile system(work.filePath(QStringLiteral("settings/system")));
     QVERIFY(system.open(QIODevice::WriteOnly));
@@ -287,9 +300,19 @@ void TestCookbookStartLoad::changesWhileTheCookbookIsReadReachItsFile()
 
     // In the file the program works on, once saved: what the file held and
     // what was added meanwhile.
-    const QString recipes = QStringLiteral("CloudSoup,LoadedBread,LoadedRoll,ScreenRoast");
+    QStringList names{QStringLiteral("LoadedBread"), QStringLiteral("LoadedRoll")};
+    if (!fillers)
+        names << QStringLiteral("CloudSoup") << QStringLiteral("ScreenRoast");
+    names.sort();
     const QString file = work.filePath(working);
-    QCOMPARE(column(file, QStringLiteral("SELECT name FROM Recipe ORDER BY name;")), recipes);
+    QCOMPARE(column(file, QStringLiteral("SELECT name FROM Recipe WHERE name NOT LIKE 'Filler%' ORDER BY name;")),
+             names.join(QLatin1Char(',')));
+    QCOMPARE(column(file, QStringLiteral("SELECT count(*) FROM Recipe WHERE name LIKE 'Filler%';")),
+             QString::number(fillers));
+    for (int i = 0; i < fillers; ++i)
+        names << QStringLiteral("Filler%1").arg(i, 3, 10, QLatin1Char('0'));
+    names.sort();
+    const QString recipes = names.join(QLatin1Char(','));
     QCOMPARE(column(file, QStringLiteral("SELECT name FROM ProductGroup WHERE name LIKE '%Group' ORDER BY name;")),
              QStringLiteral("LoadedGroup,ScreenGroup"));
     QCOMPARE(column(file, QStringLiteral("SELECT count(*) FROM ModelId WHERE id LIKE 'CLOUD-%';")),
@@ -299,6 +322,20 @@ void TestCookbookStartLoad::changesWhileTheCookbookIsReadReachItsFile()
     QCOMPARE(column(file, QStringLiteral("SELECT r.name FROM ModelId m JOIN Recipe r ON r.id_recipe = m.id_recipe;")),
              QStringLiteral("LoadedBread"));
     QCOMPARE(column(file, QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
+    // The recipes without room are kept beside it, and only they.
+    const QStringList aside = QDir(work.filePath(QStringLiteral("cookbooks")))
+                                  .entryList({QStringLiteral("cookbook-*.db")}, QDir::Files);
+    if (!fillers) {
+        QCOMPARE(aside, QStringList());
+    } else {
+        QCOMPARE(aside.size(), 1);
+        const QString kept = work.filePath(QStringLiteral("cookbooks/") + aside.first());
+        QCOMPARE(column(kept, QStringLiteral("SELECT name FROM Recipe ORDER BY name;")),
+                 QStringLiteral("CloudSoup,ScreenRoast"));
+        QCOMPARE(column(kept, QStringLiteral("SELECT count(*) FROM ModelId;")), QStringLiteral("0"));
+        QCOMPARE(column(kept, QStringLiteral("SELECT count(*) FROM ProductGroup WHERE name LIKE '%Group';")),
+                 QStringLiteral("0"));
+    }
 
     // And in the cookbook the screens and the agent see from now on.
     QCOMPARE(program.status(QStringLiteral("recipes")), recipes);

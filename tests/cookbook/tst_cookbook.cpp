@@ -696,47 +696,118 @@ private slots:
         QVERIFY(made.getAllRecipes().isEmpty() && made.getAllProductGroups().isEmpty() && made.getModelIds().isEmpty());
     }
 
-    // Without room for everything made, nothing moves.
+    // What was made while a cookbook was read joins it as far as it fits.
+    // Recipes stay whole: one without room stays with the entries that name
+    // it and its model ids' assignment, while every model id comes; groups
+    // and entries come where there is room, an empty favourites group is no
+    // group to add, and what stays is a cookbook of its own.
+    //
+    // read: "<recipes> <groups> <favourites>", the favourites "none" or
+    // "full" (399 entries). made: what was made meanwhile: "recipe" (recipe
+    // "made" with the model id m1 assigned), "favourite" (an entry of it in
+    // the favourites), "group" (a group "made group" with an entry of it),
+    // "emptyFavourites" (the screens looked at the favourites), "id" (the
+    // model id m without recipe). Both sides are shown by what was made.
     void absorbWithoutRoom_data()
     {
-        QTest::addColumn<QString>("full");
-        QTest::newRow("recipes") << "recipes";
-        QTest::newRow("groups") << "groups";
-        QTest::newRow("favourites") << "favourites";
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("made");
+        QTest::addColumn<QString>("joined");
+        QTest::addColumn<QString>("left");
+
+        const QString all = QStringLiteral("recipe favourite id");
+        QTest::newRow("exactly full: 398 read, 1 made") << "398 0 none" << all
+                                                        << "made; Favorites[made]; m=-; m1=made" << "";
+        QTest::newRow("full: 399 read, 1 made") << "399 0 none" << all << "m=-; m1=-"
+                                                << "made; Favorites[made]; m1=made";
+        QTest::newRow("a group of a recipe without room")
+            << "399 0 none" << "recipe group id" << "made group[]; m=-; m1=-" << "made; made group[made]; m1=made";
+        QTest::newRow("199 groups, no favourites: the empty favourites are no group")
+            << "0 199 none" << "emptyFavourites id" << "m=-" << "";
+        QTest::newRow("199 groups, no favourites: a favourite and a group without room")
+            << "0 199 none" << "recipe favourite group id" << "made; m=-; m1=made"
+            << "made; Favorites[made]; made group[made]";
+        QTest::newRow("full favourites") << "1 0 full" << all << "made; Favorites[]; m=-; m1=made"
+                                         << "made; Favorites[made]";
     }
 
     void absorbWithoutRoom()
     {
-        QFETCH(QString, full);
-        Cookbook read;
-        Cookbook made;
-        Recipe* recipe = makeRecipe(QStringLiteral("made"), 100, QStringLiteral("made"));
-        made.addRecipe(recipe);
-        made.getFavoritesGroup()->addRecipe(recipe);
-        made.addModelId(QStringLiteral("m"));
-        if (full == QLatin1String("recipes")) {
-            for (int i = 0; i < Cookbook::maxRecipes; ++i)
-                QVERIFY(read.addRecipe(makeRecipe(QString::number(i))));
-        } else if (full == QLatin1String("groups")) {
-            made.addProductGroup(makeGroup(QStringLiteral("made group")));
-            for (int i = 0; i < Cookbook::maxProductGroups; ++i)
-                QVERIFY(read.addProductGroup(makeGroup(QString::number(i))));
-        } else {
-            Recipe* own = makeRecipe(QStringLiteral("own"));
-            read.addRecipe(own);
+        QFETCH(QString, read);
+        QFETCH(QString, made);
+        QFETCH(QString, joined);
+        QFETCH(QString, left);
+        const QStringList sizes = read.split(QLatin1Char(' '));
+        Cookbook book;
+        for (int i = 0; i < sizes.at(0).toInt(); ++i)
+            QVERIFY(book.addRecipe(makeRecipe(QStringLiteral("read %1").arg(i, 3, 10, QLatin1Char('0')))));
+        for (int i = 0; i < sizes.at(1).toInt(); ++i)
+            QVERIFY(book.addProductGroup(makeGroup(QStringLiteral("read group %1").arg(i))));
+        if (sizes.at(2) == QLatin1String("full")) {
             for (int i = 0; i < ProductGroup::maxEntries; ++i)
-                QVERIFY(read.getFavoritesGroup()->addEntry(new ProductGroup::Entry(own, i)));
+                QVERIFY(book.getFavoritesGroup()->addEntry(new ProductGroup::Entry(book.getAllRecipes().first(), i)));
         }
-        const int recipes = read.getAllRecipes().size();
-        const int groups = read.getAllProductGroups().size();
 
-        QVERIFY(!read.absorb(made));
-        QCOMPARE(read.getAllRecipes().size(), recipes);
-        QCOMPARE(read.getAllProductGroups().size(), groups);
-        QVERIFY(read.getModelIds().isEmpty());
-        QCOMPARE(made.getAllRecipes(), QList<Recipe*>{recipe});
-        QCOMPARE(made.getFavoritesGroup()->getAllEntries().size(), 1);
-        QCOMPARE(made.getModelIds().size(), 1);
+        Cookbook meanwhile;
+        const QStringList what = made.split(QLatin1Char(' '));
+        Recipe* recipe = makeRecipe(QStringLiteral("made"), 100, QStringLiteral("made"));
+        if (what.contains(QLatin1String("recipe"))) {
+            QVERIFY(meanwhile.addRecipe(recipe));
+            meanwhile.setModelId(QStringLiteral("m1"), recipe);
+        }
+        if (what.contains(QLatin1String("favourite")))
+            QVERIFY(meanwhile.getFavoritesGroup()->addRecipe(recipe));
+        if (what.contains(QLatin1String("emptyFavourites")))
+            QVERIFY(meanwhile.getFavoritesGroup());
+        if (what.contains(QLatin1String("group"))) {
+            ProductGroup* group = makeGroup(QStringLiteral("made group"), QStringLiteral("made group"));
+            QVERIFY(meanwhile.addProductGroup(group));
+            QVERIFY(group->addRecipe(recipe));
+        }
+        if (what.contains(QLatin1String("id")))
+            meanwhile.addModelId(QStringLiteral("m"));
+
+        const int recipesRead = book.getAllRecipes().size();
+        QCOMPARE(book.absorb(meanwhile), left.isEmpty());
+
+        // What was made, on either side; the read recipes and groups stay.
+        const auto shown = [](const Cookbook& cookbook) {
+            QStringList parts;
+            for (const Recipe* r : cookbook.getAllRecipes()) {
+                if (r->getName() == QLatin1String("made"))
+                    parts << r->getName();
+            }
+            for (const ProductGroup* group : cookbook.getAllProductGroups()) {
+                if (group->getName().startsWith(QLatin1String("read")))
+                    continue;
+                QStringList entries;
+                for (const ProductGroup::Entry* entry : group->getAllEntries()) {
+                    // Every entry names a recipe of its own cookbook.
+                    if (!cookbook.getAllRecipes().contains(entry->getRecipe()))
+                        entries << QStringLiteral("(foreign)");
+                    else if (entry->getRecipe()->getName() == QLatin1String("made"))
+                        entries << entry->getRecipe()->getName();
+                }
+                parts << group->getName() + QStringLiteral("[") + entries.join(QLatin1Char(' ')) + QStringLiteral("]");
+            }
+            for (auto it = cookbook.getModelIds().cbegin(); it != cookbook.getModelIds().cend(); ++it)
+                parts << it.key() + QLatin1Char('=') + (it.value() ? it.value()->getName() : QStringLiteral("-"));
+            return parts.join(QLatin1String("; "));
+        };
+        QCOMPARE(shown(book), joined);
+        QCOMPARE(shown(meanwhile), left);
+        QCOMPARE(book.getAllRecipes().size(), qMin(recipesRead + (joined.startsWith("made;") ? 1 : 0), 399));
+        QVERIFY(book.getAllProductGroups().size() <= Cookbook::maxProductGroups);
+        if (sizes.at(2) == QLatin1String("full"))
+            QCOMPARE(book.getFavoritesGroup()->getAllEntries().size(), ProductGroup::maxEntries);
+        // The recipe made is in one cookbook as the object made; the other
+        // has a copy of it where its entries stayed.
+        const bool joinedRecipe = book.getAllRecipes().contains(recipe);
+        if (what.contains(QLatin1String("recipe")))
+            QVERIFY(joinedRecipe != meanwhile.getAllRecipes().contains(recipe));
+        QCOMPARE(book.hasModelIdFor(recipe), joinedRecipe && joined.contains(QLatin1String("m1=made")));
+        if (!what.contains(QLatin1String("recipe")))
+            delete recipe;
     }
 
     void defaultPictures()

@@ -38,6 +38,7 @@ private slots:
     void savesFasterThanTheDiskKeepOneWaiting();
     void updateIsReadOffTheGuiThreadAndSetAside();
     void mergeThatCannotBeStoredIsSetAside();
+    void changesWithoutRoomInTheCookbookReadAreKeptAside_data();
     void changesWithoutRoomInTheCookbookReadAreKeptAside();
 };
 
@@ -606,15 +607,60 @@ void TestCookbookManager::mergeThatCannotBeStoredIsSetAside()
     QCOMPARE(saved.count(), 1);
 }
 
-// A recipe made while a full cookbook is read has no place in it: the
-// cookbook stays as read, and what was made is stored beside it.
+// What is made while the cookbook the setting names is read joins it as far
+// as it fits, and its file has it after the save; a recipe without room is
+// stored beside it, with the entries that name it, and only that.
+//
+// read: "<recipes> <groups>" in the file (no favourites group). made: "Cake"
+// (a recipe), "ids" (the model id "CAKE-1" assigned to it and 1000 without
+// recipe), "favourite" (Cake among the favourites), "looked" (the screens
+// looked at the favourites), "id" (one model id without recipe). aside:
+// the recipes of the file kept aside, empty for none.
+void TestCookbookManager::changesWithoutRoomInTheCookbookReadAreKeptAside_data()
+{
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("made");
+    QTest::addColumn<QString>("joined");  // the recipes made that are in the working file
+    QTest::addColumn<int>("ids");         // the model ids in the working file
+    QTest::addColumn<QString>("aside");
+    QTest::addColumn<int>("idsAside");
+
+    QTest::newRow("exactly full: 398 read, 1 made") << "398 0" << "Cake favourite" << "Cake" << 0 << "" << 0;
+    QTest::newRow("full: 399 read, 1 made") << "399 0" << "Cake favourite" << "" << 0 << "Cake" << 0;
+    QTest::newRow("399 read, a recipe and 1,000 model ids made")
+        << "399 0" << "Cake ids" << "" << 1001 << "Cake" << 1;
+    QTest::newRow("199 groups and no favourites read, a model id made")
+        << "0 199" << "looked id" << "" << 1 << "" << 0;
+}
+
 void TestCookbookManager::changesWithoutRoomInTheCookbookReadAreKeptAside()
 {
+    QFETCH(QString, read);
+    QFETCH(QString, made);
+    QFETCH(QString, joined);
+    QFETCH(int, ids);
+    QFETCH(QString, aside);
+    QFETCH(int, idsAside);
     TestWorkDir dir;
-    QStringList full;
-    for (int i = 0; i < Cookbook::maxRecipes; ++i)
-        full << QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0'));
-    QVERIFY(writeBook(dir.filePath("cookbook/cookbook.db"), full.join(QLatin1Char(','))));
+    const QStringList sizes = read.split(QLatin1Char(' '));
+    QStringList recipes;
+    {
+        Cookbook book;
+        for (int i = 0; i < sizes.at(0).toInt(); ++i) {
+            recipes << QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0'));
+            auto* recipe = new Recipe;
+            recipe->setName(recipes.last());
+            QVERIFY(book.addRecipe(recipe));
+        }
+        for (int i = 0; i < sizes.at(1).toInt(); ++i) {
+            auto* group = new ProductGroup;
+            group->setName(QStringLiteral("G%1").arg(i));
+            QVERIFY(book.addProductGroup(group));
+        }
+        QVERIFY(QDir().mkpath(dir.filePath("cookbook")));
+        SQLiteCookbookImportExport writer;
+        QVERIFY(writer.exportCookbook(dir.filePath("cookbook/cookbook.db"), &book));
+    }
     Rig rig("cookbook.db");
     auto held = QSharedPointer<QSemaphore>::create();
     auto* busy = new AsyncTask([held] { held->tryAcquire(1, 20000); });
@@ -623,19 +669,65 @@ void TestCookbookManager::changesWithoutRoomInTheCookbookReadAreKeptAside()
     StderrCapture capture;
 
     rig.manager->init();
-    auto* cake = new Recipe;
-    cake->setName("Cake");
-    QVERIFY(rig.manager->getCurrentCookbook()->addRecipe(cake));
+    Cookbook* meanwhile = rig.manager->getCurrentCookbook();
+    const QStringList what = made.split(QLatin1Char(' '));
+    if (what.contains(QLatin1String("Cake"))) {
+        auto* cake = new Recipe;
+        cake->setName("Cake");
+        QVERIFY(meanwhile->addRecipe(cake));
+        if (what.contains(QLatin1String("favourite")))
+            QVERIFY(meanwhile->getFavoritesGroup()->addRecipe(cake));
+        if (what.contains(QLatin1String("ids"))) {
+            meanwhile->setModelId(QStringLiteral("CAKE-1"), cake);
+            for (int i = 0; i < 1000; ++i)
+                meanwhile->addModelId(QStringLiteral("CLOUD-%1").arg(i, 4, 10, QLatin1Char('0')));
+        }
+    }
+    if (what.contains(QLatin1String("looked")))
+        QVERIFY(rig.manager->isFavoritesEmpty());
+    if (what.contains(QLatin1String("id")))
+        meanwhile->addModelId(QStringLiteral("MADE-1"));
     rig.manager->asyncSave();
     held->release();
     releaseAnyway.dismiss();
     QVERIFY(rig.settle());
 
-    QCOMPARE(recipesOf(*rig.manager->getCurrentCookbook()), full.join(QLatin1Char(',')));
-    QCOMPARE(filesBelow(dir.path()), (QStringList{"cookbook/cookbook.db=" + full.join(QLatin1Char(',')),
-                                                  "cookbooks/cookbook-<ts>.db=Cake"}));
-    QVERIFY2(capture.text().contains("cookbook: what was made while cookbook/cookbook.db was read does not fit into it; "
-                                     "it is kept as cookbooks/cookbook-"),
+    const QString working = dir.filePath("cookbook/cookbook.db");
+    QStringList inFile = recipes;
+    if (!joined.isEmpty())
+        inFile << joined;
+    inFile.sort();
+    QCOMPARE(recipesOf(*rig.manager->getCurrentCookbook()), inFile.join(QLatin1Char(',')));
+    QStringList files{"cookbook/cookbook.db=" + inFile.join(QLatin1Char(','))};
+    if (!aside.isEmpty())
+        files << "cookbooks/cookbook-<ts>.db=" + aside;
+    QCOMPARE(filesBelow(dir.path()), files);
+    // The model ids are in the cookbook the screens offer them from, and
+    // in its file; the one of the recipe kept aside also beside it there.
+    QCOMPARE(rig.manager->getCurrentCookbook()->getModelIds().size(), ids);
+    QCOMPARE(SqliteShell::rows(working, QStringLiteral("SELECT count(*) FROM ModelId;")),
+             QStringList{QString::number(ids)});
+    QCOMPARE(SqliteShell::rows(working, QStringLiteral("SELECT count(*) FROM ModelId m JOIN Recipe r ON r.id_recipe = m.id_recipe;")),
+             QStringList{QStringLiteral("0")});
+    // The groups read stay, and no empty favourites group takes a place.
+    QCOMPARE(rig.manager->getCurrentCookbook()->getAllProductGroups().size(),
+             sizes.at(1).toInt() + (joined.isEmpty() ? 0 : 1));
+    if (aside.isEmpty()) {
+        QVERIFY2(!capture.text().contains("kept as"), capture.text().constData());
+        return;
+    }
+    const QString kept = QDir(dir.filePath("cookbooks")).entryInfoList(QDir::Files).value(0).filePath();
+    QCOMPARE(SqliteShell::rows(kept, QStringLiteral("SELECT m.id, r.name FROM ModelId m "
+                                                    "JOIN Recipe r ON r.id_recipe = m.id_recipe;")),
+             idsAside ? QStringList{QStringLiteral("CAKE-1|Cake")} : QStringList());
+    QCOMPARE(SqliteShell::rows(kept, QStringLiteral("SELECT count(*) FROM ModelId;")),
+             QStringList{QString::number(idsAside)});
+    QCOMPARE(SqliteShell::rows(kept, QStringLiteral("SELECT g.name, r.name FROM ProductGroup g JOIN "
+                                                    "ProductGroupEntry e ON e.id_productgroup = g.id_productgroup "
+                                                    "JOIN Recipe r ON r.id_recipe = e.id_recipe;")),
+             what.contains(QLatin1String("favourite")) ? QStringList{QStringLiteral("Favorites|Cake")} : QStringList());
+    QVERIFY2(capture.text().contains("cookbook: what was made while cookbook/cookbook.db was read and does not fit "
+                                     "into it is kept as cookbooks/cookbook-"),
              capture.text().constData());
 }
 

@@ -17,6 +17,8 @@
 #include <csignal>
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 bool isAlive(qint64 pid)
@@ -81,6 +83,29 @@ QByteArray pipelineScript(const QString& ignored)
         script += "trap '' " + ignored.toLatin1() + "\n";
     return script + "echo $$ > \"$dir/pid\"\n"
                     "while :; do sleep 0.05; done\n";
+}
+
+// A pipeline that writes without end on both its output channels: first
+// 32 MB on each, then a note "wrote" beside it, then on and on until a stop
+// ends it (and its writers with it).
+const QByteArray floodingPipeline = "#!/bin/bash\n"
+                                    "dir=$(dirname \"$0\")\n"
+                                    "trap 'kill $out $err 2>/dev/null; exit 0' INT TERM\n"
+                                    "head -c 33554432 /dev/zero\n"
+                                    "head -c 33554432 /dev/zero >&2\n"
+                                    "echo $$ > \"$dir/wrote\"\n"
+                                    "cat /dev/zero & out=$!\n"
+                                    "cat /dev/zero >&2 & err=$!\n"
+                                    "wait\n";
+
+// The resident memory of this process, in bytes.
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * ::sysconf(_SC_PAGESIZE) : -1;
 }
 
 const QStringList videoOnly{"!", "avidemux", "name=demux", "demux.video_00", "!", "queue", "!", "dspvdec", "!",
@@ -250,6 +275,53 @@ private slots:
         emit controller.cancelClicked();
         QCoreApplication::processEvents();
         QCOMPARE(finished.count(), 1);
+    }
+
+    // Whatever the pipeline writes (its "-v" is verbose, and a film may run
+    // for hours or loop) never piles up in the panel: tens of megabytes pass
+    // and the panel's memory and the pipeline's buffers stay as they were.
+    // A stop still ends it as before, with one finished().
+    void pipelineOutputIsNotKept()
+    {
+        QVERIFY(m_work->write("pipeline/gst-launch-0.10", floodingPipeline));
+        const QString program = m_work->filePath("pipeline/gst-launch-0.10");
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        Platform::setCommand("/usr/bin/gst-launch-0.10", program);
+
+        VideoPlayerGStreamer player;
+        MoviesViewController controller(&player);
+        QSignalSpy finished(&controller, &MoviesViewController::finished);
+        auto* pipeline = player.findChild<QProcess*>();
+        QVERIFY(pipeline);
+        const qint64 before = residentBytes();
+        QVERIFY(before > 0);
+        emit controller.playClicked("movies/a.avi");
+        QVERIFY(pipeline->state() == QProcess::Running);
+        // The first 64 MB are out once the note is there; the event loop runs
+        // meanwhile, as it does on the panel.
+        QVERIFY2(QTest::qWaitFor([this] { return m_work->exists("pipeline/wrote"); }, 10000),
+                 qPrintable(QString("%1 bytes kept from the pipeline").arg(pipeline->bytesAvailable())));
+        QElapsedTimer writing;
+        writing.start();
+        while (writing.elapsed() < 300) {
+            QTest::qWait(20);
+            pipeline->setReadChannel(QProcess::StandardOutput);
+            const qint64 output = pipeline->bytesAvailable();
+            pipeline->setReadChannel(QProcess::StandardError);
+            const qint64 errors = pipeline->bytesAvailable();
+            QVERIFY2(output == 0 && errors == 0,
+                     qPrintable(QString("kept %1 bytes of output and %2 of errors").arg(output).arg(errors)));
+        }
+        const qint64 grown = residentBytes() - before;
+        QVERIFY2(grown < 16 * 1024 * 1024, qPrintable(QString("the panel grew by %1 bytes").arg(grown)));
+        QCOMPARE(pipeline->state(), QProcess::Running);
+        QCOMPARE(finished.count(), 0);
+
+        const qint64 pid = m_work->read("pipeline/wrote").trimmed().toLongLong();
+        QVERIFY(pid > 0);
+        emit controller.cancelClicked();
+        QVERIFY(!isAlive(pid));
+        QTRY_COMPARE(finished.count(), 1);
     }
 
     void pipelineThatCannotStart()

@@ -7,6 +7,7 @@
 #include "CommandRecorder.h"
 #include "CookbookFixture.h"
 #include "ManualTimer.h"
+#include "preload/PreloadedRun.h"
 #include "TestRegistry.h"
 #include "TestWorkDir.h"
 
@@ -19,6 +20,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QProcess>
+#include <QScopeGuard>
 
 #include <functional>
 #include <memory>
@@ -262,6 +264,8 @@ private slots:
     void exportCopiesRegularFilesOnly();
     void staleCopiesRemoved_data();
     void staleCopiesRemoved();
+    void failedImportNeverAppears_data();
+    void failedImportNeverAppears();
     void haccpExport_data();
     void haccpExport();
     void controllerPassesSignalsOn_data();
@@ -703,9 +707,13 @@ void TestImportExport::staleCopiesRemoved_data()
     QTest::newRow("import") << "importAdd" << "cookbooks/big.db.tmp" << "part" << "removed";
     QTest::newRow("import named .db.qx") << "importUse" << "cookbooks/big.db.qx.tmp" << "part" << "removed";
     QTest::newRow("beside its cookbook") << "importMerge" << "cookbooks/stored.db.tmp" << "whole" << "removed";
-    // A whole copy not yet renamed, as the cookbook manager itself would
-    // take it.
+    // A whole save of the cookbook manager's not yet renamed, as the
+    // cookbook manager itself would take it.
     QTest::newRow("whole, not yet renamed") << "importAdd" << "cookbooks/whole.db.tmp" << "whole" << "stored";
+    // An import cut before its rename never became a cookbook, and never
+    // becomes one later.
+    QTest::newRow("a cut import, whole") << "importAdd" << "cookbooks/.import-whole.db" << "whole" << "removed";
+    QTest::newRow("a cut import, in part") << "importUse" << "cookbooks/.import-big.db.qx" << "part" << "removed";
     QTest::newRow("another temporary name among cookbooks") << "importAdd" << "cookbooks/notes.tmp" << "part"
                                                             << "kept";
     QTest::newRow("not touched by exports") << "exportCookbook" << "cookbooks/big.db.tmp" << "part" << "kept";
@@ -755,6 +763,64 @@ void TestImportExport::staleCopiesRemoved()
     if (after == QLatin1String("stored"))
         QCOMPARE(CookbookFixture::recipesOf(path.chopped(4)), QStringLiteral("W"));
     QCOMPARE(bytesOf(stored), storedBefore);
+    QVERIFY(!QFileInfo::exists(QStringLiteral("cookbooks/whole.db")) || after == QLatin1String("stored"));
+}
+
+void TestImportExport::failedImportNeverAppears_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("add") << "importAdd";
+    QTest::newRow("add and use") << "importUse";
+    QTest::newRow("add and merge") << "importMerge";
+}
+
+// An import whose copy never reaches its name (the folder lost the rename,
+// as a medium that fails just then) is reported as failed and leaves
+// nothing among the stored cookbooks: the next import there, as the cook
+// tries again with another file, brings no cookbook that was reported as
+// not imported.
+void TestImportExport::failedImportNeverAppears()
+{
+    if (!PreloadedRun::isLoaded("kavrelStickFaults")) {
+        QVERIFY(PreloadedRun::inChild(QStringLiteral(KAVREL_STICK_FAULTS_LIB)));
+        return;
+    }
+    QFETCH(QString, operation);
+    Bench bench;
+    QVERIFY(bench.start());
+    QVERIFY(CookbookFixture::writeBook(bench.onStick(QStringLiteral("new.db")), QStringLiteral("N")));
+    QVERIFY(CookbookFixture::writeBook(bench.onStick(QStringLiteral("other.db")), QStringLiteral("O")));
+    QVERIFY(bench.checkStick(true));
+    const QStringList before = bench.tree();
+
+    const QString faults = bench.work.filePath(QStringLiteral("faults"));
+    qputenv("KAVREL_STICK_FOLDER", bench.work.filePath(QStringLiteral("cookbooks")).toUtf8());
+    qputenv("KAVREL_STICK_FAULTS", "rename");
+    qputenv("KAVREL_STICK_LOG", faults.toUtf8());
+    const auto faultsGone = qScopeGuard([] {
+        qunsetenv("KAVREL_STICK_FOLDER");
+        qunsetenv("KAVREL_STICK_FAULTS");
+        qunsetenv("KAVREL_STICK_LOG");
+    });
+    bench.run(operation, QStringLiteral("new.db"));
+    QVERIFY(bench.waitResults(1));
+    qunsetenv("KAVREL_STICK_FAULTS");
+    const QByteArray happened = bench.work.read(QStringLiteral("faults"));
+    QVERIFY2(happened.startsWith("rename "), happened.constData());
+    QFile::remove(faults);
+    QCOMPARE(bench.results, QStringList{QStringLiteral("failed")});
+    QVERIFY(bench.cookbooks->calls.isEmpty());
+    const QStringList afterFailure = bench.tree();
+
+    bench.run(QStringLiteral("importAdd"), QStringLiteral("other.db"));
+    QVERIFY(bench.waitResults(2));
+    QCOMPARE(bench.results, (QStringList{QStringLiteral("failed"), QStringLiteral("finished")}));
+    QCOMPARE(QDir(QStringLiteral("cookbooks")).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{QStringLiteral("current.db"), QStringLiteral("other.db"), QStringLiteral("stored.db")}));
+    // Nothing of the failed import was left to begin with.
+    QCOMPARE(afterFailure, before);
+    QCOMPARE(bench.cookbooks->getCurrentCookbookName(), QStringLiteral("current.db"));
+    QCOMPARE(CookbookFixture::recipesOf(*bench.cookbooks->getCurrentCookbook()), QStringLiteral("Cur"));
 }
 
 void TestImportExport::haccpExport_data()

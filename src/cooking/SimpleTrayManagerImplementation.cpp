@@ -68,6 +68,7 @@ void SimpleTrayManagerImplementation::clear()
 {
     for (SimpleTray* tray : qAsConst(m_trays))
         tray->stop();
+    settleNextFinishTime();
 }
 
 void SimpleTrayManagerImplementation::start()
@@ -92,6 +93,7 @@ void SimpleTrayManagerImplementation::stop()
             tray->stop();
     }
     m_extendCooking = false;
+    settleNextFinishTime();
 }
 
 void SimpleTrayManagerImplementation::pause()
@@ -120,6 +122,7 @@ void SimpleTrayManagerImplementation::stopTimer(int tray)
     if (!at)
         return;
     at->stop();
+    settleNextFinishTime();
     emit trayStopped(tray);
     if (m_extendCooking && getNumOfRunningTimer() == 0)
         handleAllTraysFinished();
@@ -255,6 +258,24 @@ void SimpleTrayManagerImplementation::tickAllTrays()
     emit ticked();
 }
 
+void SimpleTrayManagerImplementation::settleNextFinishTime()
+{
+    // Between two ticks a timer may stop, or the ticks themselves: the time
+    // shown is that of a timer still running, never that of one gone.
+    int next = 0;
+    bool any = false;
+    for (const SimpleTray* tray : qAsConst(m_trays)) {
+        if (!tray->isRunning())
+            continue;
+        next = any ? qMin(next, tray->getRemainingTime()) : tray->getRemainingTime();
+        any = true;
+    }
+    if (next == m_nextFinishTime)
+        return;
+    m_nextFinishTime = next;
+    emit ticked();
+}
+
 // --------------------------------------------------------- extended cooking
 
 void SimpleTrayManagerImplementation::handleCookingFinished()
@@ -302,6 +323,7 @@ void SimpleTrayManagerImplementation::handleAllTraysFinished()
         // is over now; the end is confirmed as any other recipe's, once.
         m_tickTimer->stop();
         m_extendCooking = false;
+        settleNextFinishTime();
         return;
     }
     const Step* last = m_cooking->getCurrentRecipe()->getLastStep();

@@ -50,6 +50,9 @@ public slots:
 private:
     SimpleTray* trayAt(int tray) const;
     void tickAllTrays();
+    // The next finish time of the timers running now (0 when none runs);
+    // ticked() when it changed.
+    void settleNextFinishTime();
     void handleCookingFinished();
     void handleFinishConfirmed();
     void handleResumeCooking(int pauseSeconds);

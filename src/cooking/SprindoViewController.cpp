@@ -554,6 +554,17 @@ SprindoViewController::SprindoViewController(ParallelCookingManager* parallelCoo
     connect(this, &SprindoViewController::screenEntered, this, installPolicy);
     connect(this, &SprindoViewController::recipeSelected, this, [this](const QString& id) { d->onRecipeSelected(id); });
     connect(this, &SprindoViewController::groupSelected, this, [this](const QString& id) { d->onGroupSelected(id); });
+    // A group selected elsewhere (the one a resumed cooking had, once the
+    // cookbook is read) is the page's too.
+    if (d->sprindo) {
+        connect(d->sprindo, &SprindoManager::groupSelected, this, [this](const QString& id) {
+            if (id == d->selectedGroupId)
+                return;
+            d->selectedGroupId = id;
+            d->refreshWhileShown();
+            emit currentGroupChanged();
+        });
+    }
     connect(this, &SprindoViewController::traySelected, this, [this](int index) { d->onTraySelected(index); });
     connect(parallelCookingManager, &ParallelCookingManager::cookingStarted, this, [this] {
         if (d->shown())

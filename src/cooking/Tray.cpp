@@ -218,6 +218,15 @@ QString Tray::getRecipeName() const
     return m_runningRecipe.isValid() ? m_runningRecipe.getTrimmedName() : QString();
 }
 
+void Tray::setRecipeName(const QString& name)
+{
+    if (!m_runningRecipe.isValid())
+        return;
+    m_originalRecipe.setName(name);
+    m_runningRecipe.setName(name);
+    m_compensatedRecipe.setName(name);
+}
+
 void Tray::resetStepStartTime()
 {
     m_stepStartTime = now();

@@ -53,6 +53,8 @@ public:
 
     QString getRecipeId() const;
     QString getRecipeName() const;
+    // Renames the loaded recipe (all its copies); nothing for an empty tray.
+    void setRecipeName(const QString& name);
 
     int getTrayIndex() const { return m_trayIndex; }
     int getDuration() const { return m_duration; }

@@ -54,6 +54,8 @@ TrayViewController::TrayViewController(SimpleTrayManager* manager, CookingManage
     });
     connect(cookingManager, &CookingManager::cookingResumed, this, [this] { refreshCounters(); });
     connect(cookingManager, &CookingManager::cookingFinished, this, [this] { refreshCounters(); });
+    // A cancel stops every timer: the page counts none running any more.
+    connect(cookingManager, &CookingManager::cookingCanceled, this, [this] { refreshCounters(); });
     // Nobody watches the timers once the page is gone: they stop, and an
     // extension ends rather than cooking on endlessly.
     connect(this, &BaseViewController::screenExited, this, [this] {

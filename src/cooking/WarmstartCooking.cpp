@@ -12,6 +12,7 @@
 #include "cooking/SimpleTrayManager.h"
 #include "cooking/SprindoManager.h"
 #include "cooking/Tray.h"
+#include "cooking/TrayManager.h"
 #include "core/AsyncTask.h"
 #include "core/Filesystem.h"
 #include "core/SafeFile.h"
@@ -24,6 +25,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSharedPointer>
 #include <QThread>
 
@@ -127,6 +129,7 @@ public:
         connect(recipeTimer, &Timer::timeout, this, [this] { saveRecipeInfoSprg(); });
         connectManual();
         connectQuickStart();
+        watchCookbook();
     }
 
     QDateTime now() const { return clock->now(); }
@@ -565,6 +568,10 @@ public:
             const Recipe& compensated = list.at(i).getCompensatedRecipe();
             if (compensated.getID().isEmpty())
                 continue;
+            // The shelf's name beside the file: the file's name field holds
+            // the id, and the cookbook may not hold the recipe any more, or
+            // not yet, when the shelf comes back.
+            sprgKey(i + 1, "n").setValue(list.at(i).getRunningRecipe().getName());
             auto* copy = new Recipe(compensated);
             copy->setName(compensated.getID());
             copy->setID(QString::number(i));
@@ -587,6 +594,8 @@ public:
         sprgKey(n, "r").setValue(QString());
         sprgKey(n, "s").setValue(QString());
         sprgKey(n, "st").setValue(QString());
+        sprgKey(n, "n").setValue(QString());
+        resumedShelves.remove(trayIndex);
     }
 
     void clearSprg()
@@ -613,9 +622,65 @@ public:
         emit parallel->cookingWarmstarted();
     }
 
+    // The resume runs during the boot, before the cookbook read at start is
+    // taken over: what it could not find there (the saved group, the names
+    // of the resumed shelves' recipes) is looked up again when the cookbook
+    // changes, until it is found.
+    void watchCookbook()
+    {
+        CookbookManager* cookbooks = parallel ? parallel->getCookbookManager() : nullptr;
+        if (!cookbooks)
+            return;
+        connect(cookbooks, &CookbookManager::cookbookChanged, this, [this] { resolveResumed(); });
+        if (sprindo) {
+            // The cook's own choice is not undone.
+            connect(sprindo, &SprindoManager::groupSelected, this, [this] {
+                if (sprindo->getSelectedGroup())
+                    resumedGroup.clear();
+            });
+        }
+    }
+
+    void resolveResumed()
+    {
+        const Cookbook* book = parallel->getCookbookManager()->getCurrentCookbook();
+        if (!book)
+            return;
+        if (sprindo && !resumedGroup.isEmpty() && !sprindo->getSelectedGroup())
+            sprindo->selectGroup(resumedGroup);
+        if (sprindo && sprindo->getSelectedGroup())
+            resumedGroup.clear();
+        bool renamed = false;
+        for (auto it = resumedShelves.begin(); it != resumedShelves.end();) {
+            const QList<Tray>& list = parallel->getTrayList();
+            const int tray = it.key();
+            // A shelf that holds another recipe by now is not this one's.
+            if (tray >= list.size() || list.at(tray).getRecipeId() != it.value()) {
+                it = resumedShelves.erase(it);
+                continue;
+            }
+            const Recipe* original = book->getRecipeById(it.value());
+            if (!original) {
+                ++it;
+                continue;
+            }
+            if (original->getName() != list.at(tray).getRunningRecipe().getName()) {
+                parallel->getTrayManager()->getTray(tray).setRecipeName(original->getName());
+                emit parallel->trayChanged(tray);
+                renamed = true;
+            }
+            it = resumedShelves.erase(it);
+        }
+        if (renamed)
+            recipeTimer->start();
+    }
+
     void resumeSprindo()
     {
-        sprindo->selectGroup(key(QStringLiteral("sprg"), QStringLiteral("gid")).toString());
+        resumedGroup = key(QStringLiteral("sprg"), QStringLiteral("gid")).toString();
+        sprindo->selectGroup(resumedGroup);
+        if (sprindo->getSelectedGroup())
+            resumedGroup.clear();
         const qint64 outage = secondsBetween(lastSignOfLife, startup);
         if (outage >= brownoutRecoveryTime) {
             emit q->blackOutDurationExceeded(int(outage));
@@ -638,12 +703,15 @@ public:
             bool isNumber = false;
             const int tray = recipe->getID().toInt(&isNumber);
             recipe->setID(recipe->getName());
-            // A recipe the cookbook no longer holds keeps the name it was saved with.
-            if (const Recipe* original = current ? current->getRecipeById(recipe->getID()) : nullptr)
-                recipe->setName(original->getName());
             if (!isNumber || tray < 0 || tray > 30)
                 continue;
             const int n = tray + 1;
+            // The name the cookbook has for the recipe; while the cookbook
+            // is not read yet, or holds the recipe no more, the name the
+            // shelf was saved with (none in a record of an older version:
+            // never the id, which is no name to show).
+            const Recipe* original = current ? current->getRecipeById(recipe->getID()) : nullptr;
+            recipe->setName(original ? original->getName() : sprgKey(n, "n").toString());
             const QString savedId = sprgKey(n, "r").toString();
             if (savedId.isEmpty() || savedId != recipe->getID())
                 continue;
@@ -660,6 +728,8 @@ public:
             const QDateTime shifted = start.addSecs(outage);
             parallel->resumeLoadTray(tray, *recipe, shifted, stepIndex, int(secondsBetween(start, lastSignOfLife)));
             sprgKey(n, "s").setValue(formatTime(shifted));
+            if (!original)
+                resumedShelves.insert(tray, recipe->getID());
             ++loaded;
         }
         if (loaded == 0) {
@@ -695,6 +765,10 @@ public:
     Timer* storeTimer;
     Timer* tickTimer;
     Timer* recipeTimer;
+    // Resumed shelves (index to recipe id) whose name the cookbook has not
+    // given yet, and the saved group not found yet.
+    QMap<int, QString> resumedShelves;
+    QString resumedGroup;
     QDateTime lastSignOfLife;
     QDateTime startup;
     int tickerInterval = DefaultTickerIntervalMs;

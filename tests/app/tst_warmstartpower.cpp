@@ -10,18 +10,21 @@
 // the power goes; so it keeps quick-start shelves one cooking, and a
 // cooking that had ended before the cut ends once. A resumed last second
 // that the board ends while the panel is busy, before the panel reads the
-// board again, ends the cooking in its records too.
+// board again, ends the cooking in its records too. Resumed shelves show
+// their recipe's name and the group chosen comes back, in the compact
+// edition too (KAVREL_WS_COMPACT set plays Kiveta).
 //
 // The same executable plays the program when KAVREL_WS_PROGRAM is set: the
 // test drives it through its standard input ("manual", "twosteps",
-// "recipe ID", "steam S", "tray N S", "quick", "used automated", "cookbook",
-// "status", "look PHASE") and reads its answers, one line each, from its
-// standard output. With KAVREL_WS_HOLD naming a file, the program's GUI
-// thread is held busy when a manual cooking has been taken up, until that
-// file exists (at most 10 s), as a slow panel building its page holds it.
-// With KAVREL_WARMSTART_SCREENSHOTS set to a folder, the looked-at phases
-// are saved there as "<phase>-portrait.png" and "<phase>-landscape.png" (run
-// under xvfb-run with QT_QPA_PLATFORM=xcb to see them on an X server).
+// "recipe ID", "steam S", "tray N S", "quick", "quickbook RECIPE GROUP",
+// "used automated", "cookbook", "shelves", "status", "look PHASE") and reads
+// its answers, one line each, from its standard output. With KAVREL_WS_HOLD
+// naming a file, the program's GUI thread is held busy when a manual cooking
+// has been taken up, until that file exists (at most 10 s), as a slow panel
+// building its page holds it. With KAVREL_WARMSTART_SCREENSHOTS set to a
+// folder, the looked-at phases are saved there as "<phase>-portrait.png" and
+// "<phase>-landscape.png" (run under xvfb-run with QT_QPA_PLATFORM=xcb to see
+// them on an X server).
 
 #include "CameraLink.h"
 #include "DrivenProgram.h"
@@ -35,13 +38,17 @@
 #include "app/Q9Application.h"
 #include "app/Q9Model.h"
 #include "app/Q9Options.h"
+#include "app/Q9StandardEdition.h"
+#include "compact/TolkEdition.h"
 #include "cookbook/Cookbook.h"
 #include "cookbook/CookbookImageManager.h"
 #include "cookbook/CookbookManager.h"
+#include "cookbook/ProductGroup.h"
 #include "cookbook/SQLiteCookbookImportExport.h"
 #include "cooking/IndividualCookingManager.h"
 #include "cooking/ParallelCookingManager.h"
 #include "cooking/SimpleTrayManager.h"
+#include "cooking/SprindoManager.h"
 #include "cooking/Tray.h"
 #include "cooking/WarmstartCooking.h"
 #include "core/BaseView.h"
@@ -70,6 +77,7 @@ constexpr const char* ProgramVariable = "KAVREL_WS_PROGRAM";
 constexpr const char* ScreenshotVariable = "KAVREL_WARMSTART_SCREENSHOTS";
 constexpr const char* HoldVariable = "KAVREL_WS_HOLD";
 constexpr int HoldLimitMs = 10000;
+constexpr const char* CompactVariable = "KAVREL_WS_COMPACT";
 constexpr int OperatingMode = 17;
 constexpr int StepRecord = 18;
 constexpr int BrownoutRecoveryTime = 481;
@@ -189,6 +197,31 @@ private:
             parallel->addRecipe(recipe, 0);
             parallel->addRecipe(recipe, 2);
             parallel->startCooking();
+        } else if (command == QLatin1String("quickbook")) {
+            // The cookbook's recipe on shelves 1 and 3 of quick start, its
+            // group chosen first, as the cook chooses them.
+            const Cookbook* book = parallel->getCookbookManager()->getCurrentCookbook();
+            const Recipe* recipe = book ? book->getRecipeById(words.value(1)) : nullptr;
+            const ProductGroup* group = book ? book->getProductGroupById(words.value(2)) : nullptr;
+            if (!recipe || !group)
+                return QStringLiteral("quickbook missing");
+            switcher->setScreen(Q9ScreenSwitcher::Sprindo);
+            managerOf<SprindoManager>(model)->selectGroup(group->getID());
+            parallel->addRecipe(*recipe, 0);
+            parallel->addRecipe(*recipe, 2);
+            parallel->startCooking();
+        } else if (command == QLatin1String("shelves")) {
+            // What the quick-start page shows: the chosen group's name, then
+            // the text of the rows of shelves 1 and 3, "|" between them.
+            QQuickItem* pageArea = findItem(m_application.getView()->rootObject(), QStringLiteral("pageArea"));
+            auto* page = pageArea ? pageArea->property("item").value<QQuickItem*>() : nullptr;
+            QStringList shown {context(QStringLiteral("sprindoViewController"))->property("currentGroupName").toString()};
+            for (int i : {0, 2}) {
+                QQuickItem* row = findItem(page, QStringLiteral("shelf%1").arg(i));
+                QQuickItem* name = findItem(row, QStringLiteral("shelfRecipe"));
+                shown << (name && name->isVisible() ? name->property("text").toString() : QStringLiteral("-"));
+            }
+            return QStringLiteral("shelves ") + shown.join(QLatin1Char('|'));
         } else if (command == QLatin1String("used")) {
             // The cook's last quick-start screen was the automated one: the
             // next boot takes a quick-start cooking up there.
@@ -233,12 +266,21 @@ private:
     {
         BaseView* view = m_application.getView();
         const QString folder = qEnvironmentVariable(ScreenshotVariable);
+        // The compact panel keeps its landscape geometry; mounted on its
+        // side, the whole root turns.
+        const bool compact = qEnvironmentVariableIsSet(CompactVariable);
         const struct { const char* name; int width; int height; } orientations[] = {
-            {"portrait", 480, 800}, {"landscape", 800, 480}};
+            {compact ? "upright" : "portrait", compact ? 800 : 480, compact ? 480 : 800},
+            {compact ? "rotated" : "landscape", compact ? 480 : 800, compact ? 800 : 480}};
         QStringList problems;
         for (const auto& orientation : orientations) {
-            view->rootContext()->setContextProperty(QStringLiteral("systemWidth"), orientation.width);
-            view->rootContext()->setContextProperty(QStringLiteral("systemHeight"), orientation.height);
+            if (compact) {
+                view->rootContext()->setContextProperty(QStringLiteral("systemRotation"),
+                                                        orientation.width < orientation.height);
+            } else {
+                view->rootContext()->setContextProperty(QStringLiteral("systemWidth"), orientation.width);
+                view->rootContext()->setContextProperty(QStringLiteral("systemHeight"), orientation.height);
+            }
             if (!QTest::qWaitFor([&] { return view->size() == QSize(orientation.width, orientation.height); }, 3000))
                 return QStringLiteral("not-turned");
             // Laid out anew on the window's next frame.
@@ -254,8 +296,12 @@ private:
                 return QStringLiteral("not-saved");
             problems += LayoutCheck::problems(findItem(view->rootObject(), QStringLiteral("appWindow")));
         }
-        view->rootContext()->setContextProperty(QStringLiteral("systemWidth"), 480);
-        view->rootContext()->setContextProperty(QStringLiteral("systemHeight"), 800);
+        if (compact) {
+            view->rootContext()->setContextProperty(QStringLiteral("systemRotation"), false);
+        } else {
+            view->rootContext()->setContextProperty(QStringLiteral("systemWidth"), 480);
+            view->rootContext()->setContextProperty(QStringLiteral("systemHeight"), 800);
+        }
         // One word, as every value of an answer line.
         return problems.isEmpty() ? QStringLiteral("ok")
                                   : problems.join(QLatin1Char('|')).replace(QLatin1Char(' '), QLatin1Char('_'));
@@ -275,9 +321,16 @@ int programMain(int argc, char** argv)
     CookbookImageManager::get();
     UtilitiesInitializer utilities;
     SettingsFromFilesystem settings(QStringLiteral("settings"));
+    std::unique_ptr<Q9Edition> edition;
+    if (qEnvironmentVariableIsSet(CompactVariable))
+        edition = std::make_unique<TolkEdition>();
+    else
+        edition = std::make_unique<Q9StandardEdition>();
     Q9Options options;
     options.setSibSimulation(true);
-    auto application = std::make_unique<Q9Application>(&settings, options);
+    options.setWidth(edition->defaultSize().width());
+    options.setHeight(edition->defaultSize().height());
+    auto application = std::make_unique<Q9Application>(&settings, options, *edition);
     ProgramDriver driver(*application);
     application->start();
     return app.exec();
@@ -292,13 +345,18 @@ public:
     using DrivenProgram::DrivenProgram;
 
     // With a release file, the GUI thread is held once a manual cooking
-    // has been taken up, until the file exists.
-    bool start(const QString& boardHost, const QString& release = QString())
+    // has been taken up, until the file exists; the compact edition when a
+    // gateway endpoint is named (the board's).
+    bool start(const QString& boardHost, const QString& release = QString(), const QString& gateway = QString())
     {
         QProcessEnvironment env;
         env.insert(QString::fromLatin1(ProgramVariable), QStringLiteral("1"));
         if (!release.isEmpty())
             env.insert(QString::fromLatin1(HoldVariable), release);
+        if (!gateway.isEmpty()) {
+            env.insert(QString::fromLatin1(CompactVariable), QStringLiteral("1"));
+            env.insert(QStringLiteral("KAVREL_TOLK_GATEWAY"), gateway);
+        }
         // Pictures are taken on the screen the test runs on (an X server
         // under xvfb-run), not offscreen.
         if (qEnvironmentVariableIsSet(ScreenshotVariable) && qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -416,6 +474,45 @@ bool writeCookbook(const QString& folder, const QString& id)
         && writer.exportCookbook(QDir(folder).filePath(QStringLiteral("cookbooks/cookbook.db")), &book);
 }
 
+// A cookbook with Bread rolls in the group Bakery, under the ids given.
+bool writeBakery(const QString& folder, const QString& recipeId, const QString& groupId)
+{
+    Cookbook book;
+    auto* recipe = new Recipe(
+        RecipeText::recipe(QStringLiteral("convection 18000 300; convection 16000 900"), QStringLiteral("Bread rolls")));
+    recipe->setID(recipeId);
+    if (!book.addRecipe(recipe)) {
+        delete recipe;
+        return false;
+    }
+    auto* group = new ProductGroup;
+    group->setID(groupId);
+    group->setName(QStringLiteral("Bakery"));
+    group->addRecipe(recipe);
+    if (!book.addProductGroup(group)) {
+        delete group;
+        return false;
+    }
+    SQLiteCookbookImportExport writer;
+    return QDir(folder).mkpath(QStringLiteral("cookbooks"))
+        && writer.exportCookbook(QDir(folder).filePath(QStringLiteral("cookbooks/cookbook.db")), &book);
+}
+
+// Drops the keys from a group file of the warm-start record.
+bool dropKeys(const QString& group, const QStringList& keys)
+{
+    QFile file(group);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QList<QByteArray> lines;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (!keys.contains(QString::fromUtf8(line.left(line.indexOf('=')))))
+            lines << line;
+    }
+    file.close();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(lines.join('\n')) > 0;
+}
+
 bool prepareFolder(const QString& folder, const QString& boardHost)
 {
     QDir work(folder);
@@ -444,10 +541,12 @@ private slots:
     void endedCookingResumedRecordedOnce_data();
     void endedCookingResumedRecordedOnce();
     void lastSecondEndedUnseenRecordedOnce();
+    void resumedShelvesShowNames_data();
+    void resumedShelvesShowNames();
 
 private:
     QString ws(const QString& name) const { return QDir(m_folder->path()).filePath(QStringLiteral("ws/") + name); }
-    bool boot(Program& program);
+    bool boot(Program& program, bool compact = false);
     // The power was gone for the outage before the program was killed: the
     // ticker file's time and every time the record holds move back by it;
     // the times of the keys in extra become that many seconds before the
@@ -458,13 +557,19 @@ private:
     QString lastStep();
 
     FakeBoard m_board;
+    // Where the board plays the compact oven's cleaning gateway.
+    QString m_gateway;
     // Each case's own: no record of another case is taken up in it.
     std::unique_ptr<QTemporaryDir> m_folder;
 };
 
 void TestWarmstartPower::initTestCase()
 {
-    QVERIFY2(m_board.startAsProgramBoard(), qPrintable(m_board.errorString()));
+    const QVector<int> ports = FakeBoard::freePorts(1);
+    QVERIFY(!ports.isEmpty());
+    m_gateway = QStringLiteral("tcp://127.0.0.1:%1").arg(ports.first());
+    QVERIFY2(m_board.startAsProgramBoard({QStringLiteral("--gateway-address"), m_gateway}),
+             qPrintable(m_board.errorString()));
 }
 
 void TestWarmstartPower::cleanupTestCase()
@@ -472,9 +577,9 @@ void TestWarmstartPower::cleanupTestCase()
     QVERIFY(m_board.stop());
 }
 
-// KAVREL_TEST_SHARD "k/n": CTest runs this program four times side by side:
+// KAVREL_TEST_SHARD "k/n": CTest runs this program five times side by side:
 // two runs with the cases of two boots each, two with the cases of several
-// cuts.
+// cuts, one with the shelves' names on both editions.
 void TestWarmstartPower::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
@@ -493,14 +598,17 @@ void TestWarmstartPower::init()
         runs = 2;
     else if (current == QLatin1String("resumedShelvesRecordedOnce"))
         runs = 3;
+    else if (current == QLatin1String("resumedShelvesShowNames"))
+        runs = 4;
     if (shard.at(0).toInt() != runs)
         QSKIP("a case of another shard");
 }
 
-bool TestWarmstartPower::boot(Program& program)
+bool TestWarmstartPower::boot(Program& program, bool compact)
 {
     // The oven's brownout recovery time.
-    if (!m_board.setRegister(BrownoutRecoveryTime, 600) || !program.start(m_board.host()))
+    if (!m_board.setRegister(BrownoutRecoveryTime, 600)
+        || !program.start(m_board.host(), QString(), compact ? m_gateway : QString()))
         return false;
     return QTest::qWaitFor([&] { return program.status(QStringLiteral("booted")) == QLatin1String("1"); }, 30000);
 }
@@ -1059,6 +1167,94 @@ void TestWarmstartPower::lastSecondEndedUnseenRecordedOnce()
                               10000);
     QCOMPARE(jobsOf(haccplog::records(folder), QStringLiteral("END")), starts);
     QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=0\n"), 5000);
+}
+
+// Bread rolls from the cookbook on shelves 1 and 3, their group Bakery
+// chosen, cut after 60 s, back on the quick-start or the automated screen.
+// Both shelves show "Bread rolls" and the screen has Bakery chosen, once the
+// cookbook is read, and after it as long as they cook; never the recipe's id.
+// A recipe the cookbook no longer holds still shows the name it was cooked
+// under; a record of an older version, which holds no name, shows the
+// cookbook's once it is read.
+void TestWarmstartPower::resumedShelvesShowNames_data()
+{
+    QTest::addColumn<bool>("compact");
+    QTest::addColumn<bool>("automated");
+    // The recipe is gone from the cookbook at the restart.
+    QTest::addColumn<bool>("removed");
+    // The record as an older version wrote it: no shelf names.
+    QTest::addColumn<bool>("older");
+    QTest::newRow("quick start") << false << false << false << false;
+    QTest::newRow("automated") << false << true << false << false;
+    QTest::newRow("compact, quick start") << true << false << false << false;
+    QTest::newRow("compact, automated") << true << true << false << false;
+    QTest::newRow("recipe gone from the cookbook") << false << false << true << false;
+    QTest::newRow("compact, automated, recipe gone") << true << true << true << false;
+    QTest::newRow("record without names") << false << false << false << true;
+}
+
+void TestWarmstartPower::resumedShelvesShowNames()
+{
+    QFETCH(bool, compact);
+    QFETCH(bool, automated);
+    QFETCH(bool, removed);
+    QFETCH(bool, older);
+    const QString folder = m_folder->path();
+    const QString id = QStringLiteral("412acfc5-7506-4723-9ab4-2f1c0d6e8a11");
+    const QString groupId = QStringLiteral("7c0e2b9a-4d1f-4f6e-8b3a-5e9d1c2a4b60");
+    QVERIFY(m_board.command(QStringLiteral("powerup")));
+    QVERIFY(writeBakery(folder, id, groupId));
+
+    auto program = std::make_unique<Program>(folder);
+    QVERIFY(boot(*program, compact));
+    // The cookbook is read after the boot.
+    QTRY_VERIFY_WITH_TIMEOUT(program->ask(QStringLiteral("cookbook")).contains(id), 10000);
+    QCOMPARE(program->ask(QStringLiteral("quickbook ") + id + QLatin1Char(' ') + groupId),
+             QStringLiteral("quickbook"));
+    if (automated)
+        QCOMPARE(program->ask(QStringLiteral("used automated")), QStringLiteral("used"));
+    QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QLatin1String("1/")) && lastStep() != QLatin1String("1/0"),
+                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(valueIn(read(ws(QStringLiteral("wsi/sprg"))), QStringLiteral("t3r")) == id
+                                 && valueIn(read(ws(QStringLiteral("wsi/sprg"))), QStringLiteral("gid")) == groupId
+                                 && read(ws(QStringLiteral("wsi/wsi"))) == "state=2\n"
+                                 && read(ws(QStringLiteral("wscb"))) != "<missing>"
+                                 && read(ws(QStringLiteral("wsts"))) == " ",
+                             5000);
+    // The shelves' names follow the recipe file; what the screens show
+    // after the cut tells whether they were kept.
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return read(ws(QStringLiteral("wsi/sprg"))).contains("=Bread rolls\n"); }, 5000));
+    program->kill();
+    QVERIFY(movePowerLossBack(60));
+    if (older)
+        QVERIFY(dropKeys(ws(QStringLiteral("wsi/sprg")), {QStringLiteral("t1n"), QStringLiteral("t3n")}));
+    if (removed) {
+        QVERIFY(QFile::remove(QDir(folder).filePath(QStringLiteral("cookbooks/cookbook.db"))));
+        QVERIFY(writeCookbook(folder, QStringLiteral("r-loaf")));
+        // The working copy the program reads at its start, too.
+        for (const QString& copy : QDir(QDir(folder).filePath(QStringLiteral("cookbook"))).entryList(QDir::Files))
+            QVERIFY(QFile::remove(QDir(folder).filePath(QStringLiteral("cookbook/") + copy)));
+    }
+    QVERIFY(m_board.clearWrites());
+
+    program = std::make_unique<Program>(folder);
+    QVERIFY(boot(*program, compact));
+    QTRY_COMPARE_WITH_TIMEOUT(program->status(QStringLiteral("dialog")), QStringLiteral("0"), 10000);
+    QCOMPARE(program->status(QStringLiteral("screen")),
+             QString::number(automated ? Q9ScreenSwitcher::SprindoAutomated : Q9ScreenSwitcher::Sprindo));
+    QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QLatin1String("1/")), 10000);
+    // The cookbook at this start is read by now.
+    QTRY_VERIFY_WITH_TIMEOUT(program->ask(QStringLiteral("cookbook")).contains(removed ? QStringLiteral("r-loaf") : id),
+                             10000);
+    // No group is chosen when the cookbook has none of that id.
+    const QString expected = removed ? QStringLiteral("shelves |Bread rolls|Bread rolls")
+                                     : QStringLiteral("shelves Bakery|Bread rolls|Bread rolls");
+    const auto shelves = [&program] { return program->ask(QStringLiteral("shelves")); };
+    QTRY_COMPARE_WITH_TIMEOUT(shelves(), expected, 5000);
+    if (compact == automated)
+        QCOMPARE(program->ask(QStringLiteral("look resumed-shelves-") + QString::number(int(compact))),
+                 QStringLiteral("look ok"));
 }
 
 int main(int argc, char** argv)

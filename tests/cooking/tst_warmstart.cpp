@@ -395,8 +395,8 @@ void TestWarmstart::quickStartRecord()
 
     QCOMPARE(read(QStringLiteral("ws/wsi/wsi")), QByteArray("state=2\n"));
     QCOMPARE(masked(read(QStringLiteral("ws/wsi/sprg"))),
-             QByteArray("gid=g-bread\nt1f=false\nt1r=r-rolls\nt1s=<time>\nt1st=0\n"
-                        "t3f=false\nt3r=r-rolls\nt3s=<time>\nt3st=0\n"));
+             QByteArray("gid=g-bread\nt1f=false\nt1n=Rolls\nt1r=r-rolls\nt1s=<time>\nt1st=0\n"
+                        "t3f=false\nt3n=Rolls\nt3r=r-rolls\nt3s=<time>\nt3st=0\n"));
     QVERIFY(read(QStringLiteral("ws/wsi/sprg")).contains("t1s=" + local(rig.clock.now()).toUtf8()));
     QCOMPARE(sqliteIntegrity(QStringLiteral("ws/wscb")), QStringLiteral("ok"));
     QCOMPARE(recipesIn(QStringLiteral("ws/wscb")),
@@ -431,8 +431,9 @@ void TestWarmstart::quickStartFinishDiscardsRecord()
     QVERIFY(!rig.recipeTimer->isActive());
     QVERIFY(rig.settle());
     QVERIFY(!rig.ws->isDetected());
-    QCOMPARE(read(QStringLiteral("ws/wsi/sprg")), QByteArray("t1f=true\nt1r=\nt1s=\nt1st=\nt2f=true\nt2r=\nt2s=\nt2st=\n"
-                                                             "t3f=true\nt3r=\nt3s=\nt3st=\n"));
+    QCOMPARE(read(QStringLiteral("ws/wsi/sprg")),
+             QByteArray("t1f=true\nt1n=\nt1r=\nt1s=\nt1st=\nt2f=true\nt2n=\nt2r=\nt2s=\nt2st=\n"
+                        "t3f=true\nt3n=\nt3r=\nt3s=\nt3st=\n"));
     QVERIFY(!QFile::exists(QStringLiteral("ws/wscb")));
     QVERIFY(!QFile::exists(QStringLiteral("ws/wsts")));
 }
@@ -781,7 +782,7 @@ void TestWarmstart::resumeFinishedCooking()
 void TestWarmstart::resumeQuickStart_data()
 {
     QTest::addColumn<int>("outage");
-    QTest::addColumn<QString>("keys");       // per shelf "recipe step", "-" for none
+    QTest::addColumn<QString>("keys");       // per shelf "recipe step [name]", "-" for none
     QTest::addColumn<QStringList>("file");   // recipe file rows "shelf id"
     QTest::addColumn<QString>("states");     // the shelves afterwards
     QTest::addColumn<QString>("names");      // their recipes' names
@@ -796,8 +797,13 @@ void TestWarmstart::resumeQuickStart_data()
     QTest::newRow("empty key") << 120 << "r-rolls 0;-;-" << both << "running empty empty" << "Rolls,," << true << -1;
     QTest::newRow("step outside") << 120 << "r-rolls 0;-;r-baguette 4" << both << "running empty empty"
                                   << "Rolls,," << true << -1;
-    QTest::newRow("gone from the cookbook") << 120 << "r-gone 0;-;-" << QStringList{QStringLiteral("0 r-gone")}
-                                            << "running empty empty" << "r-gone,," << true << -1;
+    // The name it was saved with; a record of an older version has none,
+    // and the id is no name to show.
+    QTest::newRow("gone from the cookbook") << 120 << "r-gone 0 Old rolls;-;-" << QStringList{QStringLiteral("0 r-gone")}
+                                            << "running empty empty" << "Old rolls,," << true << -1;
+    QTest::newRow("gone from the cookbook, older record") << 120 << "r-gone 0;-;-"
+                                                          << QStringList{QStringLiteral("0 r-gone")}
+                                                          << "running empty empty" << ",," << true << -1;
     QTest::newRow("nothing to resume") << 120 << "-;-;-" << both << "empty empty empty" << ",," << false << -1;
     QTest::newRow("600 s") << 600 << "r-rolls 0;-;-" << both << "empty empty empty" << ",," << false << 600;
 }
@@ -827,8 +833,10 @@ void TestWarmstart::resumeQuickStart()
             continue;
         }
         sprg += "t" + n + "f=false\nt" + n + "r=" + shelves[i].section(QLatin1Char(' '), 0, 0).toUtf8() + "\nt" + n
-            + "s=" + local(stepStart).toUtf8() + "\nt" + n + "st=" + shelves[i].section(QLatin1Char(' '), 1).toUtf8()
+            + "s=" + local(stepStart).toUtf8() + "\nt" + n + "st=" + shelves[i].section(QLatin1Char(' '), 1, 1).toUtf8()
             + "\n";
+        if (!shelves[i].section(QLatin1Char(' '), 2).isEmpty())
+            sprg += "t" + n + "n=" + shelves[i].section(QLatin1Char(' '), 2).toUtf8() + "\n";
     }
     QVERIFY(writeFile(QStringLiteral("ws/wsi/wsi"), "state=2\n"));
     QVERIFY(writeFile(QStringLiteral("ws/wsi/sprg"), sprg));

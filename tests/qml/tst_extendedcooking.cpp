@@ -43,6 +43,7 @@
 #include <QFile>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -89,6 +90,8 @@ private slots:
 
     void lastShelfTimerEnds_data();
     void lastShelfTimerEnds();
+    void goneTimerShowsNoTime_data();
+    void goneTimerShowsNoTime();
 
 private:
     // The program of the edition, in a working folder of its own.
@@ -108,6 +111,12 @@ private:
         return trays()->property("trayList").value<QList<QObject*>>().value(index);
     }
     bool trayPanelOpen() const { return trays()->property("trayViewVisible").toBool(); }
+    // The text of the page's button that opens the shelf timers.
+    QString timerButtonText() const
+    {
+        QQuickItem* button = item(m_compact ? QStringLiteral("trayButton") : QStringLiteral("timersButton"));
+        return button ? button->property("text").toString() : QStringLiteral("<not shown>");
+    }
 
     bool show(int screen);
     // Once no cooking is left on the board or the page: the chamber at the
@@ -179,10 +188,13 @@ void TestExtendedCooking::init()
     const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
     if (shard.size() == 2 && shard.at(1).toInt() == 2 && shard.at(0).toInt() != int(compact))
         QSKIP("the other edition's shard");
-    if (m_booted && m_compact == compact)
-        return;
-    shutDown();
-    QVERIFY(boot(compact));
+    if (!m_booted || m_compact != compact) {
+        shutDown();
+        QVERIFY(boot(compact));
+    }
+    // The shelf timers count only when the test says: however long the
+    // steps before take on a busy machine, no timer runs out by itself.
+    m_shelfTicks->setInterval(24 * 3600 * 1000);
 }
 
 // A row that failed may leave a cooking behind: the next starts afresh.
@@ -236,15 +248,12 @@ bool TestExtendedCooking::boot(bool compact)
     if (!QTest::qWaitForWindowExposed(m_view)
         || !QTest::qWaitFor([this] { return m_application->getQ9Model()->isBooted(); }, 15000))
         return false;
-    // The shelf timers count only when the test says: however long the
-    // steps before take on a busy machine, no timer runs out by itself.
     for (BaseManager* manager : m_application->getModel()->getManagerList()) {
         if (auto* shelves = qobject_cast<SimpleTrayManager*>(manager))
             m_shelfTicks = shelves->findChild<Timer*>(QString(), Qt::FindDirectChildrenOnly);
     }
     if (!m_shelfTicks)
         return false;
-    m_shelfTicks->setInterval(24 * 3600 * 1000);
     m_booted = true;
     return true;
 }
@@ -519,6 +528,88 @@ void TestExtendedCooking::lastShelfTimerEnds()
     // And back from the page.
     QVERIFY(tap(QStringLiteral("backButton")));
     QTRY_VERIFY(screen() != Q9ScreenSwitcher::Cooking);
+    QMLTEST_VERIFY_NO_WARNINGS();
+}
+
+void TestExtendedCooking::goneTimerShowsNoTime_data()
+{
+    // How the running shelf timer goes: "stop" the cooking stopped, "shelf"
+    // the shelf's timer stopped while cooking, "end" the shelf's timer
+    // stopped at the recipe's end (the finished page), then confirmed.
+    QTest::addColumn<QString>("how");
+    QTest::newRow("cooking stopped") << QStringLiteral("stop");
+    QTest::newRow("shelf timer stopped while cooking") << QStringLiteral("shelf");
+    QTest::newRow("shelf timer stopped at the recipe's end") << QStringLiteral("end");
+}
+
+// The shelf timers count on their own clock here. Bread rolls cook with
+// shelf 2 at 10:00; once the timer has counted, the page's timer button shows
+// its time. When the timer runs no more, the button shows no time: at once,
+// on the finished page, and through the next cooking's preheat, which has no
+// timer of its own.
+void TestExtendedCooking::goneTimerShowsNoTime()
+{
+    QFETCH(QString, how);
+    constexpr int rolls = 1; // shelf 2
+    const QString noTime = m_compact ? QStringLiteral("0:00") : QStringLiteral("Timers");
+    const QRegularExpression counting(QStringLiteral("^9:5\\d$"));
+
+    QVERIFY(chooseRolls());
+    m_shelfTicks->setInterval(1000);
+    QVERIFY(setShelfTimer(rolls, ShelfSeconds));
+    QVERIFY(startCooking());
+    QTRY_VERIFY_WITH_TIMEOUT(counting.match(timerButtonText()).hasMatch(), 5000);
+
+    if (how == QLatin1String("stop")) {
+        QVERIFY(tap(QStringLiteral("startStopButton")));
+        QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
+        QTRY_COMPARE(panel(), QStringLiteral("editor"));
+    } else if (how == QLatin1String("shelf")) {
+        QVERIFY(tap(m_compact ? QStringLiteral("trayButton") : QStringLiteral("timersButton")));
+        QVERIFY(tap(QStringLiteral("trayAction%1").arg(rolls)));
+        QVERIFY(!shelf(rolls)->property("isRunning").toBool());
+        // Not only once the next second has counted.
+        QCOMPARE(timerButtonText(), noTime);
+        QVERIFY(tap(QStringLiteral("trayCloseButton")));
+        QTRY_VERIFY(!trayPanelOpen());
+        QCOMPARE(panel(), QStringLiteral("progress"));
+        QCOMPARE(timerButtonText(), noTime);
+        QVERIFY(tap(QStringLiteral("startStopButton")));
+        QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
+        QTRY_COMPARE(panel(), QStringLiteral("editor"));
+    } else {
+        QVERIFY(advance(RollsSeconds));
+        QTRY_COMPARE(panel(), QStringLiteral("finished"));
+        QTRY_VERIFY(item(QStringLiteral("trayGoOnButton")));
+        QVERIFY(tap(QStringLiteral("trayAction%1").arg(rolls)));
+        QTRY_VERIFY(!trayPanelOpen());
+        QVERIFY(settle());
+        QCOMPARE(panel(), QStringLiteral("finished"));
+        QCOMPARE(shelf(rolls)->property("remainingTime").toInt(), 0);
+        QCOMPARE(timerButtonText(), noTime);
+        lookAt(QStringLiteral("timer-gone-finished"));
+        QVERIFY(tap(QStringLiteral("confirmFinishedButton")));
+        QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
+        QTRY_COMPARE(panel(), QStringLiteral("editor"));
+    }
+    QTRY_VERIFY(!controller("cookingViewController")->property("isCooking").toBool());
+    QCOMPARE(timerButtonText(), noTime);
+
+    // The next cooking, into a cold oven: its preheat runs without a timer.
+    QVERIFY(m_board.setRegister(Chamber, KelvinOffset + 2000));
+    QTRY_VERIFY(status()->property("needsPreheat").toBool());
+    QVERIFY(m_board.clearWrites());
+    QVERIFY(tap(QStringLiteral("startStopButton")));
+    QTRY_COMPARE(panel(), QStringLiteral("preheat"));
+    QTRY_VERIFY(!records().isEmpty());
+    QVERIFY(controller("cookingViewController")->property("isCooking").toBool());
+    QCOMPARE(timerButtonText(), noTime);
+    if (how == QLatin1String("stop"))
+        lookAt(QStringLiteral("timer-gone-preheat"));
+    QVERIFY(tap(QStringLiteral("startStopButton")));
+    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
+    QTRY_VERIFY(!controller("cookingViewController")->property("isCooking").toBool());
+    QCOMPARE(timerButtonText(), noTime);
     QMLTEST_VERIFY_NO_WARNINGS();
 }
 

@@ -56,7 +56,8 @@ Row {
         objectName: "trayButton"
         width: row.sideWidth
         height: row.height
-        text: row.texts ? row.texts.clock(row.isCooking && row.trays ? row.trays.nextFinishTime : 0) : ""
+        text: row.texts ? row.texts.clock(row.isCooking && row.trays && row.trays.numOfRunningTrays > 0
+                                          ? row.trays.nextFinishTime : 0) : ""
         onClicked: row.trayClicked()
     }
 }

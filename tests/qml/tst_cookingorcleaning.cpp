@@ -13,54 +13,23 @@
 // there: "kavrel-<phase>-portrait.png" and "-landscape.png", and for the
 // compact panel "kiveta-<phase>-upright.png" and "-rotated.png".
 
-#include "BoardCooking.h"
-#include "CameraLink.h"
-#include "CommandRecorder.h"
-#include "FakeBoard.h"
-#include "LayoutCheck.h"
+#include "EditionProgram.h"
 #include "LinkPeer.h"
-#include "ProgramPanel.h"
-#include "QmlTestSupport.h"
-#include "SampleCookbook.h"
-#include "TestWorkDir.h"
 
-#include "app/Q9Application.h"
-#include "app/Q9Model.h"
-#include "app/Q9Options.h"
-#include "app/Q9StandardEdition.h"
 #include "cleaning/UserCleaningProfileScheduler.h"
 #include "cleaning/UserCleaningProfileTimeKeeper.h"
-#include "compact/TolkEdition.h"
-#include "cookbook/CookbookImageManager.h"
 #include "core/BaseDomainModel.h"
-#include "core/BaseView.h"
-#include "core/platform/Platform.h"
-#include "core/Q9ScreenSwitcher.h"
-#include "core/SettingsFromFilesystem.h"
-#include "core/UtilitiesInitializer.h"
 #include "external.pb.h"
 
 #include <google/protobuf/text_format.h>
 
-#include <QDir>
 #include <QFile>
-#include <QQmlContext>
-#include <QQuickItem>
 
-#include <memory>
 
 namespace {
 
-// Registers of the fake board.
-constexpr int Chamber = 159; // 1/100 K
-constexpr int KelvinOffset = 27315;
-constexpr int DoorInputs = 166;
-constexpr int DoorClosed = 0x0002;
 // The register a cleaning step record goes to.
 constexpr int CleaningStep = 39;
-
-// Bread rolls: convection at 180 C.
-constexpr int RollsTemperature = 18000;
 
 const QString cleaningNotice = QStringLiteral("A cleaning is running. You can cook once it has ended.");
 const QString cookingNotice = QStringLiteral("A cooking is running. End it before you start a cleaning.");
@@ -101,11 +70,11 @@ bool writeCleaningPrograms()
 
 } // namespace
 
-class TestCookingOrCleaning : public QObject, protected ProgramPanel
+class TestCookingOrCleaning : public QObject, protected EditionProgram
 {
     Q_OBJECT
 public:
-    TestCookingOrCleaning() : ProgramPanel("KAVREL_OVENUSE_SCREENSHOTS") {}
+    TestCookingOrCleaning() : EditionProgram("KAVREL_OVENUSE_SCREENSHOTS") {}
 
 private slots:
     void initTestCase_data();
@@ -120,16 +89,9 @@ private slots:
     void noCleaningDuringACooking();
 
 private:
-    bool boot(bool compact);
-    void shutDown();
+    // Automated quick start offered, and the cleaning programs.
+    bool prepareFolder() override;
 
-    int screen() const { return controller("screenSwitcher")->property("screen").toInt(); }
-    QQuickItem* cookingPage() const { return item(QStringLiteral("cookingPage")); }
-    QString panel() const { return cookingPage() ? cookingPage()->property("panel").toString() : QString(); }
-    QObject* status() const
-    {
-        return qvariant_cast<QObject*>(controller("cookingViewController")->property("cookingStatus"));
-    }
     QString bannerText() const
     {
         QQuickItem* banner = item(QStringLiteral("warningBanner"));
@@ -137,17 +99,12 @@ private:
     }
     bool takeDownNotice();
 
-    bool show(int target);
-    bool setDoorOpen(bool open);
-    bool setChamber(int temperature);
-    bool advance(int seconds) { return m_board.command(QStringLiteral("advance %1").arg(seconds)); }
-    // "state=5 ..." of the board's cooking, "<state> <seconds>" of its cleaning.
-    QString boardCooking();
+    // "<state> <seconds>" of the board's cleaning.
     QString boardCleaning();
     // The compact oven's cleaning program on the gateway: "<running> <seconds>".
     QString gatewayProgram();
     // Cooking and cleaning step records, and what the gateway was sent.
-    QStringList cookingRecords() { return boardcooking::records(m_board); }
+    QStringList cookingRecords() { return records(); }
     int cleaningRecords() { return m_board.writesTo(CleaningStep).size(); }
     QStringList gatewayReceived();
     bool cleaningRuns();
@@ -157,29 +114,10 @@ private:
     void startCleaning();
     // The cleaning stopped by the cook, until nothing cleans.
     void stopCleaning();
-    // Bread rolls chosen in the cookbook (the chamber at their temperature:
-    // no pre-step); true once the cooking page shows them.
-    bool chooseRolls();
-    // Start, and the oven loaded at once; true once the board cooks.
-    bool startRolls();
     // Stopped by the cook; true once nothing cooks.
     bool stopCooking();
     // A Start request of the cloud agent for Bread rolls: its answer.
     QString cloudStart();
-    // The phase as the panel shows it upright and turned.
-    void lookAt(const QString& phase);
-
-    bool m_compact = false;
-    bool m_booted = false;
-    QString m_gateway;
-    FakeBoard m_board;
-    QTemporaryDir m_root;
-    std::unique_ptr<CommandRecorder> m_commands;
-    std::unique_ptr<Q9Edition> m_edition;
-    std::unique_ptr<TestWorkDir> m_work;
-    std::unique_ptr<UtilitiesInitializer> m_utilities;
-    std::unique_ptr<SettingsFromFilesystem> m_settings;
-    std::unique_ptr<Q9Application> m_application;
 };
 
 void TestCookingOrCleaning::initTestCase_data()
@@ -191,37 +129,15 @@ void TestCookingOrCleaning::initTestCase_data()
 
 void TestCookingOrCleaning::initTestCase()
 {
-    QmlTestSupport::prepare();
-    const QVector<int> ports = FakeBoard::freePorts(1);
-    QVERIFY(!ports.isEmpty());
-    m_gateway = QStringLiteral("tcp://127.0.0.1:%1").arg(ports.first());
-    QVERIFY2(m_board.startAsProgramBoard({QStringLiteral("--manual-clock"), QStringLiteral("--gateway-address"),
-                                          m_gateway}),
-             qPrintable(m_board.errorString()));
-    cameralink::bindAt(m_board.host());
-    qputenv("KAVREL_TOLK_GATEWAY", m_gateway.toUtf8());
-    QVERIFY(m_root.isValid());
-    Platform::setRoot(m_root.path());
-    m_commands = std::make_unique<CommandRecorder>(QStringList{
-        QStringLiteral("/usr/bin/aplay"), QStringLiteral("/usr/bin/amixer"), QStringLiteral("/bin/mountpoint"),
-        QStringLiteral("/usr/bin/gst-launch-0.10"), QStringLiteral("/usr/bin/killall"), QStringLiteral("/bin/date"),
-        QStringLiteral("/sbin/hwclock")});
-    QVERIFY(m_commands->isValid());
-    Platform::setCommandDir(m_commands->path());
+    QVERIFY(startBoard());
 }
 
-// KAVREL_TEST_SHARD "k/2": CTest runs this program twice side by side, once
-// per edition.
 void TestCookingOrCleaning::init()
 {
     QFETCH_GLOBAL(bool, compact);
-    const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
-    if (shard.size() == 2 && shard.at(1).toInt() == 2 && shard.at(0).toInt() != int(compact))
+    if (otherShard(compact))
         QSKIP("the other edition's shard");
-    if (m_booted && m_compact == compact)
-        return;
-    shutDown();
-    QVERIFY(boot(compact));
+    QVERIFY(bootEdition(compact));
 }
 
 // A row that failed may leave a run behind: the next starts afresh.
@@ -233,61 +149,13 @@ void TestCookingOrCleaning::cleanup()
 
 void TestCookingOrCleaning::cleanupTestCase()
 {
-    shutDown();
-    m_commands.reset();
-    Platform::reset();
-    QVERIFY(m_board.stop());
+    QVERIFY(stopBoard());
     QMLTEST_VERIFY_NO_WARNINGS();
 }
 
-bool TestCookingOrCleaning::boot(bool compact)
+bool TestCookingOrCleaning::prepareFolder()
 {
-    m_compact = compact;
-    m_work = std::make_unique<TestWorkDir>();
-    if (!m_work->write(QStringLiteral("settings/system"), "demoModeIp=" + m_board.host().toUtf8() + "\n")
-        || !m_work->write(QStringLiteral("settings/sprg"), "automatedCookingAvailable=true\n")
-        || !QDir().mkpath(QStringLiteral("cookbooks")) || !QDir().mkpath(QStringLiteral("log"))
-        || !SampleCookbook::write(QStringLiteral("cookbooks/cookbook.db")) || !writeCleaningPrograms())
-        return false;
-    for (const char* sound : {"finishAlarm.wav", "doorAlarm.wav"}) {
-        if (!m_work->write(QStringLiteral("sounds/") + QLatin1String(sound), QByteArray()))
-            return false;
-    }
-    if (!m_board.powerUp())
-        return false;
-    CookbookImageManager::get().clear();
-    m_utilities = std::make_unique<UtilitiesInitializer>();
-    m_settings = std::make_unique<SettingsFromFilesystem>(QStringLiteral("settings"));
-    if (compact)
-        m_edition = std::make_unique<TolkEdition>();
-    else
-        m_edition = std::make_unique<Q9StandardEdition>();
-    // As "Kavrel -s" and "Kiveta -s".
-    Q9Options options;
-    options.setSibSimulation(true);
-    options.setWidth(m_edition->defaultSize().width());
-    options.setHeight(m_edition->defaultSize().height());
-    m_application = std::make_unique<Q9Application>(m_settings.get(), options, *m_edition);
-    m_view = m_application->getView();
-    if (!m_view)
-        return false;
-    m_application->start();
-    if (!QTest::qWaitForWindowExposed(m_view)
-        || !QTest::qWaitFor([this] { return m_application->getQ9Model()->isBooted(); }, 15000))
-        return false;
-    m_booted = true;
-    return true;
-}
-
-void TestCookingOrCleaning::shutDown()
-{
-    m_booted = false;
-    m_application.reset();
-    m_view = nullptr;
-    m_edition.reset();
-    m_settings.reset();
-    m_utilities.reset();
-    m_work.reset();
+    return m_work->write(QStringLiteral("settings/sprg"), "automatedCookingAvailable=true\n") && writeCleaningPrograms();
 }
 
 bool TestCookingOrCleaning::takeDownNotice()
@@ -297,35 +165,6 @@ bool TestCookingOrCleaning::takeDownNotice()
             return false;
     }
     return QTest::qWaitFor([this] { return !item(QStringLiteral("warningBanner")); }, 3000);
-}
-
-bool TestCookingOrCleaning::show(int target)
-{
-    QMetaObject::invokeMethod(controller("passwordViewController"), "setScreen", Q_ARG(int, target));
-    if (!QTest::qWaitFor([&] { return screen() == target; }, 3000))
-        return false;
-    // The page as drawn, before it is touched.
-    QmlTestSupport::renderFrame(m_view);
-    return settle();
-}
-
-bool TestCookingOrCleaning::setDoorOpen(bool open)
-{
-    return m_board.setRegister(DoorInputs, open ? 0 : DoorClosed) && QTest::qWaitFor([&] {
-        return controller("ovenViewController")->property("isDoorOpen").toBool() == open;
-    }, 3000);
-}
-
-bool TestCookingOrCleaning::setChamber(int temperature)
-{
-    return m_board.setRegister(Chamber, quint16(KelvinOffset + temperature)) && QTest::qWaitFor([&] {
-        return status()->property("chamberTemperature").toInt() == temperature;
-    }, 5000);
-}
-
-QString TestCookingOrCleaning::boardCooking()
-{
-    return boardcooking::running(m_board);
 }
 
 QString TestCookingOrCleaning::boardCleaning()
@@ -386,30 +225,6 @@ void TestCookingOrCleaning::stopCleaning()
     QTRY_VERIFY(item(QStringLiteral("startButton")));
 }
 
-bool TestCookingOrCleaning::chooseRolls()
-{
-    if (!setChamber(RollsTemperature) || !show(Q9ScreenSwitcher::Main) || !show(Q9ScreenSwitcher::Cookbook))
-        return false;
-    // Its columns place their buttons when the page is drawn.
-    QmlTestSupport::renderFrame(m_view);
-    if (!tap(QStringLiteral("tab2")) || !tapTextOnce(QStringLiteral("Bread rolls")))
-        return false;
-    return QTest::qWaitFor([this] {
-        return screen() == Q9ScreenSwitcher::Cooking && cookingPage()
-            && controller("cookingViewController")->property("recipeName").toString() == QLatin1String("Bread rolls")
-            && !status()->property("needsPreheat").toBool() && !status()->property("needsCooldown").toBool();
-    }, 5000);
-}
-
-bool TestCookingOrCleaning::startRolls()
-{
-    return tap(QStringLiteral("startStopButton"))
-        && QTest::qWaitFor([this] { return panel() == QLatin1String("load"); }, 3000)
-        && tap(QStringLiteral("startNowButton"))
-        && QTest::qWaitFor([this] { return boardCooking().startsWith(QLatin1String("state=5")); }, 5000)
-        && QTest::qWaitFor([this] { return panel() == QLatin1String("progress"); }, 5000);
-}
-
 bool TestCookingOrCleaning::stopCooking()
 {
     if (!show(Q9ScreenSwitcher::Cooking) || !tap(QStringLiteral("startStopButton")))
@@ -451,39 +266,6 @@ QString TestCookingOrCleaning::cloudStart()
     if (answer.isEmpty() || !response.ParseFromArray(answer.constData(), answer.size()))
         return QStringLiteral("no answer");
     return QString::fromStdString(response.ShortDebugString());
-}
-
-void TestCookingOrCleaning::lookAt(const QString& phase)
-{
-    if (!m_compact) {
-        look(QStringLiteral("kavrel-") + phase);
-        return;
-    }
-    // The compact panel keeps its landscape geometry; mounted on its side,
-    // the whole root turns.
-    const QString folder = qEnvironmentVariable("KAVREL_OVENUSE_SCREENSHOTS");
-    const auto turn = [this](bool turned) {
-        m_view->rootContext()->setContextProperty(QStringLiteral("systemRotation"), turned);
-        if (!QTest::qWaitFor([&] { return m_view->size() == (turned ? QSize(480, 800) : QSize(800, 480)); }, 3000))
-            return false;
-        QSignalSpy swapped(m_view, &QQuickWindow::frameSwapped);
-        m_view->update();
-        return swapped.wait(3000) && settle();
-    };
-    for (const bool turned : {false, true}) {
-        QVERIFY(turn(turned));
-        const QImage frame = QmlTestSupport::renderFrame(m_view);
-        QVERIFY(!frame.isNull());
-        if (!folder.isEmpty()) {
-            const QString name = QStringLiteral("kiveta-%1-%2.png")
-                                     .arg(phase, turned ? QLatin1String("rotated") : QLatin1String("upright"));
-            QVERIFY(QDir().mkpath(folder));
-            QVERIFY(frame.save(QDir(folder).filePath(name)));
-        }
-        const QStringList problems = LayoutCheck::problems(appWindow());
-        QVERIFY2(problems.isEmpty(), qPrintable(phase + QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
-    }
-    QVERIFY(turn(false));
 }
 
 void TestCookingOrCleaning::noCookingDuringACleaning_data()
@@ -557,7 +339,7 @@ void TestCookingOrCleaning::noCookingDuringACleaning()
     if (QTest::currentTestFailed())
         return;
     QVERIFY(chooseRolls());
-    QVERIFY(startRolls());
+    QVERIFY(startCooking());
     QVERIFY(stopCooking());
 }
 
@@ -632,7 +414,7 @@ void TestCookingOrCleaning::noCleaningDuringACooking()
         QVERIFY(setDoorOpen(false));
         QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
     } else {
-        QVERIFY(startRolls());
+        QVERIFY(startCooking());
     }
     QVERIFY(m_board.clearWrites());
     const QStringList sentBefore = gatewayReceived();

@@ -14,50 +14,19 @@
 // panel, mounted upright or on its side, "kiveta-<phase>-upright.png" and
 // "-rotated.png".
 
-#include "BoardCooking.h"
-#include "CameraLink.h"
-#include "CommandRecorder.h"
-#include "FakeBoard.h"
+#include "EditionProgram.h"
 #include "HaccpLog.h"
-#include "ProgramPanel.h"
-#include "QmlTestSupport.h"
-#include "SampleCookbook.h"
 #include "TestRegistry.h"
-#include "TestWorkDir.h"
 
-#include "app/Q9Application.h"
-#include "app/Q9Model.h"
-#include "app/Q9Options.h"
-#include "app/Q9StandardEdition.h"
-#include "cookbook/CookbookImageManager.h"
-#include "compact/TolkEdition.h"
 #include "cooking/SimpleTrayManager.h"
-#include "core/BaseView.h"
-#include "core/platform/Platform.h"
-#include "core/Q9ScreenSwitcher.h"
-#include "core/SettingsFromFilesystem.h"
+#include "core/BaseDomainModel.h"
 #include "core/Timer.h"
-#include "core/UtilitiesInitializer.h"
 
-#include <QDir>
 #include <QFile>
-#include <QQmlContext>
-#include <QQuickItem>
 #include <QRegularExpression>
-
-#include <memory>
 
 namespace {
 
-// Registers of the fake board.
-constexpr int Chamber = 159; // 1/100 K
-constexpr int KelvinOffset = 27315;
-constexpr int DoorInputs = 166;
-constexpr int DoorClosed = 0x0002;
-
-// Bread rolls: convection at 180 C for 18 minutes.
-constexpr int RollsTemperature = 18000;
-constexpr int RollsSeconds = 18 * 60;
 // What the shelf panel offers for a new timer: 10:00.
 constexpr int ShelfSeconds = 600;
 
@@ -75,11 +44,11 @@ QStringList haccpJobs(const QString& kind)
 
 } // namespace
 
-class TestExtendedCooking : public QObject, protected ProgramPanel
+class TestExtendedCooking : public QObject, protected EditionProgram
 {
     Q_OBJECT
 public:
-    TestExtendedCooking() : ProgramPanel("KAVREL_COOKING_SCREENSHOTS") {}
+    TestExtendedCooking() : EditionProgram("KAVREL_COOKING_SCREENSHOTS") {}
 
 private slots:
     void initTestCase_data();
@@ -94,17 +63,10 @@ private slots:
     void goneTimerShowsNoTime();
 
 private:
-    // The program of the edition, in a working folder of its own.
-    bool boot(bool compact);
-    void shutDown();
+    // The shelf timers' tick, which the test sets.
+    bool booted() override;
 
-    QQuickItem* page() const { return item(QStringLiteral("cookingPage")); }
-    QObject* status() const
-    {
-        return qvariant_cast<QObject*>(controller("cookingViewController")->property("cookingStatus"));
-    }
-    QString panel() const { return page() ? page()->property("panel").toString() : QString(); }
-    int screen() const { return controller("screenSwitcher")->property("screen").toInt(); }
+    QQuickItem* page() const { return cookingPage(); }
     QObject* trays() const { return controller("trayViewController"); }
     QObject* shelf(int index) const
     {
@@ -118,34 +80,10 @@ private:
         return button ? button->property("text").toString() : QStringLiteral("<not shown>");
     }
 
-    bool show(int screen);
-    // Once no cooking is left on the board or the page: the chamber at the
-    // rolls' temperature (no pre-step), Bread rolls chosen in the cookbook.
-    bool chooseRolls();
     // A timer for the shelf (0-based) set in the shelf panel as the cook
     // sets one; the panel closed again.
     bool setShelfTimer(int index, int seconds);
-    // Start, and the oven loaded at once; true once the page shows the run.
-    bool startCooking();
-    bool setDoorOpen(bool open);
-    bool advance(int seconds) { return m_board.command(QStringLiteral("advance %1").arg(seconds)); }
-    QString boardCooking();
-    QStringList records();
-    // The phase as the panel shows it upright and turned (pictures saved
-    // when asked), checked for cut-off texts; upright again afterwards.
-    void lookAt(const QString& phase);
 
-    bool m_compact = false;
-    bool m_booted = false;
-    QString m_gateway;
-    FakeBoard m_board;
-    QTemporaryDir m_root;
-    std::unique_ptr<CommandRecorder> m_commands;
-    std::unique_ptr<Q9Edition> m_edition;
-    std::unique_ptr<TestWorkDir> m_work;
-    std::unique_ptr<UtilitiesInitializer> m_utilities;
-    std::unique_ptr<SettingsFromFilesystem> m_settings;
-    std::unique_ptr<Q9Application> m_application;
     Timer* m_shelfTicks = nullptr;
 };
 
@@ -158,26 +96,7 @@ void TestExtendedCooking::initTestCase_data()
 
 void TestExtendedCooking::initTestCase()
 {
-    QmlTestSupport::prepare();
-    // The compact program cleans through the board's gateway, on a port of
-    // the test's own.
-    const QVector<int> ports = FakeBoard::freePorts(1);
-    QVERIFY(!ports.isEmpty());
-    m_gateway = QStringLiteral("tcp://127.0.0.1:%1").arg(ports.first());
-    QVERIFY2(m_board.startAsProgramBoard({QStringLiteral("--manual-clock"), QStringLiteral("--gateway-address"),
-                                          m_gateway}),
-             qPrintable(m_board.errorString()));
-    cameralink::bindAt(m_board.host());
-    qputenv("KAVREL_TOLK_GATEWAY", m_gateway.toUtf8());
-    // The board's file system and commands: stand-ins.
-    QVERIFY(m_root.isValid());
-    Platform::setRoot(m_root.path());
-    m_commands = std::make_unique<CommandRecorder>(QStringList{
-        QStringLiteral("/usr/bin/aplay"), QStringLiteral("/usr/bin/amixer"), QStringLiteral("/bin/mountpoint"),
-        QStringLiteral("/usr/bin/gst-launch-0.10"), QStringLiteral("/usr/bin/killall"), QStringLiteral("/bin/date"),
-        QStringLiteral("/sbin/hwclock")});
-    QVERIFY(m_commands->isValid());
-    Platform::setCommandDir(m_commands->path());
+    QVERIFY(startBoard());
 }
 
 // KAVREL_TEST_SHARD "k/2": CTest runs this program twice side by side, once
@@ -185,13 +104,9 @@ void TestExtendedCooking::initTestCase()
 void TestExtendedCooking::init()
 {
     QFETCH_GLOBAL(bool, compact);
-    const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
-    if (shard.size() == 2 && shard.at(1).toInt() == 2 && shard.at(0).toInt() != int(compact))
+    if (otherShard(compact))
         QSKIP("the other edition's shard");
-    if (!m_booted || m_compact != compact) {
-        shutDown();
-        QVERIFY(boot(compact));
-    }
+    QVERIFY(bootEdition(compact));
     // The shelf timers count only when the test says: however long the
     // steps before take on a busy machine, no timer runs out by itself.
     m_shelfTicks->setInterval(24 * 3600 * 1000);
@@ -206,99 +121,18 @@ void TestExtendedCooking::cleanup()
 
 void TestExtendedCooking::cleanupTestCase()
 {
-    shutDown();
-    m_commands.reset();
-    Platform::reset();
-    QVERIFY(m_board.stop());
+    QVERIFY(stopBoard());
     QMLTEST_VERIFY_NO_WARNINGS();
 }
 
-bool TestExtendedCooking::boot(bool compact)
+bool TestExtendedCooking::booted()
 {
-    m_compact = compact;
-    m_work = std::make_unique<TestWorkDir>();
-    if (!m_work->write(QStringLiteral("settings/system"), "demoModeIp=" + m_board.host().toUtf8() + "\n")
-        || !QDir().mkpath(QStringLiteral("cookbooks")) || !QDir().mkpath(QStringLiteral("log"))
-        || !SampleCookbook::write(QStringLiteral("cookbooks/cookbook.db")))
-        return false;
-    for (const char* sound : {"finishAlarm.wav", "doorAlarm.wav"}) {
-        if (!m_work->write(QStringLiteral("sounds/") + QLatin1String(sound), QByteArray()))
-            return false;
-    }
-    // The board as at power-on, whatever the program before left on it.
-    if (!m_board.powerUp())
-        return false;
-    CookbookImageManager::get().clear();
-    m_utilities = std::make_unique<UtilitiesInitializer>();
-    m_settings = std::make_unique<SettingsFromFilesystem>(QStringLiteral("settings"));
-    if (compact)
-        m_edition = std::make_unique<TolkEdition>();
-    else
-        m_edition = std::make_unique<Q9StandardEdition>();
-    // As "Kavrel -s" and "Kiveta -s".
-    Q9Options options;
-    options.setSibSimulation(true);
-    options.setWidth(m_edition->defaultSize().width());
-    options.setHeight(m_edition->defaultSize().height());
-    m_application = std::make_unique<Q9Application>(m_settings.get(), options, *m_edition);
-    m_view = m_application->getView();
-    if (!m_view)
-        return false;
-    m_application->start();
-    if (!QTest::qWaitForWindowExposed(m_view)
-        || !QTest::qWaitFor([this] { return m_application->getQ9Model()->isBooted(); }, 15000))
-        return false;
+    m_shelfTicks = nullptr;
     for (BaseManager* manager : m_application->getModel()->getManagerList()) {
         if (auto* shelves = qobject_cast<SimpleTrayManager*>(manager))
             m_shelfTicks = shelves->findChild<Timer*>(QString(), Qt::FindDirectChildrenOnly);
     }
-    if (!m_shelfTicks)
-        return false;
-    m_booted = true;
-    return true;
-}
-
-void TestExtendedCooking::shutDown()
-{
-    m_booted = false;
-    m_shelfTicks = nullptr;
-    m_application.reset();
-    m_view = nullptr;
-    m_edition.reset();
-    m_settings.reset();
-    m_utilities.reset();
-    m_work.reset();
-}
-
-bool TestExtendedCooking::show(int target)
-{
-    QMetaObject::invokeMethod(controller("passwordViewController"), "setScreen", Q_ARG(int, target));
-    return QTest::qWaitFor([&] { return screen() == target; }, 3000);
-}
-
-bool TestExtendedCooking::chooseRolls()
-{
-    // The page follows the board's end a few cycles later.
-    if (!QTest::qWaitFor([this] {
-            return boardCooking().startsWith(QLatin1String("state=0"))
-                && !controller("cookingViewController")->property("isCooking").toBool();
-        }, 5000))
-        return false;
-    if (!m_board.setRegister(Chamber, KelvinOffset + RollsTemperature)
-        || !QTest::qWaitFor([&] { return status()->property("chamberTemperature").toInt() == RollsTemperature; },
-                            5000))
-        return false;
-    if (!show(Q9ScreenSwitcher::Main) || !show(Q9ScreenSwitcher::Cookbook))
-        return false;
-    // Its columns place their buttons when the page is drawn.
-    QmlTestSupport::renderFrame(m_view);
-    if (!tap(QStringLiteral("tab2")) || !tapTextOnce(QStringLiteral("Bread rolls")))
-        return false;
-    return QTest::qWaitFor([this] {
-        return screen() == Q9ScreenSwitcher::Cooking && page()
-            && controller("cookingViewController")->property("recipeName").toString() == QLatin1String("Bread rolls")
-            && !status()->property("needsPreheat").toBool() && !status()->property("needsCooldown").toBool();
-    }, 5000);
+    return m_shelfTicks;
 }
 
 bool TestExtendedCooking::setShelfTimer(int index, int seconds)
@@ -315,67 +149,6 @@ bool TestExtendedCooking::setShelfTimer(int index, int seconds)
         return false;
     return QTest::qWaitFor([&] { return !trayPanelOpen() && shelf(index)->property("remainingTime") == seconds; },
                            3000);
-}
-
-bool TestExtendedCooking::startCooking()
-{
-    return tap(QStringLiteral("startStopButton"))
-        && QTest::qWaitFor([this] { return panel() == QLatin1String("load"); }, 3000)
-        && tap(QStringLiteral("startNowButton"))
-        && QTest::qWaitFor([this] { return boardCooking().startsWith(QLatin1String("state=5")); }, 5000)
-        // The page a few cycles after the board.
-        && QTest::qWaitFor([this] { return panel() == QLatin1String("progress"); }, 5000);
-}
-
-bool TestExtendedCooking::setDoorOpen(bool open)
-{
-    return m_board.setRegister(DoorInputs, open ? 0 : DoorClosed) && QTest::qWaitFor([&] {
-        return controller("ovenViewController")->property("isDoorOpen").toBool() == open;
-    }, 3000);
-}
-
-QString TestExtendedCooking::boardCooking()
-{
-    return boardcooking::running(m_board);
-}
-
-QStringList TestExtendedCooking::records()
-{
-    return boardcooking::records(m_board);
-}
-
-void TestExtendedCooking::lookAt(const QString& phase)
-{
-    if (!m_compact) {
-        look(QStringLiteral("kavrel-") + phase);
-        return;
-    }
-    // The compact panel keeps its landscape geometry; mounted on its side,
-    // the whole root turns.
-    const QString folder = qEnvironmentVariable("KAVREL_COOKING_SCREENSHOTS");
-    const auto turn = [this](bool turned) {
-        m_view->rootContext()->setContextProperty(QStringLiteral("systemRotation"), turned);
-        if (!QTest::qWaitFor([&] { return m_view->size() == (turned ? QSize(480, 800) : QSize(800, 480)); }, 3000))
-            return false;
-        // Laid out anew on the window's next frame.
-        QSignalSpy swapped(m_view, &QQuickWindow::frameSwapped);
-        m_view->update();
-        return swapped.wait(3000) && settle();
-    };
-    for (const bool turned : {false, true}) {
-        QVERIFY(turn(turned));
-        const QImage frame = QmlTestSupport::renderFrame(m_view);
-        QVERIFY(!frame.isNull());
-        if (!folder.isEmpty()) {
-            const QString name = QStringLiteral("kiveta-%1-%2.png")
-                                     .arg(phase, turned ? QLatin1String("rotated") : QLatin1String("upright"));
-            QVERIFY(QDir().mkpath(folder));
-            QVERIFY(frame.save(QDir(folder).filePath(name)));
-        }
-        const QStringList problems = LayoutCheck::problems(appWindow());
-        QVERIFY2(problems.isEmpty(), qPrintable(phase + QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
-    }
-    QVERIFY(turn(false));
 }
 
 void TestExtendedCooking::lastShelfTimerEnds_data()

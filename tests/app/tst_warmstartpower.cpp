@@ -457,6 +457,14 @@ int logsWithTemperatures(const QString& folder)
     return count;
 }
 
+// The cookbook the program selects at its first start.
+bool writeBook(const QString& folder, Cookbook& book)
+{
+    SQLiteCookbookImportExport writer;
+    return QDir(folder).mkpath(QStringLiteral("cookbooks"))
+        && writer.exportCookbook(QDir(folder).filePath(QStringLiteral("cookbooks/cookbook.db")), &book);
+}
+
 // The cookbook the program selects at its first start: one recipe of two
 // steps, with its own id.
 bool writeCookbook(const QString& folder, const QString& id)
@@ -469,9 +477,7 @@ bool writeCookbook(const QString& folder, const QString& id)
         delete recipe;
         return false;
     }
-    SQLiteCookbookImportExport writer;
-    return QDir(folder).mkpath(QStringLiteral("cookbooks"))
-        && writer.exportCookbook(QDir(folder).filePath(QStringLiteral("cookbooks/cookbook.db")), &book);
+    return writeBook(folder, book);
 }
 
 // A cookbook with Bread rolls in the group Bakery, under the ids given.
@@ -493,9 +499,7 @@ bool writeBakery(const QString& folder, const QString& recipeId, const QString& 
         delete group;
         return false;
     }
-    SQLiteCookbookImportExport writer;
-    return QDir(folder).mkpath(QStringLiteral("cookbooks"))
-        && writer.exportCookbook(QDir(folder).filePath(QStringLiteral("cookbooks/cookbook.db")), &book);
+    return writeBook(folder, book);
 }
 
 // Drops the keys from a group file of the warm-start record.

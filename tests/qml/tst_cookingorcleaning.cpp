@@ -15,6 +15,7 @@
 
 #include "EditionProgram.h"
 #include "LinkPeer.h"
+#include "ProfileFiles.h"
 
 #include "cleaning/UserCleaningProfileScheduler.h"
 #include "cleaning/UserCleaningProfileTimeKeeper.h"
@@ -23,49 +24,24 @@
 
 #include <google/protobuf/text_format.h>
 
-#include <QFile>
 
 
 namespace {
 
 // The register a cleaning step record goes to.
-constexpr int CleaningStep = 39;
+constexpr int CleaningStepRegister = 39;
 
 const QString cleaningNotice = QStringLiteral("A cleaning is running. You can cook once it has ended.");
 const QString cookingNotice = QStringLiteral("A cooking is running. End it before you start a cleaning.");
 
-// A cleaning program of ten-minute steps at 30 C.
-QByteArray cleaningProgram(int steps)
-{
-    QByteArray program(2, '\0');
-    program[0] = char(steps);
-    for (int i = 1; i <= steps; ++i) {
-        QByteArray step(100, '\0');
-        step[2] = char(i);
-        step[3] = 2;
-        step[4] = char(0x58); // 600 s
-        step[5] = char(0x02);
-        step[80] = char(0xB8); // 30 C
-        step[81] = char(0x0B);
-        program += step;
-    }
-    return program;
-}
-
-// Soiling level 1 with detergent level 2: two steps; the forced rinse: one,
-// so the cook may stop the cleaning in its first step.
+// Soiling level 1 with detergent level 2: two ten-minute steps; the forced
+// rinse: one, so the cook may stop the cleaning in its first step.
 bool writeCleaningPrograms()
 {
-    if (!QDir().mkpath(QStringLiteral("cleaningProfiles")))
-        return false;
-    const struct { const char* name; int steps; } programs[] = {{"e2l11011.mld", 2}, {"fe1011.cln", 1}};
-    for (const auto& entry : programs) {
-        const QByteArray program = cleaningProgram(entry.steps);
-        QFile file(QStringLiteral("cleaningProfiles/") + QLatin1String(entry.name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(program) != program.size())
-            return false;
-    }
-    return true;
+    ProfileFiles::ProfileStep step;
+    step.duration = 600;
+    return ProfileFiles::write(QStringLiteral("e2l11011.mld"), ProfileFiles::program({step, step}))
+        && ProfileFiles::write(QStringLiteral("fe1011.cln"), ProfileFiles::program({step}));
 }
 
 } // namespace
@@ -105,7 +81,7 @@ private:
     QString gatewayProgram();
     // Cooking and cleaning step records, and what the gateway was sent.
     QStringList cookingRecords() { return records(); }
-    int cleaningRecords() { return m_board.writesTo(CleaningStep).size(); }
+    int cleaningRecords() { return m_board.writesTo(CleaningStepRegister).size(); }
     QStringList gatewayReceived();
     bool cleaningRuns();
 

@@ -1,5 +1,6 @@
 #include "records/ImportExportManager.h"
 
+#include "cookbook/Cookbook.h"
 #include "cookbook/CookbookFiles.h"
 #include "cookbook/CookbookManager.h"
 #include "core/AsyncReturnTask.h"
@@ -14,6 +15,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSharedPointer>
+#include <QThread>
 
 #include <cstdio>
 #include <sys/stat.h>
@@ -121,8 +123,10 @@ QString importCopyPath(const QString& to)
 
 // An import into the stored cookbooks, as copyRegularFile, but written under
 // its own hidden name; on false nothing of it is left in the folder, and
-// what a cut left is removed by the next copy there.
-bool importRegularFile(const QString& from, const QString& to, const Check& check)
+// what a cut left is removed by the next copy there. On true the status of
+// the file placed is noted: its device and inode tell it from anything that
+// comes to its name later.
+bool importRegularFile(const QString& from, const QString& to, const Check& check, struct stat& placed)
 {
     QFile in;
     if (!openSource(from, in))
@@ -140,17 +144,39 @@ bool importRegularFile(const QString& from, const QString& to, const Check& chec
     const QByteArray source = QFile::encodeName(path);
     const QByteArray target = QFile::encodeName(to);
     struct stat written;
-    struct stat placed;
+    struct stat standing;
     ok = ok && ::lstat(source.constData(), &written) == 0 && !taken(to)
         && ::rename(source.constData(), target.constData()) == 0;
     if (ok) {
         Filesystem::syncParentFolder(to);
-        ok = ::lstat(target.constData(), &placed) == 0 && placed.st_dev == written.st_dev
-            && placed.st_ino == written.st_ino;
+        ok = ::lstat(target.constData(), &standing) == 0 && standing.st_dev == written.st_dev
+            && standing.st_ino == written.st_ino;
     }
     if (!ok && QFileInfo(path).isFile())
         QFile::remove(path);
+    if (ok)
+        placed = standing;
     return ok;
+}
+
+// Takes back the file an import placed (its status as noted; no inode is
+// 0), when it still stands under its name; false when it is no longer there
+// or cannot be removed.
+bool removePlaced(const QString& to, const struct stat& placed)
+{
+    const QByteArray path = QFile::encodeName(to);
+    struct stat standing;
+    if (placed.st_ino == 0 || ::lstat(path.constData(), &standing) != 0 || standing.st_dev != placed.st_dev
+        || standing.st_ino != placed.st_ino) {
+        std::fprintf(stderr, "import/export: %s is not the file imported, kept\n", qUtf8Printable(to));
+        return false;
+    }
+    if (::unlink(path.constData()) != 0) {
+        std::fprintf(stderr, "import/export: %s could not be removed\n", qUtf8Printable(to));
+        return false;
+    }
+    Filesystem::syncParentFolder(to);
+    return true;
 }
 
 // Removes what cut copies into the folder left behind, before the next copy
@@ -207,6 +233,11 @@ bool sameFolder(const QString& a, const QString& b)
     return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
 
+bool samePath(const QString& a, const QString& b)
+{
+    return !a.isEmpty() && !b.isEmpty() && sameFolder(a, b);
+}
+
 } // namespace
 
 class ImportExportManager::Impl
@@ -249,22 +280,57 @@ public:
     {
         const Tidy tidy = tidyFor(to);
         const bool import = isStoredCookbook(to);
-        auto* task = new AsyncReturnTask([from, to, check, tidy, import] {
+        // Written there, read here once the task has reported.
+        auto placed = QSharedPointer<struct stat>::create();
+        auto* task = new AsyncReturnTask([from, to, check, tidy, import, placed] {
             if (tidy)
                 tidy();
-            if (!(import ? importRegularFile(from, to, check) : copyRegularFile(from, to, check)))
+            if (!(import ? importRegularFile(from, to, check, *placed) : copyRegularFile(from, to, check)))
                 return false;
             Filesystem::sync();
             return true;
         });
-        QObject::connect(task, &AsyncReturnTask::finished, owner, [this, to, then] {
-            if (then)
-                then(to, [this](bool ok) { report(ok); });
-            else
+        QObject::connect(task, &AsyncReturnTask::finished, owner, [this, to, then, import, placed] {
+            if (!then) {
                 report(true);
+                return;
+            }
+            then(to, [this, to, import, placed](bool ok) {
+                if (ok || !import)
+                    report(ok);
+                else
+                    withdraw(to, *placed);
+            });
         });
         QObject::connect(task, &AsyncReturnTask::failed, owner, &ImportExportManager::failed);
         task->start(owner->getBackgroundThread());
+    }
+
+    // A cookbook imported to be used or merged that could not be is taken
+    // back before the failure is reported: "failed" leaves nothing among
+    // the stored cookbooks, and the same file can be imported again. The
+    // cookbook in use is never removed.
+    void withdraw(const QString& to, const struct stat& placed)
+    {
+        if (samePath(to, cookbooks->getCurrentCookbook()->getName())
+            || samePath(to, cookbooks->getCurrentCookbookFilePath())) {
+            std::fprintf(stderr, "import/export: %s is the cookbook in use, kept\n", qUtf8Printable(to));
+            report(false);
+            return;
+        }
+        std::fprintf(stderr, "import/export: %s could not be used or merged, the copy is taken back\n",
+                     qUtf8Printable(to));
+        QThread* thread = owner->getBackgroundThread();
+        if (!thread || !thread->isRunning()) {
+            removePlaced(to, placed);
+            report(false);
+            return;
+        }
+        auto* task = new AsyncReturnTask([to, placed] { return removePlaced(to, placed); });
+        // Removed or not, the import failed.
+        QObject::connect(task, &AsyncReturnTask::finished, owner, &ImportExportManager::failed);
+        QObject::connect(task, &AsyncReturnTask::failed, owner, &ImportExportManager::failed);
+        task->start(thread);
     }
 
     // What cut copies left in the folder the copy writes to, when that is

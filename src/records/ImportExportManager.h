@@ -44,7 +44,8 @@ public slots:
     virtual void exportCurrentCookbook(const QString& cookbookToExport, const QString& newCookbookName);
     virtual void exportLog();
     virtual void exportHaccp();
-    // The stick's file is stored only when it reads as a cookbook.
+    // The stick's file is stored only when it reads as a cookbook; one to be
+    // used or merged stays stored only when that succeeds.
     virtual void importCookbookAndAdd(const QString& filename);
     virtual void importCookbookAndUse(const QString& filename);
     virtual void importCookbookAndMerge(const QString& filename);

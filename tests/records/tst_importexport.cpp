@@ -12,6 +12,7 @@
 #include "TestWorkDir.h"
 
 #include "cookbook/ProtectedCookbookImportExport.h"
+#include "core/FileListModel.h"
 #include "core/platform/Platform.h"
 #include "core/UsbMonitor.h"
 #include "records/ImportExportManager.h"
@@ -266,6 +267,8 @@ private slots:
     void staleCopiesRemoved();
     void failedImportNeverAppears_data();
     void failedImportNeverAppears();
+    void failedUseLeavesNothing_data();
+    void failedUseLeavesNothing();
     void haccpExport_data();
     void haccpExport();
     void controllerPassesSignalsOn_data();
@@ -821,6 +824,86 @@ void TestImportExport::failedImportNeverAppears()
     QCOMPARE(afterFailure, before);
     QCOMPARE(bench.cookbooks->getCurrentCookbookName(), QStringLiteral("current.db"));
     QCOMPARE(CookbookFixture::recipesOf(*bench.cookbooks->getCurrentCookbook()), QStringLiteral("Cur"));
+}
+
+void TestImportExport::failedUseLeavesNothing_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("current"); // after the import tried again
+    QTest::addColumn<QString>("currentRecipes");
+    QTest::newRow("add and use") << "importUse" << "select:new.db" << "new.db" << "N";
+    QTest::newRow("add and merge") << "importMerge" << "merge:cookbooks/new.db" << "current.db" << "Cur,N";
+}
+
+// An import whose copy is stored whole but then cannot be used or merged
+// (the stored file cannot be opened just then, as on a failing medium) is
+// reported as failed and leaves nothing behind: the stored cookbooks and
+// their list are as before, the cookbook in use stays, and the same import
+// tried again without the fault succeeds.
+void TestImportExport::failedUseLeavesNothing()
+{
+    if (!PreloadedRun::isLoaded("kavrelStickFaults")) {
+        QVERIFY(PreloadedRun::inChild(QStringLiteral(KAVREL_STICK_FAULTS_LIB)));
+        return;
+    }
+    QFETCH(QString, operation);
+    QFETCH(QString, call);
+    QFETCH(QString, current);
+    QFETCH(QString, currentRecipes);
+    Bench bench;
+    QVERIFY(bench.start());
+    QVERIFY(CookbookFixture::writeBook(bench.onStick(QStringLiteral("new.db")), QStringLiteral("N")));
+    QVERIFY(bench.checkStick(true));
+    const QStringList before = bench.tree();
+    const QStringList storedBefore{QStringLiteral("current.db"), QStringLiteral("stored.db")};
+    // What the cookbook list of the settings shows.
+    const auto listed = [&bench] {
+        FileListModel files;
+        files.scan(bench.cookbooks->getStorageDirectory(), {QStringLiteral("*.db"), QStringLiteral("*.db.pb")}, false);
+        QStringList names;
+        for (int i = 0; i < files.rowCount(); ++i)
+            names << files.getName(i);
+        names.sort();
+        return names;
+    };
+    QCOMPARE(listed(), storedBefore);
+
+    const QString faults = bench.work.filePath(QStringLiteral("faults"));
+    qputenv("KAVREL_STICK_FOLDER", bench.work.filePath(QStringLiteral("cookbooks")).toUtf8());
+    qputenv("KAVREL_STICK_FAULTS", "open");
+    qputenv("KAVREL_STICK_UNREADABLE", "new.db");
+    qputenv("KAVREL_STICK_LOG", faults.toUtf8());
+    const auto faultsGone = qScopeGuard([] {
+        qunsetenv("KAVREL_STICK_FOLDER");
+        qunsetenv("KAVREL_STICK_FAULTS");
+        qunsetenv("KAVREL_STICK_UNREADABLE");
+        qunsetenv("KAVREL_STICK_LOG");
+    });
+    bench.run(operation, QStringLiteral("new.db"));
+    QVERIFY(bench.waitResults(1));
+    qunsetenv("KAVREL_STICK_FAULTS");
+    const QByteArray happened = bench.work.read(QStringLiteral("faults"));
+    QVERIFY2(happened.startsWith("open "), happened.constData());
+    QFile::remove(faults);
+
+    QCOMPARE(bench.results, QStringList{QStringLiteral("failed")});
+    QCOMPARE(bench.cookbooks->calls, QStringList{call});
+    QCOMPARE(QDir(QStringLiteral("cookbooks")).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+             storedBefore);
+    QCOMPARE(listed(), storedBefore);
+    QCOMPARE(bench.tree(), before);
+    QCOMPARE(bench.cookbooks->getCurrentCookbookName(), QStringLiteral("current.db"));
+    QCOMPARE(CookbookFixture::recipesOf(*bench.cookbooks->getCurrentCookbook()), QStringLiteral("Cur"));
+
+    bench.run(operation, QStringLiteral("new.db"));
+    QVERIFY(bench.waitResults(2));
+    QCOMPARE(bench.results, (QStringList{QStringLiteral("failed"), QStringLiteral("finished")}));
+    QCOMPARE(listed(),
+             (QStringList{QStringLiteral("current.db"), QStringLiteral("new.db"), QStringLiteral("stored.db")}));
+    QCOMPARE(CookbookFixture::recipesOf(QStringLiteral("cookbooks/new.db")), QStringLiteral("N"));
+    QCOMPARE(bench.cookbooks->getCurrentCookbookName(), current);
+    QCOMPARE(CookbookFixture::recipesOf(*bench.cookbooks->getCurrentCookbook()), currentRecipes);
 }
 
 void TestImportExport::haccpExport_data()

@@ -6,13 +6,17 @@
 //   rename  a rename(3) into the folder returns success but never reaches
 //           it: the stick left before its folder was written, so the file
 //           stands under its old name only, and what stood under the new
-//           name stays.
+//           name stays;
+//   open    opening the file of the folder whose name KAVREL_STICK_UNREADABLE
+//           gives fails with EIO, as a file whose blocks can no longer be
+//           read; every other file opens as usual.
 // Without the two variables nothing changes. Each fault, once done, appends
 // a line "<fault> <path>" to the file KAVREL_STICK_LOG, so a test can tell
 // that it happened. Built without the sanitizers (see the CMakeLists.txt).
 
 #include <cerrno>
 #include <climits>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +28,14 @@
 namespace {
 
 using preload::next;
+using preload::Open;
+using OpenAt = int (*)(int, const char*, int, ...);
+
+Open realOpen()
+{
+    static const Open real = next<Open>("open");
+    return real;
+}
 
 bool faultOn(const char* fault)
 {
@@ -75,7 +87,7 @@ void report(const char* fault, const char* path)
     char line[PATH_MAX + 32];
     const int n = std::snprintf(line, sizeof line, "%s %s\n", fault, path);
     if (n > 0 && size_t(n) < sizeof line)
-        preload::note("KAVREL_STICK_LOG", line, n);
+        preload::note("KAVREL_STICK_LOG", line, n, realOpen());
 }
 
 // The stick's folder itself, open at the descriptor, with the sync fault on.
@@ -108,6 +120,54 @@ int synced(int fd, const char* name)
     return real(fd);
 }
 
+// The unreadable file of the stick, with the open fault on. A path relative
+// to a folder descriptor is not followed.
+bool failsOpen(int dirfd, const char* path)
+{
+    if (!path || dirfd != AT_FDCWD || !faultOn("open"))
+        return false;
+    const char* name = std::getenv("KAVREL_STICK_UNREADABLE");
+    const char* slash = std::strrchr(path, '/');
+    const char* base = slash ? slash + 1 : path;
+    if (!name || !*name || std::strcmp(base, name) != 0 || !isOnStick(path))
+        return false;
+    report("open", path);
+    return true;
+}
+
+mode_t modeOf(int flags, va_list arguments)
+{
+    return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? mode_t(va_arg(arguments, int)) : 0;
+}
+
+// The real call behind open and open64, unless the fault stands for it.
+int opened(Open real, const char* path, int flags, mode_t mode)
+{
+    if (failsOpen(AT_FDCWD, path)) {
+        errno = EIO;
+        return -1;
+    }
+    if (!real) {
+        errno = ENOSYS;
+        return -1;
+    }
+    return real(path, flags, mode);
+}
+
+// The same behind openat and openat64.
+int openedAt(OpenAt real, int dirfd, const char* path, int flags, mode_t mode)
+{
+    if (failsOpen(dirfd, path)) {
+        errno = EIO;
+        return -1;
+    }
+    if (!real) {
+        errno = ENOSYS;
+        return -1;
+    }
+    return real(dirfd, path, flags, mode);
+}
+
 } // namespace
 
 extern "C" {
@@ -123,6 +183,45 @@ int fsync(int fd)
 int fdatasync(int fd)
 {
     return synced(fd, "fdatasync");
+}
+
+int open(const char* path, int flags, ...)
+{
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = modeOf(flags, arguments);
+    va_end(arguments);
+    return opened(realOpen(), path, flags, mode);
+}
+
+int open64(const char* path, int flags, ...)
+{
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = modeOf(flags, arguments);
+    va_end(arguments);
+    static const Open real = next<Open>("open64");
+    return opened(real, path, flags, mode);
+}
+
+int openat(int dirfd, const char* path, int flags, ...)
+{
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = modeOf(flags, arguments);
+    va_end(arguments);
+    static const OpenAt real = next<OpenAt>("openat");
+    return openedAt(real, dirfd, path, flags, mode);
+}
+
+int openat64(int dirfd, const char* path, int flags, ...)
+{
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = modeOf(flags, arguments);
+    va_end(arguments);
+    static const OpenAt real = next<OpenAt>("openat64");
+    return openedAt(real, dirfd, path, flags, mode);
 }
 
 int rename(const char* from, const char* to)

@@ -11,8 +11,11 @@
 #include "ovenconfig/OvenConfigManager.h"
 #include "sib/SIBCommunicationInterface.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -26,7 +29,9 @@ constexpr int MinimumPreheatFanLevel = 3;
 // Written into the baking-feature register: steam at full power.
 constexpr int AdditionalSteamOn = 255;
 constexpr int LevelScale = 20;
-// The board's cooking-process state after the last step.
+// The board's cooking-process states the executor reads beyond changes.
+constexpr int BoardIdle = 0;
+constexpr int BoardWaitingForNextStep = 7;
 constexpr int BoardFinished = 10;
 
 void printInvalidStep()
@@ -152,6 +157,46 @@ void CookingManagerImplementation::replaceRecipe(const Recipe* recipe)
     recipe->copyTo(m_recipe.get());
 }
 
+void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& record, Sent kind, bool bracketed,
+                                              const std::function<void()>& inside)
+{
+    if (bracketed) {
+        inBracket([&] {
+            m_link->sendStep(record);
+            if (inside)
+                inside();
+        });
+    } else {
+        m_link->sendStep(record);
+        if (inside)
+            inside();
+    }
+    m_lastRecord = record;
+    m_lastSent = kind;
+    m_lastBracketed = bracketed;
+    m_mark = m_link->commandMark();
+    m_awaitsRead = true;
+    m_resent = false;
+    m_sentOnStatus = m_followingStatus > 0;
+}
+
+void CookingManagerImplementation::resendRecord()
+{
+    if (m_lastBracketed)
+        inBracket([&] { m_link->sendStep(m_lastRecord); });
+    else
+        m_link->sendStep(m_lastRecord);
+    m_mark = m_link->commandMark();
+    m_awaitsRead = true;
+    m_resent = true;
+    m_sentOnStatus = m_followingStatus > 0;
+}
+
+bool CookingManagerImplementation::isReadBeforeStep() const
+{
+    return m_awaitsRead && m_lastSent == Sent::Step && !m_link->isStatusReadAfter(m_mark);
+}
+
 void CookingManagerImplementation::sendStep(const Step* step)
 {
     if (!step)
@@ -160,13 +205,10 @@ void CookingManagerImplementation::sendStep(const Step* step)
     m_converter.convert(record, *step, m_index, m_recipe->getNumOfSteps(), true);
     if (step->getAlgo() != CookingEnums::NoAlgo)
         emit cookingStepChanged();
-    m_stopRequested = false;
-    m_sentUnreported = true;
-    inBracket([&] { m_link->sendStep(record); });
-    // Only a status read after this record tells how this step stands.
-    m_stepAwaitsRead = true;
-    m_stepMark = m_link->commandMark();
+    // A new step: its run ends or is cancelled once.
     m_finishAnnounced = false;
+    m_cancelAnnounced = false;
+    sendRecord(record, Sent::Step, true);
 }
 
 void CookingManagerImplementation::processStep(Step* step)
@@ -199,7 +241,10 @@ void CookingManagerImplementation::setOvenUse(OvenUse* use)
 
 bool CookingManagerImplementation::holdsOven() const
 {
-    return (m_state != Stopped && m_state != Recovery) || m_prestep || m_sentUnreported;
+    // A record the board has not answered yet counts as running, a stop as
+    // what it ends.
+    const bool unanswered = m_awaitsRead && (m_lastSent == Sent::Step || m_lastSent == Sent::Prestep);
+    return (m_state != Stopped && m_state != Recovery) || m_prestep || unanswered;
 }
 
 bool CookingManagerImplementation::isOvenHeldByCleaning() const
@@ -320,13 +365,9 @@ void CookingManagerImplementation::startPreheatCooldown(const Recipe* recipe, in
         m_prestepSent = Prestep::Cooldown;
     }
     m_prestep = true;
-    m_stopRequested = false;
-    m_sentUnreported = true;
-    m_stepAwaitsRead = false;
-    inBracket([&] {
-        m_link->sendStep(record);
-        emit prestepStarted();
-    });
+    m_finishAnnounced = false;
+    m_cancelAnnounced = false;
+    sendRecord(record, Sent::Prestep, true, [this] { emit prestepStarted(); });
 }
 
 bool CookingManagerImplementation::isSafeCooldown() const
@@ -355,15 +396,13 @@ void CookingManagerImplementation::stopCooking()
     const bool held = holdsOven();
     m_prestep = false;
     m_index = 0;
-    m_sentUnreported = false;
-    m_stepAwaitsRead = false;
     // Nothing of ours runs while a cleaning has the oven: a stop record
     // would only reach the cleaning's board.
-    if (!held && isOvenHeldByCleaning())
+    if (!held && isOvenHeldByCleaning()) {
+        m_awaitsRead = false;
         return;
-    m_stopRequested = true;
-    inBracket([&] {
-        m_link->sendStep(SibAdapter::CookingProcess::createStopCooking());
+    }
+    sendRecord(SibAdapter::CookingProcess::createStopCooking(), Sent::Stop, true, [this] {
         if (m_state == Finished)
             emit cookingFinishConfirmed();
     });
@@ -402,7 +441,8 @@ void CookingManagerImplementation::updateCurrentStep(Step* step, bool overwriteT
     } else {
         m_converter.convert(record, *step, m_index, m_recipe->getNumOfSteps(), overwriteTime);
     }
-    m_link->sendStep(record);
+    // The running step, changed: the board answers it as that step.
+    sendRecord(record, m_prestep ? Sent::Prestep : Sent::Step, false);
     emit cookingStepUpdated();
 }
 
@@ -439,6 +479,11 @@ void CookingManagerImplementation::stopAdditionalSteam()
 
 void CookingManagerImplementation::receiveSIBCookingState(SibAdapter::CookingProcessStatus::State state)
 {
+    // What is sent on a change the status brought was read before it, and
+    // the change itself is followed already.
+    m_changedOnStatus = true;
+    ++m_followingStatus;
+    const auto done = qScopeGuard([this] { --m_followingStatus; });
     switch (int(state)) {
     case 0:
         setCookingState(Stopped);
@@ -480,25 +525,20 @@ void CookingManagerImplementation::setCookingState(CookingManager::CookingState 
         return;
     const CookingState old = m_state;
     m_state = state;
-    // The board has answered what was sent; its state tells from now on.
-    m_sentUnreported = false;
-    // The board confirms a stop the panel asked for: whatever was held is
-    // over, not resumed (an extension must not take it up again).
-    const bool stopConfirmed = state == Stopped && m_stopRequested;
-    if (state == Stopped)
-        m_stopRequested = false;
 
+    // A pause that ends in a stop, asked for or not, is over, not resumed
+    // (an extension must not take it up again).
     if (old == Paused) {
         const qint64 paused = m_pauseStartedMs < 0 ? 0 : m_clock->monotonicMsecs() - m_pauseStartedMs;
         m_pauseStartedMs = -1;
-        if (!stopConfirmed)
+        if (state != Stopped)
             emit cookingResumed(int(paused / 1000));
     }
 
     switch (state) {
     case Stopped:
-        if (old != Finished && (old != Paused || stopConfirmed))
-            emit cookingCanceled();
+        if (old != Finished)
+            emitCanceled();
         break;
     case Paused:
         emit cookingPaused();
@@ -509,20 +549,16 @@ void CookingManagerImplementation::setCookingState(CookingManager::CookingState 
             emit userInteractionRequested(QStringLiteral("PRESTEP FINISHED"));
             emit prestepFinished();
             setCookingState(WaitForUserFeedback);
-        } else {
-            ++m_index;
-            if (isInsideRecipe(m_index)) {
-                processStep(m_recipe->getStep(m_index).data());
-                emit cookingStepIndexChanged(m_index);
-            } else {
-                printInvalidStep();
-            }
+        } else if (!isReadBeforeStep()) {
+            // Read before the last step went out, the wait is for the step
+            // before it; the first read after the step tells.
+            advance();
         }
         break;
     case Finished:
         // Read before the last step went out, the board's finish is that of
         // the run before it; the first read after the step tells.
-        if (m_stepAwaitsRead && !m_link->isStatusReadAfter(m_stepMark))
+        if (isReadBeforeStep())
             break;
         announceFinish();
         break;
@@ -535,19 +571,62 @@ void CookingManagerImplementation::setCookingState(CookingManager::CookingState 
 
 void CookingManagerImplementation::onCookingInfo()
 {
-    if (!m_stepAwaitsRead || !m_link->isStatusReadAfter(m_stepMark))
+    // What the board does now, as read after the last record reached it
+    // (never a status read before, nor one repeated after a failed read, nor
+    // the status whose change the record answered).
+    const bool changed = std::exchange(m_changedOnStatus, false);
+    if (std::exchange(m_sentOnStatus, false) || m_lastSent == Sent::Nothing || !m_link->isStatusReadAfter(m_mark))
         return;
-    m_stepAwaitsRead = false;
-    // Finished before the step went out and finished in the first read after
-    // it: the board took the step and ended it between two reads (a short
-    // step, or a GUI thread busy meanwhile). Its end is announced all the
-    // same, once.
-    if (m_oven->getCookingProcessStatus().getState() == BoardFinished && m_state == Finished && !m_finishAnnounced)
+    const bool first = std::exchange(m_awaitsRead, false);
+    const bool lost = m_link->isCommandLostSince(m_mark);
+    if (first && lost && !m_resent) {
+        // The board may never have got the record: it goes once more, and
+        // the read after that tells.
+        resendRecord();
+        return;
+    }
+    const int board = int(m_oven->getCookingProcessStatus().getState());
+    if (board == BoardIdle) {
+        // Nothing runs on the board: no pre-step holds the oven any more, and
+        // a run the board never took (or dropped unseen) is over.
+        m_prestep = false;
+        if (first && m_lastSent != Sent::Stop && !m_cancelAnnounced)
+            emitCanceled();
+        return;
+    }
+    if (!first || lost || changed || m_lastSent != Sent::Step)
+        return;
+    // The first read after a step shows, unchanged, the wait for the next
+    // step, or the finish, it already showed before the step went out: the
+    // board took the step and ended it between two reads (a short step, or
+    // a GUI thread busy meanwhile). It goes on, or ends, all the same, once.
+    // (After a pre-step the wait for the cook reads as that same wait.)
+    if (board == BoardWaitingForNextStep
+        && (m_state == WaitingForNextStep || (m_state == WaitForUserFeedback && !m_prestep)))
+        advance();
+    else if (board == BoardFinished && m_state == Finished && !m_finishAnnounced)
         announceFinish();
+}
+
+void CookingManagerImplementation::advance()
+{
+    ++m_index;
+    if (isInsideRecipe(m_index)) {
+        processStep(m_recipe->getStep(m_index).data());
+        emit cookingStepIndexChanged(m_index);
+    } else {
+        printInvalidStep();
+    }
 }
 
 void CookingManagerImplementation::announceFinish()
 {
     m_finishAnnounced = true;
     emit cookingFinished();
+}
+
+void CookingManagerImplementation::emitCanceled()
+{
+    m_cancelAnnounced = true;
+    emit cookingCanceled();
 }

@@ -10,6 +10,7 @@
 #include "cooking/SetCookingProcessConverter.h"
 #include "sib/SibAdapter.h"
 
+#include <functional>
 #include <memory>
 
 class CookingClock;
@@ -76,6 +77,9 @@ public slots:
 private:
     // Which pre-step was sent last.
     enum class Prestep { None, Preheat, Cooldown };
+    // What the last record sent to the board was: a step of the recipe (or
+    // a change of the running one), a pre-step (or a change of it), a stop.
+    enum class Sent { Nothing, Step, Prestep, Stop };
 
     // Operating mode 0 around a send, then the old mode again; do() runs in
     // between, after the send it contains.
@@ -88,6 +92,17 @@ private:
     void onErrorDetected();
     void onCookingInfo();
     void announceFinish();
+    void advance();
+    // Every record goes out through here: the read that answers it is the
+    // first good status read after the mark taken now.
+    void sendRecord(const SibAdapter::CookingProcess& record, Sent kind, bool bracketed,
+                    const std::function<void()>& inside = {});
+    // The last record once more, as it went.
+    void resendRecord();
+    // Whether the status being delivered was read before the last step
+    // record reached the board.
+    bool isReadBeforeStep() const;
+    void emitCanceled();
 
     Oven* m_oven;
     SIBCommunicationInterface* m_link;
@@ -100,18 +115,27 @@ private:
     CookingManager::CookingState m_state = Recovery;
     unsigned m_stepRemainingTime = 0;
     bool m_prestep = false;
-    // stopCooking() sent the stop record and no step has been sent since.
-    bool m_stopRequested = false;
     Prestep m_prestepSent = Prestep::None;
     OvenUse* m_ovenUse = nullptr;
-    // A record went to the board that it has not reported taking yet.
-    bool m_sentUnreported = false;
-    // A cooking step was sent and no status read after it has come yet;
-    // m_stepMark is the link's mark taken at the send.
-    bool m_stepAwaitsRead = false;
-    quint64 m_stepMark = 0;
-    // cookingFinished was emitted since the last cooking step was sent.
+    // The last record sent, the link's mark taken at its send, and whether
+    // no good status read after it has come yet.
+    SibAdapter::CookingProcess m_lastRecord;
+    Sent m_lastSent = Sent::Nothing;
+    bool m_lastBracketed = false;
+    quint64 m_mark = 0;
+    bool m_awaitsRead = false;
+    // A record the link failed to write is sent once more.
+    bool m_resent = false;
+    // Inside the handling of a status change, and whether the last record
+    // went out there.
+    int m_followingStatus = 0;
+    bool m_sentOnStatus = false;
+    // The status being delivered changed the state.
+    bool m_changedOnStatus = false;
+    // cookingFinished or cookingCanceled was emitted since the last record
+    // that was no stop.
     bool m_finishAnnounced = false;
+    bool m_cancelAnnounced = false;
     // Monotonic milliseconds when the pause began; -1 while not paused.
     qint64 m_pauseStartedMs = -1;
     int m_cooldownFanLevel = DefaultCooldownFanLevel;

@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <iostream>
 
 SIBCommunication::SIBCommunication(SIBCommunicationImplementation* implementation, QObject* parent)
@@ -53,6 +54,12 @@ SIBCommunication::SIBCommunication(SIBCommunicationImplementation* implementatio
     connect(
         m_worker, &SIBCommunicationImplementation::statusProcessed, m_batch,
         [batch = m_batch] { batch->add([](SIBCommunication& facade) { facade.reRequest(); }); },
+        Qt::DirectConnection);
+    connect(
+        m_worker, &SIBCommunicationImplementation::statusRead, m_batch,
+        [batch = m_batch](bool read) {
+            batch->add([read](SIBCommunication& facade) { facade.m_processStatesRead = read; });
+        },
         Qt::DirectConnection);
 
     m_thread->start(QThread::InheritPriority);
@@ -110,10 +117,19 @@ void SIBCommunication::deliver(const WorkerSignals& batch)
 template <typename F>
 void SIBCommunication::post(F&& call)
 {
+    // A failed write is told in order with the signals, under the mark the
+    // command was posted with.
     QMetaObject::invokeMethod(
         m_worker,
-        [call = std::forward<F>(call), batch = m_batch] {
+        [call = std::forward<F>(call), w = m_worker, batch = m_batch, mark = m_cyclesPosted] {
+            w->takeWriteFailure();
             call();
+            if (w->takeWriteFailure()) {
+                batch->add([mark](SIBCommunication& facade) {
+                    facade.m_commandLost = true;
+                    facade.m_lostMark = std::max(facade.m_lostMark, mark);
+                });
+            }
             batch->flush();
         },
         Qt::QueuedConnection);
@@ -125,7 +141,10 @@ void SIBCommunication::requestStatus()
     // command posted before this cycle has reached the board when it reads.
     const quint64 cycle = ++m_cyclesPosted;
     post([w = m_worker, batch = m_batch, cycle] {
-        batch->add([cycle](SIBCommunication& facade) { facade.m_cycleDelivered = cycle; });
+        batch->add([cycle](SIBCommunication& facade) {
+            facade.m_cycleDelivered = cycle;
+            facade.m_processStatesRead = false;
+        });
         w->requestStatus();
     });
 }

@@ -29,9 +29,17 @@ public:
 
     // A status cycle runs after every command posted before it: the mark is
     // the number of cycles posted so far, and a status belongs to the cycle
-    // whose number the worker's batch announced before it.
+    // whose number the worker's batch announced before it. A cycle whose
+    // process states could not be read counts as no read; a command that
+    // failed counts against the mark it was posted under.
     quint64 commandMark() const override { return m_cyclesPosted; }
-    bool isStatusReadAfter(quint64 mark) const override { return m_cycleDelivered > mark; }
+    bool isStatusReadAfter(quint64 mark) const override
+    {
+        return m_processStatesRead && m_cycleDelivered > mark;
+    }
+    bool isCommandLostSince(quint64 mark) const override { return m_commandLost && m_lostMark >= mark; }
+    // The status cycles delivered so far, read or not.
+    quint64 statusCyclesDelivered() const { return m_cycleDelivered; }
 
 public slots:
     void reRequest();
@@ -80,4 +88,10 @@ private:
     int m_stopTimeoutMs = DefaultStopTimeoutMs;
     quint64 m_cyclesPosted = 0;
     quint64 m_cycleDelivered = 0;
+    // Whether the status last delivered holds the board's process states as
+    // read in its cycle.
+    bool m_processStatesRead = false;
+    // The highest mark under which a posted command failed.
+    bool m_commandLost = false;
+    quint64 m_lostMark = 0;
 };

@@ -5,9 +5,14 @@
 #include "sib/SibRegisterMap.h"
 
 #include <array>
+#include <utility>
 #include <iostream>
 
 namespace Map = SibRegisterMap;
+
+static_assert(Map::CookingStatus + 3 <= Map::StatusFirst + Map::StatusHalf
+                  && Map::CleaningStatus + 3 <= Map::StatusFirst + Map::StatusHalf,
+              "the process states are read with the first half of the status image");
 
 struct SIBCommunicationImplementation::Private
 {
@@ -15,6 +20,7 @@ struct SIBCommunicationImplementation::Private
     // Word i mirrors register 120 + i; a failed read keeps the previous words.
     std::array<unsigned short, Map::StatusCount> statusImage{};
     bool versionRequested = false;
+    bool writeFailed = false;
     bool gasInfoEnabled = false;
     bool fanInfoEnabled = false;
 };
@@ -48,18 +54,26 @@ bool SIBCommunicationImplementation::read(int address, int count, unsigned short
 
 bool SIBCommunicationImplementation::write(int address, int count, const unsigned short* source)
 {
-    if (!d->master)
-        return false;
-    try {
-        return d->master->writeRegisters(address, count, source);
-    } catch (const std::exception& e) {
-        std::cerr << "SIBCommunication: write of " << count << " registers at " << address
-                  << " failed: " << e.what() << std::endl;
-    } catch (...) {
-        std::cerr << "SIBCommunication: write of " << count << " registers at " << address << " failed"
-                  << std::endl;
+    bool written = false;
+    if (d->master) {
+        try {
+            written = d->master->writeRegisters(address, count, source);
+        } catch (const std::exception& e) {
+            std::cerr << "SIBCommunication: write of " << count << " registers at " << address
+                      << " failed: " << e.what() << std::endl;
+        } catch (...) {
+            std::cerr << "SIBCommunication: write of " << count << " registers at " << address << " failed"
+                      << std::endl;
+        }
     }
-    return false;
+    if (!written)
+        d->writeFailed = true;
+    return written;
+}
+
+bool SIBCommunicationImplementation::takeWriteFailure()
+{
+    return std::exchange(d->writeFailed, false);
 }
 
 bool SIBCommunicationImplementation::writeOrReport(int address, int count, const unsigned short* source,
@@ -93,7 +107,9 @@ void SIBCommunicationImplementation::requestStatus()
     unsigned short* image = d->statusImage.data();
     // Read into a scratch buffer so that a failed read leaves the previous words.
     std::array<unsigned short, Map::StatusHalf> buffer{};
-    if (read(Map::StatusFirst, Map::StatusHalf, buffer.data()))
+    // The cooking and the cleaning states lie in the first half.
+    const bool processStatesRead = read(Map::StatusFirst, Map::StatusHalf, buffer.data());
+    if (processStatesRead)
         std::copy(buffer.begin(), buffer.end(), image);
     else
         emit internalErrorDetected(SibError::StatusFirstHalf);
@@ -102,6 +118,7 @@ void SIBCommunicationImplementation::requestStatus()
         std::copy(buffer.begin(), buffer.end(), image + Map::StatusHalf);
     else
         emit internalErrorDetected(SibError::StatusSecondHalf);
+    emit statusRead(processStatesRead);
 
     const auto at = [image](int reg) { return image + (reg - Map::StatusFirst); };
 

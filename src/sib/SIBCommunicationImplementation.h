@@ -53,7 +53,13 @@ public slots:
     void disableFanStatusInfo() override;
     void sendResetTunables() override;
 
+    // Whether a write failed since the last call; the call clears it.
+    bool takeWriteFailure();
+
 signals:
+    // Before the records of a status cycle: whether the half of the status
+    // image holding the process states was read, or repeats the last one.
+    void statusRead(bool processStatesRead);
     void statusProcessed();
 
 private:

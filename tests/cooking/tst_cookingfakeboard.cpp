@@ -1,7 +1,9 @@
 // Real runs against the fake control board, which cooks on its own clock:
 // a recipe step by step to its finish over either transport, preheat and
-// cool-down pre-steps, a door opened while cooking, the error stop, and the
-// end of a step that the status reads never see running.
+// cool-down pre-steps, a door opened while cooking, the error stop, the end
+// of a step that the status reads never see running, a status read that
+// fails or comes late after a start, a record the link could not write, and
+// a pre-step the board ends by itself.
 
 #include "CookingBoardRig.h"
 #include "RecipeText.h"
@@ -41,11 +43,26 @@ private slots:
     void errorStop();
     void endBetweenTwoReads_data();
     void endBetweenTwoReads();
+    void failedOrLateReadIsNoRead_data();
+    void failedOrLateReadIsNoRead();
+    void stepEndedBetweenTwoReads_data();
+    void stepEndedBetweenTwoReads();
+    void refusedRecordGoesAgain_data();
+    void refusedRecordGoesAgain();
+    void prestepEndedByTheBoard_data();
+    void prestepEndedByTheBoard();
 
 private:
     bool startRig(const QString& transport);
     // One status cycle posted now; with wait, until it has been handled.
     bool readBoard(bool wait);
+    // One status cycle posted now and delivered, whether its read worked.
+    bool cycleBoard();
+    // From now on the test posts each status cycle itself; one still under
+    // way is handled first.
+    bool takeOverReads();
+    // While the link reads by itself: until it has delivered count more.
+    bool waitForReads(int count);
 
     std::unique_ptr<CookingBoardRig> m_rig;
 };
@@ -263,6 +280,27 @@ void TestCookingFakeBoard::errorStop()
     }
 }
 
+bool TestCookingFakeBoard::cycleBoard()
+{
+    SIBCommunication& link = *m_rig->link;
+    const quint64 before = link.statusCyclesDelivered();
+    link.requestStatus();
+    return QTest::qWaitFor([&] { return link.statusCyclesDelivered() > before; }, CookingBoardRig::WaitMs);
+}
+
+bool TestCookingFakeBoard::waitForReads(int count)
+{
+    SIBCommunication& link = *m_rig->link;
+    const quint64 until = link.statusCyclesDelivered() + quint64(count);
+    return QTest::qWaitFor([&] { return link.statusCyclesDelivered() >= until; }, CookingBoardRig::WaitMs);
+}
+
+bool TestCookingFakeBoard::takeOverReads()
+{
+    m_rig->link->setStatusRequestInterval(3600 * 1000);
+    return readBoard(true);
+}
+
 bool TestCookingFakeBoard::readBoard(bool wait)
 {
     SIBCommunication& link = *m_rig->link;
@@ -345,6 +383,257 @@ void TestCookingFakeBoard::endBetweenTwoReads()
     QVERIFY(readBoard(true));
     QCOMPARE(finished.count(), finishes);
     QCOMPARE(int(rig.cooking->getCookingState()), state);
+}
+
+// A new run is started, or the run jumps to its step, while the board's
+// last good read showed the earlier run finished; the first read after the
+// step fails, or its reply comes late. The image the link repeats then is
+// no read of the board: it ends nothing. The run goes on once the board is
+// read again, and no finish is announced for it at any time.
+void TestCookingFakeBoard::failedOrLateReadIsNoRead_data()
+{
+    QTest::addColumn<QString>("transport");
+    // "finished": an earlier run ended and the executor saw it; "ending":
+    // the run's step ended, a read before the jump showed it.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("send");
+    // "fail": the first read after the send is refused; "late": its reply
+    // comes 1.5 s late; "late before": the read before the send is the late
+    // one, so the line is busy when the step goes out.
+    QTest::addColumn<QString>("fault");
+
+    for (const char* transport : {"sim", "rtu"}) {
+        QTest::addRow("%s: a start after a finish, one failed read", transport)
+            << transport << "finished" << "start" << "fail";
+        QTest::addRow("%s: a jump after an unseen finish, one failed read", transport)
+            << transport << "ending" << "jump" << "fail";
+        QTest::addRow("%s: a start after a finish, one late reply", transport)
+            << transport << "finished" << "start" << "late";
+        QTest::addRow("%s: a start after a finish, the read before it late", transport)
+            << transport << "finished" << "start" << "late before";
+    }
+}
+
+void TestCookingFakeBoard::failedOrLateReadIsNoRead()
+{
+    QFETCH(QString, transport);
+    QFETCH(QString, before);
+    QFETCH(QString, send);
+    QFETCH(QString, fault);
+
+    QVERIFY(startRig(transport));
+    CookingBoardRig& rig = *m_rig;
+    Recipe recipe = RecipeText::recipe(QStringLiteral("steam 10000 1"));
+    rig.cooking->startCooking(&recipe);
+    QVERIFY(rig.waitForState(State::Cooking));
+    if (before == QLatin1String("finished")) {
+        QVERIFY(rig.advance(1));
+        QVERIFY(rig.waitForState(State::Finished));
+    }
+    QVERIFY(takeOverReads());
+    if (before == QLatin1String("ending")) {
+        QVERIFY(rig.advance(1));
+        QVERIFY(readBoard(true));
+        QCOMPARE(rig.cooking->getCookingState(), State::Finished);
+    }
+    QSignalSpy finished(rig.cooking.get(), &CookingManager::cookingFinished);
+    QSignalSpy canceled(rig.cooking.get(), &CookingManager::cookingCanceled);
+
+    if (fault == QLatin1String("late before")) {
+        QVERIFY(rig.board.injectFault(FakeBoard::Fault::Late, 1, 1500));
+        QVERIFY(readBoard(false));
+    }
+    Recipe next = RecipeText::recipe(QStringLiteral("steam 10000 600"));
+    const int writes = rig.board.writes().size();
+    if (send == QLatin1String("start"))
+        rig.cooking->startCooking(&next);
+    else
+        rig.cooking->jumpToStep(0);
+    const QString running = send == QLatin1String("start") ? QStringLiteral("state=5 remaining=600 ")
+                                                           : QStringLiteral("state=5 remaining=1 ");
+    if (fault != QLatin1String("late before")) {
+        // Mode 0, the step and the main screen's mode: the fault is for the read.
+        QVERIFY(QTest::qWaitFor([&] { return rig.board.writes().size() == writes + 3; }, CookingBoardRig::WaitMs));
+        QVERIFY(rig.boardCooking().startsWith(running));
+        QVERIFY(rig.board.injectFault(fault == QLatin1String("fail") ? FakeBoard::Fault::Fail : FakeBoard::Fault::Late,
+                                      1, 1500));
+        QVERIFY(cycleBoard());
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(rig.cooking->getCookingState(), State::Finished);
+    }
+
+    // Read as usual again: the board runs the step, and so does the run.
+    rig.link->setStatusRequestInterval(CookingBoardRig::StatusIntervalMs);
+    rig.link->requestStatus();
+    QVERIFY(rig.waitForState(State::Cooking));
+    QVERIFY(rig.boardCooking().startsWith(running));
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(canceled.count(), 0);
+    // A few reads later still the same.
+    QVERIFY(waitForReads(3));
+    QCOMPARE(rig.cooking->getCookingState(), State::Cooking);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(rig.boardCooking().startsWith(running));
+}
+
+// The board takes a step and ends it between two reads, so the first read
+// after the step shows the same wait for the next step as the read before
+// it (or the finish after the last step): the next step goes out, or the
+// run ends, once.
+void TestCookingFakeBoard::stepEndedBetweenTwoReads_data()
+{
+    QTest::addColumn<QString>("transport");
+    QTest::addColumn<QString>("recipe");
+    QTest::addColumn<QString>("after");
+
+    for (const char* transport : {"sim", "rtu"}) {
+        QTest::addRow("%s: a middle step", transport)
+            << transport << "steam 10000 60; steam 10000 1; combi 16000 120" << "state=5 remaining=120 step=3/3";
+        QTest::addRow("%s: the last step", transport) << transport << "steam 10000 60; steam 10000 1" << "state=10";
+    }
+}
+
+void TestCookingFakeBoard::stepEndedBetweenTwoReads()
+{
+    QFETCH(QString, transport);
+    QFETCH(QString, recipe);
+    QFETCH(QString, after);
+
+    QVERIFY(startRig(transport));
+    CookingBoardRig& rig = *m_rig;
+    Recipe steps = RecipeText::recipe(recipe);
+    const int count = steps.getNumOfSteps();
+    QSignalSpy finished(rig.cooking.get(), &CookingManager::cookingFinished);
+    rig.cooking->startCooking(&steps);
+    QVERIFY(rig.waitForState(State::Cooking));
+    QVERIFY(takeOverReads());
+
+    // Step 1 ends; the read shows the wait, and step 2 goes out.
+    QVERIFY(rig.advance(60));
+    QVERIFY(readBoard(true));
+    QVERIFY(QTest::qWaitFor([&] {
+        return rig.boardCooking().startsWith(QStringLiteral("state=5 remaining=1 step=2/%1").arg(count));
+    }, CookingBoardRig::WaitMs));
+    QCOMPARE(rig.cooking->getCookingState(), State::WaitingForNextStep);
+    // The board takes step 2 and ends it before the panel reads again.
+    QVERIFY(rig.advance(1));
+    QVERIFY(readBoard(true));
+    QVERIFY(QTest::qWaitFor([&] { return rig.boardCooking().startsWith(after); }, CookingBoardRig::WaitMs));
+    if (count == 3) {
+        QVERIFY(readBoard(true));
+        QCOMPARE(rig.cooking->getCookingState(), State::Cooking);
+        QCOMPARE(rig.cooking->getCurrentStepIndex(), 2);
+        QCOMPARE(finished.count(), 0);
+    } else {
+        QCOMPARE(rig.cooking->getCookingState(), State::Finished);
+        QCOMPARE(finished.count(), 1);
+    }
+    // Later reads send nothing more.
+    const int records = rig.records().size();
+    QVERIFY(readBoard(true));
+    QVERIFY(readBoard(true));
+    QCOMPARE(rig.records().size(), records);
+    QCOMPARE(records, count);
+    QCOMPARE(finished.count(), count == 3 ? 0 : 1);
+}
+
+// The link could not write a record (the board refused it): the first read
+// after it tells, and the record goes once more, the operating mode around
+// it as before. The board then runs it.
+void TestCookingFakeBoard::refusedRecordGoesAgain_data()
+{
+    QTest::addColumn<QString>("transport");
+    QTest::addColumn<QString>("send");
+    QTest::addColumn<QString>("running");
+
+    for (const char* transport : {"sim", "rtu"}) {
+        QTest::addRow("%s: a start", transport) << transport << "start" << "state=5 remaining=60 step=1/2";
+        QTest::addRow("%s: a jump", transport) << transport << "jump" << "state=5 remaining=120 step=2/2";
+    }
+}
+
+void TestCookingFakeBoard::refusedRecordGoesAgain()
+{
+    QFETCH(QString, transport);
+    QFETCH(QString, send);
+    QFETCH(QString, running);
+
+    QVERIFY(startRig(transport));
+    CookingBoardRig& rig = *m_rig;
+    Recipe recipe = RecipeText::recipe(QStringLiteral("steam 10000 60; combi 16000 120"));
+    if (send == QLatin1String("jump")) {
+        rig.cooking->startCooking(&recipe);
+        QVERIFY(rig.waitForState(State::Cooking));
+    }
+    QVERIFY(takeOverReads());
+    QVERIFY(rig.board.clearWrites());
+    QSignalSpy canceled(rig.cooking.get(), &CookingManager::cookingCanceled);
+
+    // Mode 0, the record and the screen's mode are all refused.
+    QVERIFY(rig.board.injectFault(FakeBoard::Fault::Fail, 3));
+    if (send == QLatin1String("start"))
+        rig.cooking->startCooking(&recipe);
+    else
+        rig.cooking->jumpToStep(1);
+    QVERIFY(QTest::qWaitFor([&] {
+        QStringList answer;
+        return rig.board.command(QStringLiteral("faults"), &answer) && answer.join(QString()) == QLatin1String("0");
+    }, CookingBoardRig::WaitMs));
+    QVERIFY(rig.modeAndStepWrites().isEmpty());
+
+    QVERIFY(readBoard(true));
+    QVERIFY(QTest::qWaitFor([&] { return rig.boardCooking().startsWith(running); }, CookingBoardRig::WaitMs));
+    const QString step = send == QLatin1String("start") ? QStringLiteral("step 1/0") : QStringLiteral("step 2/0");
+    QCOMPARE(rig.modeAndStepWrites(), QStringList({"mode 0", step, "mode 3"}));
+    QVERIFY(readBoard(true));
+    QCOMPARE(rig.cooking->getCookingState(), State::Cooking);
+    QCOMPARE(canceled.count(), 0);
+    // Once is enough.
+    QVERIFY(readBoard(true));
+    QCOMPARE(rig.modeAndStepWrites().size(), 3);
+}
+
+// A pre-step the board ends by itself (a reset, or the board's own stop)
+// holds the oven no longer, and whoever follows the run learns it is over,
+// also when the door had paused it.
+void TestCookingFakeBoard::prestepEndedByTheBoard_data()
+{
+    QTest::addColumn<bool>("doorOpen");
+    QTest::addColumn<QString>("end");
+
+    QTest::newRow("preheat, reset") << false << "powerup";
+    QTest::newRow("preheat, the board idle") << false << "set 139 0";
+    QTest::newRow("preheat paused by the door, reset") << true << "powerup";
+    QTest::newRow("preheat paused by the door, the board idle") << true << "set 139 0";
+}
+
+void TestCookingFakeBoard::prestepEndedByTheBoard()
+{
+    QFETCH(bool, doorOpen);
+    QFETCH(QString, end);
+
+    QVERIFY(startRig(QStringLiteral("sim")));
+    CookingBoardRig& rig = *m_rig;
+    const Recipe recipe = RecipeText::recipe(QStringLiteral("convection 18000 600"));
+    rig.cooking->startPreheatCooldown(&recipe, 30);
+    QVERIFY(rig.waitForState(State::Preheat));
+    QVERIFY(rig.cooking->holdsOven());
+    if (doorOpen) {
+        // The fake pauses only a cooking step; this board pauses its preheat.
+        QVERIFY(rig.board.setRegister(CookingBoardRig::DigitalInputs1, 0));
+        QVERIFY(rig.board.command(QStringLiteral("set 139 6")));
+        QVERIFY(rig.waitForState(State::Paused));
+    }
+    QSignalSpy canceled(rig.cooking.get(), &CookingManager::cookingCanceled);
+
+    QVERIFY(rig.board.command(end));
+    QVERIFY(rig.waitForState(State::Stopped));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.cooking->holdsOven(), CookingBoardRig::WaitMs);
+    QVERIFY(!rig.cooking->isInPrestep());
+    QCOMPARE(canceled.count(), 1);
+    QVERIFY(waitForReads(3));
+    QCOMPARE(canceled.count(), 1);
+    QVERIFY(!rig.cooking->holdsOven());
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestCookingFakeBoard)

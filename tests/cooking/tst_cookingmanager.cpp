@@ -74,6 +74,10 @@ private slots:
     void nothingWhileACleaningHoldsTheOven_data();
     void nothingWhileACleaningHoldsTheOven();
     void holdsTheOvenUntilTheBoardStops();
+    void idleBoardEndsTheHold_data();
+    void idleBoardEndsTheHold();
+    void stepEndedBeforeTheFirstRead_data();
+    void stepEndedBeforeTheFirstRead();
     void startWithoutRecord_data();
     void startWithoutRecord();
     void messageSteps();
@@ -131,8 +135,9 @@ void TestCookingManager::boardStates_data()
     QTest::newRow("8 leaves the state") << "5" << 8 << int(State::Cooking) << "" << "unhandled process state8\n";
     QTest::newRow("9 leaves the state") << "5" << 9 << int(State::Cooking) << "" << "unhandled process state9\n";
     QTest::newRow("12 leaves the state") << "5" << 12 << int(State::Cooking) << "" << "unhandled process state12\n";
-    QTest::newRow("paused, then stopped: resumed, not canceled")
-        << "5 1" << 0 << int(State::Stopped) << "cookingResumed(0) cookingStateChanged(Stopped)" << "";
+    // A pause the board ends is over: the run is cancelled, not resumed.
+    QTest::newRow("paused, then stopped: canceled, not resumed")
+        << "5 1" << 0 << int(State::Stopped) << "cookingCanceled() cookingStateChanged(Stopped)" << "";
     QTest::newRow("cooking, then stopped: canceled")
         << "5" << 0 << int(State::Stopped) << "cookingCanceled() cookingStateChanged(Stopped)" << "";
     QTest::newRow("finished, then stopped: neither") << "5 10" << 0 << int(State::Stopped)
@@ -435,6 +440,85 @@ void TestCookingManager::holdsTheOvenUntilTheBoardStops()
     QVERIFY(m_rig->cooking.holdsOven());
     m_rig->cooking.stopCooking();
     QVERIFY(!m_rig->cooking.holdsOven());
+}
+
+// The board reads idle after the last record reached it: whatever the
+// executor started is not on the board (never taken, or ended by the board
+// itself), so it holds the oven no longer and the run is over, announced
+// once.
+void TestCookingManager::idleBoardEndsTheHold_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("board"); // states the board reports after it
+
+    QTest::newRow("a start the board never takes") << "start" << "0";
+    QTest::newRow("a pre-step the board never takes") << "prestep" << "0";
+    QTest::newRow("a pre-step the board ends") << "prestep" << "3 0";
+    QTest::newRow("a pre-step paused by the door, then ended") << "prestep" << "3 6 0";
+    QTest::newRow("a pre-step paused on its own, then ended") << "prestep" << "3 1 0";
+    QTest::newRow("a cooking paused by the door, then ended") << "start" << "5 6 0";
+}
+
+void TestCookingManager::idleBoardEndsTheHold()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, board);
+
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 18000 600"));
+    if (start == QLatin1String("start"))
+        m_rig->cooking.startCooking(&recipe);
+    else
+        m_rig->cooking.startPreheatCooldown(&recipe, 300);
+    QVERIFY(m_rig->cooking.holdsOven());
+    QSignalSpy canceled(&m_rig->cooking, &CookingManager::cookingCanceled);
+    QSignalSpy resumed(&m_rig->cooking, &CookingManager::cookingResumed);
+    reportBoard(*m_rig, board);
+    QVERIFY(!m_rig->cooking.holdsOven());
+    QVERIFY(!m_rig->cooking.isInPrestep());
+    QCOMPARE(canceled.count(), 1);
+    QCOMPARE(resumed.count(), 0);
+    // Further idle reads change nothing.
+    reportBoard(*m_rig, QStringLiteral("0 0"));
+    QCOMPARE(canceled.count(), 1);
+    QVERIFY(!m_rig->cooking.holdsOven());
+}
+
+// The board takes the first step and ends it before the panel reads it, so
+// the first read already shows the wait for the next step: the run goes on
+// once, also when the next step is a message that sends nothing.
+void TestCookingManager::stepEndedBeforeTheFirstRead_data()
+{
+    QTest::addColumn<QString>("recipe");
+    QTest::addColumn<int>("records");
+
+    QTest::addColumn<bool>("prestep");
+
+    QTest::newRow("a step follows") << "steam 10000 60; combi 15000 60; convection 18000 60" << 2 << false;
+    QTest::newRow("a message follows") << "steam 10000 60; steam 10000 30 message Turn the rolls; convection 18000 60"
+                                       << 1 << false;
+    // The board still reads the end of the pre-step when it ends the first step.
+    QTest::newRow("after a pre-step") << "steam 10000 60; combi 15000 60; convection 18000 60" << 2 << true;
+}
+
+void TestCookingManager::stepEndedBeforeTheFirstRead()
+{
+    QFETCH(QString, recipe);
+    QFETCH(int, records);
+    QFETCH(bool, prestep);
+
+    Recipe steps = RecipeText::recipe(recipe);
+    if (prestep) {
+        m_rig->cooking.startPreheatCooldown(&steps, 300);
+        m_rig->board(3);
+        m_rig->board(7);
+        QCOMPARE(m_rig->cooking.getCookingState(), State::WaitForUserFeedback);
+        m_rig->link.steps.clear();
+    }
+    m_rig->cooking.startCooking(&steps);
+    QCOMPARE(m_rig->link.steps.size(), 1);
+    m_rig->board(7);
+    QCOMPARE(m_rig->cooking.getCurrentStepIndex(), 1);
+    QCOMPARE(m_rig->link.steps.size(), records);
 }
 
 void TestCookingManager::startWithoutRecord_data()

@@ -563,17 +563,26 @@ void IndividualCookingManagerImplementation::seek(const QByteArray& jobId, unsig
         return;
     if (!m_cooking.mayStartCooking())
         return;
-    const Step* step = m_recipe->getStep(stepIndex).data();
-    m_jobId = jobId;
-    Step resumed(*step);
+    // The run goes on where it was: the board gets one record, the step it
+    // had reached with what is left of it, and never a first step with its
+    // full time on the way.
+    Recipe resumed(*m_recipe);
+    Step* step = resumed.getStep(stepIndex).data();
     // A timed step goes on with what is left of it; one whose time ran out
     // during the outage ends at once rather than cooking again.
     if (!step->isCtcBased() && step->getTime() > 0) {
         const unsigned time = unsigned(step->getTime());
-        resumed.setTime(time > elapsedSeconds ? int(time - elapsedSeconds) : 1);
+        step->setTime(time > elapsedSeconds ? int(time - elapsedSeconds) : 1);
     }
-    m_cooking.jumpToStep(stepIndex);
-    m_cooking.updateCurrentStep(&resumed, true);
+    if (!m_individualCooking) {
+        // Announced as a start would be, under a job of its own until the
+        // record's job is handed over below.
+        m_jobId = QUuid::createUuid().toByteArray();
+        m_individualCooking = true;
+        emit cookingStarted();
+    }
+    m_jobId = jobId;
+    m_cooking.startWarmstartCooking(&resumed, nullptr, stepIndex);
     emit cookingWarmstarted();
 }
 

@@ -436,7 +436,7 @@ public:
                 fromIsoText(key(QStringLiteral("individual"), QStringLiteral("startStep")).toString());
             const qint64 elapsed = secondsBetween(startStep, lastSignOfLife);
             individual->setWarmstart(true);
-            individual->startCooking();
+            // The seek starts the run at its step.
             individual->seek(jobId, unsigned(qMax<qint64>(0, elapsed)), stepIndex);
             key(QStringLiteral("individual"), QStringLiteral("startStep")).setValue(isoText(now().addSecs(-elapsed)));
             startTraysFromWSFile(outage);
@@ -471,7 +471,6 @@ public:
         // The cooking had ended: it ends again at once, without its job,
         // which ended before the cut.
         individual->setWarmstart(true);
-        individual->startCooking();
         const int last = saved.getNumOfSteps() - 1;
         const Step* step = saved.getStep(last).data();
         const int at = step->isCtcBased() ? 0 : qMax(0, step->getTime() - 1);

@@ -318,14 +318,20 @@ void TestIndividualCooking::scenarios_data()
         << QStringList{"pos=2", "salgo=2"};
 
     // After a power loss.
+    // After a power loss. The run starts at its step: the board gets that
+    // step once, with the time left, and never the first step on the way.
     QTest::newRow("seek with 100 of 600 seconds sends 500")
-        << "recipe steam 10000 300; combi 15000 600 | start | mark | seek 100 1"
-        << QStringList{"records=2/0/15000/600/1,2/0/15000/500/1",
-                       "signals=stepPositionChanged(2),cookingStepIndexChanged(1),cookingWarmstarted()"};
+        << "recipe steam 10000 300; combi 15000 600 | mark | seek 100 1"
+        << QStringList{"records=2/0/15000/500/1",
+                       "signals=cookingStarted(),stepPositionChanged(2),cookingStepIndexChanged(1),cookingWarmstarted()"};
     QTest::newRow("seek past the step's time goes on with 1 s")
-        << "recipe steam 10000 300; combi 15000 600 | start | mark | seek 700 1" << QStringList{"records=2/0/15000/600/1,2/0/15000/1/1"};
+        << "recipe steam 10000 300; combi 15000 600 | mark | seek 700 1" << QStringList{"records=2/0/15000/1/1"};
     QTest::newRow("seek of a core-temperature step sends it as it is")
-        << "recipe steam 10000 300; combi 15000 ctc 6500 | start | mark | seek 700 1" << QStringList{"records=2/1/15000/0/1,2/1/15000/0/1"};
+        << "recipe steam 10000 300; combi 15000 ctc 6500 | mark | seek 700 1" << QStringList{"records=2/1/15000/0/1"};
+    QTest::newRow("seek into a run under way sends the step once")
+        << "recipe steam 10000 300; combi 15000 600 | start | mark | seek 100 1"
+        << QStringList{"records=2/0/15000/500/1",
+                       "signals=stepPositionChanged(2),cookingStepIndexChanged(1),cookingWarmstarted()"};
     QTest::newRow("seek outside the recipe is refused")
         << "mark | seek 10 5" << QStringList{"records=", "signals="};
 

@@ -545,6 +545,7 @@ private slots:
     void endedCookingResumedRecordedOnce_data();
     void endedCookingResumedRecordedOnce();
     void lastSecondEndedUnseenRecordedOnce();
+    void stepEndedUnseenAfterTheResumeGoesOn();
     void resumedShelvesShowNames_data();
     void resumedShelvesShowNames();
 
@@ -598,6 +599,8 @@ void TestWarmstartPower::init()
         || current == QLatin1String("resumedStepShowsProgressAsOneJob")
         || current == QLatin1String("lastSecondEndedUnseenRecordedOnce"))
         runs = 1;
+    else if (current == QLatin1String("stepEndedUnseenAfterTheResumeGoesOn"))
+        runs = 0;
     else if (current == QLatin1String("resumedCookingRecordedOnce"))
         runs = 2;
     else if (current == QLatin1String("resumedShelvesRecordedOnce"))
@@ -1170,6 +1173,73 @@ void TestWarmstartPower::lastSecondEndedUnseenRecordedOnce()
     QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), QStringLiteral("START;0 END;0 START;0 END;0"),
                               10000);
     QCOMPARE(jobsOf(haccplog::records(folder), QStringLiteral("END")), starts);
+    QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=0\n"), 5000);
+}
+
+// A two-step manual cooking cut with one second of its first step left; the
+// board, not powered down, ends that step meanwhile and waits for the next.
+// The panel comes back and takes the cooking up with one record: the first
+// step with its last second. The panel is busy right after it; the board
+// takes the second and ends it before the panel reads the board again, so
+// every read shows the same wait. The second step goes out all the same, and
+// the cooking runs on to its end, one cooking in the records.
+void TestWarmstartPower::stepEndedUnseenAfterTheResumeGoesOn()
+{
+    const QString folder = m_folder->path();
+    QVERIFY(m_board.command(QStringLiteral("powerup")));
+    {
+        Program program(folder);
+        QVERIFY(boot(program));
+        QCOMPARE(program.ask(QStringLiteral("twosteps")), QStringLiteral("twosteps"));
+        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/600"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("stepIndex")) == QLatin1String("0")
+                && read(ws(QStringLiteral("wsi/wsi"))) == "state=1\n" && read(ws(QStringLiteral("wsts"))) == " ",
+            5000);
+        QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), QStringLiteral("START;0"), 5000);
+        QVERIFY(m_board.command(QStringLiteral("advance 599")));
+        program.kill();
+    }
+    const QStringList first = jobsOf(haccplog::records(folder), QStringLiteral("START"));
+    QCOMPARE(first.size(), 1);
+    QVERIFY(movePowerLossBack(60, {{QStringLiteral("startStep"), 599}}));
+    QVERIFY(m_board.command(QStringLiteral("advance 1")));
+    QStringList cooking;
+    QVERIFY(m_board.command(QStringLiteral("cooking"), &cooking));
+    QVERIFY2(cooking.join(QLatin1Char(' ')).startsWith(QLatin1String("state=7 ")), qPrintable(cooking.join(' ')));
+    QVERIFY(m_board.clearWrites());
+
+    const QString release = QDir(folder).filePath(QStringLiteral("release"));
+    Program program(folder);
+    QVERIFY(m_board.setRegister(BrownoutRecoveryTime, 600));
+    QVERIFY(program.start(m_board.host(), release));
+    // One record takes the cooking up, the panel is held; the board ends
+    // the second before the panel reads it again.
+    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1"), 30000);
+    QCOMPARE(m_board.writesTo(StepRecord).size(), 1);
+    QVERIFY(m_board.command(QStringLiteral("advance 1")));
+    QVERIFY(m_board.command(QStringLiteral("cooking"), &cooking));
+    QVERIFY2(cooking.join(QLatin1Char(' ')).startsWith(QLatin1String("state=7 ")), qPrintable(cooking.join(' ')));
+    {
+        QFile file(release);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("2/900"), 10000);
+    QCOMPARE(m_board.writesTo(StepRecord).size(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(m_board.command(QStringLiteral("cooking"), &cooking)
+                                 && cooking.join(QLatin1Char(' ')).startsWith(QLatin1String("state=5 remaining=900 ")),
+                             5000);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("dialog")), QStringLiteral("0"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("progress"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("stepIndex")),
+                              QStringLiteral("1"), 5000);
+
+    // The second step runs to the end: one cooking, its change of step and
+    // one END under its job.
+    QVERIFY(m_board.command(QStringLiteral("advance 900")));
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("finished"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), QStringLiteral("START;0 *;0;2 END;0"), 5000);
+    QCOMPARE(jobsOf(haccplog::records(folder), QStringLiteral("END")), first);
     QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=0\n"), 5000);
 }
 

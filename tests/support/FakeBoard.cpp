@@ -335,9 +335,12 @@ bool FakeBoard::clearWrites()
     return command(QStringLiteral("clearlog"));
 }
 
-bool FakeBoard::injectFault(Fault fault, int count, int delayMs)
+bool FakeBoard::injectFault(Fault fault, int count, int delayMs, int address)
 {
-    return command(QStringLiteral("fault %1 %2 %3").arg(QLatin1String(faultName(fault))).arg(count).arg(delayMs));
+    QString line = QStringLiteral("fault %1 %2 %3").arg(QLatin1String(faultName(fault))).arg(count).arg(delayMs);
+    if (address >= 0)
+        line += QStringLiteral(" @%1").arg(address);
+    return command(line);
 }
 
 bool FakeBoard::clearFaults()

@@ -72,8 +72,9 @@ public:
     bool clearWrites();
 
     // The next count register replies (simulator or serial) go wrong; Late
-    // holds each back for delayMs.
-    bool injectFault(Fault fault, int count = 1, int delayMs = 0);
+    // holds each back for delayMs. With an address, only replies to requests
+    // that cover that register.
+    bool injectFault(Fault fault, int count = 1, int delayMs = 0, int address = -1);
     bool clearFaults();
     // The power-on image again, no writes, no faults.
     bool powerUp();

@@ -154,6 +154,7 @@ private slots:
     void faultedReads();
     void faultsAreCountedAndCleared();
     void faultedWrites();
+    void faultForOneRegister();
     void lateReply();
     void demoDoor();
     void portInUseIsAnError();
@@ -359,6 +360,35 @@ void TestFakeBoard::faultedWrites()
     QCOMPARE(m_board.registerValue(244), 1);
     QCOMPARE(m_board.registerValue(17), 4);
     QCOMPARE(m_board.writes().size(), 2);
+}
+
+// A fault meant for one register waits for a request that covers it; the
+// requests before it pass untouched, in either direction.
+void TestFakeBoard::faultForOneRegister()
+{
+    const QByteArray good = frame({ registerData({ 2 }) });
+    const QByteArray written = hex("0001000101");
+    const QByteArray refused = hex("0001000100");
+    QVERIFY(m_board.command(QStringLiteral("fault fail 1 0 @17")));
+    QCOMPARE(m_client->exchange(readRequest(240, 1)), good);
+    QCOMPARE(m_client->exchange(writeRequest(107, { 1 })), written);
+    QCOMPARE(m_client->exchange(writeRequest(16, { 4, 5 })), refused);
+    QCOMPARE(m_board.registerValue(17), 0);
+    QCOMPARE(m_client->exchange(writeRequest(17, { 4 })), written);
+    QCOMPARE(m_board.registerValue(17), 4);
+
+    // Beside faults for any request, in the order given.
+    QVERIFY(m_board.command(QStringLiteral("fault noparts @241")));
+    QVERIFY(m_board.injectFault(FakeBoard::Fault::NoParts));
+    QCOMPARE(m_client->exchange(readRequest(240, 1)), hex("0000"));
+    QCOMPARE(m_client->exchange(readRequest(240, 1)), good);
+    QCOMPARE(m_client->exchange(readRequest(240, 2)), hex("0000"));
+    QStringList pending;
+    QVERIFY(m_board.command(QStringLiteral("faults"), &pending));
+    QCOMPARE(pending, QStringList { QStringLiteral("0") });
+
+    QVERIFY(!m_board.command(QStringLiteral("fault fail 1 0 @x")));
+    QVERIFY(!m_board.command(QStringLiteral("fault fail 1 0 @70000")));
 }
 
 void TestFakeBoard::lateReply()

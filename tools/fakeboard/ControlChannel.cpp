@@ -22,7 +22,7 @@ const char* const kHelp[] = {
     "set ADDRESS VALUE...          set registers on the board's side (not logged as a write; only the cooking follows the door)",
     "log                           the panel's writes: MSECS SOURCE ADDRESS VALUE...",
     "clearlog                      forget the writes so far",
-    "fault KIND [COUNT] [MSECS]    damage the next COUNT register replies; KIND: fail short long noparts extrapart badcount garbage late",
+    "fault KIND [COUNT] [MSECS] [@REG]  damage the next COUNT register replies (with @REG: to requests covering REG); KIND: fail short long noparts extrapart badcount garbage late",
     "nofaults                      drop pending faults",
     "faults                        number of pending faults",
     "error M.S1.S2.S3 [recoverable] the board detects an error and reports it (after the reports before it)",
@@ -196,11 +196,19 @@ QStringList ControlChannel::execute(const QString& line)
         FaultQueue::Kind kind;
         int count = 1;
         int delayMs = 1000;
-        if (words.size() < 2 || words.size() > 4 || !FaultQueue::parseKind(words[1], &kind)
-            || (words.size() >= 3 && !parseNumber(words[2], 1, 1000, &count))
-            || (words.size() == 4 && !parseNumber(words[3], 0, 600000, &delayMs)))
-            return error(QStringLiteral("usage: fault ") + FaultQueue::names().join(QLatin1Char('|')) + QStringLiteral(" [COUNT] [MSECS]"));
-        m_faults.add(kind, count, kind == FaultQueue::Kind::Late ? delayMs : 0);
+        int address = -1;
+        // The register a fault is meant for comes last, after an "@".
+        QStringList args = words;
+        if (args.size() > 2 && args.last().startsWith(QLatin1Char('@'))) {
+            if (!parseNumber(args.takeLast().mid(1), 0, 65535, &address))
+                address = -2;
+        }
+        if (address == -2 || args.size() < 2 || args.size() > 4 || !FaultQueue::parseKind(args[1], &kind)
+            || (args.size() >= 3 && !parseNumber(args[2], 1, 1000, &count))
+            || (args.size() == 4 && !parseNumber(args[3], 0, 600000, &delayMs)))
+            return error(QStringLiteral("usage: fault ") + FaultQueue::names().join(QLatin1Char('|'))
+                         + QStringLiteral(" [COUNT] [MSECS] [@REG]"));
+        m_faults.add(kind, count, kind == FaultQueue::Kind::Late ? delayMs : 0, address);
         m_log.write(QStringLiteral("control: ") + line);
         return { QStringLiteral("ok %1").arg(m_faults.size()) };
     }

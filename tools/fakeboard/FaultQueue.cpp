@@ -48,16 +48,20 @@ QStringList FaultQueue::names()
     return list;
 }
 
-void FaultQueue::add(Kind kind, int count, int delayMs)
+void FaultQueue::add(Kind kind, int count, int delayMs, int address)
 {
     for (int i = 0; i < count; ++i)
-        m_faults.enqueue(Fault { kind, delayMs });
+        m_faults.enqueue(Fault { kind, delayMs, address });
 }
 
-bool FaultQueue::takeNext(Fault* fault)
+bool FaultQueue::takeNext(int address, int count, Fault* fault)
 {
-    if (m_faults.isEmpty())
-        return false;
-    *fault = m_faults.dequeue();
-    return true;
+    for (int i = 0; i < m_faults.size(); ++i) {
+        const int at = m_faults.at(i).address;
+        if (at < 0 || (at >= address && at < address + count)) {
+            *fault = m_faults.takeAt(i);
+            return true;
+        }
+    }
+    return false;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Faults a test has asked for, one per coming register reply: refused,
-// damaged in shape, or held back for a while.
+// damaged in shape, or held back for a while. A fault may be meant for the
+// requests that cover one register only; the others pass it by.
 
 #include <QQueue>
 #include <QString>
@@ -24,15 +25,17 @@ public:
     struct Fault {
         Kind kind = Kind::Fail;
         int delayMs = 0;
+        int address = -1; // any request
     };
 
     static bool parseKind(const QString& name, Kind* kind);
     static QString name(Kind kind);
     static QStringList names();
 
-    void add(Kind kind, int count, int delayMs);
-    // False when no fault is pending.
-    bool takeNext(Fault* fault);
+    void add(Kind kind, int count, int delayMs, int address = -1);
+    // The first pending fault for a request of count registers from
+    // address; false when none is.
+    bool takeNext(int address, int count, Fault* fault);
     void clear() { m_faults.clear(); }
     int size() const { return m_faults.size(); }
 

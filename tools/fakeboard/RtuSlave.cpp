@@ -197,7 +197,7 @@ QByteArray RtuSlave::respond(const QByteArray& request, int* delayMs)
     what = QStringLiteral("%1 %2+%3").arg(isRead ? QStringLiteral("read") : QStringLiteral("write")).arg(address).arg(values.size());
 
     FaultQueue::Fault fault;
-    const bool faulty = !broadcast && m_faults.takeNext(&fault);
+    const bool faulty = !broadcast && m_faults.takeNext(address, values.size(), &fault);
     if (faulty) {
         m_log.write(QStringLiteral("rtu: fault %1 on %2").arg(FaultQueue::name(fault.kind), what));
         if (fault.kind == FaultQueue::Kind::Fail)

@@ -109,7 +109,7 @@ QByteArray SimulatorEndpoint::answer(const QByteArray& request, int* delayMs)
     const QString what = QStringLiteral("%1 %2+%3").arg(isRead ? QStringLiteral("read") : QStringLiteral("write")).arg(address).arg(count);
 
     FaultQueue::Fault fault;
-    const bool faulty = m_faults.takeNext(&fault);
+    const bool faulty = m_faults.takeNext(address, count, &fault);
     if (faulty)
         m_log.write(QStringLiteral("sim: fault %1 on %2").arg(FaultQueue::name(fault.kind), what));
     const bool refused = faulty && fault.kind == FaultQueue::Kind::Fail;

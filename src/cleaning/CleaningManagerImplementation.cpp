@@ -228,6 +228,8 @@ struct CleaningManagerImplementation::Impl
     bool running = false;
     bool primePending = false;
     bool safeCooldown = false;
+    // The link's mark taken at the last record sent.
+    quint64 mark = 0;
 };
 
 CleaningManagerImplementation::CleaningManagerImplementation(Oven* oven, SIBCommunicationInterface* link,
@@ -253,6 +255,9 @@ CleaningManagerImplementation::CleaningManagerImplementation(Oven* oven, SIBComm
     connect(oven, &Oven::doorClosed, this, &CleaningManagerImplementation::onDoorClosed);
     connect(oven, &Oven::doorOpened, this, &CleaningManagerImplementation::onDoorOpened);
     connect(oven, &Oven::cleaningStatusChanged, this, &CleaningManagerImplementation::onCleaningStatus);
+    // After the oven has taken the status in.
+    connect(link, &SIBCommunicationInterface::cleaningStatusReceived, this,
+            &CleaningManagerImplementation::onCleaningRead);
     connect(errorHandler, &ErrorHandler::limitsChanged, this, &CleaningManagerImplementation::onLimitsChanged);
     // An acknowledgement of an error does not continue a run: a refill is
     // confirmed on the cleaning screen (userInteractionDone).
@@ -330,6 +335,7 @@ void CleaningManagerImplementation::filterRefillErrors(bool on)
 void CleaningManagerImplementation::send(const SibAdapter::CleaningProcess& record)
 {
     d->link->sendCleaningStep(record);
+    d->mark = d->link->commandMark();
 }
 
 int CleaningManagerImplementation::getCleaningState() const { return d->cleaningState; }
@@ -577,6 +583,19 @@ void CleaningManagerImplementation::onCleaningStatus(const SibAdapter::CleaningP
     }
     d->lastBoardState = state;
     onBoardState(state);
+}
+
+void CleaningManagerImplementation::onCleaningRead()
+{
+    // A cancelled run waits for the board to be idle. A board that was idle
+    // already when the cancel came (reset, a first record it never took, a
+    // cancel before any read showed the run) reports no change: a status
+    // read after the last record that shows it idle ends the wait all the
+    // same. A repeated status of a failed read never does.
+    if (d->cleaningState != Canceled || !d->link->isStatusReadAfter(d->mark))
+        return;
+    if (d->oven->getCleaningProcessStatus().getState() == BoardIdle)
+        onBoardState(BoardIdle);
 }
 
 void CleaningManagerImplementation::onBoardState(int state)

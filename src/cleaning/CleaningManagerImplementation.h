@@ -105,6 +105,8 @@ private:
     void deleteWarmstartFile();
 
     void onCleaningStatus(const SibAdapter::CleaningProcessStatus& status);
+    // Every status read, changed or not.
+    void onCleaningRead();
     void onBoardState(int state);
     void onDoorOpened();
     void onDoorClosed();

@@ -300,7 +300,9 @@ public:
 
     void onStatusMessage(const nncc::message& message)
     {
-        if (!inCleaningMode() || !statusAccepted)
+        // While a job is open its records count on any screen: a cleaning
+        // that ends while the cook is elsewhere ends as finished.
+        if (!statusAccepted)
             return;
         if (message.size() < 2)
             return;
@@ -628,7 +630,7 @@ void TolkCleaningManager::userInteractionDone()
 bool TolkCleaningManager::holdsOven() const
 {
     // A job is open from its start until its end is confirmed or it is
-    // stopped; the gateway's records are read only on the cleaning screen.
+    // stopped.
     return !d->jobId.isEmpty();
 }
 

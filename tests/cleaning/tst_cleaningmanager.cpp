@@ -124,6 +124,8 @@ private slots:
     void nothingWhileACookingHoldsTheOven();
     void holdsTheOvenUntilTheEndIsConfirmed_data();
     void holdsTheOvenUntilTheEndIsConfirmed();
+    void canceledEndsOnAnIdleRead_data();
+    void canceledEndsOnAnIdleRead();
 
 private:
     std::unique_ptr<CleaningRig> rig;
@@ -167,6 +169,10 @@ void TestCleaningManager::play(const QStringList& events)
             rig->manager->cancelCleaningByService();
         else if (what == QLatin1String("stop"))
             rig->manager->stopCleaning();
+        else if (what == QLatin1String("failedread"))
+            rig->link.statusRead = false;
+        else if (what == QLatin1String("goodread"))
+            rig->link.statusRead = true;
         else
             QFAIL(qPrintable(QStringLiteral("unknown event ") + event));
     }
@@ -945,6 +951,46 @@ void TestCleaningManager::holdsTheOvenUntilTheEndIsConfirmed_data()
         << false;
     QTest::newRow("cancelled, the board not idle yet") << QStringList{"start:4", "board:1", "cancel"} << true;
     QTest::newRow("cancelled, the board idle") << QStringList{"start:4", "board:1", "cancel", "board:0"} << false;
+}
+
+// A cancelled cleaning waits for the board to be idle. A board that reads
+// idle already (reset while cleaning, a first record it never took, a cancel
+// before any read showed the run) shows no change: a read after the cancel
+// that shows it idle ends the wait all the same, a repeated status of a
+// failed read never does.
+void TestCleaningManager::canceledEndsOnAnIdleRead_data()
+{
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<int>("state");
+
+    QTest::newRow("reset while cleaning") << QStringList{"start:4", "board:1", "board:0:0", "cancel", "board:0:0"}
+                                          << int(CleaningManager::Idle);
+    QTest::newRow("the first record never taken") << QStringList{"start:4", "board:0:0", "cancel", "board:0:0"}
+                                                  << int(CleaningManager::Idle);
+    QTest::newRow("cancelled before any read") << QStringList{"start:4", "cancel", "board:0:0"}
+                                               << int(CleaningManager::Idle);
+    QTest::newRow("a failed read repeats the idle board")
+        << QStringList{"start:4", "board:1", "board:0:0", "cancel", "failedread", "board:0:0"}
+        << int(CleaningManager::Canceled);
+    QTest::newRow("then a good read") << QStringList{"start:4", "board:1", "board:0:0", "cancel", "failedread",
+                                                     "board:0:0", "goodread", "board:0:0"}
+                                      << int(CleaningManager::Idle);
+    QTest::newRow("the board still cleaning") << QStringList{"start:4", "board:1", "cancel", "board:1"}
+                                              << int(CleaningManager::Canceled);
+}
+
+void TestCleaningManager::canceledEndsOnAnIdleRead()
+{
+    QFETCH(QStringList, events);
+    QFETCH(int, state);
+    makeRig();
+    QSignalSpy canceled(rig->manager.get(), &CleaningManager::cleaningCanceled);
+    play(events);
+    QCOMPARE(rig->manager->getCleaningState(), state);
+    QCOMPARE(rig->manager->holdsOven(), state != int(CleaningManager::Idle));
+    QCOMPARE(canceled.count(), 1);
+    // The cancel record went out once.
+    QCOMPARE(rig->link.processWords(1), QList<int>({14}));
 }
 
 // A cleaning has the oven from its start until its end is confirmed.

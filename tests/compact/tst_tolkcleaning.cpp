@@ -614,18 +614,27 @@ private slots:
         QCOMPARE(rig.log, QStringList({"cleaningStateChanged(2)", "cleaningFinished", "cleaningStateChanged(2)"}));
     }
 
-    void recordsNeedTheCleaningModeAndAJob()
+    // Records count while a job is open, on whatever screen the cook is: a
+    // program that ends while the panel shows another screen ends finished,
+    // and still holds the oven until its end is confirmed.
+    void recordsNeedAJob()
     {
         TolkRig rig;
         QVERIFY(rig.feed(statusRecord(0x01)));
         QVERIFY(!rig.status->isActive());
+        QVERIFY(rig.log.isEmpty());
         rig.start();
         rig.oven.setOperatingMode(SibAdapter::OperatingMode::MainScreen);
         QVERIFY(rig.feed(statusRecord(0x01)));
-        QVERIFY(rig.log.isEmpty());
-        rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cleaning);
-        QVERIFY(rig.feed(statusRecord(0x01)));
         QCOMPARE(rig.log, QStringList({"cleaningStateChanged(1)"}));
+        rig.log.clear();
+        QVERIFY(rig.feed(statusRecord(0x11)));
+        QCOMPARE(rig.log, QStringList({"cleaningStateChanged(2)", "cleaningFinished", "cleaningStateChanged(2)"}));
+        QVERIFY(rig.manager->holdsOven());
+        rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cleaning);
+        rig.manager->stopCleaning();
+        QVERIFY(!rig.manager->holdsOven());
+        QCOMPARE(rig.manager->getCleaningState(), int(CleaningManager::Idle));
     }
 
     void malformedStatusMessages()

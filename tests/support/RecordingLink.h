@@ -37,6 +37,15 @@ public:
     // The limits record that follows the error record in each status cycle.
     SibAdapter::Limits limits;
 
+    // Whether the status delivered now counts as read after the commands
+    // sent before it (false: a status repeated after a failed read).
+    bool statusRead = true;
+    bool isStatusReadAfter(quint64 mark) const override
+    {
+        Q_UNUSED(mark)
+        return statusRead;
+    }
+
     // The calls of one command, arguments included.
     QStringList callsTo(const QString& command) const
     {

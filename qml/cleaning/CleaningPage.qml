@@ -172,15 +172,19 @@ Rectangle {
         }
     }
 
-    // The service technician's way out: a double tap in the corner.
+    // The service technician's way out: a double tap in the corner. It lies
+    // over the header's error button, which a cook must reach during a run:
+    // single touches pass through to whatever is underneath, and the corner
+    // is wide enough to leave room for the double tap beside the button.
     MouseArea {
         objectName: "serviceCorner"
         anchors.top: parent.top
         anchors.right: parent.right
-        width: Theme.touchTarget
+        width: 2 * Theme.touchTarget
         height: Theme.headerHeight
         z: 1
         enabled: page.showRun
+        onPressed: mouse.accepted = false
         onDoubleClicked: servicePad.ask()
     }
 

@@ -195,14 +195,19 @@ Rectangle {
     }
 
     // The service technician's way out: a double tap in the header's corner.
+    // It lies over the header's error button, which a cook must reach during
+    // a run: single touches pass through to whatever is underneath, and the
+    // corner is wide enough to leave room for the double tap beside the
+    // button.
     MouseArea {
         objectName: "serviceCorner"
         anchors.top: parent.top
         anchors.right: footer.left
-        width: Theme.touchTarget
+        width: 2 * Theme.touchTarget
         height: Sizes.headerHeight
         z: 1
         enabled: page.showRun
+        onPressed: mouse.accepted = false
         onDoubleClicked: servicePad.ask()
     }
 

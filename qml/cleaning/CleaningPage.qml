@@ -28,7 +28,7 @@ Rectangle {
     readonly property string uiState: cleaning ? cleaning.uiState : ""
     // A run is shown, with its dialogs over it; otherwise the tabs.
     readonly property bool showRun: uiState !== "" && uiState !== "normal"
-    readonly property var dialog: Cl.dialogs[uiState]
+    readonly property var dialog: Cl.dialogs[Cl.dialogState(uiState, !!cleaning && cleaning.rinseFinished)]
     readonly property int tab: cleaning ? cleaning.selectedTab : 2
     // During a forced rinse that cannot be stopped the panel stays here.
     readonly property bool locked: !!status && !!cleaning && (cleaning.isForcedRinsing || status.isForcedRinseNeeded)

@@ -400,9 +400,11 @@ Rectangle {
     PanelDialog {
         id: finishedDialog
         objectName: "finishedDialog"
-        title: qsTranslate("CleaningPage", Cl.dialogs.finished.title) + Tr.emptyStr()
+        readonly property bool rinse: !!page.cleaning && page.cleaning.rinseFinished
+        title: qsTranslate("CleaningPage", Cl.dialogs[rinse ? "rinseFinished" : "finished"].title) + Tr.emptyStr()
         // The gateway's cleaning takes no confirmation from the door.
-        text: qsTranslate("CleaningPage", "The oven is clean. Confirm here.") + Tr.emptyStr()
+        text: (rinse ? qsTranslate("CleaningPage", "The cleaning was canceled. The oven is rinsed, but not clean. Confirm here.")
+                     : qsTranslate("CleaningPage", "The oven is clean. Confirm here.")) + Tr.emptyStr()
         acceptText: qsTr("Confirm") + Tr.emptyStr()
         onAccepted: page.cleaning.finishedConfirmedClicked()
     }

@@ -453,6 +453,18 @@ Von Hand ausspülen!</translation>
         <source>%1:%2 h</source>
         <translation>%1:%2 h</translation>
     </message>
+    <message>
+        <source>Rinsing finished</source>
+        <translation>Spülen beendet</translation>
+    </message>
+    <message>
+        <source>The cleaning was canceled. The oven is rinsed, but not clean. Open and close the door, or confirm here.</source>
+        <translation>Die Reinigung wurde abgebrochen. Der Ofen ist gespült, aber nicht sauber. Tür öffnen und schließen oder hier bestätigen.</translation>
+    </message>
+    <message>
+        <source>The cleaning was canceled. The oven is rinsed, but not clean. Confirm here.</source>
+        <translation>Die Reinigung wurde abgebrochen. Der Ofen ist gespült, aber nicht sauber. Hier bestätigen.</translation>
+    </message>
 </context>
 <context>
     <name>CleaningSettingsPage</name>

@@ -453,6 +453,18 @@ Wash out manually!</translation>
         <source>%1:%2 h</source>
         <translation>%1:%2 h</translation>
     </message>
+    <message>
+        <source>Rinsing finished</source>
+        <translation>Rinsing finished</translation>
+    </message>
+    <message>
+        <source>The cleaning was canceled. The oven is rinsed, but not clean. Open and close the door, or confirm here.</source>
+        <translation>The cleaning was cancelled. The oven is rinsed, but not clean. Open and close the door, or confirm here.</translation>
+    </message>
+    <message>
+        <source>The cleaning was canceled. The oven is rinsed, but not clean. Confirm here.</source>
+        <translation>The cleaning was cancelled. The oven is rinsed, but not clean. Confirm here.</translation>
+    </message>
 </context>
 <context>
     <name>CleaningSettingsPage</name>

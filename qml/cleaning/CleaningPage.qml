@@ -28,7 +28,7 @@ Rectangle {
     readonly property string uiState: cleaning ? cleaning.uiState : ""
     // A run is shown, with its dialogs over it; otherwise the tabs.
     readonly property bool showRun: uiState !== "" && uiState !== "normal"
-    readonly property var dialog: Cl.dialogs[uiState]
+    readonly property var dialog: Cl.dialogs[Cl.dialogState(uiState, !!cleaning && cleaning.rinseFinished)]
     readonly property int tab: cleaning ? cleaning.selectedTab : 2
     // During a forced rinse that cannot be stopped the panel stays here.
     readonly property bool locked: !!status && !!cleaning && (cleaning.isForcedRinsing || status.isForcedRinseNeeded)
@@ -172,15 +172,19 @@ Rectangle {
         }
     }
 
-    // The service technician's way out: a double tap in the corner.
+    // The service technician's way out: a double tap in the corner. It lies
+    // over the header's error button, which a cook must reach during a run:
+    // single touches pass through to whatever is underneath, and the corner
+    // is wide enough to leave room for the double tap beside the button.
     MouseArea {
         objectName: "serviceCorner"
         anchors.top: parent.top
         anchors.right: parent.right
-        width: Theme.touchTarget
+        width: 2 * Theme.touchTarget
         height: Theme.headerHeight
         z: 1
         enabled: page.showRun
+        onPressed: mouse.accepted = false
         onDoubleClicked: servicePad.ask()
     }
 

@@ -34,6 +34,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: (panel.forcedRinse || panel.uiState === "forcedRinse" ? qsTr("Forced rinse")
                    : panel.uiState === "cooldown" ? qsTr("Cooling down")
+                   : panel.uiState === "finished" && !!panel.cleaning && panel.cleaning.rinseFinished
+                   ? qsTranslate("CleaningPage", Cl.dialogs.rinseFinished.title)
                    : panel.uiState === "finished" ? qsTr("Cleaning finished")
                    : qsTr("Cleaning in progress")) + Tr.emptyStr()
             color: Theme.text

@@ -100,7 +100,19 @@ var dialogs = {
         title: QT_TRANSLATE_NOOP("CleaningPage", "Cleaning finished"),
         text: QT_TRANSLATE_NOOP("CleaningPage", "The oven is clean. Open and close the door, or confirm here."),
         answer: "finished"
+    },
+    // The end of the forced rinse that followed a cancelled cleaning (the
+    // controller's rinseFinished beside the state "finished").
+    "rinseFinished": {
+        title: QT_TRANSLATE_NOOP("CleaningPage", "Rinsing finished"),
+        text: QT_TRANSLATE_NOOP("CleaningPage", "The cleaning was canceled. The oven is rinsed, but not clean. Open and close the door, or confirm here."),
+        answer: "finished"
     }
+}
+
+// The dialog's entry for the state: a finished rinse has its own.
+function dialogState(uiState, rinseFinished) {
+    return uiState === "finished" && rinseFinished ? "rinseFinished" : uiState
 }
 
 // The ui states shown as a run in progress rather than as a dialog.

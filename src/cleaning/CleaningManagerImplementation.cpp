@@ -787,6 +787,10 @@ void CleaningManagerImplementation::cancelCleaning()
     filterRefillErrors(false);
     setCleaningState(Canceled);
     setNotificationState(None);
+    // Told while the cancelled program is still the loaded one and before a
+    // rinse starts: the records name the program that was cancelled, and
+    // the rinse's own start follows.
+    emit cleaningCanceled();
     if (d->forcedRinseNeeded) {
         // Detergent reached the cabinet: a forced rinse replaces the run.
         if (!d->cleaningProblem) {
@@ -796,7 +800,6 @@ void CleaningManagerImplementation::cancelCleaning()
     } else {
         send(SibAdapter::CleaningProcess::createCancelCleaning(SibAdapter::CleaningProcess::ProcessState(14)));
     }
-    emit cleaningCanceled();
 }
 
 void CleaningManagerImplementation::cancelCleaningByService()

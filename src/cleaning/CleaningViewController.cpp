@@ -363,6 +363,16 @@ void CleaningViewController::calculateUiState()
             break;
         }
     }
+    // Told before the state, so that a page showing the end reads both at
+    // once. Only the forced rinse (either edition's) follows a cancelled
+    // cleaning; it stays loaded until its end is confirmed.
+    const CleaningProfile* profile = m_manager->getCurrentProfile();
+    const bool rinse = state == QLatin1String("finished") && profile
+        && (profile->getType() == CleaningProfile::ForcedRinse || profile->isTolkForcesRinse());
+    if (rinse != m_rinseFinished) {
+        m_rinseFinished = rinse;
+        emit rinseFinishedChanged(rinse);
+    }
     if (state == m_uiState)
         return;
     m_uiState = state;

@@ -73,6 +73,9 @@ class CleaningViewController : public BaseViewController
     // asks to take the food out, startClicked when the door closes,
     // startRequestDropped when it does not come to a start.
     Q_PROPERTY(bool startRequested READ isStartRequested NOTIFY startRequestedChanged)
+    // The run that ended (uiState "finished") is the forced rinse that
+    // followed a cancelled cleaning: the oven is rinsed, not clean.
+    Q_PROPERTY(bool rinseFinished READ isRinseFinished NOTIFY rinseFinishedChanged)
 
 public:
     // The tabs of the cleaning screen.
@@ -136,6 +139,7 @@ public:
     // The user program whose schedule is edited; -1 for none.
     int getScheduleProfile() const { return m_scheduleProfile; }
     bool isStartRequested() const { return m_startRequested; }
+    bool isRinseFinished() const { return m_rinseFinished; }
 
     // The settings page's switches.
     Q_INVOKABLE void setLevel(int level, bool enabled);
@@ -211,6 +215,7 @@ signals:
     // The cleaning did not start (its request was not delivered).
     void cleaningStartFailed();
     void startRequestedChanged();
+    void rinseFinishedChanged(bool on);
     void ScheduleNameChanged();
     void ScheduleImageIdChanged();
     void ScheduleDaysChanged();
@@ -268,6 +273,7 @@ private:
     QString m_uiState;
     int m_debugValue = 0;
     bool m_startRequested = false;
+    bool m_rinseFinished = false;
 
     bool m_levelEnabled[4] = {true, true, true, true};
     bool m_configuredLevels[4] = {true, true, true, true};

@@ -373,28 +373,37 @@ void TestCleaningManager::cancel_data()
     QTest::addColumn<bool>("stoppable");
     QTest::addColumn<int>("canceled");
     QTest::addColumn<bool>("warmstartKept");
+    // Starts and cancels as the records see them: each with the program
+    // loaded at that moment.
+    QTest::addColumn<QStringList>("told");
 
+    const QString started = QStringLiteral("started e2l11011.mld");
+    const QString canceled = QStringLiteral("canceled e2l11011.mld");
+    const QString rinse = QStringLiteral("started fe1011.cln");
     QTest::newRow("before dosing: cancel record 14")
-        << QStringList{"start:4", "board:1", "cancel"} << 7 << QList<int>{0, 14} << 4 << true << 1 << false;
+        << QStringList{"start:4", "board:1", "cancel"} << 7 << QList<int>{0, 14} << 4 << true << 1 << false
+        << QStringList{started, canceled};
     QTest::newRow("before dosing: idle once the board is")
         << QStringList{"start:4", "board:1", "cancel", "board:0"} << 0 << QList<int>{0, 14} << 4 << true << 1
-        << false;
+        << false << QStringList{started, canceled};
+    // The cancelled program is told before the rinse that replaces it.
     QTest::newRow("after dosing: the forced rinse at once")
         << QStringList{"start:4", "board:1", "board:3", "cancel"} << 1 << QList<int>{0, 0, 0} << 17 << false << 1
-        << true;
+        << true << QStringList{started, canceled, rinse};
     QTest::newRow("forced rinse cannot be stopped")
         << QStringList{"start:4", "board:1", "board:3", "cancel", "cancel"} << 1 << QList<int>{0, 0, 0} << 17 << false
-        << 2 << true;
+        << 2 << true << QStringList{started, canceled, rinse, QStringLiteral("canceled fe1011.cln")};
     QTest::newRow("after dosing with a problem: rinse once the board is idle")
         << QStringList{"start:4", "board:1", "board:3", "board:6", "cancel"} << 7 << QList<int>{0, 0} << 4 << true << 1
-        << false;
+        << false << QStringList{started, canceled};
     QTest::newRow("problem, then idle: the forced rinse")
         << QStringList{"start:4", "board:1", "board:3", "board:6", "cancel", "board:0"} << 1 << QList<int>{0, 0, 0}
-        << 17 << false << 1 << true;
+        << 17 << false << 1 << true << QStringList{started, canceled, rinse};
     QTest::newRow("service cancel: record 13, no rinse")
         << QStringList{"start:4", "board:1", "board:3", "service"} << 7 << QList<int>{0, 0, 13} << 4 << true << 1
-        << false;
-    QTest::newRow("not running: nothing") << QStringList{"cancel"} << 0 << QList<int>{} << 0 << true << 0 << false;
+        << false << QStringList{started, canceled};
+    QTest::newRow("not running: nothing") << QStringList{"cancel"} << 0 << QList<int>{} << 0 << true << 0 << false
+                                          << QStringList();
 }
 
 void TestCleaningManager::cancel()
@@ -406,10 +415,20 @@ void TestCleaningManager::cancel()
     QFETCH(bool, stoppable);
     QFETCH(int, canceled);
     QFETCH(bool, warmstartKept);
+    QFETCH(QStringList, told);
 
     makeRig();
     QSignalSpy cancels(rig->manager.get(), &CleaningManager::cleaningCanceled);
+    QStringList heard;
+    // Listens as long as this row runs.
+    QObject listener;
+    CleaningManager* manager = rig->manager.get();
+    connect(manager, &CleaningManager::cleaningStarted, &listener,
+            [&] { heard << QStringLiteral("started ") + manager->getCurrentProfileName(); });
+    connect(manager, &CleaningManager::cleaningCanceled, &listener,
+            [&] { heard << QStringLiteral("canceled ") + manager->getCurrentProfileName(); });
     play(events);
+    QCOMPARE(heard, told);
     QCOMPARE(rig->manager->getCleaningState(), cleaning);
     QCOMPARE(rig->link.processWords(), words);
     QCOMPARE(int(rig->manager->getCurrentProfile()->getType()), type);

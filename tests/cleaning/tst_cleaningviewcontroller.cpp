@@ -62,6 +62,8 @@ private slots:
     void specialTab();
     void uiState_data();
     void uiState();
+    void rinseFinished_data();
+    void rinseFinished();
     void finishConfirmation_data();
     void finishConfirmation();
     void buttonsReachTheManager();
@@ -371,6 +373,45 @@ void TestCleaningViewController::uiState()
     manager->setStates(cleaning, notification);
     QCOMPARE(controller->getUiState(), uiState);
     QCOMPARE(changed.size(), uiState == QLatin1String("progress") ? 0 : 1);
+}
+
+void TestCleaningViewController::rinseFinished_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("cleaning");
+    QTest::addColumn<bool>("rinse");
+
+    QTest::newRow("automatic program finished") << 4 << 2 << false;
+    QTest::newRow("water flush finished") << 12 << 2 << false;
+    QTest::newRow("forced rinse finished") << 17 << 2 << true;
+    QTest::newRow("compact forced rinse finished") << 56 << 2 << true;
+    QTest::newRow("forced rinse running") << 17 << 1 << false;
+    QTest::newRow("forced rinse stopped by a problem") << 17 << 5 << false;
+}
+
+// A finished forced rinse is told apart from a finished cleaning, already
+// when the page learns of the end; the confirmation ends it.
+void TestCleaningViewController::rinseFinished()
+{
+    QFETCH(int, type);
+    QFETCH(int, cleaning);
+    QFETCH(bool, rinse);
+
+    manager->loadProfile(CleaningProfile::Type(type), CleaningProfile::NoOptions);
+    manager->setStates(1, 0);
+    QVERIFY(!controller->isRinseFinished());
+    QList<bool> seenWithState;
+    QObject listener;
+    connect(controller.get(), &CleaningViewController::uiStateChanged, &listener,
+            [&] { seenWithState << controller->isRinseFinished(); });
+    QSignalSpy changed(controller.get(), &CleaningViewController::rinseFinishedChanged);
+    manager->setStates(cleaning, 0);
+    QCOMPARE(controller->isRinseFinished(), rinse);
+    QCOMPARE(changed.size(), rinse ? 1 : 0);
+    if (cleaning == 2)
+        QCOMPARE(seenWithState, QList<bool>{rinse});
+    manager->setStates(0, 0);
+    QVERIFY(!controller->isRinseFinished());
 }
 
 void TestCleaningViewController::finishConfirmation_data()

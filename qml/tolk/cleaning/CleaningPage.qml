@@ -195,14 +195,19 @@ Rectangle {
     }
 
     // The service technician's way out: a double tap in the header's corner.
+    // It lies over the header's error button, which a cook must reach during
+    // a run: single touches pass through to whatever is underneath, and the
+    // corner is wide enough to leave room for the double tap beside the
+    // button.
     MouseArea {
         objectName: "serviceCorner"
         anchors.top: parent.top
         anchors.right: footer.left
-        width: Theme.touchTarget
+        width: 2 * Theme.touchTarget
         height: Sizes.headerHeight
         z: 1
         enabled: page.showRun
+        onPressed: mouse.accepted = false
         onDoubleClicked: servicePad.ask()
     }
 
@@ -395,9 +400,11 @@ Rectangle {
     PanelDialog {
         id: finishedDialog
         objectName: "finishedDialog"
-        title: qsTranslate("CleaningPage", Cl.dialogs.finished.title) + Tr.emptyStr()
+        readonly property bool rinse: !!page.cleaning && page.cleaning.rinseFinished
+        title: qsTranslate("CleaningPage", Cl.dialogs[rinse ? "rinseFinished" : "finished"].title) + Tr.emptyStr()
         // The gateway's cleaning takes no confirmation from the door.
-        text: qsTranslate("CleaningPage", "The oven is clean. Confirm here.") + Tr.emptyStr()
+        text: (rinse ? qsTranslate("CleaningPage", "The cleaning was canceled. The oven is rinsed, but not clean. Confirm here.")
+                     : qsTranslate("CleaningPage", "The oven is clean. Confirm here.")) + Tr.emptyStr()
         acceptText: qsTr("Confirm") + Tr.emptyStr()
         onAccepted: page.cleaning.finishedConfirmedClicked()
     }

@@ -1,0 +1,450 @@
+// The cleaning page while a cleaning runs, in the whole program of each
+// edition (Kavrel, then Kiveta with its overlay and the board's cleaning
+// gateway, one shard each) against the fake board, whose clock moves only
+// when told. An error the board reports during the run shows the header's
+// warning button: a tap on it opens the error list, upright and turned, and
+// the service technician's double tap in the header's corner still opens
+// the service code pad. A cleaning the cook stops is recorded in the HACCP
+// log as that program's cancel, before the forced rinse that follows has its
+// own start and end; the rinse keeps the oven busy, and its end says that
+// the oven is rinsed, not clean, also after a power loss.
+// The phases are looked at upright and turned; with
+// KAVREL_CLEANINGPAGE_SCREENSHOTS set to a folder, pictures of them are saved
+// there: "kavrel-<phase>-portrait.png" and "-landscape.png", and for the
+// compact panel "kiveta-<phase>-upright.png" and "-rotated.png".
+
+#include "EditionProgram.h"
+#include "HaccpLog.h"
+#include "ProfileFiles.h"
+
+#include "core/BaseDomainModel.h"
+#include "core/TaskNotification.h"
+
+#include <QQmlContext>
+
+namespace {
+
+// Soiling level 1 with detergent level 2: a ten-minute step, then one that
+// doses detergent; the forced rinse: five minutes, so the cook may still stop
+// the cleaning in its detergent step.
+bool writeCleaningPrograms()
+{
+    ProfileFiles::ProfileStep step;
+    step.duration = 600;
+    ProfileFiles::ProfileStep dosing = step;
+    dosing.detergent = 1;
+    ProfileFiles::ProfileStep rinse;
+    rinse.duration = 300;
+    return ProfileFiles::write(QStringLiteral("e2l11011.mld"), ProfileFiles::program({step, dosing}))
+        && ProfileFiles::write(QStringLiteral("fe1011.cln"), ProfileFiles::program({rinse}));
+}
+
+// The cleaning records of the HACCP log in the working folder, oldest
+// first: "<kind> <program>".
+QStringList cleaningRecords()
+{
+    // Where each kind's line names its program.
+    const QMap<QString, int> nameField{
+        {QStringLiteral("START"), 13}, {QStringLiteral("CANCEL"), 5}, {QStringLiteral("END"), 8}};
+    QStringList found;
+    for (const QStringList& record : haccplog::records(QDir::currentPath())) {
+        if (record.value(0) == QLatin1String("&") && nameField.contains(record.value(4)))
+            found << record.value(4) + QLatin1Char(' ') + record.value(nameField.value(record.value(4)));
+    }
+    return found;
+}
+
+} // namespace
+
+class TestCleaningPage : public QObject, protected EditionProgram
+{
+    Q_OBJECT
+public:
+    TestCleaningPage() : EditionProgram("KAVREL_CLEANINGPAGE_SCREENSHOTS") {}
+
+private slots:
+    void initTestCase_data();
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void errorButtonDuringARun_data();
+    void errorButtonDuringARun();
+    void stoppedCleaning_data();
+    void stoppedCleaning();
+    void rinseAfterAPowerLoss();
+
+private:
+    // The programs, and for a boot after a power loss during a forced
+    // rinse, the warm-start record of it.
+    bool prepareFolder() override;
+
+    // "<state> <seconds>" of the board's cleaning.
+    QString boardCleaning();
+    // The compact oven's cleaning program on the gateway: "<running> <seconds>".
+    QString gatewayProgram();
+    bool cleaningRuns();
+    bool dialogOpen(const char* name) const
+    {
+        QQuickItem* dialog = QmlTestSupport::findItem(appWindow(), QLatin1String(name));
+        return dialog && dialog->property("opened").toBool();
+    }
+    // Taps the button of the open dialog.
+    bool answer(const char* dialog, const char* button);
+
+    // The panel as it hangs (upright) or turned: the full panel upright in
+    // portrait, the compact one in landscape.
+    bool turn(bool turned);
+
+    // The automatic program chosen and started on the cleaning page, as a
+    // cook does (the food out, the door closed); once it runs.
+    void startCleaning();
+    // Stop, and the question answered yes.
+    void stopCleaning();
+    // No error listed and no cleaning under way, as the rows before may
+    // have left them.
+    void idleOven();
+
+    QObject* cleaningStatus() const
+    {
+        return qvariant_cast<QObject*>(controller("cleaningViewController")->property("cleaningStatus"));
+    }
+    bool busy() const { return m_application->getModel()->getTaskNotification()->isBusy(); }
+
+    // The board's clock moved by the seconds left in the running step (or
+    // the gateway's program), once the panel shows them (left: the seconds
+    // of the steps after it); once the panel has read that nothing is left
+    // of the step, the board ends it.
+    bool runOut(int seconds, int left = 0);
+
+    bool m_rinseOwed = false;
+};
+
+void TestCleaningPage::initTestCase_data()
+{
+    QTest::addColumn<bool>("compact");
+    QTest::newRow("Kavrel") << false;
+    QTest::newRow("Kiveta") << true;
+}
+
+void TestCleaningPage::initTestCase()
+{
+    QVERIFY(startBoard());
+}
+
+// KAVREL_TEST_SHARD "k/2": CTest runs this program twice side by side, once
+// per edition.
+void TestCleaningPage::init()
+{
+    QFETCH_GLOBAL(bool, compact);
+    if (otherShard(compact))
+        QSKIP("the other edition's shard");
+    QVERIFY(bootEdition(compact));
+}
+
+// A row that failed may leave a run behind: the next starts afresh.
+void TestCleaningPage::cleanup()
+{
+    if (QTest::currentTestFailed())
+        shutDown();
+}
+
+void TestCleaningPage::cleanupTestCase()
+{
+    QVERIFY(stopBoard());
+    QMLTEST_VERIFY_NO_WARNINGS();
+}
+
+bool TestCleaningPage::prepareFolder()
+{
+    if (!writeCleaningPrograms())
+        return false;
+    if (!m_rinseOwed)
+        return true;
+    // The full oven resumes the rinse at its first step, the compact one
+    // asks the gateway for a rinse.
+    return m_work->write(QStringLiteral("ws/cln"),
+                         m_compact ? QByteArray("1")
+                                   : QByteArray("17\n0\n0\n{3f1c2a9e-5b7d-4e10-9a61-0c2d8e4b7f15}\n"));
+}
+
+QString TestCleaningPage::boardCleaning()
+{
+    QStringList answer;
+    return m_board.command(QStringLiteral("cleaning"), &answer) ? answer.join(QLatin1Char(' ')) : QString();
+}
+
+QString TestCleaningPage::gatewayProgram()
+{
+    QStringList answer;
+    return m_board.command(QStringLiteral("gateway"), &answer) ? answer.join(QLatin1Char(' ')) : QString();
+}
+
+bool TestCleaningPage::cleaningRuns()
+{
+    return m_compact ? gatewayProgram().startsWith(QLatin1String("1 "))
+                     : !boardCleaning().isEmpty() && !boardCleaning().startsWith(QLatin1String("0 "));
+}
+
+bool TestCleaningPage::answer(const char* dialog, const char* button)
+{
+    if (!settle())
+        return false;
+    QQuickItem* shown = item(QLatin1String(dialog));
+    QQuickItem* target = shown ? QmlTestSupport::findVisibleItem(shown, QLatin1String(button)) : nullptr;
+    if (!target)
+        return false;
+    QmlTestSupport::tap(m_view, target);
+    return true;
+}
+
+bool TestCleaningPage::turn(bool turned)
+{
+    if (!m_compact)
+        return turned ? setOrientation(800, 480) : setOrientation(480, 800);
+    m_view->rootContext()->setContextProperty(QStringLiteral("systemRotation"), turned);
+    if (!QTest::qWaitFor([&] { return m_view->size() == (turned ? QSize(480, 800) : QSize(800, 480)); }, 3000))
+        return false;
+    QSignalSpy swapped(m_view, &QQuickWindow::frameSwapped);
+    m_view->update();
+    return swapped.wait(3000) && settle();
+}
+
+void TestCleaningPage::startCleaning()
+{
+    QVERIFY(show(Q9ScreenSwitcher::Cleaning));
+    QVERIFY(tap(QStringLiteral("tab2")));
+    if (m_compact) {
+        QVERIFY(tap(QStringLiteral("tolkLevel2")));
+        QVERIFY(tap(QStringLiteral("startButton")));
+    } else {
+        QVERIFY(tap(QStringLiteral("soilingLevel1")));
+        QVERIFY(tap(QStringLiteral("detergentLevel2")));
+        QVERIFY(tap(QStringLiteral("startButton")));
+        // The food out, the door closed: the cleaning starts.
+        QTRY_VERIFY(dialogOpen("removeFoodDialog"));
+        QVERIFY(setDoorOpen(true));
+        QVERIFY(setDoorOpen(false));
+    }
+    QTRY_VERIFY2(cleaningRuns(), qPrintable(m_compact ? gatewayProgram() : boardCleaning()));
+    QTRY_VERIFY(item(QStringLiteral("stopButton")));
+}
+
+bool TestCleaningPage::runOut(int seconds, int left)
+{
+    if (m_compact)
+        return advance(seconds);
+    QObject* status = cleaningStatus();
+    const auto shows = [status](int seconds) {
+        return QTest::qWaitFor([&] { return status->property("currentRemainingTime").toInt() == seconds; }, 5000);
+    };
+    return shows(left + seconds) && advance(seconds) && shows(left) && advance(0);
+}
+
+void TestCleaningPage::stopCleaning()
+{
+    QVERIFY(show(Q9ScreenSwitcher::Cleaning));
+    QVERIFY(tap(QStringLiteral("stopButton")));
+    QTRY_VERIFY(dialogOpen("stopDialog"));
+    QVERIFY(answer("stopDialog", "acceptButton"));
+}
+
+void TestCleaningPage::idleOven()
+{
+    QObject* errors = controller("errorHandlerViewController");
+    if (errors->property("errorPresent").toBool()) {
+        QVERIFY(m_board.command(QStringLiteral("clearerror")));
+        QTRY_VERIFY(!errors->property("errorPresent").toBool());
+    }
+    if (cleaningRuns()) {
+        stopCleaning();
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(!cleaningRuns());
+        // Its cancel is in the log before a row counts records.
+        QTRY_VERIFY(cleaningRecords().value(cleaningRecords().size() - 1).startsWith(QLatin1String("CANCEL ")));
+    }
+    QVERIFY(show(Q9ScreenSwitcher::Cleaning));
+    QTRY_VERIFY(item(QStringLiteral("startButton")));
+}
+
+void TestCleaningPage::errorButtonDuringARun_data()
+{
+    QTest::addColumn<bool>("turned");
+    QTest::addColumn<bool>("pictured");
+    QTest::newRow("upright") << false << true;
+    QTest::newRow("turned") << true << false;
+}
+
+// A cleaning runs and the board reports an error: the oven is busy, so the
+// error list waits for the cook. The warning button in the page's header
+// opens it; in the header's corner beside it, a double tap opens the
+// service code pad.
+void TestCleaningPage::errorButtonDuringARun()
+{
+    QFETCH(bool, turned);
+    QFETCH(bool, pictured);
+
+    // The run of the row before goes on.
+    if (!cleaningRuns()) {
+        startCleaning();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QObject* errors = controller("errorHandlerViewController");
+    // A fan error; the compact oven's cleaning stops at any error that
+    // limits the oven, so there the water treatment's, which limits nothing.
+    if (!errors->property("errorPresent").toBool())
+        QVERIFY(m_board.command(m_compact ? QStringLiteral("error 10.0.0.0") : QStringLiteral("error 3.1.0.0")));
+    QTRY_VERIFY(errors->property("errorPresent").toBool());
+    QVERIFY(turn(turned));
+    QTRY_VERIFY(item(QStringLiteral("headerErrorButton")));
+    QCOMPARE(screen(), int(Q9ScreenSwitcher::Cleaning));
+    QVERIFY(item(QStringLiteral("progressPanel")));
+    QVERIFY(!dialogOpen("errorDialog"));
+    if (pictured) {
+        lookAt(QStringLiteral("cleaning-error-button"));
+        QVERIFY(turn(turned));
+    }
+
+    QVERIFY(tap(QStringLiteral("headerErrorButton")));
+    QTRY_VERIFY(dialogOpen("errorDialog"));
+    QVERIFY(!dialogOpen("servicePad"));
+    if (pictured) {
+        lookAt(QStringLiteral("cleaning-error-list"));
+        QVERIFY(turn(turned));
+    }
+    QVERIFY(answer("errorDialog", "acceptButton"));
+    QTRY_VERIFY(!item(QStringLiteral("errorDialog")));
+    // Acknowledged, the error is still listed, and the run goes on.
+    QVERIFY(item(QStringLiteral("headerErrorButton")));
+    QVERIFY(cleaningRuns());
+
+    // The technician's double tap, in the corner beside the warning button.
+    QQuickItem* corner = QmlTestSupport::findItem(appWindow(), QStringLiteral("serviceCorner"));
+    QQuickItem* button = item(QStringLiteral("headerErrorButton"));
+    QVERIFY(corner);
+    const QRectF cornerArea = corner->mapRectToScene(QRectF(0, 0, corner->width(), corner->height()));
+    const QRectF buttonArea = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+    QVERIFY2(cornerArea.left() < buttonArea.left(), "the corner has no room beside the warning button");
+    const QPoint at((cornerArea.left() + buttonArea.left()) / 2, cornerArea.center().y());
+    QVERIFY(settle());
+    QTest::mouseDClick(m_view, Qt::LeftButton, {}, at);
+    QTRY_VERIFY(dialogOpen("servicePad"));
+    QVERIFY(!dialogOpen("errorDialog"));
+    if (pictured) {
+        lookAt(QStringLiteral("cleaning-service-pad"));
+        QVERIFY(turn(turned));
+    }
+    QVERIFY(answer("servicePad", "rejectButton"));
+    QTRY_VERIFY(!item(QStringLiteral("servicePad")));
+    QVERIFY(cleaningRuns());
+    QVERIFY(turn(false));
+}
+
+void TestCleaningPage::stoppedCleaning_data()
+{
+    QTest::addColumn<bool>("compact");      // the edition the row is of
+    QTest::addColumn<bool>("detergentStep"); // stopped in the step that doses detergent
+    QTest::addColumn<QStringList>("records");
+
+    const QString program = QStringLiteral("e2l11011.mld");
+    QTest::newRow("Kavrel, before the detergent")
+        << false << false << QStringList{"START " + program, "CANCEL " + program};
+    // The rinse has its own start and end, after the cancel of the program.
+    QTest::newRow("Kavrel, in the detergent step: the forced rinse follows")
+        << false << true
+        << QStringList{"START " + program, "CANCEL " + program, QStringLiteral("START fe1011.cln"),
+                       QStringLiteral("END fe1011.cln")};
+    // The compact oven's cancel starts no rinse.
+    QTest::newRow("Kiveta") << true << false
+                            << QStringList{QStringLiteral("START L2 D1 S1"), QStringLiteral("CANCEL L2 D1 S1")};
+}
+
+// The cook stops a cleaning. The HACCP log has the program's start and its
+// cancel, naming it; where detergent is in, the forced rinse that follows
+// keeps the oven busy, has a start and an end of its own, and its end says
+// the oven is rinsed, not clean.
+void TestCleaningPage::stoppedCleaning()
+{
+    QFETCH(bool, compact);
+    QFETCH(bool, detergentStep);
+    QFETCH(QStringList, records);
+    if (compact != m_compact)
+        QSKIP("a row of the other edition");
+
+    idleOven();
+    if (QTest::currentTestFailed())
+        return;
+    const int before = cleaningRecords().size();
+    startCleaning();
+    if (QTest::currentTestFailed())
+        return;
+    QObject* status = cleaningStatus();
+    if (detergentStep) {
+        // The first step runs out; the next doses detergent.
+        QVERIFY(runOut(600, 600));
+        QTRY_COMPARE(status->property("currentStepIndex").toInt(), 1);
+        QTRY_VERIFY(status->property("isForcedRinseNeeded").toBool());
+        QVERIFY(status->property("isStoppable").toBool());
+    }
+    stopCleaning();
+    if (QTest::currentTestFailed())
+        return;
+
+    QObject* cleaning = controller("cleaningViewController");
+    if (detergentStep) {
+        QTRY_VERIFY(cleaning->property("isForcedRinsing").toBool());
+        QTRY_COMPARE(boardCleaning(), QStringLiteral("1 300"));
+        QTRY_COMPARE(cleaningRecords().mid(before), records.mid(0, 3));
+        QVERIFY(item(QStringLiteral("progressPanel")));
+        // The rinse is a process of the oven like the cleaning it replaces.
+        QVERIFY(busy());
+        QVERIFY(runOut(300));
+        QTRY_COMPARE(cleaning->property("uiState").toString(), QStringLiteral("finished"));
+        QTRY_VERIFY(dialogOpen("stateDialog"));
+        QQuickItem* dialog = item(QStringLiteral("stateDialog"));
+        QCOMPARE(dialog->property("title").toString(), QStringLiteral("Rinsing finished"));
+        QCOMPARE(dialog->property("text").toString(),
+                 QStringLiteral("The cleaning was canceled. The oven is rinsed, but not clean. "
+                                "Open and close the door, or confirm here."));
+        QVERIFY(item(QStringLiteral("progressPanel")));
+        lookAt(QStringLiteral("rinse-finished"));
+        QVERIFY(answer("stateDialog", "acceptButton"));
+    }
+    QTRY_VERIFY(!cleaningRuns());
+    QTRY_VERIFY(item(QStringLiteral("startButton")));
+    QTRY_COMPARE(cleaningRecords().mid(before), records);
+}
+
+// The panel comes back from a power loss during a forced rinse: the rinse
+// runs again, and its end says the oven is rinsed, not clean.
+void TestCleaningPage::rinseAfterAPowerLoss()
+{
+    shutDown();
+    m_rinseOwed = true;
+    const bool booted = bootEdition(m_compact);
+    m_rinseOwed = false;
+    QVERIFY(booted);
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cleaning));
+    QTRY_VERIFY2(cleaningRuns(), qPrintable(m_compact ? gatewayProgram() : boardCleaning()));
+    QTRY_VERIFY(item(QStringLiteral("progressPanel")));
+    QVERIFY(runOut(m_compact ? 600 : 300));
+
+    const char* dialogName = m_compact ? "finishedDialog" : "stateDialog";
+    QTRY_VERIFY(dialogOpen(dialogName));
+    QQuickItem* dialog = item(QLatin1String(dialogName));
+    QCOMPARE(dialog->property("title").toString(), QStringLiteral("Rinsing finished"));
+    QCOMPARE(dialog->property("text").toString(),
+             m_compact ? QStringLiteral("The cleaning was canceled. The oven is rinsed, but not clean. Confirm here.")
+                       : QStringLiteral("The cleaning was canceled. The oven is rinsed, but not clean. "
+                                        "Open and close the door, or confirm here."));
+    lookAt(QStringLiteral("rinse-finished-after-power-loss"));
+    QVERIFY(answer(dialogName, "acceptButton"));
+    QTRY_VERIFY(item(QStringLiteral("startButton")));
+    QTRY_VERIFY(!QFile::exists(QStringLiteral("ws/cln")));
+}
+
+QTEST_MAIN(TestCleaningPage)
+#include "tst_cleaningpage.moc"

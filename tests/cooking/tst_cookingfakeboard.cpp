@@ -3,6 +3,7 @@
 // cool-down pre-steps, a door opened while cooking, the error stop, and the
 // end of a step that the status reads never see running.
 
+#include "BoardReads.h"
 #include "CookingBoardRig.h"
 #include "RecipeText.h"
 #include "TestRegistry.h"
@@ -44,8 +45,6 @@ private slots:
 
 private:
     bool startRig(const QString& transport);
-    // One status cycle posted now; with wait, until it has been handled.
-    bool readBoard(bool wait);
 
     std::unique_ptr<CookingBoardRig> m_rig;
 };
@@ -263,14 +262,6 @@ void TestCookingFakeBoard::errorStop()
     }
 }
 
-bool TestCookingFakeBoard::readBoard(bool wait)
-{
-    SIBCommunication& link = *m_rig->link;
-    const quint64 mark = link.commandMark();
-    link.requestStatus();
-    return !wait || QTest::qWaitFor([&] { return link.isStatusReadAfter(mark); }, CookingBoardRig::WaitMs);
-}
-
 // The board reports finished, and a 1 s step goes out: a status cycle is
 // already posted when it is sent, the next one comes only after the test
 // let the board run. The board's finish read before the send is not the
@@ -319,7 +310,7 @@ void TestCookingFakeBoard::endBetweenTwoReads()
     // From here the test posts each status cycle itself; one still under
     // way is handled first.
     rig.link->setStatusRequestInterval(3600 * 1000);
-    QVERIFY(readBoard(true));
+    QVERIFY(boardreads::readBoard(*rig.link));
     if (before == QLatin1String("ending")) {
         QVERIFY(rig.advance(1));
         QVERIFY(rig.boardCooking().startsWith(QLatin1String("state=10")));
@@ -327,7 +318,7 @@ void TestCookingFakeBoard::endBetweenTwoReads()
     QSignalSpy finished(rig.cooking.get(), &CookingManager::cookingFinished);
 
     // The cycle before the send reads the board as it was.
-    QVERIFY(readBoard(false));
+    QVERIFY(boardreads::readBoard(*rig.link, false));
     Recipe next = RecipeText::recipe(QStringLiteral("steam 10000 1"));
     if (send == QLatin1String("start"))
         rig.cooking->startCooking(&next);
@@ -337,12 +328,12 @@ void TestCookingFakeBoard::endBetweenTwoReads()
                             CookingBoardRig::WaitMs));
     if (endsUnseen)
         QVERIFY(rig.advance(1));
-    QVERIFY(readBoard(true));
+    QVERIFY(boardreads::readBoard(*rig.link));
     QCOMPARE(finished.count(), finishes);
     QCOMPARE(int(rig.cooking->getCookingState()), state);
 
     // Later reads change nothing.
-    QVERIFY(readBoard(true));
+    QVERIFY(boardreads::readBoard(*rig.link));
     QCOMPARE(finished.count(), finishes);
     QCOMPARE(int(rig.cooking->getCookingState()), state);
 }

@@ -1297,7 +1297,7 @@ void TestWarmstartPower::resumedShelvesShowNames()
                              5000);
     // The shelves' names follow the recipe file; what the screens show
     // after the cut tells whether they were kept.
-    static_cast<void>(QTest::qWaitFor(
+    QVERIFY(QTest::qWaitFor(
         [&] { return read(ws(QStringLiteral("wsi/sprg"))).contains("=Bread rolls\n"); }, 5000));
     program->kill();
     QVERIFY(movePowerLossBack(60));

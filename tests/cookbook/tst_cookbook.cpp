@@ -757,8 +757,13 @@ private slots:
         }
         if (what.contains(QLatin1String("favourite")))
             QVERIFY(meanwhile.getFavoritesGroup()->addRecipe(recipe));
-        if (what.contains(QLatin1String("emptyFavourites")))
-            QVERIFY(meanwhile.getFavoritesGroup());
+        if (what.contains(QLatin1String("emptyFavourites"))) {
+            // Looking made the favourites group: a group of the cookbook
+            // made, without entries.
+            ProductGroup* favourites = meanwhile.getFavoritesGroup();
+            QCOMPARE(meanwhile.getAllProductGroups(), QList<ProductGroup*>{favourites});
+            QVERIFY(favourites->isEmpty());
+        }
         if (what.contains(QLatin1String("group"))) {
             ProductGroup* group = makeGroup(QStringLiteral("made group"), QStringLiteral("made group"));
             QVERIFY(meanwhile.addProductGroup(group));

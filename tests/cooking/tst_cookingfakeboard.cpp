@@ -5,6 +5,7 @@
 // fails or comes late after a start, a record the link could not write, and
 // a pre-step the board ends by itself.
 
+#include "BoardReads.h"
 #include "CookingBoardRig.h"
 #include "RecipeText.h"
 #include "TestRegistry.h"
@@ -54,15 +55,9 @@ private slots:
 
 private:
     bool startRig(const QString& transport);
-    // One status cycle posted now; with wait, until it has been handled.
-    bool readBoard(bool wait);
-    // One status cycle posted now and delivered, whether its read worked.
-    bool cycleBoard();
     // From now on the test posts each status cycle itself; one still under
     // way is handled first.
     bool takeOverReads();
-    // While the link reads by itself: until it has delivered count more.
-    bool waitForReads(int count);
 
     std::unique_ptr<CookingBoardRig> m_rig;
 };
@@ -273,40 +268,17 @@ void TestCookingFakeBoard::errorStop()
         QVERIFY(recordOf(rig.records()[0]) == SibAdapter::CookingProcess::createStopCooking());
     } else {
         // A few more status cycles change nothing.
-        QTest::qWait(100);
+        QVERIFY(boardreads::waitForReads(*rig.link, 3));
         QCOMPARE(rig.cooking->getCookingState(), State::Cooking);
         QVERIFY(rig.records().isEmpty());
         QVERIFY(rig.boardCooking().startsWith(QLatin1String("state=5")));
     }
 }
 
-bool TestCookingFakeBoard::cycleBoard()
-{
-    SIBCommunication& link = *m_rig->link;
-    const quint64 before = link.statusCyclesDelivered();
-    link.requestStatus();
-    return QTest::qWaitFor([&] { return link.statusCyclesDelivered() > before; }, CookingBoardRig::WaitMs);
-}
-
-bool TestCookingFakeBoard::waitForReads(int count)
-{
-    SIBCommunication& link = *m_rig->link;
-    const quint64 until = link.statusCyclesDelivered() + quint64(count);
-    return QTest::qWaitFor([&] { return link.statusCyclesDelivered() >= until; }, CookingBoardRig::WaitMs);
-}
-
 bool TestCookingFakeBoard::takeOverReads()
 {
     m_rig->link->setStatusRequestInterval(3600 * 1000);
-    return readBoard(true);
-}
-
-bool TestCookingFakeBoard::readBoard(bool wait)
-{
-    SIBCommunication& link = *m_rig->link;
-    const quint64 mark = link.commandMark();
-    link.requestStatus();
-    return !wait || QTest::qWaitFor([&] { return link.isStatusReadAfter(mark); }, CookingBoardRig::WaitMs);
+    return boardreads::readBoard(*m_rig->link);
 }
 
 // The board reports finished, and a 1 s step goes out: a status cycle is
@@ -357,7 +329,7 @@ void TestCookingFakeBoard::endBetweenTwoReads()
     // From here the test posts each status cycle itself; one still under
     // way is handled first.
     rig.link->setStatusRequestInterval(3600 * 1000);
-    QVERIFY(readBoard(true));
+    QVERIFY(boardreads::readBoard(*rig.link));
     if (before == QLatin1String("ending")) {
         QVERIFY(rig.advance(1));
         QVERIFY(rig.boardCooking().startsWith(QLatin1String("state=10")));
@@ -365,7 +337,7 @@ void TestCookingFakeBoard::endBetweenTwoReads()
     QSignalSpy finished(rig.cooking.get(), &CookingManager::cookingFinished);
 
     // The cycle before the send reads the board as it was.
-    QVERIFY(readBoard(false));
+    QVERIFY(boardreads::readBoard(*rig.link, false));
     Recipe next = RecipeText::recipe(QStringLiteral("steam 10000 1"));
     if (send == QLatin1String("start"))
         rig.cooking->startCooking(&next);
@@ -375,12 +347,12 @@ void TestCookingFakeBoard::endBetweenTwoReads()
                             CookingBoardRig::WaitMs));
     if (endsUnseen)
         QVERIFY(rig.advance(1));
-    QVERIFY(readBoard(true));
+    QVERIFY(boardreads::readBoard(*rig.link));
     QCOMPARE(finished.count(), finishes);
     QCOMPARE(int(rig.cooking->getCookingState()), state);
 
     // Later reads change nothing.
-    QVERIFY(readBoard(true));
+    QVERIFY(boardreads::readBoard(*rig.link));
     QCOMPARE(finished.count(), finishes);
     QCOMPARE(int(rig.cooking->getCookingState()), state);
 }
@@ -433,7 +405,7 @@ void TestCookingFakeBoard::failedOrLateReadIsNoRead()
     QVERIFY(takeOverReads());
     if (before == QLatin1String("ending")) {
         QVERIFY(rig.advance(1));
-        QVERIFY(readBoard(true));
+        QVERIFY(boardreads::readBoard(*rig.link));
         QCOMPARE(rig.cooking->getCookingState(), State::Finished);
     }
     QSignalSpy finished(rig.cooking.get(), &CookingManager::cookingFinished);
@@ -441,7 +413,7 @@ void TestCookingFakeBoard::failedOrLateReadIsNoRead()
 
     if (fault == QLatin1String("late before")) {
         QVERIFY(rig.board.injectFault(FakeBoard::Fault::Late, 1, 1500));
-        QVERIFY(readBoard(false));
+        QVERIFY(boardreads::readBoard(*rig.link, false));
     }
     Recipe next = RecipeText::recipe(QStringLiteral("steam 10000 600"));
     const int writes = rig.board.writes().size();
@@ -457,7 +429,7 @@ void TestCookingFakeBoard::failedOrLateReadIsNoRead()
         QVERIFY(rig.boardCooking().startsWith(running));
         QVERIFY(rig.board.injectFault(fault == QLatin1String("fail") ? FakeBoard::Fault::Fail : FakeBoard::Fault::Late,
                                       1, 1500));
-        QVERIFY(cycleBoard());
+        QVERIFY(boardreads::cycleBoard(*rig.link));
         QCOMPARE(finished.count(), 0);
         QCOMPARE(rig.cooking->getCookingState(), State::Finished);
     }
@@ -470,7 +442,7 @@ void TestCookingFakeBoard::failedOrLateReadIsNoRead()
     QCOMPARE(finished.count(), 0);
     QCOMPARE(canceled.count(), 0);
     // A few reads later still the same.
-    QVERIFY(waitForReads(3));
+    QVERIFY(boardreads::waitForReads(*rig.link, 3));
     QCOMPARE(rig.cooking->getCookingState(), State::Cooking);
     QCOMPARE(finished.count(), 0);
     QVERIFY(rig.boardCooking().startsWith(running));
@@ -510,17 +482,17 @@ void TestCookingFakeBoard::stepEndedBetweenTwoReads()
 
     // Step 1 ends; the read shows the wait, and step 2 goes out.
     QVERIFY(rig.advance(60));
-    QVERIFY(readBoard(true));
+    QVERIFY(boardreads::readBoard(*rig.link));
     QVERIFY(QTest::qWaitFor([&] {
         return rig.boardCooking().startsWith(QStringLiteral("state=5 remaining=1 step=2/%1").arg(count));
     }, CookingBoardRig::WaitMs));
     QCOMPARE(rig.cooking->getCookingState(), State::WaitingForNextStep);
     // The board takes step 2 and ends it before the panel reads again.
     QVERIFY(rig.advance(1));
-    QVERIFY(readBoard(true));
+    QVERIFY(boardreads::readBoard(*rig.link));
     QVERIFY(QTest::qWaitFor([&] { return rig.boardCooking().startsWith(after); }, CookingBoardRig::WaitMs));
     if (count == 3) {
-        QVERIFY(readBoard(true));
+        QVERIFY(boardreads::readBoard(*rig.link));
         QCOMPARE(rig.cooking->getCookingState(), State::Cooking);
         QCOMPARE(rig.cooking->getCurrentStepIndex(), 2);
         QCOMPARE(finished.count(), 0);
@@ -530,8 +502,8 @@ void TestCookingFakeBoard::stepEndedBetweenTwoReads()
     }
     // Later reads send nothing more.
     const int records = rig.records().size();
-    QVERIFY(readBoard(true));
-    QVERIFY(readBoard(true));
+    QVERIFY(boardreads::readBoard(*rig.link));
+    QVERIFY(boardreads::readBoard(*rig.link));
     QCOMPARE(rig.records().size(), records);
     QCOMPARE(records, count);
     QCOMPARE(finished.count(), count == 3 ? 0 : 1);
@@ -581,15 +553,15 @@ void TestCookingFakeBoard::refusedRecordGoesAgain()
     }, CookingBoardRig::WaitMs));
     QVERIFY(rig.modeAndStepWrites().isEmpty());
 
-    QVERIFY(readBoard(true));
+    QVERIFY(boardreads::readBoard(*rig.link));
     QVERIFY(QTest::qWaitFor([&] { return rig.boardCooking().startsWith(running); }, CookingBoardRig::WaitMs));
     const QString step = send == QLatin1String("start") ? QStringLiteral("step 1/0") : QStringLiteral("step 2/0");
     QCOMPARE(rig.modeAndStepWrites(), QStringList({"mode 0", step, "mode 3"}));
-    QVERIFY(readBoard(true));
+    QVERIFY(boardreads::readBoard(*rig.link));
     QCOMPARE(rig.cooking->getCookingState(), State::Cooking);
     QCOMPARE(canceled.count(), 0);
     // Once is enough.
-    QVERIFY(readBoard(true));
+    QVERIFY(boardreads::readBoard(*rig.link));
     QCOMPARE(rig.modeAndStepWrites().size(), 3);
 }
 
@@ -631,7 +603,7 @@ void TestCookingFakeBoard::prestepEndedByTheBoard()
     QTRY_VERIFY_WITH_TIMEOUT(!rig.cooking->holdsOven(), CookingBoardRig::WaitMs);
     QVERIFY(!rig.cooking->isInPrestep());
     QCOMPARE(canceled.count(), 1);
-    QVERIFY(waitForReads(3));
+    QVERIFY(boardreads::waitForReads(*rig.link, 3));
     QCOMPARE(canceled.count(), 1);
     QVERIFY(!rig.cooking->holdsOven());
 }

@@ -372,19 +372,35 @@ void TestCookingManager::nothingWhileACleaningHoldsTheOven_data()
 
 // While a cleaning has the oven, no way into the executor sends anything to
 // the board, a stop included; a start is refused as a start the limits
-// forbid, and the refusal is told once.
+// forbid, and the refusal is told once. The executor still has the recipe
+// of a cooking the cook stopped before the cleaning began, so a jump or a
+// change of the step would find a step to send.
 void TestCookingManager::nothingWhileACleaningHoldsTheOven()
 {
     QFETCH(QString, call);
     QFETCH(bool, start);
 
-    bool cleaning = true;
+    bool cleaning = false;
     OvenUse use;
     use.setHolds(OvenUse::Cleaning, [&cleaning] { return cleaning; });
     m_rig->cooking.setOvenUse(&use);
     QSignalSpy refused(&use, &OvenUse::refused);
 
-    Recipe recipe = RecipeText::recipe(QStringLiteral("combi 16000 600; convection 18000 300"));
+    Recipe recipe = RecipeText::recipe(QStringLiteral("combi 16000 600; convection 18000 300; steam 10000 120"));
+    // The cooking before: started, taken by the board, stopped by the cook.
+    m_rig->cooking.startCooking(&recipe);
+    m_rig->board(5, 600);
+    QCOMPARE(m_rig->cooking.getCookingState(), State::Cooking);
+    m_rig->cooking.stopCooking();
+    m_rig->board(0);
+    QCOMPARE(m_rig->cooking.getCookingState(), State::Stopped);
+    QVERIFY(!m_rig->cooking.holdsOven());
+    QCOMPARE(m_rig->cooking.getCurrentRecipe()->getNumOfSteps(), 3);
+    m_rig->takeTraffic();
+    m_rig->link.steps.clear();
+    // Now the cleaning has the oven.
+    cleaning = true;
+
     Tray tray(0, &m_rig->clock);
     tray.load(&recipe);
     SignalLog log(&m_rig->cooking);

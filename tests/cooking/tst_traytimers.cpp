@@ -68,6 +68,8 @@ private slots:
     void setWhileNotCookingStartsWithTheCooking();
     void twoRunOutInOneTick();
     void pauseHoldsAndConfirms();
+    void stoppedWhileTheTicksRest_data();
+    void stoppedWhileTheTicksRest();
     void recipeEndsWithoutTimers();
     void extendedCooking();
     void stoppingTheLastTimerEndsTheExtension_data();
@@ -150,6 +152,66 @@ void TestTrayTimers::pauseHoldsAndConfirms()
     emit rig.cooking.cookingResumed(20);
     QVERIFY(rig.tickTimer->isActive());
     QCOMPARE(rig.tick(), 8);
+}
+
+void TestTrayTimers::stoppedWhileTheTicksRest_data()
+{
+    // What holds the ticks: "door" (the executor pauses the cooking while
+    // the door is open) or "end" (the recipe's end waits for the cook, the
+    // timers extend the cooking).
+    QTest::addColumn<QString>("rest");
+    QTest::addColumn<QList<int>>("stopped"); // trays the cook stops, in order
+    QTest::addColumn<int>("next");           // the next finish time shown then
+    QTest::addColumn<int>("afterTick");      // and after the next second, the door closed
+
+    // Trays 1 and 2 run with 4:59 and 9:59 left.
+    QTest::newRow("door open, the sooner stopped") << "door" << QList<int>{1} << 599 << 598;
+    QTest::newRow("door open, the later stopped") << "door" << QList<int>{2} << 299 << 298;
+    QTest::newRow("door open, both stopped") << "door" << QList<int>{1, 2} << 0 << 0;
+    QTest::newRow("recipe's end, the sooner stopped") << "end" << QList<int>{1} << 599 << -1;
+}
+
+// While the ticks rest, no tick puts the next finish time right: a stop
+// must. The page is told, and shows the time of a timer still running.
+void TestTrayTimers::stoppedWhileTheTicksRest()
+{
+    QFETCH(QString, rest);
+    QFETCH(QList<int>, stopped);
+    QFETCH(int, next);
+    QFETCH(int, afterTick);
+    TrayRig rig;
+    TrayViewController panel(&rig.manager, &rig.cooking);
+    rig.setCooking(CookingManager::Cooking);
+    emit rig.cooking.cookingStarted();
+    emit panel.trayTimerSetup(1, 300);
+    emit panel.trayTimerSetup(2, 600);
+    QCOMPARE(rig.tick(), 299);
+
+    if (rest == QLatin1String("door")) {
+        emit rig.cooking.cookingPaused();
+    } else {
+        rig.setCooking(CookingManager::Finished);
+        emit rig.cooking.cookingFinished();
+        QVERIFY(rig.manager.isExtendingCooking());
+    }
+    QVERIFY(!rig.tickTimer->isActive());
+
+    QSignalSpy shown(&panel, &TrayViewController::ticked);
+    for (const int tray : stopped)
+        emit panel.trayTimerStopped(tray);
+    QCOMPARE(panel.getNextFinishTime(), next);
+    // A time that changed reaches the page.
+    if (next != 299)
+        QVERIFY(!shown.isEmpty());
+    QCOMPARE(panel.getNumOfRunningTrays(), 2 - stopped.size());
+
+    if (rest == QLatin1String("end")) {
+        // The other timer runs on: the extension with it.
+        QVERIFY(rig.manager.isExtendingCooking());
+        return;
+    }
+    emit rig.cooking.cookingResumed(20);
+    QCOMPARE(rig.tick(), afterTick);
 }
 
 void TestTrayTimers::recipeEndsWithoutTimers()

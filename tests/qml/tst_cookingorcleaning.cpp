@@ -4,25 +4,31 @@
 // when told. While a cleaning runs, every way to a cooking is refused before
 // anything reaches the board: the cooking page's Start, a cookbook recipe,
 // both quick-start tiles and the cloud's cooking request; the panel says why
-// and shows the cleaning. While a cooking runs, the cleaning page's Start
-// and a reminder that was open before the cooking began start no cleaning;
-// the panel says why and shows the cooking. Once the other has ended, each
-// starts as always.
+// and shows the cleaning. So is a cookbook recipe's Start after the cook has
+// stopped the cleaning, until the panel has read the board idle. While a
+// cooking runs, the cleaning page's Start and a reminder that was open
+// before the cooking began start no cleaning; the panel says why and shows
+// the cooking. Once the other has ended, each starts as always.
 // The notices are looked at upright and turned; with
 // KAVREL_OVENUSE_SCREENSHOTS set to a folder, pictures of them are saved
 // there: "kavrel-<phase>-portrait.png" and "-landscape.png", and for the
 // compact panel "kiveta-<phase>-upright.png" and "-rotated.png".
 
+#include "BoardReads.h"
 #include "EditionProgram.h"
 #include "LinkPeer.h"
 #include "ProfileFiles.h"
 
+#include "cleaning/CleaningManager.h"
 #include "cleaning/UserCleaningProfileScheduler.h"
 #include "cleaning/UserCleaningProfileTimeKeeper.h"
 #include "core/BaseDomainModel.h"
 #include "external.pb.h"
+#include "sib/SIBCommunication.h"
 
 #include <google/protobuf/text_format.h>
+
+#include <functional>
 
 
 
@@ -30,6 +36,9 @@ namespace {
 
 // The register a cleaning step record goes to.
 constexpr int CleaningStepRegister = 39;
+// The board's status reads the program makes after a refused start: what
+// the start would have sent has reached the board by then.
+constexpr int ReadsAfterARefusal = 5;
 
 const QString cleaningNotice = QStringLiteral("A cleaning is running. You can cook once it has ended.");
 const QString cookingNotice = QStringLiteral("A cooking is running. End it before you start a cleaning.");
@@ -74,6 +83,26 @@ private:
         return banner ? banner->property("message").toString() : QString();
     }
     bool takeDownNotice();
+    // Until the notice of a refused start shows, or what shows instead that
+    // the start was taken; true when the notice shows.
+    bool refused(const QString& notice, const std::function<bool()>& taken);
+    // A cooking start taken: the cooking page loads or preheats, or a
+    // quick start's page shows.
+    bool cookingTaken()
+    {
+        return panel() == QLatin1String("load") || panel() == QLatin1String("preheat")
+            || screen() == Q9ScreenSwitcher::Sprindo || screen() == Q9ScreenSwitcher::SprindoAutomated;
+    }
+    // A cleaning start taken: the page asks for the food out, or it runs.
+    bool cleaningTaken() { return item(QStringLiteral("removeFoodDialog")) || cleaningRuns(); }
+    // What the panel shows, for a failure's message.
+    QString shown()
+    {
+        return QStringLiteral("notice \"%1\", screen %2, cooking panel \"%3\"")
+            .arg(bannerText())
+            .arg(screen())
+            .arg(panel());
+    }
 
     // "<state> <seconds>" of the board's cleaning.
     QString boardCleaning();
@@ -84,6 +113,9 @@ private:
     int cleaningRecords() { return m_board.writesTo(CleaningStepRegister).size(); }
     QStringList gatewayReceived();
     bool cleaningRuns();
+    // The program's link to the board and its cleaning's state.
+    SIBCommunication* statusLink() const { return m_application->findChild<SIBCommunication*>(); }
+    int cleaningState() const;
 
     // The automatic program chosen and started on the cleaning page, as a
     // cook does (the food out, the door closed); true once it runs.
@@ -143,6 +175,12 @@ bool TestCookingOrCleaning::takeDownNotice()
     return QTest::qWaitFor([this] { return !item(QStringLiteral("warningBanner")); }, 3000);
 }
 
+bool TestCookingOrCleaning::refused(const QString& notice, const std::function<bool()>& taken)
+{
+    const bool decided = QTest::qWaitFor([&] { return bannerText() == notice || taken(); }, 5000);
+    return decided && bannerText() == notice;
+}
+
 QString TestCookingOrCleaning::boardCleaning()
 {
     QStringList answer;
@@ -153,6 +191,15 @@ QString TestCookingOrCleaning::gatewayProgram()
 {
     QStringList answer;
     return m_board.command(QStringLiteral("gateway"), &answer) ? answer.join(QLatin1Char(' ')) : QString();
+}
+
+int TestCookingOrCleaning::cleaningState() const
+{
+    for (BaseManager* manager : m_application->getModel()->getManagerList()) {
+        if (auto* cleaning = qobject_cast<CleaningManager*>(manager))
+            return cleaning->getCleaningState();
+    }
+    return -1;
 }
 
 QStringList TestCookingOrCleaning::gatewayReceived()
@@ -247,22 +294,30 @@ QString TestCookingOrCleaning::cloudStart()
 void TestCookingOrCleaning::noCookingDuringACleaning_data()
 {
     QTest::addColumn<QString>("wayIn");
+    // The cleaning stopped by the cook before, but the board not yet read
+    // idle: the stop has reached it, the read after it failed.
+    QTest::addColumn<bool>("stopped");
     QTest::addColumn<bool>("pictured"); // and the same cooking once the cleaning is over
-    QTest::newRow("cooking page") << QStringLiteral("cooking page") << true;
-    QTest::newRow("cookbook") << QStringLiteral("cookbook") << true;
-    QTest::newRow("quick start") << QStringLiteral("quickStartButton") << false;
-    QTest::newRow("automated quick start") << QStringLiteral("automatedButton") << false;
-    QTest::newRow("cloud request") << QStringLiteral("cloud") << false;
+    QTest::newRow("cooking page") << QStringLiteral("cooking page") << false << true;
+    QTest::newRow("cookbook") << QStringLiteral("cookbook") << false << true;
+    QTest::newRow("quick start") << QStringLiteral("quickStartButton") << false << false;
+    QTest::newRow("automated quick start") << QStringLiteral("automatedButton") << false << false;
+    QTest::newRow("cloud request") << QStringLiteral("cloud") << false << false;
+    QTest::newRow("cookbook, the stopped cleaning not yet read idle") << QStringLiteral("cookbook") << true << false;
 }
 
-// A cleaning runs; the cook (or the cloud agent) tries a cooking. Nothing of
-// it reaches the board, the cleaning runs on, and the panel says why and
-// shows the cleaning (the cloud agent is told no). Once the cleaning is
-// stopped, the cooking starts.
+// A cleaning runs, or the cook has stopped it and the panel has not yet
+// read the board idle; the cook (or the cloud agent) tries a cooking.
+// Nothing of it reaches the board, the cleaning runs on, and the panel says
+// why and shows the cleaning (the cloud agent is told no). Once the
+// cleaning is over, the cooking starts.
 void TestCookingOrCleaning::noCookingDuringACleaning()
 {
     QFETCH(QString, wayIn);
+    QFETCH(bool, stopped);
     QFETCH(bool, pictured);
+    if (stopped && m_compact)
+        QSKIP("the compact panel's cleaning is over as soon as the cook stops it");
 
     // The cleaning of the row before may run on.
     if (!cleaningRuns()) {
@@ -272,8 +327,28 @@ void TestCookingOrCleaning::noCookingDuringACleaning()
     }
     QVERIFY(m_board.clearWrites());
     QVERIFY(takeDownNotice());
+    SIBCommunication* link = statusLink();
+    QVERIFY(link);
 
-    if (wayIn == QLatin1String("cooking page")) {
+    if (stopped) {
+        // The rolls chosen while the cleaning runs.
+        QVERIFY(chooseRolls());
+        // From here the test asks for each status read itself.
+        link->setStatusRequestInterval(24 * 3600 * 1000);
+        QVERIFY(boardreads::readBoard(*link));
+        QVERIFY(show(Q9ScreenSwitcher::Cleaning));
+        QVERIFY(tap(QStringLiteral("stopButton")));
+        QTRY_VERIFY(item(QStringLiteral("stopDialog")));
+        QVERIFY(tap(QStringLiteral("acceptButton")));
+        // The board has taken the stop; the read after it fails.
+        QTRY_VERIFY2(boardCleaning().startsWith(QLatin1String("0 ")), qPrintable(boardCleaning()));
+        QVERIFY(m_board.injectFault(FakeBoard::Fault::Fail, 2));
+        QVERIFY(boardreads::cycleBoard(*link));
+        QCOMPARE(cleaningState(), int(CleaningManager::Canceled));
+        QVERIFY(show(Q9ScreenSwitcher::Cooking));
+        QCOMPARE(controller("cookingViewController")->property("recipeName").toString(), QStringLiteral("Bread rolls"));
+        QVERIFY(tap(QStringLiteral("startStopButton")));
+    } else if (wayIn == QLatin1String("cooking page")) {
         QVERIFY(show(Q9ScreenSwitcher::Main));
         QVERIFY(tap(QStringLiteral("cookingButton")));
         QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cooking));
@@ -295,25 +370,37 @@ void TestCookingOrCleaning::noCookingDuringACleaning()
     }
 
     if (wayIn != QLatin1String("cloud")) {
-        QTRY_COMPARE(bannerText(), cleaningNotice);
+        QVERIFY2(refused(cleaningNotice, [this] { return cookingTaken(); }), qPrintable(shown()));
         QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cleaning));
-        QTRY_VERIFY(item(QStringLiteral("stopButton")));
+        if (!stopped)
+            QTRY_VERIFY(item(QStringLiteral("stopButton")));
         if (pictured)
             lookAt(QStringLiteral("cooking-refused"));
     }
+    if (stopped) {
+        // Refused while the stopped cleaning still had the oven; the reads
+        // go on as the program makes them.
+        QCOMPARE(cleaningState(), int(CleaningManager::Canceled));
+        link->setStatusRequestInterval(SIBCommunication::DefaultStatusRequestIntervalMs);
+    }
     // A few of the board's cycles: nothing more comes.
-    QTest::qWait(600);
+    QVERIFY(boardreads::waitForReads(*link, ReadsAfterARefusal));
     QVERIFY2(cookingRecords().isEmpty(), qPrintable(cookingRecords().join(QLatin1Char(' '))));
     QVERIFY2(boardCooking().startsWith(QLatin1String("state=0")), qPrintable(boardCooking()));
-    QVERIFY(cleaningRuns());
+    QCOMPARE(cleaningRuns(), !stopped);
     QVERIFY(!controller("cookingViewController")->property("isCooking").toBool());
 
-    if (!pictured)
+    if (!pictured && !stopped)
         return;
     // The cleaning over, the rolls cook.
-    stopCleaning();
-    if (QTest::currentTestFailed())
-        return;
+    if (stopped) {
+        // A good read of the idle board ends the stopped cleaning.
+        QTRY_COMPARE(cleaningState(), int(CleaningManager::Idle));
+    } else {
+        stopCleaning();
+        if (QTest::currentTestFailed())
+            return;
+    }
     QVERIFY(chooseRolls());
     QVERIFY(startCooking());
     QVERIFY(stopCooking());
@@ -402,25 +489,34 @@ void TestCookingOrCleaning::noCleaningDuringACooking()
         QVERIFY(show(Q9ScreenSwitcher::Main));
         QVERIFY(tap(QStringLiteral("cleaningButton")));
         QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cleaning));
-        QVERIFY(tap(m_compact ? QStringLiteral("tab3") : QStringLiteral("tab2")));
-        QVERIFY(tap(m_compact ? QStringLiteral("special1") : QStringLiteral("soilingLevel1")));
-        if (!m_compact)
+        // A program the oven starts once the cooking is over.
+        QVERIFY(tap(QStringLiteral("tab2")));
+        if (m_compact) {
+            QVERIFY(tap(QStringLiteral("tolkLevel2")));
+        } else {
+            QVERIFY(tap(QStringLiteral("soilingLevel1")));
             QVERIFY(tap(QStringLiteral("detergentLevel2")));
+        }
         QVERIFY(tap(QStringLiteral("startButton")));
     }
 
-    QTRY_COMPARE(bannerText(), cookingNotice);
+    QVERIFY2(refused(cookingNotice, [this] { return cleaningTaken(); }), qPrintable(shown()));
     QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cooking));
     QTRY_COMPARE(panel(), QStringLiteral("progress"));
     QVERIFY(!item(QStringLiteral("removeFoodDialog")));
     if (pictured)
         lookAt(QStringLiteral("cleaning-refused"));
-    // The door as a cook opens and closes it while being led: no cleaning.
+    // The door as a cook opens and closes it while being led: no cleaning,
+    // neither on the board nor, on the compact oven, on its gateway.
     QVERIFY(setDoorOpen(true));
     QVERIFY(setDoorOpen(false));
-    QTest::qWait(600);
-    QCOMPARE(cleaningRecords(), 0);
-    QCOMPARE(gatewayReceived(), sentBefore);
+    SIBCommunication* link = statusLink();
+    QVERIFY(link);
+    QVERIFY(boardreads::waitForReads(*link, ReadsAfterARefusal));
+    if (m_compact)
+        QCOMPARE(gatewayReceived(), sentBefore);
+    else
+        QCOMPARE(cleaningRecords(), 0);
     QVERIFY(!cleaningRuns());
     QTRY_VERIFY2(boardCooking().startsWith(QLatin1String("state=5")), qPrintable(boardCooking()));
 

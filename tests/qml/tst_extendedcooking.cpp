@@ -307,29 +307,44 @@ void TestExtendedCooking::lastShelfTimerEnds()
 void TestExtendedCooking::goneTimerShowsNoTime_data()
 {
     // How the running shelf timer goes: "stop" the cooking stopped, "shelf"
-    // the shelf's timer stopped while cooking, "end" the shelf's timer
-    // stopped at the recipe's end (the finished page), then confirmed.
+    // the shelf's timer stopped while cooking with the door open (the
+    // shelves' ticks rest), "end" the shelf's timer stopped at the recipe's
+    // end (the finished page, where the ticks rest too), then confirmed.
     QTest::addColumn<QString>("how");
-    QTest::newRow("cooking stopped") << QStringLiteral("stop");
-    QTest::newRow("shelf timer stopped while cooking") << QStringLiteral("shelf");
-    QTest::newRow("shelf timer stopped at the recipe's end") << QStringLiteral("end");
+    // A shelf (0-based) whose timer of 15:00 runs beside, and on once shelf
+    // 2's has gone; -1 for none.
+    QTest::addColumn<int>("otherShelf");
+    QTest::newRow("cooking stopped") << QStringLiteral("stop") << -1;
+    QTest::newRow("shelf timer stopped while cooking") << QStringLiteral("shelf") << 3;
+    QTest::newRow("shelf timer stopped at the recipe's end") << QStringLiteral("end") << 3;
 }
 
 // The shelf timers count on their own clock here. Bread rolls cook with
-// shelf 2 at 10:00; once the timer has counted, the page's timer button shows
-// its time. When the timer runs no more, the button shows no time: at once,
-// on the finished page, and through the next cooking's preheat, which has no
+// shelf 2 at 10:00, sooner than any other; once the timer has counted, the
+// page's timer button shows its time. When the timer runs no more, the
+// button shows the time of the timer still running, or no time: at once
+// (with the shelves' ticks resting, nothing but the stop puts it right), on
+// the finished page, and through the next cooking's preheat, which has no
 // timer of its own.
 void TestExtendedCooking::goneTimerShowsNoTime()
 {
     QFETCH(QString, how);
+    QFETCH(int, otherShelf);
     constexpr int rolls = 1; // shelf 2
+    constexpr int otherSeconds = 15 * 60;
     const QString noTime = m_compact ? QStringLiteral("0:00") : QStringLiteral("Timers");
     const QRegularExpression counting(QStringLiteral("^9:5\\d$"));
+    // The other shelf's time as the button shows it: "14:52".
+    const auto otherTime = [&] {
+        const int seconds = shelf(otherShelf)->property("remainingTime").toInt();
+        return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    };
 
     QVERIFY(chooseRolls());
     m_shelfTicks->setInterval(1000);
     QVERIFY(setShelfTimer(rolls, ShelfSeconds));
+    if (otherShelf >= 0)
+        QVERIFY(setShelfTimer(otherShelf, otherSeconds));
     QVERIFY(startCooking());
     QTRY_VERIFY_WITH_TIMEOUT(counting.match(timerButtonText()).hasMatch(), 5000);
 
@@ -338,14 +353,24 @@ void TestExtendedCooking::goneTimerShowsNoTime()
         QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
         QTRY_COMPARE(panel(), QStringLiteral("editor"));
     } else if (how == QLatin1String("shelf")) {
+        // The door open: the cooking pauses, and the shelves' ticks with it.
+        QVERIFY(setDoorOpen(true));
+        QTRY_VERIFY(!m_shelfTicks->isActive());
         QVERIFY(tap(m_compact ? QStringLiteral("trayButton") : QStringLiteral("timersButton")));
         QVERIFY(tap(QStringLiteral("trayAction%1").arg(rolls)));
         QVERIFY(!shelf(rolls)->property("isRunning").toBool());
-        // Not only once the next second has counted.
+        QVERIFY(shelf(otherShelf)->property("isRunning").toBool());
+        QCOMPARE(timerButtonText(), otherTime());
+        // And the last one: no time.
+        QVERIFY(tap(QStringLiteral("trayAction%1").arg(otherShelf)));
+        QVERIFY(!shelf(otherShelf)->property("isRunning").toBool());
         QCOMPARE(timerButtonText(), noTime);
         QVERIFY(tap(QStringLiteral("trayCloseButton")));
         QTRY_VERIFY(!trayPanelOpen());
-        QCOMPARE(panel(), QStringLiteral("progress"));
+        QCOMPARE(timerButtonText(), noTime);
+        QVERIFY(setDoorOpen(false));
+        QTRY_COMPARE(panel(), QStringLiteral("progress"));
+        QTRY_VERIFY(m_shelfTicks->isActive());
         QCOMPARE(timerButtonText(), noTime);
         QVERIFY(tap(QStringLiteral("startStopButton")));
         QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
@@ -354,7 +379,13 @@ void TestExtendedCooking::goneTimerShowsNoTime()
         QVERIFY(advance(RollsSeconds));
         QTRY_COMPARE(panel(), QStringLiteral("finished"));
         QTRY_VERIFY(item(QStringLiteral("trayGoOnButton")));
+        QVERIFY(!m_shelfTicks->isActive());
         QVERIFY(tap(QStringLiteral("trayAction%1").arg(rolls)));
+        // The other shelf extends the cooking on.
+        QVERIFY(!shelf(rolls)->property("isRunning").toBool());
+        QVERIFY(trays()->property("isExtendingCooking").toBool());
+        QCOMPARE(timerButtonText(), otherTime());
+        QVERIFY(tap(QStringLiteral("trayAction%1").arg(otherShelf)));
         QTRY_VERIFY(!trayPanelOpen());
         QVERIFY(settle());
         QCOMPARE(panel(), QStringLiteral("finished"));

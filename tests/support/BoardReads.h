@@ -1,0 +1,45 @@
+#pragma once
+
+// Waits on the board link's status reads instead of on the clock. A status
+// read begun after a command reaches the board after it (see
+// SIBCommunicationInterface::commandMark), so once such a read is handled,
+// what was sent before it is on the board and the panel has seen the board's
+// answer to it. Only reads that worked count: a status repeated after a
+// failed read is no read.
+
+#include "sib/SIBCommunication.h"
+#include "sib/SIBCommunicationInterface.h"
+
+#include <QTest>
+
+namespace boardreads {
+
+constexpr int WaitMs = 5000;
+
+// One status read asked for now, as the link's own poll asks; with wait,
+// until it has been handled.
+inline bool readBoard(SIBCommunicationInterface& link, bool wait = true)
+{
+    const quint64 mark = link.commandMark();
+    link.requestStatus();
+    return !wait || QTest::qWaitFor([&] { return link.isStatusReadAfter(mark); }, WaitMs);
+}
+
+// Until `count` status reads begun from now on have been handled, whoever
+// asked for them (the link's poll, while it runs).
+inline bool waitForReads(SIBCommunicationInterface& link, int count, int timeoutMs = WaitMs)
+{
+    const quint64 mark = link.commandMark();
+    return QTest::qWaitFor([&] { return link.isStatusReadAfter(mark + quint64(count) - 1); }, timeoutMs);
+}
+
+// One status read asked for now, until it has been delivered, whether the
+// board's reply came or the link repeats the status it had.
+inline bool cycleBoard(SIBCommunication& link)
+{
+    const quint64 before = link.statusCyclesDelivered();
+    link.requestStatus();
+    return QTest::qWaitFor([&] { return link.statusCyclesDelivered() > before; }, WaitMs);
+}
+
+} // namespace boardreads

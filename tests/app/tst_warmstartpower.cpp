@@ -560,6 +560,18 @@ private:
     // The last cooking-step record the board got, as "step/seconds" with
     // the 1-based step, or "stop".
     QString lastStep();
+    // A manual cooking started by `command` (its first record `record`, a
+    // first step of `seconds`), cut with one second of that step left and
+    // back 60 s later; the board, not powered down, cooks that second alone
+    // and then reads `board` ("state=N"). The jobs of the START records go
+    // to `jobs`.
+    void cutInTheLastSecond(const QString& command, const QString& record, int seconds, const QString& board,
+                            QStringList* jobs);
+    // The program started again and held busy once it has taken the cooking
+    // up: the board gets one record, the last second, and ends it before the
+    // panel reads the board again; it reads `board` then. The program goes
+    // on when the file `release` is made.
+    void resumeHeld(Program& program, const QString& release, const QString& board);
 
     FakeBoard m_board;
     // Where the board plays the compact oven's cleaning gateway.
@@ -651,6 +663,52 @@ bool TestWarmstartPower::movePowerLossBack(int outage, const QMap<QString, int>&
         file.write(lines.join('\n'));
     }
     return true;
+}
+
+void TestWarmstartPower::cutInTheLastSecond(const QString& command, const QString& record, int seconds,
+                                            const QString& board, QStringList* jobs)
+{
+    const QString folder = m_folder->path();
+    // No cooking of an earlier case is left on the board.
+    QVERIFY(m_board.command(QStringLiteral("powerup")));
+    {
+        Program program(folder);
+        QVERIFY(boot(program));
+        QCOMPARE(program.ask(command), command.section(QLatin1Char(' '), 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), record, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("stepIndex")) == QLatin1String("0")
+                && read(ws(QStringLiteral("wsi/wsi"))) == "state=1\n" && read(ws(QStringLiteral("wsts"))) == " ",
+            5000);
+        QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), QStringLiteral("START;0"), 5000);
+        QVERIFY(m_board.command(QStringLiteral("advance %1").arg(seconds - 1)));
+        program.kill();
+    }
+    *jobs = jobsOf(haccplog::records(folder), QStringLiteral("START"));
+    QCOMPARE(jobs->size(), 1);
+    // The step began seconds - 1 before the last tick.
+    QVERIFY(movePowerLossBack(60, {{QStringLiteral("startStep"), seconds - 1}}));
+    QVERIFY(m_board.command(QStringLiteral("advance 1")));
+    QStringList cooking;
+    QVERIFY(m_board.command(QStringLiteral("cooking"), &cooking));
+    QVERIFY2(cooking.join(QLatin1Char(' ')).startsWith(board + QLatin1Char(' ')), qPrintable(cooking.join(' ')));
+    QVERIFY(m_board.clearWrites());
+}
+
+void TestWarmstartPower::resumeHeld(Program& program, const QString& release, const QString& board)
+{
+    QVERIFY(m_board.setRegister(BrownoutRecoveryTime, 600));
+    QVERIFY(program.start(m_board.host(), release));
+    // One record takes the cooking up, the panel is held; the board ends
+    // the second before the panel reads it again.
+    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1"), 30000);
+    QCOMPARE(m_board.writesTo(StepRecord).size(), 1);
+    QVERIFY(m_board.command(QStringLiteral("advance 1")));
+    QStringList cooking;
+    QVERIFY(m_board.command(QStringLiteral("cooking"), &cooking));
+    QVERIFY2(cooking.join(QLatin1Char(' ')).startsWith(board + QLatin1Char(' ')), qPrintable(cooking.join(' ')));
+    QFile file(release);
+    QVERIFY(file.open(QIODevice::WriteOnly));
 }
 
 QString TestWarmstartPower::lastStep()
@@ -1108,45 +1166,14 @@ void TestWarmstartPower::endedCookingResumedRecordedOnce()
 void TestWarmstartPower::lastSecondEndedUnseenRecordedOnce()
 {
     const QString folder = m_folder->path();
-    // No cooking of an earlier case is left on the board.
-    QVERIFY(m_board.command(QStringLiteral("powerup")));
-    {
-        Program program(folder);
-        QVERIFY(boot(program));
-        QCOMPARE(program.ask(QStringLiteral("steam 60")), QStringLiteral("steam"));
-        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/60"), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("stepIndex")) == QLatin1String("0")
-                && read(ws(QStringLiteral("wsi/wsi"))) == "state=1\n" && read(ws(QStringLiteral("wsts"))) == " ",
-            5000);
-        QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), QStringLiteral("START;0"), 5000);
-        QVERIFY(m_board.command(QStringLiteral("advance 59")));
-        program.kill();
-    }
-    const QStringList first = jobsOf(haccplog::records(folder), QStringLiteral("START"));
-    QCOMPARE(first.size(), 1);
-    // The step began 59 s before the last tick.
-    QVERIFY(movePowerLossBack(60, {{QStringLiteral("startStep"), 59}}));
-    QVERIFY(m_board.command(QStringLiteral("advance 1")));
-    QStringList cooking;
-    QVERIFY(m_board.command(QStringLiteral("cooking"), &cooking));
-    QVERIFY2(cooking.join(QLatin1Char(' ')).startsWith(QLatin1String("state=10 ")), qPrintable(cooking.join(' ')));
-    QVERIFY(m_board.clearWrites());
-
-    const QString release = QDir(folder).filePath(QStringLiteral("release"));
+    QStringList first;
+    cutInTheLastSecond(QStringLiteral("steam 60"), QStringLiteral("1/60"), 60, QStringLiteral("state=10"), &first);
+    if (QTest::currentTestFailed())
+        return;
     Program program(folder);
-    QVERIFY(m_board.setRegister(BrownoutRecoveryTime, 600));
-    QVERIFY(program.start(m_board.host(), release));
-    // The last second goes out, the panel is held; the board ends the
-    // second before the panel reads it again.
-    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1"), 30000);
-    QVERIFY(m_board.command(QStringLiteral("advance 1")));
-    QVERIFY(m_board.command(QStringLiteral("cooking"), &cooking));
-    QVERIFY2(cooking.join(QLatin1Char(' ')).startsWith(QLatin1String("state=10 ")), qPrintable(cooking.join(' ')));
-    {
-        QFile file(release);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    resumeHeld(program, QDir(folder).filePath(QStringLiteral("release")), QStringLiteral("state=10"));
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("booted")), QStringLiteral("1"), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("dialog")), QStringLiteral("0"), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("finished"), 10000);
@@ -1186,46 +1213,17 @@ void TestWarmstartPower::lastSecondEndedUnseenRecordedOnce()
 void TestWarmstartPower::stepEndedUnseenAfterTheResumeGoesOn()
 {
     const QString folder = m_folder->path();
-    QVERIFY(m_board.command(QStringLiteral("powerup")));
-    {
-        Program program(folder);
-        QVERIFY(boot(program));
-        QCOMPARE(program.ask(QStringLiteral("twosteps")), QStringLiteral("twosteps"));
-        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/600"), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("stepIndex")) == QLatin1String("0")
-                && read(ws(QStringLiteral("wsi/wsi"))) == "state=1\n" && read(ws(QStringLiteral("wsts"))) == " ",
-            5000);
-        QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), QStringLiteral("START;0"), 5000);
-        QVERIFY(m_board.command(QStringLiteral("advance 599")));
-        program.kill();
-    }
-    const QStringList first = jobsOf(haccplog::records(folder), QStringLiteral("START"));
-    QCOMPARE(first.size(), 1);
-    QVERIFY(movePowerLossBack(60, {{QStringLiteral("startStep"), 599}}));
-    QVERIFY(m_board.command(QStringLiteral("advance 1")));
-    QStringList cooking;
-    QVERIFY(m_board.command(QStringLiteral("cooking"), &cooking));
-    QVERIFY2(cooking.join(QLatin1Char(' ')).startsWith(QLatin1String("state=7 ")), qPrintable(cooking.join(' ')));
-    QVERIFY(m_board.clearWrites());
-
-    const QString release = QDir(folder).filePath(QStringLiteral("release"));
+    QStringList first;
+    cutInTheLastSecond(QStringLiteral("twosteps"), QStringLiteral("1/600"), 600, QStringLiteral("state=7"), &first);
+    if (QTest::currentTestFailed())
+        return;
     Program program(folder);
-    QVERIFY(m_board.setRegister(BrownoutRecoveryTime, 600));
-    QVERIFY(program.start(m_board.host(), release));
-    // One record takes the cooking up, the panel is held; the board ends
-    // the second before the panel reads it again.
-    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1"), 30000);
-    QCOMPARE(m_board.writesTo(StepRecord).size(), 1);
-    QVERIFY(m_board.command(QStringLiteral("advance 1")));
-    QVERIFY(m_board.command(QStringLiteral("cooking"), &cooking));
-    QVERIFY2(cooking.join(QLatin1Char(' ')).startsWith(QLatin1String("state=7 ")), qPrintable(cooking.join(' ')));
-    {
-        QFile file(release);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    resumeHeld(program, QDir(folder).filePath(QStringLiteral("release")), QStringLiteral("state=7"));
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("2/900"), 10000);
     QCOMPARE(m_board.writesTo(StepRecord).size(), 2);
+    QStringList cooking;
     QTRY_VERIFY_WITH_TIMEOUT(m_board.command(QStringLiteral("cooking"), &cooking)
                                  && cooking.join(QLatin1Char(' ')).startsWith(QLatin1String("state=5 remaining=900 ")),
                              5000);

@@ -59,6 +59,7 @@ private slots:
     void preparationEnds();
     void holdingPreparation_data();
     void holdingPreparation();
+    void holdingRecordNeverTaken();
 
     void addRecipe_data();
     void addRecipe();
@@ -231,6 +232,25 @@ void TestParallelCooking::holdingPreparation()
         VERIFY_RECORD(rig().link.steps.first(), "0=2 1=9 2=19000 5=0 6=0");
         QCOMPARE(rig().cooking.getCurrentRecipe()->getStep(0)->getTime(), 0);
     }
+}
+
+// The holding record never reaches a cooking on the board: the first read
+// after it finds the board idle. The oven is free, the preparation over,
+// and the cook who leaves quick start leaves nothing behind.
+void TestParallelCooking::holdingRecordNeverTaken()
+{
+    manager().setPreparePolicy(QSharedPointer<ManualPreparePolicy>::create(2, 19000, 600));
+    manager().startHoldingPreparation();
+    QVERIFY(manager().isPreparing());
+    QVERIFY(rig().cooking.holdsOven());
+    m_signals->take();
+    rig().board(0);
+    QVERIFY(!rig().cooking.holdsOven());
+    QVERIFY(!manager().isPreparing());
+    QCOMPARE(m_signals->take(), QStringList({"prestepFinished()"}));
+    manager().stopPreparation();
+    QVERIFY(!rig().cooking.holdsOven());
+    QCOMPARE(rig().link.steps.size(), 1);
 }
 
 // ------------------------------------------------------- placing recipes

@@ -158,6 +158,49 @@ protected:
     }
 
     bool advance(int seconds) { return m_board.command(QStringLiteral("advance %1").arg(seconds)); }
+
+    // "<state> <seconds>" of the board's cleaning.
+    QString boardCleaning()
+    {
+        QStringList answer;
+        return m_board.command(QStringLiteral("cleaning"), &answer) ? answer.join(QLatin1Char(' ')) : QString();
+    }
+    // The compact oven's cleaning program on the gateway: "<running> <seconds>".
+    QString gatewayProgram()
+    {
+        QStringList answer;
+        return m_board.command(QStringLiteral("gateway"), &answer) ? answer.join(QLatin1Char(' ')) : QString();
+    }
+    // A cleaning runs on the board, or on the compact oven's gateway.
+    bool cleaningRuns()
+    {
+        return m_compact ? gatewayProgram().startsWith(QLatin1String("1 "))
+                         : !boardCleaning().isEmpty() && !boardCleaning().startsWith(QLatin1String("0 "));
+    }
+    // The automatic program chosen and started on the cleaning page, as a
+    // cook does (the food out, the door closed); once it runs, unless the
+    // board is not to take it. The tests' cleaning programs of level 1 with
+    // detergent level 2, and Medium on the compact oven.
+    void startCleaning(bool onBoard = true)
+    {
+        QVERIFY(show(Q9ScreenSwitcher::Cleaning));
+        QVERIFY(tap(QStringLiteral("tab2")));
+        if (m_compact) {
+            QVERIFY(tap(QStringLiteral("tolkLevel2")));
+            QVERIFY(tap(QStringLiteral("startButton")));
+        } else {
+            QVERIFY(tap(QStringLiteral("soilingLevel1")));
+            QVERIFY(tap(QStringLiteral("detergentLevel2")));
+            QVERIFY(tap(QStringLiteral("startButton")));
+            // The food out, the door closed: the cleaning starts.
+            QTRY_VERIFY(item(QStringLiteral("removeFoodDialog")));
+            QVERIFY(setDoorOpen(true));
+            QVERIFY(setDoorOpen(false));
+        }
+        if (onBoard)
+            QTRY_VERIFY2(cleaningRuns(), qPrintable(m_compact ? gatewayProgram() : boardCleaning()));
+        QTRY_VERIFY(item(QStringLiteral("stopButton")));
+    }
     QString boardCooking() { return boardcooking::running(m_board); }
     QStringList records() { return boardcooking::records(m_board); }
 
@@ -205,19 +248,7 @@ protected:
             look(QStringLiteral("kavrel-") + phase);
             return;
         }
-        // The compact panel keeps its landscape geometry; mounted on its
-        // side, the whole root turns.
         const QString folder = qEnvironmentVariable(m_screenshotVariable);
-        const auto turn = [this](bool turned) {
-            m_view->rootContext()->setContextProperty(QStringLiteral("systemRotation"), turned);
-            if (!QTest::qWaitFor([&] { return m_view->size() == (turned ? QSize(480, 800) : QSize(800, 480)); },
-                                 3000))
-                return false;
-            // Laid out anew on the window's next frame.
-            QSignalSpy swapped(m_view, &QQuickWindow::frameSwapped);
-            m_view->update();
-            return swapped.wait(3000) && settle();
-        };
         for (const bool turned : {false, true}) {
             QVERIFY(turn(turned));
             const QImage frame = QmlTestSupport::renderFrame(m_view);
@@ -232,6 +263,22 @@ protected:
             QVERIFY2(problems.isEmpty(), qPrintable(phase + QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
         }
         QVERIFY(turn(false));
+    }
+
+    // The panel as it hangs (upright) or turned: the full panel upright in
+    // portrait; the compact one keeps its landscape geometry, and mounted on
+    // its side the whole root turns.
+    bool turn(bool turned)
+    {
+        if (!m_compact)
+            return turned ? setOrientation(800, 480) : setOrientation(480, 800);
+        m_view->rootContext()->setContextProperty(QStringLiteral("systemRotation"), turned);
+        if (!QTest::qWaitFor([&] { return m_view->size() == (turned ? QSize(480, 800) : QSize(800, 480)); }, 3000))
+            return false;
+        // Laid out anew on the window's next frame.
+        QSignalSpy swapped(m_view, &QQuickWindow::frameSwapped);
+        m_view->update();
+        return swapped.wait(3000) && settle();
     }
 
     bool m_compact = false;

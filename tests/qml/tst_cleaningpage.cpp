@@ -80,11 +80,6 @@ private:
     // rinse, the warm-start record of it.
     bool prepareFolder() override;
 
-    // "<state> <seconds>" of the board's cleaning.
-    QString boardCleaning();
-    // The compact oven's cleaning program on the gateway: "<running> <seconds>".
-    QString gatewayProgram();
-    bool cleaningRuns();
     bool dialogOpen(const char* name) const
     {
         QQuickItem* dialog = QmlTestSupport::findItem(appWindow(), QLatin1String(name));
@@ -93,13 +88,6 @@ private:
     // Taps the button of the open dialog.
     bool answer(const char* dialog, const char* button);
 
-    // The panel as it hangs (upright) or turned: the full panel upright in
-    // portrait, the compact one in landscape.
-    bool turn(bool turned);
-
-    // The automatic program chosen and started on the cleaning page, as a
-    // cook does (the food out, the door closed); once it runs.
-    void startCleaning();
     // Stop, and the question answered yes.
     void stopCleaning();
     // No error listed and no cleaning under way, as the rows before may
@@ -169,24 +157,6 @@ bool TestCleaningPage::prepareFolder()
                                    : QByteArray("17\n0\n0\n{3f1c2a9e-5b7d-4e10-9a61-0c2d8e4b7f15}\n"));
 }
 
-QString TestCleaningPage::boardCleaning()
-{
-    QStringList answer;
-    return m_board.command(QStringLiteral("cleaning"), &answer) ? answer.join(QLatin1Char(' ')) : QString();
-}
-
-QString TestCleaningPage::gatewayProgram()
-{
-    QStringList answer;
-    return m_board.command(QStringLiteral("gateway"), &answer) ? answer.join(QLatin1Char(' ')) : QString();
-}
-
-bool TestCleaningPage::cleaningRuns()
-{
-    return m_compact ? gatewayProgram().startsWith(QLatin1String("1 "))
-                     : !boardCleaning().isEmpty() && !boardCleaning().startsWith(QLatin1String("0 "));
-}
-
 bool TestCleaningPage::answer(const char* dialog, const char* button)
 {
     if (!settle())
@@ -197,38 +167,6 @@ bool TestCleaningPage::answer(const char* dialog, const char* button)
         return false;
     QmlTestSupport::tap(m_view, target);
     return true;
-}
-
-bool TestCleaningPage::turn(bool turned)
-{
-    if (!m_compact)
-        return turned ? setOrientation(800, 480) : setOrientation(480, 800);
-    m_view->rootContext()->setContextProperty(QStringLiteral("systemRotation"), turned);
-    if (!QTest::qWaitFor([&] { return m_view->size() == (turned ? QSize(480, 800) : QSize(800, 480)); }, 3000))
-        return false;
-    QSignalSpy swapped(m_view, &QQuickWindow::frameSwapped);
-    m_view->update();
-    return swapped.wait(3000) && settle();
-}
-
-void TestCleaningPage::startCleaning()
-{
-    QVERIFY(show(Q9ScreenSwitcher::Cleaning));
-    QVERIFY(tap(QStringLiteral("tab2")));
-    if (m_compact) {
-        QVERIFY(tap(QStringLiteral("tolkLevel2")));
-        QVERIFY(tap(QStringLiteral("startButton")));
-    } else {
-        QVERIFY(tap(QStringLiteral("soilingLevel1")));
-        QVERIFY(tap(QStringLiteral("detergentLevel2")));
-        QVERIFY(tap(QStringLiteral("startButton")));
-        // The food out, the door closed: the cleaning starts.
-        QTRY_VERIFY(dialogOpen("removeFoodDialog"));
-        QVERIFY(setDoorOpen(true));
-        QVERIFY(setDoorOpen(false));
-    }
-    QTRY_VERIFY2(cleaningRuns(), qPrintable(m_compact ? gatewayProgram() : boardCleaning()));
-    QTRY_VERIFY(item(QStringLiteral("stopButton")));
 }
 
 bool TestCleaningPage::runOut(int seconds, int left)

@@ -16,6 +16,7 @@
 
 #include "BoardReads.h"
 #include "EditionProgram.h"
+#include "HaccpLog.h"
 #include "LinkPeer.h"
 #include "ProfileFiles.h"
 
@@ -72,6 +73,8 @@ private slots:
     void noCookingDuringACleaning();
     void noCleaningDuringACooking_data();
     void noCleaningDuringACooking();
+    void nothingHoldsAnIdleOven_data();
+    void nothingHoldsAnIdleOven();
 
 private:
     // Automated quick start offered, and the cleaning programs.
@@ -104,22 +107,20 @@ private:
             .arg(panel());
     }
 
-    // "<state> <seconds>" of the board's cleaning.
-    QString boardCleaning();
-    // The compact oven's cleaning program on the gateway: "<running> <seconds>".
-    QString gatewayProgram();
     // Cooking and cleaning step records, and what the gateway was sent.
     QStringList cookingRecords() { return records(); }
     int cleaningRecords() { return m_board.writesTo(CleaningStepRegister).size(); }
     QStringList gatewayReceived();
-    bool cleaningRuns();
+    // Faults the fake board still holds for requests to come; -1 unknown.
+    int pendingFaults()
+    {
+        QStringList answer;
+        return m_board.command(QStringLiteral("faults"), &answer) ? answer.join(QString()).toInt() : -1;
+    }
     // The program's link to the board and its cleaning's state.
     SIBCommunication* statusLink() const { return m_application->findChild<SIBCommunication*>(); }
     int cleaningState() const;
 
-    // The automatic program chosen and started on the cleaning page, as a
-    // cook does (the food out, the door closed); true once it runs.
-    void startCleaning();
     // The cleaning stopped by the cook, until nothing cleans.
     void stopCleaning();
     // Stopped by the cook; true once nothing cooks.
@@ -181,18 +182,6 @@ bool TestCookingOrCleaning::refused(const QString& notice, const std::function<b
     return decided && bannerText() == notice;
 }
 
-QString TestCookingOrCleaning::boardCleaning()
-{
-    QStringList answer;
-    return m_board.command(QStringLiteral("cleaning"), &answer) ? answer.join(QLatin1Char(' ')) : QString();
-}
-
-QString TestCookingOrCleaning::gatewayProgram()
-{
-    QStringList answer;
-    return m_board.command(QStringLiteral("gateway"), &answer) ? answer.join(QLatin1Char(' ')) : QString();
-}
-
 int TestCookingOrCleaning::cleaningState() const
 {
     for (BaseManager* manager : m_application->getModel()->getManagerList()) {
@@ -208,34 +197,6 @@ QStringList TestCookingOrCleaning::gatewayReceived()
     if (!m_board.command(QStringLiteral("gateway received"), &lines))
         return {QStringLiteral("no answer")};
     return lines;
-}
-
-bool TestCookingOrCleaning::cleaningRuns()
-{
-    // "<running> <seconds>" of the gateway, "<state> <seconds>" of the board.
-    return m_compact ? gatewayProgram().startsWith(QLatin1String("1 "))
-                     : !boardCleaning().isEmpty() && !boardCleaning().startsWith(QLatin1String("0 "));
-}
-
-void TestCookingOrCleaning::startCleaning()
-{
-    QVERIFY(show(Q9ScreenSwitcher::Cleaning));
-    if (m_compact) {
-        QVERIFY(tap(QStringLiteral("tab2")));
-        QVERIFY(tap(QStringLiteral("tolkLevel2")));
-        QVERIFY(tap(QStringLiteral("startButton")));
-    } else {
-        QVERIFY(tap(QStringLiteral("tab2")));
-        QVERIFY(tap(QStringLiteral("soilingLevel1")));
-        QVERIFY(tap(QStringLiteral("detergentLevel2")));
-        QVERIFY(tap(QStringLiteral("startButton")));
-        // The food out, the door closed: the cleaning starts.
-        QTRY_VERIFY(item(QStringLiteral("removeFoodDialog")));
-        QVERIFY(setDoorOpen(true));
-        QVERIFY(setDoorOpen(false));
-    }
-    QTRY_VERIFY2(cleaningRuns(), qPrintable(m_compact ? gatewayProgram() + " | " + gatewayReceived().join("|") : boardCleaning()));
-    QTRY_VERIFY(item(QStringLiteral("stopButton")));
 }
 
 void TestCookingOrCleaning::stopCleaning()
@@ -528,6 +489,182 @@ void TestCookingOrCleaning::noCleaningDuringACooking()
     stopCleaning();
     if (QTest::currentTestFailed())
         return;
+}
+
+void TestCookingOrCleaning::nothingHoldsAnIdleOven_data()
+{
+    QTest::addColumn<bool>("compactRow");
+    // What holds the oven: "preheat", "preheat paused" (by the door),
+    // "holding" (quick start's holding preparation), "cleaning", or on the
+    // compact oven "cleaning elsewhere" (it ends while the cook is on the
+    // cooking page).
+    QTest::addColumn<QString>("hold");
+    // How the board ends it: "idle" (it reports idle by itself), "reset",
+    // "refused" or "refused twice" (the record the panel sent), "before
+    // any read" (stopped before a read could show the cleaning), "finished".
+    QTest::addColumn<QString>("end");
+
+    QTest::newRow("a preheat the board ends") << false << "preheat" << "idle";
+    QTest::newRow("a preheat, the board reset") << false << "preheat" << "reset";
+    QTest::newRow("a preheat paused by the door, the board ends it") << false << "preheat paused" << "idle";
+    QTest::newRow("a preheat paused by the door, the board reset") << false << "preheat paused" << "reset";
+    QTest::newRow("quick start's holding, its record refused") << false << "holding" << "refused";
+    QTest::newRow("quick start's holding, its record refused twice") << false << "holding" << "refused twice";
+    QTest::newRow("a cleaning stopped after a reset") << false << "cleaning" << "reset";
+    QTest::newRow("a cleaning stopped, its first record refused") << false << "cleaning" << "refused";
+    QTest::newRow("a cleaning stopped before any read") << false << "cleaning" << "before any read";
+    QTest::newRow("a cleaning finished while the cook is elsewhere") << true << "cleaning elsewhere" << "finished";
+}
+
+// The board ends, or never takes, what the panel holds the oven for: a
+// preheat (running or paused), quick start's holding preparation, or a
+// cleaning the cook stops. The first good read of the board after the
+// panel's last command shows nothing running, and the oven is free: the
+// other process starts and reaches the board (or the gateway). On the
+// compact oven a cleaning that ends while the cook is on another screen
+// ends as finished; the refused cooking leads to its end, which the cook
+// confirms, and the cooking starts.
+void TestCookingOrCleaning::nothingHoldsAnIdleOven()
+{
+    QFETCH(bool, compactRow);
+    QFETCH(QString, hold);
+    QFETCH(QString, end);
+    if (compactRow != m_compact)
+        QSKIP("a row of the other edition");
+    SIBCommunication* link = statusLink();
+    QVERIFY(link);
+    // What a row before left.
+    if (cleaningRuns()) {
+        stopCleaning();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(m_board.clearFaults());
+    QVERIFY(takeDownNotice());
+
+    const bool cooking = hold.startsWith(QLatin1String("preheat")) || hold == QLatin1String("holding");
+    if (hold.startsWith(QLatin1String("preheat"))) {
+        // The default step wants a preheat.
+        QVERIFY(show(Q9ScreenSwitcher::Main));
+        QVERIFY(tap(QStringLiteral("cookingButton")));
+        QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cooking));
+        QVERIFY(setChamber(2000));
+        QVERIFY(tap(QStringLiteral("startStopButton")));
+        QTRY_COMPARE(panel(), QStringLiteral("preheat"));
+        QTRY_VERIFY2(boardCooking().startsWith(QLatin1String("state=3")), qPrintable(boardCooking()));
+        if (hold == QLatin1String("preheat paused")) {
+            // This board pauses the preheat while the door is open.
+            QVERIFY(setDoorOpen(true));
+            QVERIFY(m_board.command(QStringLiteral("set 139 6")));
+            QVERIFY(boardreads::waitForReads(*link, 2));
+        }
+        QVERIFY(m_board.command(end == QLatin1String("reset") ? QStringLiteral("powerup") : QStringLiteral("set 139 0")));
+        if (hold == QLatin1String("preheat paused"))
+            QVERIFY(setDoorOpen(false));
+        // The page follows the board.
+        QTRY_VERIFY(!controller("cookingViewController")->property("isCooking").toBool());
+        QTRY_COMPARE(panel(), QStringLiteral("editor"));
+    } else if (hold == QLatin1String("holding")) {
+        QVERIFY(setChamber(2000));
+        // The holding record is the next one to the step register.
+        QVERIFY(m_board.injectFault(FakeBoard::Fault::Fail, end == QLatin1String("refused twice") ? 2 : 1, 0, 18));
+        QVERIFY(show(Q9ScreenSwitcher::Main));
+        QVERIFY(tap(QStringLiteral("quickStartButton")));
+        QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Sprindo));
+        QTRY_COMPARE(pendingFaults(), 0);
+        QVERIFY(boardreads::waitForReads(*link, 3));
+        // The cook leaves quick start.
+        QVERIFY(show(Q9ScreenSwitcher::Main));
+        QVERIFY(boardreads::waitForReads(*link, 2));
+    } else if (hold == QLatin1String("cleaning")) {
+        if (end == QLatin1String("before any read")) {
+            // Started and stopped at once, as no cook can: no read comes
+            // between the two.
+            CleaningManager* cleaning = nullptr;
+            for (BaseManager* manager : m_application->getModel()->getManagerList()) {
+                if (auto* found = qobject_cast<CleaningManager*>(manager))
+                    cleaning = found;
+            }
+            QVERIFY(cleaning);
+            QVERIFY(show(Q9ScreenSwitcher::Cleaning));
+            cleaning->loadProfile(CleaningProfile::Type(4), CleaningProfile::NoOptions);
+            cleaning->startCleaning();
+            QCOMPARE(cleaningState(), int(CleaningManager::Running));
+            cleaning->cancelCleaning();
+            QCOMPARE(cleaningState(), int(CleaningManager::Canceled));
+        } else {
+            if (end == QLatin1String("refused"))
+                QVERIFY(m_board.injectFault(FakeBoard::Fault::Fail, 1, 0, CleaningStepRegister));
+            startCleaning(end != QLatin1String("refused"));
+            if (QTest::currentTestFailed())
+                return;
+            if (end == QLatin1String("reset"))
+                QVERIFY(m_board.command(QStringLiteral("powerup")));
+            QVERIFY(boardreads::waitForReads(*link, 2));
+            QVERIFY(!cleaningRuns());
+            QCOMPARE(cleaningState(), int(CleaningManager::Running));
+            // The cook stops it.
+            QVERIFY(tap(QStringLiteral("stopButton")));
+            QTRY_VERIFY(item(QStringLiteral("stopDialog")));
+            QVERIFY(tap(QStringLiteral("acceptButton")));
+        }
+        QTRY_COMPARE(cleaningState(), int(CleaningManager::Idle));
+        QTRY_VERIFY(item(QStringLiteral("startButton")));
+    } else {
+        // The compact oven: Medium on the gateway, the cook on the cooking
+        // page when it ends.
+        startCleaning();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(show(Q9ScreenSwitcher::Cooking));
+        QVERIFY(advance(3000));
+        QTRY_VERIFY2(gatewayProgram().startsWith(QLatin1String("0 ")), qPrintable(gatewayProgram()));
+        QTRY_COMPARE(cleaningState(), int(CleaningManager::Finished));
+        // Ended as finished: after its start, its END is in the log, no
+        // cancel.
+        const auto kinds = [] {
+            QStringList found;
+            for (const QStringList& record : haccplog::records(QDir::currentPath())) {
+                if (record.value(0) != QLatin1String("&"))
+                    continue;
+                if (record.value(4) == QLatin1String("START"))
+                    found.clear();
+                found << record.value(4);
+            }
+            return found.join(QLatin1Char(' '));
+        };
+        QTRY_COMPARE(kinds(), QStringLiteral("START END"));
+        // A preheat is refused for a cleaning that still waits for the
+        // cook; the page it leads to shows its end.
+        QVERIFY(setChamber(2000));
+        QVERIFY(tap(QStringLiteral("startStopButton")));
+        QVERIFY2(refused(cleaningNotice, [this] { return cookingTaken(); }), qPrintable(shown()));
+        QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cleaning));
+        QTRY_VERIFY(item(QStringLiteral("finishedDialog")));
+        lookAt(QStringLiteral("cleaning-ended-elsewhere"));
+        QQuickItem* confirm = QmlTestSupport::findVisibleItem(item(QStringLiteral("finishedDialog")),
+                                                              QStringLiteral("acceptButton"));
+        QVERIFY(confirm);
+        QmlTestSupport::tap(m_view, confirm);
+        QTRY_COMPARE(cleaningState(), int(CleaningManager::Idle));
+        QVERIFY(takeDownNotice());
+    }
+
+    // Nothing holds the oven: the other process starts and reaches the board.
+    QVERIFY(m_board.clearWrites());
+    if (cooking) {
+        startCleaning();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(cleaningRecords() > 0);
+        QVERIFY(bannerText().isEmpty());
+        stopCleaning();
+    } else {
+        QVERIFY(chooseRolls());
+        QVERIFY(startCooking());
+        QVERIFY(bannerText().isEmpty());
+        QVERIFY(stopCooking());
+    }
 }
 
 QTEST_MAIN(TestCookingOrCleaning)

@@ -240,6 +240,33 @@ public:
     QStringList calls;
 };
 
+// One operation on the bench with the preloaded library's faults armed for
+// the stored cookbooks' folder (kinds as the library reads them; a file
+// name made unreadable there, if any); what the library did, from its log.
+QByteArray runWithStoredFaults(Bench& bench, const QString& operation, const QString& file, const char* kinds,
+                               const char* unreadable = nullptr)
+{
+    const QString faults = bench.work.filePath(QStringLiteral("faults"));
+    qputenv("KAVREL_STICK_FOLDER", bench.work.filePath(QStringLiteral("cookbooks")).toUtf8());
+    qputenv("KAVREL_STICK_FAULTS", kinds);
+    if (unreadable)
+        qputenv("KAVREL_STICK_UNREADABLE", unreadable);
+    qputenv("KAVREL_STICK_LOG", faults.toUtf8());
+    const auto faultsGone = qScopeGuard([] {
+        qunsetenv("KAVREL_STICK_FOLDER");
+        qunsetenv("KAVREL_STICK_FAULTS");
+        qunsetenv("KAVREL_STICK_UNREADABLE");
+        qunsetenv("KAVREL_STICK_LOG");
+    });
+    bench.run(operation, file);
+    if (!bench.waitResults(bench.results.size() + 1))
+        return QByteArray("no result");
+    qunsetenv("KAVREL_STICK_FAULTS");
+    const QByteArray happened = bench.work.read(QStringLiteral("faults"));
+    QFile::remove(faults);
+    return happened;
+}
+
 } // namespace
 
 class TestImportExport : public QObject
@@ -796,21 +823,8 @@ void TestImportExport::failedImportNeverAppears()
     QVERIFY(bench.checkStick(true));
     const QStringList before = bench.tree();
 
-    const QString faults = bench.work.filePath(QStringLiteral("faults"));
-    qputenv("KAVREL_STICK_FOLDER", bench.work.filePath(QStringLiteral("cookbooks")).toUtf8());
-    qputenv("KAVREL_STICK_FAULTS", "rename");
-    qputenv("KAVREL_STICK_LOG", faults.toUtf8());
-    const auto faultsGone = qScopeGuard([] {
-        qunsetenv("KAVREL_STICK_FOLDER");
-        qunsetenv("KAVREL_STICK_FAULTS");
-        qunsetenv("KAVREL_STICK_LOG");
-    });
-    bench.run(operation, QStringLiteral("new.db"));
-    QVERIFY(bench.waitResults(1));
-    qunsetenv("KAVREL_STICK_FAULTS");
-    const QByteArray happened = bench.work.read(QStringLiteral("faults"));
+    const QByteArray happened = runWithStoredFaults(bench, operation, QStringLiteral("new.db"), "rename");
     QVERIFY2(happened.startsWith("rename "), happened.constData());
-    QFile::remove(faults);
     QCOMPARE(bench.results, QStringList{QStringLiteral("failed")});
     QVERIFY(bench.cookbooks->calls.isEmpty());
     const QStringList afterFailure = bench.tree();
@@ -869,23 +883,8 @@ void TestImportExport::failedUseLeavesNothing()
     };
     QCOMPARE(listed(), storedBefore);
 
-    const QString faults = bench.work.filePath(QStringLiteral("faults"));
-    qputenv("KAVREL_STICK_FOLDER", bench.work.filePath(QStringLiteral("cookbooks")).toUtf8());
-    qputenv("KAVREL_STICK_FAULTS", "open");
-    qputenv("KAVREL_STICK_UNREADABLE", "new.db");
-    qputenv("KAVREL_STICK_LOG", faults.toUtf8());
-    const auto faultsGone = qScopeGuard([] {
-        qunsetenv("KAVREL_STICK_FOLDER");
-        qunsetenv("KAVREL_STICK_FAULTS");
-        qunsetenv("KAVREL_STICK_UNREADABLE");
-        qunsetenv("KAVREL_STICK_LOG");
-    });
-    bench.run(operation, QStringLiteral("new.db"));
-    QVERIFY(bench.waitResults(1));
-    qunsetenv("KAVREL_STICK_FAULTS");
-    const QByteArray happened = bench.work.read(QStringLiteral("faults"));
+    const QByteArray happened = runWithStoredFaults(bench, operation, QStringLiteral("new.db"), "open", "new.db");
     QVERIFY2(happened.startsWith("open "), happened.constData());
-    QFile::remove(faults);
 
     QCOMPARE(bench.results, QStringList{QStringLiteral("failed")});
     QCOMPARE(bench.cookbooks->calls, QStringList{call});

@@ -458,12 +458,12 @@ Von Hand ausspülen!</translation>
         <translation>Spülen beendet</translation>
     </message>
     <message>
-        <source>The cleaning was canceled. The oven is rinsed, but not clean. Open and close the door, or confirm here.</source>
-        <translation>Die Reinigung wurde abgebrochen. Der Ofen ist gespült, aber nicht sauber. Tür öffnen und schließen oder hier bestätigen.</translation>
+        <source>The cleaning did not run to its end. The oven is rinsed, but not clean. Open and close the door, or confirm here.</source>
+        <translation>Die Reinigung ist nicht zu Ende gelaufen. Der Ofen ist gespült, aber nicht sauber. Tür öffnen und schließen oder hier bestätigen.</translation>
     </message>
     <message>
-        <source>The cleaning was canceled. The oven is rinsed, but not clean. Confirm here.</source>
-        <translation>Die Reinigung wurde abgebrochen. Der Ofen ist gespült, aber nicht sauber. Hier bestätigen.</translation>
+        <source>The cleaning did not run to its end. The oven is rinsed, but not clean. Confirm here.</source>
+        <translation>Die Reinigung ist nicht zu Ende gelaufen. Der Ofen ist gespült, aber nicht sauber. Hier bestätigen.</translation>
     </message>
 </context>
 <context>

@@ -458,12 +458,12 @@ Wash out manually!</translation>
         <translation>Rinsing finished</translation>
     </message>
     <message>
-        <source>The cleaning was canceled. The oven is rinsed, but not clean. Open and close the door, or confirm here.</source>
-        <translation>The cleaning was cancelled. The oven is rinsed, but not clean. Open and close the door, or confirm here.</translation>
+        <source>The cleaning did not run to its end. The oven is rinsed, but not clean. Open and close the door, or confirm here.</source>
+        <translation>The cleaning did not run to its end. The oven is rinsed, but not clean. Open and close the door, or confirm here.</translation>
     </message>
     <message>
-        <source>The cleaning was canceled. The oven is rinsed, but not clean. Confirm here.</source>
-        <translation>The cleaning was cancelled. The oven is rinsed, but not clean. Confirm here.</translation>
+        <source>The cleaning did not run to its end. The oven is rinsed, but not clean. Confirm here.</source>
+        <translation>The cleaning did not run to its end. The oven is rinsed, but not clean. Confirm here.</translation>
     </message>
 </context>
 <context>

@@ -458,12 +458,12 @@ Wash out manually!</source>
         <translation>헹굼이 끝났습니다</translation>
     </message>
     <message>
-        <source>The cleaning was canceled. The oven is rinsed, but not clean. Open and close the door, or confirm here.</source>
-        <translation>세척이 취소되었습니다. 오븐은 헹궈졌지만 깨끗하지 않습니다. 도어를 열었다 닫거나 여기에서 확인하십시오.</translation>
+        <source>The cleaning did not run to its end. The oven is rinsed, but not clean. Open and close the door, or confirm here.</source>
+        <translation>세척이 끝까지 진행되지 않았습니다. 오븐은 헹궈졌지만 깨끗하지 않습니다. 도어를 열었다 닫거나 여기에서 확인하십시오.</translation>
     </message>
     <message>
-        <source>The cleaning was canceled. The oven is rinsed, but not clean. Confirm here.</source>
-        <translation>세척이 취소되었습니다. 오븐은 헹궈졌지만 깨끗하지 않습니다. 여기에서 확인하십시오.</translation>
+        <source>The cleaning did not run to its end. The oven is rinsed, but not clean. Confirm here.</source>
+        <translation>세척이 끝까지 진행되지 않았습니다. 오븐은 헹궈졌지만 깨끗하지 않습니다. 여기에서 확인하십시오.</translation>
     </message>
 </context>
 <context>

@@ -458,12 +458,12 @@ Wash out manually!</source>
         <translation>冲洗已完成</translation>
     </message>
     <message>
-        <source>The cleaning was canceled. The oven is rinsed, but not clean. Open and close the door, or confirm here.</source>
-        <translation>清洁已取消。烤箱已冲洗，但并不干净。请开关一次炉门，或在此确认。</translation>
+        <source>The cleaning did not run to its end. The oven is rinsed, but not clean. Open and close the door, or confirm here.</source>
+        <translation>清洁未进行到底。烤箱已冲洗，但并不干净。请开关一次炉门，或在此确认。</translation>
     </message>
     <message>
-        <source>The cleaning was canceled. The oven is rinsed, but not clean. Confirm here.</source>
-        <translation>清洁已取消。烤箱已冲洗，但并不干净。请在此确认。</translation>
+        <source>The cleaning did not run to its end. The oven is rinsed, but not clean. Confirm here.</source>
+        <translation>清洁未进行到底。烤箱已冲洗，但并不干净。请在此确认。</translation>
     </message>
 </context>
 <context>

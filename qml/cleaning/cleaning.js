@@ -101,11 +101,12 @@ var dialogs = {
         text: QT_TRANSLATE_NOOP("CleaningPage", "The oven is clean. Open and close the door, or confirm here."),
         answer: "finished"
     },
-    // The end of the forced rinse that followed a cancelled cleaning (the
-    // controller's rinseFinished beside the state "finished").
+    // The end of the forced rinse that followed a cleaning cut short,
+    // cancelled or interrupted (the controller's rinseFinished beside the
+    // state "finished").
     "rinseFinished": {
         title: QT_TRANSLATE_NOOP("CleaningPage", "Rinsing finished"),
-        text: QT_TRANSLATE_NOOP("CleaningPage", "The cleaning was canceled. The oven is rinsed, but not clean. Open and close the door, or confirm here."),
+        text: QT_TRANSLATE_NOOP("CleaningPage", "The cleaning did not run to its end. The oven is rinsed, but not clean. Open and close the door, or confirm here."),
         answer: "finished"
     }
 }

@@ -364,8 +364,8 @@ void CleaningViewController::calculateUiState()
         }
     }
     // Told before the state, so that a page showing the end reads both at
-    // once. Only the forced rinse (either edition's) follows a cancelled
-    // cleaning; it stays loaded until its end is confirmed.
+    // once. Only the forced rinse (either edition's) follows a cleaning cut
+    // short; it stays loaded until its end is confirmed.
     const CleaningProfile* profile = m_manager->getCurrentProfile();
     const bool rinse = state == QLatin1String("finished") && profile
         && (profile->getType() == CleaningProfile::ForcedRinse || profile->isTolkForcesRinse());

@@ -74,7 +74,7 @@ class CleaningViewController : public BaseViewController
     // startRequestDropped when it does not come to a start.
     Q_PROPERTY(bool startRequested READ isStartRequested NOTIFY startRequestedChanged)
     // The run that ended (uiState "finished") is the forced rinse that
-    // followed a cancelled cleaning: the oven is rinsed, not clean.
+    // followed a cleaning cut short: the oven is rinsed, not clean.
     Q_PROPERTY(bool rinseFinished READ isRinseFinished NOTIFY rinseFinishedChanged)
 
 public:

@@ -5,8 +5,8 @@
 #include "sib/SibRegisterMap.h"
 
 #include <array>
-#include <utility>
 #include <iostream>
+#include <utility>
 
 namespace Map = SibRegisterMap;
 

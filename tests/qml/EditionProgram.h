@@ -90,12 +90,32 @@ protected:
         return m_board.stop();
     }
 
-    // KAVREL_TEST_SHARD "k/2": CTest runs the program twice side by side,
-    // once per edition; true when the edition is the other shard's.
+    // KAVREL_TEST_SHARD "k/n", n even: CTest runs the program n times side
+    // by side, the even shards for the full edition, the odd ones for the
+    // compact one; true when the edition is another shard's.
     static bool otherShard(bool compact)
     {
+        int k = 0;
+        int n = 0;
+        return shardOf(&k, &n) && k % 2 != int(compact);
+    }
+    // With n shards each edition's cases fall into n / 2 parts: whether
+    // `part` of `parts` is this shard's (every part is, unless the shards
+    // split them).
+    static bool isShardPart(int part, int parts)
+    {
+        int k = 0;
+        int n = 0;
+        return !shardOf(&k, &n) || n != 2 * parts || k / 2 == part;
+    }
+    static bool shardOf(int* k, int* n)
+    {
         const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
-        return shard.size() == 2 && shard.at(1).toInt() == 2 && shard.at(0).toInt() != int(compact);
+        if (shard.size() != 2)
+            return false;
+        *k = shard.at(0).toInt();
+        *n = shard.at(1).toInt();
+        return *n >= 2 && *n % 2 == 0 && *k >= 0 && *k < *n;
     }
 
     // The program of the edition, booted unless it runs already.
@@ -177,6 +197,17 @@ protected:
         return m_compact ? gatewayProgram().startsWith(QLatin1String("1 "))
                          : !boardCleaning().isEmpty() && !boardCleaning().startsWith(QLatin1String("0 "));
     }
+    // What the cleaning page shows, for a failure's message.
+    QString cleaningPageState() const
+    {
+        QQuickItem* page = item(QStringLiteral("cleaningPage"));
+        QQuickItem* banner = item(QStringLiteral("warningBanner"));
+        return QStringLiteral("screen %1, page state \"%2\", start blocked \"%3\", notice \"%4\"")
+            .arg(screen())
+            .arg(page ? page->property("uiState").toString() : QStringLiteral("none"))
+            .arg(page ? page->property("startBlocked").toString() : QString())
+            .arg(banner ? banner->property("message").toString() : QString());
+    }
     // The automatic program chosen and started on the cleaning page, as a
     // cook does (the food out, the door closed); once it runs, unless the
     // board is not to take it. The tests' cleaning programs of level 1 with
@@ -193,7 +224,7 @@ protected:
             QVERIFY(tap(QStringLiteral("detergentLevel2")));
             QVERIFY(tap(QStringLiteral("startButton")));
             // The food out, the door closed: the cleaning starts.
-            QTRY_VERIFY(item(QStringLiteral("removeFoodDialog")));
+            QTRY_VERIFY2(item(QStringLiteral("removeFoodDialog")), qPrintable(cleaningPageState()));
             QVERIFY(setDoorOpen(true));
             QVERIFY(setDoorOpen(false));
         }

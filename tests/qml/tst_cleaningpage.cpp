@@ -345,7 +345,7 @@ void TestCleaningPage::stoppedCleaning()
         QQuickItem* dialog = item(QStringLiteral("stateDialog"));
         QCOMPARE(dialog->property("title").toString(), QStringLiteral("Rinsing finished"));
         QCOMPARE(dialog->property("text").toString(),
-                 QStringLiteral("The cleaning was canceled. The oven is rinsed, but not clean. "
+                 QStringLiteral("The cleaning did not run to its end. The oven is rinsed, but not clean. "
                                 "Open and close the door, or confirm here."));
         QVERIFY(item(QStringLiteral("progressPanel")));
         lookAt(QStringLiteral("rinse-finished"));
@@ -375,8 +375,8 @@ void TestCleaningPage::rinseAfterAPowerLoss()
     QQuickItem* dialog = item(QLatin1String(dialogName));
     QCOMPARE(dialog->property("title").toString(), QStringLiteral("Rinsing finished"));
     QCOMPARE(dialog->property("text").toString(),
-             m_compact ? QStringLiteral("The cleaning was canceled. The oven is rinsed, but not clean. Confirm here.")
-                       : QStringLiteral("The cleaning was canceled. The oven is rinsed, but not clean. "
+             m_compact ? QStringLiteral("The cleaning did not run to its end. The oven is rinsed, but not clean. Confirm here.")
+                       : QStringLiteral("The cleaning did not run to its end. The oven is rinsed, but not clean. "
                                         "Open and close the door, or confirm here."));
     lookAt(QStringLiteral("rinse-finished-after-power-loss"));
     QVERIFY(answer(dialogName, "acceptButton"));

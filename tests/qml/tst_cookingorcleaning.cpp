@@ -1,6 +1,6 @@
 // A cooking and a cleaning never share the oven, in the whole program of
 // each edition (Kavrel, then Kiveta with its overlay and the board's cleaning
-// gateway, one shard each) against the fake board, whose clock moves only
+// gateway, two shards each) against the fake board, whose clock moves only
 // when told. While a cleaning runs, every way to a cooking is refused before
 // anything reaches the board: the cooking page's Start, a cookbook recipe,
 // both quick-start tiles and the cloud's cooking request; the panel says why
@@ -8,7 +8,9 @@
 // stopped the cleaning, until the panel has read the board idle. While a
 // cooking runs, the cleaning page's Start and a reminder that was open
 // before the cooking began start no cleaning; the panel says why and shows
-// the cooking. Once the other has ended, each starts as always.
+// the cooking. Once the other has ended, each starts as always. Nothing
+// holds the oven once the board reads idle after the panel's last command:
+// a preheat the board ended, a record it never took, a stopped cleaning.
 // The notices are looked at upright and turned; with
 // KAVREL_OVENUSE_SCREENSHOTS set to a folder, pictures of them are saved
 // there: "kavrel-<phase>-portrait.png" and "-landscape.png", and for the
@@ -146,6 +148,10 @@ void TestCookingOrCleaning::init()
     QFETCH_GLOBAL(bool, compact);
     if (otherShard(compact))
         QSKIP("the other edition's shard");
+    // Four shards: each edition's refusals, then its idle oven.
+    const bool idleOven = QLatin1String(QTest::currentTestFunction()) == QLatin1String("nothingHoldsAnIdleOven");
+    if (!isShardPart(idleOven ? 1 : 0, 2))
+        QSKIP("a case of another shard");
     QVERIFY(bootEdition(compact));
 }
 

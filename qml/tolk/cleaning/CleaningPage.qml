@@ -403,7 +403,7 @@ Rectangle {
         readonly property bool rinse: !!page.cleaning && page.cleaning.rinseFinished
         title: qsTranslate("CleaningPage", Cl.dialogs[rinse ? "rinseFinished" : "finished"].title) + Tr.emptyStr()
         // The gateway's cleaning takes no confirmation from the door.
-        text: (rinse ? qsTranslate("CleaningPage", "The cleaning was canceled. The oven is rinsed, but not clean. Confirm here.")
+        text: (rinse ? qsTranslate("CleaningPage", "The cleaning did not run to its end. The oven is rinsed, but not clean. Confirm here.")
                      : qsTranslate("CleaningPage", "The oven is clean. Confirm here.")) + Tr.emptyStr()
         acceptText: qsTr("Confirm") + Tr.emptyStr()
         onAccepted: page.cleaning.finishedConfirmedClicked()

@@ -2708,6 +2708,10 @@ Kommentar: %2</translation>
         <source>A cooking is running. End it before you start a cleaning.</source>
         <translation>Es läuft ein Garvorgang. Erst beenden, dann die Reinigung starten.</translation>
     </message>
+    <message>
+        <source>The cleaning has ended. Confirm its end, then you can cook.</source>
+        <translation>Die Reinigung ist beendet. Bestätigen Sie ihr Ende, dann ist Garen möglich.</translation>
+    </message>
 </context>
 <context>
     <name>PanelDialog</name>

@@ -2708,6 +2708,10 @@ Comment: %2</translation>
         <source>A cooking is running. End it before you start a cleaning.</source>
         <translation>A cooking is running. End it before you start a cleaning.</translation>
     </message>
+    <message>
+        <source>The cleaning has ended. Confirm its end, then you can cook.</source>
+        <translation>The cleaning has ended. Confirm its end, then you can cook.</translation>
+    </message>
 </context>
 <context>
     <name>PanelDialog</name>

@@ -2708,6 +2708,10 @@ Comment: %2</source>
         <source>A cooking is running. End it before you start a cleaning.</source>
         <translation>조리가 진행 중입니다. 세척을 시작하려면 먼저 조리를 끝내십시오.</translation>
     </message>
+    <message>
+        <source>The cleaning has ended. Confirm its end, then you can cook.</source>
+        <translation>세척이 끝났습니다. 세척 종료를 확인한 후에 조리할 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>PanelDialog</name>

@@ -2708,6 +2708,10 @@ Comment: %2</source>
         <source>A cooking is running. End it before you start a cleaning.</source>
         <translation>正在进行烹饪。请先结束烹饪，再开始清洁。</translation>
     </message>
+    <message>
+        <source>The cleaning has ended. Confirm its end, then you can cook.</source>
+        <translation>清洁已结束。请先确认清洁结束，然后才能烹饪。</translation>
+    </message>
 </context>
 <context>
     <name>PanelDialog</name>

@@ -18,7 +18,12 @@ OvenUseNotices::OvenUseNotices(OvenUse& use, NotificationManager& notifications,
 void OvenUseNotices::refused(int process)
 {
     if (process == OvenUse::Cooking) {
-        m_notifications.showMessage(tr("A cleaning is running. You can cook once it has ended."), NoticeSeconds);
+        // A cleaning that has ended waits for the cook's confirmation, on
+        // the page shown.
+        const bool ended = m_cleaningEnded && m_cleaningEnded();
+        m_notifications.showMessage(ended ? tr("The cleaning has ended. Confirm its end, then you can cook.")
+                                          : tr("A cleaning is running. You can cook once it has ended."),
+                                    NoticeSeconds);
         m_users.setScreen(Q9ScreenSwitcher::Cleaning);
     } else {
         m_notifications.showMessage(tr("A cooking is running. End it before you start a cleaning."), NoticeSeconds);

@@ -20,9 +20,14 @@ public:
 
     // The screen of the running cooking, asked at each refusal.
     using CookingScreen = std::function<int()>;
+    // Whether the cleaning that has the oven has ended and waits for the
+    // cook to confirm its end (none set: it runs).
+    using Ended = std::function<bool()>;
 
     OvenUseNotices(OvenUse& use, NotificationManager& notifications, UserManager& users,
                    CookingScreen cookingScreen, QObject* parent = nullptr);
+
+    void setCleaningEnded(Ended ended) { m_cleaningEnded = std::move(ended); }
 
 private:
     void refused(int process);
@@ -30,4 +35,5 @@ private:
     NotificationManager& m_notifications;
     UserManager& m_users;
     CookingScreen m_cookingScreen;
+    Ended m_cleaningEnded;
 };

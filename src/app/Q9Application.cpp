@@ -217,13 +217,16 @@ Q9Application::Q9Application(SettingsInterface* settings, const Q9Options& optio
             || screen == Q9ScreenSwitcher::Sprindo || screen == Q9ScreenSwitcher::SprindoAutomated)
             *lastCookingScreen = screen;
     });
-    new OvenUseNotices(*ovenUse, *notificationManager, *userManager,
-                       [lastCookingScreen, cookingManager] {
-                           return *lastCookingScreen >= 0
-                               ? *lastCookingScreen
-                               : SprindoViewController::cookingScreenOf(cookingManager->getCurrentRecipe());
-                       },
-                       ovenUse);
+    auto* notices = new OvenUseNotices(*ovenUse, *notificationManager, *userManager,
+                                       [lastCookingScreen, cookingManager] {
+                                           return *lastCookingScreen >= 0
+                                               ? *lastCookingScreen
+                                               : SprindoViewController::cookingScreenOf(
+                                                   cookingManager->getCurrentRecipe());
+                                       },
+                                       ovenUse);
+    notices->setCleaningEnded(
+        [cleaningManager] { return cleaningManager->getCleaningState() == CleaningManager::Finished; });
 
     Q9Model::Parts parts;
     parts.link = link;

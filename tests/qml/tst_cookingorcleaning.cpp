@@ -45,6 +45,7 @@ constexpr int ReadsAfterARefusal = 5;
 
 const QString cleaningNotice = QStringLiteral("A cleaning is running. You can cook once it has ended.");
 const QString cookingNotice = QStringLiteral("A cooking is running. End it before you start a cleaning.");
+const QString cleaningEndedNotice = QStringLiteral("The cleaning has ended. Confirm its end, then you can cook.");
 
 // Soiling level 1 with detergent level 2: two ten-minute steps; the forced
 // rinse: one, so the cook may stop the cleaning in its first step.
@@ -527,9 +528,10 @@ void TestCookingOrCleaning::nothingHoldsAnIdleOven_data()
 // cleaning the cook stops. The first good read of the board after the
 // panel's last command shows nothing running, and the oven is free: the
 // other process starts and reaches the board (or the gateway). On the
-// compact oven a cleaning that ends while the cook is on another screen
-// ends as finished; the refused cooking leads to its end, which the cook
-// confirms, and the cooking starts.
+// compact oven a cleaning that ends while the cook is on another screen ends
+// as finished; its end, not yet confirmed, still holds the oven: a refused
+// cooking says so and leads to that end, which the cook confirms there, and
+// the cooking starts.
 void TestCookingOrCleaning::nothingHoldsAnIdleOven()
 {
     QFETCH(bool, compactRow);
@@ -644,7 +646,7 @@ void TestCookingOrCleaning::nothingHoldsAnIdleOven()
         // cook; the page it leads to shows its end.
         QVERIFY(setChamber(2000));
         QVERIFY(tap(QStringLiteral("startStopButton")));
-        QVERIFY2(refused(cleaningNotice, [this] { return cookingTaken(); }), qPrintable(shown()));
+        QVERIFY2(refused(cleaningEndedNotice, [this] { return cookingTaken(); }), qPrintable(shown()));
         QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cleaning));
         QTRY_VERIFY(item(QStringLiteral("finishedDialog")));
         lookAt(QStringLiteral("cleaning-ended-elsewhere"));

@@ -90,6 +90,15 @@ protected:
         return m_board.stop();
     }
 
+    // The editions as a test's global rows, "Kavrel" then "Kiveta", in the
+    // column "compact"; in initTestCase_data().
+    static void editionRows()
+    {
+        QTest::addColumn<bool>("compact");
+        QTest::newRow("Kavrel") << false;
+        QTest::newRow("Kiveta") << true;
+    }
+
     // KAVREL_TEST_SHARD "k/n", n even: CTest runs the program n times side
     // by side, the even shards for the full edition, the odd ones for the
     // compact one; true when the edition is another shard's.

@@ -111,9 +111,7 @@ private:
 
 void TestCleaningPage::initTestCase_data()
 {
-    QTest::addColumn<bool>("compact");
-    QTest::newRow("Kavrel") << false;
-    QTest::newRow("Kiveta") << true;
+    editionRows();
 }
 
 void TestCleaningPage::initTestCase()

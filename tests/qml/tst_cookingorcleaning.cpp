@@ -134,9 +134,7 @@ private:
 
 void TestCookingOrCleaning::initTestCase_data()
 {
-    QTest::addColumn<bool>("compact");
-    QTest::newRow("Kavrel") << false;
-    QTest::newRow("Kiveta") << true;
+    editionRows();
 }
 
 void TestCookingOrCleaning::initTestCase()

@@ -89,9 +89,7 @@ private:
 
 void TestExtendedCooking::initTestCase_data()
 {
-    QTest::addColumn<bool>("compact");
-    QTest::newRow("Kavrel") << false;
-    QTest::newRow("Kiveta") << true;
+    editionRows();
 }
 
 void TestExtendedCooking::initTestCase()

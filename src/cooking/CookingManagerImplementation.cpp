@@ -5,6 +5,7 @@
 #include "cooking/CookingPermissions.h"
 #include "cooking/StepLimits.h"
 #include "errors/ErrorHandler.h"
+#include "errors/RecordsNotTaken.h"
 #include "oven/Oven.h"
 #include "oven/OvenUse.h"
 #include "oven/TemperatureValues.h"
@@ -31,8 +32,38 @@ constexpr int AdditionalSteamOn = 255;
 constexpr int LevelScale = 20;
 // The board's cooking-process states the executor reads beyond changes.
 constexpr int BoardIdle = 0;
+constexpr int BoardPreheat = 3;
+constexpr int BoardCooldown = 4;
+constexpr int BoardCooking = 5;
+constexpr int BoardDoorOpen = 6;
 constexpr int BoardWaitingForNextStep = 7;
 constexpr int BoardFinished = 10;
+// The stop types of a step record that do not count its time down: core
+// temperature (1, 2, 4, 5) and endless (9).
+constexpr int StopEndless = 9;
+
+bool isCtcStop(int stopType)
+{
+    return stopType == 1 || stopType == 2 || stopType == 4 || stopType == 5;
+}
+
+bool isTimed(const SibAdapter::CookingProcess& record)
+{
+    const int stop = int(record.getStopType());
+    return !isCtcStop(stop) && stop != StopEndless;
+}
+
+// The least time the board needs to end what the record starts: a core
+// temperature may be reached at once, an endless step never ends.
+qint64 runMsecs(const SibAdapter::CookingProcess& record)
+{
+    const int stop = int(record.getStopType());
+    if (stop == StopEndless)
+        return RecordWindow::NeverEnds;
+    if (isCtcStop(stop))
+        return 0;
+    return qint64(record.getTime()) * 1000;
+}
 
 void printInvalidStep()
 {
@@ -57,6 +88,7 @@ CookingManagerImplementation::CookingManagerImplementation(Oven* oven, SIBCommun
     , m_clock(clock ? clock : CookingClock::system())
     , m_validator(*errorHandler)
     , m_recipe(std::make_unique<Recipe>())
+    , m_record(link, [this] { return m_clock->monotonicMsecs(); })
 {
     connect(oven, &Oven::cookingStateChanged, this, &CookingManagerImplementation::receiveSIBCookingState);
     // The oven stores each status before anyone else hears of it.
@@ -115,7 +147,9 @@ bool CookingManagerImplementation::isInPrestep()
 
 bool CookingManagerImplementation::isCooking()
 {
-    return m_state != Stopped && m_state != Recovery;
+    // A start the board has not shown yet stands as sent: whoever stops a
+    // cooking stops that too, before the board takes it.
+    return (m_state != Stopped && m_state != Recovery) || isStepUnseen();
 }
 
 RecipeValidator* CookingManagerImplementation::getRecipeValidator()
@@ -160,41 +194,100 @@ void CookingManagerImplementation::replaceRecipe(const Recipe* recipe)
 void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& record, Sent kind, bool bracketed,
                                               const std::function<void()>& inside)
 {
-    if (bracketed) {
-        inBracket([&] {
-            m_link->sendStep(record);
-            if (inside)
-                inside();
-        });
-    } else {
-        m_link->sendStep(record);
-        if (inside)
-            inside();
+    // Which status shows the record taken: the state it leads to, unless the
+    // board was in that state already; then the step's time tells, where it
+    // counts down. A record the status cannot show counts on its write.
+    const int before = int(m_oven->getCookingProcessStatus().getState());
+    bool visible = true;
+    qint64 runMs = RecordWindow::NeverEnds;
+    switch (kind) {
+    case Sent::Step:
+        m_runningBeforeSend = before == BoardCooking || before == BoardDoorOpen;
+        visible = !m_runningBeforeSend || isTimed(record);
+        runMs = runMsecs(record);
+        break;
+    case Sent::Prestep:
+        m_runningBeforeSend = before == BoardPreheat || before == BoardCooldown;
+        visible = !m_runningBeforeSend;
+        runMs = qint64(record.getTime()) * 1000;
+        break;
+    case Sent::Change:
+        m_runningBeforeSend = true;
+        visible = false;
+        break;
+    case Sent::Stop:
+    case Sent::Nothing:
+        m_runningBeforeSend = false;
+        break;
     }
     m_lastRecord = record;
     m_lastSent = kind;
     m_lastBracketed = bracketed;
-    m_mark = m_link->commandMark();
-    m_awaitsRead = true;
-    m_resent = false;
-    m_sentOnStatus = m_followingStatus > 0;
+    // The window starts at the record's own write, before the mode the
+    // bracket writes after it.
+    const auto send = [&] {
+        m_link->sendStep(record);
+        m_record.sent(runMs, visible, m_followingStatus > 0);
+        if (inside)
+            inside();
+    };
+    if (bracketed)
+        inBracket(send);
+    else
+        send();
 }
 
 void CookingManagerImplementation::resendRecord()
 {
-    if (m_lastBracketed)
-        inBracket([&] { m_link->sendStep(m_lastRecord); });
-    else
+    if (m_lastBracketed) {
+        inBracket([&] {
+            m_link->sendStep(m_lastRecord);
+            m_record.resent(m_followingStatus > 0);
+        });
+    } else {
         m_link->sendStep(m_lastRecord);
-    m_mark = m_link->commandMark();
-    m_awaitsRead = true;
-    m_resent = true;
-    m_sentOnStatus = m_followingStatus > 0;
+        m_record.resent(m_followingStatus > 0);
+    }
 }
 
-bool CookingManagerImplementation::isReadBeforeStep() const
+bool CookingManagerImplementation::isStepUnseen() const
 {
-    return m_awaitsRead && m_lastSent == Sent::Step && !m_link->isStatusReadAfter(m_mark);
+    return m_record.isPending() && (m_lastSent == Sent::Step || m_lastSent == Sent::Prestep);
+}
+
+RecordWindow::Shows CookingManagerImplementation::showing() const
+{
+    using Shows = RecordWindow::Shows;
+    const SibAdapter::CookingProcessStatus& status = m_oven->getCookingProcessStatus();
+    const int board = int(status.getState());
+    switch (m_lastSent) {
+    case Sent::Step: {
+        if (board == BoardWaitingForNextStep || board == BoardFinished)
+            return Shows::Ended;
+        if (board != BoardCooking && board != BoardDoorOpen)
+            return Shows::Nothing;
+        if (!m_runningBeforeSend)
+            return Shows::Taken;
+        // The board ran a step before: only the new step's time, counted
+        // down since its write (and as late as the board may take it), tells
+        // the two apart.
+        const qint64 time = qint64(m_lastRecord.getTime());
+        const qint64 since = m_record.sinceWrite() / 1000;
+        const qint64 left = qint64(status.getRemainingTime());
+        return left <= time && left >= time - since - RecordWindow::MaxLagMs / 1000 - 1 ? Shows::Taken
+                                                                                          : Shows::Nothing;
+    }
+    case Sent::Prestep:
+        if (board == BoardPreheat || board == BoardCooldown)
+            return Shows::Taken;
+        return board == BoardWaitingForNextStep ? Shows::Ended : Shows::Nothing;
+    case Sent::Stop:
+        return board == BoardIdle ? Shows::Taken : Shows::Nothing;
+    case Sent::Change:
+    case Sent::Nothing:
+        break;
+    }
+    return Shows::Nothing;
 }
 
 void CookingManagerImplementation::sendStep(const Step* step)
@@ -241,10 +334,10 @@ void CookingManagerImplementation::setOvenUse(OvenUse* use)
 
 bool CookingManagerImplementation::holdsOven() const
 {
-    // A record the board has not answered yet counts as running, a stop as
-    // what it ends.
-    const bool unanswered = m_awaitsRead && (m_lastSent == Sent::Step || m_lastSent == Sent::Prestep);
-    return (m_state != Stopped && m_state != Recovery) || m_prestep || unanswered;
+    // A record the board has not shown yet stands as sent; a stop stands as
+    // what it ends until the board shows it.
+    const bool unseen = m_record.isPending() && m_lastSent != Sent::Stop;
+    return (m_state != Stopped && m_state != Recovery) || m_prestep || unseen;
 }
 
 bool CookingManagerImplementation::isOvenHeldByCleaning() const
@@ -399,7 +492,7 @@ void CookingManagerImplementation::stopCooking()
     // Nothing of ours runs while a cleaning has the oven: a stop record
     // would only reach the cleaning's board.
     if (!held && isOvenHeldByCleaning()) {
-        m_awaitsRead = false;
+        m_record.clear();
         return;
     }
     sendRecord(SibAdapter::CookingProcess::createStopCooking(), Sent::Stop, true, [this] {
@@ -441,8 +534,9 @@ void CookingManagerImplementation::updateCurrentStep(Step* step, bool overwriteT
     } else {
         m_converter.convert(record, *step, m_index, m_recipe->getNumOfSteps(), overwriteTime);
     }
-    // The running step, changed: the board answers it as that step.
-    sendRecord(record, m_prestep ? Sent::Prestep : Sent::Step, false);
+    // The running step, changed: nothing in the status tells it from the
+    // step it was, so its own write decides.
+    sendRecord(record, Sent::Change, false);
     emit cookingStepUpdated();
 }
 
@@ -479,9 +573,7 @@ void CookingManagerImplementation::stopAdditionalSteam()
 
 void CookingManagerImplementation::receiveSIBCookingState(SibAdapter::CookingProcessStatus::State state)
 {
-    // What is sent on a change the status brought was read before it, and
-    // the change itself is followed already.
-    m_changedOnStatus = true;
+    // What is sent on a change the status brought was read before it.
     ++m_followingStatus;
     const auto done = qScopeGuard([this] { --m_followingStatus; });
     switch (int(state)) {
@@ -537,7 +629,9 @@ void CookingManagerImplementation::setCookingState(CookingManager::CookingState 
 
     switch (state) {
     case Stopped:
-        if (old != Finished)
+        // A board that has not shown the record sent to it yet is not done
+        // with it: the record's window decides.
+        if (old != Finished && !(m_record.isPending() && m_lastSent != Sent::Stop))
             emitCanceled();
         break;
     case Paused:
@@ -545,22 +639,14 @@ void CookingManagerImplementation::setCookingState(CookingManager::CookingState 
         m_pauseStartedMs = m_clock->monotonicMsecs();
         break;
     case WaitingForNextStep:
-        if (m_prestep) {
-            emit userInteractionRequested(QStringLiteral("PRESTEP FINISHED"));
-            emit prestepFinished();
-            setCookingState(WaitForUserFeedback);
-        } else if (!isReadBeforeStep()) {
-            // Read before the last step went out, the wait is for the step
-            // before it; the first read after the step tells.
-            advance();
-        }
+        // While a step waits to be shown, the wait is for the step before
+        // it; the record's window tells whether the new one ended unseen.
+        if (!isStepUnseen())
+            followWait();
         break;
     case Finished:
-        // Read before the last step went out, the board's finish is that of
-        // the run before it; the first read after the step tells.
-        if (isReadBeforeStep())
-            break;
-        announceFinish();
+        if (!isStepUnseen())
+            announceFinish();
         break;
     default:
         break;
@@ -569,43 +655,71 @@ void CookingManagerImplementation::setCookingState(CookingManager::CookingState 
     emit cookingStateChanged(m_state);
 }
 
+void CookingManagerImplementation::followWait()
+{
+    if (m_prestep) {
+        emit userInteractionRequested(QStringLiteral("PRESTEP FINISHED"));
+        emit prestepFinished();
+        setCookingState(WaitForUserFeedback);
+    } else {
+        advance();
+    }
+}
+
 void CookingManagerImplementation::onCookingInfo()
 {
-    // What the board does now, as read after the last record reached it
-    // (never a status read before, nor one repeated after a failed read, nor
-    // the status whose change the record answered).
-    const bool changed = std::exchange(m_changedOnStatus, false);
-    if (std::exchange(m_sentOnStatus, false) || m_lastSent == Sent::Nothing || !m_link->isStatusReadAfter(m_mark))
+    const int board = int(m_oven->getCookingProcessStatus().getState());
+    const Sent sent = m_lastSent;
+    switch (m_record.read(showing())) {
+    case RecordWindow::Verdict::None:
+        // Nothing waits: a good idle read means nothing runs on the board,
+        // so no pre-step holds the oven any more.
+        if (board == BoardIdle && sent != Sent::Nothing && m_link->isStatusReadAfter(m_record.mark()))
+            m_prestep = false;
         return;
-    const bool first = std::exchange(m_awaitsRead, false);
-    const bool lost = m_link->isCommandLostSince(m_mark);
-    if (first && lost && !m_resent) {
-        // The board may never have got the record: it goes once more, and
-        // the read after that tells.
+    case RecordWindow::Verdict::Waiting:
+        return;
+    case RecordWindow::Verdict::Taken:
+        RecordsNotTaken::clear(m_errorHandler);
+        // A stop shown is the end of the run: when it came from an idle
+        // board that never reported another state, nothing else says so.
+        if (sent == Sent::Stop)
+            m_prestep = false;
+        return;
+    case RecordWindow::Verdict::TakenAndEnded:
+        RecordsNotTaken::clear(m_errorHandler);
+        // The board took the record and ended it between two reads: it goes
+        // on, or ends, all the same, once.
+        if (board == BoardWaitingForNextStep
+            && (m_state == WaitingForNextStep || (m_state == WaitForUserFeedback && !m_prestep)))
+            followWait();
+        else if (board == BoardFinished && m_state == Finished && !m_finishAnnounced)
+            announceFinish();
+        return;
+    case RecordWindow::Verdict::Again:
         resendRecord();
         return;
+    case RecordWindow::Verdict::GaveUp:
+        giveUp();
+        return;
     }
-    const int board = int(m_oven->getCookingProcessStatus().getState());
-    if (board == BoardIdle) {
-        // Nothing runs on the board: no pre-step holds the oven any more, and
-        // a run the board never took (or dropped unseen) is over.
+}
+
+void CookingManagerImplementation::giveUp()
+{
+    std::fputs("cooking: the control board did not take the record; the cooking ends\n", stderr);
+    if (m_lastSent != Sent::Stop) {
+        // The run ends here: the board gets a stop it may take, the pre-step
+        // or holding record no longer holds the oven, the run is cancelled
+        // once; then the cook learns why.
         m_prestep = false;
-        if (first && m_lastSent != Sent::Stop && !m_cancelAnnounced)
+        m_index = 0;
+        inBracket([&] { m_link->sendStep(SibAdapter::CookingProcess::createStopCooking()); });
+        m_lastSent = Sent::Stop;
+        if (m_state != Finished)
             emitCanceled();
-        return;
     }
-    if (!first || lost || changed || m_lastSent != Sent::Step)
-        return;
-    // The first read after a step shows, unchanged, the wait for the next
-    // step, or the finish, it already showed before the step went out: the
-    // board took the step and ended it between two reads (a short step, or
-    // a GUI thread busy meanwhile). It goes on, or ends, all the same, once.
-    // (After a pre-step the wait for the cook reads as that same wait.)
-    if (board == BoardWaitingForNextStep
-        && (m_state == WaitingForNextStep || (m_state == WaitForUserFeedback && !m_prestep)))
-        advance();
-    else if (board == BoardFinished && m_state == Finished && !m_finishAnnounced)
-        announceFinish();
+    RecordsNotTaken::raise(m_errorHandler);
 }
 
 void CookingManagerImplementation::advance()
@@ -627,6 +741,8 @@ void CookingManagerImplementation::announceFinish()
 
 void CookingManagerImplementation::emitCanceled()
 {
+    if (m_cancelAnnounced)
+        return;
     m_cancelAnnounced = true;
     emit cookingCanceled();
 }

@@ -8,6 +8,7 @@
 #include "cooking/CookingManager.h"
 #include "cooking/RecipeValidator.h"
 #include "cooking/SetCookingProcessConverter.h"
+#include "sib/RecordWindow.h"
 #include "sib/SibAdapter.h"
 
 #include <functional>
@@ -77,9 +78,9 @@ public slots:
 private:
     // Which pre-step was sent last.
     enum class Prestep { None, Preheat, Cooldown };
-    // What the last record sent to the board was: a step of the recipe (or
-    // a change of the running one), a pre-step (or a change of it), a stop.
-    enum class Sent { Nothing, Step, Prestep, Stop };
+    // What the last record sent to the board was: a step of the recipe, a
+    // pre-step, a change of the running one of either, a stop.
+    enum class Sent { Nothing, Step, Prestep, Change, Stop };
 
     // Operating mode 0 around a send, then the old mode again; do() runs in
     // between, after the send it contains.
@@ -93,15 +94,22 @@ private:
     void onCookingInfo();
     void announceFinish();
     void advance();
-    // Every record goes out through here: the read that answers it is the
-    // first good status read after the mark taken now.
+    // Every record goes out through here and waits until the board shows
+    // it taken (the record window).
     void sendRecord(const SibAdapter::CookingProcess& record, Sent kind, bool bracketed,
                     const std::function<void()>& inside = {});
     // The last record once more, as it went.
     void resendRecord();
-    // Whether the status being delivered was read before the last step
-    // record reached the board.
-    bool isReadBeforeStep() const;
+    // What the status being delivered shows of the record that waits.
+    RecordWindow::Shows showing() const;
+    // The record was not taken after every try: the run ends here.
+    void giveUp();
+    // A step record that waits to be shown: a wait or finish the board
+    // reports meanwhile belongs to what ran before it.
+    bool isStepUnseen() const;
+    // The board waits for the next step: after a pre-step for the cook, else
+    // the next step goes out.
+    void followWait();
     void emitCanceled();
 
     Oven* m_oven;
@@ -117,21 +125,15 @@ private:
     bool m_prestep = false;
     Prestep m_prestepSent = Prestep::None;
     OvenUse* m_ovenUse = nullptr;
-    // The last record sent, the link's mark taken at its send, and whether
-    // no good status read after it has come yet.
+    // The last record sent, as it went, and whether the board ran a step
+    // (or a pre-step) of its own when it went out.
     SibAdapter::CookingProcess m_lastRecord;
     Sent m_lastSent = Sent::Nothing;
     bool m_lastBracketed = false;
-    quint64 m_mark = 0;
-    bool m_awaitsRead = false;
-    // A record the link failed to write is sent once more.
-    bool m_resent = false;
-    // Inside the handling of a status change, and whether the last record
-    // went out there.
+    bool m_runningBeforeSend = false;
+    RecordWindow m_record;
+    // Inside the handling of a status change.
     int m_followingStatus = 0;
-    bool m_sentOnStatus = false;
-    // The status being delivered changed the state.
-    bool m_changedOnStatus = false;
     // cookingFinished or cookingCanceled was emitted since the last record
     // that was no stop.
     bool m_finishAnnounced = false;

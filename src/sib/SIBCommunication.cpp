@@ -114,20 +114,33 @@ void SIBCommunication::deliver(const WorkerSignals& batch)
     }
 }
 
+bool SIBCommunication::isCommandFailed(quint64 id) const
+{
+    return id != 0 && std::find(m_failedCommands.begin(), m_failedCommands.end(), id) != m_failedCommands.end();
+}
+
 template <typename F>
-void SIBCommunication::post(F&& call)
+void SIBCommunication::post(F&& call, bool command)
 {
     // A failed write is told in order with the signals, under the mark the
-    // command was posted with.
+    // command was posted with and under its own number.
+    const quint64 id = command ? ++m_commandsPosted : 0;
     QMetaObject::invokeMethod(
         m_worker,
-        [call = std::forward<F>(call), w = m_worker, batch = m_batch, mark = m_cyclesPosted] {
+        [call = std::forward<F>(call), w = m_worker, batch = m_batch, mark = m_cyclesPosted, id] {
             w->takeWriteFailure();
             call();
             if (w->takeWriteFailure()) {
-                batch->add([mark](SIBCommunication& facade) {
+                batch->add([mark, id](SIBCommunication& facade) {
                     facade.m_commandLost = true;
                     facade.m_lostMark = std::max(facade.m_lostMark, mark);
+                    if (id == 0)
+                        return;
+                    // Only records still waiting ask; a short memory does.
+                    constexpr size_t Kept = 64;
+                    facade.m_failedCommands.push_back(id);
+                    if (facade.m_failedCommands.size() > Kept)
+                        facade.m_failedCommands.pop_front();
                 });
             }
             batch->flush();
@@ -146,7 +159,7 @@ void SIBCommunication::requestStatus()
             facade.m_processStatesRead = false;
         });
         w->requestStatus();
-    });
+    }, false);
 }
 
 void SIBCommunication::sendBooted()

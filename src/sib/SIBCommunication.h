@@ -5,6 +5,8 @@
 
 #include "sib/SIBCommunicationInterface.h"
 
+#include <deque>
+
 class QThread;
 class QTimer;
 class SIBCommunicationImplementation;
@@ -38,6 +40,8 @@ public:
         return m_processStatesRead && m_cycleDelivered > mark;
     }
     bool isCommandLostSince(quint64 mark) const override { return m_commandLost && m_lostMark >= mark; }
+    quint64 lastCommandId() const override { return m_commandsPosted; }
+    bool isCommandFailed(quint64 id) const override;
     // The status cycles delivered so far, read or not.
     quint64 statusCyclesDelivered() const { return m_cycleDelivered; }
 
@@ -75,8 +79,9 @@ public slots:
     void sendResetTunables() override;
 
 private:
+    // A command (numbered) or, with command false, a status cycle.
     template <typename F>
-    void post(F&& call);
+    void post(F&& call, bool command = true);
     template <typename... Args>
     void forward(void (SIBCommunicationInterface::*signal)(Args...));
     void deliver(const WorkerSignals& batch);
@@ -94,4 +99,7 @@ private:
     // The highest mark under which a posted command failed.
     bool m_commandLost = false;
     quint64 m_lostMark = 0;
+    quint64 m_commandsPosted = 0;
+    // The numbers of the latest commands whose write failed, oldest first.
+    std::deque<quint64> m_failedCommands;
 };

@@ -38,6 +38,17 @@ public:
         Q_UNUSED(mark)
         return false;
     }
+    // Every command written to the board is numbered as it is posted;
+    // lastCommandId() is the number of the last one (0 where a link does not
+    // number them). isCommandFailed(id) tells whether that command's own
+    // write failed; it is known by the time a status read after a mark
+    // taken after the command is delivered.
+    virtual quint64 lastCommandId() const { return 0; }
+    virtual bool isCommandFailed(quint64 id) const
+    {
+        Q_UNUSED(id)
+        return false;
+    }
 
 public slots:
     virtual void requestStatus() = 0;

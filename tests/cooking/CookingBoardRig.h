@@ -40,8 +40,10 @@ struct CookingBoardRig
     static constexpr int Chamber = 159;
     static constexpr int DigitalInputs1 = 166;
 
-    // Starts the fake and builds the chain; false with a reason.
-    bool start(const QString& transport, QString* error)
+    // Starts the fake and builds the chain; false with a reason. With
+    // realClock the executor times its records on the system's clock, as a
+    // board that takes them late runs on real time.
+    bool start(const QString& transport, QString* error, bool realClock = false)
     {
         SibAdapter::registerMetaTypes();
         QStringList arguments { QStringLiteral("--manual-clock") };
@@ -71,7 +73,8 @@ struct CookingBoardRig
         oven = std::make_unique<OvenImplementation>(*config, *link, *shutdown, new ManualTimer);
         errors = std::make_unique<ErrorHandlerImplementation>(link.get(), nullptr, new ManualTimer);
         StandardLimiters::registerWith(errors.get());
-        cooking = std::make_unique<CookingManagerImplementation>(oven.get(), link.get(), errors.get(), nullptr, &clock);
+        cooking = std::make_unique<CookingManagerImplementation>(oven.get(), link.get(), errors.get(), nullptr,
+                                                                 realClock ? CookingClock::system() : &clock);
         // The panel stands on the main screen, so every send needs its bracket.
         oven->setOperatingMode(SibAdapter::OperatingMode::MainScreen);
         return true;

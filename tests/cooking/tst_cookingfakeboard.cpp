@@ -2,13 +2,15 @@
 // a recipe step by step to its finish over either transport, preheat and
 // cool-down pre-steps, a door opened while cooking, the error stop, the end
 // of a step that the status reads never see running, a status read that
-// fails or comes late after a start, a record the link could not write, and
-// a pre-step the board ends by itself.
+// fails or comes late after a start, a record the link could not write, a
+// pre-step the board ends by itself.
 
 #include "BoardReads.h"
 #include "CookingBoardRig.h"
 #include "RecipeText.h"
 #include "TestRegistry.h"
+
+#include "sib/RecordWindow.h"
 
 #include <QSignalSpy>
 
@@ -55,6 +57,9 @@ private slots:
 
 private:
     bool startRig(const QString& transport);
+    // The executor's clock moves on as a busy GUI thread would see it
+    // between two reads.
+    void stall(int msecs) { m_rig->clock.advanceMsecs(msecs); }
     // From now on the test posts each status cycle itself; one still under
     // way is handled first.
     bool takeOverReads();
@@ -62,8 +67,19 @@ private:
     std::unique_ptr<CookingBoardRig> m_rig;
 };
 
+// KAVREL_TEST_SHARD "k/2": CTest runs this program twice side by side, the
+// late and failed reads with the door and the refusals in one run, the rest
+// in the other.
 void TestCookingFakeBoard::init()
 {
+    const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
+    if (shard.size() == 2) {
+        const QLatin1String current(QTest::currentTestFunction());
+        const bool first = current == QLatin1String("failedOrLateReadIsNoRead") || current == QLatin1String("prestep")
+            || current == QLatin1String("doorPausesTheStep") || current == QLatin1String("refusedRecordGoesAgain");
+        if ((shard.at(0) == QLatin1String("0")) != first)
+            QSKIP("a case of the other shard");
+    }
     m_rig = std::make_unique<CookingBoardRig>();
 }
 
@@ -283,10 +299,11 @@ bool TestCookingFakeBoard::takeOverReads()
 
 // The board reports finished, and a 1 s step goes out: a status cycle is
 // already posted when it is sent, the next one comes only after the test
-// let the board run. The board's finish read before the send is not the
-// end of the step sent; a finish in the first read after it is, even when
-// the two reads show the same state (as when the GUI thread was busy while
-// the board took and ended the step). Either way the run ends once.
+// let the board run while the GUI thread was busy for 1.5 s. The board's
+// finish read before the send is not the end of the step sent; a finish read
+// after it is, even when the reads show the same state, once even a board
+// that took the step as late as it may would have ended it. Either way the
+// run ends once.
 void TestCookingFakeBoard::endBetweenTwoReads_data()
 {
     // "finished": an earlier run ended and the executor saw it; "ending":
@@ -347,6 +364,11 @@ void TestCookingFakeBoard::endBetweenTwoReads()
                             CookingBoardRig::WaitMs));
     if (endsUnseen)
         QVERIFY(rig.advance(1));
+    stall(1500);
+    QVERIFY(boardreads::readBoard(*rig.link));
+    // Not yet: a board that took the step 2 s late would still run it.
+    QCOMPARE(finished.count(), 0);
+    stall(1600);
     QVERIFY(boardreads::readBoard(*rig.link));
     QCOMPARE(finished.count(), finishes);
     QCOMPARE(int(rig.cooking->getCookingState()), state);
@@ -434,9 +456,15 @@ void TestCookingFakeBoard::failedOrLateReadIsNoRead()
         QCOMPARE(rig.cooking->getCookingState(), State::Finished);
     }
 
-    // Read as usual again: the board runs the step, and so does the run.
+    // Read as usual again: the board runs the step, and so does the run. On
+    // the serial line the late reply made the step's own write fail: the
+    // step goes again once its window has passed unseen.
     rig.link->setStatusRequestInterval(CookingBoardRig::StatusIntervalMs);
     rig.link->requestStatus();
+    if (fault == QLatin1String("late before") && transport == QLatin1String("rtu")) {
+        QVERIFY(boardreads::waitForReads(*rig.link, 2));
+        stall(int(RecordWindow::WindowMs) + 100);
+    }
     QVERIFY(rig.waitForState(State::Cooking));
     QVERIFY(rig.boardCooking().startsWith(running));
     QCOMPARE(finished.count(), 0);
@@ -448,10 +476,11 @@ void TestCookingFakeBoard::failedOrLateReadIsNoRead()
     QVERIFY(rig.boardCooking().startsWith(running));
 }
 
-// The board takes a step and ends it between two reads, so the first read
-// after the step shows the same wait for the next step as the read before
-// it (or the finish after the last step): the next step goes out, or the
-// run ends, once.
+// The board takes a step and ends it between two reads (the GUI thread was
+// busy), so the reads after the step show the same wait for the next step
+// as the read before it (or the finish after the last step): the next step
+// goes out, or the run ends, once, when even a board that took the step late
+// would have ended it.
 void TestCookingFakeBoard::stepEndedBetweenTwoReads_data()
 {
     QTest::addColumn<QString>("transport");
@@ -489,6 +518,10 @@ void TestCookingFakeBoard::stepEndedBetweenTwoReads()
     QCOMPARE(rig.cooking->getCookingState(), State::WaitingForNextStep);
     // The board takes step 2 and ends it before the panel reads again.
     QVERIFY(rig.advance(1));
+    stall(1500);
+    QVERIFY(boardreads::readBoard(*rig.link));
+    QCOMPARE(rig.records().size(), 2);
+    stall(1600);
     QVERIFY(boardreads::readBoard(*rig.link));
     QVERIFY(QTest::qWaitFor([&] { return rig.boardCooking().startsWith(after); }, CookingBoardRig::WaitMs));
     if (count == 3) {
@@ -509,9 +542,9 @@ void TestCookingFakeBoard::stepEndedBetweenTwoReads()
     QCOMPARE(finished.count(), count == 3 ? 0 : 1);
 }
 
-// The link could not write a record (the board refused it): the first read
-// after it tells, and the record goes once more, the operating mode around
-// it as before. The board then runs it.
+// The link could not write a record (the board refused it): once its window
+// of reads has passed unseen, the record goes once more, the operating mode
+// around it as before. The board then runs it.
 void TestCookingFakeBoard::refusedRecordGoesAgain_data()
 {
     QTest::addColumn<QString>("transport");
@@ -553,10 +586,17 @@ void TestCookingFakeBoard::refusedRecordGoesAgain()
     }, CookingBoardRig::WaitMs));
     QVERIFY(rig.modeAndStepWrites().isEmpty());
 
+    // Within the window nothing goes again.
+    QVERIFY(boardreads::readBoard(*rig.link));
+    stall(2000);
+    QVERIFY(boardreads::readBoard(*rig.link));
+    QVERIFY(rig.modeAndStepWrites().isEmpty());
+    stall(1100);
     QVERIFY(boardreads::readBoard(*rig.link));
     QVERIFY(QTest::qWaitFor([&] { return rig.boardCooking().startsWith(running); }, CookingBoardRig::WaitMs));
     const QString step = send == QLatin1String("start") ? QStringLiteral("step 1/0") : QStringLiteral("step 2/0");
-    QCOMPARE(rig.modeAndStepWrites(), QStringList({"mode 0", step, "mode 3"}));
+    // The mode after the record may reach the board after the board shows it.
+    QTRY_COMPARE_WITH_TIMEOUT(rig.modeAndStepWrites(), QStringList({"mode 0", step, "mode 3"}), CookingBoardRig::WaitMs);
     QVERIFY(boardreads::readBoard(*rig.link));
     QCOMPARE(rig.cooking->getCookingState(), State::Cooking);
     QCOMPARE(canceled.count(), 0);

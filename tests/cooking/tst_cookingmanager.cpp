@@ -9,6 +9,7 @@
 #include "TestRegistry.h"
 
 #include "cookbook/AutoStart.h"
+#include "errors/RecordsNotTaken.h"
 #include "oven/OvenUse.h"
 
 #include <memory>
@@ -74,10 +75,9 @@ private slots:
     void nothingWhileACleaningHoldsTheOven_data();
     void nothingWhileACleaningHoldsTheOven();
     void holdsTheOvenUntilTheBoardStops();
-    void idleBoardEndsTheHold_data();
-    void idleBoardEndsTheHold();
-    void stepEndedBeforeTheFirstRead_data();
-    void stepEndedBeforeTheFirstRead();
+    void recordCountsWhenShown_data();
+    void recordCountsWhenShown();
+    void shownRecordClearsTheLinkError();
     void startWithoutRecord_data();
     void startWithoutRecord();
     void messageSteps();
@@ -458,83 +458,166 @@ void TestCookingManager::holdsTheOvenUntilTheBoardStops()
     QVERIFY(!m_rig->cooking.holdsOven());
 }
 
-// The board reads idle after the last record reached it: whatever the
-// executor started is not on the board (never taken, or ended by the board
-// itself), so it holds the oven no longer and the run is over, announced
-// once.
-void TestCookingManager::idleBoardEndsTheHold_data()
+// A record counts once the board shows it, within a window of good reads
+// after its write: a board that shows it late keeps the run as it is (no
+// cancel, no next step, no finish, no second record), one that never shows
+// it gets it again and, after every try, the run ends once with the link's
+// error. The script plays the board, one status cycle of 200 ms a word:
+// "N" or "N:T" reads state N (time left T), "x" a failed read, "stall:MS"
+// time without reads (a busy GUI thread), "failwrite" makes the next record's
+// write fail; "idle*N" is N idle reads.
+void TestCookingManager::recordCountsWhenShown_data()
 {
-    QTest::addColumn<QString>("start");
-    QTest::addColumn<QString>("board"); // states the board reports after it
+    QTest::addColumn<QString>("start"); // start, prestep, resume (of the recipe's last step)
+    QTest::addColumn<QString>("recipe");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("records"); // cooking-step records sent in all
+    QTest::addColumn<int>("canceled");
+    QTest::addColumn<int>("finished");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("holds");
+    QTest::addColumn<bool>("linkError");
 
-    QTest::newRow("a start the board never takes") << "start" << "0";
-    QTest::newRow("a pre-step the board never takes") << "prestep" << "0";
-    QTest::newRow("a pre-step the board ends") << "prestep" << "3 0";
-    QTest::newRow("a pre-step paused by the door, then ended") << "prestep" << "3 6 0";
-    QTest::newRow("a pre-step paused on its own, then ended") << "prestep" << "3 1 0";
-    QTest::newRow("a cooking paused by the door, then ended") << "start" << "5 6 0";
+    const QString one = QStringLiteral("convection 18000 600");
+    const QString three = QStringLiteral("steam 10000 60; combi 15000 120; convection 18000 60");
+    QTest::newRow("a start shown late") << "start" << one << "idle*8 5:600" << 1 << 0 << 0 << 0 << true << false;
+    QTest::newRow("a resume shown late") << "resume" << three << "idle*8 5:60" << 1 << 0 << 0 << 2 << true << false;
+    QTest::newRow("a pre-step shown late") << "prestep" << one << "idle*8 3:300" << 1 << 0 << 0 << 0 << true
+                                           << false;
+    QTest::newRow("a next step shown late") << "start" << three << "5:60 7 7 7 7 7 7 7 7 5:120" << 2 << 0 << 0 << 1
+                                            << true << false;
+    QTest::newRow("a finish read before the next step is shown")
+        << "start" << three << "5:60 7 10 10 10 10 5:120" << 2 << 0 << 0 << 1 << true << false;
+    QTest::newRow("failed reads decide nothing") << "start" << one << "x x x x x x x x x x x x x x x x x x x x 5:600"
+                                                 << 1 << 0 << 0 << 0 << true << false;
+    QTest::newRow("a lost reply of a record the board shows") << "start" << one << "failwrite 5:600 5:599 5:598"
+                                                              << 1 << 0 << 0 << 0 << true << false;
+    QTest::newRow("a start never shown goes again") << "start" << one << "idle*16 5:600" << 2 << 0 << 0 << 0 << true
+                                                    << false;
+    QTest::newRow("a start refused twice goes a third time")
+        << "start" << one << "failwrite failwrite idle*16 idle*16 5:600" << 3 << 0 << 0 << 0 << true << false;
+    // Three tries, then the stop.
+    QTest::newRow("a start never shown ends the run") << "start" << one << "idle*16 idle*16 idle*16 idle*4" << 4 << 1
+                                                      << 0 << 0 << false << true;
+    QTest::newRow("a pre-step never shown ends its hold") << "prestep" << one << "idle*16 idle*16 idle*16 idle*4"
+                                                          << 4 << 1 << 0 << 0 << false << true;
+    QTest::newRow("a next step never shown ends the run") << "start" << three
+                                                          << "5:60 7 7*15 7*16 7*16 7*4" << 5 << 1 << 0 << 0 << true
+                                                          << true;
+    // The board ends what it showed: the run is over, once.
+    QTest::newRow("a start shown, then the board idle") << "start" << one << "5:600 0 0" << 1 << 1 << 0 << 0 << false
+                                                        << false;
+    QTest::newRow("a pre-step shown, then the board idle") << "prestep" << one << "3:300 0 0" << 1 << 1 << 0 << 0
+                                                           << false << false;
+    QTest::newRow("a pre-step paused by the door, then the board idle")
+        << "prestep" << one << "3:300 6 0 0" << 1 << 1 << 0 << 0 << false << false;
+    QTest::newRow("a cooking paused by the door, then the board idle") << "start" << one << "5:600 6 0 0" << 1 << 1
+                                                                       << 0 << 0 << false << false;
+    // Taken and ended between two reads while the GUI thread was busy: the
+    // run goes on once, when even a late board would have ended the step.
+    QTest::newRow("a short middle step ended unseen")
+        << "start" << "steam 10000 60; steam 10000 1; convection 18000 60" << "5:60 7 stall:1500 7 7 7 7 7 7 7 7 5:60"
+        << 3 << 0 << 0 << 2 << true << false;
+    QTest::newRow("a short last step ended unseen")
+        << "start" << "steam 10000 60; steam 10000 1" << "5:60 7 stall:1500 10 10 10 10 10 10 10 10 10" << 2 << 0 << 1
+        << 1 << true << false;
+    QTest::newRow("a short step never shown within reads goes again")
+        << "start" << "steam 10000 60; steam 10000 1; convection 18000 60" << "5:60 7*16 5:1" << 3 << 0 << 0 << 1
+        << true << false;
 }
 
-void TestCookingManager::idleBoardEndsTheHold()
+void TestCookingManager::recordCountsWhenShown()
 {
     QFETCH(QString, start);
-    QFETCH(QString, board);
-
-    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 18000 600"));
-    if (start == QLatin1String("start"))
-        m_rig->cooking.startCooking(&recipe);
-    else
-        m_rig->cooking.startPreheatCooldown(&recipe, 300);
-    QVERIFY(m_rig->cooking.holdsOven());
-    QSignalSpy canceled(&m_rig->cooking, &CookingManager::cookingCanceled);
-    QSignalSpy resumed(&m_rig->cooking, &CookingManager::cookingResumed);
-    reportBoard(*m_rig, board);
-    QVERIFY(!m_rig->cooking.holdsOven());
-    QVERIFY(!m_rig->cooking.isInPrestep());
-    QCOMPARE(canceled.count(), 1);
-    QCOMPARE(resumed.count(), 0);
-    // Further idle reads change nothing.
-    reportBoard(*m_rig, QStringLiteral("0 0"));
-    QCOMPARE(canceled.count(), 1);
-    QVERIFY(!m_rig->cooking.holdsOven());
-}
-
-// The board takes the first step and ends it before the panel reads it, so
-// the first read already shows the wait for the next step: the run goes on
-// once, also when the next step is a message that sends nothing.
-void TestCookingManager::stepEndedBeforeTheFirstRead_data()
-{
-    QTest::addColumn<QString>("recipe");
-    QTest::addColumn<int>("records");
-
-    QTest::addColumn<bool>("prestep");
-
-    QTest::newRow("a step follows") << "steam 10000 60; combi 15000 60; convection 18000 60" << 2 << false;
-    QTest::newRow("a message follows") << "steam 10000 60; steam 10000 30 message Turn the rolls; convection 18000 60"
-                                       << 1 << false;
-    // The board still reads the end of the pre-step when it ends the first step.
-    QTest::newRow("after a pre-step") << "steam 10000 60; combi 15000 60; convection 18000 60" << 2 << true;
-}
-
-void TestCookingManager::stepEndedBeforeTheFirstRead()
-{
     QFETCH(QString, recipe);
+    QFETCH(QString, script);
     QFETCH(int, records);
-    QFETCH(bool, prestep);
+    QFETCH(int, canceled);
+    QFETCH(int, finished);
+    QFETCH(int, index);
+    QFETCH(bool, holds);
+    QFETCH(bool, linkError);
 
+    ExecutorRig& rig = *m_rig;
+    rig.board(0);
     Recipe steps = RecipeText::recipe(recipe);
-    if (prestep) {
-        m_rig->cooking.startPreheatCooldown(&steps, 300);
-        m_rig->board(3);
-        m_rig->board(7);
-        QCOMPARE(m_rig->cooking.getCookingState(), State::WaitForUserFeedback);
-        m_rig->link.steps.clear();
+    QStringList words = script.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // Writes set to fail before the start belong to it.
+    while (!words.isEmpty() && words.first() == QLatin1String("failwrite")) {
+        ++rig.link.failStepWrites;
+        words.removeFirst();
     }
-    m_rig->cooking.startCooking(&steps);
-    QCOMPARE(m_rig->link.steps.size(), 1);
-    m_rig->board(7);
-    QCOMPARE(m_rig->cooking.getCurrentStepIndex(), 1);
-    QCOMPARE(m_rig->link.steps.size(), records);
+    QSignalSpy canceledSpy(&rig.cooking, &CookingManager::cookingCanceled);
+    QSignalSpy finishedSpy(&rig.cooking, &CookingManager::cookingFinished);
+    StderrCapture stderrCapture;
+    if (start == QLatin1String("start"))
+        rig.cooking.startCooking(&steps);
+    else if (start == QLatin1String("prestep"))
+        rig.cooking.startPreheatCooldown(&steps, 300);
+    else
+        rig.cooking.startWarmstartCooking(&steps, nullptr, steps.getNumOfSteps() - 1);
+    QCOMPARE(rig.link.steps.size(), 1);
+
+    for (const QString& word : words) {
+        if (word == QLatin1String("failwrite")) {
+            ++rig.link.failStepWrites;
+            continue;
+        }
+        if (word.startsWith(QLatin1String("stall:"))) {
+            rig.clock.advanceMsecs(word.mid(6).toInt());
+            continue;
+        }
+        int repeat = 1;
+        QString read = word;
+        if (word.contains(QLatin1Char('*'))) {
+            repeat = word.section(QLatin1Char('*'), 1).toInt();
+            read = word.section(QLatin1Char('*'), 0, 0);
+        }
+        if (read == QLatin1String("idle"))
+            read = QStringLiteral("0");
+        for (int i = 0; i < repeat; ++i) {
+            rig.clock.advanceMsecs(200);
+            if (read == QLatin1String("x")) {
+                rig.link.statusRead = false;
+                rig.board(int(rig.oven.getCookingProcessStatus().getState()),
+                          rig.oven.getCookingProcessStatus().getRemainingTime());
+                rig.link.statusRead = true;
+            } else {
+                rig.board(read.section(QLatin1Char(':'), 0, 0).toInt(), read.section(QLatin1Char(':'), 1).toUInt());
+            }
+        }
+    }
+    QCOMPARE(rig.link.steps.size(), records);
+    QCOMPARE(canceledSpy.count(), canceled);
+    QCOMPARE(finishedSpy.count(), finished);
+    QCOMPARE(rig.cooking.getCurrentStepIndex(), index);
+    QCOMPARE(rig.cooking.holdsOven(), holds);
+    QCOMPARE(RecordsNotTaken::isRaised(&rig.errors), linkError);
+    // No run goes past its last step.
+    QVERIFY2(!stderrCapture.text().contains("error invalid step"), stderrCapture.text().constData());
+    if (linkError) {
+        QVERIFY(!rig.cooking.isInPrestep());
+        QVERIFY(rig.link.steps.last() == SibAdapter::CookingProcess::createStopCooking());
+    }
+}
+
+// A record the board shows taken clears the link's error of an earlier
+// record given up.
+void TestCookingManager::shownRecordClearsTheLinkError()
+{
+    ExecutorRig& rig = *m_rig;
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 18000 600"));
+    rig.cooking.startCooking(&recipe);
+    for (int i = 0; i < 3 * 16 + 4; ++i) {
+        rig.clock.advanceMsecs(200);
+        rig.board(0);
+    }
+    QVERIFY(RecordsNotTaken::isRaised(&rig.errors));
+    rig.cooking.startCooking(&recipe);
+    rig.clock.advanceMsecs(200);
+    rig.board(5, 600);
+    QVERIFY(!RecordsNotTaken::isRaised(&rig.errors));
 }
 
 void TestCookingManager::startWithoutRecord_data()

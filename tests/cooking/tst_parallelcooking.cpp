@@ -234,9 +234,10 @@ void TestParallelCooking::holdingPreparation()
     }
 }
 
-// The holding record never reaches a cooking on the board: the first read
-// after it finds the board idle. The oven is free, the preparation over,
-// and the cook who leaves quick start leaves nothing behind.
+// The holding record never reaches a cooking on the board: idle reads
+// within its window keep it (the board may show it late); once it has gone
+// out every time it may unseen, the oven is free, the preparation over, and
+// the cook who leaves quick start leaves nothing behind.
 void TestParallelCooking::holdingRecordNeverTaken()
 {
     manager().setPreparePolicy(QSharedPointer<ManualPreparePolicy>::create(2, 19000, 600));
@@ -245,12 +246,21 @@ void TestParallelCooking::holdingRecordNeverTaken()
     QVERIFY(rig().cooking.holdsOven());
     m_signals->take();
     rig().board(0);
+    QVERIFY(rig().cooking.holdsOven());
+    QVERIFY(manager().isPreparing());
+    // Three windows of idle reads, 200 ms apart.
+    for (int read = 0; read < 3 * 16; ++read) {
+        rig().clock.advanceMsecs(200);
+        rig().board(0);
+    }
     QVERIFY(!rig().cooking.holdsOven());
     QVERIFY(!manager().isPreparing());
-    QCOMPARE(m_signals->take(), QStringList({"prestepFinished()"}));
+    QCOMPARE(m_signals->takeWithoutTrayChanged(), QStringList({"prestepFinished()"}));
     manager().stopPreparation();
     QVERIFY(!rig().cooking.holdsOven());
-    QCOMPARE(rig().link.steps.size(), 1);
+    // The record three times, then the stop.
+    QCOMPARE(rig().link.steps.size(), 4);
+    QVERIFY(rig().link.steps.last() == SibAdapter::CookingProcess::createStopCooking());
 }
 
 // ------------------------------------------------------- placing recipes

@@ -2,6 +2,7 @@
 // the preparation, two trays of one recipe through a door opening to their
 // end, a core-temperature tray that ends with the board's step, and errors.
 
+#include "BoardReads.h"
 #include "CookingBoardRig.h"
 #include "ParallelSignals.h"
 #include "RecipeText.h"
@@ -41,6 +42,7 @@ private slots:
     void init();
     void cleanup();
 
+    void preparationPreheats_data();
     void preparationPreheats();
     void twoTraysThroughTheDoorToTheirEnd();
     void coreTemperatureTrayEndsWithTheBoard();
@@ -101,13 +103,32 @@ bool TestParallelFakeBoard::advance(int seconds)
     return m_rig->advance(seconds);
 }
 
+// Also on a board that shows each record nearly 2 s late: the reads of the
+// idle board meanwhile end no preparation, so nothing goes out before the
+// preheat has ended (the automated quick start's holding record follows
+// prestepFinished).
+void TestParallelFakeBoard::preparationPreheats_data()
+{
+    QTest::addColumn<int>("lag");
+    QTest::newRow("board at once") << 0;
+    QTest::newRow("board 1.8 s late") << 1800;
+}
+
 void TestParallelFakeBoard::preparationPreheats()
 {
+    QFETCH(int, lag);
     QVERIFY(start());
     CookingBoardRig& rig = *m_rig;
+    QVERIFY(rig.board.setWriteLag(lag));
 
     m_parallel->prepareForCooking();
     QVERIFY(m_parallel->isPreparing());
+    if (lag > 0) {
+        QVERIFY(boardreads::waitForReads(*rig.link, 5));
+        QVERIFY(rig.boardCooking().startsWith(QLatin1String("state=0")));
+        QVERIFY(m_parallel->isPreparing());
+        QCOMPARE(m_signals->peek(), QStringList({ "prestepStarted()" }));
+    }
     QVERIFY(rig.waitForState(State::Preheat));
     QCOMPARE(rig.records().size(), 1);
     // Convection, preheat, 180 C, 15 s, fan 5.

@@ -9,6 +9,7 @@
 // cookbook and started, and a look at the panel upright and turned.
 
 #include "BoardCooking.h"
+#include "BoardReads.h"
 #include "CameraLink.h"
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
@@ -186,7 +187,12 @@ protected:
         }, 5000);
     }
 
-    bool advance(int seconds) { return m_board.command(QStringLiteral("advance %1").arg(seconds)); }
+    // The board's clock runs on once the program has seen what it shows.
+    bool advance(int seconds)
+    {
+        return boardreads::seenByProgram(*m_application)
+            && m_board.command(QStringLiteral("advance %1").arg(seconds));
+    }
 
     // "<state> <seconds>" of the board's cleaning.
     QString boardCleaning()

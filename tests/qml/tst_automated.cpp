@@ -12,6 +12,7 @@
 // there as "<phase>-portrait.png" and "<phase>-landscape.png".
 
 #include "BoardCooking.h"
+#include "BoardReads.h"
 #include "CameraLink.h"
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
@@ -117,7 +118,12 @@ private:
     bool reachReady();
     bool reachCooking();
     bool setDoor(bool open);
-    bool advance(int seconds) { return m_board.command(QStringLiteral("advance %1").arg(seconds)); }
+    // The board's clock runs on once the program has seen what it shows.
+    bool advance(int seconds)
+    {
+        return boardreads::seenByProgram(*m_application)
+            && m_board.command(QStringLiteral("advance %1").arg(seconds));
+    }
     QStringList records();
 
     FakeBoard m_board;

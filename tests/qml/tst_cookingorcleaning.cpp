@@ -157,8 +157,10 @@ void TestCookingOrCleaning::init()
 // A row that failed may leave a run behind: the next starts afresh.
 void TestCookingOrCleaning::cleanup()
 {
-    if (QTest::currentTestFailed())
+    if (QTest::currentTestFailed()) {
+        m_board.setWriteLag(0);
         shutDown();
+    }
 }
 
 void TestCookingOrCleaning::cleanupTestCase()
@@ -508,17 +510,26 @@ void TestCookingOrCleaning::nothingHoldsAnIdleOven_data()
     // "refused" or "refused twice" (the record the panel sent), "before
     // any read" (stopped before a read could show the cleaning), "finished".
     QTest::addColumn<QString>("end");
+    // Milliseconds the board takes to show each record (0: at once).
+    QTest::addColumn<int>("lag");
 
-    QTest::newRow("a preheat the board ends") << false << "preheat" << "idle";
-    QTest::newRow("a preheat, the board reset") << false << "preheat" << "reset";
-    QTest::newRow("a preheat paused by the door, the board ends it") << false << "preheat paused" << "idle";
-    QTest::newRow("a preheat paused by the door, the board reset") << false << "preheat paused" << "reset";
-    QTest::newRow("quick start's holding, its record refused") << false << "holding" << "refused";
-    QTest::newRow("quick start's holding, its record refused twice") << false << "holding" << "refused twice";
-    QTest::newRow("a cleaning stopped after a reset") << false << "cleaning" << "reset";
-    QTest::newRow("a cleaning stopped, its first record refused") << false << "cleaning" << "refused";
-    QTest::newRow("a cleaning stopped before any read") << false << "cleaning" << "before any read";
-    QTest::newRow("a cleaning finished while the cook is elsewhere") << true << "cleaning elsewhere" << "finished";
+    QTest::newRow("a preheat the board ends") << false << "preheat" << "idle" << 0;
+    QTest::newRow("a preheat, the board reset") << false << "preheat" << "reset" << 0;
+    QTest::newRow("a preheat paused by the door, the board ends it") << false << "preheat paused" << "idle" << 0;
+    QTest::newRow("a preheat paused by the door, the board reset") << false << "preheat paused" << "reset" << 0;
+    QTest::newRow("quick start's holding, its record refused") << false << "holding" << "refused" << 0;
+    QTest::newRow("quick start's holding, its record refused twice") << false << "holding" << "refused twice" << 0;
+    QTest::newRow("a cleaning stopped after a reset") << false << "cleaning" << "reset" << 0;
+    QTest::newRow("a cleaning stopped, its first record refused") << false << "cleaning" << "refused" << 0;
+    QTest::newRow("a cleaning stopped before any read") << false << "cleaning" << "before any read" << 0;
+    QTest::newRow("a cleaning finished while the cook is elsewhere") << true << "cleaning elsewhere" << "finished" << 0;
+    // A board that shows each record a few status cycles late, or nearly
+    // 2 s late: the reads meanwhile free nothing early and hold nothing
+    // after the board has ended it.
+    QTest::newRow("a preheat on a late board, the board ends it") << false << "preheat" << "idle" << 300;
+    QTest::newRow("a cleaning on a late board, stopped after a reset") << false << "cleaning" << "reset" << 300;
+    QTest::newRow("quick start's holding on a board 1.8 s late, its record refused")
+        << false << "holding" << "refused" << 1800;
 }
 
 // The board ends, or never takes, what the panel holds the oven for: a
@@ -535,6 +546,7 @@ void TestCookingOrCleaning::nothingHoldsAnIdleOven()
     QFETCH(bool, compactRow);
     QFETCH(QString, hold);
     QFETCH(QString, end);
+    QFETCH(int, lag);
     if (compactRow != m_compact)
         QSKIP("a row of the other edition");
     SIBCommunication* link = statusLink();
@@ -547,6 +559,7 @@ void TestCookingOrCleaning::nothingHoldsAnIdleOven()
     }
     QVERIFY(m_board.clearFaults());
     QVERIFY(takeDownNotice());
+    QVERIFY(m_board.setWriteLag(lag));
 
     const bool cooking = hold.startsWith(QLatin1String("preheat")) || hold == QLatin1String("holding");
     if (hold.startsWith(QLatin1String("preheat"))) {
@@ -657,6 +670,7 @@ void TestCookingOrCleaning::nothingHoldsAnIdleOven()
     }
 
     // Nothing holds the oven: the other process starts and reaches the board.
+    QVERIFY(m_board.setWriteLag(0));
     QVERIFY(m_board.clearWrites());
     if (cooking) {
         startCleaning();

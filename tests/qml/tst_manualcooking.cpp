@@ -13,6 +13,7 @@
 // them are saved there as "<phase>-portrait.png" and "<phase>-landscape.png".
 
 #include "BoardCooking.h"
+#include "BoardReads.h"
 #include "CameraLink.h"
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
@@ -94,7 +95,12 @@ private:
     bool startFrom(int chamber);
     // A step editor's value, as the stepper hands it on.
     bool edit(const QString& stepper, int value);
-    bool advance(int seconds) { return m_board.command(QStringLiteral("advance %1").arg(seconds)); }
+    // The board's clock runs on once the program has seen what it shows.
+    bool advance(int seconds)
+    {
+        return boardreads::seenByProgram(*m_application)
+            && m_board.command(QStringLiteral("advance %1").arg(seconds));
+    }
     QString boardCooking();
     // The cooking records the board got since the writes were cleared.
     QStringList records();

@@ -13,6 +13,7 @@
 // "<phase>-landscape.png".
 
 #include "BoardCooking.h"
+#include "BoardReads.h"
 #include "CameraLink.h"
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
@@ -118,7 +119,12 @@ private:
     bool reachRecipes();
     bool reachShelvesCooking();
     bool setDoor(bool open);
-    bool advance(int seconds) { return m_board.command(QStringLiteral("advance %1").arg(seconds)); }
+    // The board's clock runs on once the program has seen what it shows.
+    bool advance(int seconds)
+    {
+        return boardreads::seenByProgram(*m_application)
+            && m_board.command(QStringLiteral("advance %1").arg(seconds));
+    }
     QStringList records();
     int aplayCalls(const QString& sound) const;
 

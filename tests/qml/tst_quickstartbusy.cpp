@@ -18,6 +18,7 @@
 // there as "<phase>-portrait.png" and "<phase>-landscape.png".
 
 #include "BoardCooking.h"
+#include "BoardReads.h"
 #include "CameraLink.h"
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
@@ -141,7 +142,12 @@ private:
 
     // Takes down a notice of an earlier visit: a notice looked for is new.
     bool takeDownNotice();
-    bool advance(int seconds) { return m_board.command(QStringLiteral("advance %1").arg(seconds)); }
+    // The board's clock runs on once the program has seen what it shows.
+    bool advance(int seconds)
+    {
+        return boardreads::seenByProgram(*m_application)
+            && m_board.command(QStringLiteral("advance %1").arg(seconds));
+    }
 
     FakeBoard m_board;
     std::unique_ptr<TestWorkDir> m_work;

@@ -1,6 +1,7 @@
 // The board link against a misbehaving fake board: refused, malformed and
 // late replies fail the read and polling goes on, a reply that comes too late
-// is never taken for another one; exit stays bounded.
+// is never taken for another one, a failed write is told under its own
+// command's number only; exit stays bounded.
 
 #include "CommandTable.h"
 #include "FakeBoardLinkTest.h"
@@ -32,6 +33,8 @@ private slots:
     void badRepliesFailTheReadAndPollingGoesOn();
     void lateSerialReplyIsNeverTakenForAnother_data();
     void lateSerialReplyIsNeverTakenForAnother();
+    void failedWriteBelongsToItsCommand_data();
+    void failedWriteBelongsToItsCommand();
     void exitIsBoundedWhileAReplyIsLate();
 };
 
@@ -120,6 +123,40 @@ void TestSibFakeBoardFaults::lateSerialReplyIsNeverTakenForAnother()
     QCOMPARE(errors.count(), errorsAfter);
     for (int i = first; i < inputs.count(); ++i)
         QVERIFY2(fine(inputs.at(i).at(0)), qPrintable(QStringLiteral("cycle %1 after the fault").arg(i - first)));
+}
+
+// A lamp write refused between two step records: by the time a status read
+// after them is delivered, only the lamp's own number reads failed.
+void TestSibFakeBoardFaults::failedWriteBelongsToItsCommand_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("sim") << "sim";
+    QTest::newRow("rtu") << "rtu";
+}
+
+void TestSibFakeBoardFaults::failedWriteBelongsToItsCommand()
+{
+    QFETCH(QString, kind);
+    constexpr int LampAndSignalRegister = 93;
+    SIBCommunication link(new SIBCommunicationImplementation(transport(kind, RoomySimulatorTimeoutMs)));
+    link.setStatusRequestInterval(20);
+    QSignalSpy inputs(&link, &SIBCommunicationInterface::inputsReceived);
+    QVERIFY(inputs.wait(WaitMs));
+    QVERIFY(m_board->injectFault(FakeBoard::Fault::Fail, 1, 0, LampAndSignalRegister));
+
+    link.sendStep(CookingProcess::createStopCooking());
+    const quint64 before = link.lastCommandId();
+    link.sendLampAndSignal(LampAndSignal(true));
+    const quint64 lamp = link.lastCommandId();
+    link.sendStep(CookingProcess::createStopCooking());
+    const quint64 after = link.lastCommandId();
+    const quint64 mark = link.commandMark();
+    QVERIFY(before < lamp && lamp < after);
+    QTRY_VERIFY_WITH_TIMEOUT(link.isStatusReadAfter(mark), WaitMs);
+    QVERIFY(link.isCommandFailed(lamp));
+    QVERIFY(!link.isCommandFailed(before));
+    QVERIFY(!link.isCommandFailed(after));
+    QVERIFY(!link.isCommandFailed(0));
 }
 
 void TestSibFakeBoardFaults::exitIsBoundedWhileAReplyIsLate()

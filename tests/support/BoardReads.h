@@ -33,6 +33,16 @@ inline bool waitForReads(SIBCommunicationInterface& link, int count, int timeout
     return QTest::qWaitFor([&] { return link.isStatusReadAfter(mark + quint64(count) - 1); }, timeoutMs);
 }
 
+// Until the program has read the board twice from now on, whoever asked:
+// what the board shows now (a step it has just taken) has been seen before a
+// test runs the board's clock on at once, as a panel sees a real board's
+// step run before it ends. False when the program has no board link.
+inline bool seenByProgram(QObject& program, int timeoutMs = WaitMs)
+{
+    auto* link = program.findChild<SIBCommunicationInterface*>();
+    return link && waitForReads(*link, 2, timeoutMs);
+}
+
 // One status read asked for now, until it has been delivered, whether the
 // board's reply came or the link repeats the status it had.
 inline bool cycleBoard(SIBCommunication& link)

@@ -353,6 +353,11 @@ bool FakeBoard::powerUp()
     return command(QStringLiteral("powerup"));
 }
 
+bool FakeBoard::setWriteLag(int milliseconds)
+{
+    return command(QStringLiteral("lag %1").arg(milliseconds));
+}
+
 QString FakeBoard::logText() const
 {
     QFile file(m_dir.filePath(QStringLiteral("fakeboard.log")));

@@ -78,6 +78,9 @@ public:
     bool clearFaults();
     // The power-on image again, no writes, no faults.
     bool powerUp();
+    // The panel's writes take effect milliseconds late, in the order written,
+    // though answered and logged at once ("lag"); 0: at once again.
+    bool setWriteLag(int milliseconds);
 
     // One control command. The answer's lines (without the leading "ok") go
     // to answer; false on "error" or no answer in time.

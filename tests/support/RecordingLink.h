@@ -6,6 +6,7 @@
 #include "sib/SIBCommunicationInterface.h"
 #include "sib/SibRegisterMap.h"
 
+#include <QSet>
 #include <QStringList>
 
 // No Q_OBJECT of its own: the slots and signals are the interface's, so the
@@ -45,6 +46,13 @@ public:
         Q_UNUSED(mark)
         return statusRead;
     }
+
+    // Commands are numbered as the real link numbers them; the next n
+    // cooking-step or cleaning-step writes fail (the board never gets them).
+    int failStepWrites = 0;
+    int failCleaningWrites = 0;
+    quint64 lastCommandId() const override { return m_commands; }
+    bool isCommandFailed(quint64 id) const override { return m_failed.contains(id); }
 
     // The calls of one command, arguments included.
     QStringList callsTo(const QString& command) const
@@ -99,9 +107,14 @@ public:
     {
         steps << step;
         log("sendStep");
+        failWrite(failStepWrites);
     }
     void sendStepPause() override { log("sendStepPause"); }
-    void sendCleaningStep(const SibAdapter::CleaningProcess&) override { log("sendCleaningStep"); }
+    void sendCleaningStep(const SibAdapter::CleaningProcess&) override
+    {
+        log("sendCleaningStep");
+        failWrite(failCleaningWrites);
+    }
     void sendDateTime(const QDateTime& dateTime) override
     {
         lastDateTime = dateTime;
@@ -163,8 +176,20 @@ private:
         return true;
     }
 
+    void failWrite(int& failures)
+    {
+        if (failures <= 0)
+            return;
+        --failures;
+        m_failed << m_commands;
+    }
+
     void log(const char* command, const QString& arguments = QString())
     {
+        ++m_commands;
         calls << (arguments.isEmpty() ? QLatin1String(command) : QLatin1String(command) + QLatin1Char(' ') + arguments);
     }
+
+    quint64 m_commands = 0;
+    QSet<quint64> m_failed;
 };

@@ -3,6 +3,7 @@
 
 #include "FakeBoard.h"
 #include "TestRegistry.h"
+#include "WriteLagCases.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -140,6 +141,7 @@ class TestFakeBoard : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void cleanupTestCase();
 
     void readsOverSimulator_data();
@@ -156,6 +158,10 @@ private slots:
     void faultedWrites();
     void faultForOneRegister();
     void lateReply();
+    void writeLag_data();
+    void writeLag();
+    void writeLagRefusesBadArguments_data();
+    void writeLagRefusesBadArguments();
     void demoDoor();
     void portInUseIsAnError();
     void endOfControlInputEndsTheFake();
@@ -174,6 +180,12 @@ void TestFakeBoard::initTestCase()
 void TestFakeBoard::init()
 {
     QVERIFY2(m_board.powerUp(), qPrintable(m_board.errorString()));
+}
+
+void TestFakeBoard::cleanup()
+{
+    // powerup keeps the lag.
+    QVERIFY2(m_board.setWriteLag(0), qPrintable(m_board.errorString()));
 }
 
 void TestFakeBoard::cleanupTestCase()
@@ -417,6 +429,48 @@ void TestFakeBoard::lateReply()
     QVERIFY2(!waiting || held.elapsed() >= 800, qPrintable(QString::number(held.elapsed())));
     QCOMPARE(m_client->receive(), frame({ u16(29515) }));
     QCOMPARE(m_client->exchange(readRequest(159, 1)), frame({ u16(30315) }));
+}
+
+void TestFakeBoard::writeLag_data()
+{
+    WriteLagCases::addRows();
+}
+
+void TestFakeBoard::writeLag()
+{
+    WriteLagCases::Transport sim;
+    sim.source = QStringLiteral("sim");
+    sim.write = [this](int address, const QVector<quint16>& values) {
+        return m_client->exchange(writeRequest(address, values)) == hex("0001000101");
+    };
+    sim.read = [this](int address, int count) {
+        QList<QByteArray> parts;
+        QVector<quint16> values;
+        if (!unframe(m_client->exchange(readRequest(address, count)), &parts) || parts.size() != 1
+            || parts[0].size() != 2 * count)
+            return values;
+        for (int i = 0; i < count; ++i)
+            values << quint16(quint8(parts[0][2 * i]) | (quint8(parts[0][2 * i + 1]) << 8));
+        return values;
+    };
+    WriteLagCases::run(m_board, sim);
+}
+
+void TestFakeBoard::writeLagRefusesBadArguments_data()
+{
+    WriteLagCases::addBadArguments();
+}
+
+void TestFakeBoard::writeLagRefusesBadArguments()
+{
+    QFETCH(QString, line);
+
+    QVERIFY(m_board.setWriteLag(250));
+    QVERIFY(!m_board.command(line));
+    QVERIFY2(m_board.errorString().startsWith(QLatin1String("error usage: lag")), qPrintable(m_board.errorString()));
+    QStringList answer;
+    QVERIFY(m_board.command(QStringLiteral("lag"), &answer));
+    QCOMPARE(answer, QStringList { QStringLiteral("250") });
 }
 
 void TestFakeBoard::demoDoor()

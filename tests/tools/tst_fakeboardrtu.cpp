@@ -3,6 +3,7 @@
 
 #include "FakeBoard.h"
 #include "TestRegistry.h"
+#include "WriteLagCases.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -26,6 +27,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void init();
+    void cleanup();
 
     void readsHoldingRegisters();
     void writesRegisters();
@@ -33,6 +35,8 @@ private slots:
     void refusals();
     void injectedFaults_data();
     void injectedFaults();
+    void writeLag_data();
+    void writeLag();
 
 private:
     QTemporaryDir m_dir;
@@ -83,6 +87,12 @@ void TestFakeBoardRtu::cleanupTestCase()
 void TestFakeBoardRtu::init()
 {
     QVERIFY(m_board.powerUp());
+}
+
+void TestFakeBoardRtu::cleanup()
+{
+    // powerup keeps the lag.
+    QVERIFY(m_board.setWriteLag(0));
 }
 
 void TestFakeBoardRtu::readsHoldingRegisters()
@@ -172,6 +182,27 @@ void TestFakeBoardRtu::injectedFaults()
     modbus_flush(m_master);
     QCOMPARE(modbus_read_registers(m_master, 240, 1, &value), 1);
     QCOMPARE(value, uint16_t(2));
+}
+
+void TestFakeBoardRtu::writeLag_data()
+{
+    WriteLagCases::addRows();
+}
+
+void TestFakeBoardRtu::writeLag()
+{
+    WriteLagCases::Transport rtu;
+    rtu.source = QStringLiteral("rtu");
+    rtu.write = [this](int address, const QVector<quint16>& values) {
+        return modbus_write_registers(m_master, address, values.size(), values.constData()) == values.size();
+    };
+    rtu.read = [this](int address, int count) {
+        QVector<quint16> values(count);
+        if (modbus_read_registers(m_master, address, count, values.data()) != count)
+            values.clear();
+        return values;
+    };
+    WriteLagCases::run(m_board, rtu);
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestFakeBoardRtu)

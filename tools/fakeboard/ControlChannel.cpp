@@ -15,6 +15,8 @@ namespace {
 
 // A week of simulated time per command is more than any cooking needs.
 constexpr int MaxAdvanceSeconds = 7 * 24 * 3600;
+// Ten minutes, as the longest late reply.
+constexpr int MaxLagMs = 600000;
 
 const char* const kHelp[] = {
     "ping                          answers ok pong",
@@ -30,10 +32,12 @@ const char* const kHelp[] = {
     "errors                        present errors, then the number of reports still waiting",
     "assert FILE LINE [PC]         a failed firmware assertion in the assertion report (LINE 0 takes it back)",
     "advance SECONDS               run the board's clock that many simulated seconds at once",
+    "lag [MS]                      the panel's writes take effect MS real milliseconds late, in order (answered and logged at once;",
+    "                              advance does not hurry them; powerup drops those waiting; 0: at once); without MS: the lag",
     "cooking                       the running cooking step: state, remaining time, step, set-points, temperatures,",
     "                              and the fan and humidity words of its record (level x 20)",
     "cleaning                      the cleaning process: state and remaining seconds",
-    "powerup                       back to the power-on image; clears the write log and the faults",
+    "powerup                       back to the power-on image; clears the write log and the faults, drops lagging writes (the lag stays)",
     "gateway                       the cleaning gateway's program: running (0/1) and remaining seconds",
     "gateway record HEX            the gateway sends a status record of 13 bytes (26 hex digits)",
     "gateway error M.S1.S2.S3      the gateway raises an error (message 5); clearerror clears it (message 6)",
@@ -267,6 +271,17 @@ QStringList ControlChannel::execute(const QString& line)
             return error(QStringLiteral("usage: advance SECONDS (0 to %1)").arg(MaxAdvanceSeconds));
         m_oven.advance(seconds);
         return { QStringLiteral("ok") };
+    }
+
+    if (command == QLatin1String("lag")) {
+        int lag = 0;
+        if (words.size() > 2 || (words.size() == 2 && !parseNumber(words[1], 0, MaxLagMs, &lag)))
+            return error(QStringLiteral("usage: lag [MS] (0 to %1)").arg(MaxLagMs));
+        if (words.size() == 2) {
+            m_oven.setWriteLag(lag);
+            m_log.write(QStringLiteral("control: ") + line);
+        }
+        return { QStringLiteral("ok %1").arg(m_oven.writeLag()) };
     }
 
     if (command == QLatin1String("cooking"))

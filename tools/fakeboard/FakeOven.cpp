@@ -122,6 +122,9 @@ FakeOven::FakeOven(EventLog& log)
 {
     m_clock.start();
     m_tickClock.start();
+    m_lagTimer.setSingleShot(true);
+    m_lagTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_lagTimer, &QTimer::timeout, [this] { applyDueWrites(); });
     powerUp();
 }
 
@@ -219,6 +222,9 @@ void FakeOven::powerUp()
     forgetErrors();
     resetCooking();
     m_cleaning.reset();
+    m_lateWrites.clear();
+    m_lagTimer.stop();
+    m_modeAsWritten = m_bank[OperatingMode];
 }
 
 bool FakeOven::read(int address, int count, quint16* destination) const
@@ -246,19 +252,82 @@ bool FakeOven::write(const QString& source, int address, int count, const quint1
     entry.values = QVector<quint16>(values, values + count);
     m_writes.append(entry);
 
+    // Late behind the writes still waiting, whatever the lag now: the writes
+    // take effect in the order they came.
+    const bool late = m_writeLag > 0 || !m_lateWrites.isEmpty();
+    const qint64 due = qMax(entry.msecs + m_writeLag, m_lateWrites.isEmpty() ? qint64(0) : m_lateWrites.last().due);
+    const QString lateness = late ? QStringLiteral(" (takes effect in %1 ms)").arg(due - entry.msecs) : QString();
     if (count <= 8) {
         QStringList shown;
         for (quint16 v : entry.values)
             shown << QString::number(v);
-        m_log.write(QStringLiteral("%1 write %2 = %3").arg(source).arg(address).arg(shown.join(QLatin1Char(' '))));
+        m_log.write(QStringLiteral("%1 write %2 = %3%4").arg(source).arg(address).arg(shown.join(QLatin1Char(' ')), lateness));
     } else {
-        m_log.write(QStringLiteral("%1 write %2..%3 (%4 registers)").arg(source).arg(address).arg(address + count - 1).arg(count));
+        m_log.write(QStringLiteral("%1 write %2..%3 (%4 registers)%5")
+                        .arg(source).arg(address).arg(address + count - 1).arg(count).arg(lateness));
     }
 
-    const quint16 shutdownStatusBefore = m_bank[PanelShutdownStatus];
-    std::copy_n(values, count, m_bank.data() + address);
-    react(address, count, shutdownStatusBefore);
+    // A record is judged with the operating mode in force when it was
+    // written: the one its own write carries, else the one the writes and
+    // the board's sets before it left, in the order they came. Late writes
+    // taken in order give the same, but a set of register 17 (or a door, or
+    // anything else on the board's side) takes effect at once, ahead of the
+    // writes still waiting: where the bank's register 17 then differs when
+    // the record takes effect, the mode at the write wins.
+    if (address <= OperatingMode && OperatingMode < address + count)
+        m_modeAsWritten = entry.values[OperatingMode - address];
+    const quint16 mode = m_modeAsWritten;
+    // A restart clears the command registers, the mode among them.
+    if (address == RestartBoard && entry.values[0] == 1)
+        m_modeAsWritten = 0;
+
+    if (!late) {
+        apply(address, entry.values, mode);
+        return true;
+    }
+    LateWrite waiting;
+    waiting.due = due;
+    waiting.source = source;
+    waiting.address = address;
+    waiting.values = entry.values;
+    waiting.operatingMode = mode;
+    m_lateWrites.enqueue(waiting);
+    if (m_lateWrites.size() == 1)
+        scheduleLateWrites();
     return true;
+}
+
+void FakeOven::apply(int address, const QVector<quint16>& values, quint16 operatingMode)
+{
+    const quint16 shutdownStatusBefore = m_bank[PanelShutdownStatus];
+    std::copy(values.cbegin(), values.cend(), m_bank.begin() + address);
+    react(address, values.size(), shutdownStatusBefore, operatingMode);
+}
+
+void FakeOven::setWriteLag(int milliseconds)
+{
+    // Writes already waiting keep the time they were given.
+    m_writeLag = qMax(0, milliseconds);
+}
+
+void FakeOven::applyDueWrites()
+{
+    const qint64 now = m_clock.elapsed();
+    while (!m_lateWrites.isEmpty() && m_lateWrites.head().due <= now) {
+        const LateWrite late = m_lateWrites.dequeue();
+        m_log.write(QStringLiteral("%1 write %2+%3 takes effect").arg(late.source).arg(late.address).arg(late.values.size()));
+        apply(late.address, late.values, late.operatingMode);
+    }
+    scheduleLateWrites();
+}
+
+void FakeOven::scheduleLateWrites()
+{
+    if (m_lateWrites.isEmpty()) {
+        m_lagTimer.stop();
+        return;
+    }
+    m_lagTimer.start(int(qMax<qint64>(0, m_lateWrites.head().due - m_clock.elapsed())));
 }
 
 bool FakeOven::set(int address, const QVector<quint16>& values)
@@ -266,6 +335,9 @@ bool FakeOven::set(int address, const QVector<quint16>& values)
     if (address < 0 || address + values.size() > RegisterCount)
         return false;
     std::copy(values.cbegin(), values.cend(), m_bank.begin() + address);
+    // At once, ahead of any late writes still waiting (see write()).
+    if (address <= OperatingMode && OperatingMode < address + values.size())
+        m_modeAsWritten = m_bank[OperatingMode];
     if (address <= DigitalInputs1 && DigitalInputs1 < address + values.size())
         followDoor();
     return true;
@@ -297,7 +369,7 @@ bool FakeOven::setDigitalInput(int input, bool on)
     return true;
 }
 
-void FakeOven::react(int address, int count, quint16 shutdownStatusBefore)
+void FakeOven::react(int address, int count, quint16 shutdownStatusBefore, quint16 operatingMode)
 {
     const auto covers = [address, count](int first, int last) {
         return first < address + count && last >= address;
@@ -317,7 +389,7 @@ void FakeOven::react(int address, int count, quint16 shutdownStatusBefore)
     }
 
     if (covers(CookingStep, CookingStepEnd))
-        reactToCookingWrite(address, count);
+        reactToCookingWrite(address, count, operatingMode);
     if (covers(CleaningStep, CleaningStepEnd))
         m_cleaning.stepWritten();
     if (covers(BoilerFlush, BoilerFlush))
@@ -407,7 +479,9 @@ void FakeOven::restart()
 {
     // What survives a restart: configuration, tunables, the sensors, the
     // limits and a pending assertion report. Commands and process states
-    // start again from nothing, and the board says it was reset.
+    // start again from nothing, and the board says it was reset. Late writes
+    // that came after the restart's stay: they are the panel's next words to
+    // the restarted board.
     const QVector<quint16> image = powerOnImage();
     std::fill(m_bank.begin(), m_bank.begin() + BoardSoftwareVersion, 0);
     for (int r : { int(BoardResetFlag), int(PanelShutdownStatus), int(DoorStatus) })

@@ -7,7 +7,9 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QQueue>
 #include <QString>
+#include <QTimer>
 #include <QVector>
 
 #include <array>
@@ -30,7 +32,8 @@ public:
 
     explicit FakeOven(EventLog& log);
 
-    // Back to the power-on image; forgets the writes and the counters.
+    // Back to the power-on image; forgets the writes and the counters, and
+    // drops the writes still waiting out the lag (the lag itself stays).
     void powerUp();
 
     // A register transaction of the panel. False (and nothing done) when the
@@ -49,6 +52,14 @@ public:
     const QVector<Write>& writes() const { return m_writes; }
     void clearWrites() { m_writes.clear(); }
     qint64 elapsed() const { return m_clock.elapsed(); }
+
+    // A board that shows records late: each write of the panel is answered
+    // and logged (writes()) as it arrives, but takes effect on the bank, with
+    // the board's reaction, milliseconds later, in the order written. Real
+    // time on the event loop, not the board's clock: advance() does not
+    // hurry it. 0 (the default): at once, once the writes waiting are done.
+    void setWriteLag(int milliseconds);
+    int writeLag() const { return m_writeLag; }
 
     int restarts() const { return m_restarts; }
     int shutdownAcknowledgements() const { return m_shutdownAcks; }
@@ -121,14 +132,19 @@ private:
     void reactService(int address, int count);
     static void putServiceStatus(QVector<quint16>& bank);
 
-    void react(int address, int count, quint16 shutdownStatusBefore);
+    // A write's effect: the bank, then the board's reaction; a cooking-step
+    // record is judged with operatingMode.
+    void apply(int address, const QVector<quint16>& values, quint16 operatingMode);
+    void applyDueWrites();
+    void scheduleLateWrites();
+    void react(int address, int count, quint16 shutdownStatusBefore, quint16 operatingMode);
     void restart();
     void forgetErrors();
     void putUpNextErrorReport();
 
     // Cooking (FakeOvenCooking.cpp).
-    void reactToCookingWrite(int address, int count);
-    void takeCookingStep();
+    void reactToCookingWrite(int address, int count, quint16 operatingMode);
+    void takeCookingStep(quint16 operatingMode);
     void holdCookingStep();
     void followDoor();
     void cookOneSecond();
@@ -163,4 +179,20 @@ private:
     QElapsedTimer m_tickClock;
     qint64 m_pendingMs = 0;
     std::function<void(int)> m_clockListener;
+
+    // Writes waiting out the lag, in the order they came.
+    struct LateWrite {
+        qint64 due = 0; // m_clock's milliseconds
+        QString source;
+        int address = 0;
+        QVector<quint16> values;
+        quint16 operatingMode = 0; // in force when it was written
+    };
+    int m_writeLag = 0;
+    QQueue<LateWrite> m_lateWrites;
+    QTimer m_lagTimer;
+    // Register 17 as the panel's writes and the board's sets have left it in
+    // the order they came, the late writes counted as written: the mode a
+    // record is judged with.
+    quint16 m_modeAsWritten = 0;
 };

@@ -1,7 +1,9 @@
 // How the fake board cooks: the simplest oven that fits the register map.
 //
 // - A cooking-step record written to 18-38 is taken only in operating mode 0
-//   (register 17); otherwise it is logged as ignored.
+//   (register 17, as in force when the record was written: see
+//   FakeOven::write for writes that take effect late); otherwise it is
+//   logged as ignored.
 // - Process types 1-6 and 14 start the step the record describes: state 3
 //   (preheat) for stop type 6, 4 (cool-down) for stop type 8, else 5
 //   (cooking). The remaining time (140-141, high word first) comes from the
@@ -161,21 +163,21 @@ bool FakeOven::isCookingStepRunning() const
     return state == Held || state == Preheating || state == CoolingDown || state == Cooking || state == DoorOpen;
 }
 
-void FakeOven::reactToCookingWrite(int address, int count)
+void FakeOven::reactToCookingWrite(int address, int count, quint16 operatingMode)
 {
     if (address == CookingStep && count == 1 && m_bank[CookingStep] == ProcessHold)
         holdCookingStep();
     else if (address <= CookingStep && address + count > CookingStepEnd)
-        takeCookingStep();
+        takeCookingStep(operatingMode);
     // Other words written on their own (additional steam into 28) stay as
     // written.
 }
 
-void FakeOven::takeCookingStep()
+void FakeOven::takeCookingStep(quint16 operatingMode)
 {
     const quint16* record = m_bank.constData() + CookingStep;
-    if (m_bank[OperatingMode] != 0) {
-        m_log.write(QStringLiteral("cooking step ignored: operating mode %1").arg(m_bank[OperatingMode]));
+    if (operatingMode != 0) {
+        m_log.write(QStringLiteral("cooking step ignored: operating mode %1").arg(operatingMode));
         return;
     }
     const quint16 processType = record[ProcessTypeWord];

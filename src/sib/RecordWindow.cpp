@@ -1,0 +1,127 @@
+#include "sib/RecordWindow.h"
+
+#include "sib/SIBCommunicationInterface.h"
+
+#include <chrono>
+
+void ReadSpan::start(quint64 mark, qint64 nowMs)
+{
+    m_mark = mark;
+    m_seenGoodRead = false;
+    m_startMs = nowMs;
+    m_lastGoodReadMs = -1;
+    m_lastSeenMs = nowMs;
+    m_lengthMs = 0;
+    m_longestUnseenMs = 0;
+}
+
+bool ReadSpan::add(const SIBCommunicationInterface& link, qint64 nowMs)
+{
+    if (!link.isStatusReadAfter(m_mark)) {
+        m_lastGoodReadMs = -1;
+        return false;
+    }
+    // The first good read counts from the start; one after failed reads
+    // counts from itself.
+    if (!m_seenGoodRead)
+        m_lengthMs += nowMs - m_startMs;
+    else if (m_lastGoodReadMs >= 0)
+        m_lengthMs += nowMs - m_lastGoodReadMs;
+    m_seenGoodRead = true;
+    m_lastGoodReadMs = nowMs;
+    m_longestUnseenMs = qMax(m_longestUnseenMs, nowMs - m_lastSeenMs);
+    m_lastSeenMs = nowMs;
+    return true;
+}
+
+qint64 RecordWindow::steadyMsecs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+RecordWindow::RecordWindow(SIBCommunicationInterface* link, Clock clock)
+    : m_link(link)
+    , m_clock(clock ? std::move(clock) : Clock(steadyMsecs))
+{
+}
+
+void RecordWindow::sent(qint64 runMs, bool visible, bool duringStatus)
+{
+    m_runMs = runMs;
+    m_visible = visible;
+    m_tries = 1;
+    start(duringStatus);
+}
+
+void RecordWindow::resent(bool duringStatus)
+{
+    if (!m_pending)
+        return;
+    ++m_tries;
+    start(duringStatus);
+}
+
+void RecordWindow::start(bool duringStatus)
+{
+    m_pending = true;
+    m_skipOne = duringStatus;
+    m_command = m_link->lastCommandId();
+    m_sentAtMs = m_clock();
+    m_reads.start(m_link->commandMark(), m_sentAtMs);
+}
+
+void RecordWindow::clear()
+{
+    m_pending = false;
+    m_skipOne = false;
+}
+
+qint64 RecordWindow::sinceWrite() const
+{
+    return m_clock() - m_sentAtMs;
+}
+
+RecordWindow::Verdict RecordWindow::read(Shows shows)
+{
+    if (!m_pending)
+        return Verdict::None;
+    if (m_skipOne) {
+        m_skipOne = false;
+        return Verdict::Waiting;
+    }
+    // A status read before the write, or one repeated after a failed read,
+    // shows nothing of it.
+    const qint64 now = m_clock();
+    if (!m_reads.add(*m_link, now))
+        return Verdict::Waiting;
+
+    // By now the write's own result is known.
+    const bool writeFailed = m_link->isCommandFailed(m_command);
+    if (shows == Shows::Taken) {
+        clear();
+        return Verdict::Taken;
+    }
+    // The state the record ends in, read again: the board took the record
+    // and ended it unseen only if its write went through and what it
+    // started fits between two reads. That is certain once even a board
+    // that took it as late as it may has had the time to end it; until
+    // then the window stays open.
+    if (shows == Shows::Ended && !writeFailed && m_runMs != NeverEnds && m_reads.longestUnseen() >= m_runMs) {
+        if (now - m_sentAtMs < m_runMs + MaxLagMs)
+            return Verdict::Waiting;
+        clear();
+        return Verdict::TakenAndEnded;
+    }
+    if (!m_visible && !writeFailed) {
+        clear();
+        return Verdict::Taken;
+    }
+    if (m_visible && m_reads.length() < WindowMs)
+        return Verdict::Waiting;
+    if (m_tries >= MaxTries) {
+        clear();
+        return Verdict::GaveUp;
+    }
+    return Verdict::Again;
+}

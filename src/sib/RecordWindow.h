@@ -1,0 +1,106 @@
+#pragma once
+
+// A record written to the control board, waiting until the board's status
+// shows it taken. A real board shows a record late and may take a write
+// whose reply was lost, so no single read decides: the good status reads
+// after the write make up a window, and a record still unseen when its
+// window ends was not taken. It then goes again, a few times at most.
+
+#include <QtGlobal>
+
+#include <functional>
+
+class SIBCommunicationInterface;
+
+// The good status reads since a mark, as time: what passes while reads fail
+// does not count. Also the longest the board went unseen in between.
+class ReadSpan
+{
+public:
+    void start(quint64 mark, qint64 nowMs);
+    // At a status delivery: false (and nothing counted) for a status read
+    // before the mark or repeated after a failed read.
+    bool add(const SIBCommunicationInterface& link, qint64 nowMs);
+    qint64 length() const { return m_lengthMs; }
+    qint64 longestUnseen() const { return m_longestUnseenMs; }
+    quint64 mark() const { return m_mark; }
+
+private:
+    quint64 m_mark = 0;
+    bool m_seenGoodRead = false;
+    qint64 m_startMs = 0;
+    qint64 m_lastGoodReadMs = -1;
+    qint64 m_lastSeenMs = 0;
+    qint64 m_lengthMs = 0;
+    qint64 m_longestUnseenMs = 0;
+};
+
+class RecordWindow
+{
+public:
+    // How long the good status reads after a write must last before an
+    // unseen record counts as not taken (and how long the board must read
+    // idle before a run it shows no more counts as ended). The board shows
+    // a record at most MaxLagMs after its write; the rest is margin for a
+    // status cycle or two.
+    static constexpr qint64 WindowMs = 3000;
+    static constexpr qint64 MaxLagMs = 2000;
+    // Writes of one record at most, the first one included.
+    static constexpr int MaxTries = 3;
+    // The run time of a record whose effect never ends by itself.
+    static constexpr qint64 NeverEnds = -1;
+
+    // What the status being delivered shows of the record: nothing yet, the
+    // state or time it leads to, or the state it ends in.
+    enum class Shows { Nothing, Taken, Ended };
+    enum class Verdict {
+        None,          // no record waits
+        Waiting,       // nothing decided with this read
+        Taken,         // the board has the record
+        TakenAndEnded, // the board took it and ended it between two reads
+        Again,         // not taken: write it once more, then resent()
+        GaveUp,        // not taken after every try
+    };
+
+    // Monotonic milliseconds.
+    using Clock = std::function<qint64()>;
+    // The system's monotonic clock.
+    static qint64 steadyMsecs();
+
+    // The link is not owned and must outlive the window; without a clock the
+    // system's monotonic clock counts.
+    explicit RecordWindow(SIBCommunicationInterface* link, Clock clock = {});
+
+    // Right after the record's write (its tries begin). runMs is the least
+    // time the board needs to end what the record starts (NeverEnds for
+    // none); a record whose effect the status cannot show (visible false)
+    // counts on its own write result. A record written while a status is
+    // being delivered is never answered by that status.
+    void sent(qint64 runMs, bool visible, bool duringStatus = false);
+    // Right after the same record went once more.
+    void resent(bool duringStatus = false);
+    void clear();
+    bool isPending() const { return m_pending; }
+    int tries() const { return m_tries; }
+    // Milliseconds since the record's last write.
+    qint64 sinceWrite() const;
+    // The link's mark taken at the record's last write.
+    quint64 mark() const { return m_reads.mark(); }
+
+    // At every status delivery, with what it shows of the record.
+    Verdict read(Shows shows);
+
+private:
+    void start(bool duringStatus);
+
+    SIBCommunicationInterface* m_link;
+    Clock m_clock;
+    bool m_pending = false;
+    bool m_visible = true;
+    bool m_skipOne = false;
+    int m_tries = 0;
+    quint64 m_command = 0;
+    qint64 m_runMs = NeverEnds;
+    qint64 m_sentAtMs = 0;
+    ReadSpan m_reads;
+};

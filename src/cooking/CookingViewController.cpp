@@ -80,6 +80,13 @@ CookingViewController::CookingViewController(Oven* oven, IndividualCookingManage
         if (!m_cooking->isCooking() && m_limits->getIsCookingAvailable())
             selectAvailableAlgoAfterError();
     });
+    // A cooking resumed after a power loss that the limits forbid by now is
+    // not taken up: the page says why (a cleaning that has the oven says so
+    // itself), in whatever state the boot finds its machine.
+    connect(cookingManager, &CookingManager::cookingNotPossible, this, [this] {
+        if (m_manager->isWarmstart() && !m_cooking->isOvenHeldByCleaning())
+            emit cookingNotPossible();
+    });
     connect(cookingManager, &CookingManager::cookingStepIndexChanged, this,
             [this] { m_status->setCurrentCookingStep(m_cooking->getCurrentStepIndex() + 1); });
     connect(m_updateTimer, &Timer::timeout, this, &CookingViewController::handleUpdateTick);

@@ -516,6 +516,12 @@ void IndividualCookingManagerImplementation::startCooking()
     // Refused, nothing of a run begins: no job, no record.
     if (!m_cooking.mayStartCooking())
         return;
+    // Nor for a run taken up after a power loss that the limits forbid by
+    // now: the executor says why and sends nothing.
+    if (m_warmstart && !m_cooking.canCook(*m_recipe)) {
+        m_cooking.startCooking(m_recipe.get());
+        return;
+    }
     m_jobId = QUuid::createUuid().toByteArray();
     const bool wasIndividual = m_individualCooking;
     m_individualCooking = true;
@@ -573,6 +579,12 @@ void IndividualCookingManagerImplementation::seek(const QByteArray& jobId, unsig
     if (!step->isCtcBased() && step->getTime() > 0) {
         const unsigned time = unsigned(step->getTime());
         step->setTime(time > elapsedSeconds ? int(time - elapsedSeconds) : 1);
+    }
+    // A run the limits forbid by now is not taken up: the executor says why
+    // and sends nothing, and no run, job or record begins here.
+    if (!m_cooking.canCook(resumed)) {
+        m_cooking.startWarmstartCooking(&resumed, nullptr, stepIndex);
+        return;
     }
     if (!m_individualCooking) {
         // Announced as a start would be, under a job of its own until the

@@ -9,6 +9,7 @@
 #include "ovenconfig/OvenConfigManager.h"
 
 #include <climits>
+#include <utility>
 
 SimpleTrayManagerImplementation::SimpleTrayManagerImplementation(Oven* oven, CookingManager* cookingManager,
                                                                  QObject* parent)
@@ -32,10 +33,16 @@ SimpleTrayManagerImplementation::SimpleTrayManagerImplementation(Oven* oven, Coo
         if (m_cooking->isCooking())
             tickAllTrays();
     });
-    connect(cookingManager, &CookingManager::cookingStarted, this, [this] { start(); });
+    connect(cookingManager, &CookingManager::cookingStarted, this, [this] {
+        forgetEnd();
+        start();
+    });
     connect(cookingManager, &CookingManager::cookingFinished, this, [this] { handleCookingFinished(); });
     connect(cookingManager, &CookingManager::cookingFinishConfirmed, this, [this] { handleFinishConfirmed(); });
-    connect(cookingManager, &CookingManager::cookingCanceled, this, [this] { stop(); });
+    connect(cookingManager, &CookingManager::cookingCanceled, this, [this] {
+        forgetEnd();
+        stop();
+    });
     connect(cookingManager, &CookingManager::cookingPaused, this, [this] { pause(); });
     connect(cookingManager, &CookingManager::cookingResumed, this, [this](int seconds) { handleResumeCooking(seconds); });
     connect(this, &SimpleTrayManager::allTraysFinished, this, [this] { handleAllTraysFinished(); });
@@ -217,8 +224,17 @@ void SimpleTrayManagerImplementation::restartTray(int tray, int seconds)
 
 void SimpleTrayManagerImplementation::endExtendedCooking()
 {
+    // The page has gone: the end of an extension that waits for the cook is
+    // confirmed, as the end of a manual cooking is, and the oven is free.
+    if (std::exchange(m_endWaits, false) && m_cooking->getCookingState() == CookingManager::Finished) {
+        m_cooking->stopCooking();
+        return;
+    }
     if (!m_extendCooking)
         return;
+    // The endless step runs: the board is told to end it below, and when it
+    // reports that end nobody is left to confirm it.
+    const bool endSent = m_cooking->isCooking() && m_cooking->getCookingState() != CookingManager::Finished;
     // The cook has ended the cooking: its timers stop as the cook's own stop
     // of each would, so that whoever keeps them for later (the warm start)
     // lets go of them and of the extension while it still is one; then the
@@ -231,6 +247,13 @@ void SimpleTrayManagerImplementation::endExtendedCooking()
     }
     handleAllTraysFinished();
     stop();
+    m_confirmEnd = endSent;
+}
+
+void SimpleTrayManagerImplementation::forgetEnd()
+{
+    m_endWaits = false;
+    m_confirmEnd = false;
 }
 
 // ------------------------------------------------------------------- ticks
@@ -283,13 +306,21 @@ void SimpleTrayManagerImplementation::handleCookingFinished()
     if (getNumOfRunningTimer() > 0) {
         pause();
         m_extendCooking = true;
-    } else {
-        stop();
+        return;
     }
+    const bool extended = m_extendCooking;
+    stop();
+    // The end of what the timers kept going waits for the cook like any
+    // other, unless the page has gone meanwhile.
+    if (std::exchange(m_confirmEnd, false))
+        m_cooking->stopCooking();
+    else
+        m_endWaits = extended;
 }
 
 void SimpleTrayManagerImplementation::handleFinishConfirmed()
 {
+    m_endWaits = false;
     if (!m_extendCooking)
         return;
     const Step* last = m_cooking->getCurrentRecipe()->getLastStep();

@@ -2,7 +2,8 @@
 
 // The shelf timers on the executor: they tick once a second while it cooks,
 // pause with it, and keep the last step of a finished recipe going while a
-// timer still runs.
+// timer still runs. The end of such an extension is confirmed when the page
+// goes, so that nothing holds the oven once the cook has left.
 
 #include "cooking/SimpleTrayManager.h"
 
@@ -58,11 +59,17 @@ private:
     void handleResumeCooking(int pauseSeconds);
     void handleAllTraysFinished();
     void makeTrays(int count);
+    // A new run, or a cancelled one: no end of an extension is pending.
+    void forgetEnd();
 
     Oven* m_oven;
     CookingManager* m_cooking;
     Timer* m_tickTimer;
     int m_nextFinishTime = 0;
     bool m_extendCooking = false;
+    // The extension has ended on the board; its end waits for the cook.
+    bool m_endWaits = false;
+    // The page went while the extension ran: its end is confirmed as it comes.
+    bool m_confirmEnd = false;
     QList<SimpleTray*> m_trays;
 };

@@ -29,6 +29,7 @@
 #include <QSharedPointer>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -438,6 +439,10 @@ public:
             individual->setWarmstart(true);
             // The seek starts the run at its step.
             individual->seek(jobId, unsigned(qMax<qint64>(0, elapsed)), stepIndex);
+            if (!individual->isIndividualCooking()) {
+                notTakenUp();
+                return;
+            }
             key(QStringLiteral("individual"), QStringLiteral("startStep")).setValue(isoText(now().addSecs(-elapsed)));
             startTraysFromWSFile(outage);
             saveTrayInfo(false);
@@ -460,6 +465,10 @@ public:
             extension.addStep(last);
             individual->setRecipe(&extension);
             individual->startCooking();
+            if (!individual->isIndividualCooking()) {
+                notTakenUp();
+                return;
+            }
             // The record now holds this one step.
             key(QStringLiteral("individual"), QStringLiteral("stepIndex")).setValue(0);
             startTraysFromWSFile(outage);
@@ -475,8 +484,25 @@ public:
         const Step* step = saved.getStep(last).data();
         const int at = step->isCtcBased() ? 0 : qMax(0, step->getTime() - 1);
         individual->seek(QByteArray(), unsigned(at), last);
+        if (!individual->isIndividualCooking()) {
+            notTakenUp();
+            return;
+        }
         tickTimer->start();
         ticker->start();
+    }
+
+    // The executor did not take the cooking up (the limits forbid its recipe
+    // by now, or a cleaning has the oven): nothing resumes, and the record
+    // goes as when the cook stops a resumed cooking. The wait for the resume
+    // still ends, on a signal that now takes nothing up.
+    void notTakenUp()
+    {
+        warn(QStringLiteral("the cooking cannot be taken up now, the record is dropped"));
+        individual->setWarmstart(false);
+        if (trays)
+            trays->setExtendCooking(false);
+        clear(false);
     }
 
     void blackOut(qint64 outage)
@@ -745,10 +771,18 @@ public:
                                                       [&warmstarted] { warmstarted = true; });
         parallel->resumeCooking();
         disconnect(watch);
-        if (!warmstarted) {
-            warn(QStringLiteral("the quick-start shelves did not start"));
-            emit parallel->cookingWarmstarted();
+        if (warmstarted)
+            return;
+        // The shelves are gone again (the limits forbid their recipes by
+        // now): nothing resumes, as when the cook cancels them.
+        const QList<Tray>& list = parallel->getTrayList();
+        if (std::all_of(list.begin(), list.end(), [](const Tray& tray) { return tray.isEmpty(); })) {
+            warn(QStringLiteral("the quick-start shelves cannot be taken up now, the record is dropped"));
+            abandonSprg();
+            return;
         }
+        warn(QStringLiteral("the quick-start shelves did not start"));
+        emit parallel->cookingWarmstarted();
     }
 
     WarmstartCooking* q;

@@ -1,7 +1,8 @@
 // A manual cooking as the cooking page runs it, over the real executor,
 // manual cooking and shelf timers, with a recording board link: a message
-// step that waits for the cook, and the end of a cooking that shelf timers
-// extend (stopped by the cook, or left when the page goes away).
+// step that waits for the cook, the end of a cooking that shelf timers
+// extend (stopped by the cook, or left when the page goes away), and a
+// finished cooking the cook leaves, which frees the oven whichever way.
 
 #include "CookingRunRig.h"
 #include "RecipeText.h"
@@ -25,10 +26,14 @@ private slots:
     void stopDuringExtensionEndsTheCooking();
     void leavingThePageEndsTheExtension_data();
     void leavingThePageEndsTheExtension();
+    void finishedCookingFreedWhenLeft_data();
+    void finishedCookingFreedWhenLeft();
 
 private:
     // A recipe of one timed step cooks with a shelf timer that outlasts
-    // it; the cook confirms the end and the oven goes on, endlessly.
+    // it, and ends: its end waits for the cook.
+    void endWithTimerRunning();
+    // Then the cook confirms the end and the oven goes on, endlessly.
     void extend();
     QString waitingMessage() const { return m_rig->page.property("waitingMessage").toString(); }
     bool goOn() { return QMetaObject::invokeMethod(&m_rig->page, "messageConfirmedClicked"); }
@@ -115,7 +120,7 @@ void TestCookingRun::messageStepStopped()
     QVERIFY(!rig.manager.isIndividualCooking());
 }
 
-void TestCookingRun::extend()
+void TestCookingRun::endWithTimerRunning()
 {
     CookingRunRig& rig = *m_rig;
     Recipe cooked = RecipeText::recipe(QStringLiteral("convection 18000 60"));
@@ -129,6 +134,12 @@ void TestCookingRun::extend()
     rig.board(10);
     QVERIFY(rig.trays.isExtendingCooking());
     QVERIFY(rig.trayView.getTrayViewVisible());
+}
+
+void TestCookingRun::extend()
+{
+    CookingRunRig& rig = *m_rig;
+    endWithTimerRunning();
     // The cook confirms the end: the last step goes on, endlessly.
     rig.takeBoardRecords();
     emit rig.page.confirmFinishedClicked();
@@ -198,6 +209,93 @@ void TestCookingRun::leavingThePageEndsTheExtension()
     QCOMPARE(rig.takeBoardRecords(), QStringList{QStringLiteral("0/9/1/0")});
     QVERIFY(!rig.trays.isExtendingCooking());
     QCOMPARE(rig.oven.getOperatingMode(), SibAdapter::OperatingMode::Mode(mode));
+
+    // The board ends the step. Nobody is left to confirm that end: it is
+    // confirmed as it comes, and the oven is free for the next cooking.
+    rig.board(10);
+    QCOMPARE(rig.takeBoardRecords(), QStringList{QStringLiteral("0/0/0/0")});
+    rig.board(0);
+    QVERIFY(!rig.cooking.isCooking());
+}
+
+void TestCookingRun::finishedCookingFreedWhenLeft_data()
+{
+    QTest::addColumn<QString>("run");
+    QTest::addColumn<QString>("way"); // out of the finished cooking: "OK", "home", "back", "door"
+
+    const QStringList runs{QStringLiteral("no shelf timer"), QStringLiteral("a shelf timer still running"),
+                           QStringLiteral("gone on, last shelf stopped"), QStringLiteral("gone on, last timer ran out")};
+    for (const QString& run : runs) {
+        for (const char* way : {"OK", "home", "back", "door"}) {
+            // While a timer still runs, OK and the door go on cooking.
+            if (run == runs.at(1) && (qstrcmp(way, "OK") == 0 || qstrcmp(way, "door") == 0))
+                continue;
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(run, QLatin1String(way)))) << run << way;
+        }
+    }
+}
+
+// A cooking has ended and the page says so; the cook confirms it, goes
+// home or back (to the cookbook: the screen keeps cooking mode) or opens
+// the door. However the cooking went, with shelf timers or after going on
+// for them, its end reaches the board once, nothing runs any more and
+// nothing keeps quick start out; the page, entered again, has nothing to
+// stop.
+void TestCookingRun::finishedCookingFreedWhenLeft()
+{
+    QFETCH(QString, run);
+    QFETCH(QString, way);
+
+    CookingRunRig& rig = *m_rig;
+    if (run == QLatin1String("no shelf timer")) {
+        Recipe cooked = RecipeText::recipe(QStringLiteral("convection 18000 60"));
+        rig.manager.setRecipe(&cooked);
+        rig.start();
+        rig.board(5);
+        rig.board(10);
+    } else if (run == QLatin1String("a shelf timer still running")) {
+        endWithTimerRunning();
+    } else {
+        extend();
+        if (run.endsWith(QLatin1String("stopped"))) {
+            emit rig.trayView.trayTimerStopped(1);
+        } else {
+            for (int i = 0; i < 540; ++i)
+                rig.trayTick->fire();
+        }
+        // The board ends the endless step, and then reads finished.
+        QCOMPARE(rig.takeBoardRecords(), QStringList{QStringLiteral("0/9/1/0")});
+        rig.board(10);
+        QVERIFY(!rig.trays.isExtendingCooking());
+    }
+    QCOMPARE(rig.page.getCookingStatus()->getCookingState(), int(CookingManager::Finished));
+    rig.takeBoardRecords();
+
+    const bool left = way == QLatin1String("home") || way == QLatin1String("back");
+    if (way == QLatin1String("OK"))
+        emit rig.page.confirmFinishedClicked();
+    else if (way == QLatin1String("home"))
+        rig.leavePage(SibAdapter::OperatingMode::MainScreen);
+    else if (way == QLatin1String("back"))
+        rig.leavePage(SibAdapter::OperatingMode::Cooking);
+    else
+        rig.setDoorOpen(true);
+
+    QCOMPARE(rig.takeBoardRecords(), QStringList{QStringLiteral("0/0/0/0")});
+    rig.board(0);
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Stopped);
+    // What quick start asks before it refuses to open.
+    QVERIFY(!rig.cooking.isCooking());
+    QVERIFY(!rig.trays.isExtendingCooking());
+    if (left) {
+        rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+        emit rig.page.screenEntered();
+        emit rig.trayView.screenEntered();
+    }
+    // The page's start button starts; it does not offer to stop.
+    QVERIFY(!rig.page.isCooking());
+    QCOMPARE(rig.page.getCookingStatus()->getCookingState(), int(CookingManager::Stopped));
+    QCOMPARE(rig.takeBoardRecords(), QStringList());
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestCookingRun)

@@ -2,9 +2,11 @@
 // and a quick-start cooking leave in "ws/" (golden files, times masked), the
 // folding of bursts into one write, the clearing operations, the recently
 // used mode, the settings it reads, and the resume at the next boot from a
-// record written as a power loss leaves it.
+// record written as a power loss leaves it, also where the board's limits
+// forbid the cooking by then.
 
 #include "CookingRunRig.h"
+#include "ParallelSignals.h"
 #include "StderrCapture.h"
 #include "TestRegistry.h"
 #include "TestWorkDir.h"
@@ -13,6 +15,8 @@
 #include "cooking/CookingViewController.h"
 #include "cooking/SimpleTray.h"
 #include "cooking/TrayViewController.h"
+#include "records/HaccpManager.h"
+#include "records/HaccpManagerImpl.h"
 
 #include <QFile>
 #include <QProcess>
@@ -107,6 +111,26 @@ Recipe manualRecipe()
     return recipe;
 }
 
+// The HACCP recorder over the rig's managers, as the program wires it; the
+// events it records, in order.
+struct Recorder
+{
+    explicit Recorder(WarmstartRig& rig)
+        : haccp(&rig.oven, &rig.individual, nullptr, &rig.parallel, &rig.cooking, nullptr, nullptr, &rig.errors,
+                &rig.shutdown, nullptr, dataTimer, {}, new ManualTimer)
+    {
+        QObject::connect(&haccp, &HaccpManager::log,
+                         [this](const QString& event, const QString&) { events << event; });
+    }
+    int running() const { return haccp.getImpl()->getRunningPrograms(); }
+
+    // The program makes the folder of the log files before anything records.
+    bool logFolder = QDir().mkpath(QStringLiteral("log"));
+    ManualTimer* dataTimer = new ManualTimer;
+    HaccpManager haccp;
+    QStringList events;
+};
+
 } // namespace
 
 class TestWarmstart : public QObject
@@ -153,6 +177,9 @@ private slots:
     void resumedExtensionStaysResumable();
     void extensionLeftByTheCookIsNotResumed_data();
     void extensionLeftByTheCookIsNotResumed();
+    void resumeRefusedByTheLimits_data();
+    void resumeRefusedByTheLimits();
+    void quickStartResumeRefusedByTheLimits();
 
 private:
     // A record of a manual cooking at step index stepIndex since stepSeconds
@@ -1101,6 +1128,131 @@ void TestWarmstart::extensionLeftByTheCookIsNotResumed()
     QVERIFY(!rig.make().isDetected());
     QCOMPARE(rig.takeSteps(), QStringList());
     QVERIFY(!rig.trays.isExtendingCooking());
+}
+
+void TestWarmstart::resumeRefusedByTheLimits_data()
+{
+    QTest::addColumn<bool>("finished");  // the cooking had ended before the cut
+    QTest::addColumn<QString>("trays");  // shelf timers, as writeManualRecord takes them
+    QTest::addColumn<QString>("limits"); // the board's, by the boot
+
+    // 300 s into the 900 s of step 2 when the power went.
+    QTest::newRow("a running cooking") << false << "0 0 0" << "steam=locked";
+    // Taken up only to end again.
+    QTest::newRow("an ended cooking") << true << "0 0 0" << "steam=locked";
+    // Its last step, convection, would go on endlessly for the shelf timer.
+    QTest::newRow("an ended cooking, a shelf timer on") << true << "0 400 0" << "convection=locked";
+}
+
+// The boot after a power loss: the board's limits forbid the cooking's
+// recipe by now (an error has locked a cooking mode). Nothing reaches the
+// board and nothing is taken up: no start, no run, no job, nothing the HACCP
+// record starts, ends or counts as cooking. The cooking page, open as the
+// boot opens it, stays in its editor and says why; the waiting dialog
+// closes; the record goes as when the cook stops a resumed cooking.
+void TestWarmstart::resumeRefusedByTheLimits()
+{
+    QFETCH(bool, finished);
+    QFETCH(QString, trays);
+    QFETCH(QString, limits);
+
+    WarmstartRig& rig = *m_rig;
+    writeManualRecord(rig.clock.now(), 120, 300, QStringLiteral("1"), finished, trays);
+    QVERIFY(writeRecipes({manualRecipe()}));
+    QVERIFY(rig.setBoardLimits(limits));
+    QStringList noted;
+    NotedNotifications notifications(&noted);
+    CookingViewController page(&rig.oven, &rig.individual, &rig.cooking, &notifications, nullptr, new ManualTimer,
+                               new ManualTimer);
+    // The machine enters its first state from the event loop.
+    QCoreApplication::processEvents();
+    rig.config.announce();
+    emit page.screenEntered();
+    Recorder recorder(rig);
+    WarmstartCooking& ws = rig.make();
+    QSignalSpy started(&rig.individual, &IndividualCookingManager::cookingStarted);
+    QSignalSpy refused(&page, &CookingViewController::cookingNotPossible);
+    // The warm-start mark at each end of the wait.
+    QList<bool> warmstarted;
+    QObject::connect(&rig.individual, &IndividualCookingManager::cookingWarmstarted, &page,
+                     [&] { warmstarted << rig.individual.isWarmstart(); });
+    ws.resume();
+
+    QCOMPARE(rig.takeSteps(), QStringList());
+    QVERIFY(!rig.cooking.isCooking());
+    QCOMPARE(started.count(), 0);
+    QVERIFY(!rig.individual.isIndividualCooking());
+    QCOMPARE(rig.individual.getCurrentJobId(), QByteArray());
+    QVERIFY(!rig.trays.isExtendingCooking());
+    QCOMPARE(rig.trays.getNumOfRunningTimer(), 0);
+    // The dialog's signal, which takes nothing up.
+    QCOMPARE(warmstarted, QList<bool>{false});
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(page.activeStates(), (QStringList{QStringLiteral("Idle"), QStringLiteral("InScreen")}));
+    QVERIFY(!page.isCooking());
+    QVERIFY2(!recorder.events.contains(QStringLiteral("cookingStart")), qPrintable(recorder.events.join(' ')));
+    QVERIFY2(!recorder.events.contains(QStringLiteral("cookingEnd")), qPrintable(recorder.events.join(' ')));
+    QVERIFY2(!recorder.events.contains(QStringLiteral("cookingTemp")), qPrintable(recorder.events.join(' ')));
+    QCOMPARE(recorder.running(), 0);
+    QVERIFY(!recorder.dataTimer->isActive());
+
+    QVERIFY(rig.settle());
+    QVERIFY(!ws.isDetected());
+    QCOMPARE(read(QStringLiteral("ws/wsi/wsi")), QByteArray("state=0\n"));
+    QVERIFY(read(QStringLiteral("ws/wsi/individual")).endsWith("t1=0\nt2=0\nt3=0\n"));
+    QVERIFY(!QFile::exists(QStringLiteral("ws/wscb")));
+    QVERIFY(!QFile::exists(QStringLiteral("ws/wsts")));
+    QVERIFY(!rig.ticker->isActive());
+}
+
+// The same for shelves of quick start: the board's limits forbid their
+// recipe by the boot. No shelf is taken up, started or counted, and the
+// record goes as when the cook cancels the shelves.
+void TestWarmstart::quickStartResumeRefusedByTheLimits()
+{
+    WarmstartRig& rig = *m_rig;
+    const QDateTime lastTick = rig.clock.now().addSecs(-120);
+    const QByteArray start = local(lastTick.addSecs(-200)).toUtf8();
+    QVERIFY(writeFile(QStringLiteral("ws/wsi/wsi"), "state=2\n"));
+    QVERIFY(writeFile(QStringLiteral("ws/wsi/sprg"), "gid=g-bread\nt1f=false\nt1r=r-rolls\nt1s=" + start
+                          + "\nt1st=0\nt2f=true\nt2r=\nt2s=\nt2st=\nt3f=false\nt3r=r-baguette\nt3s=" + start
+                          + "\nt3st=0\n"));
+    QVERIFY(writeTicker(lastTick));
+    // The file names each shelf's recipe by its id, under the shelf's index.
+    QList<Recipe> recipes;
+    for (const QString& row : {QStringLiteral("0 r-rolls"), QStringLiteral("2 r-baguette")}) {
+        Recipe recipe = RecipeText::recipe(QStringLiteral("convection 18000 600"), row.section(QLatin1Char(' '), 1));
+        recipe.setID(row.section(QLatin1Char(' '), 0, 0));
+        recipes << recipe;
+    }
+    QVERIFY(writeRecipes(recipes));
+    QVERIFY(rig.setBoardLimits(QStringLiteral("convection=locked")));
+    Recorder recorder(rig);
+    WarmstartCooking& ws = rig.make();
+    QVERIFY(ws.isSprindo());
+    ParallelSignals announced(&rig.parallel);
+    ws.resume();
+
+    const QStringList signalled = announced.takeWithoutTrayChanged();
+    QVERIFY2(!signalled.contains(QStringLiteral("cookingStarted()")), qPrintable(signalled.join(' ')));
+    QVERIFY2(!signalled.join(' ').contains(QStringLiteral("cookingRecipeStarted")), qPrintable(signalled.join(' ')));
+    QCOMPARE(signalled.count(QStringLiteral("cookingWarmstarted()")), 1);
+    // At most the stop of what was never started.
+    for (const QString& sent : rig.takeSteps())
+        QCOMPARE(sent, QStringLiteral("stop"));
+    QVERIFY(!rig.parallel.isCooking());
+    QCOMPARE(TraySetup::states(rig.parallel.getTrayList()), QStringLiteral("empty empty empty"));
+    QVERIFY(!rig.parallel.isWarmstart());
+    QVERIFY2(!recorder.events.contains(QStringLiteral("cookingStart")), qPrintable(recorder.events.join(' ')));
+    QVERIFY2(!recorder.events.contains(QStringLiteral("cookingEnd")), qPrintable(recorder.events.join(' ')));
+    QCOMPARE(recorder.running(), 0);
+
+    QVERIFY(rig.settle());
+    QVERIFY(!ws.isDetected());
+    QCOMPARE(read(QStringLiteral("ws/wsi/wsi")), QByteArray("state=0\n"));
+    QVERIFY(!QFile::exists(QStringLiteral("ws/wscb")));
+    QVERIFY(!QFile::exists(QStringLiteral("ws/wsts")));
+    QVERIFY(!rig.ticker->isActive());
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestWarmstart)

@@ -122,6 +122,7 @@ public:
     CleaningProfile profile;
     QByteArray jobId;
     QString extraMessage;
+    StartFailure startFailure = StartFailure::None;
     Timer* statusTimer;
 
     bool isFullyFunctional() const { return !errorHandler || errorHandler->isDeviceFullyFunctional(); }
@@ -176,6 +177,8 @@ public:
     // Message 1 for the loaded profile; false for a type that is no compact type.
     bool buildStart(nncc::message* message) const
     {
+        if (!runsProgram(profile.getType()))
+            return false;
         message->add(tolk::StartCleaning);
         if (profile.isTolkNormalAutoClean()) {
             const int detergent = profile.getTolkDetergentLevel();
@@ -553,11 +556,16 @@ void TolkCleaningManager::startCleaning()
         return;
     switch (d->requestStart()) {
     case Impl::StartResult::Refused:
+        // Nothing runs: the cook is told, not only standard error.
+        d->startFailure = StartFailure::NotRunHere;
+        emit cleaningStartFailed();
         return;
     case Impl::StartResult::NotDelivered:
+        d->startFailure = StartFailure::NotDelivered;
         emit cleaningStartFailed();
         return;
     case Impl::StartResult::Started:
+        d->startFailure = StartFailure::None;
         break;
     }
     d->setForcedRinseNeeded(false);
@@ -692,6 +700,7 @@ void TolkCleaningManager::resumeCleaningAfterPoweroff()
     d->setForcedRinseNeeded(true);
     d->setCleaningProblem(true);
     d->writeMarker();
+    d->startFailure = started ? StartFailure::None : StartFailure::NotDelivered;
     if (started)
         emit cleaningWarmstarted();
     else
@@ -750,6 +759,20 @@ bool TolkCleaningManager::isForcedRinsingAvailable() const
 QString TolkCleaningManager::getExtraMessage() const
 {
     return d->extraMessage;
+}
+
+bool TolkCleaningManager::runsProgram(CleaningProfile::Type type)
+{
+    // The types buildStart has a message for.
+    CleaningProfile profile;
+    profile.setType(type);
+    return profile.isTolkNormalAutoClean() || profile.isTolkForcesRinse() || profile.isTolkWaterFlush()
+        || profile.isTolkExpress();
+}
+
+TolkCleaningManager::StartFailure TolkCleaningManager::getStartFailure() const
+{
+    return d->startFailure;
 }
 
 bool TolkCleaningManager::isStoppable() const

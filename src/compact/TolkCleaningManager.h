@@ -26,6 +26,20 @@ public:
     // Processing follows this long after the last record of a burst.
     static constexpr int StatusDelayMs = 100;
 
+    // Why the last start ended in cleaningStartFailed.
+    enum class StartFailure {
+        None,
+        // The gateway did not get the request.
+        NotDelivered,
+        // The loaded program is none the gateway runs (runsProgram).
+        NotRunHere,
+    };
+
+    // Whether the gateway runs a program of this type: the compact automatic
+    // cleaning (19-54), the forced rinse, water flush and express. A start
+    // of any other is refused.
+    static bool runsProgram(CleaningProfile::Type type);
+
     static QString warmstartFilePath() { return QStringLiteral("ws/cln"); }
 
     TolkCleaningManager(TolkGatewayManager* gateway, Oven* oven, ErrorHandler* errorHandler,
@@ -39,8 +53,10 @@ public slots:
     void init() override;
     void reconfigure(SettingsInterface& settings) override;
 
-    // A start the gateway could not be given ends in cleaningStartFailed; a
-    // profile without a compact type is refused.
+    // A start the gateway could not be given ends in cleaningStartFailed, and
+    // so does the refused start of a program it does not run (nothing is
+    // sent); getStartFailure tells which. One the oven's use refuses is told
+    // by the oven use's notice.
     void startCleaning() override;
     // Its Start too goes straight to the gateway, which asks for the food to
     // be taken out itself.
@@ -79,6 +95,8 @@ public:
     // Whether status records are taken into account (a job runs).
     bool isStatusAccepted() const;
     const sib::CleaningStatus& getCurrentStatus() const;
+    // None since the last start that was sent.
+    StartFailure getStartFailure() const;
     // Detergent dosages sent for detergent levels 1-3 and for express.
     int getDosage(int detergentLevel) const;
     int getExpressDosage() const;

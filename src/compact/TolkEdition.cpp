@@ -25,7 +25,8 @@ CleaningManager* TolkEdition::createCleaningManager(Oven* oven, SIBCommunication
                                                     ErrorHandler* errorHandler)
 {
     m_gateway = new TolkGatewayManager(errorHandler, nullptr);
-    return new TolkCleaningManager(m_gateway, oven, errorHandler, static_cast<QObject*>(nullptr));
+    m_cleaning = new TolkCleaningManager(m_gateway, oven, errorHandler, static_cast<QObject*>(nullptr));
+    return m_cleaning;
 }
 
 void TolkEdition::addManagers(BaseDomainModel& model)
@@ -35,7 +36,8 @@ void TolkEdition::addManagers(BaseDomainModel& model)
 
 void TolkEdition::addViewControllers(BaseView& view)
 {
-    view.addViewController(QStringLiteral("tolkViewController"), new TolkViewController(m_gateway, nullptr));
+    view.addViewController(QStringLiteral("tolkViewController"),
+                           new TolkViewController(m_gateway, m_cleaning, nullptr));
 }
 
 void TolkEdition::prepareEngine(QQmlEngine& engine)

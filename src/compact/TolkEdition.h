@@ -8,6 +8,7 @@
 #include "app/Q9Edition.h"
 #include "core/QmlOverlay.h"
 
+class TolkCleaningManager;
 class TolkGatewayManager;
 
 class TolkEdition : public Q9Edition
@@ -23,7 +24,7 @@ public:
     // The gateway link, last of all managers: its init() runs after the
     // oven is configured.
     void addManagers(BaseDomainModel& model) override;
-    // "tolkViewController".
+    // "tolkViewController", over the gateway and the cleaning manager.
     void addViewControllers(BaseView& view) override;
     // Installs the overlay; the engine does not own it, so it lives here.
     void prepareEngine(QQmlEngine& engine) override;
@@ -35,4 +36,6 @@ private:
     QmlOverlay m_overlay;
     // Owned by the model once added.
     TolkGatewayManager* m_gateway = nullptr;
+    // Owned by the application; null before createCleaningManager().
+    TolkCleaningManager* m_cleaning = nullptr;
 };

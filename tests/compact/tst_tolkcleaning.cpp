@@ -1,14 +1,19 @@
 // The compact cleaning manager over a real gateway link: the start message
 // chosen from the profile, the dosage settings, stop, cancel and the warm
-// start marker, requests the gateway does not take, and the processing of
-// status records into cleaning and interaction states, signals and errors.
+// start marker, requests the gateway does not take or programs it does not
+// run (and what the compact screens' controller makes of them), and the
+// processing of status records into cleaning and interaction states,
+// signals and errors.
 
 #include "StderrCapture.h"
 #include "TestRegistry.h"
 #include "TolkRig.h"
 
+#include "cleaning/CleaningViewController.h"
 #include "cleaning/UserCleaningProfileManager.h"
+#include "compact/TolkViewController.h"
 #include "core/SettingsFromFilesystem.h"
+#include "oven/OvenUse.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -116,11 +121,16 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::newRow("standard oven's eco 3") << 2;
+        QTest::newRow("standard water flush (special 1, Tendrolix)") << 12;
+        QTest::newRow("special 3, Tendrolix S") << 14;
+        QTest::newRow("special 4, Semi Automatic") << 15;
         QTest::newRow("standard forced rinse") << 17;
         QTest::newRow("between the ranges") << 55;
         QTest::newRow("beyond express") << 59;
     }
 
+    // Nothing is sent and no job opens; the start fails aloud, as one the
+    // gateway did not get, so that the screens can tell the cook.
     void typeThatIsNotCompactIsRefused()
     {
         QFETCH(int, type);
@@ -131,12 +141,110 @@ private slots:
         const QByteArray text = err.text();
         QCOMPARE(text.count('\n'), 1);
         QVERIFY2(text.contains("no compact cleaning program"), text.constData());
-        QVERIFY(rig.log.isEmpty());
+        QCOMPARE(rig.log, QStringList({"cleaningStartFailed"}));
         QVERIFY(rig.sent().isEmpty());
         QVERIFY(rig.manager->getCurrentJobId().isEmpty());
         QVERIFY(!rig.manager->isStatusAccepted());
         QVERIFY(rig.feed(statusRecord(0x01)));
         QCOMPARE(rig.manager->getCleaningState(), 0);
+    }
+
+    // The Special tab's programs, chosen and started as the cleaning screen's
+    // controller does: the start either starts or fails aloud, never
+    // neither. The compact cleaning runs none of them: refused, nothing sent,
+    // and the compact screens' controller tells why.
+    void specialTabStartIsNeverSilent_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::newRow("Tendrolix") << 1;
+        QTest::newRow("Tendrolix S") << 3;
+        QTest::newRow("Semi Automatic") << 4;
+    }
+
+    void specialTabStartIsNeverSilent()
+    {
+        QFETCH(int, number);
+        TolkRig rig;
+        CleaningViewController controller(rig.manager.get());
+        TolkViewController tolk(rig.gateway.get(), rig.manager.get());
+        QSignalSpy failed(&controller, &CleaningViewController::cleaningStartFailed);
+        QSignalSpy told(&tolk, SIGNAL(startFailureChanged()));
+        emit controller.tabSelected(CleaningViewController::SpecialTab);
+        emit controller.specialProfileSelected(number);
+        QCOMPARE(int(rig.manager->getCurrentProfile()->getType()), 11 + number);
+        StderrCapture err;
+        emit controller.startClicked();
+        QVERIFY2(rig.log.contains(QStringLiteral("cleaningStarted")) || failed.count() == 1,
+                 qPrintable(QStringLiteral("special program %1: Start did nothing the cook can see; log: %2")
+                                .arg(number)
+                                .arg(rig.log.join(QLatin1Char(' ')))));
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(rig.sent().isEmpty());
+        QVERIFY(rig.manager->getCurrentJobId().isEmpty());
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(tolk.property("startNotRunHere").toBool(), true);
+        // And the compact screens do not offer it.
+        bool runs = true;
+        QVERIFY(QMetaObject::invokeMethod(&tolk, "runsSpecialProgram", Q_RETURN_ARG(bool, runs), Q_ARG(int, number)));
+        QVERIFY(!runs);
+    }
+
+    // What the compact screens' controller offers and says: of the Special
+    // tab's numbers none runs here, and only a refused program reads as
+    // "not run here"; a start that did not reach the gateway does not, and a
+    // start that went out clears it.
+    void compactScreensFollowTheManager()
+    {
+        TolkRig rig;
+        TolkViewController tolk(rig.gateway.get(), rig.manager.get());
+        for (int number = -1; number <= 5; ++number) {
+            bool runs = true;
+            QVERIFY(QMetaObject::invokeMethod(&tolk, "runsSpecialProgram", Q_RETURN_ARG(bool, runs),
+                                              Q_ARG(int, number)));
+            QVERIFY2(!runs, qPrintable(QString::number(number)));
+        }
+        QCOMPARE(tolk.property("startNotRunHere").toBool(), false);
+        StderrCapture err;
+        rig.manager->loadProfile(CleaningProfile::SemiAutomatic, CleaningProfile::NoOptions);
+        rig.manager->startCleaning();
+        QCOMPARE(tolk.property("startNotRunHere").toBool(), true);
+        rig.manager->loadProfile(CleaningProfile::Type(57), CleaningProfile::NoOptions);
+        rig.manager->startCleaning();
+        QCOMPARE(rig.sent(), QStringList({"1 7 0 0"}));
+        QCOMPARE(tolk.property("startNotRunHere").toBool(), false);
+        rig.manager->loadProfile(CleaningProfile::SpecialSingleDosage, CleaningProfile::NoOptions);
+        rig.manager->startCleaning();
+        QCOMPARE(tolk.property("startNotRunHere").toBool(), true);
+        QVERIFY(rig.losePeer());
+        rig.manager->loadProfile(CleaningProfile::Type(58), CleaningProfile::NoOptions);
+        rig.manager->startCleaning();
+        QVERIFY(rig.log.endsWith(QStringLiteral("cleaningStartFailed")));
+        QCOMPARE(tolk.property("startNotRunHere").toBool(), false);
+
+        // Without a cleaning manager nothing is offered.
+        TolkViewController alone(rig.gateway.get());
+        bool runs = true;
+        QVERIFY(QMetaObject::invokeMethod(&alone, "runsSpecialProgram", Q_RETURN_ARG(bool, runs), Q_ARG(int, 3)));
+        QVERIFY(!runs);
+    }
+
+    // A start the oven's use refuses (a cooking holds the oven) sends
+    // nothing; the oven use's notice tells the cook (OvenUseNotices), and
+    // no second message follows.
+    void startWhileCookingIsToldByTheOvenUse()
+    {
+        TolkRig rig;
+        OvenUse use;
+        use.setHolds(OvenUse::Cooking, [] { return true; });
+        rig.manager->setOvenUse(&use);
+        QSignalSpy refused(&use, &OvenUse::refused);
+        rig.manager->loadProfile(CleaningProfile::Type(36), CleaningProfile::NoOptions);
+        rig.manager->startCleaning();
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused.at(0).at(0).value<OvenUse::Process>(), OvenUse::Cleaning);
+        QVERIFY(rig.sent().isEmpty());
+        QVERIFY(rig.log.isEmpty());
+        QVERIFY(rig.manager->getCurrentJobId().isEmpty());
     }
 
     void undeliveredStartRollsBack()

@@ -175,6 +175,7 @@ QtObject {
     property bool isDoorOpen: false
     property bool hasCtcInstalled: true
     property bool isSafeCooldownEnabled: false
+    property bool isBoilerFlushRunning: false
 }
 )";
 

@@ -3,17 +3,25 @@
 // and a recording cleaning manager: what each control sends and when it may
 // be used, the dialog of each ui state, the stop question, the safe
 // cool-down ring, the quick-start list and a start that did not reach the
-// gateway. With KAVREL_TOLK_SCREENSHOTS set to a folder, the tabs and
-// dialogs are saved there.
+// gateway; and, over the compact edition's own cleaning manager and screens'
+// controller in the turning root, upright and turned, that the Special tab
+// never fails silently. With KAVREL_TOLK_SCREENSHOTS set to a folder, the
+// tabs and dialogs are saved there.
 
 #include "FakeCleaningManager.h"
 #include "LayoutCheck.h"
 #include "QmlScene.h"
 #include "QmlTestSupport.h"
 #include "TestRegistry.h"
+#include "TolkScene.h"
 
 #include "cleaning/CleaningStatusModel.h"
 #include "cleaning/CleaningViewController.h"
+#include "cleaning/UserCleaningProfileManager.h"
+#include "compact/TolkEdition.h"
+#include "compact/TolkGatewayManager.h"
+#include "core/BaseView.h"
+#include "core/BaseViewController.h"
 #include "core/PasswordViewController.h"
 #include "core/Q9ScreenSwitcher.h"
 #include "core/UserManager.h"
@@ -21,6 +29,7 @@
 
 #include <QDir>
 #include <QQmlContext>
+#include <QTranslator>
 
 #include <memory>
 
@@ -85,6 +94,19 @@ public:
     QObject* cookingStatus() { return &status; }
 };
 
+// The compact screens' controller as the cleaning page reads it, for a
+// compact cleaning that would run the Special tab's programs in `runs`
+// (the real one runs none: specialTabNeverSilent).
+class FakeTolk : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool startNotRunHere MEMBER startNotRunHere CONSTANT)
+public:
+    QList<int> runs {1, 3, 4};
+    bool startNotRunHere = false;
+    Q_INVOKABLE bool runsSpecialProgram(int number) const { return runs.contains(number); }
+};
+
 UserCleaningProfile program(const QString& name, int type)
 {
     UserCleaningProfile p;
@@ -121,6 +143,9 @@ private slots:
     void userProgramsEditorAndSchedule();
     void debugValueAndExtraMessage();
     void screenshots();
+    void specialTabOffersOnlyWhatRuns();
+    void specialTabNeverSilent_data();
+    void specialTabNeverSilent();
 
 private:
     void showPage(int screen = Q9ScreenSwitcher::Cleaning);
@@ -150,6 +175,7 @@ private:
     std::unique_ptr<FakeErrors> errors;
     std::unique_ptr<FakeNotices> notices;
     std::unique_ptr<FakeCooking> cooking;
+    std::unique_ptr<FakeTolk> tolk;
     std::unique_ptr<QmlScene> scene;
     QString shots;
 };
@@ -173,6 +199,7 @@ void TestTolkCleaning::init()
     errors = std::make_unique<FakeErrors>();
     notices = std::make_unique<FakeNotices>();
     cooking = std::make_unique<FakeCooking>();
+    tolk = std::make_unique<FakeTolk>();
     scene = std::make_unique<QmlScene>(landscape, QStringLiteral("qmlTolk"));
 }
 
@@ -180,6 +207,7 @@ void TestTolkCleaning::cleanup()
 {
     QMLTEST_VERIFY_NO_WARNINGS();
     scene.reset();
+    tolk.reset();
     cooking.reset();
     notices.reset();
     errors.reset();
@@ -198,6 +226,7 @@ void TestTolkCleaning::showPage(int screen)
     context->setContextProperty(QStringLiteral("errorHandlerViewController"), errors.get());
     context->setContextProperty(QStringLiteral("notification"), notices.get());
     context->setContextProperty(QStringLiteral("cookingViewController"), cooking.get());
+    context->setContextProperty(QStringLiteral("tolkViewController"), tolk.get());
     context->setContextProperty(QStringLiteral("passwordViewController"), access.get());
     context->setContextProperty(QStringLiteral("screenSwitcher"), switcher.get());
     QVERIFY(scene->loadPage(QUrl(QStringLiteral("qrc:/cleaning/CleaningPage.qml"))));
@@ -692,6 +721,179 @@ void TestTolkCleaning::screenshots()
     manager->setStates(0, 0);
     showPage(Q9ScreenSwitcher::SprindoCleaning);
     shoot(QStringLiteral("quick-start"));
+}
+
+// Of the three special programs the tab offers only those the compact
+// cleaning runs; a start waits for one of them to be chosen.
+void TestTolkCleaning::specialTabOffersOnlyWhatRuns()
+{
+    tolk->runs = {3};
+    showPage();
+    QVERIFY(click(QStringLiteral("tab3")));
+    QVERIFY(!item(QStringLiteral("special1")));
+    QVERIFY(!item(QStringLiteral("special4")));
+    QVERIFY(!item(QStringLiteral("noSpecialPrograms")));
+    QVERIFY(item(QStringLiteral("startButton")));
+    QVERIFY(!enabled(QStringLiteral("startButton")));
+    QVERIFY(click(QStringLiteral("special3")));
+    QCOMPARE(controller->getSelectedSpecialProfile(), 3);
+    QVERIFY(click(QStringLiteral("startButton")));
+    QCOMPARE(manager->calls.filter(QStringLiteral("startCleaning")).size(), 1);
+}
+
+void TestTolkCleaning::specialTabNeverSilent_data()
+{
+    QTest::addColumn<bool>("rotated");
+    QTest::addColumn<QString>("language");
+    for (const bool rotated : {false, true}) {
+        // English and the languages with the most to fit.
+        for (const char* language : {"", "deu", "kor", "zho"}) {
+            const QString id = QLatin1String(language);
+            QTest::newRow(qPrintable((rotated ? QStringLiteral("rotated") : QStringLiteral("upright"))
+                                     + (id.isEmpty() ? QString() : QLatin1Char(' ') + id)))
+                << rotated << id;
+        }
+    }
+}
+
+// The Special tab over the compact edition's own assembly (its cleaning
+// manager on the gateway link, its screens' controller), in the root that
+// turns with the panel: every program it offers starts or says why when
+// started, and when it offers none it says so and offers no start. The
+// compact cleaning runs none of the three: the tab says so, fitting upright
+// and turned in English, German, Korean and Chinese. A program of the cook's
+// own that this oven does not run says why as well; one the gateway did not
+// get still says that.
+void TestTolkCleaning::specialTabNeverSilent()
+{
+    QFETCH(bool, rotated);
+    QFETCH(QString, language);
+
+    // Installed before the page loads, removed after it.
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral("q9_") + language,
+                                qEnvironmentVariable("KAVREL_BINARY_DIR") + QStringLiteral("/languages")));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    // The gateway link is not connected: nothing here reaches a gateway.
+    TolkEdition edition;
+    std::unique_ptr<CleaningManager> cleaning(edition.createCleaningManager(nullptr, nullptr, nullptr));
+    std::unique_ptr<TolkGatewayManager> gateway(edition.getGateway());
+    QVERIFY(cleaning && gateway);
+    QSignalSpy started(cleaning.get(), &CleaningManager::cleaningStarted);
+    {
+        BaseView view;
+        edition.addViewControllers(view);
+        BaseViewController* tolkController = view.getViewControllers().value(QStringLiteral("tolkViewController"));
+        QVERIFY(tolkController);
+        CleaningViewController screen(cleaning.get());
+        UserCleaningProfileManager* programs = cleaning->getUserCleaningProfileManager();
+        programs->addProfile(program(QStringLiteral("Old special"), CleaningProfile::SpecialSingleDosage));
+        programs->addProfile(program(QStringLiteral("Flush"), 57));
+        emit cleaning->userProfilesChanged();
+
+        tolktest::TolkScene tolk(rotated ? QSize(480, 800) : landscape);
+        QVERIFY(tolk.exposed);
+        QQmlContext* context = tolk.scene.engine()->rootContext();
+        context->setContextProperty(QStringLiteral("systemWidth"), landscape.width());
+        context->setContextProperty(QStringLiteral("systemHeight"), landscape.height());
+        context->setContextProperty(QStringLiteral("systemRotation"), rotated);
+        context->setContextProperty(QStringLiteral("systemFlip"), false);
+        context->setContextProperty(QStringLiteral("cleaningViewController"), &screen);
+        context->setContextProperty(QStringLiteral("tolkViewController"), tolkController);
+        QVERIFY(tolk.scene.load(QUrl(QStringLiteral("qrc:/Main.qml"))));
+        tolk.access.setScreen(Q9ScreenSwitcher::Cleaning);
+        tolk.scene.render();
+        QVERIFY(tolk.scene.findVisible(QStringLiteral("cleaningPage")));
+
+        const QString tag = (rotated ? QStringLiteral("-rotated") : QStringLiteral("-upright"))
+            + (language.isEmpty() ? QString() : QLatin1Char('-') + language);
+        const auto touch = [&tolk](const QString& name) {
+            tolk.scene.render();
+            QQuickItem* target = tolk.scene.findVisible(name);
+            return target && target->isEnabled() && tolk.scene.click(target);
+        };
+        const auto failedDialog = [&tolk]() -> QQuickItem* {
+            QQuickItem* dialog = tolk.scene.find(QStringLiteral("startFailedDialog"));
+            return dialog && dialog->property("opened").toBool() ? dialog : nullptr;
+        };
+        // Within the panel (the turning root's child), whichever way it is
+        // mounted.
+        // The dialog's button, then until it has faded: it takes every touch.
+        const auto answerIn = [&tolk](QQuickItem* dialog) {
+            if (!QTest::qWaitFor([dialog] { return dialog->opacity() == 1; }))
+                return false;
+            QQuickItem* button = findVisibleItem(dialog, QStringLiteral("acceptButton"));
+            return button && tolk.scene.click(button) && QTest::qWaitFor([dialog] { return !dialog->isVisible(); });
+        };
+        const auto fits = [&tolk](const QString& name) {
+            QVERIFY(waitForDialogs(tolk.scene.window()->contentItem()));
+            tolk.scene.render();
+            QQuickItem* item = tolk.scene.find(name);
+            QVERIFY2(item, qPrintable(name));
+            QStringList problems = LayoutCheck::problems(item);
+            QQuickItem* panel = tolk.scene.find(QStringLiteral("appWindow"));
+            const QRectF inPanel = item->mapRectToItem(panel, QRectF(0, 0, item->width(), item->height()));
+            if (!QRectF(0, 0, panel->width(), panel->height()).contains(inPanel))
+                problems << QStringLiteral("outside the panel");
+            QVERIFY2(problems.isEmpty(), qPrintable(name + QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
+        };
+
+        QVERIFY(touch(QStringLiteral("tab3")));
+        QCOMPARE(screen.getSelectedTab(), 3);
+        QStringList offered;
+        for (const int number : {1, 3, 4}) {
+            const QString row = QStringLiteral("special%1").arg(number);
+            if (!tolk.scene.findVisible(row))
+                continue;
+            offered << row;
+            QVERIFY(touch(row));
+            QVERIFY2(touch(QStringLiteral("startButton")), qPrintable(row + QStringLiteral(": chosen, but no start")));
+            QVERIFY2(started.count() > 0 || failedDialog(),
+                     qPrintable(row + QStringLiteral(": its Start did nothing the cook can see")));
+        }
+        // The compact cleaning runs none of them.
+        QCOMPARE(offered, QStringList());
+        // Nothing offered: the tab says so, and offers no start.
+        QQuickItem* note = tolk.scene.findVisible(QStringLiteral("noSpecialPrograms"));
+        QVERIFY2(note, "the Special tab offers nothing and says nothing");
+        QVERIFY(!tolk.scene.findVisible(QStringLiteral("startButton")));
+        const QString title = tolk.scene.find(QStringLiteral("noSpecialProgramsTitle"))->property("text").toString();
+        if (language.isEmpty())
+            QCOMPARE(title, QStringLiteral("This oven has no semi-automatic programs."));
+        else
+            QVERIFY2(title != QLatin1String("This oven has no semi-automatic programs."), "not translated");
+        fits(QStringLiteral("specialPanel"));
+        tolk.screenshot(QStringLiteral("tolkcleaning-special-none") + tag);
+        QCOMPARE(started.count(), 0);
+        QVERIFY(!failedDialog());
+
+        // A program of the cook's own that this oven does not run.
+        QVERIFY(touch(QStringLiteral("tab1")));
+        QVERIFY(touch(QStringLiteral("userProgram0")));
+        QVERIFY(touch(QStringLiteral("startButton")));
+        QQuickItem* dialog = failedDialog();
+        QVERIFY2(dialog, "a program this oven does not run: its Start did nothing the cook can see");
+        QCOMPARE(started.count(), 0);
+        QVERIFY(tolkController->property("startNotRunHere").toBool());
+        if (language.isEmpty())
+            QCOMPARE(dialog->property("text").toString(),
+                     QStringLiteral("This oven does not run the program chosen. Choose another one."));
+        fits(QStringLiteral("startFailedDialog"));
+        tolk.screenshot(QStringLiteral("tolkcleaning-special-refused") + tag);
+        QVERIFY(answerIn(dialog));
+
+        // One the gateway did not get still says so (a send times out: once).
+        if (language.isEmpty()) {
+            QVERIFY(touch(QStringLiteral("userProgram1")));
+            QVERIFY(touch(QStringLiteral("startButton")));
+            QTRY_VERIFY(failedDialog());
+            QVERIFY(!tolkController->property("startNotRunHere").toBool());
+            QCOMPARE(failedDialog()->property("text").toString(),
+                     QStringLiteral("The cleaning unit did not answer. Try again; if it happens again, call the service."));
+        }
+    }
 }
 
 KAVREL_TEST_MAIN(TestTolkCleaning)

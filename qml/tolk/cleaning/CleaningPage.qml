@@ -28,6 +28,7 @@ Rectangle {
     readonly property var switcher: typeof screenSwitcher !== "undefined" ? screenSwitcher : null
     readonly property var notices: typeof notification !== "undefined" ? notification : null
     readonly property var errors: typeof errorHandlerViewController !== "undefined" ? errorHandlerViewController : null
+    readonly property var tolk: typeof tolkViewController !== "undefined" ? tolkViewController : null
 
     readonly property string uiState: cleaning ? cleaning.uiState : ""
     readonly property int tab: cleaning ? cleaning.selectedTab : 2
@@ -438,12 +439,15 @@ Rectangle {
         onAccepted: page.cleaning.deleteClicked()
     }
 
-    // The start did not reach the gateway: nothing runs.
+    // The start did not reach the gateway, or asked for a program this oven
+    // does not run: nothing runs.
     PanelDialog {
         id: startFailed
         objectName: "startFailedDialog"
+        readonly property bool notRunHere: !!page.tolk && page.tolk.startNotRunHere
         title: qsTr("The cleaning did not start") + Tr.emptyStr()
-        text: qsTr("The cleaning unit did not answer. Try again; if it happens again, call the service.")
+        text: (notRunHere ? qsTr("This oven does not run the program chosen. Choose another one.")
+                          : qsTr("The cleaning unit did not answer. Try again; if it happens again, call the service."))
               + Tr.emptyStr()
     }
 

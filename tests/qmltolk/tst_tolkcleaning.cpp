@@ -842,6 +842,8 @@ void TestTolkCleaning::specialTabNeverSilent()
 
         QVERIFY(touch(QStringLiteral("tab3")));
         QCOMPARE(screen.getSelectedTab(), 3);
+        // The tabs' names fit in every language.
+        fits(QStringLiteral("tabs"));
         QStringList offered;
         for (const int number : {1, 3, 4}) {
             const QString row = QStringLiteral("special%1").arg(number);

@@ -271,7 +271,9 @@ Rectangle {
                             verticalAlignment: Text.AlignVCenter
                             wrapMode: Text.WordWrap
                             fontSizeMode: Text.Fit
-                            minimumPixelSize: Theme.fontSmall
+                            // A long word ("Programme", "Automatik") shrinks a
+                            // little rather than run past the tab's edge.
+                            minimumPixelSize: Theme.fontSmall - 4
                         }
 
                         MouseArea {

@@ -465,6 +465,30 @@ Von Hand ausspülen!</translation>
         <source>The cleaning did not run to its end. The oven is rinsed, but not clean. Confirm here.</source>
         <translation>Die Reinigung ist nicht zu Ende gelaufen. Der Ofen ist gespült, aber nicht sauber. Hier bestätigen.</translation>
     </message>
+    <message>
+        <source>Cleaning interrupted</source>
+        <translation>Reinigung unterbrochen</translation>
+    </message>
+    <message>
+        <source>The oven stopped the cleaning. It did not run to its end: the oven is not clean.</source>
+        <translation>Der Ofen hat die Reinigung gestoppt. Sie ist nicht zu Ende gelaufen: Der Ofen ist nicht sauber.</translation>
+    </message>
+    <message>
+        <source>The cleaning can no longer be stopped</source>
+        <translation>Die Reinigung kann nicht mehr gestoppt werden</translation>
+    </message>
+    <message>
+        <source>Less time is left than the rinse after a stop would take, so the cleaning runs to its end.</source>
+        <translation>Es bleibt weniger Zeit, als das Spülen nach einem Stopp dauern würde. Die Reinigung läuft daher bis zum Ende.</translation>
+    </message>
+    <message>
+        <source>The cleaning can no longer be stopped: it runs to its end.</source>
+        <translation>Die Reinigung kann nicht mehr gestoppt werden: Sie läuft bis zum Ende.</translation>
+    </message>
+    <message>
+        <source>This oven does not run the program chosen. Choose another one.</source>
+        <translation>Dieser Ofen führt das gewählte Programm nicht aus. Ein anderes wählen.</translation>
+    </message>
 </context>
 <context>
     <name>CleaningSettingsPage</name>
@@ -3892,6 +3916,14 @@ Kommentar: %2</translation>
     <message>
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>This oven has no semi-automatic programs.</source>
+        <translation>Dieser Ofen hat keine halbautomatischen Programme.</translation>
+    </message>
+    <message>
+        <source>Choose a cleaning, Flush or Express on the Automatic tab.</source>
+        <translation>Eine Reinigung, Spülen oder Express auf dem Reiter Automatik wählen.</translation>
     </message>
 </context>
 <context>

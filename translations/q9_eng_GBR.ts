@@ -465,6 +465,30 @@ Wash out manually!</translation>
         <source>The cleaning did not run to its end. The oven is rinsed, but not clean. Confirm here.</source>
         <translation>The cleaning did not run to its end. The oven is rinsed, but not clean. Confirm here.</translation>
     </message>
+    <message>
+        <source>Cleaning interrupted</source>
+        <translation>Cleaning interrupted</translation>
+    </message>
+    <message>
+        <source>The oven stopped the cleaning. It did not run to its end: the oven is not clean.</source>
+        <translation>The oven stopped the cleaning. It did not run to its end: the oven is not clean.</translation>
+    </message>
+    <message>
+        <source>The cleaning can no longer be stopped</source>
+        <translation>The cleaning can no longer be stopped</translation>
+    </message>
+    <message>
+        <source>Less time is left than the rinse after a stop would take, so the cleaning runs to its end.</source>
+        <translation>Less time is left than the rinse after a stop would take, so the cleaning runs to its end.</translation>
+    </message>
+    <message>
+        <source>The cleaning can no longer be stopped: it runs to its end.</source>
+        <translation>The cleaning can no longer be stopped: it runs to its end.</translation>
+    </message>
+    <message>
+        <source>This oven does not run the program chosen. Choose another one.</source>
+        <translation>This oven does not run the programme chosen. Choose another one.</translation>
+    </message>
 </context>
 <context>
     <name>CleaningSettingsPage</name>
@@ -3892,6 +3916,14 @@ Comment: %2</translation>
     <message>
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>This oven has no semi-automatic programs.</source>
+        <translation>This oven has no semi-automatic programmes.</translation>
+    </message>
+    <message>
+        <source>Choose a cleaning, Flush or Express on the Automatic tab.</source>
+        <translation>Choose a cleaning, Flush or Express on the Automatic tab.</translation>
     </message>
 </context>
 <context>

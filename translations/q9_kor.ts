@@ -465,6 +465,30 @@ Wash out manually!</source>
         <source>The cleaning did not run to its end. The oven is rinsed, but not clean. Confirm here.</source>
         <translation>세척이 끝까지 진행되지 않았습니다. 오븐은 헹궈졌지만 깨끗하지 않습니다. 여기에서 확인하십시오.</translation>
     </message>
+    <message>
+        <source>Cleaning interrupted</source>
+        <translation>세척이 중단되었습니다</translation>
+    </message>
+    <message>
+        <source>The oven stopped the cleaning. It did not run to its end: the oven is not clean.</source>
+        <translation>오븐이 세척을 중지했습니다. 세척이 끝까지 진행되지 않아 오븐이 깨끗하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The cleaning can no longer be stopped</source>
+        <translation>세척을 더 이상 중지할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Less time is left than the rinse after a stop would take, so the cleaning runs to its end.</source>
+        <translation>남은 시간이 중지 후 헹굼에 걸리는 시간보다 짧으므로 세척이 끝까지 진행됩니다.</translation>
+    </message>
+    <message>
+        <source>The cleaning can no longer be stopped: it runs to its end.</source>
+        <translation>세척을 더 이상 중지할 수 없습니다. 끝까지 진행됩니다.</translation>
+    </message>
+    <message>
+        <source>This oven does not run the program chosen. Choose another one.</source>
+        <translation>이 오븐은 선택한 프로그램을 실행하지 않습니다. 다른 프로그램을 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>CleaningSettingsPage</name>
@@ -3892,6 +3916,14 @@ Comment: %2</source>
     <message>
         <source>Start</source>
         <translation>시작</translation>
+    </message>
+    <message>
+        <source>This oven has no semi-automatic programs.</source>
+        <translation>이 오븐에는 반자동 프로그램이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Choose a cleaning, Flush or Express on the Automatic tab.</source>
+        <translation>자동 탭에서 세척, 헹굼 또는 급속을 선택하십시오.</translation>
     </message>
 </context>
 <context>

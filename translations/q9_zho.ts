@@ -465,6 +465,30 @@ Wash out manually!</source>
         <source>The cleaning did not run to its end. The oven is rinsed, but not clean. Confirm here.</source>
         <translation>清洁未进行到底。烤箱已冲洗，但并不干净。请在此确认。</translation>
     </message>
+    <message>
+        <source>Cleaning interrupted</source>
+        <translation>清洁已中断</translation>
+    </message>
+    <message>
+        <source>The oven stopped the cleaning. It did not run to its end: the oven is not clean.</source>
+        <translation>烤箱已停止清洁。清洁未进行到底：烤箱并不干净。</translation>
+    </message>
+    <message>
+        <source>The cleaning can no longer be stopped</source>
+        <translation>清洁已无法停止</translation>
+    </message>
+    <message>
+        <source>Less time is left than the rinse after a stop would take, so the cleaning runs to its end.</source>
+        <translation>剩余时间比停止后冲洗所需的时间还短，因此清洁将进行到底。</translation>
+    </message>
+    <message>
+        <source>The cleaning can no longer be stopped: it runs to its end.</source>
+        <translation>清洁已无法停止：将进行到底。</translation>
+    </message>
+    <message>
+        <source>This oven does not run the program chosen. Choose another one.</source>
+        <translation>此烤箱不运行所选程序。请选择其他程序。</translation>
+    </message>
 </context>
 <context>
     <name>CleaningSettingsPage</name>
@@ -3892,6 +3916,14 @@ Comment: %2</source>
     <message>
         <source>Start</source>
         <translation>启动</translation>
+    </message>
+    <message>
+        <source>This oven has no semi-automatic programs.</source>
+        <translation>此烤箱没有半自动程序。</translation>
+    </message>
+    <message>
+        <source>Choose a cleaning, Flush or Express on the Automatic tab.</source>
+        <translation>请在“自动”标签中选择清洁、冲洗或快速。</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,7 @@ Rectangle {
     readonly property string uiState: cleaning ? cleaning.uiState : ""
     // A run is shown, with its dialogs over it; otherwise the tabs.
     readonly property bool showRun: uiState !== "" && uiState !== "normal"
-    readonly property var dialog: Cl.dialogs[Cl.dialogState(uiState, !!cleaning && cleaning.rinseFinished)]
+    readonly property var dialog: Cl.dialogs[dialogName()]
     readonly property int tab: cleaning ? cleaning.selectedTab : 2
     // During a forced rinse that cannot be stopped the panel stays here.
     readonly property bool locked: !!status && !!cleaning && (cleaning.isForcedRinsing || status.isForcedRinseNeeded)
@@ -71,7 +71,10 @@ Rectangle {
         if (!cleaning)
             return
         var offered = [cleaning.extraModesEnabled, cleaning.autoModeEnabled, cleaning.manualModeEnabled]
-        if (tab >= 1 && tab <= 3 && offered[tab - 1])
+        // Read from the controller itself: while it opens a tab anew (the
+        // selection loaded again after a run) the binding still shows none.
+        var current = cleaning.selectedTab
+        if (current >= 1 && current <= 3 && offered[current - 1])
             return
         for (var i = 0; i < 3; ++i) {
             if (offered[i]) {
@@ -81,12 +84,21 @@ Rectangle {
         }
     }
 
+    // The entry of Cl.dialogs the state shows, read from the controller
+    // itself: the bindings on it may not have run yet.
+    function dialogName() {
+        return Cl.dialogState(cleaning ? cleaning.uiState : "", !!cleaning && cleaning.rinseFinished,
+                              !!cleaning && cleaning.interrupted)
+    }
+
     function followState() {
-        // Read from the state itself: the bindings on it may not have run yet.
-        if (Cl.dialogs[uiState])
+        if (Cl.dialogs[dialogName()])
             stateDialog.open()
         else
             stateDialog.close()
+        // A run that is over leaves nothing to stop.
+        if (!cleaning || cleaning.uiState === "" || cleaning.uiState === "normal" || cleaning.uiState === "finished")
+            stopDialog.close()
         if (uiState !== "" && uiState !== "normal") {
             removeFoodDialog.close()
             dropRequestedStart()
@@ -141,6 +153,11 @@ Rectangle {
                 removeFoodDialog.close()
             page.dropRequestedStart()
             page.messageRequested(qsTr("This program is not installed on this oven.") + Tr.emptyStr(), 6)
+        }
+        function onInterruptedChanged() { page.followState() }
+        // A Stop that came too late: the cleaning goes on.
+        function onStopRefused() {
+            page.messageRequested(qsTr("The cleaning can no longer be stopped: it runs to its end.") + Tr.emptyStr(), 6)
         }
         function onUserProfilesSaveFailed() {
             page.messageRequested(qsTr("Your programs could not be saved. The change is lost at the next start.")
@@ -404,16 +421,23 @@ Rectangle {
         }
     }
 
+    // Stop asks first. Once the run can no longer be stopped (less is left
+    // than the rinse would take) the question says so, with one way on.
     PanelDialog {
         id: stopDialog
         objectName: "stopDialog"
-        title: qsTr("Stop the cleaning?") + Tr.emptyStr()
-        text: (page.status && page.status.isForcedRinseNeeded
+        readonly property bool late: !page.stoppable
+        title: (late ? qsTr("The cleaning can no longer be stopped") : qsTr("Stop the cleaning?")) + Tr.emptyStr()
+        text: (late ? qsTr("Less time is left than the rinse after a stop would take, so the cleaning runs to its end.")
+               : page.status && page.status.isForcedRinseNeeded
                ? qsTr("Detergent is already in the cooking chamber: the oven rinses it out first. The rinse cannot be stopped.")
                : qsTr("The cleaning ends now.")) + Tr.emptyStr()
-        acceptText: qsTr("Stop") + Tr.emptyStr()
-        rejectText: qsTr("Go on") + Tr.emptyStr()
-        onAccepted: page.cleaning.cancelClicked()
+        acceptText: (late ? qsTr("Go on") : qsTr("Stop")) + Tr.emptyStr()
+        rejectText: late ? "" : qsTr("Go on") + Tr.emptyStr()
+        onAccepted: {
+            if (!late)
+                page.cleaning.cancelClicked()
+        }
     }
 
     PanelDialog {
@@ -439,6 +463,8 @@ Rectangle {
                 return
             if (page.dialog.answer === "finished")
                 page.cleaning.finishedConfirmedClicked()
+            else if (page.dialog.answer === "interrupted")
+                page.cleaning.interruptedConfirmedClicked()
             else if (page.dialog.answer === "message")
                 page.cleaning.messageConfirmedClicked()
         }

@@ -108,12 +108,24 @@ var dialogs = {
         title: QT_TRANSLATE_NOOP("CleaningPage", "Rinsing finished"),
         text: QT_TRANSLATE_NOOP("CleaningPage", "The cleaning did not run to its end. The oven is rinsed, but not clean. Open and close the door, or confirm here."),
         answer: "finished"
+    },
+    // A run the oven stopped on its own (the controller's interrupted beside
+    // the state "normal"): the oven is free, the cook is told.
+    "interrupted": {
+        title: QT_TRANSLATE_NOOP("CleaningPage", "Cleaning interrupted"),
+        text: QT_TRANSLATE_NOOP("CleaningPage", "The oven stopped the cleaning. It did not run to its end: the oven is not clean."),
+        answer: "interrupted"
     }
 }
 
-// The dialog's entry for the state: a finished rinse has its own.
-function dialogState(uiState, rinseFinished) {
-    return uiState === "finished" && rinseFinished ? "rinseFinished" : uiState
+// The dialog's entry for the state: a finished rinse and an interrupted run
+// have their own.
+function dialogState(uiState, rinseFinished, interrupted) {
+    if (uiState === "finished" && rinseFinished)
+        return "rinseFinished"
+    if (interrupted && (uiState === "normal" || uiState === ""))
+        return "interrupted"
+    return uiState
 }
 
 // The ui states shown as a run in progress rather than as a dialog.

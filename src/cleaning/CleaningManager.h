@@ -72,7 +72,8 @@ public slots:
     virtual void requestStart();
     // Ends the run and returns to idle (the user confirmed a finished run).
     virtual void stopCleaning() = 0;
-    // The user's cancel; may turn into a forced rinse.
+    // The user's cancel; may turn into a forced rinse. Refused (cancelRefused)
+    // once the run can no longer be stopped.
     virtual void cancelCleaning() = 0;
     // The service technician's cancel, without forced rinse.
     virtual void cancelCleaningByService() = 0;
@@ -107,6 +108,11 @@ signals:
     void cleaningStarted();
     void cleaningFinished();
     void cleaningCanceled();
+    // The run ended before its end without anyone stopping it: the board
+    // stopped it, or did not take its records (told after cleaningCanceled).
+    void cleaningInterrupted();
+    // A cancel the run no longer allows: nothing was cancelled.
+    void cancelRefused();
     void cleaningFinishConfirmed();
     void cleaningWarmstarted();
     void userInteractionFinished();

@@ -9,6 +9,7 @@
 #include "core/TimerImplementation.h"
 #include "errors/Error.h"
 #include "errors/ErrorHandler.h"
+#include "errors/RecordsNotTaken.h"
 #include "oven/Oven.h"
 #include "ovenconfig/OvenConfigManager.h"
 #include "sib/SIBCommunicationInterface.h"
@@ -16,6 +17,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QThread>
 #include <QUuid>
 
@@ -37,6 +39,27 @@ enum BoardState {
 
 // Process types of a profile step.
 enum StepType { StepRun = 0, StepAddDetergent = 5, StepAddCare = 6, StepAddFlasks = 7, StepAddDescaler = 8 };
+
+// Process words of the cancel records: the technician's and the user's.
+constexpr auto ServiceCancel = SibAdapter::CleaningProcess::ProcessState(13);
+constexpr auto UserCancel = SibAdapter::CleaningProcess::ProcessState(14);
+
+// The board state a record leads to: a stop or cancel to idle, an add
+// request to waiting for the user, a run or prime to running.
+int leadsTo(const SibAdapter::CleaningProcess& record)
+{
+    switch (record.getProcessType()) {
+    case SibAdapter::CleaningProcess::ProcessStateStop:
+    case ServiceCancel:
+    case UserCancel:
+        return BoardIdle;
+    case SibAdapter::CleaningProcess::ProcessStateAddFlasks:
+    case SibAdapter::CleaningProcess::ProcessStateAddCare:
+        return BoardWaitingForUser;
+    default:
+        return BoardRunning;
+    }
+}
 
 // The refill errors of the cleaning: water, detergent, care agent.
 constexpr int RefillErrors[] = {1, 58, 59};
@@ -157,7 +180,7 @@ bool doses(const CleaningStep& step)
 struct CleaningManagerImplementation::Impl
 {
     Impl(CleaningManager& manager, Oven* oven, SIBCommunicationInterface* link, ErrorHandler* errors,
-         Timer* doorTimer, Timer* resumeTimer)
+         Timer* doorTimer, Timer* resumeTimer, RecordWindow::Clock clock)
         : oven(oven)
         , link(link)
         , errors(errors)
@@ -166,10 +189,27 @@ struct CleaningManagerImplementation::Impl
         , userProfiles(manager, [this](int id, int options) {
             return profileDuration(CleaningProfile::Type(id), CleaningProfile::Options(options));
         })
+        , clock(clock ? std::move(clock) : RecordWindow::Clock(RecordWindow::steadyMsecs))
+        , window(link, this->clock)
     {
     }
 
     const SibAdapter::OvenConfig& config() const { return oven->getConfiguration(); }
+    int boardState() const { return int(oven->getCleaningProcessStatus().getState()); }
+
+    // What the status being delivered shows of the record waiting.
+    RecordWindow::Shows shows() const
+    {
+        // The state the board showed at the write tells nothing of it.
+        const int board = boardState();
+        if (board == boardAtWrite)
+            return RecordWindow::Shows::Nothing;
+        if (recordLeadsTo == BoardIdle)
+            return board == BoardIdle ? RecordWindow::Shows::Taken : RecordWindow::Shows::Nothing;
+        // A run or a request: the state it leads to, or whatever else the
+        // board went on to (the door or cooling, a problem, the step done).
+        return board != BoardIdle ? RecordWindow::Shows::Taken : RecordWindow::Shows::Nothing;
+    }
 
     // Loads the program and its add-ons into the profile; returns the
     // running seconds the add-ons added.
@@ -228,8 +268,19 @@ struct CleaningManagerImplementation::Impl
     bool running = false;
     bool primePending = false;
     bool safeCooldown = false;
-    // The link's mark taken at the last record sent.
-    quint64 mark = 0;
+    RecordWindow::Clock clock;
+    // The last record sent, until the board shows it; what it leads to and
+    // what the board showed at its write.
+    RecordWindow window;
+    SibAdapter::CleaningProcess record;
+    int recordLeadsTo = BoardIdle;
+    int boardAtWrite = BoardIdle;
+    // Above 0 while a status change is being followed: a record sent then
+    // was written after that status was read.
+    int followingStatus = 0;
+    // The good reads of an idle board during a run.
+    ReadSpan idleReads;
+    bool idleCounting = false;
 };
 
 CleaningManagerImplementation::CleaningManagerImplementation(Oven* oven, SIBCommunicationInterface* link,
@@ -241,9 +292,10 @@ CleaningManagerImplementation::CleaningManagerImplementation(Oven* oven, SIBComm
 
 CleaningManagerImplementation::CleaningManagerImplementation(Oven* oven, SIBCommunicationInterface* link,
                                                              ErrorHandler* errorHandler, Timer* doorTimer,
-                                                             Timer* resumeTimer, QObject* parent)
+                                                             Timer* resumeTimer, QObject* parent,
+                                                             RecordWindow::Clock clock)
     : CleaningManager(parent)
-    , d(std::make_unique<Impl>(*this, oven, link, errorHandler, doorTimer, resumeTimer))
+    , d(std::make_unique<Impl>(*this, oven, link, errorHandler, doorTimer, resumeTimer, std::move(clock)))
 {
     doorTimer->setParent(this);
     doorTimer->setInterval(DoorTimerMs);
@@ -334,8 +386,21 @@ void CleaningManagerImplementation::filterRefillErrors(bool on)
 
 void CleaningManagerImplementation::send(const SibAdapter::CleaningProcess& record)
 {
+    // A board that showed the state the record leads to already cannot show
+    // it taken: then its write result tells.
+    const int board = d->boardState();
+    d->record = record;
+    d->recordLeadsTo = leadsTo(record);
+    d->boardAtWrite = board;
     d->link->sendCleaningStep(record);
-    d->mark = d->link->commandMark();
+    // A cleaning step takes far longer than a status cycle.
+    d->window.sent(RecordWindow::NeverEnds, board != d->recordLeadsTo, d->followingStatus > 0);
+}
+
+void CleaningManagerImplementation::resend()
+{
+    d->link->sendCleaningStep(d->record);
+    d->window.resent(d->followingStatus > 0);
 }
 
 int CleaningManagerImplementation::getCleaningState() const { return d->cleaningState; }
@@ -352,9 +417,10 @@ bool CleaningManagerImplementation::holdsOven() const
 {
     // A cancelled run has the oven until the board is idle again, a finished
     // one until the cook confirms it, an interrupted one from the moment its
-    // resume is decided.
+    // resume is decided. Whatever the panel holds, a board that reports a
+    // cleaning has the oven too.
     return d->running || d->resumeTimer->isActive() || d->cleaningState == Finished
-        || d->cleaningState == Canceled;
+        || d->cleaningState == Canceled || d->boardState() != BoardIdle;
 }
 bool CleaningManagerImplementation::isForcedRinsing() const { return d->forcedRinsing; }
 bool CleaningManagerImplementation::isForcedRinseNeeded() const { return d->forcedRinseNeeded; }
@@ -558,6 +624,8 @@ void CleaningManagerImplementation::advance()
 
 void CleaningManagerImplementation::onCleaningStatus(const SibAdapter::CleaningProcessStatus& status)
 {
+    ++d->followingStatus;
+    const auto done = qScopeGuard([this] { --d->followingStatus; });
     d->remainingTime = getRemainingTime();
     emit remainingTimeChanged(d->remainingTime);
     setStoppable(!d->forcedRinsing && d->remainingTime > d->forcedRinseDuration);
@@ -573,6 +641,13 @@ void CleaningManagerImplementation::onCleaningStatus(const SibAdapter::CleaningP
     if (state == d->lastBoardState)
         return;
 
+    // A cancelled run is over until the board shows it stopped: the step
+    // the board ends meanwhile, or its running on, moves nothing
+    // (onCleaningRead ends the wait).
+    if (d->cleaningState == Canceled) {
+        d->lastBoardState = state;
+        return;
+    }
     if (d->lastBoardState == BoardProblem) {
         if (!d->forcedRinsing && !d->forcedRinseNeeded && d->cleaningState != Idle)
             setCleaningState(Idle);
@@ -587,30 +662,72 @@ void CleaningManagerImplementation::onCleaningStatus(const SibAdapter::CleaningP
 
 void CleaningManagerImplementation::onCleaningRead()
 {
-    // A cancelled run waits for the board to be idle. A board that was idle
-    // already when the cancel came (reset, a first record it never took, a
-    // cancel before any read showed the run) reports no change: a status
-    // read after the last record that shows it idle ends the wait all the
-    // same. A repeated status of a failed read never does.
-    if (d->cleaningState != Canceled || !d->link->isStatusReadAfter(d->mark))
+    const int leads = d->recordLeadsTo;
+    switch (d->window.read(d->shows())) {
+    case RecordWindow::Verdict::None:
+    case RecordWindow::Verdict::Waiting:
+        break;
+    case RecordWindow::Verdict::Taken:
+    case RecordWindow::Verdict::TakenAndEnded:
+        RecordsNotTaken::clear(d->errors);
+        if (leads == BoardIdle && d->cleaningState == Canceled) {
+            endCancel();
+            return;
+        }
+        break;
+    case RecordWindow::Verdict::Again:
+        resend();
+        break;
+    case RecordWindow::Verdict::GaveUp:
+        giveUp(leads);
         return;
-    if (d->oven->getCleaningProcessStatus().getState() == BoardIdle)
-        onBoardState(BoardIdle);
+    }
+    // A cancel that sent nothing (detergent in, the board reporting a
+    // problem) waits for a good read of an idle board.
+    if (d->cleaningState == Canceled) {
+        if (!d->window.isPending() && d->boardState() == BoardIdle && d->link->isStatusReadAfter(d->window.mark()))
+            endCancel();
+        return;
+    }
+    followIdleBoard();
+}
+
+void CleaningManagerImplementation::followIdleBoard()
+{
+    // A run the board shows no more (it was reset, or ended it on its own)
+    // ends once the board has read idle for a whole window, with nothing of
+    // the run waiting to be shown. Not while the cook refills: the board
+    // stops the step until it is sent again.
+    const int n = d->notificationState;
+    const bool follows = d->running && d->cleaningState != Finished && n != NeedsWater && n != NeedsDetergent
+        && n != NeedsCareAgent;
+    if (!follows || d->window.isPending() || d->boardState() != BoardIdle) {
+        d->idleCounting = false;
+        return;
+    }
+    const qint64 now = d->clock();
+    if (!d->idleCounting) {
+        // A status repeated after a failed read starts nothing.
+        if (!d->link->isStatusReadAfter(d->window.mark()))
+            return;
+        d->idleReads.start(d->window.mark(), now);
+        d->idleCounting = true;
+    }
+    d->idleReads.add(*d->link, now);
+    if (d->idleReads.length() >= RecordWindow::WindowMs)
+        interrupt();
 }
 
 void CleaningManagerImplementation::onBoardState(int state)
 {
+    // Without a run of the panel's the board's cleaning moves nothing: no
+    // step of a run that ended goes out.
+    if (!d->running && state != BoardProblem && state != BoardProblem2)
+        return;
     switch (state) {
     case BoardIdle:
-        if (d->cleaningState != Canceled)
-            break;
-        if (d->forcedRinseNeeded) {
-            loadProfile(CleaningProfile::ForcedRinse, CleaningProfile::NoOptions);
-            startCleaning();
-        } else {
-            setCleaningState(Idle);
-            filterRefillErrors(false);
-        }
+        // A cancel ends, and a run the board shows no more is interrupted,
+        // on the status reads (onCleaningRead).
         break;
     case BoardRunning:
         setCleaningState(Running);
@@ -670,7 +787,7 @@ void CleaningManagerImplementation::userInteractionDone()
         return;
     }
     setNotificationState(None);
-    if (d->cleaningState == DoorInteraction)
+    if (d->cleaningState == DoorInteraction || !d->running)
         return;
     advance();
 }
@@ -779,10 +896,14 @@ void CleaningManagerImplementation::cancelCleaning()
     if (!d->running)
         return;
     if (!d->stoppable) {
-        emit cleaningCanceled();
+        // The run goes on to its end: nothing is cancelled, nothing recorded.
+        std::fputs("cleaning: stop refused, the cleaning can no longer be stopped\n", stderr);
+        emit cancelRefused();
         return;
     }
     d->running = false;
+    // No record of the stopped run goes again.
+    d->window.clear();
     deleteWarmstartFile();
     filterRefillErrors(false);
     setCleaningState(Canceled);
@@ -798,7 +919,7 @@ void CleaningManagerImplementation::cancelCleaning()
             startCleaning();
         }
     } else {
-        send(SibAdapter::CleaningProcess::createCancelCleaning(SibAdapter::CleaningProcess::ProcessState(14)));
+        send(SibAdapter::CleaningProcess::createCancelCleaning(UserCancel));
     }
 }
 
@@ -809,12 +930,86 @@ void CleaningManagerImplementation::cancelCleaningByService()
     filterRefillErrors(false);
     setCleaningState(Canceled);
     setNotificationState(None);
-    send(SibAdapter::CleaningProcess::createCancelCleaning(SibAdapter::CleaningProcess::ProcessState(13)));
+    send(SibAdapter::CleaningProcess::createCancelCleaning(ServiceCancel));
     d->jobId.clear();
     setCleaningProblem(!d->errors->isDeviceFullyFunctional());
     setForcedRinseNeeded(false);
     setStoppable(true);
     emit cleaningCanceled();
+}
+
+void CleaningManagerImplementation::endCancel()
+{
+    // The board shows the cancelled run stopped; detergent left in is
+    // rinsed out now.
+    if (d->forcedRinseNeeded) {
+        loadProfile(CleaningProfile::ForcedRinse, CleaningProfile::NoOptions);
+        startCleaning();
+        if (d->running)
+            return;
+    }
+    letGo();
+}
+
+void CleaningManagerImplementation::giveUp(int leadsTo)
+{
+    std::fputs("cleaning: the control board did not take the cleaning record\n", stderr);
+    RecordsNotTaken::raise(d->errors);
+    if (leadsTo == BoardIdle) {
+        // A stop or cancel never shown: the panel lets go of what it ended.
+        if (d->cleaningState == Canceled)
+            letGo();
+        return;
+    }
+    if (!d->running)
+        return;
+    // A record of the run never shown: the run ends here, cancelled once.
+    // The board gets a stop it may take; nothing waits for it.
+    d->link->sendCleaningStep(SibAdapter::CleaningProcess::createStopCleaning());
+    d->running = false;
+    emit cleaningCanceled();
+    letGo();
+    emit cleaningInterrupted();
+}
+
+void CleaningManagerImplementation::interrupt()
+{
+    std::fputs("cleaning: the control board shows the cleaning no more; the run ends\n", stderr);
+    d->running = false;
+    d->idleCounting = false;
+    deleteWarmstartFile();
+    filterRefillErrors(false);
+    setNotificationState(None);
+    // As after a cancel: the program is told cancelled, before the rinse
+    // that detergent left in needs has its own start.
+    emit cleaningCanceled();
+    if (d->forcedRinseNeeded) {
+        loadProfile(CleaningProfile::ForcedRinse, CleaningProfile::NoOptions);
+        startCleaning();
+        if (d->running)
+            return;
+    }
+    letGo();
+    emit cleaningInterrupted();
+}
+
+void CleaningManagerImplementation::letGo()
+{
+    d->running = false;
+    d->idleCounting = false;
+    // Told before the state: a rinse no longer shows once idle.
+    if (d->forcedRinsing) {
+        d->forcedRinsing = false;
+        emit forcedRinsingChanged(false);
+    }
+    setNotificationState(None);
+    setCleaningState(Idle);
+    filterRefillErrors(false);
+    deleteWarmstartFile();
+    d->jobId.clear();
+    setCleaningProblem(!d->errors->isDeviceFullyFunctional());
+    setForcedRinseNeeded(false);
+    setStoppable(true);
 }
 
 // ------------------------------------------------------------ warm start

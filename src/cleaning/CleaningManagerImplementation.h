@@ -5,9 +5,11 @@
 // board's cleaning state, turns its requests and the refill errors into user
 // interactions, rinses after a cancel once detergent was dosed, asks for a
 // boiler flush towards the end, and keeps "ws/cln" so that a power loss
-// resumes the run at its last restore point.
+// resumes the run at its last restore point. A record counts as sent only
+// once the board's status shows it (RecordWindow).
 
 #include "cleaning/CleaningManager.h"
+#include "sib/RecordWindow.h"
 
 #include <memory>
 
@@ -37,9 +39,11 @@ public:
 
     CleaningManagerImplementation(Oven* oven, SIBCommunicationInterface* link, ErrorHandler* errorHandler,
                                   QObject* parent = nullptr);
-    // Takes the door and resume timers (tests fire them by hand).
+    // Takes the door and resume timers (tests fire them by hand) and the
+    // monotonic clock of the records' windows (the system's without one).
     CleaningManagerImplementation(Oven* oven, SIBCommunicationInterface* link, ErrorHandler* errorHandler,
-                                  Timer* doorTimer, Timer* resumeTimer, QObject* parent = nullptr);
+                                  Timer* doorTimer, Timer* resumeTimer, QObject* parent = nullptr,
+                                  RecordWindow::Clock clock = {});
     ~CleaningManagerImplementation() override;
 
 public slots:
@@ -99,10 +103,17 @@ private:
     void filterRefillErrors(bool on);
     void readSafeCooldown();
     void send(const SibAdapter::CleaningProcess& record);
+    void resend();
     void processStep();
     void advance();
     void updateWarmstartFile();
     void deleteWarmstartFile();
+    // The ends of a run the panel no longer follows.
+    void endCancel();
+    void giveUp(int leadsTo);
+    void followIdleBoard();
+    void interrupt();
+    void letGo();
 
     void onCleaningStatus(const SibAdapter::CleaningProcessStatus& status);
     // Every status read, changed or not.

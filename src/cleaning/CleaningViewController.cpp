@@ -63,6 +63,7 @@ CleaningViewController::CleaningViewController(CleaningManager* manager, QObject
     connect(this, &CleaningViewController::messageConfirmedClicked, manager, &CleaningManager::userInteractionDone);
     connect(this, &CleaningViewController::finishedConfirmedClicked, this,
             &CleaningViewController::onFinishedConfirmed);
+    connect(this, &CleaningViewController::interruptedConfirmedClicked, this, [this] { setInterrupted(false); });
     connect(this, &CleaningViewController::addNewUserProfileClicked, this,
             &CleaningViewController::onAddNewUserProfile);
     connect(this, &CleaningViewController::itemSelected, this, &CleaningViewController::onItemSelected);
@@ -102,8 +103,19 @@ CleaningViewController::CleaningViewController(CleaningManager* manager, QObject
     connect(manager, &CleaningManager::userProfilesSaveFailed, this, &CleaningViewController::userProfilesSaveFailed);
     connect(manager, &CleaningManager::cleaningStartFailed, this, &CleaningViewController::cleaningStartFailed);
     connect(manager, &CleaningManager::startRequested, this, [this] { setStartRequested(true); });
-    // A cleaning that started answers every request still waiting.
-    connect(manager, &CleaningManager::cleaningStarted, this, [this] { setStartRequested(false); });
+    // A cleaning that started answers every request still waiting, and
+    // leaves the interruption of the one before behind.
+    connect(manager, &CleaningManager::cleaningStarted, this, [this] {
+        setStartRequested(false);
+        setInterrupted(false);
+    });
+    // The program on the screen is the one loaded again, not the one the
+    // oven stopped (nor the rinse): Start runs what the screen shows.
+    connect(manager, &CleaningManager::cleaningInterrupted, this, [this] {
+        loadScreenChoice();
+        setInterrupted(true);
+    });
+    connect(manager, &CleaningManager::cancelRefused, this, &CleaningViewController::stopRefused);
 }
 
 CleaningViewController::~CleaningViewController() = default;
@@ -394,9 +406,7 @@ void CleaningViewController::onFinishConfirmed()
     // However the end was confirmed (here, or by closing the door), the
     // program on the screen is the one loaded again: a forced rinse that ran
     // must not stay loaded for the next Start.
-    const int tab = m_selectedTab;
-    setSelectedTab(-1);
-    setSelectedTab(tab);
+    loadScreenChoice();
     m_tolkCleaningLevel = 0;
     emit tolkCleaningLevelChanged(0);
     m_tolkDetergentLevel = 0;
@@ -405,6 +415,21 @@ void CleaningViewController::onFinishConfirmed()
     emit tolkCleaningTypeChanged(0);
     m_tolkShiningLevel = 0;
     emit tolkShiningLevelChanged(0);
+}
+
+void CleaningViewController::loadScreenChoice()
+{
+    const int tab = m_selectedTab;
+    setSelectedTab(-1);
+    setSelectedTab(tab);
+}
+
+void CleaningViewController::setInterrupted(bool on)
+{
+    if (m_interrupted == on)
+        return;
+    m_interrupted = on;
+    emit interruptedChanged(on);
 }
 
 bool CleaningViewController::mayStart()

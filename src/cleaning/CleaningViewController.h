@@ -76,6 +76,10 @@ class CleaningViewController : public BaseViewController
     // The run that ended (uiState "finished") is the forced rinse that
     // followed a cleaning cut short: the oven is rinsed, not clean.
     Q_PROPERTY(bool rinseFinished READ isRinseFinished NOTIFY rinseFinishedChanged)
+    // The last run ended before its end without anyone stopping it (the
+    // oven stopped it), until the cook confirms it (interruptedConfirmedClicked)
+    // or a cleaning starts. The oven is free meanwhile.
+    Q_PROPERTY(bool interrupted READ isInterrupted NOTIFY interruptedChanged)
 
 public:
     // The tabs of the cleaning screen.
@@ -140,6 +144,7 @@ public:
     int getScheduleProfile() const { return m_scheduleProfile; }
     bool isStartRequested() const { return m_startRequested; }
     bool isRinseFinished() const { return m_rinseFinished; }
+    bool isInterrupted() const { return m_interrupted; }
 
     // The settings page's switches.
     Q_INVOKABLE void setLevel(int level, bool enabled);
@@ -177,6 +182,7 @@ signals:
     void serviceCancelRequested();
     void messageConfirmedClicked();
     void finishedConfirmedClicked();
+    void interruptedConfirmedClicked();
     void addNewUserProfileClicked(QString name, QString imageId);
     void itemSelected(int indexInList);
     void deleteClicked();
@@ -216,6 +222,9 @@ signals:
     void cleaningStartFailed();
     void startRequestedChanged();
     void rinseFinishedChanged(bool on);
+    void interruptedChanged(bool on);
+    // A Stop the run no longer allowed: it goes on to its end.
+    void stopRefused();
     void ScheduleNameChanged();
     void ScheduleImageIdChanged();
     void ScheduleDaysChanged();
@@ -235,6 +244,8 @@ private:
     void updateCleaning();
     void onFinishedConfirmed();
     void onFinishConfirmed();
+    void loadScreenChoice();
+    void setInterrupted(bool on);
     void onServiceCancel();
     void onUserProfilesChanged();
     void onItemSelected(int index);
@@ -274,6 +285,7 @@ private:
     int m_debugValue = 0;
     bool m_startRequested = false;
     bool m_rinseFinished = false;
+    bool m_interrupted = false;
 
     bool m_levelEnabled[4] = {true, true, true, true};
     bool m_configuredLevels[4] = {true, true, true, true};

@@ -3,8 +3,9 @@
 // The cleaning manager over the real oven and error handler, fed by a
 // recording board link that keeps every cleaning record sent: the board's
 // cleaning status, the door and the errors are played by the test, the door
-// and resume timers are fired by hand. Runs in a temporary working folder
-// with profile files of the fake oven.
+// and resume timers are fired by hand, and the clock of the records' windows
+// moves when the test moves it. Runs in a temporary working folder with
+// profile files of the fake oven.
 
 #include "ManualTimer.h"
 #include "ProfileFiles.h"
@@ -51,6 +52,19 @@ public:
         emit cleaningStatusReceived(status);
     }
 
+    // A status read every step milliseconds (the first one now) until ms
+    // have passed, the board showing state all along; the clock ends ms on.
+    void boardFor(qint64* clock, int state, qint64 ms, int remaining = 0, qint64 step = 500)
+    {
+        const qint64 end = *clock + ms;
+        for (;;) {
+            board(state, remaining);
+            if (*clock >= end)
+                break;
+            *clock = qMin(end, *clock + step);
+        }
+    }
+
     void door(bool open)
     {
         SibAdapter::Inputs inputs;
@@ -78,7 +92,7 @@ struct CleaningRig
         doorTimer = new ManualTimer;
         resumeTimer = new ManualTimer;
         manager = std::make_unique<CleaningManagerImplementation>(oven.get(), &link, errors.get(), doorTimer,
-                                                                  resumeTimer);
+                                                                  resumeTimer, nullptr, [this] { return nowMs; });
     }
 
     ~CleaningRig()
@@ -95,7 +109,12 @@ struct CleaningRig
 
     QByteArray warmstart() const { return work.read(QStringLiteral("ws/cln")); }
 
+    // The board shows state in a read every half second for ms.
+    void boardFor(int state, qint64 ms, int remaining = 0) { link.boardFor(&nowMs, state, ms, remaining); }
+
     TestWorkDir work;
+    // Monotonic milliseconds, as the test moves them.
+    qint64 nowMs = 0;
     CleaningLink link;
     std::unique_ptr<OvenConfigManagerImplementation> config;
     std::unique_ptr<ShutdownManagerImplementation> shutdown;

@@ -2,8 +2,9 @@
 // against the fake control board: records equal to the profile file's
 // steps, "ws/cln" at each restore point, the board's states followed, the
 // boiler flush, the finish notice, the stop record on closing the door and
-// at a boot that resumes nothing, the fake's faster clock, and the times a
-// program shows when the board skips some of its steps.
+// at a boot that resumes nothing, the fake's faster clock, the times a
+// program shows when the board skips some of its steps, and a cancel the
+// board never got.
 
 #include "FakeBoard.h"
 #include "ModelWithCleaning.h"
@@ -62,6 +63,8 @@ private slots:
     void fasterClock();
     void timesCountOnlyStepsThatRun_data();
     void timesCountOnlyStepsThatRun();
+    void lostCancelGoesAgain_data();
+    void lostCancelGoesAgain();
 
 private:
     void startRig(const QStringList& boardArguments);
@@ -240,6 +243,50 @@ void TestCleaningBoard::timesCountOnlyStepsThatRun()
     QCOMPARE(stepRecords().size(), 1);
     QCOMPARE(stepRecords().first().value(0), quint16(0));
     QCOMPARE(stepRecords().first().value(2), quint16(300));
+}
+
+void TestCleaningBoard::lostCancelGoesAgain_data()
+{
+    QTest::addColumn<int>("lag"); // ms each write of the panel's takes to act
+    QTest::newRow("the board at once") << 0;
+    QTest::newRow("the board a few status cycles late") << 300;
+}
+
+// The cook's cancel is refused by the board (its reply lost on the way), and
+// the board ends the running step before anything else reaches it: no step
+// of the cancelled program goes out, the cancel goes again once the board
+// has not shown it for a window, and the panel is idle once the board is.
+void TestCleaningBoard::lostCancelGoesAgain()
+{
+    QFETCH(int, lag);
+
+    startRig({QStringLiteral("--manual-clock")});
+    QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 1, 3000);
+    QVERIFY(board.command(QStringLiteral("lag %1").arg(lag)));
+    rig->cleaning->loadProfile(CleaningProfile::Type(4), CleaningProfile::NoOptions);
+    rig->cleaning->startCleaning();
+    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCleaningState(), int(CleaningManager::Running), 3000);
+    QVERIFY(board.clearWrites());
+
+    QVERIFY(board.command(QStringLiteral("fault fail 1 @%1").arg(StepRecord)));
+    QSignalSpy canceled(rig->cleaning, &CleaningManager::cleaningCanceled);
+    rig->cleaning->cancelCleaning();
+    QCOMPARE(rig->cleaning->getCleaningState(), int(CleaningManager::Canceled));
+    QTRY_VERIFY_WITH_TIMEOUT(board.logText().contains(QLatin1String("sim: fault fail")), 3000);
+    QCOMPARE(board.registerValue(BoardState), 1);
+    QVERIFY(board.command(QStringLiteral("advance 100")));
+    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 3, 3000);
+
+    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 0, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCleaningState(), int(CleaningManager::Idle), 3000);
+    // The board got the cancel once, and nothing else.
+    const QVector<QVector<quint16>> records = stepRecords();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first().value(0), quint16(14));
+    QCOMPARE(canceled.size(), 1);
+    QVERIFY(!rig->cleaning->holdsOven());
+    QVERIFY(board.command(QStringLiteral("lag 0")));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestCleaningBoard)

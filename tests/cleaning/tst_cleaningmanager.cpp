@@ -10,6 +10,7 @@
 
 #include "cleaning/CleaningViewController.h"
 #include "cleaning/UserCleaningProfileManager.h"
+#include "errors/RecordsNotTaken.h"
 #include "oven/OvenUse.h"
 
 #include <QElapsedTimer>
@@ -126,6 +127,13 @@ private slots:
     void holdsTheOvenUntilTheEndIsConfirmed();
     void canceledEndsOnAnIdleRead_data();
     void canceledEndsOnAnIdleRead();
+    void lostCancelGoesAgain_data();
+    void lostCancelGoesAgain();
+    void runRecordNotShownGoesAgain_data();
+    void runRecordNotShownGoesAgain();
+    void idleBoardEndsTheRun_data();
+    void idleBoardEndsTheRun();
+    void stopTooLateIsRefused();
 
 private:
     std::unique_ptr<CleaningRig> rig;
@@ -173,6 +181,12 @@ void TestCleaningManager::play(const QStringList& events)
             rig->link.statusRead = false;
         else if (what == QLatin1String("goodread"))
             rig->link.statusRead = true;
+        else if (what == QLatin1String("wait")) // ms
+            rig->nowMs += p.value(1).toInt();
+        else if (what == QLatin1String("reads")) // state, ms: a read each half second
+            rig->boardFor(p.value(1).toInt(), p.value(2).toInt(), p.value(3, QStringLiteral("5000")).toInt());
+        else if (what == QLatin1String("lose")) // the next n cleaning writes fail
+            rig->link.failCleaningWrites = p.value(1).toInt();
         else
             QFAIL(qPrintable(QStringLiteral("unknown event ") + event));
     }
@@ -390,9 +404,10 @@ void TestCleaningManager::cancel_data()
     QTest::newRow("after dosing: the forced rinse at once")
         << QStringList{"start:4", "board:1", "board:3", "cancel"} << 1 << QList<int>{0, 0, 0} << 17 << false << 1
         << true << QStringList{started, canceled, rinse};
+    // Refused: the rinse goes on, and nothing is told cancelled.
     QTest::newRow("forced rinse cannot be stopped")
         << QStringList{"start:4", "board:1", "board:3", "cancel", "cancel"} << 1 << QList<int>{0, 0, 0} << 17 << false
-        << 2 << true << QStringList{started, canceled, rinse, QStringLiteral("canceled fe1011.cln")};
+        << 1 << true << QStringList{started, canceled, rinse};
     QTest::newRow("after dosing with a problem: rinse once the board is idle")
         << QStringList{"start:4", "board:1", "board:3", "board:6", "cancel"} << 7 << QList<int>{0, 0} << 4 << true << 1
         << false << QStringList{started, canceled};
@@ -964,52 +979,335 @@ void TestCleaningManager::holdsTheOvenUntilTheEndIsConfirmed_data()
         << QStringList{"start:4", "board:1", "board:3:0", "board:1", "board:3:0", "board:1", "board:3:0",
                        "board:1", "board:3:0", "board:1", "board:5:0"}
         << true;
-    QTest::newRow("finished and confirmed")
+    QTest::newRow("finished and confirmed, the board not idle yet")
         << QStringList{"start:4", "board:1", "board:3:0", "board:1", "board:3:0", "board:1", "board:3:0",
                        "board:1", "board:3:0", "board:1", "board:5:0", "open", "close"}
+        << true;
+    QTest::newRow("finished and confirmed, the board idle")
+        << QStringList{"start:4", "board:1", "board:3:0", "board:1", "board:3:0", "board:1", "board:3:0",
+                       "board:1", "board:3:0", "board:1", "board:5:0", "open", "close", "board:0"}
         << false;
     QTest::newRow("cancelled, the board not idle yet") << QStringList{"start:4", "board:1", "cancel"} << true;
     QTest::newRow("cancelled, the board idle") << QStringList{"start:4", "board:1", "cancel", "board:0"} << false;
+    // Whatever the panel holds, a cleaning the board reports keeps every
+    // cooking record off it; at boot, before any status, the board is idle.
+    QTest::newRow("stopped, the board still cleaning") << QStringList{"start:4", "board:1", "stop"} << true;
+    // The run's record taken late, after the stop: the board shows it.
+    QTest::newRow("stopped, then the board cleaning") << QStringList{"start:4", "board:0", "stop", "board:1"} << true;
+    QTest::newRow("stopped, the board idle") << QStringList{"start:4", "board:1", "stop", "board:0"} << false;
+    QTest::newRow("nothing started, the board cleaning") << QStringList{"board:1"} << true;
+    QTest::newRow("nothing started, the board with a problem") << QStringList{"board:6"} << true;
 }
 
-// A cancelled cleaning waits for the board to be idle. A board that reads
-// idle already (reset while cleaning, a first record it never took, a cancel
-// before any read showed the run) shows no change: a read after the cancel
-// that shows it idle ends the wait all the same, a repeated status of a
-// failed read never does.
+// A cancelled cleaning waits for the board to show it idle. A board that
+// reads idle already (reset while cleaning, a first record it never took, a
+// cancel before any read showed the run) cannot show the cancel: a read
+// after it ends the wait once its write went through, a repeated status of
+// a failed read never does. A cancel the board has not shown when its window
+// of good reads ends goes again.
 void TestCleaningManager::canceledEndsOnAnIdleRead_data()
 {
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<int>("state");
+    QTest::addColumn<int>("cancels"); // cancel records written
 
     QTest::newRow("reset while cleaning") << QStringList{"start:4", "board:1", "board:0:0", "cancel", "board:0:0"}
-                                          << int(CleaningManager::Idle);
+                                          << int(CleaningManager::Idle) << 1;
     QTest::newRow("the first record never taken") << QStringList{"start:4", "board:0:0", "cancel", "board:0:0"}
-                                                  << int(CleaningManager::Idle);
+                                                  << int(CleaningManager::Idle) << 1;
     QTest::newRow("cancelled before any read") << QStringList{"start:4", "cancel", "board:0:0"}
-                                               << int(CleaningManager::Idle);
+                                               << int(CleaningManager::Idle) << 1;
     QTest::newRow("a failed read repeats the idle board")
         << QStringList{"start:4", "board:1", "board:0:0", "cancel", "failedread", "board:0:0"}
-        << int(CleaningManager::Canceled);
+        << int(CleaningManager::Canceled) << 1;
     QTest::newRow("then a good read") << QStringList{"start:4", "board:1", "board:0:0", "cancel", "failedread",
                                                      "board:0:0", "goodread", "board:0:0"}
-                                      << int(CleaningManager::Idle);
+                                      << int(CleaningManager::Idle) << 1;
     QTest::newRow("the board still cleaning") << QStringList{"start:4", "board:1", "cancel", "board:1"}
-                                              << int(CleaningManager::Canceled);
+                                              << int(CleaningManager::Canceled) << 1;
+    // The idle board's own write result decides: lost, the cancel goes again.
+    QTest::newRow("reset while cleaning, the cancel's write lost")
+        << QStringList{"start:4", "board:1", "board:0:0", "lose:1", "cancel", "board:0:0"}
+        << int(CleaningManager::Canceled) << 2;
+    QTest::newRow("reset while cleaning, the cancel's write lost, then taken")
+        << QStringList{"start:4", "board:1", "board:0:0", "lose:1", "cancel", "board:0:0", "board:0:0"}
+        << int(CleaningManager::Idle) << 2;
+    QTest::newRow("the board still cleaning, just short of the window")
+        << QStringList{"start:4", "board:1", "cancel", "reads:1:2999"} << int(CleaningManager::Canceled) << 1;
+    QTest::newRow("the board still cleaning for a window: the cancel again")
+        << QStringList{"start:4", "board:1", "cancel", "reads:1:3000"} << int(CleaningManager::Canceled) << 2;
+    QTest::newRow("failed reads do not count towards the window")
+        << QStringList{"start:4", "board:1", "cancel", "reads:1:2000", "failedread", "reads:1:5000", "goodread",
+                       "reads:1:500"}
+        << int(CleaningManager::Canceled) << 1;
+    QTest::newRow("idle once the cancel went again")
+        << QStringList{"start:4", "board:1", "cancel", "reads:1:3000", "board:0"} << int(CleaningManager::Idle) << 2;
 }
 
 void TestCleaningManager::canceledEndsOnAnIdleRead()
 {
     QFETCH(QStringList, events);
     QFETCH(int, state);
+    QFETCH(int, cancels);
     makeRig();
     QSignalSpy canceled(rig->manager.get(), &CleaningManager::cleaningCanceled);
     play(events);
     QCOMPARE(rig->manager->getCleaningState(), state);
     QCOMPARE(rig->manager->holdsOven(), state != int(CleaningManager::Idle));
     QCOMPARE(canceled.count(), 1);
-    // The cancel record went out once.
-    QCOMPARE(rig->link.processWords(1), QList<int>({14}));
+    // Nothing but the cancel went out after the run's first record.
+    QCOMPARE(rig->link.processWords(1), QVector<int>(cancels, 14).toList());
+}
+
+// The cook's cancel lost on its way (or the board slow to show it): while
+// the board ends the cancelled run's step, no record of that run goes out;
+// the cancel goes again at the end of each window until the board shows the
+// cleaning stopped. Never shown after every try, the cook sees the error and
+// the panel lets go of the run; the board's states move nothing after it.
+void TestCleaningManager::lostCancelGoesAgain_data()
+{
+    QTest::addColumn<int>("lost");    // cancel writes that fail
+    QTest::addColumn<bool>("takes");  // the board goes idle once a cancel reaches it
+    QTest::addColumn<int>("cancels"); // cancel records written
+    QTest::addColumn<bool>("raised");
+
+    QTest::newRow("taken") << 0 << true << 1 << false;
+    QTest::newRow("lost once") << 1 << true << 2 << false;
+    QTest::newRow("lost twice") << 2 << true << 3 << false;
+    QTest::newRow("never shown") << 0 << false << 3 << true;
+    QTest::newRow("lost every time") << 3 << true << 3 << true;
+}
+
+void TestCleaningManager::lostCancelGoesAgain()
+{
+    QFETCH(int, lost);
+    QFETCH(bool, takes);
+    QFETCH(int, cancels);
+    QFETCH(bool, raised);
+
+    makeRig();
+    QSignalSpy canceled(rig->manager.get(), &CleaningManager::cleaningCanceled);
+    start(4);
+    rig->link.board(1, 100);
+    rig->link.failCleaningWrites = lost;
+    rig->manager->cancelCleaning();
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Canceled));
+    // Half a second in, the board ends the step it ran; it is idle from the
+    // read after a cancel reached it.
+    for (int i = 0; i < 30 && rig->manager->getCleaningState() == CleaningManager::Canceled; ++i) {
+        rig->nowMs += 500;
+        const bool reached = takes && rig->link.records.size() - 1 > lost;
+        rig->link.board(reached ? 0 : 3, 0);
+    }
+    QCOMPARE(rig->link.processWords(1), QVector<int>(cancels, 14).toList());
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Idle));
+    QCOMPARE(RecordsNotTaken::isRaised(rig->errors.get()), raised);
+    QCOMPARE(canceled.count(), 1);
+    QVERIFY(!rig->manager->isRunning());
+
+    // The board's states after it move nothing; while it reports a cleaning
+    // it keeps the oven.
+    play({"board:1", "board:3:0", "wait:5000", "board:1", "board:2"});
+    QCOMPARE(rig->link.processWords(1), QVector<int>(cancels, 14).toList());
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Idle));
+    QVERIFY(rig->manager->holdsOven());
+    rig->boardFor(0, 5000);
+    QVERIFY(!rig->manager->holdsOven());
+    QCOMPARE(rig->link.processWords(1), QVector<int>(cancels, 14).toList());
+    QCOMPARE(canceled.count(), 1);
+}
+
+// A record of the run (a step, an add request, a prime) the board has not
+// shown when its window ends goes again. Never shown, the run ends: the
+// board gets a stop once, the run is cancelled once, the cook sees the
+// error and the panel holds nothing of it.
+void TestCleaningManager::runRecordNotShownGoesAgain_data()
+{
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<int>("from");  // the first record of the row's
+    QTest::addColumn<int>("lost");  // the writes from it on that fail
+    QTest::addColumn<int>("stays"); // the board's state until one reaches it
+    QTest::addColumn<int>("shows"); // then; -1: never
+    QTest::addColumn<QList<int>>("words");
+    QTest::addColumn<bool>("running");
+
+    QTest::newRow("the first step, lost once")
+        << QStringList{"lose:1", "start:4"} << 0 << 1 << 0 << 1 << QList<int>{0, 0} << true;
+    QTest::newRow("the first step, never shown")
+        << QStringList{"start:4"} << 0 << 0 << 0 << -1 << QList<int>{0, 0, 0, 2} << false;
+    QTest::newRow("the next step, lost twice")
+        << QStringList{"start:4", "board:1", "lose:2", "board:3"} << 1 << 2 << 3 << 1 << QList<int>{0, 0, 0} << true;
+    QTest::newRow("the next step, never shown")
+        << QStringList{"start:4", "board:1", "board:3"} << 1 << 0 << 3 << -1 << QList<int>{0, 0, 0, 2} << false;
+    QTest::newRow("an add request, lost once")
+        << QStringList{"start:15", "board:1", "lose:1", "board:3"} << 1 << 1 << 3 << 2 << QList<int>{7, 7} << true;
+    QTest::newRow("an add request, never shown")
+        << QStringList{"start:15", "board:1", "board:3"} << 1 << 0 << 3 << -1 << QList<int>{7, 7, 7, 2} << false;
+    // Written while the board runs (after the step it goes with): its own
+    // write result decides.
+    QTest::newRow("a prime, taken")
+        << QStringList{"start:4", "board:1", "error:58", "confirm"} << 1 << 0 << 1 << 1 << QList<int>{0, 3} << true;
+    QTest::newRow("a prime, lost every time")
+        << QStringList{"start:4", "board:1", "error:58", "lose:4", "confirm"} << 1 << 4 << 1 << -1
+        << QList<int>{0, 3, 3, 3, 2} << false;
+}
+
+void TestCleaningManager::runRecordNotShownGoesAgain()
+{
+    QFETCH(QStringList, events);
+    QFETCH(int, from);
+    QFETCH(int, lost);
+    QFETCH(int, stays);
+    QFETCH(int, shows);
+    QFETCH(QList<int>, words);
+    QFETCH(bool, running);
+
+    makeRig();
+    QSignalSpy canceled(rig->manager.get(), &CleaningManager::cleaningCanceled);
+    QSignalSpy interrupted(rig->manager.get(), &CleaningManager::cleaningInterrupted);
+    play(events);
+    for (int i = 0; i < 24; ++i) {
+        rig->nowMs += 500;
+        const bool through = rig->link.records.size() - from > lost;
+        rig->link.board(through && shows >= 0 ? shows : stays, 5000);
+    }
+    QCOMPARE(rig->link.processWords(from), words);
+    QCOMPARE(rig->manager->isRunning(), running);
+    QCOMPARE(RecordsNotTaken::isRaised(rig->errors.get()), !running);
+    QCOMPARE(canceled.count(), running ? 0 : 1);
+    QCOMPARE(interrupted.count(), running ? 0 : 1);
+    if (running)
+        return;
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Idle));
+    QCOMPARE(rig->manager->getNotificationState(), int(CleaningManager::None));
+    QVERIFY(!rig->manager->isForcedRinseNeeded());
+    QVERIFY(!rig->work.exists(QStringLiteral("ws/cln")));
+    // The board's states after it send nothing; a board idle frees the oven.
+    play({"board:1", "board:3:0", "board:5:0"});
+    QCOMPARE(rig->link.processWords(from), words);
+    QVERIFY(rig->manager->holdsOven());
+    rig->link.board(0, 0);
+    QVERIFY(!rig->manager->holdsOven());
+}
+
+// A run the board shows no more (the board was reset, or ended it on its
+// own): once the board has read idle for a window of good reads with no
+// record of the run waiting, the run ends. The cancel is told once; where
+// detergent is in, the forced rinse runs as after a cancel; a rinse itself
+// ends. Otherwise the oven is free and the cook told it was interrupted.
+void TestCleaningManager::idleBoardEndsTheRun_data()
+{
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<bool>("interrupted");
+    QTest::addColumn<bool>("rinse"); // a forced rinse runs now
+    QTest::addColumn<QStringList>("told");
+
+    const QString plain = QStringLiteral("e1l11011.mld");
+    const QString dosing = QStringLiteral("e2l11011.mld");
+    const QString rinse = QStringLiteral("fe1011.cln");
+    // Type 0: two plain steps, no detergent; the second is the last.
+    const QStringList lastStep = {"start:0", "board:1", "board:3", "board:1"};
+    const QStringList plainRun = {"started " + plain};
+    QTest::newRow("the last step, idle for a window")
+        << (lastStep + QStringList{"reads:0:3000"}) << true << false << (plainRun + QStringList{"canceled " + plain});
+    QTest::newRow("the last step, one read short of the window")
+        << (lastStep + QStringList{"reads:0:2999"}) << false << false << plainRun;
+    QTest::newRow("failed reads in between do not count")
+        << (lastStep + QStringList{"reads:0:1000", "failedread", "reads:0:5000", "goodread", "reads:0:1500"}) << false
+        << false << plainRun;
+    QTest::newRow("failed reads in between, then the window full")
+        << (lastStep + QStringList{"reads:0:1000", "failedread", "reads:0:5000", "goodread", "reads:0:2000"}) << true
+        << false << (plainRun + QStringList{"canceled " + plain});
+    QTest::newRow("running again within the window")
+        << (lastStep + QStringList{"reads:0:2500", "board:1", "reads:0:2500"}) << false << false << plainRun;
+    // The record waits for its own window, not this one.
+    QTest::newRow("a record waiting to be shown")
+        << QStringList{"start:0", "board:1", "board:3", "reads:0:3000"} << false << false << plainRun;
+    // The board stops the step until the refill is confirmed.
+    QTest::newRow("the cook refilling water")
+        << QStringList{"start:0", "board:1", "error:1", "reads:0:5000"} << false << false << plainRun;
+    QTest::newRow("finished, not confirmed")
+        << (lastStep + QStringList{"board:5", "reads:0:5000"}) << false << false << plainRun;
+
+    const QStringList dosed = {"start:4", "board:1", "board:3", "board:1"};
+    const QStringList dosedRun = {"started " + dosing, "canceled " + dosing, "started " + rinse};
+    QTest::newRow("after detergent: the forced rinse")
+        << (dosed + QStringList{"reads:0:3000"}) << false << true << dosedRun;
+    QTest::newRow("the forced rinse that followed, idle for a window")
+        << (dosed + QStringList{"reads:0:3000", "board:1", "reads:0:3000"}) << true << false
+        << (dosedRun + QStringList{"canceled " + rinse});
+    QTest::newRow("the forced rinse after a cancel, idle for a window")
+        << (dosed + QStringList{"cancel", "reads:0:3000"}) << true << false
+        << (dosedRun + QStringList{"canceled " + rinse});
+}
+
+void TestCleaningManager::idleBoardEndsTheRun()
+{
+    QFETCH(QStringList, events);
+    QFETCH(bool, interrupted);
+    QFETCH(bool, rinse);
+    QFETCH(QStringList, told);
+
+    makeRig();
+    QVERIFY(write(QStringLiteral("e1l11011.mld"), program({ofType(0, 100), ofType(0, 200)}, 20)));
+    CleaningManager* manager = rig->manager.get();
+    QStringList heard;
+    QObject listener;
+    connect(manager, &CleaningManager::cleaningStarted, &listener,
+            [&] { heard << QStringLiteral("started ") + manager->getCurrentProfileName(); });
+    connect(manager, &CleaningManager::cleaningCanceled, &listener,
+            [&] { heard << QStringLiteral("canceled ") + manager->getCurrentProfileName(); });
+    QSignalSpy interruptions(manager, &CleaningManager::cleaningInterrupted);
+    play(events);
+    QCOMPARE(heard, told);
+    QCOMPARE(interruptions.count(), interrupted ? 1 : 0);
+    QCOMPARE(rig->manager->isRunning(), !interrupted);
+    QCOMPARE(rig->manager->isForcedRinsing(), rinse);
+    if (rinse) {
+        QCOMPARE(int(rig->manager->getCurrentProfile()->getType()), int(CleaningProfile::ForcedRinse));
+        QCOMPARE(rig->link.records.last().word(43), 17);
+        QVERIFY(!rig->manager->isStoppable());
+    }
+    if (!interrupted)
+        return;
+    // Nothing of the run holds the panel or the oven.
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Idle));
+    QCOMPARE(rig->manager->getNotificationState(), int(CleaningManager::None));
+    QVERIFY(!rig->manager->holdsOven());
+    QVERIFY(!rig->manager->isForcedRinseNeeded());
+    QVERIFY(rig->manager->isStoppable());
+    QVERIFY(!rig->work.exists(QStringLiteral("ws/cln")));
+    const int records = rig->link.records.size();
+    rig->boardFor(0, 10000);
+    QCOMPARE(rig->link.records.size(), records);
+    QCOMPARE(heard, told);
+}
+
+// The cook asked "Stop the cleaning?" and answered after less was left than
+// the rinse would take: the run goes on to its end, nothing is recorded as
+// cancelled, and the screen hears of the refusal.
+void TestCleaningManager::stopTooLateIsRefused()
+{
+    makeRig();
+    CleaningViewController screen(rig->manager.get());
+    QSignalSpy canceled(rig->manager.get(), &CleaningManager::cleaningCanceled);
+    QSignalSpy refused(&screen, &CleaningViewController::stopRefused);
+    start(4);
+    for (int i = 0; i < 4; ++i)
+        play({"board:1:100", "board:3:0"});
+    rig->link.board(1, 900);
+    QVERIFY(rig->manager->isStoppable());
+    rig->link.board(1, 299);
+    QVERIFY(!rig->manager->isStoppable());
+    const int records = rig->link.records.size();
+
+    emit screen.cancelClicked();
+    QCOMPARE(canceled.count(), 0);
+    QCOMPARE(refused.count(), 1);
+    QVERIFY(rig->manager->isRunning());
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Running));
+    QCOMPARE(rig->link.records.size(), records);
+    QVERIFY(rig->work.exists(QStringLiteral("ws/cln")));
 }
 
 // A cleaning has the oven from its start until its end is confirmed.

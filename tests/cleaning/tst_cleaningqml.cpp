@@ -96,6 +96,8 @@ private slots:
     void walkStartAddRequestFinish();
     void scheduledStartAsksToRemoveTheFood();
     void stopAsksFirst();
+    void stopQuestionFollowsTheRun();
+    void runTheOvenStoppedIsInterrupted();
     void serviceCancelAsksForServiceCode();
     void userProgramsAndSchedule();
     void settingsPageSwitchesOff();
@@ -119,6 +121,8 @@ private:
     QString uiState() const { return controller->getUiState(); }
     // Renders the panel, checks it, and keeps a picture when asked to.
     void shoot(const QString& name);
+    // The panel mounted turned, once a frame of it is drawn.
+    void turn();
 
     std::unique_ptr<UtilitiesInitializer> utilities;
     std::unique_ptr<CleaningRig> rig;
@@ -235,6 +239,15 @@ void TestCleaningQml::shoot(const QString& name)
     QVERIFY2(problems.isEmpty(), qPrintable(name + QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
     if (!shots.isEmpty())
         QVERIFY(frame.save(QDir(shots).filePath(name + QStringLiteral(".png"))));
+}
+
+void TestCleaningQml::turn()
+{
+    QSignalSpy swapped(panel->view.get(), &QQuickWindow::frameSwapped);
+    panel->view->rootContext()->setContextProperty(QStringLiteral("systemRotation"), true);
+    QTRY_COMPARE(panel->view->size(), QSize(800, 480));
+    panel->view->update();
+    QTRY_VERIFY(!swapped.isEmpty());
 }
 
 void TestCleaningQml::mainPageOffersCleaningWithForcedRinse_data()
@@ -454,6 +467,93 @@ void TestCleaningQml::stopAsksFirst()
     QVERIFY(!item("backButton"));
     QVERIFY(!item("homeButton")->isEnabled());
     shoot(QStringLiteral("cleaning-forced-rinse"));
+}
+
+// The cook taps Stop while the run can still be stopped, and the run comes
+// to where it no longer can before the answer: the question says so and
+// offers only to go on; a stop the manager refuses all the same is told in
+// the banner. Nothing is cancelled either way.
+void TestCleaningQml::stopQuestionFollowsTheRun()
+{
+    startRegularLevel1();
+    QSignalSpy canceled(rig->manager.get(), &CleaningManager::cleaningCanceled);
+    // The last step, more left than the rinse takes (600 s).
+    rig->link.board(3, 0);
+    rig->link.board(1, 600);
+    rig->link.board(3, 0);
+    rig->link.board(1, 900);
+    QVERIFY(click("stopButton"));
+    QVERIFY(panel->opened(QStringLiteral("stopDialog")));
+    QQuickItem* dialog = item("stopDialog");
+    QCOMPARE(dialog->property("title").toString(), QStringLiteral("Stop the cleaning?"));
+    QVERIFY(findVisibleItem(dialog, QStringLiteral("rejectButton")));
+
+    rig->link.board(1, 600);
+    QVERIFY(!rig->manager->isStoppable());
+    QVERIFY(panel->opened(QStringLiteral("stopDialog")));
+    QCOMPARE(dialog->property("title").toString(), QStringLiteral("The cleaning can no longer be stopped"));
+    QCOMPARE(dialog->property("text").toString(),
+             QStringLiteral("Less time is left than the rinse after a stop would take, so the cleaning runs to its "
+                            "end."));
+    QVERIFY(!findVisibleItem(dialog, QStringLiteral("rejectButton")));
+    shoot(QStringLiteral("cleaning-stop-too-late"));
+    turn();
+    shoot(QStringLiteral("cleaning-stop-too-late-rotated"));
+    const int records = rig->link.records.size();
+    QVERIFY(touch(findVisibleItem(dialog, QStringLiteral("acceptButton"))));
+    QVERIFY(!panel->opened(QStringLiteral("stopDialog")));
+    QCOMPARE(rig->link.records.size(), records);
+    QVERIFY(rig->manager->isRunning());
+    QCOMPARE(canceled.count(), 0);
+
+    // A stop that reaches the manager too late.
+    emit controller->cancelClicked();
+    QCOMPARE(panel->any(QStringLiteral("warningBanner"))->property("message").toString(),
+             QStringLiteral("The cleaning can no longer be stopped: it runs to its end."));
+    shoot(QStringLiteral("cleaning-stop-refused-rotated"));
+    QCOMPARE(rig->link.records.size(), records);
+    QCOMPARE(canceled.count(), 0);
+}
+
+// The board shows the water flush no more (it was reset): after a window of
+// idle reads the page says the oven stopped the cleaning, Home works, and
+// once confirmed Start runs what the screen shows.
+void TestCleaningQml::runTheOvenStoppedIsInterrupted()
+{
+    showCleaning();
+    QVERIFY(click("waterFlush"));
+    QVERIFY(click("startButton"));
+    rig->link.door(true);
+    rig->link.door(false);
+    rig->link.board(1, 600);
+    QVERIFY(rig->manager->isRunning());
+    QCOMPARE(uiState(), QStringLiteral("progress"));
+
+    rig->boardFor(0, 2500);
+    QVERIFY(!controller->isInterrupted());
+    rig->boardFor(0, 500);
+    QVERIFY(controller->isInterrupted());
+    QVERIFY(!rig->manager->holdsOven());
+    QCOMPARE(uiState(), QStringLiteral("normal"));
+    QVERIFY(panel->opened(QStringLiteral("stateDialog")));
+    QQuickItem* dialog = item("stateDialog");
+    QCOMPARE(dialog->property("title").toString(), QStringLiteral("Cleaning interrupted"));
+    QCOMPARE(dialog->property("text").toString(),
+             QStringLiteral("The oven stopped the cleaning. It did not run to its end: the oven is not clean."));
+    QVERIFY(panel->any(QStringLiteral("homeButton"))->isEnabled());
+    shoot(QStringLiteral("cleaning-interrupted"));
+    turn();
+    shoot(QStringLiteral("cleaning-interrupted-rotated"));
+
+    QVERIFY(touch(findVisibleItem(dialog, QStringLiteral("acceptButton"))));
+    QVERIFY(!panel->opened(QStringLiteral("stateDialog")));
+    QVERIFY(!controller->isInterrupted());
+    QVERIFY(item("tabs"));
+    // The screen's choice is loaded again, not the program the oven stopped.
+    QCOMPARE(int(rig->manager->getCurrentProfile()->getType()), 4);
+    QVERIFY(item("startButton")->isEnabled());
+    QVERIFY(click("homeButton"));
+    QVERIFY(panel->pageName() != QLatin1String("cleaningPage"));
 }
 
 void TestCleaningQml::serviceCancelAsksForServiceCode()

@@ -66,6 +66,8 @@ private slots:
     void rinseFinished();
     void finishConfirmation_data();
     void finishConfirmation();
+    void interruptedUntilConfirmedOrStarted_data();
+    void interruptedUntilConfirmedOrStarted();
     void buttonsReachTheManager();
     void serviceCancelNeedsServiceLevel_data();
     void serviceCancelNeedsServiceLevel();
@@ -450,6 +452,44 @@ void TestCleaningViewController::finishConfirmation()
         QCOMPARE(controller->getTolkCleaningLevel(), 0);
         QCOMPARE(tolk.size(), 1);
     }
+}
+
+void TestCleaningViewController::interruptedUntilConfirmedOrStarted_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("confirmed") << "confirm";
+    QTest::newRow("a cleaning started") << "start";
+}
+
+// A run the oven stopped: the screen's choice is loaded again at once (not
+// the program that stopped, nor a rinse), and the page tells the cook until
+// the cook confirms it or a cleaning starts. A refused stop is passed on.
+void TestCleaningViewController::interruptedUntilConfirmedOrStarted()
+{
+    QFETCH(QString, end);
+
+    emit controller->tabSelected(3);
+    emit controller->tabSelected(2);
+    emit controller->soilingLevelSelected(3);
+    manager->loadProfile(CleaningProfile::ForcedRinse, CleaningProfile::NoOptions);
+    manager->calls.clear();
+    QSignalSpy changed(controller.get(), &CleaningViewController::interruptedChanged);
+    emit manager->cleaningInterrupted();
+    QVERIFY(controller->isInterrupted());
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(manager->loads().value(manager->loads().size() - 1), QStringLiteral("loadProfile 4 0"));
+    QVERIFY(!manager->calls.contains(QStringLiteral("stopCleaning")));
+
+    if (end == QLatin1String("confirm"))
+        emit controller->interruptedConfirmedClicked();
+    else
+        emit manager->cleaningStarted();
+    QVERIFY(!controller->isInterrupted());
+    QCOMPARE(changed.size(), 2);
+
+    QSignalSpy refused(controller.get(), &CleaningViewController::stopRefused);
+    emit manager->cancelRefused();
+    QCOMPARE(refused.size(), 1);
 }
 
 void TestCleaningViewController::buttonsReachTheManager()

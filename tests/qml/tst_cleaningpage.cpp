@@ -7,7 +7,9 @@
 // the service code pad. A cleaning the cook stops is recorded in the HACCP
 // log as that program's cancel, before the forced rinse that follows has its
 // own start and end; the rinse keeps the oven busy, and its end says that
-// the oven is rinsed, not clean, also after a power loss.
+// the oven is rinsed, not clean, also after a power loss. A board reset
+// during a cleaning or its rinse never keeps the cook on the page: the page
+// says the cleaning was interrupted, and the oven cooks again.
 // The phases are looked at upright and turned; with
 // KAVREL_CLEANINGPAGE_SCREENSHOTS set to a folder, pictures of them are saved
 // there: "kavrel-<phase>-portrait.png" and "-landscape.png", and for the
@@ -21,12 +23,14 @@
 #include "core/TaskNotification.h"
 
 #include <QQmlContext>
+#include <QScopeGuard>
 
 namespace {
 
 // Soiling level 1 with detergent level 2: a ten-minute step, then one that
 // doses detergent; the forced rinse: five minutes, so the cook may still stop
-// the cleaning in its detergent step.
+// the cleaning in its detergent step; the water flush: one step, no
+// detergent.
 bool writeCleaningPrograms()
 {
     ProfileFiles::ProfileStep step;
@@ -36,7 +40,8 @@ bool writeCleaningPrograms()
     ProfileFiles::ProfileStep rinse;
     rinse.duration = 300;
     return ProfileFiles::write(QStringLiteral("e2l11011.mld"), ProfileFiles::program({step, dosing}))
-        && ProfileFiles::write(QStringLiteral("fe1011.cln"), ProfileFiles::program({rinse}));
+        && ProfileFiles::write(QStringLiteral("fe1011.cln"), ProfileFiles::program({rinse}))
+        && ProfileFiles::write(QStringLiteral("we1011.cln"), ProfileFiles::program({step}));
 }
 
 // The cleaning records of the HACCP log in the working folder, oldest
@@ -74,6 +79,8 @@ private slots:
     void stoppedCleaning_data();
     void stoppedCleaning();
     void rinseAfterAPowerLoss();
+    void boardResetDuringARun_data();
+    void boardResetDuringARun();
 
 private:
     // The programs, and for a boot after a power loss during a forced
@@ -284,18 +291,23 @@ void TestCleaningPage::stoppedCleaning_data()
     QTest::addColumn<bool>("compact");      // the edition the row is of
     QTest::addColumn<bool>("detergentStep"); // stopped in the step that doses detergent
     QTest::addColumn<QStringList>("records");
+    QTest::addColumn<int>("lag"); // ms each write of the panel's takes to act on the board
 
     const QString program = QStringLiteral("e2l11011.mld");
     QTest::newRow("Kavrel, before the detergent")
-        << false << false << QStringList{"START " + program, "CANCEL " + program};
+        << false << false << QStringList{"START " + program, "CANCEL " + program} << 0;
+    // The board shows the cancel a few status cycles after it.
+    QTest::newRow("Kavrel, before the detergent, the board late")
+        << false << false << QStringList{"START " + program, "CANCEL " + program} << 300;
     // The rinse has its own start and end, after the cancel of the program.
     QTest::newRow("Kavrel, in the detergent step: the forced rinse follows")
         << false << true
         << QStringList{"START " + program, "CANCEL " + program, QStringLiteral("START fe1011.cln"),
-                       QStringLiteral("END fe1011.cln")};
+                       QStringLiteral("END fe1011.cln")}
+        << 0;
     // The compact oven's cancel starts no rinse.
     QTest::newRow("Kiveta") << true << false
-                            << QStringList{QStringLiteral("START L2 D1 S1"), QStringLiteral("CANCEL L2 D1 S1")};
+                            << QStringList{QStringLiteral("START L2 D1 S1"), QStringLiteral("CANCEL L2 D1 S1")} << 0;
 }
 
 // The cook stops a cleaning. The HACCP log has the program's start and its
@@ -307,12 +319,15 @@ void TestCleaningPage::stoppedCleaning()
     QFETCH(bool, compact);
     QFETCH(bool, detergentStep);
     QFETCH(QStringList, records);
+    QFETCH(int, lag);
     if (compact != m_compact)
         QSKIP("a row of the other edition");
 
     idleOven();
     if (QTest::currentTestFailed())
         return;
+    QVERIFY(m_board.command(QStringLiteral("lag %1").arg(lag)));
+    const auto onTime = qScopeGuard([this] { m_board.command(QStringLiteral("lag 0")); });
     const int before = cleaningRecords().size();
     startCleaning();
     if (QTest::currentTestFailed())
@@ -380,6 +395,99 @@ void TestCleaningPage::rinseAfterAPowerLoss()
     QVERIFY(answer(dialogName, "acceptButton"));
     QTRY_VERIFY(item(QStringLiteral("startButton")));
     QTRY_VERIFY(!QFile::exists(QStringLiteral("ws/cln")));
+}
+
+void TestCleaningPage::boardResetDuringARun_data()
+{
+    QTest::addColumn<bool>("detergent"); // the run has dosed detergent: a forced rinse is owed
+    QTest::addColumn<QStringList>("records");
+
+    const QString program = QStringLiteral("e2l11011.mld");
+    QTest::newRow("the water flush's last step")
+        << false << QStringList{QStringLiteral("START we1011.cln"), QStringLiteral("CANCEL we1011.cln")};
+    // The rinse runs as after a cancel; reset during the rinse, it ends too.
+    QTest::newRow("the last step after detergent, then the rinse")
+        << true
+        << QStringList{"START " + program, "CANCEL " + program, QStringLiteral("START fe1011.cln"),
+                       QStringLiteral("CANCEL fe1011.cln")};
+}
+
+// The board is reset during the last step of a cleaning (and, where
+// detergent is in, again during the rinse that follows): the page says the
+// cleaning was interrupted, Home leads away, and a cooking starts. The HACCP
+// log has each program's start and cancel.
+void TestCleaningPage::boardResetDuringARun()
+{
+    QFETCH(bool, detergent);
+    QFETCH(QStringList, records);
+    if (m_compact)
+        QSKIP("the full edition's cleaning");
+
+    idleOven();
+    if (QTest::currentTestFailed())
+        return;
+    const int before = cleaningRecords().size();
+    QObject* cleaning = controller("cleaningViewController");
+    if (detergent) {
+        startCleaning();
+        if (QTest::currentTestFailed())
+            return;
+        // The first step runs out; the last one doses detergent.
+        QVERIFY(runOut(600, 600));
+        QTRY_VERIFY(cleaningStatus()->property("isForcedRinseNeeded").toBool());
+    } else {
+        QVERIFY(show(Q9ScreenSwitcher::Cleaning));
+        QVERIFY(tap(QStringLiteral("tab2")));
+        QVERIFY(tap(QStringLiteral("waterFlush")));
+        QVERIFY(tap(QStringLiteral("startButton")));
+        QTRY_VERIFY(item(QStringLiteral("removeFoodDialog")));
+        QVERIFY(setDoorOpen(true));
+        QVERIFY(setDoorOpen(false));
+        QTRY_VERIFY2(cleaningRuns(), qPrintable(boardCleaning()));
+    }
+    QTRY_VERIFY(item(QStringLiteral("progressPanel")));
+    // Reset once the panel has seen the board run the last step (a second
+    // into it): a record not shown yet would go again, and the board run it.
+    QTRY_COMPARE(boardCleaning(), QStringLiteral("1 600"));
+    QVERIFY(advance(1));
+    QTRY_COMPARE(cleaningStatus()->property("currentRemainingTime").toInt(), 599);
+
+    QVERIFY(m_board.powerUp());
+    if (detergent) {
+        // A window of idle reads later the rinse runs, and the board is reset
+        // again.
+        QTRY_VERIFY_WITH_TIMEOUT(cleaning->property("isForcedRinsing").toBool(), 10000);
+        QTRY_COMPARE(boardCleaning(), QStringLiteral("1 300"));
+        QTRY_VERIFY(item(QStringLiteral("progressPanel")));
+        QVERIFY(advance(1));
+        QTRY_COMPARE(cleaningStatus()->property("currentRemainingTime").toInt(), 299);
+        QVERIFY(busy());
+        QVERIFY(m_board.powerUp());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(dialogOpen("stateDialog"), 10000);
+    QQuickItem* dialog = item(QStringLiteral("stateDialog"));
+    QCOMPARE(dialog->property("title").toString(), QStringLiteral("Cleaning interrupted"));
+    QCOMPARE(dialog->property("text").toString(),
+             QStringLiteral("The oven stopped the cleaning. It did not run to its end: the oven is not clean."));
+    QVERIFY(!cleaning->property("isForcedRinsing").toBool());
+    // The cleaning's task has ended (the boiler flush the dosed run asked
+    // for is the oven's own, and its board was reset).
+    if (!detergent)
+        QVERIFY(!busy());
+    QTRY_COMPARE(cleaningRecords().mid(before), records);
+    lookAt(detergent ? QStringLiteral("rinse-interrupted") : QStringLiteral("cleaning-interrupted"));
+    QVERIFY(answer("stateDialog", "acceptButton"));
+    QTRY_VERIFY(item(QStringLiteral("startButton")));
+    QVERIFY(item(QStringLiteral("homeButton"))->isEnabled());
+    QVERIFY(tap(QStringLiteral("homeButton")));
+    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));
+
+    // The oven is free: a cooking starts.
+    QVERIFY(chooseRolls());
+    QVERIFY(startCooking());
+    QCOMPARE(cleaningRecords().mid(before), records);
+    // The next row starts on an oven without a cooking.
+    shutDown();
 }
 
 QTEST_MAIN(TestCleaningPage)

@@ -54,7 +54,14 @@ bool isTimed(const SibAdapter::CookingProcess& record)
 }
 
 // The least time the board needs to end what the record starts: a core
-// temperature may be reached at once, an endless step never ends.
+// temperature may be reached at once, an endless step never ends, and a
+// board counting whole seconds on its own beat may end a timed step up to a
+// second early.
+qint64 runMsecs(unsigned seconds)
+{
+    return qint64(seconds > 0 ? seconds - 1 : 0) * 1000;
+}
+
 qint64 runMsecs(const SibAdapter::CookingProcess& record)
 {
     const int stop = int(record.getStopType());
@@ -62,7 +69,7 @@ qint64 runMsecs(const SibAdapter::CookingProcess& record)
         return RecordWindow::NeverEnds;
     if (isCtcStop(stop))
         return 0;
-    return qint64(record.getTime()) * 1000;
+    return runMsecs(record.getTime());
 }
 
 void printInvalidStep()
@@ -209,7 +216,7 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
     case Sent::Prestep:
         m_runningBeforeSend = before == BoardPreheat || before == BoardCooldown;
         visible = !m_runningBeforeSend;
-        runMs = qint64(record.getTime()) * 1000;
+        runMs = runMsecs(record.getTime());
         break;
     case Sent::Change:
         m_runningBeforeSend = true;
@@ -268,6 +275,10 @@ RecordWindow::Shows CookingManagerImplementation::showing() const
             return Shows::Nothing;
         if (!m_runningBeforeSend)
             return Shows::Taken;
+        // The board ran a step before and the new one counts no time down:
+        // nothing tells them apart, its write decides.
+        if (!isTimed(m_lastRecord))
+            return Shows::Nothing;
         // The board ran a step before: only the new step's time, counted
         // down since its write (and as late as the board may take it), tells
         // the two apart.
@@ -279,7 +290,7 @@ RecordWindow::Shows CookingManagerImplementation::showing() const
     }
     case Sent::Prestep:
         if (board == BoardPreheat || board == BoardCooldown)
-            return Shows::Taken;
+            return m_runningBeforeSend ? Shows::Nothing : Shows::Taken;
         return board == BoardWaitingForNextStep ? Shows::Ended : Shows::Nothing;
     case Sent::Stop:
         return board == BoardIdle ? Shows::Taken : Shows::Nothing;
@@ -661,7 +672,9 @@ void CookingManagerImplementation::followWait()
         emit userInteractionRequested(QStringLiteral("PRESTEP FINISHED"));
         emit prestepFinished();
         setCookingState(WaitForUserFeedback);
-    } else {
+    } else if (m_lastSent != Sent::Nothing) {
+        // A wait read before this executor sent anything (a board that
+        // waited before the panel started) is for no run of its own.
         advance();
     }
 }

@@ -57,9 +57,11 @@
 #include "core/Q9ScreenSwitcher.h"
 #include "core/SettingsFromFilesystem.h"
 #include "core/UtilitiesInitializer.h"
+#include "sib/SIBCommunicationInterface.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -78,6 +80,9 @@ constexpr const char* ScreenshotVariable = "KAVREL_WARMSTART_SCREENSHOTS";
 constexpr const char* HoldVariable = "KAVREL_WS_HOLD";
 constexpr int HoldLimitMs = 10000;
 constexpr const char* CompactVariable = "KAVREL_WS_COMPACT";
+// A wait for the program's status reads: a fast machine is done in a
+// fraction of a second, a loaded one reads the board far less often.
+constexpr int ReadsWaitMs = 30000;
 constexpr int OperatingMode = 17;
 constexpr int StepRecord = 18;
 constexpr int BrownoutRecoveryTime = 481;
@@ -185,6 +190,17 @@ private:
             switcher->setScreen(Q9ScreenSwitcher::Cooking);
             individual->setRecipe(&recipe);
             individual->startCooking();
+        } else if (command == QLatin1String("mark")) {
+            // The status cycles posted so far: one posted later reads the
+            // board after everything the board has got by now.
+            auto* link = m_application.findChild<SIBCommunicationInterface*>();
+            return QStringLiteral("mark %1").arg(link ? link->commandMark() : 0);
+        } else if (command == QLatin1String("readafter")) {
+            // Whether a read of a later cycle has been handled and got the
+            // board's answer (a failed read repeats the image it had).
+            auto* link = m_application.findChild<SIBCommunicationInterface*>();
+            const bool read = link && link->isStatusReadAfter(words.value(1).toULongLong());
+            return QStringLiteral("readafter %1").arg(read ? 1 : 0);
         } else if (command == QLatin1String("look")) {
             return QStringLiteral("look ") + look(words.value(1));
         } else if (command == QLatin1String("tray")) {
@@ -367,6 +383,17 @@ public:
 
     // One value of the status line; the message runs to its end.
     QString status(const QString& key) { return DrivenProgram::status(key, QStringLiteral("message")); }
+    // Until the program has handled a good status read begun after what the
+    // board has got by now: the panel has then seen the board's answer to it.
+    // A slow machine reads less often, so this waits on reads, not on a time.
+    bool readsBoardAfterNow()
+    {
+        const QString mark = ask(QStringLiteral("mark")).section(QLatin1Char(' '), 1);
+        if (mark.isEmpty())
+            return false;
+        const QString read = QStringLiteral("readafter 1");
+        return QTest::qWaitFor([&] { return ask(QStringLiteral("readafter ") + mark) == read; }, ReadsWaitMs);
+    }
     // The values of one status line, taken at one moment (the message left
     // out).
     QMap<QString, QString> statusNow()
@@ -392,6 +419,27 @@ QString valueIn(const QByteArray& group, const QString& key)
             return QString::fromUtf8(line.mid(key.size() + 1));
     }
     return QString();
+}
+
+// What the board cooks ("cooking"), by key: state, remaining, step, ...;
+// empty when the board does not answer.
+QMap<QString, QString> boardCooking(FakeBoard& board)
+{
+    QStringList answer;
+    QMap<QString, QString> values;
+    if (!board.command(QStringLiteral("cooking"), &answer))
+        return values;
+    for (const QString& word : answer.join(QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        values.insert(word.section(QLatin1Char('='), 0, 0), word.section(QLatin1Char('='), 1));
+    return values;
+}
+
+QString cookingText(const QMap<QString, QString>& cooking)
+{
+    QStringList words;
+    for (auto it = cooking.cbegin(); it != cooking.cend(); ++it)
+        words << it.key() + QLatin1Char('=') + it.value();
+    return words.join(QLatin1Char(' '));
 }
 
 // Sets one key of a group file of the warm-start record.
@@ -538,6 +586,7 @@ private slots:
     void longOutageMeansRemoveFood();
     void quickStartResumes();
     void resumedStepShowsProgressAsOneJob();
+    void resumeOnALateBoardKeepsItsJob();
     void resumedCookingRecordedOnce_data();
     void resumedCookingRecordedOnce();
     void resumedShelvesRecordedOnce_data();
@@ -609,6 +658,7 @@ void TestWarmstartPower::init()
     int runs = 0;
     if (current == QLatin1String("longOutageMeansRemoveFood")
         || current == QLatin1String("resumedStepShowsProgressAsOneJob")
+        || current == QLatin1String("resumeOnALateBoardKeepsItsJob")
         || current == QLatin1String("lastSecondEndedUnseenRecordedOnce"))
         runs = 1;
     else if (current == QLatin1String("stepEndedUnseenAfterTheResumeGoesOn"))
@@ -681,6 +731,7 @@ void TestWarmstartPower::cutInTheLastSecond(const QString& command, const QStrin
                 && read(ws(QStringLiteral("wsi/wsi"))) == "state=1\n" && read(ws(QStringLiteral("wsts"))) == " ",
             5000);
         QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), QStringLiteral("START;0"), 5000);
+        QVERIFY(program.readsBoardAfterNow());
         QVERIFY(m_board.command(QStringLiteral("advance %1").arg(seconds - 1)));
         program.kill();
     }
@@ -703,10 +754,12 @@ void TestWarmstartPower::resumeHeld(Program& program, const QString& release, co
     // the second before the panel reads it again.
     QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1"), 30000);
     QCOMPARE(m_board.writesTo(StepRecord).size(), 1);
-    QVERIFY(m_board.command(QStringLiteral("advance 1")));
+    // On the board's own clock: a step can only end unseen if the panel is
+    // held for as long as the step takes.
     QStringList cooking;
-    QVERIFY(m_board.command(QStringLiteral("cooking"), &cooking));
-    QVERIFY2(cooking.join(QLatin1Char(' ')).startsWith(board + QLatin1Char(' ')), qPrintable(cooking.join(' ')));
+    QTRY_VERIFY2_WITH_TIMEOUT(m_board.command(QStringLiteral("cooking"), &cooking)
+                                  && cooking.join(QLatin1Char(' ')).startsWith(board + QLatin1Char(' ')),
+                              qPrintable(cooking.join(' ')), 5000);
     QFile file(release);
     QVERIFY(file.open(QIODevice::WriteOnly));
 }
@@ -737,6 +790,7 @@ void TestWarmstartPower::manualCookingResumes()
         QVERIFY(boot(program));
         QCOMPARE(program.ask(QStringLiteral("manual")), QStringLiteral("manual"));
         QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/600"), 10000);
+        QVERIFY(program.readsBoardAfterNow());
         QVERIFY(m_board.command(QStringLiteral("advance 600")));
         QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("2/900"), 10000);
         sinceTimersSet.start();
@@ -832,6 +886,7 @@ void TestWarmstartPower::quickStartResumes()
         // before it, and its time is no time to advance by.
         QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QLatin1String("1/")) && lastStep() != QLatin1String("1/0"),
                                  10000);
+        QVERIFY(program.readsBoardAfterNow());
         QVERIFY(m_board.command(QStringLiteral("advance ") + lastStep().section(QLatin1Char('/'), 1)));
         QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QLatin1String("2/")), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/sprg"))).contains("t3st=1\n"), 5000);
@@ -866,7 +921,10 @@ void TestWarmstartPower::resumedStepShowsProgressAsOneJob()
         QVERIFY(boot(program));
         QCOMPARE(program.ask(QStringLiteral("steam 1500")), QStringLiteral("steam"));
         QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1500"), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("progress"), 5000);
+        // The page shows the step editor until the panel has read the board
+        // running the step.
+        QVERIFY(program.readsBoardAfterNow());
+        QCOMPARE(program.status(QStringLiteral("panel")), QStringLiteral("progress"));
         QTRY_COMPARE_WITH_TIMEOUT(jobsOf(haccplog::records(folder.path()), QStringLiteral("START")).size(), 1, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/individual"))).contains("stepIndex=0\n")
                                      && read(ws(QStringLiteral("wsi/wsi"))) == "state=1\n"
@@ -890,7 +948,8 @@ void TestWarmstartPower::resumedStepShowsProgressAsOneJob()
     QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1200"), 10000);
     // The running step, not the step editor: the time left as the board
     // reports it, counting down, and the bar as far as the time done.
-    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("progress"), 5000);
+    QVERIFY(program.readsBoardAfterNow());
+    QCOMPARE(program.status(QStringLiteral("panel")), QStringLiteral("progress"));
     // Once the board reports the resumed step (until then, on a fast machine,
     // it may still report the step it had before the cut).
     QTRY_VERIFY_WITH_TIMEOUT(program.status(QStringLiteral("remaining")).toInt() > 0
@@ -911,11 +970,48 @@ void TestWarmstartPower::resumedStepShowsProgressAsOneJob()
 
     // The step ends: its end names the job the cooking started as, and
     // nothing started a second one.
+    QVERIFY(program.readsBoardAfterNow());
     QVERIFY(m_board.command(QStringLiteral("advance 1200")));
     QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("finished"), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(jobsOf(haccplog::records(folder.path()), QStringLiteral("END")), QStringList {job}, 5000);
     QCOMPARE(jobsOf(haccplog::records(folder.path()), QStringLiteral("START")), QStringList {job});
     QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=0\n"), 5000);
+}
+
+// A cooking cut and taken up while the board shows each record 1.8 s late:
+// the reads of the idle board before it shows the resumed step end nothing.
+// No CANCEL is recorded, the record stays that of a running cooking, and the
+// page shows it running.
+void TestWarmstartPower::resumeOnALateBoardKeepsItsJob()
+{
+    const QString folder = m_folder->path();
+    {
+        Program program(folder);
+        QVERIFY(boot(program));
+        QCOMPARE(program.ask(QStringLiteral("steam 1500")), QStringLiteral("steam"));
+        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1500"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(jobsOf(haccplog::records(folder), QStringLiteral("START")).size(), 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))) == "state=1\n"
+                                     && read(ws(QStringLiteral("wsts"))) == " ",
+                                 5000);
+        program.kill();
+    }
+    QVERIFY(movePowerLossBack(60, {{QStringLiteral("startStep"), 300}}));
+    QVERIFY(m_board.command(QStringLiteral("powerup")));
+    QVERIFY(m_board.setWriteLag(1800));
+    const auto noLag = qScopeGuard([this] { m_board.setWriteLag(0); });
+
+    Program program(folder);
+    QVERIFY(boot(program));
+    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1200"), 10000);
+    // The board shows it late; the panel reads it idle meanwhile.
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking(m_board).value(QStringLiteral("state")) == QLatin1String("5"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("progress"), 10000);
+    QVERIFY(program.readsBoardAfterNow());
+    QCOMPARE(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=1\n"));
+    QCOMPARE(jobsOf(haccplog::records(folder), QStringLiteral("CANCEL")), QStringList());
+    QCOMPARE(m_board.writesTo(StepRecord).size(), 1);
+    QCOMPARE(boardCooking(m_board).value(QStringLiteral("state")), QStringLiteral("5"));
 }
 
 // A recipe of two steps, cut in the steps of the row one after the other,
@@ -959,7 +1055,8 @@ void TestWarmstartPower::resumedCookingRecordedOnce()
     auto intoStep2 = [&] {
         step = 2;
         expected << QStringLiteral("*;%1;2").arg(id);
-        return m_board.command(QStringLiteral("advance ") + lastStep().section(QLatin1Char('/'), 1));
+        return program->readsBoardAfterNow()
+            && m_board.command(QStringLiteral("advance ") + lastStep().section(QLatin1Char('/'), 1));
     };
     for (int cut : cuts) {
         if (step < cut) {
@@ -994,6 +1091,7 @@ void TestWarmstartPower::resumedCookingRecordedOnce()
         QVERIFY(intoStep2());
         QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("2/900"), 10000);
     }
+    QVERIFY(program->readsBoardAfterNow());
     QVERIFY(m_board.command(QStringLiteral("advance ") + lastStep().section(QLatin1Char('/'), 1)));
     QTRY_COMPARE_WITH_TIMEOUT(program->status(QStringLiteral("panel")), QStringLiteral("finished"), 10000);
     expected << QStringLiteral("END;") + id;
@@ -1045,6 +1143,7 @@ void TestWarmstartPower::resumedShelvesRecordedOnce()
         const int cut = cuts.at(i);
         if (step < cut) {
             // The board ends the step it runs: step 2 comes.
+            QVERIFY(program->readsBoardAfterNow());
             QVERIFY(m_board.command(QStringLiteral("advance ") + lastStep().section(QLatin1Char('/'), 1)));
             QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QLatin1String("2/")), 10000);
             expected << QStringLiteral("*;%1;2").arg(id);
@@ -1119,6 +1218,7 @@ void TestWarmstartPower::endedCookingResumedRecordedOnce()
             QDateTime::fromString(valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("t1")), TimeFormat)
                 .isValid(),
             5000);
+        QVERIFY(program.readsBoardAfterNow());
         QVERIFY(m_board.command(QStringLiteral("advance 60")));
         QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("finished"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), QStringLiteral("START;0 END;0"), 5000);
@@ -1142,6 +1242,7 @@ void TestWarmstartPower::endedCookingResumedRecordedOnce()
     if (!timerInRecord) {
         // The last second of the step, on the board's clock.
         QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1"), 10000);
+        QVERIFY(program.readsBoardAfterNow());
         QVERIFY(m_board.command(QStringLiteral("advance 1")));
     }
     QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=0\n"), 10000);
@@ -1196,6 +1297,7 @@ void TestWarmstartPower::lastSecondEndedUnseenRecordedOnce()
                                  && valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("jobId"))
                                         == starts.last(),
                              5000);
+    QVERIFY(program.readsBoardAfterNow());
     QVERIFY(m_board.command(QStringLiteral("advance 60")));
     QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), QStringLiteral("START;0 END;0 START;0 END;0"),
                               10000);
@@ -1221,12 +1323,20 @@ void TestWarmstartPower::stepEndedUnseenAfterTheResumeGoesOn()
     resumeHeld(program, QDir(folder).filePath(QStringLiteral("release")), QStringLiteral("state=7"));
     if (QTest::currentTestFailed())
         return;
+    // The second step goes out only after the release: the board's clock
+    // has counted it down by at most the seconds since.
+    QElapsedTimer sinceRelease;
+    sinceRelease.start();
     QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("2/900"), 10000);
     QCOMPARE(m_board.writesTo(StepRecord).size(), 2);
-    QStringList cooking;
-    QTRY_VERIFY_WITH_TIMEOUT(m_board.command(QStringLiteral("cooking"), &cooking)
-                                 && cooking.join(QLatin1Char(' ')).startsWith(QLatin1String("state=5 remaining=900 ")),
-                             5000);
+    QMap<QString, QString> cooking;
+    QTRY_VERIFY2_WITH_TIMEOUT((cooking = boardCooking(m_board)).value(QStringLiteral("state")) == QLatin1String("5"),
+                              qPrintable(cookingText(cooking)), 5000);
+    const int remaining = cooking.value(QStringLiteral("remaining")).toInt();
+    const int counted = int(sinceRelease.elapsed() / 1000) + 1;
+    QCOMPARE(cooking.value(QStringLiteral("step")), QStringLiteral("2/2"));
+    QVERIFY2(remaining <= 900 && remaining >= 900 - counted,
+             qPrintable(QStringLiteral("%1 after %2 s").arg(cookingText(cooking)).arg(counted)));
     QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("dialog")), QStringLiteral("0"), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("progress"), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("stepIndex")),
@@ -1234,6 +1344,7 @@ void TestWarmstartPower::stepEndedUnseenAfterTheResumeGoesOn()
 
     // The second step runs to the end: one cooking, its change of step and
     // one END under its job.
+    QVERIFY(program.readsBoardAfterNow());
     QVERIFY(m_board.command(QStringLiteral("advance 900")));
     QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("finished"), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), QStringLiteral("START;0 *;0;2 END;0"), 5000);

@@ -522,7 +522,12 @@ void TestCookingManager::recordCountsWhenShown_data()
         << "start" << "steam 10000 60; steam 10000 1" << "5:60 7 stall:1500 10 10 10 10 10 10 10 10 10" << 2 << 0 << 1
         << 1 << true << false;
     QTest::newRow("a short step never shown within reads goes again")
-        << "start" << "steam 10000 60; steam 10000 1; convection 18000 60" << "5:60 7*16 5:1" << 3 << 0 << 0 << 1
+        << "start" << "steam 10000 60; steam 10000 3; convection 18000 60" << "5:60 7*16 5:3" << 3 << 0 << 0 << 1
+        << true << false;
+    // A board counting whole seconds may end a one-second step at once: its
+    // wait read again for 2 s means it ran.
+    QTest::newRow("a one-second step read as ended after the lag")
+        << "start" << "steam 10000 60; steam 10000 1; convection 18000 60" << "5:60 7 7*9 7 5:60" << 3 << 0 << 0 << 2
         << true << false;
 }
 

@@ -199,6 +199,9 @@ void PackageUpdateTest::refusals_data()
     QTest::newRow("two payloads") << "twopayloads" << true << "Package Broken" << true;
     QTest::newRow("signature missing") << "nosig" << true << "Incomplete Package" << true;
     QTest::newRow("script re-signed with SHA-1") << "sha1" << true << "Invalid Signature" << true;
+    // Payloads that would install cleanly: only their signatures stop them.
+    QTest::newRow("payload changed after signing") << "payloadchanged" << false << "Invalid Signature" << false;
+    QTest::newRow("payload signed by another key") << "payloadotherkey" << true << "Invalid Signature" << true;
     QTest::newRow("no package folder in payload") << "noname" << true << "Package content is incorrect" << false;
     QTest::newRow("same version from a stick") << "same" << false << "Same Version" << false;
     QTest::newRow("rules not matching") << "rules" << true << "Compatibility Check Failed" << true;
@@ -227,6 +230,36 @@ void PackageUpdateTest::refusals()
         QFile::remove(package + QStringLiteral("/postinstall.sh.sig"));
     } else if (fault == QLatin1String("sha1")) {
         QVERIFY(DrovaneBed::sign(package + QStringLiteral("/preinstall.sh"), {QStringLiteral("-sha1")}));
+    } else if (fault == QLatin1String("payloadchanged")) {
+        const QString payload = bed.scratch(QStringLiteral("changed"));
+        QDir().mkpath(payload + QStringLiteral("/opt/drovane/packages/delta"));
+        QDir().mkpath(payload + QStringLiteral("/usr/share/delta"));
+        QFile version(payload + QStringLiteral("/opt/drovane/packages/delta/version.txt"));
+        QVERIFY(version.open(QIODevice::WriteOnly));
+        version.write("2\n");
+        version.close();
+        QFile data(payload + QStringLiteral("/usr/share/delta/data"));
+        QVERIFY(data.open(QIODevice::WriteOnly));
+        data.write("changed");
+        data.close();
+        int code = -1;
+        DrovaneBed::runTool(QStringLiteral("tar"), {QStringLiteral("-czf"), package + QStringLiteral("/data.tar.gz"),
+                                                    QStringLiteral("-C"), payload, QStringLiteral("opt"), QStringLiteral("usr")},
+                            &code);
+        QCOMPARE(code, 0);
+    } else if (fault == QLatin1String("payloadotherkey")) {
+        const QString key = bed.scratch(QStringLiteral("key")) + QStringLiteral("/other.pem");
+        int code = -1;
+        DrovaneBed::runTool(QStringLiteral("openssl"), {QStringLiteral("genpkey"), QStringLiteral("-algorithm"), QStringLiteral("RSA"),
+                                                        QStringLiteral("-pkeyopt"), QStringLiteral("rsa_keygen_bits:2048"),
+                                                        QStringLiteral("-out"), key},
+                            &code);
+        QCOMPARE(code, 0);
+        DrovaneBed::runTool(QStringLiteral("openssl"),
+                            {QStringLiteral("dgst"), QStringLiteral("-sha256"), QStringLiteral("-sign"), key, QStringLiteral("-out"),
+                             package + QStringLiteral("/data.tar.gz.sig"), package + QStringLiteral("/data.tar.gz")},
+                            &code);
+        QCOMPARE(code, 0);
     } else if (fault == QLatin1String("noname")) {
         const QString payload = bed.scratch(QStringLiteral("flat"));
         QFile file(payload + QStringLiteral("/readme"));

@@ -938,17 +938,24 @@ void CleaningManagerImplementation::cancelCleaningByService()
     emit cleaningCanceled();
 }
 
-void CleaningManagerImplementation::endCancel()
+bool CleaningManagerImplementation::rinseOrLetGo()
 {
-    // The board shows the cancelled run stopped; detergent left in is
-    // rinsed out now.
+    // Detergent left in is rinsed out now; without, or if the rinse cannot
+    // start, the panel lets go of the oven.
     if (d->forcedRinseNeeded) {
         loadProfile(CleaningProfile::ForcedRinse, CleaningProfile::NoOptions);
         startCleaning();
         if (d->running)
-            return;
+            return true;
     }
     letGo();
+    return false;
+}
+
+void CleaningManagerImplementation::endCancel()
+{
+    // The board shows the cancelled run stopped.
+    rinseOrLetGo();
 }
 
 void CleaningManagerImplementation::giveUp(int leadsTo)
@@ -983,14 +990,8 @@ void CleaningManagerImplementation::interrupt()
     // As after a cancel: the program is told cancelled, before the rinse
     // that detergent left in needs has its own start.
     emit cleaningCanceled();
-    if (d->forcedRinseNeeded) {
-        loadProfile(CleaningProfile::ForcedRinse, CleaningProfile::NoOptions);
-        startCleaning();
-        if (d->running)
-            return;
-    }
-    letGo();
-    emit cleaningInterrupted();
+    if (!rinseOrLetGo())
+        emit cleaningInterrupted();
 }
 
 void CleaningManagerImplementation::letGo()

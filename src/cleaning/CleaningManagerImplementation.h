@@ -109,6 +109,9 @@ private:
     void updateWarmstartFile();
     void deleteWarmstartFile();
     // The ends of a run the panel no longer follows.
+    // The forced rinse that detergent left in needs, started; else the panel
+    // lets go of the oven. True when the rinse runs.
+    bool rinseOrLetGo();
     void endCancel();
     void giveUp(int leadsTo);
     void followIdleBoard();

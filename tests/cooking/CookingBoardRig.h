@@ -7,6 +7,7 @@
 // The transport is the simulator ("sim") or Modbus RTU over a pseudo-
 // terminal pair ("rtu").
 
+#include "BoardReads.h"
 #include "FakeBoard.h"
 #include "FakeShutdownManager.h"
 #include "ManualCookingClock.h"
@@ -120,6 +121,20 @@ struct CookingBoardRig
                 result << write.values;
         }
         return result;
+    }
+    // From now on the test posts each status cycle itself; one still under
+    // way is handled first.
+    bool takeOverReads()
+    {
+        link->setStatusRequestInterval(3600 * 1000);
+        return boardreads::readBoard(*link);
+    }
+    // A step record as the fake logged its words.
+    static SibAdapter::CookingProcess recordOf(const QVector<quint16>& words)
+    {
+        SibAdapter::CookingProcess record;
+        record.setWords(0, words.constData(), unsigned(words.size()));
+        return record;
     }
     // The panel's writes to the operating mode and the step records:
     // "mode N" and "step P/S" (process type / stop type).

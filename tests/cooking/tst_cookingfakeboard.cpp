@@ -20,13 +20,6 @@ namespace {
 
 using State = CookingManager::CookingState;
 
-SibAdapter::CookingProcess recordOf(const QVector<quint16>& words)
-{
-    SibAdapter::CookingProcess record;
-    record.setWords(0, words.constData(), unsigned(words.size()));
-    return record;
-}
-
 } // namespace
 
 class TestCookingFakeBoard : public QObject
@@ -153,10 +146,10 @@ void TestCookingFakeBoard::recipeRunsToItsFinish()
 
     const QVector<QVector<quint16>> records = rig.records();
     QCOMPARE(records.size(), 4);
-    VERIFY_RECORD(recordOf(records[0]), "0=1 1=0 2=10000 4=0x0301 6=60 7=1");
-    VERIFY_RECORD(recordOf(records[1]), "0=2 1=0 2=16000 4=0x0302 6=120 9=40");
-    VERIFY_RECORD(recordOf(records[2]), "0=3 1=1 2=18000 3=6500 4=0x0303");
-    QVERIFY(recordOf(records[3]) == SibAdapter::CookingProcess::createStopCooking());
+    VERIFY_RECORD(CookingBoardRig::recordOf(records[0]), "0=1 1=0 2=10000 4=0x0301 6=60 7=1");
+    VERIFY_RECORD(CookingBoardRig::recordOf(records[1]), "0=2 1=0 2=16000 4=0x0302 6=120 9=40");
+    VERIFY_RECORD(CookingBoardRig::recordOf(records[2]), "0=3 1=1 2=18000 3=6500 4=0x0303");
+    QVERIFY(CookingBoardRig::recordOf(records[3]) == SibAdapter::CookingProcess::createStopCooking());
     // Every record in operating mode 0, the main screen's mode 3 after it.
     QCOMPARE(rig.modeAndStepWrites(),
              QStringList({ "mode 0", "step 1/0", "mode 3", "mode 0", "step 2/0", "mode 3", "mode 0", "step 3/1",
@@ -206,7 +199,7 @@ void TestCookingFakeBoard::prestep()
     QVERIFY(rig.waitForState(State(state)));
     QVERIFY(rig.boardCooking().startsWith(QStringLiteral("state=%1").arg(boardState)));
     QCOMPARE(rig.records().size(), 1);
-    VERIFY_RECORD(recordOf(rig.records()[0]), record);
+    VERIFY_RECORD(CookingBoardRig::recordOf(rig.records()[0]), record);
 
     // The fake reaches the set-point, counts the pre-step's time and reports 7.
     QVERIFY(rig.advance(200));
@@ -281,7 +274,7 @@ void TestCookingFakeBoard::errorStop()
         QVERIFY(rig.waitForState(State::Stopped));
         QCOMPARE(canceled.count(), 1);
         QCOMPARE(rig.records().size(), 1);
-        QVERIFY(recordOf(rig.records()[0]) == SibAdapter::CookingProcess::createStopCooking());
+        QVERIFY(CookingBoardRig::recordOf(rig.records()[0]) == SibAdapter::CookingProcess::createStopCooking());
     } else {
         // A few more status cycles change nothing.
         QVERIFY(boardreads::waitForReads(*rig.link, 3));
@@ -293,8 +286,7 @@ void TestCookingFakeBoard::errorStop()
 
 bool TestCookingFakeBoard::takeOverReads()
 {
-    m_rig->link->setStatusRequestInterval(3600 * 1000);
-    return boardreads::readBoard(*m_rig->link);
+    return m_rig->takeOverReads();
 }
 
 // The board reports finished, and a 1 s step goes out: a status cycle is

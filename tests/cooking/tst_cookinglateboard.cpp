@@ -18,13 +18,6 @@ namespace {
 
 using State = CookingManager::CookingState;
 
-SibAdapter::CookingProcess recordOf(const QVector<quint16>& words)
-{
-    SibAdapter::CookingProcess record;
-    record.setWords(0, words.constData(), unsigned(words.size()));
-    return record;
-}
-
 } // namespace
 
 class TestCookingLateBoard : public QObject
@@ -51,13 +44,6 @@ private:
             return false;
         }
         return m_rig->waitForChamber(2200);
-    }
-    // From now on the test posts each status cycle itself; one still under
-    // way is handled first.
-    bool takeOverReads()
-    {
-        m_rig->link->setStatusRequestInterval(3600 * 1000);
-        return boardreads::readBoard(*m_rig->link);
     }
     // The executor's clock moves on as a busy GUI thread would see it
     // between two reads.
@@ -189,7 +175,7 @@ void TestCookingLateBoard::writeResultBelongsToItsRecord()
     Recipe recipe = RecipeText::recipe(QStringLiteral("steam 10000 60; combi 16000 120"));
     rig.cooking->startCooking(&recipe);
     QVERIFY(rig.waitForState(State::Cooking));
-    QVERIFY(takeOverReads());
+    QVERIFY(m_rig->takeOverReads());
     QVERIFY(rig.board.clearWrites());
     QSignalSpy canceled(rig.cooking.get(), &CookingManager::cookingCanceled);
     QSignalSpy finished(rig.cooking.get(), &CookingManager::cookingFinished);
@@ -227,11 +213,11 @@ void TestCookingLateBoard::writeResultBelongsToItsRecord()
         QVERIFY(boardreads::readBoard(*rig.link));
         // The board took step 2 once (a refused write is not taken).
         QCOMPARE(rig.records().size(), 1);
-        VERIFY_RECORD(recordOf(rig.records()[0]), "0=2 1=0 2=16000 4=0x0202 6=120");
+        VERIFY_RECORD(CookingBoardRig::recordOf(rig.records()[0]), "0=2 1=0 2=16000 4=0x0202 6=120");
     } else {
         // Refused three times; the stop that ends the run is taken.
         QCOMPARE(rig.records().size(), 1);
-        QVERIFY(recordOf(rig.records()[0]) == SibAdapter::CookingProcess::createStopCooking());
+        QVERIFY(CookingBoardRig::recordOf(rig.records()[0]) == SibAdapter::CookingProcess::createStopCooking());
         QVERIFY(boardreads::readBoard(*rig.link));
         QVERIFY(!rig.cooking->holdsOven());
         QVERIFY(RecordsNotTaken::isRaised(rig.errors.get()));

@@ -18,13 +18,6 @@ namespace {
 
 using State = CookingManager::CookingState;
 
-SibAdapter::CookingProcess recordOf(const QVector<quint16>& words)
-{
-    SibAdapter::CookingProcess record;
-    record.setWords(0, words.constData(), unsigned(words.size()));
-    return record;
-}
-
 Recipe recipe(const QString& id, const QString& steps)
 {
     Recipe r = RecipeText::recipe(steps, id);
@@ -132,7 +125,7 @@ void TestParallelFakeBoard::preparationPreheats()
     QVERIFY(rig.waitForState(State::Preheat));
     QCOMPARE(rig.records().size(), 1);
     // Convection, preheat, 180 C, 15 s, fan 5.
-    VERIFY_RECORD(recordOf(rig.records().first()), "0=3 1=6 2=18000 6=15 8=100");
+    VERIFY_RECORD(CookingBoardRig::recordOf(rig.records().first()), "0=3 1=6 2=18000 6=15 8=100");
     QVERIFY(rig.boardCooking().startsWith(QLatin1String("state=3 remaining=15")));
 
     // The chamber reaches 180 C and holds it for 15 s: the pre-step ends.
@@ -182,7 +175,7 @@ void TestParallelFakeBoard::twoTraysThroughTheDoorToTheirEnd()
         QCOMPARE(m_parallel->getTrayList().at(tray).getCompensatedRecipe().getStep(0)->getTime(), 660);
     }
     QTRY_COMPARE_WITH_TIMEOUT(rig.records().size(), 1, CookingBoardRig::WaitMs);
-    VERIFY_RECORD(recordOf(rig.records().first()), "0=3 1=0 2=18000 6=530 7=1");
+    VERIFY_RECORD(CookingBoardRig::recordOf(rig.records().first()), "0=3 1=0 2=18000 6=530 7=1");
     QVERIFY(rig.waitForState(State::Cooking));
 
     // The trays end on their clock, the board's step is stopped after the
@@ -198,7 +191,7 @@ void TestParallelFakeBoard::twoTraysThroughTheDoorToTheirEnd()
                                               "cookingFinished()", "cookingRecipeFinished(roast,5)",
                                               "trayStatesUpdated()" }));
     QTRY_COMPARE_WITH_TIMEOUT(rig.records().size(), 1, CookingBoardRig::WaitMs);
-    QVERIFY(recordOf(rig.records().first()) == SibAdapter::CookingProcess::createStopCooking());
+    QVERIFY(CookingBoardRig::recordOf(rig.records().first()) == SibAdapter::CookingProcess::createStopCooking());
     QVERIFY(rig.waitForState(State::Stopped));
 
     // Opening the door confirms the finish.
@@ -232,7 +225,7 @@ void TestParallelFakeBoard::coreTemperatureTrayEndsWithTheBoard()
     // No cookingFinished: the loading tray's recipe runs on.
     QTRY_VERIFY_WITH_TIMEOUT(rig.boardCooking().startsWith(QLatin1String("state=5 remaining=600")),
                              CookingBoardRig::WaitMs);
-    VERIFY_RECORD(recordOf(rig.records().last()), "0=3 1=0 2=18000 6=600");
+    VERIFY_RECORD(CookingBoardRig::recordOf(rig.records().last()), "0=3 1=0 2=18000 6=600");
     QVERIFY(rig.waitForState(State::Cooking));
     QTest::qWait(50);
     QVERIFY(!m_signals->take().contains(QStringLiteral("cookingFinished()")));
@@ -270,7 +263,7 @@ void TestParallelFakeBoard::errors()
         QVERIFY(m_parallel->getTrayManager()->isEmpty());
         QVERIFY(rig.waitForState(State::Stopped));
         QVERIFY(!rig.records().isEmpty());
-        QVERIFY(recordOf(rig.records().last()) == SibAdapter::CookingProcess::createStopCooking());
+        QVERIFY(CookingBoardRig::recordOf(rig.records().last()) == SibAdapter::CookingProcess::createStopCooking());
     } else {
         QTest::qWait(100);
         QVERIFY(m_signals->take().isEmpty());

@@ -527,7 +527,9 @@ void TestCookingOrCleaning::nothingHoldsAnIdleOven_data()
     // 2 s late: the reads meanwhile free nothing early and hold nothing
     // after the board has ended it.
     QTest::newRow("a preheat on a late board, the board ends it") << false << "preheat" << "idle" << 300;
-    QTest::newRow("a cleaning on a late board, stopped after a reset") << false << "cleaning" << "reset" << 300;
+    // The cook does not stop it: the panel ends it once the board has read
+    // idle for a window.
+    QTest::newRow("a cleaning on a late board, the board reset") << false << "cleaning" << "reset, left" << 300;
     QTest::newRow("quick start's holding on a board 1.8 s late, its record refused")
         << false << "holding" << "refused" << 1800;
 }
@@ -617,17 +619,34 @@ void TestCookingOrCleaning::nothingHoldsAnIdleOven()
             startCleaning(end != QLatin1String("refused"));
             if (QTest::currentTestFailed())
                 return;
-            if (end == QLatin1String("reset"))
+            const bool left = end == QLatin1String("reset, left");
+            // Left alone, the panel first sees its run on the board: the
+            // reset then ends a cleaning it follows, not a record it still
+            // waits to see (that one would go again).
+            if (left)
+                QVERIFY(boardreads::waitForReads(*link, 2));
+            if (end == QLatin1String("reset") || left)
                 QVERIFY(m_board.command(QStringLiteral("powerup")));
             QVERIFY(boardreads::waitForReads(*link, 2));
             QVERIFY(!cleaningRuns());
-            QCOMPARE(cleaningState(), int(CleaningManager::Running));
-            // The cook stops it.
-            QVERIFY(tap(QStringLiteral("stopButton")));
-            QTRY_VERIFY(item(QStringLiteral("stopDialog")));
-            QVERIFY(tap(QStringLiteral("acceptButton")));
+            if (!left) {
+                QCOMPARE(cleaningState(), int(CleaningManager::Running));
+                // The cook stops it.
+                QVERIFY(tap(QStringLiteral("stopButton")));
+                QTRY_VERIFY(item(QStringLiteral("stopDialog")));
+                QVERIFY(tap(QStringLiteral("acceptButton")));
+            }
         }
-        QTRY_COMPARE(cleaningState(), int(CleaningManager::Idle));
+        QTRY_COMPARE_WITH_TIMEOUT(cleaningState(), int(CleaningManager::Idle), 10000);
+        if (end == QLatin1String("reset, left")) {
+            // The page says the cleaning was interrupted; the cook confirms.
+            QQuickItem* confirm = nullptr;
+            QTRY_VERIFY(confirm = QmlTestSupport::findVisibleItem(item(QStringLiteral("stateDialog")),
+                                                                  QStringLiteral("acceptButton")));
+            QmlTestSupport::tap(m_view, confirm);
+            QTRY_VERIFY(!QmlTestSupport::findVisibleItem(item(QStringLiteral("stateDialog")),
+                                                         QStringLiteral("acceptButton")));
+        }
         QTRY_VERIFY(item(QStringLiteral("startButton")));
     } else {
         // The compact oven: Medium on the gateway, the cook on the cooking

@@ -122,20 +122,16 @@ bool SIBCommunication::isCommandFailed(quint64 id) const
 template <typename F>
 void SIBCommunication::post(F&& call, bool command)
 {
-    // A failed write is told in order with the signals, under the mark the
-    // command was posted with and under its own number.
+    // A failed write is told in order with the signals, under the command's
+    // own number.
     const quint64 id = command ? ++m_commandsPosted : 0;
     QMetaObject::invokeMethod(
         m_worker,
-        [call = std::forward<F>(call), w = m_worker, batch = m_batch, mark = m_cyclesPosted, id] {
+        [call = std::forward<F>(call), w = m_worker, batch = m_batch, id] {
             w->takeWriteFailure();
             call();
-            if (w->takeWriteFailure()) {
-                batch->add([mark, id](SIBCommunication& facade) {
-                    facade.m_commandLost = true;
-                    facade.m_lostMark = std::max(facade.m_lostMark, mark);
-                    if (id == 0)
-                        return;
+            if (w->takeWriteFailure() && id != 0) {
+                batch->add([id](SIBCommunication& facade) {
                     // Only records still waiting ask; a short memory does.
                     constexpr size_t Kept = 64;
                     facade.m_failedCommands.push_back(id);

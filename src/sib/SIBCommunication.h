@@ -33,13 +33,12 @@ public:
     // the number of cycles posted so far, and a status belongs to the cycle
     // whose number the worker's batch announced before it. A cycle whose
     // process states could not be read counts as no read; a command that
-    // failed counts against the mark it was posted under.
+    // failed is known under its own number.
     quint64 commandMark() const override { return m_cyclesPosted; }
     bool isStatusReadAfter(quint64 mark) const override
     {
         return m_processStatesRead && m_cycleDelivered > mark;
     }
-    bool isCommandLostSince(quint64 mark) const override { return m_commandLost && m_lostMark >= mark; }
     quint64 lastCommandId() const override { return m_commandsPosted; }
     bool isCommandFailed(quint64 id) const override;
     // The status cycles delivered so far, read or not.
@@ -96,9 +95,6 @@ private:
     // Whether the status last delivered holds the board's process states as
     // read in its cycle.
     bool m_processStatesRead = false;
-    // The highest mark under which a posted command failed.
-    bool m_commandLost = false;
-    quint64 m_lostMark = 0;
     quint64 m_commandsPosted = 0;
     // The numbers of the latest commands whose write failed, oldest first.
     std::deque<quint64> m_failedCommands;

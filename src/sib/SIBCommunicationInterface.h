@@ -19,24 +19,14 @@ public:
     // right after sending a command; while a status is delivered,
     // isStatusReadAfter(mark) tells whether the board's process states in it
     // were read from the board after that command reached it: a status that
-    // repeats the previous image because its read failed never is.
-    // isCommandLostSince(mark) tells whether a write failed that was sent
-    // after the last status read posted before the mark (so a mark taken
-    // right after a command covers it): the board may not have that command.
-    // By the time a status read after the mark is delivered, every such
-    // failure is known. A link that delivers each status as it reads it,
-    // after everything sent before, and loses nothing (this default) answers
-    // yes and no.
+    // repeats the previous image because its read failed never is. A link
+    // that delivers each status as it reads it, after everything sent
+    // before (this default), answers yes.
     virtual quint64 commandMark() const { return 0; }
     virtual bool isStatusReadAfter(quint64 mark) const
     {
         Q_UNUSED(mark)
         return true;
-    }
-    virtual bool isCommandLostSince(quint64 mark) const
-    {
-        Q_UNUSED(mark)
-        return false;
     }
     // Every command written to the board is numbered as it is posted;
     // lastCommandId() is the number of the last one (0 where a link does not

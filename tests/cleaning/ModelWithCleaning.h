@@ -81,7 +81,7 @@ struct ModelWithCleaning
         errors = new ErrorHandlerImplementation(link, nullptr, new ManualTimer);
         doorTimer = new ManualTimer;
         resumeTimer = new ManualTimer;
-        cleaning = new CleaningManagerImplementation(oven, link, errors, doorTimer, resumeTimer);
+        cleaning = new CleaningManagerImplementation(oven, link, errors, doorTimer, resumeTimer, nullptr, windowClock);
         switcher = new Q9ScreenSwitcher(nullptr);
         sound = new OvenSound(new SoundPlayerDummy(app.get()), nullptr);
         notifications = new RecordingNotifications(sound, app.get());
@@ -121,6 +121,9 @@ struct ModelWithCleaning
     CleaningManagerImplementation* cleaning = nullptr;
     ManualTimer* doorTimer = nullptr;
     ManualTimer* resumeTimer = nullptr;
+    // The clock of the cleaning records' windows, set before build(); the
+    // system's monotonic clock without one.
+    RecordWindow::Clock windowClock;
     Q9ScreenSwitcher* switcher = nullptr;
     OvenSound* sound = nullptr;
     RecordingNotifications* notifications = nullptr;

@@ -8,6 +8,7 @@
 
 #include "FakeBoard.h"
 #include "ModelWithCleaning.h"
+#include "BoardReads.h"
 #include "ProfileFiles.h"
 #include "TestRegistry.h"
 
@@ -67,7 +68,7 @@ private slots:
     void lostCancelGoesAgain();
 
 private:
-    void startRig(const QStringList& boardArguments);
+    void startRig(const QStringList& boardArguments, RecordWindow::Clock windowClock = {});
     QVector<QVector<quint16>> stepRecords();
 
     FakeBoard board;
@@ -83,13 +84,14 @@ void TestCleaningBoard::cleanup()
     QVERIFY(board.stop());
 }
 
-void TestCleaningBoard::startRig(const QStringList& boardArguments)
+void TestCleaningBoard::startRig(const QStringList& boardArguments, RecordWindow::Clock windowClock)
 {
     QVERIFY2(board.start(boardArguments), qPrintable(board.errorString()));
     auto master = std::make_unique<BlockingNanoModbus>(board.simulatorEndpoint().toStdString(), 1, 500);
     link = std::make_unique<SIBCommunication>(new SIBCommunicationImplementation(std::move(master)));
     link->setStatusRequestInterval(10);
     rig = std::make_unique<ModelWithCleaning>(link.get());
+    rig->windowClock = std::move(windowClock);
     QVERIFY(write(QStringLiteral("e2l11011.mld"), program(regularLevel1(), 20)));
     ProfileStep rinse;
     rinse.duration = 300;
@@ -256,17 +258,23 @@ void TestCleaningBoard::lostCancelGoesAgain_data()
 // the board ends the running step before anything else reaches it: no step
 // of the cancelled program goes out, the cancel goes again once the board
 // has not shown it for a window, and the panel is idle once the board is.
+// The windows' clock stands still until the test moves it, so a slow
+// machine cannot end the cancel's window before the board's step ends.
 void TestCleaningBoard::lostCancelGoesAgain()
 {
     QFETCH(int, lag);
 
-    startRig({QStringLiteral("--manual-clock")});
+    qint64 windowNowMs = RecordWindow::steadyMsecs();
+    startRig({QStringLiteral("--manual-clock")}, [&windowNowMs] { return windowNowMs; });
     QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 1, 3000);
     QVERIFY(board.command(QStringLiteral("lag %1").arg(lag)));
     rig->cleaning->loadProfile(CleaningProfile::Type(4), CleaningProfile::NoOptions);
     rig->cleaning->startCleaning();
     QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 1, 3000);
     QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCleaningState(), int(CleaningManager::Running), 3000);
+    // The panel has seen the run: the cancel's effect is one the status
+    // can show.
+    QVERIFY(boardreads::waitForReads(*link, 2));
     QVERIFY(board.clearWrites());
 
     QVERIFY(board.command(QStringLiteral("fault fail 1 @%1").arg(StepRecord)));
@@ -277,8 +285,14 @@ void TestCleaningBoard::lostCancelGoesAgain()
     QCOMPARE(board.registerValue(BoardState), 1);
     QVERIFY(board.command(QStringLiteral("advance 100")));
     QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 3, 3000);
+    // The panel reads the ended step and sends nothing of the program.
+    QVERIFY(boardreads::waitForReads(*link, 2));
+    QCOMPARE(board.registerValue(BoardState), 3);
+    QVERIFY(stepRecords().isEmpty());
 
-    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 0, 10000);
+    // A window of good reads passes with the cancel unseen: it goes again.
+    windowNowMs += RecordWindow::WindowMs + 100;
+    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 0, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCleaningState(), int(CleaningManager::Idle), 3000);
     // The board got the cancel once, and nothing else.
     const QVector<QVector<quint16>> records = stepRecords();

@@ -879,16 +879,8 @@ void CleaningManagerImplementation::resumeAfterError()
 
 void CleaningManagerImplementation::stopCleaning()
 {
-    d->running = false;
-    setNotificationState(None);
-    setCleaningState(Idle);
+    letGo();
     send(SibAdapter::CleaningProcess::createStopCleaning());
-    filterRefillErrors(false);
-    deleteWarmstartFile();
-    d->jobId.clear();
-    setCleaningProblem(!d->errors->isDeviceFullyFunctional());
-    setForcedRinseNeeded(false);
-    setStoppable(true);
 }
 
 void CleaningManagerImplementation::cancelCleaning()

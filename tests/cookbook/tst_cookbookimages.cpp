@@ -143,18 +143,34 @@ private slots:
         QCOMPARE(cache().getImageByName(QStringLiteral("default-recipe.png")), low);
     }
 
+    // The size asked for is the Image's sourceSize. A negative side asks for
+    // the picture as it is; a side of 0 is not set and follows the other
+    // side's scale, as an Image whose size is still being laid out asks.
+    void provider_data()
+    {
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<QSize>("served");
+        QTest::addColumn<QSize>("reported");
+        QTest::newRow("both sides") << QSize(80, 80) << QSize(80, 50) << QSize(80, 80);
+        QTest::newRow("no size") << QSize(-1, -1) << QSize(160, 100) << QSize(160, 100);
+        QTest::newRow("a side unset") << QSize(40, -1) << QSize(160, 100) << QSize(160, 100);
+        QTest::newRow("sides of 0") << QSize(0, 0) << QSize(160, 100) << QSize(160, 100);
+        QTest::newRow("the width alone") << QSize(80, 0) << QSize(80, 50) << QSize(80, 50);
+        QTest::newRow("the height alone") << QSize(0, 50) << QSize(80, 50) << QSize(80, 50);
+    }
+
     void provider()
     {
+        QFETCH(QSize, requested);
+        QFETCH(QSize, served);
+        QFETCH(QSize, reported);
         auto image = picture(320, 200);
         cache().addImage(image);
         CookbookImageProvider provider;
         QSize size;
-        QImage result = provider.requestImage(image->getID(), &size, QSize(80, 80));
-        QCOMPARE(result.size(), QSize(80, 50));
-        QCOMPARE(size, QSize(80, 80));
-        result = provider.requestImage(image->getID(), &size, QSize(-1, -1));
-        QCOMPARE(result.size(), QSize(160, 100));
-        QCOMPARE(size, QSize(160, 100));
+        const QImage result = provider.requestImage(image->getID(), &size, requested);
+        QCOMPARE(result.size(), served);
+        QCOMPARE(size, reported);
         size = QSize(1, 1);
         QVERIFY(provider.requestImage(QStringLiteral("nope"), &size, QSize(-1, -1)).isNull());
         QCOMPARE(size, QSize(1, 1));
@@ -175,6 +191,14 @@ private slots:
 
         item->setProperty("source", QUrl(QStringLiteral("image://cookbook/absent")));
         QTRY_COMPARE(item->property("status").toInt(), 3); // Error
+
+        // A grid cell laid out one side at a time asks for the width alone.
+        item->setProperty("sourceSize", QSize(80, 0));
+        item->setProperty("source", QUrl(QStringLiteral("image://cookbook/") + image->getID()));
+        QTRY_VERIFY(item->property("status").toInt() != 2); // Loading
+        QCOMPARE(item->property("status").toInt(), 1);
+        QCOMPARE(item->property("implicitWidth").toReal(), 80.0);
+        QCOMPARE(item->property("implicitHeight").toReal(), 50.0);
     }
 
     // Pictures read from a cookbook file are decoded (and scaled) only when

@@ -17,29 +17,52 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <vector>
+
 namespace cameralink {
 
 constexpr const char* Variable = "KAVREL_CAMERA_LINK";
 // The host of the cloud agent's event and request links.
 constexpr const char* CloudHostVariable = "KAVREL_CLOUD_HOST";
 
-// A TCP port free on the host (an IPv4 literal) right now; 0 if none.
+// The ports the program's cloud links take on the same host.
+constexpr int CloudEventPort = 45678;
+constexpr int CloudRequestPort = 45679;
+
+// A TCP port free on the host (an IPv4 literal) right now, and none that
+// the program's cloud links take there; 0 if none.
 inline int freePortOn(const QString& host)
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return 0;
     sockaddr_in address {};
     address.sin_family = AF_INET;
-    address.sin_port = 0;
-    socklen_t length = sizeof address;
+    if (::inet_pton(AF_INET, host.toLatin1().constData(), &address.sin_addr) != 1)
+        return 0;
+    // A port handed out that the cloud links take stays held while the
+    // kernel is asked again, so the next answer is another one.
+    std::vector<int> held;
     int port = 0;
-    // The kernel hands out no port that a socket on every address holds.
-    if (::inet_pton(AF_INET, host.toLatin1().constData(), &address.sin_addr) == 1
-        && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
-        && ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    ::close(fd);
+    while (port == 0 && held.size() < 3) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (fd < 0)
+            break;
+        address.sin_port = 0;
+        socklen_t length = sizeof address;
+        // The kernel hands out no port that a socket on every address holds.
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+            || ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            ::close(fd);
+            break;
+        }
+        const int given = ntohs(address.sin_port);
+        if (given == CloudEventPort || given == CloudRequestPort) {
+            held.push_back(fd);
+            continue;
+        }
+        ::close(fd);
+        port = given;
+    }
+    for (int fd : held)
+        ::close(fd);
     return port;
 }
 

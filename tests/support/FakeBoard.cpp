@@ -125,11 +125,12 @@ bool FakeBoard::start(const QStringList& extraArguments)
 
 QString FakeBoard::loopbackHost(quint32 attempt)
 {
-    // Process ids are unique on the machine at any one time; the third byte
-    // keeps clear of 127.0.0.1.
+    // Process ids are unique on the machine at any one time, and each gives
+    // an address of its own (the whole of 127/8 is this machine's); the
+    // second byte keeps clear of 127.0.0.1.
     const quint32 pid = quint32(QCoreApplication::applicationPid());
     const quint32 n = (pid + attempt * 0x10000u) & 0xFFFFFFu;
-    return QStringLiteral("127.%1.%2.%3").arg((n >> 16) & 0xFF).arg((n >> 8) & 0xFF).arg(1 + (n & 0xFF) % 254);
+    return QStringLiteral("127.%1.%2.%3").arg(1 + (n >> 16) % 254).arg((n >> 8) & 0xFF).arg(n & 0xFF);
 }
 
 bool FakeBoard::startAsProgramBoard(const QStringList& extraArguments)

@@ -32,7 +32,10 @@ protected:
 
     // Waits until every dialog has faded fully in or out, as a cook would
     // before touching.
-    bool settle() const { return QmlTestSupport::waitForDialogs(appWindow(), 3000); }
+    // Fades advance a frame at a time: on a busy machine they take seconds.
+    static constexpr int FadeWaitMs = 10000;
+
+    bool settle() const { return QmlTestSupport::waitForDialogs(appWindow(), FadeWaitMs); }
 
     bool tap(const QString& name) const
     {
@@ -41,7 +44,7 @@ protected:
         QQuickItem* target = nullptr;
         // Dialogs and panels fade in: wait until the item is there.
         if (!QTest::qWaitFor([&] { return (target = item(name)) && target->isEnabled() && target->opacity() > 0.99; },
-                             3000))
+                             FadeWaitMs))
             return false;
         QmlTestSupport::scrollIntoView(target);
         QmlTestSupport::tap(m_view, target);

@@ -1,7 +1,8 @@
 // Shared components: the button's pressed, disabled and busy states, the
 // modal dialog's answers, texts from outside shown as they are, the code pad
 // that keeps its keys in place, header and button layouts that settle
-// without a binding loop, and the layout check that the page test relies on.
+// without a binding loop, the layout check that the page test relies on, and
+// a touch that waits for the page to be laid out.
 #include "LayoutCheck.h"
 #include "QmlScene.h"
 #include "TestRegistry.h"
@@ -200,6 +201,33 @@ private slots:
         QVERIFY(page);
         QVERIFY(!scene->render().isNull());
         QVERIFY(scene->findVisible(QStringLiteral("noMovies")));
+    }
+
+    // A bar of buttons in a grid that has just got its size, as a page just
+    // shown: a touch reaches the button it is meant for, not the place the
+    // button had before the grid laid it out.
+    void tapOnceLaidOut()
+    {
+        QQuickItem* page = load(QByteArrayLiteral(
+            "import QtQuick 2.15\n"
+            "import \"components\"\n"
+            "Item { width: 800; height: 200; property real w: 0\n"
+            "  Grid { id: bar; objectName: \"bar\"; width: parent.w; height: 80; columns: 3; spacing: 4\n"
+            "    readonly property real side: (width - 2 * spacing) * 0.3\n"
+            "    PanelButton { objectName: \"steps\"; width: bar.side; height: 80; text: \"Steps\" }\n"
+            "    PanelButton { objectName: \"start\"; width: bar.width - 2 * bar.spacing - 2 * bar.side; height: 80;\n"
+            "                  text: \"Start\" }\n"
+            "    PanelButton { objectName: \"timers\"; width: bar.side; height: 80; text: \"Timers\" } } }\n"));
+        QVERIFY(page);
+        QVERIFY(!scene->render().isNull());
+        QSignalSpy steps(QmlTestSupport::findItem(page, QStringLiteral("steps")), SIGNAL(clicked()));
+        QSignalSpy start(QmlTestSupport::findItem(page, QStringLiteral("start")), SIGNAL(clicked()));
+        QSignalSpy timers(QmlTestSupport::findItem(page, QStringLiteral("timers")), SIGNAL(clicked()));
+
+        page->setProperty("w", 780);
+        QmlTestSupport::tap(scene->window(), QmlTestSupport::findItem(page, QStringLiteral("start")));
+        QCOMPARE(start.count(), 1);
+        QCOMPARE(steps.count() + timers.count(), 0);
     }
 
     // Laid out anew at every width of a range, narrower and wider, with the

@@ -53,8 +53,10 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QScopeGuard>
+#include <QStateMachine>
 #include <QUuid>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -130,6 +132,9 @@ private:
     }
     // What the board cooks: its process, stop type and set-point.
     QString boardCooking();
+    // The cooking page's panel and Start button, the states its controller
+    // is in, and the board: what a failed start is told by.
+    QString startState();
     QStringList records();
 
     // The chicken cooking on the cooking page ends, and the cook confirms.
@@ -238,6 +243,33 @@ QStringList TestQuickStartBusy::records()
     return boardcooking::records(m_board);
 }
 
+QString TestQuickStartBusy::startState()
+{
+    QObject* cooking = controller("cookingViewController");
+    QStringList states;
+    if (auto* machine = cooking->findChild<QStateMachine*>()) {
+        for (QAbstractState* state : machine->configuration())
+            states << state->objectName();
+    }
+    states.sort();
+    // Dialogs and panels open over the page.
+    QStringList open;
+    std::function<void(QQuickItem*)> look = [&](QQuickItem* at) {
+        if (!at->isVisible())
+            return;
+        if (at->property("opened").toBool())
+            open << at->objectName();
+        for (QQuickItem* child : at->childItems())
+            look(child);
+    };
+    look(appWindow());
+    QQuickItem* button = item(QStringLiteral("startStopButton"));
+    return QStringLiteral("panel %1, button \"%2\", cooking %3, states %4, open %5, board %6, records %7")
+        .arg(panel(), button ? button->property("text").toString() : QString())
+        .arg(cooking->property("isCooking").toBool())
+        .arg(states.join(QLatin1Char(',')), open.join(QLatin1Char(',')), boardCooking(), records().join(QLatin1Char(' ')));
+}
+
 
 
 
@@ -274,8 +306,10 @@ void TestQuickStartBusy::cookChickenFromTheCookbook()
     QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cooking));
     QTRY_COMPARE(controller("cookingViewController")->property("recipeName").toString(), chicken);
     // The chamber at its set-point: no pre-step, the page waits for the food.
+    const QString beforeStart = startState();
     QVERIFY(tap(QStringLiteral("startStopButton")));
-    QTRY_COMPARE(panel(), QStringLiteral("load"));
+    QTRY_VERIFY2(panel() == QLatin1String("load"),
+                 qPrintable(QStringLiteral("before the touch: %1; now: %2").arg(beforeStart, startState())));
     QVERIFY(tap(QStringLiteral("startNowButton")));
     QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
     QTRY_COMPARE(panel(), QStringLiteral("progress"));
@@ -289,7 +323,7 @@ bool TestQuickStartBusy::takeDownNotice()
         if (!QMetaObject::invokeMethod(banner, "hide"))
             return false;
     }
-    return QTest::qWaitFor([this] { return !item(QStringLiteral("warningBanner")); }, 3000);
+    return QTest::qWaitFor([this] { return !item(QStringLiteral("warningBanner")); }, FadeWaitMs);
 }
 
 

@@ -14,7 +14,8 @@
 
 namespace boardreads {
 
-constexpr int WaitMs = 5000;
+// Reads come a poll apart; a busy machine stretches that to seconds.
+constexpr int WaitMs = 10000;
 
 // One status read asked for now, as the link's own poll asks; with wait,
 // until it has been handled.

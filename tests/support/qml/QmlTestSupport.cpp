@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QQuickWindow>
+#include <QtQuickTest/quicktest.h>
 #include <QSGRendererInterface>
 
 namespace QmlTestSupport {
@@ -138,9 +139,24 @@ void scrollIntoView(QQuickItem* target)
     }
 }
 
+bool waitForLayout(QQuickItem* item, int timeoutMs)
+{
+    return QTest::qWaitFor([item] {
+        for (QQuickItem* at = item; at; at = at->parentItem()) {
+            if (QQuickTest::qIsPolishScheduled(at))
+                return false;
+        }
+        return true;
+    }, timeoutMs);
+}
+
 void tap(QQuickWindow* window, QQuickItem* target)
 {
+    // A page just shown has its buttons where its rows put them before it
+    // got its size: a touch now would land on a neighbour.
+    waitForLayout(target);
     scrollIntoView(target);
+    waitForLayout(target);
     const QPointF centre(target->width() / 2, target->height() / 2);
     QTest::mouseClick(window, Qt::LeftButton, {}, target->mapToScene(centre).toPoint());
 }

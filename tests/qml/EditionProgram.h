@@ -176,7 +176,7 @@ protected:
     {
         return m_board.setRegister(DoorInputs, open ? 0 : DoorClosed) && QTest::qWaitFor([&] {
             return controller("ovenViewController")->property("isDoorOpen").toBool() == open;
-        }, 3000);
+        }, boardreads::WaitMs);
     }
 
     // The chamber at the temperature, once the cooking page reads it.
@@ -184,7 +184,7 @@ protected:
     {
         return m_board.setRegister(Chamber, quint16(KelvinOffset + temperature)) && QTest::qWaitFor([&] {
             return status()->property("chamberTemperature").toInt() == temperature;
-        }, 5000);
+        }, boardreads::WaitMs);
     }
 
     // The board's clock runs on once the program has seen what it shows.
@@ -258,7 +258,7 @@ protected:
         if (!QTest::qWaitFor([this] {
                 return boardCooking().startsWith(QLatin1String("state=0"))
                     && !controller("cookingViewController")->property("isCooking").toBool();
-            }, 5000))
+            }, boardreads::WaitMs))
             return false;
         if (!setChamber(RollsTemperature) || !show(Q9ScreenSwitcher::Main) || !show(Q9ScreenSwitcher::Cookbook))
             return false;
@@ -269,7 +269,7 @@ protected:
                 && controller("cookingViewController")->property("recipeName").toString()
                 == QLatin1String("Bread rolls")
                 && !status()->property("needsPreheat").toBool() && !status()->property("needsCooldown").toBool();
-        }, 5000);
+        }, boardreads::WaitMs);
     }
 
     // Start, and the oven loaded at once; true once the page shows the run.
@@ -278,9 +278,9 @@ protected:
         return tap(QStringLiteral("startStopButton"))
             && QTest::qWaitFor([this] { return panel() == QLatin1String("load"); }, 3000)
             && tap(QStringLiteral("startNowButton"))
-            && QTest::qWaitFor([this] { return boardCooking().startsWith(QLatin1String("state=5")); }, 5000)
+            && QTest::qWaitFor([this] { return boardCooking().startsWith(QLatin1String("state=5")); }, boardreads::WaitMs)
             // The page a few cycles after the board.
-            && QTest::qWaitFor([this] { return panel() == QLatin1String("progress"); }, 5000);
+            && QTest::qWaitFor([this] { return panel() == QLatin1String("progress"); }, boardreads::WaitMs);
     }
 
     // The phase as the panel shows it upright and turned (pictures saved

@@ -56,7 +56,6 @@
 #include <QStateMachine>
 #include <QUuid>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -254,15 +253,10 @@ QString TestQuickStartBusy::startState()
     states.sort();
     // Dialogs and panels open over the page.
     QStringList open;
-    std::function<void(QQuickItem*)> look = [&](QQuickItem* at) {
-        if (!at->isVisible())
-            return;
-        if (at->property("opened").toBool())
-            open << at->objectName();
-        for (QQuickItem* child : at->childItems())
-            look(child);
-    };
-    look(appWindow());
+    for (QQuickItem* shown : QmlTestSupport::visibleItemsOf(appWindow(), "QQuickItem")) {
+        if (shown->property("opened").toBool())
+            open << shown->objectName();
+    }
     QQuickItem* button = item(QStringLiteral("startStopButton"));
     return QStringLiteral("panel %1, button \"%2\", cooking %3, states %4, open %5, board %6, records %7")
         .arg(panel(), button ? button->property("text").toString() : QString())

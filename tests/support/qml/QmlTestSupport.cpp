@@ -66,6 +66,18 @@ QImage renderFrame(QQuickWindow* window)
     return result->image();
 }
 
+// Until the item and those around it have no layout pending.
+bool waitForLayout(QQuickItem* item, int timeoutMs = 10000)
+{
+    return QTest::qWaitFor([item] {
+        for (QQuickItem* at = item; at; at = at->parentItem()) {
+            if (QQuickTest::qIsPolishScheduled(at))
+                return false;
+        }
+        return true;
+    }, timeoutMs);
+}
+
 QList<QQuickItem*> allItems(QQuickItem* root)
 {
     QList<QQuickItem*> items;
@@ -137,17 +149,6 @@ void scrollIntoView(QQuickItem* target)
         const qreal bottom = at->property("contentHeight").toReal() - at->height();
         at->setProperty("contentY", qBound(qreal(0), rect.center().y() - at->height() / 2, qMax(qreal(0), bottom)));
     }
-}
-
-bool waitForLayout(QQuickItem* item, int timeoutMs)
-{
-    return QTest::qWaitFor([item] {
-        for (QQuickItem* at = item; at; at = at->parentItem()) {
-            if (QQuickTest::qIsPolishScheduled(at))
-                return false;
-        }
-        return true;
-    }, timeoutMs);
 }
 
 void tap(QQuickWindow* window, QQuickItem* target)

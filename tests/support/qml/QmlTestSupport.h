@@ -51,14 +51,10 @@ bool waitForDialogs(QQuickItem* root, int timeoutMs = 5000);
 // (as far as it fits), as an operator scrolls to what lies further on.
 void scrollIntoView(QQuickItem* target);
 
-// Waits until the item and everything around it have been laid out: rows,
-// columns, grids and layouts place their items when the window next
-// polishes, so until then an item stands where it stood before. False when
-// that has not happened within the time.
-bool waitForLayout(QQuickItem* item, int timeoutMs = 10000);
-
-// Touches the middle of the item, as an operator would, once it is laid out:
-// scrolled into view first when it lies outside its list's view.
+// Touches the middle of the item, as an operator would, once it is laid out
+// (rows, grids, layouts and lists place their items when the window next
+// polishes; until then an item stands where it stood before): scrolled into
+// view first when it lies outside its list's view.
 void tap(QQuickWindow* window, QQuickItem* target);
 
 } // namespace QmlTestSupport

@@ -1,3 +1,10 @@
+// Qt Quick Test's link brings Qt Widgets' definition into this unit, which
+// makes Qt Test's mouse and key helpers take the application for a
+// QApplication; the programs these helpers serve run a QGuiApplication. The
+// linker may keep this unit's copy of those inline helpers for the whole
+// program, so it must be the one that fits every program.
+#undef QT_WIDGETS_LIB
+
 #include "QmlTestSupport.h"
 
 #include <QMutex>

@@ -103,7 +103,7 @@ ParallelCookingManagerImplementation::ParallelCookingManagerImplementation(Cooki
     connect(cookingManager, &CookingManager::prestepFinished, this,
             &ParallelCookingManagerImplementation::endPreparation);
     connect(cookingManager, &CookingManager::cookingCanceled, this,
-            &ParallelCookingManagerImplementation::endPreparation);
+            &ParallelCookingManagerImplementation::onExecutorCanceled);
     connect(oven, &Oven::doorOpened, this, &ParallelCookingManagerImplementation::onDoorOpened);
     connect(oven, &Oven::doorClosed, this, &ParallelCookingManagerImplementation::processTrays);
     connect(cookingManager, &CookingManager::cookingFinished, this,
@@ -419,10 +419,16 @@ void ParallelCookingManagerImplementation::startCooking()
 
 void ParallelCookingManagerImplementation::cancelCooking()
 {
+    endCooking(true);
+}
+
+void ParallelCookingManagerImplementation::endCooking(bool stopBoard)
+{
     d->preparing = false;
     d->cookingFlag = false;
     d->trays.clear();
-    d->cooking->stopCooking();
+    if (stopBoard)
+        d->cooking->stopCooking();
     emit cookingStopped();
 }
 
@@ -776,6 +782,21 @@ void ParallelCookingManagerImplementation::onExecutorFinished()
     emitRecipeSignals(bits, false);
     if (!finished.isEmpty())
         emit trayStatesUpdated();
+}
+
+void ParallelCookingManagerImplementation::onExecutorCanceled()
+{
+    endPreparation();
+    // Every stop of this manager ends or clears the shelves before the
+    // board shows it. A run the board ends under shelves still cooking is
+    // one nobody here asked to end: the executor gave up on a record the
+    // board never took (and has stopped the board), or the board was reset.
+    // The shelves must not count on with the oven off, nor start it again
+    // when one of them ends: the cooking ends as on a cancel, and the board
+    // gets nothing more until the cook starts again.
+    if (!isCooking())
+        return;
+    endCooking(false);
 }
 
 void ParallelCookingManagerImplementation::onDoorOpened()

@@ -89,10 +89,14 @@ private:
     bool maySetOff() const;
     void onTick();
     void onExecutorFinished();
+    void onExecutorCanceled();
     void onDoorOpened();
     void onLimitsChanged();
     void onStepIndexChanged(int index);
     void endPreparation();
+    // Flags and trays cleared, cookingStopped(); with stopBoard the board is
+    // told to stop as well.
+    void endCooking(bool stopBoard);
     void updateCommonRecipe(bool warmstart, int stepIndex);
     void recalculateCommonRecipe();
     bool anyTray(bool (Tray::*predicate)() const) const;

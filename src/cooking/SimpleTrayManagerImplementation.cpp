@@ -35,7 +35,17 @@ SimpleTrayManagerImplementation::SimpleTrayManagerImplementation(Oven* oven, Coo
     });
     connect(cookingManager, &CookingManager::cookingStarted, this, [this] {
         forgetEnd();
+        // Started while extending: the extension's endless step (after the
+        // cook went on, or taken up again after a power loss).
+        m_endlessSent = m_extendCooking;
         start();
+    });
+    connect(cookingManager, &CookingManager::cookingStateChanged, this, [this](CookingManager::CookingState state) {
+        if (m_endOwed && showsEndlessStep(state)) {
+            m_endOwed = false;
+            m_endGoing = true;
+            endEndlessStep();
+        }
     });
     connect(cookingManager, &CookingManager::cookingFinished, this, [this] { handleCookingFinished(); });
     connect(cookingManager, &CookingManager::cookingFinishConfirmed, this, [this] { handleFinishConfirmed(); });
@@ -100,6 +110,7 @@ void SimpleTrayManagerImplementation::stop()
             tray->stop();
     }
     m_extendCooking = false;
+    m_endlessSent = false;
     settleNextFinishTime();
 }
 
@@ -230,8 +241,13 @@ void SimpleTrayManagerImplementation::endExtendedCooking()
         m_cooking->stopCooking();
         return;
     }
-    if (!m_extendCooking)
+    if (!m_extendCooking) {
+        // The extension has ended, but its end has not reached the board
+        // yet: when the board reports it, nobody is left to confirm it.
+        if (m_endOwed || m_endGoing)
+            m_confirmEnd = true;
         return;
+    }
     // The endless step runs: the board is told to end it below, and when it
     // reports that end nobody is left to confirm it.
     const bool endSent = m_cooking->isCooking() && m_cooking->getCookingState() != CookingManager::Finished;
@@ -247,13 +263,25 @@ void SimpleTrayManagerImplementation::endExtendedCooking()
     }
     handleAllTraysFinished();
     stop();
-    m_confirmEnd = endSent;
+    m_confirmEnd = endSent || m_endOwed;
 }
 
 void SimpleTrayManagerImplementation::forgetEnd()
 {
     m_endWaits = false;
     m_confirmEnd = false;
+    m_endlessSent = false;
+    m_endOwed = false;
+    m_endGoing = false;
+}
+
+bool SimpleTrayManagerImplementation::showsEndlessStep(CookingManager::CookingState state)
+{
+    // After the cook went on, the board reads the recipe's end, then the
+    // stop before the endless step, until it shows that step running (or
+    // held by the door).
+    return state != CookingManager::Finished && state != CookingManager::Stopped
+        && state != CookingManager::Recovery;
 }
 
 // ------------------------------------------------------------------- ticks
@@ -308,7 +336,7 @@ void SimpleTrayManagerImplementation::handleCookingFinished()
         m_extendCooking = true;
         return;
     }
-    const bool extended = m_extendCooking;
+    const bool extended = m_extendCooking || std::exchange(m_endGoing, false);
     stop();
     // The end of what the timers kept going waits for the cook like any
     // other, unless the page has gone meanwhile.
@@ -347,7 +375,20 @@ void SimpleTrayManagerImplementation::handleAllTraysFinished()
 {
     if (!m_extendCooking || !m_cooking->isCooking())
         return;
-    if (m_cooking->getCookingState() == CookingManager::Finished) {
+    const CookingManager::CookingState state = m_cooking->getCookingState();
+    if (m_endlessSent && !showsEndlessStep(state)) {
+        // The endless step has gone out, but the board, late, does not show
+        // it yet; a step without algorithm now would reach a board that runs
+        // nothing. The extension is over; its end goes once the board shows
+        // the endless step, so that the step never runs on unended.
+        m_tickTimer->stop();
+        m_extendCooking = false;
+        m_endlessSent = false;
+        m_endOwed = true;
+        settleNextFinishTime();
+        return;
+    }
+    if (state == CookingManager::Finished) {
         // The recipe's end still waits for the cook: no endless step runs
         // that the board would have to end, and no further end will come to
         // stop the timers (a stop after an end is no cancel). The extension
@@ -357,6 +398,11 @@ void SimpleTrayManagerImplementation::handleAllTraysFinished()
         settleNextFinishTime();
         return;
     }
+    endEndlessStep();
+}
+
+void SimpleTrayManagerImplementation::endEndlessStep()
+{
     const Step* last = m_cooking->getCurrentRecipe()->getLastStep();
     if (!last)
         return;

@@ -3,11 +3,13 @@
 // The shelf timers on the executor: they tick once a second while it cooks,
 // pause with it, and keep the last step of a finished recipe going while a
 // timer still runs. The end of such an extension is confirmed when the page
-// goes, so that nothing holds the oven once the cook has left.
+// goes, so that nothing holds the oven once the cook has left; one that
+// ends before a late board shows its endless step ends that step once the
+// board does.
 
+#include "cooking/CookingManager.h"
 #include "cooking/SimpleTrayManager.h"
 
-class CookingManager;
 class Oven;
 class SimpleTray;
 class Timer;
@@ -58,6 +60,11 @@ private:
     void handleFinishConfirmed();
     void handleResumeCooking(int pauseSeconds);
     void handleAllTraysFinished();
+    // Sends the last step without algorithm as the running step: the board
+    // ends the endless step.
+    void endEndlessStep();
+    // The board runs (or holds) the step it was sent last.
+    static bool showsEndlessStep(CookingManager::CookingState state);
     void makeTrays(int count);
     // A new run, or a cancelled one: no end of an extension is pending.
     void forgetEnd();
@@ -71,5 +78,13 @@ private:
     bool m_endWaits = false;
     // The page went while the extension ran: its end is confirmed as it comes.
     bool m_confirmEnd = false;
+    // The extension's endless step has gone to the executor.
+    bool m_endlessSent = false;
+    // The extension ended before the board showed its endless step: the
+    // step is ended as soon as the board shows it.
+    bool m_endOwed = false;
+    // That end has gone to the board; the finish it brings ends the
+    // extension.
+    bool m_endGoing = false;
     QList<SimpleTray*> m_trays;
 };

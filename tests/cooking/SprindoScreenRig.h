@@ -204,6 +204,8 @@ struct SprindoScreenRig : ExecutorRig
             emit c->smokerBoxRemovedClicked();
         else if (verb == QLatin1String("prestep"))
             emit cooking.prestepFinished();
+        else if (verb == QLatin1String("board"))
+            board(arg.toInt());
         else if (verb == QLatin1String("wait")) {
             clock.advance(arg.toInt());
             trayTimer->fire();

@@ -1,8 +1,9 @@
 // A manual cooking as the cooking page runs it, over the real executor,
 // manual cooking and shelf timers, with a recording board link: a message
 // step that waits for the cook, the end of a cooking that shelf timers
-// extend (stopped by the cook, or left when the page goes away), and a
-// finished cooking the cook leaves, which frees the oven whichever way.
+// extend (stopped by the cook, or left when the page goes away, also before
+// the board shows the endless step), and a finished cooking the cook
+// leaves, which frees the oven whichever way.
 
 #include "CookingRunRig.h"
 #include "RecipeText.h"
@@ -26,6 +27,8 @@ private slots:
     void stopDuringExtensionEndsTheCooking();
     void leavingThePageEndsTheExtension_data();
     void leavingThePageEndsTheExtension();
+    void extensionEndedBeforeTheBoardShowsIt_data();
+    void extensionEndedBeforeTheBoardShowsIt();
     void finishedCookingFreedWhenLeft_data();
     void finishedCookingFreedWhenLeft();
 
@@ -216,6 +219,63 @@ void TestCookingRun::leavingThePageEndsTheExtension()
     QCOMPARE(rig.takeBoardRecords(), QStringList{QStringLiteral("0/0/0/0")});
     rig.board(0);
     QVERIFY(!rig.cooking.isCooking());
+}
+
+void TestCookingRun::extensionEndedBeforeTheBoardShowsIt_data()
+{
+    QTest::addColumn<QString>("end");   // "stop" the last shelf, or "leave" the page
+    QTest::addColumn<int>("showing");   // the board's first state with the endless step
+
+    QTest::newRow("Stop on the last shelf, the step shown running") << "stop" << 5;
+    QTest::newRow("Stop on the last shelf, the step held by the door") << "stop" << 6;
+    QTest::newRow("the page left, the step shown running") << "leave" << 5;
+}
+
+// The cook goes on cooking and ends the extension at once, while the board
+// still reads the recipe's end and then the stop: nothing goes to a board
+// that runs nothing. The step without algorithm goes once the board shows
+// the endless step, and the finish it brings waits for the cook's OK, or is
+// confirmed at once when the page has gone.
+void TestCookingRun::extensionEndedBeforeTheBoardShowsIt()
+{
+    QFETCH(QString, end);
+    QFETCH(int, showing);
+
+    CookingRunRig& rig = *m_rig;
+    endWithTimerRunning();
+    rig.takeBoardRecords();
+    emit rig.page.confirmFinishedClicked();
+    QCOMPARE(rig.takeBoardRecords(), (QStringList{QStringLiteral("0/0/0/0"), QStringLiteral("3/9/1/0")}));
+    const bool left = end == QLatin1String("leave");
+    if (left)
+        rig.leavePage(SibAdapter::OperatingMode::MainScreen);
+    else
+        emit rig.trayView.trayTimerStopped(1);
+    QVERIFY(!rig.trays.isExtendingCooking());
+    rig.board(10);
+    rig.board(0);
+    QCOMPARE(rig.takeBoardRecords(), QStringList());
+
+    if (showing == 6)
+        rig.setDoorOpen(true);
+    rig.board(showing);
+    QCOMPARE(rig.takeBoardRecords(), QStringList{QStringLiteral("0/9/1/0")});
+    // In cooking mode, whatever screen the panel shows by now.
+    QCOMPARE(rig.oven.getOperatingMode(),
+             left ? SibAdapter::OperatingMode::MainScreen : SibAdapter::OperatingMode::Cooking);
+    rig.board(10);
+    if (!left) {
+        QCOMPARE(rig.takeBoardRecords(), QStringList());
+        QCOMPARE(rig.page.getCookingStatus()->getCookingState(), int(CookingManager::Finished));
+        emit rig.page.confirmFinishedClicked();
+    }
+    QCOMPARE(rig.takeBoardRecords(), QStringList{QStringLiteral("0/0/0/0")});
+    rig.board(0);
+    QVERIFY(!rig.cooking.isCooking());
+    QVERIFY(!rig.trays.isExtendingCooking());
+    // Later reads of the idle board send nothing more.
+    rig.board(0);
+    QCOMPARE(rig.takeBoardRecords(), QStringList());
 }
 
 void TestCookingRun::finishedCookingFreedWhenLeft_data()

@@ -11,12 +11,23 @@
 #include "cookbook/CookbookManagerImplementation.h"
 #include "cooking/ParallelCookingManagerImplementation.h"
 #include "cooking/TrayManager.h"
+#include "errors/RecordsNotTaken.h"
+#include "sib/RecordWindow.h"
 
 #include <memory>
 
 namespace {
 
 using State = CookingManager::CookingState;
+
+// Cooking-step records as "process/stop/tTime", one after the other.
+QString recordTexts(const QVector<QVector<quint16>>& records)
+{
+    QStringList texts;
+    for (const QVector<quint16>& words : records)
+        texts << QStringLiteral("%1/%2/t%3").arg(words[0]).arg(words[1]).arg((unsigned(words[5]) << 16) | words[6]);
+    return texts.join(QStringLiteral(", "));
+}
 
 Recipe recipe(const QString& id, const QString& steps)
 {
@@ -41,11 +52,17 @@ private slots:
     void coreTemperatureTrayEndsWithTheBoard();
     void errors_data();
     void errors();
+    void runEndedUnaskedEndsTheShelves_data();
+    void runEndedUnaskedEndsTheShelves();
 
 private:
     bool start();
     // Time passes for the trays and on the board alike.
     bool advance(int seconds);
+
+    // The test posts every status read itself; the executor's clock moves on
+    // past a record's window in between.
+    bool readAcrossWindow();
 
     std::unique_ptr<CookingBoardRig> m_rig;
     std::unique_ptr<CookbookManagerImplementation> m_cookbook;
@@ -94,6 +111,14 @@ bool TestParallelFakeBoard::advance(int seconds)
     m_rig->clock.advance(seconds);
     m_trayTimer->fire();
     return m_rig->advance(seconds);
+}
+
+bool TestParallelFakeBoard::readAcrossWindow()
+{
+    if (!boardreads::readBoard(*m_rig->link))
+        return false;
+    m_rig->clock.advanceMsecs(RecordWindow::WindowMs + 100);
+    return boardreads::readBoard(*m_rig->link);
 }
 
 // Also on a board that shows each record nearly 2 s late: the reads of the
@@ -272,6 +297,86 @@ void TestParallelFakeBoard::errors()
         QVERIFY(rig.records().isEmpty());
         QCOMPARE(rig.cooking->getCookingState(), State::Cooking);
     }
+}
+
+// The board's run ends while shelves cook, and no stop of the panel waits
+// for it: the executor gave up on a record the board refused every time
+// (it stops the board and cancels), or the board was reset. The shelves end
+// as on a cancel: none counts on with the oven off, none is reported done,
+// and nothing goes to the board when the shorter shelf's time has passed,
+// until the cook starts again.
+void TestParallelFakeBoard::runEndedUnaskedEndsTheShelves_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("the update refused three times") << "give-up";
+    QTest::newRow("the board reset") << "reset";
+}
+
+void TestParallelFakeBoard::runEndedUnaskedEndsTheShelves()
+{
+    QFETCH(QString, end);
+
+    QVERIFY(start());
+    CookingBoardRig& rig = *m_rig;
+    QVERIFY(m_parallel->addRecipe(recipe(QStringLiteral("veg"), QStringLiteral("convection 18000 600")), 0));
+    m_parallel->startCooking();
+    QVERIFY(rig.waitForState(State::Cooking));
+    // A second shelf is loaded while the first cooks.
+    QVERIFY(m_parallel->addRecipe(recipe(QStringLiteral("roast"), QStringLiteral("convection 18000 900")), 1));
+    QVERIFY(advance(60));
+    QVERIFY(rig.takeOverReads());
+    QCOMPARE(m_parallel->getTrayList().at(0).getState(), Tray::Running);
+    QCOMPARE(m_parallel->getTrayList().at(1).getState(), Tray::Loading);
+    QSignalSpy canceled(rig.cooking.get(), &CookingManager::cookingCanceled);
+
+    if (end == QLatin1String("give-up")) {
+        // The door opens and closes: the loaded shelf starts, and the
+        // board refuses the oven's new common step every time.
+        QVERIFY(rig.board.setRegister(CookingBoardRig::DigitalInputs1, 0));
+        QVERIFY(boardreads::readBoard(*rig.link));
+        QVERIFY(rig.waitForState(State::Paused));
+        QVERIFY(rig.board.injectFault(FakeBoard::Fault::Fail, 3, 0, CookingBoardRig::CookingStep));
+        QVERIFY(rig.board.clearWrites());
+        m_signals->take();
+        QVERIFY(rig.board.setRegister(CookingBoardRig::DigitalInputs1, 0x0002));
+        QVERIFY(boardreads::readBoard(*rig.link));
+        QCOMPARE(m_parallel->getTrayList().at(1).getState(), Tray::Running);
+        m_signals->take();
+        for (int window = 0; window < 4 && canceled.isEmpty(); ++window)
+            QVERIFY(readAcrossWindow());
+        QVERIFY(RecordsNotTaken::isRaised(rig.errors.get()));
+    } else {
+        QVERIFY(rig.board.clearWrites());
+        m_signals->take();
+        QVERIFY(rig.board.powerUp());
+        QVERIFY(boardreads::readBoard(*rig.link));
+    }
+    QCOMPARE(canceled.count(), 1);
+
+    // Both shelves' times pass: only the give-up's own stop reached the
+    // board, which stays idle.
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(advance(300));
+        QVERIFY(boardreads::readBoard(*rig.link));
+    }
+    QCOMPARE(recordTexts(rig.records()), QString(end == QLatin1String("give-up") ? "0/0/t0" : ""));
+    QVERIFY2(rig.boardCooking().startsWith(QLatin1String("state=0")), qPrintable(rig.boardCooking()));
+    QCOMPARE(rig.cooking->getCookingState(), State::Stopped);
+    // The shelves ended as on a cancel, once; none was reported done.
+    QCOMPARE(m_signals->takeWithoutTrayChanged().join(QStringLiteral(", ")), QStringLiteral("cookingStopped()"));
+    QVERIFY(m_parallel->getTrayManager()->isEmpty());
+    QVERIFY(!m_parallel->isCooking());
+
+    // The cook starts again: the shelf cooks.
+    QVERIFY(rig.board.clearWrites());
+    QVERIFY(m_parallel->addRecipe(recipe(QStringLiteral("veg"), QStringLiteral("convection 18000 600")), 0));
+    m_parallel->startCooking();
+    QCOMPARE(m_signals->takeWithoutTrayChanged(),
+             QStringList({ "cookingStarted()", "cookingRecipeStarted(veg,1)", "trayStatesUpdated()" }));
+    QVERIFY(boardreads::readBoard(*rig.link));
+    QVERIFY(boardreads::readBoard(*rig.link));
+    QVERIFY2(rig.boardCooking().startsWith(QLatin1String("state=5 remaining=600")), qPrintable(rig.boardCooking()));
+    QCOMPARE(recordTexts(rig.records()), QStringLiteral("3/0/t600"));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestParallelFakeBoard)

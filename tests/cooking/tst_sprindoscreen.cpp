@@ -232,6 +232,13 @@ void TestSprindoScreen::machine_data()
            "AddRecipeWhileCooking CookingRunning CookingRunning CookingRunning CookingRunning CookingRunning "
            "CookingRunning CookingRunning CookingDoorOpen CookingDoorOpen CookingRunning"
         << "" << "empty empty running empty empty empty";
+    // A board reset ends the run: the shelves end as on a cancel, the page
+    // stays and starts nothing by itself, and its Cancel leads on.
+    QTest::newRow("cooking: the board ends the run unasked, cancel leads to the recipes")
+        << "" << cooking + "board 5; mark; board 0; cancel"
+        << "OutOfScreen GroupSelection RecipeSelection TraySelection TraySelection TraySelection CookingRunning "
+           "CookingRunning CookingRunning RecipeSelection"
+        << "clearTrays startHoldingPreparation page:recipes" << "empty empty empty empty empty empty";
     QTest::newRow("cooking finished: back")
         << "" << cooking + "wait 601; back"
         << "OutOfScreen GroupSelection RecipeSelection TraySelection TraySelection TraySelection CookingRunning "

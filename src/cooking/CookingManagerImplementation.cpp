@@ -47,6 +47,11 @@ bool isCtcStop(int stopType)
     return stopType == 1 || stopType == 2 || stopType == 4 || stopType == 5;
 }
 
+bool isLastStep(const SibAdapter::CookingProcess& record)
+{
+    return record.getStepIndex() >= record.getNumberOfSteps();
+}
+
 bool isTimed(const SibAdapter::CookingProcess& record)
 {
     const int stop = int(record.getStopType());
@@ -212,6 +217,12 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
         m_runningBeforeSend = before == BoardCooking || before == BoardDoorOpen;
         visible = !m_runningBeforeSend || isTimed(record);
         runMs = runMsecs(record);
+        // From idle, a wait or a pre-step the board reaches its finish only
+        // through a last step: then a finish read after the write is this
+        // step's own end, whatever the write's result.
+        m_finishShowsStep = isLastStep(record)
+            && (before == BoardIdle || before == BoardPreheat || before == BoardCooldown
+                || before == BoardWaitingForNextStep);
         break;
     case Sent::Prestep:
         m_runningBeforeSend = before == BoardPreheat || before == BoardCooldown;
@@ -227,6 +238,12 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
         m_runningBeforeSend = false;
         break;
     }
+    if (kind != Sent::Step)
+        m_finishShowsStep = false;
+    // A new step or pre-step begins a run of its own: a stop the board showed
+    // for the run before no longer waits to be followed.
+    if (kind == Sent::Step || kind == Sent::Prestep)
+        m_stopHeldBack = false;
     m_lastRecord = record;
     m_lastSent = kind;
     m_lastBracketed = bracketed;
@@ -269,8 +286,16 @@ RecordWindow::Shows CookingManagerImplementation::showing() const
     const int board = int(status.getState());
     switch (m_lastSent) {
     case Sent::Step: {
-        if (board == BoardWaitingForNextStep || board == BoardFinished)
-            return Shows::Ended;
+        // A middle step ends in a wait for the next one, only a last step in
+        // the finish: a wait read after a last step is the step before it
+        // (the board has not taken this one), never its end.
+        if (board == BoardFinished) {
+            if (!isLastStep(m_lastRecord))
+                return Shows::Nothing;
+            return m_finishShowsStep ? Shows::EndedByIt : Shows::Ended;
+        }
+        if (board == BoardWaitingForNextStep)
+            return isLastStep(m_lastRecord) ? Shows::Nothing : Shows::Ended;
         if (board != BoardCooking && board != BoardDoorOpen)
             return Shows::Nothing;
         if (!m_runningBeforeSend)
@@ -638,12 +663,19 @@ void CookingManagerImplementation::setCookingState(CookingManager::CookingState 
             emit cookingResumed(int(paused / 1000));
     }
 
+    if (state != Stopped)
+        m_stopHeldBack = false;
     switch (state) {
     case Stopped:
         // A board that has not shown the record sent to it yet is not done
-        // with it: the record's window decides.
-        if (old != Finished && !(m_record.isPending() && m_lastSent != Sent::Stop))
-            emitCanceled();
+        // with it: the record's window decides, and the stop is followed once
+        // it has, if the board still shows it.
+        if (old != Finished) {
+            if (m_record.isPending() && m_lastSent != Sent::Stop)
+                m_stopHeldBack = true;
+            else
+                emitCanceled();
+        }
         break;
     case Paused:
         emit cookingPaused();
@@ -698,6 +730,7 @@ void CookingManagerImplementation::onCookingInfo()
         // board that never reported another state, nothing else says so.
         if (sent == Sent::Stop)
             m_prestep = false;
+        followHeldStop(board);
         return;
     case RecordWindow::Verdict::TakenAndEnded:
         RecordsNotTaken::clear(m_errorHandler);
@@ -710,12 +743,32 @@ void CookingManagerImplementation::onCookingInfo()
             announceFinish();
         return;
     case RecordWindow::Verdict::Again:
-        resendRecord();
+        // A board that stopped the run while the record waited has ended
+        // it: the record does not go to an idle board again, which would
+        // start the oven unasked.
+        if (!followHeldStop(board))
+            resendRecord();
         return;
     case RecordWindow::Verdict::GaveUp:
-        giveUp();
+        if (!followHeldStop(board))
+            giveUp();
         return;
     }
+}
+
+bool CookingManagerImplementation::followHeldStop(int board)
+{
+    if (!m_stopHeldBack)
+        return false;
+    m_stopHeldBack = false;
+    if (board != BoardIdle || m_state != Stopped)
+        return false;
+    // The run is over, as on any stop the board shows: nothing of it waits
+    // or holds the oven any more, and it is cancelled once.
+    m_record.clear();
+    m_prestep = false;
+    emitCanceled();
+    return true;
 }
 
 void CookingManagerImplementation::giveUp()

@@ -110,6 +110,10 @@ private:
     // The board waits for the next step: after a pre-step for the cook, else
     // the next step goes out.
     void followWait();
+    // A stop the board showed while a record waited, followed once the
+    // record's window has decided, if the board still shows it: true when
+    // it ended the run.
+    bool followHeldStop(int board);
     void emitCanceled();
 
     Oven* m_oven;
@@ -131,6 +135,12 @@ private:
     Sent m_lastSent = Sent::Nothing;
     bool m_lastBracketed = false;
     bool m_runningBeforeSend = false;
+    // The last step went out while the board was idle, waited or ran a
+    // pre-step: the board's finish can only be that step's end.
+    bool m_finishShowsStep = false;
+    // The board showed the run stopped while a record waited; the cancel
+    // waits for the record's window.
+    bool m_stopHeldBack = false;
     RecordWindow m_record;
     // Inside the handling of a status change.
     int m_followingStatus = 0;

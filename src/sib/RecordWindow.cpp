@@ -102,6 +102,10 @@ RecordWindow::Verdict RecordWindow::read(Shows shows)
         clear();
         return Verdict::Taken;
     }
+    if (shows == Shows::EndedByIt) {
+        clear();
+        return Verdict::TakenAndEnded;
+    }
     // The state the record ends in, read again: the board took the record
     // and ended it unseen only if its write went through and what it
     // started fits between two reads. That is certain once even a board
@@ -117,7 +121,10 @@ RecordWindow::Verdict RecordWindow::read(Shows shows)
         clear();
         return Verdict::Taken;
     }
-    if (m_visible && m_reads.length() < WindowMs)
+    // Not taken yet: the record goes again once its window has passed, also
+    // when its own failed write already tells (a board that refuses writes
+    // for a moment does not use up every try within a few reads).
+    if (m_reads.length() < WindowMs)
         return Verdict::Waiting;
     if (m_tries >= MaxTries) {
         clear();

@@ -51,8 +51,11 @@ public:
     static constexpr qint64 NeverEnds = -1;
 
     // What the status being delivered shows of the record: nothing yet, the
-    // state or time it leads to, or the state it ends in.
-    enum class Shows { Nothing, Taken, Ended };
+    // state or time it leads to, the state it ends in, or a state it ends in
+    // that nothing but the record leads to from the state the board was in
+    // at the write (then the board took it and ended it, whatever the
+    // write's own result).
+    enum class Shows { Nothing, Taken, Ended, EndedByIt };
     enum class Verdict {
         None,          // no record waits
         Waiting,       // nothing decided with this read
@@ -74,8 +77,10 @@ public:
     // Right after the record's write (its tries begin). runMs is the least
     // time the board needs to end what the record starts (NeverEnds for
     // none); a record whose effect the status cannot show (visible false)
-    // counts on its own write result. A record written while a status is
-    // being delivered is never answered by that status.
+    // counts on its own write result, and a failed write of it goes again
+    // only when its window has passed, as every record does: one try per
+    // window. A record written while a status is being delivered is never
+    // answered by that status.
     void sent(qint64 runMs, bool visible, bool duringStatus = false);
     // Right after the same record went once more.
     void resent(bool duringStatus = false);

@@ -134,6 +134,8 @@ private slots:
     void idleBoardEndsTheRun_data();
     void idleBoardEndsTheRun();
     void stopTooLateIsRefused();
+    void recordInItsOwnStateGetsOneTryPerWindow_data();
+    void recordInItsOwnStateGetsOneTryPerWindow();
 
 private:
     std::unique_ptr<CleaningRig> rig;
@@ -1318,6 +1320,52 @@ void TestCleaningManager::holdsTheOvenUntilTheEndIsConfirmed()
     makeRig();
     play(events);
     QCOMPARE(rig->manager->holdsOven(), holds);
+}
+
+// A record written while the board already shows the state it leads to (a
+// prime while the board runs) counts on its own write. A write the board
+// refuses goes again once its window has passed, not at the next read: a
+// few refused writes in a row end nothing, and the run is given up only
+// after the windows of all its tries.
+void TestCleaningManager::recordInItsOwnStateGetsOneTryPerWindow_data()
+{
+    QTest::addColumn<int>("refusals"); // of the prime's writes
+
+    QTest::newRow("refused twice") << 2;
+    QTest::newRow("refused at every try") << 3;
+}
+
+void TestCleaningManager::recordInItsOwnStateGetsOneTryPerWindow()
+{
+    QFETCH(int, refusals);
+
+    makeRig();
+    QSignalSpy canceled(rig->manager.get(), &CleaningManager::cleaningCanceled);
+    play({"start:4", "board:1", "error:58"});
+    const int from = rig->link.records.size();
+    // The refill, confirmed while the board runs, sends the step and the
+    // prime; the step's write fails, then the prime's.
+    rig->link.failCleaningWrites = 1 + refusals;
+    play({"confirm"});
+    QCOMPARE(rig->link.processWords(from), (QList<int>{0, 3}));
+    for (int window = 0; window < refusals; ++window) {
+        // Three reads within the window: the prime waits for it.
+        for (int read = 0; read < 3; ++read) {
+            rig->nowMs += 100;
+            rig->link.board(1, 5000);
+        }
+        QCOMPARE(rig->link.processWords(from).size(), 2 + window);
+        QVERIFY(rig->manager->isRunning());
+        QCOMPARE(canceled.count(), 0);
+        QVERIFY(!RecordsNotTaken::isRaised(rig->errors.get()));
+        rig->boardFor(1, RecordWindow::WindowMs, 5000);
+    }
+    rig->boardFor(1, 1000, 5000);
+    const bool given = refusals >= RecordWindow::MaxTries;
+    QCOMPARE(rig->link.processWords(from), given ? (QList<int>{0, 3, 3, 3, 2}) : (QList<int>{0, 3, 3, 3}));
+    QCOMPARE(rig->manager->isRunning(), !given);
+    QCOMPARE(canceled.count(), given ? 1 : 0);
+    QCOMPARE(RecordsNotTaken::isRaised(rig->errors.get()), given);
 }
 
 #include "tst_cleaningmanager.moc"

@@ -38,6 +38,7 @@ struct CookingBoardRig
     // Registers of the fake.
     static constexpr int OperatingMode = 17;
     static constexpr int CookingStep = 18;
+    static constexpr int CookingStatus = 139;
     static constexpr int Chamber = 159;
     static constexpr int DigitalInputs1 = 166;
 

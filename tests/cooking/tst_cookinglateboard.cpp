@@ -5,6 +5,7 @@
 #include "BoardReads.h"
 #include "CookingBoardRig.h"
 #include "RecipeText.h"
+#include "StderrCapture.h"
 #include "TestRegistry.h"
 
 #include "errors/RecordsNotTaken.h"
@@ -25,7 +26,7 @@ class TestCookingLateBoard : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { m_rig = std::make_unique<CookingBoardRig>(); }
+    void init();
     void cleanup() { m_rig.reset(); }
 
     void lateBoardTakesEachRecordOnce_data();
@@ -34,6 +35,12 @@ private slots:
     void startsOnALateBoard();
     void writeResultBelongsToItsRecord_data();
     void writeResultBelongsToItsRecord();
+    void lastStepEndsOnceAfterAnOutage_data();
+    void lastStepEndsOnceAfterAnOutage();
+    void refusedChangeGoesOncePerWindow_data();
+    void refusedChangeGoesOncePerWindow();
+    void otherFailedWriteBesideARecord_data();
+    void otherFailedWriteBesideARecord();
 
 private:
     bool startRig(const QString& transport, bool realClock = false)
@@ -48,9 +55,41 @@ private:
     // The executor's clock moves on as a busy GUI thread would see it
     // between two reads.
     void stall(int msecs) { m_rig->clock.advanceMsecs(msecs); }
+    // A status read that fails (the fault set for it), handled as the link
+    // hands it on: the status it had, repeated.
+    bool failedRead() { return boardreads::cycleBoard(*m_rig->link); }
+    // The rig's cooking runs its recipe's first step on the board; from now
+    // on the test reads the board itself, and the board's writes log anew.
+    bool cookFirstStep(const QString& transport, const QString& steps)
+    {
+        if (!startRig(transport))
+            return false;
+        m_recipe = RecipeText::recipe(steps);
+        m_rig->cooking->startCooking(&m_recipe);
+        return m_rig->waitForState(State::Cooking) && m_rig->takeOverReads() && m_rig->board.clearWrites();
+    }
+    static QStringList transports() { return {QStringLiteral("sim"), QStringLiteral("rtu")}; }
 
     std::unique_ptr<CookingBoardRig> m_rig;
+    Recipe m_recipe;
 };
+
+// KAVREL_TEST_SHARD "k/2": CTest runs this program twice side by side, the
+// edges of a record's window (a finish after an outage, refused changes,
+// another record's failed write) in one run, the rest in the other.
+void TestCookingLateBoard::init()
+{
+    const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
+    if (shard.size() == 2) {
+        const QLatin1String current(QTest::currentTestFunction());
+        const bool first = current == QLatin1String("lastStepEndsOnceAfterAnOutage")
+            || current == QLatin1String("refusedChangeGoesOncePerWindow")
+            || current == QLatin1String("otherFailedWriteBesideARecord");
+        if ((shard.at(0) == QLatin1String("0")) != first)
+            QSKIP("a case of the other shard");
+    }
+    m_rig = std::make_unique<CookingBoardRig>();
+}
 
 // A board that takes each record a few status cycles late, or nearly 2 s
 // late: each step goes once, the run is never cancelled, no step is skipped
@@ -224,6 +263,208 @@ void TestCookingLateBoard::writeResultBelongsToItsRecord()
     }
     QCOMPARE(canceled.count(), linkError ? 1 : 0);
     QCOMPARE(finished.count(), finishes);
+}
+
+// The last step goes out while the board waits for it; its reply may be
+// lost though the board takes it. Then status reads fail while the step
+// runs out on the board, and come back with the board finished. The finish
+// can only be that step's end: the step is not written again (the board
+// would cook it a second time), and the finish is announced once, at the
+// first read that shows it.
+void TestCookingLateBoard::lastStepEndsOnceAfterAnOutage_data()
+{
+    QTest::addColumn<QString>("transport");
+    QTest::addColumn<bool>("replyLost");
+    QTest::addColumn<int>("outageMs"); // as the executor's clock sees it
+
+    for (const QString& transport : transports()) {
+        const QByteArray t = transport.toLatin1();
+        QTest::addRow("%s: reply lost, a 2 minute outage", t.constData()) << transport << true << 121000;
+        QTest::addRow("%s: reply lost, a short outage", t.constData()) << transport << true << 500;
+        QTest::addRow("%s: reply kept, a 2 minute outage", t.constData()) << transport << false << 121000;
+    }
+}
+
+void TestCookingLateBoard::lastStepEndsOnceAfterAnOutage()
+{
+    QFETCH(QString, transport);
+    QFETCH(bool, replyLost);
+    QFETCH(int, outageMs);
+
+    constexpr int FailedReads = 4;
+    QVERIFY(cookFirstStep(transport, QStringLiteral("steam 10000 60; combi 16000 120")));
+    CookingBoardRig& rig = *m_rig;
+    QSignalSpy canceled(rig.cooking.get(), &CookingManager::cookingCanceled);
+    QSignalSpy finished(rig.cooking.get(), &CookingManager::cookingFinished);
+    StderrCapture stderrCapture;
+
+    if (replyLost)
+        QVERIFY(rig.board.injectFault(FakeBoard::Fault::Short, 1, 0, CookingBoardRig::CookingStep));
+    // Step 1 ends; the read shows the wait and step 2 goes out.
+    QVERIFY(rig.advance(60));
+    QVERIFY(boardreads::readBoard(*rig.link));
+    QCOMPARE(rig.cooking->getCurrentStepIndex(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return rig.records().size() == 1; }, CookingBoardRig::WaitMs));
+    // Reads fail while the board runs step 2 out.
+    QVERIFY(rig.board.injectFault(FakeBoard::Fault::Fail, FailedReads, 0, CookingBoardRig::CookingStatus));
+    QVERIFY(rig.advance(121));
+    for (int i = 0; i < FailedReads; ++i) {
+        stall(outageMs / FailedReads);
+        QVERIFY(failedRead());
+    }
+    QCOMPARE(rig.cooking->getCookingState(), State::WaitingForNextStep);
+    // The first good read shows the finish.
+    stall(100);
+    QVERIFY(boardreads::readBoard(*rig.link));
+    QCOMPARE(rig.cooking->getCookingState(), State::Finished);
+    const int finishedAtOnce = finished.count();
+    // Windows later, the board still finished and nothing written again.
+    for (int i = 0; i < 3; ++i) {
+        stall(int(RecordWindow::WindowMs) + 100);
+        QVERIFY(boardreads::readBoard(*rig.link));
+        QVERIFY(boardreads::readBoard(*rig.link));
+    }
+    QVERIFY2(rig.boardCooking().startsWith(QLatin1String("state=10")), qPrintable(rig.boardCooking()));
+    QCOMPARE(rig.records().size(), 1);
+    VERIFY_RECORD(CookingBoardRig::recordOf(rig.records()[0]), "0=2 1=0 2=16000 4=0x0202 6=120");
+    // The finish was told at the read that showed it, once.
+    QCOMPARE(finishedAtOnce, 1);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(canceled.count(), 0);
+    QVERIFY(!RecordsNotTaken::isRaised(rig.errors.get()));
+    QVERIFY2(!stderrCapture.text().contains("error invalid step"), stderrCapture.text().constData());
+}
+
+// A change of the running step counts on its own write. A board that refuses
+// it for a moment gets it again once a window has passed, not at every read:
+// a few refused writes in a row cancel nothing. Refused at every try, the
+// run ends once the windows of all its tries have passed.
+void TestCookingLateBoard::refusedChangeGoesOncePerWindow_data()
+{
+    QTest::addColumn<QString>("transport");
+    QTest::addColumn<int>("refusals");
+
+    for (const QString& transport : transports()) {
+        const QByteArray t = transport.toLatin1();
+        QTest::addRow("%s: refused twice", t.constData()) << transport << 2;
+        QTest::addRow("%s: refused at every try", t.constData()) << transport << 3;
+    }
+}
+
+void TestCookingLateBoard::refusedChangeGoesOncePerWindow()
+{
+    QFETCH(QString, transport);
+    QFETCH(int, refusals);
+
+    QVERIFY(cookFirstStep(transport, QStringLiteral("convection 18000 900")));
+    CookingBoardRig& rig = *m_rig;
+    QSignalSpy canceled(rig.cooking.get(), &CookingManager::cookingCanceled);
+    // The cooking page is shown: the board takes the change (no bracket) in
+    // cooking mode.
+    rig.oven->setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    QVERIFY(rig.board.injectFault(FakeBoard::Fault::Fail, refusals, 0, CookingBoardRig::CookingStep));
+    const QSharedPointer<Step> edited = RecipeText::step(QStringLiteral("convection 17000 900"));
+    rig.cooking->updateCurrentStep(edited.data(), false);
+
+    // Every try waits for its window: within each, a few reads 100 ms apart
+    // leave the cooking as it runs and write nothing more.
+    for (int window = 0; window < refusals; ++window) {
+        for (int read = 0; read < 3; ++read) {
+            stall(100);
+            QVERIFY(boardreads::readBoard(*rig.link));
+        }
+        QCOMPARE(canceled.count(), 0);
+        QCOMPARE(rig.cooking->getCookingState(), State::Cooking);
+        QVERIFY(rig.records().isEmpty());
+        QVERIFY(rig.boardCooking().startsWith(QLatin1String("state=5")));
+        QVERIFY(!RecordsNotTaken::isRaised(rig.errors.get()));
+        stall(int(RecordWindow::WindowMs));
+        QVERIFY(boardreads::readBoard(*rig.link));
+    }
+    for (int read = 0; read < 3; ++read)
+        QVERIFY(boardreads::readBoard(*rig.link));
+    QCOMPARE(rig.records().size(), 1);
+    if (refusals < RecordWindow::MaxTries) {
+        // The third try is taken, once; the run goes on.
+        VERIFY_RECORD(CookingBoardRig::recordOf(rig.records()[0]), "0=3 1=0 2=17000");
+        QVERIFY2(rig.boardCooking().contains(QLatin1String("setpoint=17000")), qPrintable(rig.boardCooking()));
+        QCOMPARE(canceled.count(), 0);
+        QCOMPARE(rig.cooking->getCookingState(), State::Cooking);
+    } else {
+        // After every window, the stop ends the run once.
+        QVERIFY(CookingBoardRig::recordOf(rig.records()[0]) == SibAdapter::CookingProcess::createStopCooking());
+        QCOMPARE(canceled.count(), 1);
+        QVERIFY(RecordsNotTaken::isRaised(rig.errors.get()));
+    }
+}
+
+// A write of another record fails beside a record whose window decides by
+// its own write: a change of the running step, and a short step the board
+// takes and ends between two reads. The failure is the other record's: the
+// change counts as taken, the short step as ended, and neither goes again.
+void TestCookingLateBoard::otherFailedWriteBesideARecord_data()
+{
+    QTest::addColumn<QString>("transport");
+    QTest::addColumn<QString>("record");
+
+    for (const QString& transport : transports()) {
+        const QByteArray t = transport.toLatin1();
+        QTest::addRow("%s: a change of the running step", t.constData()) << transport << "change";
+        QTest::addRow("%s: a short step ended unseen", t.constData()) << transport << "short step";
+    }
+}
+
+void TestCookingLateBoard::otherFailedWriteBesideARecord()
+{
+    QFETCH(QString, transport);
+    QFETCH(QString, record);
+
+    constexpr int LampAndSignal = 93;
+    const bool change = record == QLatin1String("change");
+    QVERIFY(cookFirstStep(transport, change ? QStringLiteral("convection 18000 900")
+                                            : QStringLiteral("steam 10000 60; steam 10000 2; convection 18000 60")));
+    CookingBoardRig& rig = *m_rig;
+    QSignalSpy canceled(rig.cooking.get(), &CookingManager::cookingCanceled);
+    if (change) {
+        rig.oven->setOperatingMode(SibAdapter::OperatingMode::Cooking);
+        const QSharedPointer<Step> edited = RecipeText::step(QStringLiteral("convection 17000 900"));
+        rig.cooking->updateCurrentStep(edited.data(), false);
+    } else {
+        // Step 1 ends; the read shows the wait and the 2 s step goes out.
+        QVERIFY(rig.advance(60));
+        QVERIFY(boardreads::readBoard(*rig.link));
+        QCOMPARE(rig.cooking->getCurrentStepIndex(), 1);
+    }
+    QVERIFY(rig.board.injectFault(FakeBoard::Fault::Fail, 1, 0, LampAndSignal));
+    rig.link->sendLampAndSignal(SibAdapter::LampAndSignal(true));
+    if (!change) {
+        // The board runs the step out before the panel reads again.
+        QVERIFY(QTest::qWaitFor([&] { return rig.records().size() == 1; }, CookingBoardRig::WaitMs));
+        QVERIFY(rig.advance(2));
+        stall(1500);
+    }
+    for (int window = 0; window < 3; ++window) {
+        QVERIFY(boardreads::readBoard(*rig.link));
+        stall(int(RecordWindow::WindowMs) + 100);
+        QVERIFY(boardreads::readBoard(*rig.link));
+    }
+    QVERIFY(boardreads::readBoard(*rig.link));
+    QCOMPARE(rig.cooking->getCookingState(), State::Cooking);
+    QCOMPARE(canceled.count(), 0);
+    QVERIFY(!RecordsNotTaken::isRaised(rig.errors.get()));
+    if (change) {
+        QCOMPARE(rig.records().size(), 1);
+        VERIFY_RECORD(CookingBoardRig::recordOf(rig.records()[0]), "0=3 1=0 2=17000");
+        QVERIFY2(rig.boardCooking().contains(QLatin1String("setpoint=17000")), qPrintable(rig.boardCooking()));
+    } else {
+        // Step 2 once, then step 3, which the board runs now.
+        QCOMPARE(rig.records().size(), 2);
+        VERIFY_RECORD(CookingBoardRig::recordOf(rig.records()[0]), "0=1 2=10000 4=0x0302 6=2");
+        VERIFY_RECORD(CookingBoardRig::recordOf(rig.records()[1]), "0=3 2=18000 4=0x0303 6=60");
+        QCOMPARE(rig.cooking->getCurrentStepIndex(), 2);
+        QVERIFY2(rig.boardCooking().startsWith(QLatin1String("state=5 remaining=60 step=3/3")),
+                 qPrintable(rig.boardCooking()));
+    }
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestCookingLateBoard)

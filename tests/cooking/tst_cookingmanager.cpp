@@ -2,6 +2,7 @@
 // they announce, the send bracket, starting, next steps, pre-steps, changes
 // of the running step, additional steam, the error stop and the door.
 
+#include "CookingRunRig.h"
 #include "ExecutorRig.h"
 #include "RecipeText.h"
 #include "SignalLog.h"
@@ -88,6 +89,8 @@ private slots:
     void skipPrestep();
     void updateCurrentStep_data();
     void updateCurrentStep();
+    void stopShownWhileAChangeWaits_data();
+    void stopShownWhileAChangeWaits();
     void updateCooking();
     void jumpToStep();
     void additionalSteam_data();
@@ -529,6 +532,27 @@ void TestCookingManager::recordCountsWhenShown_data()
     QTest::newRow("a one-second step read as ended after the lag")
         << "start" << "steam 10000 60; steam 10000 1; convection 18000 60" << "5:60 7 7*9 7 5:60" << 3 << 0 << 0 << 2
         << true << false;
+    // Only the finish ends a last step: its wait read again is the step
+    // before it, which the board still waits after, however short the last
+    // step is.
+    const QString oneSecondLast = QStringLiteral("steam 10000 60; steam 10000 1");
+    const QString coreLast = QStringLiteral("steam 10000 60; steam 9000 ctc 6000");
+    QTest::newRow("a one-second last step never shown goes again")
+        << "start" << oneSecondLast << "5:60 7*16 5:1 10" << 3 << 0 << 1 << 1 << true << false;
+    QTest::newRow("a core-temperature last step never shown goes again")
+        << "start" << coreLast << "5:60 7*16 5:0 10" << 3 << 0 << 1 << 1 << true << false;
+    QTest::newRow("a one-second last step never shown ends the run")
+        << "start" << oneSecondLast << "5:60 7 7*15 7*16 7*16 7*4" << 5 << 1 << 0 << 0 << true << true;
+    // A finish read after a last step written while the board waited is that
+    // step's end, whatever its write's result: told at once, never written
+    // again.
+    const QString twoSteps = QStringLiteral("steam 10000 60; steam 10000 120");
+    QTest::newRow("a last step's lost reply, its finish read at once")
+        << "start" << twoSteps << "5:60 failwrite 7 10*3" << 2 << 0 << 1 << 1 << true << false;
+    QTest::newRow("a last step's lost reply, its finish read after an outage")
+        << "start" << twoSteps << "5:60 failwrite 7 x*3 stall:121000 10*20" << 2 << 0 << 1 << 1 << true << false;
+    QTest::newRow("a last step's finish read after an outage")
+        << "start" << twoSteps << "5:60 7 x*3 stall:121000 10*20" << 2 << 0 << 1 << 1 << true << false;
 }
 
 void TestCookingManager::recordCountsWhenShown()
@@ -833,6 +857,53 @@ void TestCookingManager::updateCurrentStep()
     QCOMPARE(log.take(), words("cookingStepUpdated()"));
     // The executor's copy stays as it was.
     QCOMPARE(rig.cooking.getCurrentRecipe()->getStep(0)->getTemperature(), 10000);
+}
+
+// The cook changes the running step (a record the status cannot show) and
+// the board shows the cooking stopped in the very next read. Once the
+// change's window has decided, the stop is followed once: the run is
+// cancelled, its job, shelf timers and hold end as on any cancel, and
+// nothing goes to the idle board, whatever became of the change's write.
+void TestCookingManager::stopShownWhileAChangeWaits_data()
+{
+    QTest::addColumn<int>("refusals"); // of the change's writes
+
+    QTest::newRow("the change written") << 0;
+    QTest::newRow("the change refused once") << 1;
+    QTest::newRow("the change refused at every try") << 3;
+}
+
+void TestCookingManager::stopShownWhileAChangeWaits()
+{
+    QFETCH(int, refusals);
+
+    CookingRunRig rig;
+    Recipe cooked = RecipeText::recipe(QStringLiteral("convection 18000 600"));
+    rig.manager.setRecipe(&cooked);
+    emit rig.trayView.trayTimerSetup(1, 900);
+    rig.start();
+    rig.board(5, 600);
+    QCOMPARE(rig.trays.getNumOfRunningTimer(), 1);
+    QVERIFY(rig.manager.isIndividualCooking());
+    rig.takeBoardRecords();
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+
+    rig.link.failStepWrites = refusals;
+    rig.manager.setTemperature(17000);
+    QCOMPARE(rig.takeBoardRecords(), QStringList{QStringLiteral("3/0/1/600")});
+    // The board reads idle from the next status on, for three windows.
+    for (int i = 0; i < 3 * 16; ++i) {
+        rig.clock.advanceMsecs(200);
+        rig.board(0);
+    }
+    QCOMPARE(rig.cooking.getCookingState(), State::Stopped);
+    QCOMPARE(canceled.count(), 1);
+    QCOMPARE(rig.takeBoardRecords(), QStringList());
+    QVERIFY(!rig.manager.isIndividualCooking());
+    QCOMPARE(rig.trays.getNumOfRunningTimer(), 0);
+    QVERIFY(!rig.cooking.holdsOven());
+    QVERIFY(!rig.cooking.isCooking());
+    QVERIFY(!RecordsNotTaken::isRaised(&rig.errors));
 }
 
 void TestCookingManager::updateCooking()

@@ -1027,12 +1027,16 @@ void TestCleaningManager::canceledEndsOnAnIdleRead_data()
                                       << int(CleaningManager::Idle) << 1;
     QTest::newRow("the board still cleaning") << QStringList{"start:4", "board:1", "cancel", "board:1"}
                                               << int(CleaningManager::Canceled) << 1;
-    // The idle board's own write result decides: lost, the cancel goes again.
+    // The idle board's own write result decides: lost, the cancel goes again
+    // once its window of good reads has passed.
     QTest::newRow("reset while cleaning, the cancel's write lost")
-        << QStringList{"start:4", "board:1", "board:0:0", "lose:1", "cancel", "board:0:0"}
+        << QStringList{"start:4", "board:1", "board:0:0", "lose:1", "cancel", "reads:0:2999"}
+        << int(CleaningManager::Canceled) << 1;
+    QTest::newRow("reset while cleaning, the cancel's write lost for a window")
+        << QStringList{"start:4", "board:1", "board:0:0", "lose:1", "cancel", "reads:0:3000"}
         << int(CleaningManager::Canceled) << 2;
     QTest::newRow("reset while cleaning, the cancel's write lost, then taken")
-        << QStringList{"start:4", "board:1", "board:0:0", "lose:1", "cancel", "board:0:0", "board:0:0"}
+        << QStringList{"start:4", "board:1", "board:0:0", "lose:1", "cancel", "reads:0:3000", "board:0:0"}
         << int(CleaningManager::Idle) << 2;
     QTest::newRow("the board still cleaning, just short of the window")
         << QStringList{"start:4", "board:1", "cancel", "reads:1:2999"} << int(CleaningManager::Canceled) << 1;

@@ -206,6 +206,11 @@ struct CleaningManagerImplementation::Impl
             return RecordWindow::Shows::Nothing;
         if (recordLeadsTo == BoardIdle)
             return board == BoardIdle ? RecordWindow::Shows::Taken : RecordWindow::Shows::Nothing;
+        // A write that failed may still have reached the board (its reply
+        // lost): only the state the record leads to tells. A door, cooling
+        // or problem passing by belongs to what ran before.
+        if (link->isCommandFailed(recordCommand))
+            return board == recordLeadsTo ? RecordWindow::Shows::Taken : RecordWindow::Shows::Nothing;
         // A run or a request: the state it leads to, or whatever else the
         // board went on to (the door or cooling, a problem, the step done).
         return board != BoardIdle ? RecordWindow::Shows::Taken : RecordWindow::Shows::Nothing;
@@ -269,12 +274,13 @@ struct CleaningManagerImplementation::Impl
     bool primePending = false;
     bool safeCooldown = false;
     RecordWindow::Clock clock;
-    // The last record sent, until the board shows it; what it leads to and
-    // what the board showed at its write.
+    // The last record sent, until the board shows it; what it leads to,
+    // what the board showed at its write and the link's number of that write.
     RecordWindow window;
     SibAdapter::CleaningProcess record;
     int recordLeadsTo = BoardIdle;
     int boardAtWrite = BoardIdle;
+    quint64 recordCommand = 0;
     // Above 0 while a status change is being followed: a record sent then
     // was written after that status was read.
     int followingStatus = 0;
@@ -393,6 +399,7 @@ void CleaningManagerImplementation::send(const SibAdapter::CleaningProcess& reco
     d->recordLeadsTo = leadsTo(record);
     d->boardAtWrite = board;
     d->link->sendCleaningStep(record);
+    d->recordCommand = d->link->lastCommandId();
     // A cleaning step takes far longer than a status cycle.
     d->window.sent(RecordWindow::NeverEnds, board != d->recordLeadsTo, d->followingStatus > 0);
 }
@@ -400,6 +407,7 @@ void CleaningManagerImplementation::send(const SibAdapter::CleaningProcess& reco
 void CleaningManagerImplementation::resend()
 {
     d->link->sendCleaningStep(d->record);
+    d->recordCommand = d->link->lastCommandId();
     d->window.resent(d->followingStatus > 0);
 }
 
@@ -560,7 +568,6 @@ void CleaningManagerImplementation::processStep()
         return;
     }
     CleaningStep& step = d->profile.getStep(d->stepIndex);
-    const bool specialTab = d->profile.getType() == CleaningProfile::SemiAutomatic;
     switch (step.getProcessType()) {
     case StepRun: {
         setCleaningState(Running);
@@ -572,25 +579,16 @@ void CleaningManagerImplementation::processStep()
         break;
     }
     case StepAddDetergent:
-        setForcedRinseNeeded(true);
-        setCleaningState(WaitingForUser);
-        setNotificationState(AddDetergent);
-        send(SibAdapter::CleaningProcess::createAddFlasks());
-        break;
-    case StepAddCare:
-        setCleaningState(WaitingForUser);
-        setNotificationState(AddCareAgent);
-        send(SibAdapter::CleaningProcess::createAddCare());
-        break;
     case StepAddFlasks:
         setForcedRinseNeeded(true);
         setCleaningState(WaitingForUser);
-        setNotificationState(specialTab ? AddDetergent : AddDetergentFlask);
+        setNotificationState(requestShown(step));
         send(SibAdapter::CleaningProcess::createAddFlasks());
         break;
+    case StepAddCare:
     case StepAddDescaler:
         setCleaningState(WaitingForUser);
-        setNotificationState(specialTab ? AddCareAgent : AddDescaler);
+        setNotificationState(requestShown(step));
         send(SibAdapter::CleaningProcess::createAddCare());
         break;
     default:
@@ -599,6 +597,41 @@ void CleaningManagerImplementation::processStep()
                      qPrintable(getCurrentProfileName()), step.getProcessType());
         advance();
         break;
+    }
+}
+
+int CleaningManagerImplementation::requestShown(const CleaningStep& step) const
+{
+    // The semi-automatic program asks for detergent and care agent by name.
+    const bool specialTab = d->profile.getType() == CleaningProfile::SemiAutomatic;
+    switch (step.getProcessType()) {
+    case StepAddDetergent:
+        return AddDetergent;
+    case StepAddCare:
+        return AddCareAgent;
+    case StepAddFlasks:
+        return specialTab ? AddDetergent : AddDetergentFlask;
+    case StepAddDescaler:
+        return specialTab ? AddCareAgent : AddDescaler;
+    default:
+        return None;
+    }
+}
+
+void CleaningManagerImplementation::showStep()
+{
+    if (d->stepIndex < 0 || d->stepIndex >= d->profile.getNumOfSteps())
+        return;
+    const CleaningStep& step = d->profile.getStep(d->stepIndex);
+    if (step.getProcessType() == StepRun) {
+        setCleaningState(Running);
+        // What the board asked of the door or the cooling is over.
+        const int n = d->notificationState;
+        if (n == CloseDoor || n == CoolDownOpenDoor || n == SafeCooldown)
+            setNotificationState(None);
+    } else if (isKnownStep(step)) {
+        setCleaningState(WaitingForUser);
+        setNotificationState(requestShown(step));
     }
 }
 
@@ -740,6 +773,14 @@ void CleaningManagerImplementation::onBoardState(int state)
             setNotificationState(CloseDoor);
         break;
     case BoardStepDone:
+        // The record of the next step written at "step done" and not shown
+        // yet: the board shows the end of the step before again, after a
+        // door, cooling or problem passed by. Nothing moves on; the record
+        // goes again at its window's end.
+        if (d->window.isPending() && d->recordLeadsTo != BoardIdle && d->boardAtWrite == BoardStepDone) {
+            showStep();
+            break;
+        }
         setCleaningState(Running);
         if (d->primePending) {
             // The pump is primed; the step it interrupted runs again.

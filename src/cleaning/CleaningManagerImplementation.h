@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class CleaningStep;
 class ErrorHandler;
 class Error;
 class Oven;
@@ -105,6 +106,11 @@ private:
     void send(const SibAdapter::CleaningProcess& record);
     void resend();
     void processStep();
+    // The notification of a step that asks the cook for something.
+    int requestShown(const CleaningStep& step) const;
+    // What the cook sees of the current step, as processStep shows it,
+    // without sending it.
+    void showStep();
     void advance();
     void updateWarmstartFile();
     void deleteWarmstartFile();

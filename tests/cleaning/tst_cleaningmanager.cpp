@@ -131,6 +131,8 @@ private slots:
     void lostCancelGoesAgain();
     void runRecordNotShownGoesAgain_data();
     void runRecordNotShownGoesAgain();
+    void runRecordCountsOnlyByItsState_data();
+    void runRecordCountsOnlyByItsState();
     void idleBoardEndsTheRun_data();
     void idleBoardEndsTheRun();
     void stopTooLateIsRefused();
@@ -1188,6 +1190,70 @@ void TestCleaningManager::runRecordNotShownGoesAgain()
     QVERIFY(rig->manager->holdsOven());
     rig->link.board(0, 0);
     QVERIFY(!rig->manager->holdsOven());
+}
+
+// A record of the run whose write failed counts as shown only by the state
+// it leads to. A door or cooling, a problem or a wait for the door that
+// passes by in its window belongs to the step before: back at "step done"
+// the panel does not move on, shows the cook the step it sent, and sends it
+// again at the window's end; the program's steps then run in their order.
+// Where the write went through, the board may show the step taken by any of
+// them.
+void TestCleaningManager::runRecordCountsOnlyByItsState_data()
+{
+    QTest::addColumn<int>("type");    // the program
+    QTest::addColumn<bool>("lost");   // the write of step 1's record fails
+    QTest::addColumn<int>("passing"); // the board's state for a second after it
+    QTest::addColumn<int>("then");    // and then
+    QTest::addColumn<int>("cleaning"); // what the cook sees then
+    QTest::addColumn<int>("notification");
+
+    const int running = CleaningManager::Running;
+    const int waiting = CleaningManager::WaitingForUser;
+    QTest::newRow("a step lost, cooling passes by") << 4 << true << 4 << 3 << running << 0;
+    QTest::newRow("a step lost, a problem passes by") << 4 << true << 6 << 3 << running << 0;
+    QTest::newRow("a step lost, the other problem passes by") << 4 << true << 7 << 3 << running << 0;
+    QTest::newRow("a step lost, a wait for the door passes by") << 4 << true << 2 << 3 << running << 0;
+    // Semi-automatic: step 1 asks for detergent.
+    QTest::newRow("an add request lost, cooling passes by") << 15 << true << 4 << 3 << waiting << 4;
+    QTest::newRow("an add request lost, a problem passes by") << 15 << true << 6 << 3 << waiting << 4;
+    QTest::newRow("a step taken, cooling first") << 4 << false << 4 << 1 << running << 0;
+}
+
+void TestCleaningManager::runRecordCountsOnlyByItsState()
+{
+    QFETCH(int, type);
+    QFETCH(bool, lost);
+    QFETCH(int, passing);
+    QFETCH(int, then);
+    QFETCH(int, cleaning);
+    QFETCH(int, notification);
+
+    makeRig();
+    const QString file = type == 15 ? QStringLiteral("me1011.cln") : QStringLiteral("e2l11011.mld");
+    // Step 1's record goes out as the board shows step 0 done.
+    play({QStringLiteral("start:%1").arg(type), "board:1", QStringLiteral("lose:%1").arg(lost ? 1 : 0), "board:3"});
+    QCOMPARE(rig->link.records.size(), 2);
+    const SibAdapter::CleaningProcess sent = rig->link.records.last();
+    const QString passes = QStringLiteral("reads:%1:1000").arg(passing);
+    play({"wait:500", passes, "wait:500", QStringLiteral("reads:%1:500").arg(then)});
+    QCOMPARE(rig->manager->getCurrentStepIndex(), 1);
+    QCOMPARE(rig->link.records.size(), 2);
+    QCOMPARE(rig->manager->getCleaningState(), cleaning);
+    QCOMPARE(rig->manager->getNotificationState(), notification);
+
+    // The window ends: a record the board never had goes again.
+    play({QStringLiteral("reads:%1:1500").arg(then)});
+    QCOMPARE(rig->manager->getCurrentStepIndex(), 1);
+    QCOMPARE(rig->link.records.size(), lost ? 3 : 2);
+    QCOMPARE(rig->link.records.last(), sent);
+
+    // Shown, it runs; the next step follows in its turn.
+    play({type == 15 ? "board:2" : "board:1", type == 15 ? "confirm" : "board:3:0"});
+    QCOMPARE(rig->manager->getCurrentStepIndex(), 2);
+    QCOMPARE(rig->link.records.last(), record(stepBytes(file, 2)));
+    QCOMPARE(rig->link.records.size(), lost ? 4 : 3);
+    QVERIFY(!RecordsNotTaken::isRaised(rig->errors.get()));
 }
 
 // A run the board shows no more (the board was reset, or ended it on its

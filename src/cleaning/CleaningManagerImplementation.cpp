@@ -281,6 +281,8 @@ struct CleaningManagerImplementation::Impl
     int recordLeadsTo = BoardIdle;
     int boardAtWrite = BoardIdle;
     quint64 recordCommand = 0;
+    // A stop or cancel of the panel's went again: the board has not shown it.
+    bool endUnseen = false;
     // Above 0 while a status change is being followed: a record sent then
     // was written after that status was read.
     int followingStatus = 0;
@@ -402,6 +404,11 @@ void CleaningManagerImplementation::send(const SibAdapter::CleaningProcess& reco
     d->recordCommand = d->link->lastCommandId();
     // A cleaning step takes far longer than a status cycle.
     d->window.sent(RecordWindow::NeverEnds, board != d->recordLeadsTo, d->followingStatus > 0);
+    // A stop or cancel is never given up: a board left cleaning would hold
+    // the oven with no run of the panel's to end it.
+    if (d->recordLeadsTo == BoardIdle)
+        d->window.untilShown();
+    followEndUnseen();
 }
 
 void CleaningManagerImplementation::resend()
@@ -409,6 +416,15 @@ void CleaningManagerImplementation::resend()
     d->link->sendCleaningStep(d->record);
     d->recordCommand = d->link->lastCommandId();
     d->window.resent(d->followingStatus > 0);
+}
+
+void CleaningManagerImplementation::followEndUnseen()
+{
+    const bool unseen = d->window.isPending() && d->recordLeadsTo == BoardIdle && d->window.tries() > 1;
+    if (d->endUnseen == unseen)
+        return;
+    d->endUnseen = unseen;
+    emit endUnseenChanged(unseen);
 }
 
 int CleaningManagerImplementation::getCleaningState() const { return d->cleaningState; }
@@ -420,6 +436,7 @@ bool CleaningManagerImplementation::isForcedRinsingAvailable() const { return d-
 QString CleaningManagerImplementation::getExtraMessage() const { return QString(); }
 UserCleaningProfileManager* CleaningManagerImplementation::getUserCleaningProfileManager() { return &d->userProfiles; }
 bool CleaningManagerImplementation::isRunning() const { return d->running; }
+bool CleaningManagerImplementation::isEndUnseen() const { return d->endUnseen; }
 
 bool CleaningManagerImplementation::holdsOven() const
 {
@@ -541,7 +558,7 @@ void CleaningManagerImplementation::startCleaning()
 
 void CleaningManagerImplementation::requestStart()
 {
-    if (d->running || d->cleaningState != Idle) {
+    if (d->running || d->cleaningState != Idle || d->endUnseen) {
         std::fputs("cleaning: start request refused, a cleaning is under way\n", stderr);
         return;
     }
@@ -695,6 +712,7 @@ void CleaningManagerImplementation::onCleaningStatus(const SibAdapter::CleaningP
 
 void CleaningManagerImplementation::onCleaningRead()
 {
+    const auto told = qScopeGuard([this] { followEndUnseen(); });
     const int leads = d->recordLeadsTo;
     switch (d->window.read(d->shows())) {
     case RecordWindow::Verdict::None:
@@ -709,10 +727,19 @@ void CleaningManagerImplementation::onCleaningRead()
         }
         break;
     case RecordWindow::Verdict::Again:
+        // A stop or cancel goes on until the board shows it; after the third
+        // try unseen the cook is told the board does not take it.
+        if (leads == BoardIdle && d->window.tries() >= RecordWindow::MaxTries
+            && !RecordsNotTaken::isRaised(d->errors)) {
+            std::fputs("cleaning: the control board does not show the cleaning stopped; the panel goes on "
+                       "telling it\n",
+                       stderr);
+            RecordsNotTaken::raise(d->errors);
+        }
         resend();
         break;
     case RecordWindow::Verdict::GaveUp:
-        giveUp(leads);
+        giveUp();
         return;
     }
     // A cancel that sent nothing (detergent in, the board reporting a
@@ -926,6 +953,13 @@ void CleaningManagerImplementation::stopCleaning()
 
 void CleaningManagerImplementation::cancelCleaning()
 {
+    if (d->cleaningState == Canceled) {
+        // Stop tapped again: the cancel under way goes on, once a window,
+        // until the board shows the cleaning stopped.
+        std::fputs("cleaning: stop asked again; the cancel under way goes on until the board shows it\n", stderr);
+        emit cancelPending();
+        return;
+    }
     if (!d->running)
         return;
     if (!d->stoppable) {
@@ -937,6 +971,7 @@ void CleaningManagerImplementation::cancelCleaning()
     d->running = false;
     // No record of the stopped run goes again.
     d->window.clear();
+    followEndUnseen();
     deleteWarmstartFile();
     filterRefillErrors(false);
     setCleaningState(Canceled);
@@ -991,24 +1026,20 @@ void CleaningManagerImplementation::endCancel()
     rinseOrLetGo();
 }
 
-void CleaningManagerImplementation::giveUp(int leadsTo)
+void CleaningManagerImplementation::giveUp()
 {
     std::fputs("cleaning: the control board did not take the cleaning record\n", stderr);
     RecordsNotTaken::raise(d->errors);
-    if (leadsTo == BoardIdle) {
-        // A stop or cancel never shown: the panel lets go of what it ended.
-        if (d->cleaningState == Canceled)
-            letGo();
-        return;
-    }
     if (!d->running)
         return;
-    // A record of the run never shown: the run ends here, cancelled once.
-    // The board gets a stop it may take; nothing waits for it.
-    d->link->sendCleaningStep(SibAdapter::CleaningProcess::createStopCleaning());
+    // A record of the run never shown: the run ends here, cancelled once,
+    // and the board is stopped; the stop goes again until the board shows
+    // it, so the oven is held no longer than the board cleans.
     d->running = false;
+    d->idleCounting = false;
     emit cleaningCanceled();
     letGo();
+    send(SibAdapter::CleaningProcess::createStopCleaning());
     emit cleaningInterrupted();
 }
 

@@ -83,6 +83,7 @@ public:
     // join late.
     bool isRunning() const;
     bool holdsOven() const override;
+    bool isEndUnseen() const override;
     bool isForcedRinsing() const;
     bool isForcedRinseNeeded() const;
     bool isStoppable() const;
@@ -105,6 +106,7 @@ private:
     void readSafeCooldown();
     void send(const SibAdapter::CleaningProcess& record);
     void resend();
+    void followEndUnseen();
     void processStep();
     // The notification of a step that asks the cook for something.
     int requestShown(const CleaningStep& step) const;
@@ -119,7 +121,8 @@ private:
     // lets go of the oven. True when the rinse runs.
     bool rinseOrLetGo();
     void endCancel();
-    void giveUp(int leadsTo);
+    // A record of the run the board never showed.
+    void giveUp();
     void followIdleBoard();
     void interrupt();
     void letGo();

@@ -15,6 +15,7 @@
 #include "cleaning/CleaningStatusModel.h"
 #include "cleaning/CleaningViewController.h"
 #include "cleaning/UserCleaningProfileModel.h"
+#include "errors/RecordsNotTaken.h"
 #include "sib/BlockingNanoModbus.h"
 #include "sib/SIBCommunication.h"
 #include "sib/SIBCommunicationImplementation.h"
@@ -249,20 +250,27 @@ void TestCleaningBoard::timesCountOnlyStepsThatRun()
 
 void TestCleaningBoard::lostCancelGoesAgain_data()
 {
-    QTest::addColumn<int>("lag"); // ms each write of the panel's takes to act
-    QTest::newRow("the board at once") << 0;
-    QTest::newRow("the board a few status cycles late") << 300;
+    QTest::addColumn<int>("lag");      // ms each write of the panel's takes to act
+    QTest::addColumn<int>("refusals"); // cancel writes the board refuses
+    QTest::newRow("the board at once") << 0 << 1;
+    QTest::newRow("the board a few status cycles late") << 300 << 1;
+    QTest::newRow("refused five times") << 0 << 5;
+    QTest::newRow("refused five times, the board late") << 300 << 5;
 }
 
-// The cook's cancel is refused by the board (its reply lost on the way), and
-// the board ends the running step before anything else reaches it: no step
-// of the cancelled program goes out, the cancel goes again once the board
-// has not shown it for a window, and the panel is idle once the board is.
-// The windows' clock stands still until the test moves it, so a slow
-// machine cannot end the cancel's window before the board's step ends.
+// The cook's cancel is refused by the board, and the board ends the running
+// step before anything else reaches it: no step of the cancelled program
+// goes out, and the cancel goes again once a window, as long as the board
+// has not shown it, however many tries that takes. From the third try
+// unseen on, the cook sees "Communication lost"; until the board shows the
+// cleaning stopped the run keeps its page and the oven. Then the panel is
+// idle, the error gone, the oven free. The windows' clock stands still until
+// the test moves it, so a slow machine cannot end the cancel's window before
+// the board's step ends.
 void TestCleaningBoard::lostCancelGoesAgain()
 {
     QFETCH(int, lag);
+    QFETCH(int, refusals);
 
     qint64 windowNowMs = RecordWindow::steadyMsecs();
     startRig({QStringLiteral("--manual-clock")}, [&windowNowMs] { return windowNowMs; });
@@ -277,11 +285,15 @@ void TestCleaningBoard::lostCancelGoesAgain()
     QVERIFY(boardreads::waitForReads(*link, 2));
     QVERIFY(board.clearWrites());
 
-    QVERIFY(board.command(QStringLiteral("fault fail 1 @%1").arg(StepRecord)));
+    QVERIFY(board.command(QStringLiteral("fault fail %1 @%2").arg(refusals).arg(StepRecord)));
+    const auto pendingFaults = [this] {
+        QStringList answer;
+        return board.command(QStringLiteral("faults"), &answer) ? answer.value(0).toInt() : -1;
+    };
     QSignalSpy canceled(rig->cleaning, &CleaningManager::cleaningCanceled);
     rig->cleaning->cancelCleaning();
     QCOMPARE(rig->cleaning->getCleaningState(), int(CleaningManager::Canceled));
-    QTRY_VERIFY_WITH_TIMEOUT(board.logText().contains(QLatin1String("sim: fault fail")), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(pendingFaults(), refusals - 1, 3000);
     QCOMPARE(board.registerValue(BoardState), 1);
     QVERIFY(board.command(QStringLiteral("advance 100")));
     QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 3, 3000);
@@ -290,7 +302,19 @@ void TestCleaningBoard::lostCancelGoesAgain()
     QCOMPARE(board.registerValue(BoardState), 3);
     QVERIFY(stepRecords().isEmpty());
 
-    // A window of good reads passes with the cancel unseen: it goes again.
+    for (int window = 1; window < refusals; ++window) {
+        // A window of good reads passes with the cancel unseen: it goes
+        // again, and is refused.
+        windowNowMs += RecordWindow::WindowMs + 100;
+        QTRY_COMPARE_WITH_TIMEOUT(pendingFaults(), refusals - window - 1, 3000);
+        QVERIFY(boardreads::waitForReads(*link, 2));
+        QCOMPARE(board.registerValue(BoardState), 3);
+        QCOMPARE(rig->cleaning->getCleaningState(), int(CleaningManager::Canceled));
+        QVERIFY(rig->cleaning->holdsOven());
+        QCOMPARE(RecordsNotTaken::isRaised(rig->errors), window >= 3);
+        QVERIFY(stepRecords().isEmpty());
+    }
+    // The last window: the cancel goes again, and reaches the board.
     windowNowMs += RecordWindow::WindowMs + 100;
     QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 0, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCleaningState(), int(CleaningManager::Idle), 3000);
@@ -300,6 +324,7 @@ void TestCleaningBoard::lostCancelGoesAgain()
     QCOMPARE(records.first().value(0), quint16(14));
     QCOMPARE(canceled.size(), 1);
     QVERIFY(!rig->cleaning->holdsOven());
+    QVERIFY(!RecordsNotTaken::isRaised(rig->errors));
     QVERIFY(board.command(QStringLiteral("lag 0")));
 }
 

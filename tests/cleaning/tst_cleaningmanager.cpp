@@ -129,6 +129,8 @@ private slots:
     void canceledEndsOnAnIdleRead();
     void lostCancelGoesAgain_data();
     void lostCancelGoesAgain();
+    void stopGoesAgainUntilShown_data();
+    void stopGoesAgainUntilShown();
     void runRecordNotShownGoesAgain_data();
     void runRecordNotShownGoesAgain();
     void runRecordCountsOnlyByItsState_data();
@@ -179,6 +181,8 @@ void TestCleaningManager::play(const QStringList& events)
             rig->manager->cancelCleaningByService();
         else if (what == QLatin1String("stop"))
             rig->manager->stopCleaning();
+        else if (what == QLatin1String("nowarmstart"))
+            rig->manager->noWarmstart();
         else if (what == QLatin1String("failedread"))
             rig->link.statusRead = false;
         else if (what == QLatin1String("goodread"))
@@ -1061,30 +1065,31 @@ void TestCleaningManager::canceledEndsOnAnIdleRead()
     QCOMPARE(rig->link.processWords(1), QVector<int>(cancels, 14).toList());
 }
 
-// The cook's cancel lost on its way (or the board slow to show it): while
-// the board ends the cancelled run's step, no record of that run goes out;
-// the cancel goes again at the end of each window until the board shows the
-// cleaning stopped. Never shown after every try, the cook sees the error and
-// the panel lets go of the run; the board's states move nothing after it.
+// The cook's cancel lost on its way, or the board slow to show it: while the
+// board ends the cancelled run's step, no record of that run goes out; the
+// cancel goes again, once a window, until the board shows the cleaning
+// stopped, however many tries that takes. After the third try unseen the
+// cook sees "Communication lost". Until the board is idle the run keeps its
+// page (cancelled) and the oven; once it is, the error goes, the oven is
+// free, and the board's states move nothing after it.
 void TestCleaningManager::lostCancelGoesAgain_data()
 {
     QTest::addColumn<int>("lost");    // cancel writes that fail
-    QTest::addColumn<bool>("takes");  // the board goes idle once a cancel reaches it
-    QTest::addColumn<int>("cancels"); // cancel records written
-    QTest::addColumn<bool>("raised");
+    QTest::addColumn<int>("unseen");  // cancel writes that go through, of which the board shows nothing
+    QTest::addColumn<bool>("raised"); // the cook is told on the way
 
-    QTest::newRow("taken") << 0 << true << 1 << false;
-    QTest::newRow("lost once") << 1 << true << 2 << false;
-    QTest::newRow("lost twice") << 2 << true << 3 << false;
-    QTest::newRow("never shown") << 0 << false << 3 << true;
-    QTest::newRow("lost every time") << 3 << true << 3 << true;
+    QTest::newRow("taken") << 0 << 0 << false;
+    QTest::newRow("lost once") << 1 << 0 << false;
+    QTest::newRow("lost twice") << 2 << 0 << false;
+    QTest::newRow("never shown") << 0 << 6 << true;
+    QTest::newRow("lost every time") << 6 << 0 << true;
+    QTest::newRow("lost three times, then unseen twice") << 3 << 2 << true;
 }
 
 void TestCleaningManager::lostCancelGoesAgain()
 {
     QFETCH(int, lost);
-    QFETCH(bool, takes);
-    QFETCH(int, cancels);
+    QFETCH(int, unseen);
     QFETCH(bool, raised);
 
     makeRig();
@@ -1094,35 +1099,146 @@ void TestCleaningManager::lostCancelGoesAgain()
     rig->link.failCleaningWrites = lost;
     rig->manager->cancelCleaning();
     QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Canceled));
+    const int tries = lost + unseen + 1;
+    QList<qint64> writtenAt{rig->nowMs};
+    bool told = false;
     // Half a second in, the board ends the step it ran; it is idle from the
     // read after a cancel reached it.
-    for (int i = 0; i < 30 && rig->manager->getCleaningState() == CleaningManager::Canceled; ++i) {
+    for (int i = 0; i < 60 && rig->manager->getCleaningState() == CleaningManager::Canceled; ++i) {
         rig->nowMs += 500;
-        const bool reached = takes && rig->link.records.size() - 1 > lost;
-        rig->link.board(reached ? 0 : 3, 0);
+        const int written = rig->link.records.size() - 1;
+        rig->link.board(written >= tries ? 0 : 3, 0);
+        if (rig->link.records.size() - 1 > written)
+            writtenAt << rig->nowMs;
+        if (rig->manager->getCleaningState() != CleaningManager::Canceled)
+            break;
+        QVERIFY(rig->manager->holdsOven());
+        // Told once the third try went unseen, not before.
+        if (RecordsNotTaken::isRaised(rig->errors.get())) {
+            QVERIFY2(writtenAt.size() > 3, qPrintable(QString::number(writtenAt.size())));
+            told = true;
+        }
+        // The page says so once the cancel went again.
+        QCOMPARE(rig->manager->isEndUnseen(), writtenAt.size() > 1);
+        // Stop tapped again meanwhile: the cancel under way goes on, nothing
+        // new goes out.
+        if (i == 1) {
+            QSignalSpy pending(rig->manager.get(), &CleaningManager::cancelPending);
+            const int records = rig->link.records.size();
+            rig->manager->cancelCleaning();
+            QCOMPARE(pending.count(), 1);
+            QCOMPARE(rig->link.records.size(), records);
+            QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Canceled));
+        }
     }
-    QCOMPARE(rig->link.processWords(1), QVector<int>(cancels, 14).toList());
+    QCOMPARE(rig->link.processWords(1), QVector<int>(tries, 14).toList());
+    // One try a window: each a window of good reads after the one before.
+    for (int i = 1; i < writtenAt.size(); ++i)
+        QCOMPARE(writtenAt.at(i) - writtenAt.at(i - 1), RecordWindow::WindowMs);
+    QCOMPARE(told, raised);
     QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Idle));
-    QCOMPARE(RecordsNotTaken::isRaised(rig->errors.get()), raised);
+    QVERIFY(!RecordsNotTaken::isRaised(rig->errors.get()));
     QCOMPARE(canceled.count(), 1);
     QVERIFY(!rig->manager->isRunning());
+    QVERIFY(!rig->manager->holdsOven());
 
     // The board's states after it move nothing; while it reports a cleaning
     // it keeps the oven.
     play({"board:1", "board:3:0", "wait:5000", "board:1", "board:2"});
-    QCOMPARE(rig->link.processWords(1), QVector<int>(cancels, 14).toList());
+    QCOMPARE(rig->link.processWords(1), QVector<int>(tries, 14).toList());
     QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Idle));
     QVERIFY(rig->manager->holdsOven());
     rig->boardFor(0, 5000);
     QVERIFY(!rig->manager->holdsOven());
-    QCOMPARE(rig->link.processWords(1), QVector<int>(cancels, 14).toList());
+    QCOMPARE(rig->link.processWords(1), QVector<int>(tries, 14).toList());
     QCOMPARE(canceled.count(), 1);
 }
 
+// The panel's stop (the cook confirmed the end, a boot resumes nothing, a
+// record of the run was never shown) goes again, once a window, until the
+// board shows the cleaning stopped; after the third try unseen the cook sees
+// "Communication lost". Until the board is idle no cooking meets a cleaning
+// on the board: the oven stays held. Then the error goes and the oven is
+// free.
+void TestCleaningManager::stopGoesAgainUntilShown_data()
+{
+    QTest::addColumn<QStringList>("events"); // up to the stop's first write
+    QTest::addColumn<int>("stays");          // the board's state until a stop reaches it
+    QTest::addColumn<int>("lost");           // stop writes that fail
+    QTest::addColumn<int>("unseen");         // stop writes the board shows nothing of
+    QTest::addColumn<bool>("raised");
+
+    // Type 0: two plain steps, no detergent.
+    const QStringList finished = {"start:0", "board:1", "board:3", "board:1", "board:5:0", "open"};
+    QTest::newRow("the confirmed end, shown at once") << (finished + QStringList{"close"}) << 5 << 0 << 0 << false;
+    QTest::newRow("the confirmed end, lost three times")
+        << (finished + QStringList{"lose:3", "close"}) << 5 << 3 << 0 << true;
+    QTest::newRow("the confirmed end, unseen for five windows")
+        << (finished + QStringList{"close"}) << 5 << 0 << 5 << true;
+    QTest::newRow("a boot that resumes nothing, the board cleaning")
+        << QStringList{"board:1:100", "lose:4", "nowarmstart"} << 1 << 4 << 0 << true;
+    // Step 1's record is never shown: its third window ends at the read 9 s
+    // after its first write, and the run is given up (the cook is told then).
+    QTest::newRow("a record of the run never shown, then the stop lost twice")
+        << QStringList{"start:0", "board:1", "board:3", "reads:3:8500", "lose:2", "wait:500", "board:3:0"} << 3 << 2
+        << 0 << false;
+    QTest::newRow("a record of the run never shown, then the stop unseen four times")
+        << QStringList{"start:0", "board:1", "board:3", "reads:3:8500", "wait:500", "board:3:0"} << 3 << 0 << 4
+        << false;
+}
+
+void TestCleaningManager::stopGoesAgainUntilShown()
+{
+    QFETCH(QStringList, events);
+    QFETCH(int, stays);
+    QFETCH(int, lost);
+    QFETCH(int, unseen);
+    QFETCH(bool, raised);
+
+    makeRig();
+    QVERIFY(write(QStringLiteral("e1l11011.mld"), program({ofType(0, 100), ofType(0, 200)}, 20)));
+    play(events);
+    QCOMPARE(rig->link.records.last(), SibAdapter::CleaningProcess::createStopCleaning());
+    const int from = rig->link.records.size() - 1;
+    // The give-up's error, told before the stop went out.
+    const bool toldBefore = RecordsNotTaken::isRaised(rig->errors.get());
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Idle));
+    const int tries = lost + unseen + 1;
+    QList<qint64> writtenAt{rig->nowMs};
+    bool told = false;
+    for (int i = 0; i < 60; ++i) {
+        rig->nowMs += 500;
+        const int written = rig->link.records.size() - from;
+        rig->link.board(written >= tries ? 0 : stays, 0);
+        if (rig->link.records.size() - from > written)
+            writtenAt << rig->nowMs;
+        if (written >= tries)
+            break;
+        QVERIFY(rig->manager->holdsOven());
+        QCOMPARE(rig->manager->isEndUnseen(), writtenAt.size() > 1);
+        if (!toldBefore && RecordsNotTaken::isRaised(rig->errors.get())) {
+            QVERIFY2(writtenAt.size() > 3, qPrintable(QString::number(writtenAt.size())));
+            told = true;
+        }
+    }
+    QCOMPARE(rig->link.processWords(from), QVector<int>(tries, 2).toList());
+    for (int i = 1; i < writtenAt.size(); ++i)
+        QCOMPARE(writtenAt.at(i) - writtenAt.at(i - 1), RecordWindow::WindowMs);
+    QCOMPARE(told, raised);
+    QVERIFY(!RecordsNotTaken::isRaised(rig->errors.get()));
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Idle));
+    QVERIFY(!rig->manager->holdsOven());
+    QVERIFY(!rig->manager->isEndUnseen());
+    // Nothing more goes out.
+    rig->boardFor(0, 10000);
+    QCOMPARE(rig->link.records.size() - from, tries);
+}
+
 // A record of the run (a step, an add request, a prime) the board has not
-// shown when its window ends goes again. Never shown, the run ends: the
-// board gets a stop once, the run is cancelled once, the cook sees the
-// error and the panel holds nothing of it.
+// shown when its window ends goes again. Never shown, the run ends: the run
+// is cancelled once, the cook sees the error, and the board gets a stop,
+// again once a window until it shows it; the panel holds nothing of the run,
+// and once the board is idle the oven is free.
 void TestCleaningManager::runRecordNotShownGoesAgain_data()
 {
     QTest::addColumn<QStringList>("events");
@@ -1130,9 +1246,10 @@ void TestCleaningManager::runRecordNotShownGoesAgain_data()
     QTest::addColumn<int>("lost");  // the writes from it on that fail
     QTest::addColumn<int>("stays"); // the board's state until one reaches it
     QTest::addColumn<int>("shows"); // then; -1: never
-    QTest::addColumn<QList<int>>("words");
+    QTest::addColumn<QList<int>>("words"); // up to the first stop; only stops follow it
     QTest::addColumn<bool>("running");
 
+    // Type 0: two plain steps; type 14: a step, a care request, a step.
     QTest::newRow("the first step, lost once")
         << QStringList{"lose:1", "start:4"} << 0 << 1 << 0 << 1 << QList<int>{0, 0} << true;
     QTest::newRow("the first step, never shown")
@@ -1140,11 +1257,11 @@ void TestCleaningManager::runRecordNotShownGoesAgain_data()
     QTest::newRow("the next step, lost twice")
         << QStringList{"start:4", "board:1", "lose:2", "board:3"} << 1 << 2 << 3 << 1 << QList<int>{0, 0, 0} << true;
     QTest::newRow("the next step, never shown")
-        << QStringList{"start:4", "board:1", "board:3"} << 1 << 0 << 3 << -1 << QList<int>{0, 0, 0, 2} << false;
+        << QStringList{"start:0", "board:1", "board:3"} << 1 << 0 << 3 << -1 << QList<int>{0, 0, 0, 2} << false;
     QTest::newRow("an add request, lost once")
         << QStringList{"start:15", "board:1", "lose:1", "board:3"} << 1 << 1 << 3 << 2 << QList<int>{7, 7} << true;
     QTest::newRow("an add request, never shown")
-        << QStringList{"start:15", "board:1", "board:3"} << 1 << 0 << 3 << -1 << QList<int>{7, 7, 7, 2} << false;
+        << QStringList{"start:14", "board:1", "board:3"} << 1 << 0 << 3 << -1 << QList<int>{8, 8, 8, 2} << false;
     // Written while the board runs (after the step it goes with): its own
     // write result decides.
     QTest::newRow("a prime, taken")
@@ -1165,17 +1282,26 @@ void TestCleaningManager::runRecordNotShownGoesAgain()
     QFETCH(bool, running);
 
     makeRig();
+    QVERIFY(write(QStringLiteral("e1l11011.mld"), program({ofType(0, 100), ofType(0, 200)}, 20)));
+    QVERIFY(write(QStringLiteral("ce1011.sld"), program({ofType(0, 100), ofType(6, 1), ofType(0, 100)}, 30)));
     QSignalSpy canceled(rig->manager.get(), &CleaningManager::cleaningCanceled);
     QSignalSpy interrupted(rig->manager.get(), &CleaningManager::cleaningInterrupted);
     play(events);
+    bool told = false;
     for (int i = 0; i < 24; ++i) {
         rig->nowMs += 500;
         const bool through = rig->link.records.size() - from > lost;
         rig->link.board(through && shows >= 0 ? shows : stays, 5000);
+        told = told || RecordsNotTaken::isRaised(rig->errors.get());
     }
-    QCOMPARE(rig->link.processWords(from), words);
+    const QList<int> sent = rig->link.processWords(from);
+    QCOMPARE(sent.mid(0, words.size()), words);
+    if (running)
+        QCOMPARE(sent.size(), words.size());
+    for (int word : sent.mid(words.size()))
+        QCOMPARE(word, 2);
     QCOMPARE(rig->manager->isRunning(), running);
-    QCOMPARE(RecordsNotTaken::isRaised(rig->errors.get()), !running);
+    QCOMPARE(told, !running);
     QCOMPARE(canceled.count(), running ? 0 : 1);
     QCOMPARE(interrupted.count(), running ? 0 : 1);
     if (running)
@@ -1184,12 +1310,16 @@ void TestCleaningManager::runRecordNotShownGoesAgain()
     QCOMPARE(rig->manager->getNotificationState(), int(CleaningManager::None));
     QVERIFY(!rig->manager->isForcedRinseNeeded());
     QVERIFY(!rig->work.exists(QStringLiteral("ws/cln")));
-    // The board's states after it send nothing; a board idle frees the oven.
+    // The board's states after it send nothing of the run; a board idle
+    // shows the stop and frees the oven, and the error goes.
     play({"board:1", "board:3:0", "board:5:0"});
-    QCOMPARE(rig->link.processWords(from), words);
+    QCOMPARE(rig->link.processWords(from), sent);
     QVERIFY(rig->manager->holdsOven());
     rig->link.board(0, 0);
     QVERIFY(!rig->manager->holdsOven());
+    QVERIFY(!RecordsNotTaken::isRaised(rig->errors.get()));
+    rig->boardFor(0, 10000);
+    QCOMPARE(rig->link.processWords(from), sent);
 }
 
 // A record of the run whose write failed counts as shown only by the state

@@ -71,6 +71,10 @@ struct WarmstartRecord
     int options = 0;
     int restorePoint = 0;
     QByteArray jobId;
+    // Detergent reached the cabinet: a forced rinse is owed. A fifth line
+    // "1"; a record without it owes only what its steps up to the restore
+    // point dosed.
+    bool rinseOwed = false;
 };
 
 enum class WarmstartRead { Missing, Invalid, Valid };
@@ -124,6 +128,7 @@ WarmstartRead readWarmstartFile(WarmstartRecord* record, QString* problem)
     record->options = options;
     record->restorePoint = restorePoint;
     record->jobId = jobId;
+    record->rinseOwed = lines.value(4).trimmed() == "1";
     return WarmstartRead::Valid;
 }
 
@@ -542,12 +547,14 @@ void CleaningManagerImplementation::startCleaning()
         return;
     }
 
+    // The forced rinse is owed until it has run to its end: a reset or a
+    // power loss during it leads to it again.
+    setForcedRinseNeeded(d->forcedRinsing);
     updateWarmstartFile();
     d->running = true;
 
     setStoppable(!d->forcedRinsing);
     setCleaningProblem(!d->errors->isDeviceFullyFunctional());
-    setForcedRinseNeeded(false);
     setNotificationState(d->forcedRinsing ? ForcedRinsePending : None);
     setCleaningState(Running);
 
@@ -597,7 +604,7 @@ void CleaningManagerImplementation::processStep()
     }
     case StepAddDetergent:
     case StepAddFlasks:
-        setForcedRinseNeeded(true);
+        owesRinse();
         setCleaningState(WaitingForUser);
         setNotificationState(requestShown(step));
         send(SibAdapter::CleaningProcess::createAddFlasks());
@@ -663,7 +670,7 @@ void CleaningManagerImplementation::advance()
     }
     const CleaningStep& step = d->profile.getStep(d->stepIndex);
     if (step.isDetergentUsed())
-        setForcedRinseNeeded(true);
+        owesRinse();
     if (step.isRestorePoint()) {
         d->restorePoint = d->stepIndex;
         updateWarmstartFile();
@@ -825,6 +832,8 @@ void CleaningManagerImplementation::onBoardState(int state)
         if (d->forcedRinsing) {
             d->forcedRinsing = false;
             emit forcedRinsingChanged(false);
+            // The rinse has run to its end: nothing is owed any more.
+            setForcedRinseNeeded(false);
         }
         setCleaningState(Finished);
         setNotificationState(None);
@@ -972,7 +981,8 @@ void CleaningManagerImplementation::cancelCleaning()
     // No record of the stopped run goes again.
     d->window.clear();
     followEndUnseen();
-    deleteWarmstartFile();
+    if (!d->forcedRinseNeeded)
+        deleteWarmstartFile();
     filterRefillErrors(false);
     setCleaningState(Canceled);
     setNotificationState(None);
@@ -986,6 +996,10 @@ void CleaningManagerImplementation::cancelCleaning()
             loadProfile(CleaningProfile::ForcedRinse, CleaningProfile::NoOptions);
             startCleaning();
         }
+        // Not started (the board reports a problem): it starts once the
+        // board is idle, and a power loss meanwhile resumes it.
+        if (!d->running)
+            saveOwedRinse();
     } else {
         send(SibAdapter::CleaningProcess::createCancelCleaning(UserCancel));
     }
@@ -1038,6 +1052,16 @@ void CleaningManagerImplementation::giveUp()
     d->running = false;
     d->idleCounting = false;
     emit cleaningCanceled();
+    if (d->forcedRinseNeeded) {
+        // Detergent is in: as after a cancel, the rinse runs once the board
+        // shows the cleaning stopped.
+        filterRefillErrors(false);
+        saveOwedRinse();
+        setNotificationState(None);
+        setCleaningState(Canceled);
+        send(SibAdapter::CleaningProcess::createStopCleaning());
+        return;
+    }
     letGo();
     send(SibAdapter::CleaningProcess::createStopCleaning());
     emit cleaningInterrupted();
@@ -1081,6 +1105,31 @@ void CleaningManagerImplementation::letGo()
 
 void CleaningManagerImplementation::updateWarmstartFile()
 {
+    // Options of a user program without add-ons read -1: stored as none.
+    const int options = int(d->profile.getOptions()) < 0 ? 0 : int(d->profile.getOptions());
+    writeWarmstartFile(int(d->profile.getType()), options, d->restorePoint, d->jobId, d->forcedRinseNeeded);
+}
+
+void CleaningManagerImplementation::saveOwedRinse()
+{
+    writeWarmstartFile(CleaningProfile::ForcedRinse, CleaningProfile::NoOptions, 0, QUuid::createUuid().toByteArray(),
+                       true);
+}
+
+void CleaningManagerImplementation::owesRinse()
+{
+    if (d->forcedRinseNeeded)
+        return;
+    setForcedRinseNeeded(true);
+    // Saved at once: a power loss before the next restore point resumes the
+    // run owing the rinse.
+    if (d->running)
+        updateWarmstartFile();
+}
+
+void CleaningManagerImplementation::writeWarmstartFile(int type, int options, int restorePoint,
+                                                        const QByteArray& jobId, bool rinseOwed)
+{
     const QString path = warmstartFilePath();
     Filesystem::createFolderIfNotExists(QFileInfo(path).path());
     SafeFile file;
@@ -1089,10 +1138,10 @@ void CleaningManagerImplementation::updateWarmstartFile()
         std::fprintf(stderr, "cleaning: %s cannot be written, the run goes on without it\n", qPrintable(path));
         return;
     }
-    // Options of a user program without add-ons read -1: stored as none.
-    const int options = int(d->profile.getOptions()) < 0 ? 0 : int(d->profile.getOptions());
-    const QByteArray text = QByteArray::number(int(d->profile.getType())) + '\n' + QByteArray::number(options)
-        + '\n' + QByteArray::number(d->restorePoint) + '\n' + d->jobId + '\n';
+    QByteArray text = QByteArray::number(type) + '\n' + QByteArray::number(options) + '\n'
+        + QByteArray::number(restorePoint) + '\n' + jobId + '\n';
+    if (rinseOwed)
+        text += "1\n";
     const bool written = out->write(text) == text.size();
     if (!file.close() || !written) {
         std::fprintf(stderr, "cleaning: %s could not be saved\n", qPrintable(path));
@@ -1180,8 +1229,10 @@ void CleaningManagerImplementation::onResume()
     // The resumed run cools down as the oven is set up now, like a started one.
     readSafeCooldown();
 
-    // Only what was dosed up to the restore point needs rinsing out.
-    bool dosed = false;
+    // What was dosed up to the restore point needs rinsing out, and so does
+    // what the record says was dosed after it; a rinse is owed until it has
+    // run to its end.
+    bool dosed = record.rinseOwed || d->forcedRinsing;
     for (int i = 0; i <= record.restorePoint && i < d->profile.getNumOfSteps(); ++i)
         dosed = dosed || doses(d->profile.getStep(i));
     setForcedRinseNeeded(dosed);

@@ -114,7 +114,13 @@ private:
     // without sending it.
     void showStep();
     void advance();
+    // Detergent reached the cabinet: the rinse is owed, and "ws/cln" says so.
+    void owesRinse();
     void updateWarmstartFile();
+    // "ws/cln" for the forced rinse from its start, owed: a power loss
+    // before the rinse starts resumes it.
+    void saveOwedRinse();
+    void writeWarmstartFile(int type, int options, int restorePoint, const QByteArray& jobId, bool rinseOwed);
     void deleteWarmstartFile();
     // The ends of a run the panel no longer follows.
     // The forced rinse that detergent left in needs, started; else the panel

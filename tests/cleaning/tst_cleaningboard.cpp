@@ -16,6 +16,7 @@
 #include "cleaning/CleaningViewController.h"
 #include "cleaning/UserCleaningProfileModel.h"
 #include "errors/RecordsNotTaken.h"
+#include "oven/OvenUse.h"
 #include "sib/BlockingNanoModbus.h"
 #include "sib/SIBCommunication.h"
 #include "sib/SIBCommunicationImplementation.h"
@@ -67,6 +68,7 @@ private slots:
     void timesCountOnlyStepsThatRun();
     void lostCancelGoesAgain_data();
     void lostCancelGoesAgain();
+    void rinseStartsAgainAfterABoardReset();
 
 private:
     void startRig(const QStringList& boardArguments, RecordWindow::Clock windowClock = {});
@@ -135,8 +137,10 @@ void TestCleaningBoard::runAgainstTheFakeBoard()
         QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), i + 1, 5000);
         QCOMPARE(stepRecords().at(i), words(bytes.mid(2 + 100 * i, 100)));
         QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCleaningState(), int(CleaningManager::Running), 3000);
+        // Step 1 doses: a rinse is owed from then on.
         if (i == 2 || i == 4)
-            QCOMPARE(rig->work.read(QStringLiteral("ws/cln")), "4\n0\n" + QByteArray::number(i) + "\n" + job + "\n");
+            QCOMPARE(rig->work.read(QStringLiteral("ws/cln")),
+                     "4\n0\n" + QByteArray::number(i) + "\n" + job + "\n1\n");
         if (i < 4) {
             QVERIFY(board.command(QStringLiteral("advance %1").arg(seconds[i])));
         }
@@ -326,6 +330,64 @@ void TestCleaningBoard::lostCancelGoesAgain()
     QVERIFY(!rig->cleaning->holdsOven());
     QVERIFY(!RecordsNotTaken::isRaised(rig->errors));
     QVERIFY(board.command(QStringLiteral("lag 0")));
+}
+
+// The board is reset while the rinse that detergent made owed runs, once
+// after a cancel and once more: each time, a window of idle reads later, the
+// rinse starts again from its first step, and every cooking stays refused
+// until it has run to its end.
+void TestCleaningBoard::rinseStartsAgainAfterABoardReset()
+{
+    qint64 windowNowMs = RecordWindow::steadyMsecs();
+    startRig({QStringLiteral("--manual-clock")}, [&windowNowMs] { return windowNowMs; });
+    QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 1, 3000);
+    OvenUse use;
+    use.setHolds(OvenUse::Cleaning, [this] { return rig->cleaning->holdsOven(); });
+    rig->cleaning->setOvenUse(&use);
+    rig->cleaning->loadProfile(CleaningProfile::Type(4), CleaningProfile::NoOptions);
+    rig->cleaning->startCleaning();
+    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 1, 3000);
+    QVERIFY(boardreads::waitForReads(*link, 2));
+    // Step 0 runs out; step 1 doses detergent.
+    QVERIFY(board.command(QStringLiteral("advance 100")));
+    QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCurrentStepIndex(), 1, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(rig->cleaning->isForcedRinseNeeded(), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(board.registers(BoardState, 2), QVector<quint16>({1, 200}), 3000);
+    QVERIFY(boardreads::waitForReads(*link, 2));
+
+    rig->cleaning->cancelCleaning();
+    QVERIFY(rig->cleaning->isForcedRinsing());
+    for (int reset = 0; reset < 2; ++reset) {
+        QTRY_COMPARE_WITH_TIMEOUT(board.registers(BoardState, 2), QVector<quint16>({1, 300}), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCleaningState(), int(CleaningManager::Running), 3000);
+        QVERIFY(boardreads::waitForReads(*link, 2));
+        QVERIFY(!use.mayStart(OvenUse::Cooking));
+        QVERIFY(board.powerUp());
+        QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 0, 3000);
+        QVERIFY(boardreads::waitForReads(*link, 2));
+        // A window of idle reads: the rinse goes out again, from its start.
+        windowNowMs += RecordWindow::WindowMs + 100;
+        QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 1, 5000);
+        const QVector<quint16> rinse = stepRecords().first();
+        QCOMPARE(rinse.value(0), quint16(0));
+        QCOMPARE(rinse.value(2), quint16(300));
+        QCOMPARE(rinse.value(43), quint16(17));
+        QVERIFY(rig->cleaning->isForcedRinsing());
+        QVERIFY(rig->cleaning->isForcedRinseNeeded());
+        QVERIFY(!use.mayStart(OvenUse::Cooking));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(board.registers(BoardState, 2), QVector<quint16>({1, 300}), 3000);
+    QVERIFY(boardreads::waitForReads(*link, 2));
+    QVERIFY(board.command(QStringLiteral("advance 300")));
+    QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCleaningState(), int(CleaningManager::Finished), 3000);
+    QVERIFY(!rig->cleaning->isForcedRinseNeeded());
+    QVERIFY(!use.mayStart(OvenUse::Cooking));
+    // The end confirmed: the board stops, and the oven is free.
+    QVERIFY(board.setRegister(DoorInputs, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(rig->oven->isDoorOpen(), 3000);
+    QVERIFY(board.setRegister(DoorInputs, 2));
+    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 0, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(use.mayStart(OvenUse::Cooking), 3000);
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestCleaningBoard)

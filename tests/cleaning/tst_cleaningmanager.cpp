@@ -137,6 +137,8 @@ private slots:
     void runRecordCountsOnlyByItsState();
     void idleBoardEndsTheRun_data();
     void idleBoardEndsTheRun();
+    void owedRinseSurvives_data();
+    void owedRinseSurvives();
     void stopTooLateIsRefused();
 
 private:
@@ -220,8 +222,11 @@ void TestCleaningManager::runSendsStepsByteForByte()
         QCOMPARE(rig->link.records.last(), record(stepBytes(QStringLiteral("e2l11011.mld"), i)));
         rig->link.board(1, 50);
         rig->link.board(i == 4 ? 5 : 3, 0);
+        // Step 1 doses: from its start the file says a rinse is owed.
+        if (i == 0)
+            QCOMPARE(rig->warmstart(), "4\n0\n0\n" + job + "\n1\n");
         if (i == 2) // a restore point: the file follows
-            QCOMPARE(rig->warmstart(), "4\n0\n2\n" + job + "\n");
+            QCOMPARE(rig->warmstart(), "4\n0\n2\n" + job + "\n1\n");
     }
     QCOMPARE(rig->link.records.size(), 5);
     QCOMPARE(finished.size(), 1);
@@ -414,9 +419,10 @@ void TestCleaningManager::cancel_data()
     QTest::newRow("forced rinse cannot be stopped")
         << QStringList{"start:4", "board:1", "board:3", "cancel", "cancel"} << 1 << QList<int>{0, 0, 0} << 17 << false
         << 1 << true << QStringList{started, canceled, rinse};
+    // Until it starts, "ws/cln" holds the rinse: a power loss resumes it.
     QTest::newRow("after dosing with a problem: rinse once the board is idle")
         << QStringList{"start:4", "board:1", "board:3", "board:6", "cancel"} << 7 << QList<int>{0, 0} << 4 << true << 1
-        << false << QStringList{started, canceled};
+        << true << QStringList{started, canceled};
     QTest::newRow("problem, then idle: the forced rinse")
         << QStringList{"start:4", "board:1", "board:3", "board:6", "cancel", "board:0"} << 1 << QList<int>{0, 0, 0}
         << 17 << false << 1 << true << QStringList{started, canceled, rinse};
@@ -456,6 +462,10 @@ void TestCleaningManager::cancel()
     QCOMPARE(rig->manager->isStoppable(), stoppable);
     QCOMPARE(cancels.size(), canceled);
     QCOMPARE(rig->work.exists(QStringLiteral("ws/cln")), warmstartKept);
+    // Kept for a rinse that has not started yet: the rinse from its start.
+    if (warmstartKept && type != 17)
+        QVERIFY2(rig->warmstart().startsWith("17\n0\n0\n{") && rig->warmstart().endsWith("}\n1\n"),
+                 rig->warmstart().constData());
     if (type == 17) {
         // The rinse runs its own steps, marked with its mode.
         QCOMPARE(rig->link.records.last().word(43), 17);
@@ -632,7 +642,11 @@ void TestCleaningManager::resume_data()
     QTest::newRow("at the dosing step") << QByteArray("4\n0\n1\n{job}\n") << 1 << true << "e2l11011.mld";
     QTest::newRow("after dosing") << QByteArray("4\n0\n2\n{job}\n") << 2 << true << "e2l11011.mld";
     QTest::newRow("a program that never doses") << QByteArray("12\n0\n0\n{job}\n") << 0 << false << "we1011.cln";
-    QTest::newRow("the forced rinse") << QByteArray("17\n0\n1\n{job}\n") << 1 << false << "fe1011.cln";
+    // Owed until it has run to its end.
+    QTest::newRow("the forced rinse") << QByteArray("17\n0\n1\n{job}\n") << 1 << true << "fe1011.cln";
+    // Dosed after the restore point, before the power loss.
+    QTest::newRow("before the first dosing, a rinse owed")
+        << QByteArray("4\n0\n0\n{job}\n1\n") << 0 << true << "e2l11011.mld";
 }
 
 void TestCleaningManager::resume()
@@ -1238,7 +1252,8 @@ void TestCleaningManager::stopGoesAgainUntilShown()
 // shown when its window ends goes again. Never shown, the run ends: the run
 // is cancelled once, the cook sees the error, and the board gets a stop,
 // again once a window until it shows it; the panel holds nothing of the run,
-// and once the board is idle the oven is free.
+// and once the board is idle the oven is free. (With detergent in, the rinse
+// follows: see owedRinseSurvives.)
 void TestCleaningManager::runRecordNotShownGoesAgain_data()
 {
     QTest::addColumn<QStringList>("events");
@@ -1389,8 +1404,9 @@ void TestCleaningManager::runRecordCountsOnlyByItsState()
 // A run the board shows no more (the board was reset, or ended it on its
 // own): once the board has read idle for a window of good reads with no
 // record of the run waiting, the run ends. The cancel is told once; where
-// detergent is in, the forced rinse runs as after a cancel; a rinse itself
-// ends. Otherwise the oven is free and the cook told it was interrupted.
+// detergent is in, the forced rinse runs as after a cancel, and a rinse the
+// board stopped runs again from its start. Otherwise the oven is free and
+// the cook told it was interrupted.
 void TestCleaningManager::idleBoardEndsTheRun_data()
 {
     QTest::addColumn<QStringList>("events");
@@ -1429,12 +1445,12 @@ void TestCleaningManager::idleBoardEndsTheRun_data()
     const QStringList dosedRun = {"started " + dosing, "canceled " + dosing, "started " + rinse};
     QTest::newRow("after detergent: the forced rinse")
         << (dosed + QStringList{"reads:0:3000"}) << false << true << dosedRun;
+    const QStringList rinseAgain = {"canceled " + rinse, "started " + rinse};
     QTest::newRow("the forced rinse that followed, idle for a window")
-        << (dosed + QStringList{"reads:0:3000", "board:1", "reads:0:3000"}) << true << false
-        << (dosedRun + QStringList{"canceled " + rinse});
+        << (dosed + QStringList{"reads:0:3000", "board:1", "reads:0:3000"}) << false << true
+        << (dosedRun + rinseAgain);
     QTest::newRow("the forced rinse after a cancel, idle for a window")
-        << (dosed + QStringList{"cancel", "reads:0:3000"}) << true << false
-        << (dosedRun + QStringList{"canceled " + rinse});
+        << (dosed + QStringList{"cancel", "reads:0:3000"}) << false << true << (dosedRun + rinseAgain);
 }
 
 void TestCleaningManager::idleBoardEndsTheRun()
@@ -1476,6 +1492,115 @@ void TestCleaningManager::idleBoardEndsTheRun()
     const int records = rig->link.records.size();
     rig->boardFor(0, 10000);
     QCOMPARE(rig->link.records.size(), records);
+    QCOMPARE(heard, told);
+}
+
+// Detergent reached the cabinet: a rinse is owed until one has run to its
+// end. A board reset during the rinse starts it again, as after a cancel;
+// a power loss resumes it, also where the panel saved the run before its
+// next restore point or waited for the board to show a cancel; a record of
+// the dosing run that the board never shows leads to it too. Until the
+// rinse has run to its end every cooking is refused and the rinse cannot be
+// stopped; once its end is confirmed the oven is free.
+void TestCleaningManager::owedRinseSurvives_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<bool>("powerLoss"); // the panel starts again with what it saved, and resumes
+    QTest::addColumn<QStringList>("after");
+    // Starts and cancels as the records see them: each with the program
+    // loaded at that moment.
+    QTest::addColumn<QStringList>("told");
+
+    const QString dosing = QStringLiteral("e2l11011.mld");
+    const QString rinse = QStringLiteral("fe1011.cln");
+    const QStringList run = {"started " + dosing};
+    const QStringList canceled = {"canceled " + dosing, "started " + rinse};
+    const QStringList again = {"canceled " + rinse, "started " + rinse};
+    // Step 1 doses, and runs.
+    const QStringList dosed = {"start:4", "board:1", "board:3", "board:1"};
+
+    QTest::newRow("a board reset during the rinse after a cancel")
+        << (dosed + QStringList{"cancel", "board:1", "reads:0:3000"}) << false << QStringList()
+        << (run + canceled + again);
+    QTest::newRow("a board reset during the rinse after a board reset")
+        << (dosed + QStringList{"reads:0:3000", "board:1", "reads:0:3000"}) << false << QStringList()
+        << (run + canceled + again);
+    QTest::newRow("three board resets during the rinse")
+        << (dosed + QStringList{"reads:0:3000", "board:1", "reads:0:3000", "board:1", "reads:0:3000"}) << false
+        << QStringList() << (run + canceled + again + again);
+    QTest::newRow("a power loss during the rinse, then a board reset")
+        << (dosed + QStringList{"cancel", "board:1"}) << true << QStringList{"board:1", "reads:0:3000"}
+        << (run + canceled + QStringList{"started " + rinse} + again);
+    QTest::newRow("a power loss after the detergent, before the next restore point, then a cancel")
+        << dosed << true << QStringList{"board:1", "cancel"} << (run + run + canceled);
+    QTest::newRow("a power loss while a cancel waits for a board with a problem")
+        << (dosed + QStringList{"board:6", "cancel"}) << true << QStringList() << (run + canceled);
+    // Step 2's record is never shown: its third window ends at the read 9 s
+    // after its first write. The run is given up and stopped on the board;
+    // once the board shows it stopped, the rinse runs.
+    QTest::newRow("a record of the dosing run never shown")
+        << (dosed + QStringList{"board:3", "reads:3:9000", "reads:0:1000"}) << false << QStringList()
+        << (run + canceled);
+}
+
+void TestCleaningManager::owedRinseSurvives()
+{
+    QFETCH(QStringList, before);
+    QFETCH(bool, powerLoss);
+    QFETCH(QStringList, after);
+    QFETCH(QStringList, told);
+
+    bool cooking = false;
+    OvenUse use;
+    use.setHolds(OvenUse::Cooking, [&cooking] { return cooking; });
+    QStringList heard;
+    QObject listener;
+    const auto listen = [&] {
+        CleaningManager* manager = rig->manager.get();
+        use.setHolds(OvenUse::Cleaning, [manager] { return manager->holdsOven(); });
+        manager->setOvenUse(&use);
+        connect(manager, &CleaningManager::cleaningStarted, &listener,
+                [&heard, manager] { heard << QStringLiteral("started ") + manager->getCurrentProfileName(); });
+        connect(manager, &CleaningManager::cleaningCanceled, &listener,
+                [&heard, manager] { heard << QStringLiteral("canceled ") + manager->getCurrentProfileName(); });
+    };
+    makeRig();
+    listen();
+    play(before);
+    if (powerLoss) {
+        const QByteArray saved = rig->warmstart();
+        makeRig();
+        listen();
+        if (!saved.isEmpty())
+            QVERIFY(rig->work.write(QStringLiteral("ws/cln"), saved));
+        if (rig->manager->needsToContinueCleaning()) {
+            rig->manager->resumeCleaningAfterPoweroff();
+            QVERIFY(rig->resumeTimer->fire());
+        }
+    }
+    play(after);
+
+    // The rinse runs, with its own steps, and cannot be stopped.
+    QCOMPARE(heard, told);
+    QVERIFY(rig->manager->isForcedRinsing());
+    QVERIFY(rig->manager->isRunning());
+    QCOMPARE(int(rig->manager->getCurrentProfile()->getType()), int(CleaningProfile::ForcedRinse));
+    QCOMPARE(rig->link.records.last().word(43), 17);
+    QVERIFY(rig->warmstart().startsWith("17\n0\n"));
+    QSignalSpy refused(rig->manager.get(), &CleaningManager::cancelRefused);
+    rig->manager->cancelCleaning();
+    QCOMPARE(refused.count(), 1);
+    QVERIFY(!use.mayStart(OvenUse::Cooking));
+
+    // The rinse runs to its end: nothing is owed any more.
+    play({"board:1", "board:3:0", "board:1", "board:5:0"});
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Finished));
+    QVERIFY(!rig->manager->isForcedRinseNeeded());
+    QVERIFY(!use.mayStart(OvenUse::Cooking));
+    play({"open", "close", "board:0:0"});
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Idle));
+    QVERIFY(use.mayStart(OvenUse::Cooking));
+    QVERIFY(!rig->work.exists(QStringLiteral("ws/cln")));
     QCOMPARE(heard, told);
 }
 

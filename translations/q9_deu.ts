@@ -489,6 +489,14 @@ Von Hand ausspülen!</translation>
         <source>This oven does not run the program chosen. Choose another one.</source>
         <translation>Dieser Ofen führt das gewählte Programm nicht aus. Ein anderes wählen.</translation>
     </message>
+    <message>
+        <source>The oven has not shown the cleaning stopped yet. The panel keeps telling it; cooking and cleaning can start once it has.</source>
+        <translation>Der Ofen zeigt die Reinigung noch nicht als beendet an. Das Bedienfeld teilt es ihm weiter mit; Garen und Reinigen sind möglich, sobald er es anzeigt.</translation>
+    </message>
+    <message>
+        <source>The cleaning is being stopped. The panel keeps telling the oven until it shows it.</source>
+        <translation>Die Reinigung wird gestoppt. Das Bedienfeld teilt es dem Ofen mit, bis er es anzeigt.</translation>
+    </message>
 </context>
 <context>
     <name>CleaningSettingsPage</name>
@@ -3001,6 +3009,10 @@ Kommentar: %2</translation>
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>The oven has not shown the stop yet. The panel keeps telling it to stop.</source>
+        <translation>Der Ofen zeigt den Stopp noch nicht an. Das Bedienfeld teilt ihm weiter mit, zu stoppen.</translation>
     </message>
 </context>
 <context>

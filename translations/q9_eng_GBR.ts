@@ -489,6 +489,14 @@ Wash out manually!</translation>
         <source>This oven does not run the program chosen. Choose another one.</source>
         <translation>This oven does not run the programme chosen. Choose another one.</translation>
     </message>
+    <message>
+        <source>The oven has not shown the cleaning stopped yet. The panel keeps telling it; cooking and cleaning can start once it has.</source>
+        <translation>The oven has not shown the cleaning stopped yet. The panel keeps telling it; cooking and cleaning can start once it has.</translation>
+    </message>
+    <message>
+        <source>The cleaning is being stopped. The panel keeps telling the oven until it shows it.</source>
+        <translation>The cleaning is being stopped. The panel keeps telling the oven until it shows it.</translation>
+    </message>
 </context>
 <context>
     <name>CleaningSettingsPage</name>
@@ -3001,6 +3009,10 @@ Comment: %2</translation>
     <message>
         <source>Stop</source>
         <translation>Stop</translation>
+    </message>
+    <message>
+        <source>The oven has not shown the stop yet. The panel keeps telling it to stop.</source>
+        <translation>The oven has not shown the stop yet. The panel keeps telling it to stop.</translation>
     </message>
 </context>
 <context>

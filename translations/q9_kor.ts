@@ -489,6 +489,14 @@ Wash out manually!</source>
         <source>This oven does not run the program chosen. Choose another one.</source>
         <translation>이 오븐은 선택한 프로그램을 실행하지 않습니다. 다른 프로그램을 선택하십시오.</translation>
     </message>
+    <message>
+        <source>The oven has not shown the cleaning stopped yet. The panel keeps telling it; cooking and cleaning can start once it has.</source>
+        <translation>오븐이 아직 세척 중지를 표시하지 않았습니다. 패널이 계속 알리고 있으며, 표시되면 조리와 세척을 시작할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The cleaning is being stopped. The panel keeps telling the oven until it shows it.</source>
+        <translation>세척을 중지하는 중입니다. 오븐이 표시할 때까지 패널이 계속 알립니다.</translation>
+    </message>
 </context>
 <context>
     <name>CleaningSettingsPage</name>
@@ -3001,6 +3009,10 @@ Comment: %2</source>
     <message>
         <source>Stop</source>
         <translation>정지</translation>
+    </message>
+    <message>
+        <source>The oven has not shown the stop yet. The panel keeps telling it to stop.</source>
+        <translation>오븐이 아직 중지를 표시하지 않았습니다. 패널이 계속 중지를 알립니다.</translation>
     </message>
 </context>
 <context>

@@ -489,6 +489,14 @@ Wash out manually!</source>
         <source>This oven does not run the program chosen. Choose another one.</source>
         <translation>此烤箱不运行所选程序。请选择其他程序。</translation>
     </message>
+    <message>
+        <source>The oven has not shown the cleaning stopped yet. The panel keeps telling it; cooking and cleaning can start once it has.</source>
+        <translation>烤箱尚未显示清洁已停止。面板会继续通知它；显示后即可开始烹饪和清洁。</translation>
+    </message>
+    <message>
+        <source>The cleaning is being stopped. The panel keeps telling the oven until it shows it.</source>
+        <translation>正在停止清洁。面板会继续通知烤箱，直到其显示为止。</translation>
+    </message>
 </context>
 <context>
     <name>CleaningSettingsPage</name>
@@ -3001,6 +3009,10 @@ Comment: %2</source>
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>The oven has not shown the stop yet. The panel keeps telling it to stop.</source>
+        <translation>烤箱尚未显示停止。面板会继续通知它停止。</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,9 @@ Rectangle {
     readonly property string startBlocked: {
         if (!cleaning)
             return ""
+        if (cleaning.endUnseen)
+            return qsTr("The oven has not shown the cleaning stopped yet. The panel keeps telling it; cooking and cleaning can start once it has.")
+                   + Tr.emptyStr()
         if (tab === 1 && !(cleaning.userProfileModel && cleaning.userProfileModel.isSelected))
             return qsTr("Choose one of your programs.") + Tr.emptyStr()
         if (tab === 2 && !cleaning.waterFlush && (cleaning.soilingLevel < 1 || cleaning.detergentLevel < 1))
@@ -158,6 +161,11 @@ Rectangle {
         // A Stop that came too late: the cleaning goes on.
         function onStopRefused() {
             page.messageRequested(qsTr("The cleaning can no longer be stopped: it runs to its end.") + Tr.emptyStr(), 6)
+        }
+        // Stop again while the oven has not yet shown the first one.
+        function onStopPending() {
+            page.messageRequested(qsTr("The cleaning is being stopped. The panel keeps telling the oven until it shows it.")
+                                  + Tr.emptyStr(), 6)
         }
         function onUserProfilesSaveFailed() {
             page.messageRequested(qsTr("Your programs could not be saved. The change is lost at the next start.")

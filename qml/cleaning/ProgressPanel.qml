@@ -89,7 +89,9 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             visible: text !== ""
-            text: (panel.forcedRinse || panel.uiState === "forcedRinse"
+            text: (!!panel.cleaning && panel.cleaning.endUnseen
+                   ? qsTr("The oven has not shown the stop yet. The panel keeps telling it to stop.")
+                   : panel.forcedRinse || panel.uiState === "forcedRinse"
                    ? qsTr("Detergent is being rinsed out of the cooking chamber. This cannot be stopped.")
                    : panel.uiState === "cooldown" ? qsTr("Leave the door open until the oven has cooled down.")
                    : panel.status && !panel.status.isStoppable

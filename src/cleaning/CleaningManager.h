@@ -62,6 +62,10 @@ public:
     // Every start asks first. False while a cooking holds the oven: the
     // start is refused and the cook is told why.
     bool mayStartCleaning();
+    // The panel has ended the cleaning (a stop or a cancel) and the board
+    // has not shown it stopped for a window of reads: the end goes on going
+    // out until it does, and the oven stays held meanwhile.
+    virtual bool isEndUnseen() const { return false; }
 
 public slots:
     virtual void startCleaning() = 0;
@@ -113,6 +117,10 @@ signals:
     void cleaningInterrupted();
     // A cancel the run no longer allows: nothing was cancelled.
     void cancelRefused();
+    // A cancel asked for while one is under way: nothing new goes out, the
+    // one under way goes on until the board shows the cleaning stopped.
+    void cancelPending();
+    void endUnseenChanged(bool unseen);
     void cleaningFinishConfirmed();
     void cleaningWarmstarted();
     void userInteractionFinished();

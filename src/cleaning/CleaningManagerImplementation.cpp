@@ -71,6 +71,10 @@ struct WarmstartRecord
     int options = 0;
     int restorePoint = 0;
     QByteArray jobId;
+    // Detergent reached the cabinet: a forced rinse is owed. A fifth line
+    // "1"; a record without it owes only what its steps up to the restore
+    // point dosed.
+    bool rinseOwed = false;
 };
 
 enum class WarmstartRead { Missing, Invalid, Valid };
@@ -124,6 +128,7 @@ WarmstartRead readWarmstartFile(WarmstartRecord* record, QString* problem)
     record->options = options;
     record->restorePoint = restorePoint;
     record->jobId = jobId;
+    record->rinseOwed = lines.value(4).trimmed() == "1";
     return WarmstartRead::Valid;
 }
 
@@ -206,6 +211,11 @@ struct CleaningManagerImplementation::Impl
             return RecordWindow::Shows::Nothing;
         if (recordLeadsTo == BoardIdle)
             return board == BoardIdle ? RecordWindow::Shows::Taken : RecordWindow::Shows::Nothing;
+        // A write that failed may still have reached the board (its reply
+        // lost): only the state the record leads to tells. A door, cooling
+        // or problem passing by belongs to what ran before.
+        if (link->isCommandFailed(recordCommand))
+            return board == recordLeadsTo ? RecordWindow::Shows::Taken : RecordWindow::Shows::Nothing;
         // A run or a request: the state it leads to, or whatever else the
         // board went on to (the door or cooling, a problem, the step done).
         return board != BoardIdle ? RecordWindow::Shows::Taken : RecordWindow::Shows::Nothing;
@@ -269,12 +279,15 @@ struct CleaningManagerImplementation::Impl
     bool primePending = false;
     bool safeCooldown = false;
     RecordWindow::Clock clock;
-    // The last record sent, until the board shows it; what it leads to and
-    // what the board showed at its write.
+    // The last record sent, until the board shows it; what it leads to,
+    // what the board showed at its write and the link's number of that write.
     RecordWindow window;
     SibAdapter::CleaningProcess record;
     int recordLeadsTo = BoardIdle;
     int boardAtWrite = BoardIdle;
+    quint64 recordCommand = 0;
+    // A stop or cancel of the panel's went again: the board has not shown it.
+    bool endUnseen = false;
     // Above 0 while a status change is being followed: a record sent then
     // was written after that status was read.
     int followingStatus = 0;
@@ -393,14 +406,30 @@ void CleaningManagerImplementation::send(const SibAdapter::CleaningProcess& reco
     d->recordLeadsTo = leadsTo(record);
     d->boardAtWrite = board;
     d->link->sendCleaningStep(record);
+    d->recordCommand = d->link->lastCommandId();
     // A cleaning step takes far longer than a status cycle.
     d->window.sent(RecordWindow::NeverEnds, board != d->recordLeadsTo, d->followingStatus > 0);
+    // A stop or cancel is never given up: a board left cleaning would hold
+    // the oven with no run of the panel's to end it.
+    if (d->recordLeadsTo == BoardIdle)
+        d->window.untilShown();
+    followEndUnseen();
 }
 
 void CleaningManagerImplementation::resend()
 {
     d->link->sendCleaningStep(d->record);
+    d->recordCommand = d->link->lastCommandId();
     d->window.resent(d->followingStatus > 0);
+}
+
+void CleaningManagerImplementation::followEndUnseen()
+{
+    const bool unseen = d->window.isPending() && d->recordLeadsTo == BoardIdle && d->window.tries() > 1;
+    if (d->endUnseen == unseen)
+        return;
+    d->endUnseen = unseen;
+    emit endUnseenChanged(unseen);
 }
 
 int CleaningManagerImplementation::getCleaningState() const { return d->cleaningState; }
@@ -412,6 +441,7 @@ bool CleaningManagerImplementation::isForcedRinsingAvailable() const { return d-
 QString CleaningManagerImplementation::getExtraMessage() const { return QString(); }
 UserCleaningProfileManager* CleaningManagerImplementation::getUserCleaningProfileManager() { return &d->userProfiles; }
 bool CleaningManagerImplementation::isRunning() const { return d->running; }
+bool CleaningManagerImplementation::isEndUnseen() const { return d->endUnseen; }
 
 bool CleaningManagerImplementation::holdsOven() const
 {
@@ -517,12 +547,14 @@ void CleaningManagerImplementation::startCleaning()
         return;
     }
 
+    // The forced rinse is owed until it has run to its end: a reset or a
+    // power loss during it leads to it again.
+    setForcedRinseNeeded(d->forcedRinsing);
     updateWarmstartFile();
     d->running = true;
 
     setStoppable(!d->forcedRinsing);
     setCleaningProblem(!d->errors->isDeviceFullyFunctional());
-    setForcedRinseNeeded(false);
     setNotificationState(d->forcedRinsing ? ForcedRinsePending : None);
     setCleaningState(Running);
 
@@ -533,7 +565,7 @@ void CleaningManagerImplementation::startCleaning()
 
 void CleaningManagerImplementation::requestStart()
 {
-    if (d->running || d->cleaningState != Idle) {
+    if (d->running || d->cleaningState != Idle || d->endUnseen) {
         std::fputs("cleaning: start request refused, a cleaning is under way\n", stderr);
         return;
     }
@@ -560,7 +592,6 @@ void CleaningManagerImplementation::processStep()
         return;
     }
     CleaningStep& step = d->profile.getStep(d->stepIndex);
-    const bool specialTab = d->profile.getType() == CleaningProfile::SemiAutomatic;
     switch (step.getProcessType()) {
     case StepRun: {
         setCleaningState(Running);
@@ -572,25 +603,16 @@ void CleaningManagerImplementation::processStep()
         break;
     }
     case StepAddDetergent:
-        setForcedRinseNeeded(true);
+    case StepAddFlasks:
+        owesRinse();
         setCleaningState(WaitingForUser);
-        setNotificationState(AddDetergent);
+        setNotificationState(requestShown(step));
         send(SibAdapter::CleaningProcess::createAddFlasks());
         break;
     case StepAddCare:
-        setCleaningState(WaitingForUser);
-        setNotificationState(AddCareAgent);
-        send(SibAdapter::CleaningProcess::createAddCare());
-        break;
-    case StepAddFlasks:
-        setForcedRinseNeeded(true);
-        setCleaningState(WaitingForUser);
-        setNotificationState(specialTab ? AddDetergent : AddDetergentFlask);
-        send(SibAdapter::CleaningProcess::createAddFlasks());
-        break;
     case StepAddDescaler:
         setCleaningState(WaitingForUser);
-        setNotificationState(specialTab ? AddCareAgent : AddDescaler);
+        setNotificationState(requestShown(step));
         send(SibAdapter::CleaningProcess::createAddCare());
         break;
     default:
@@ -599,6 +621,41 @@ void CleaningManagerImplementation::processStep()
                      qPrintable(getCurrentProfileName()), step.getProcessType());
         advance();
         break;
+    }
+}
+
+int CleaningManagerImplementation::requestShown(const CleaningStep& step) const
+{
+    // The semi-automatic program asks for detergent and care agent by name.
+    const bool specialTab = d->profile.getType() == CleaningProfile::SemiAutomatic;
+    switch (step.getProcessType()) {
+    case StepAddDetergent:
+        return AddDetergent;
+    case StepAddCare:
+        return AddCareAgent;
+    case StepAddFlasks:
+        return specialTab ? AddDetergent : AddDetergentFlask;
+    case StepAddDescaler:
+        return specialTab ? AddCareAgent : AddDescaler;
+    default:
+        return None;
+    }
+}
+
+void CleaningManagerImplementation::showStep()
+{
+    if (d->stepIndex < 0 || d->stepIndex >= d->profile.getNumOfSteps())
+        return;
+    const CleaningStep& step = d->profile.getStep(d->stepIndex);
+    if (step.getProcessType() == StepRun) {
+        setCleaningState(Running);
+        // What the board asked of the door or the cooling is over.
+        const int n = d->notificationState;
+        if (n == CloseDoor || n == CoolDownOpenDoor || n == SafeCooldown)
+            setNotificationState(None);
+    } else if (isKnownStep(step)) {
+        setCleaningState(WaitingForUser);
+        setNotificationState(requestShown(step));
     }
 }
 
@@ -613,7 +670,7 @@ void CleaningManagerImplementation::advance()
     }
     const CleaningStep& step = d->profile.getStep(d->stepIndex);
     if (step.isDetergentUsed())
-        setForcedRinseNeeded(true);
+        owesRinse();
     if (step.isRestorePoint()) {
         d->restorePoint = d->stepIndex;
         updateWarmstartFile();
@@ -662,6 +719,7 @@ void CleaningManagerImplementation::onCleaningStatus(const SibAdapter::CleaningP
 
 void CleaningManagerImplementation::onCleaningRead()
 {
+    const auto told = qScopeGuard([this] { followEndUnseen(); });
     const int leads = d->recordLeadsTo;
     switch (d->window.read(d->shows())) {
     case RecordWindow::Verdict::None:
@@ -676,10 +734,19 @@ void CleaningManagerImplementation::onCleaningRead()
         }
         break;
     case RecordWindow::Verdict::Again:
+        // A stop or cancel goes on until the board shows it; after the third
+        // try unseen the cook is told the board does not take it.
+        if (leads == BoardIdle && d->window.tries() >= RecordWindow::MaxTries
+            && !RecordsNotTaken::isRaised(d->errors)) {
+            std::fputs("cleaning: the control board does not show the cleaning stopped; the panel goes on "
+                       "telling it\n",
+                       stderr);
+            RecordsNotTaken::raise(d->errors);
+        }
         resend();
         break;
     case RecordWindow::Verdict::GaveUp:
-        giveUp(leads);
+        giveUp();
         return;
     }
     // A cancel that sent nothing (detergent in, the board reporting a
@@ -740,6 +807,14 @@ void CleaningManagerImplementation::onBoardState(int state)
             setNotificationState(CloseDoor);
         break;
     case BoardStepDone:
+        // The record of the next step written at "step done" and not shown
+        // yet: the board shows the end of the step before again, after a
+        // door, cooling or problem passed by. Nothing moves on; the record
+        // goes again at its window's end.
+        if (d->window.isPending() && d->recordLeadsTo != BoardIdle && d->boardAtWrite == BoardStepDone) {
+            showStep();
+            break;
+        }
         setCleaningState(Running);
         if (d->primePending) {
             // The pump is primed; the step it interrupted runs again.
@@ -757,6 +832,8 @@ void CleaningManagerImplementation::onBoardState(int state)
         if (d->forcedRinsing) {
             d->forcedRinsing = false;
             emit forcedRinsingChanged(false);
+            // The rinse has run to its end: nothing is owed any more.
+            setForcedRinseNeeded(false);
         }
         setCleaningState(Finished);
         setNotificationState(None);
@@ -885,6 +962,13 @@ void CleaningManagerImplementation::stopCleaning()
 
 void CleaningManagerImplementation::cancelCleaning()
 {
+    if (d->cleaningState == Canceled) {
+        // Stop tapped again: the cancel under way goes on, once a window,
+        // until the board shows the cleaning stopped.
+        std::fputs("cleaning: stop asked again; the cancel under way goes on until the board shows it\n", stderr);
+        emit cancelPending();
+        return;
+    }
     if (!d->running)
         return;
     if (!d->stoppable) {
@@ -896,7 +980,9 @@ void CleaningManagerImplementation::cancelCleaning()
     d->running = false;
     // No record of the stopped run goes again.
     d->window.clear();
-    deleteWarmstartFile();
+    followEndUnseen();
+    if (!d->forcedRinseNeeded)
+        deleteWarmstartFile();
     filterRefillErrors(false);
     setCleaningState(Canceled);
     setNotificationState(None);
@@ -910,6 +996,10 @@ void CleaningManagerImplementation::cancelCleaning()
             loadProfile(CleaningProfile::ForcedRinse, CleaningProfile::NoOptions);
             startCleaning();
         }
+        // Not started (the board reports a problem): it starts once the
+        // board is idle, and a power loss meanwhile resumes it.
+        if (!d->running)
+            saveOwedRinse();
     } else {
         send(SibAdapter::CleaningProcess::createCancelCleaning(UserCancel));
     }
@@ -950,24 +1040,30 @@ void CleaningManagerImplementation::endCancel()
     rinseOrLetGo();
 }
 
-void CleaningManagerImplementation::giveUp(int leadsTo)
+void CleaningManagerImplementation::giveUp()
 {
     std::fputs("cleaning: the control board did not take the cleaning record\n", stderr);
     RecordsNotTaken::raise(d->errors);
-    if (leadsTo == BoardIdle) {
-        // A stop or cancel never shown: the panel lets go of what it ended.
-        if (d->cleaningState == Canceled)
-            letGo();
-        return;
-    }
     if (!d->running)
         return;
-    // A record of the run never shown: the run ends here, cancelled once.
-    // The board gets a stop it may take; nothing waits for it.
-    d->link->sendCleaningStep(SibAdapter::CleaningProcess::createStopCleaning());
+    // A record of the run never shown: the run ends here, cancelled once,
+    // and the board is stopped; the stop goes again until the board shows
+    // it, so the oven is held no longer than the board cleans.
     d->running = false;
+    d->idleCounting = false;
     emit cleaningCanceled();
+    if (d->forcedRinseNeeded) {
+        // Detergent is in: as after a cancel, the rinse runs once the board
+        // shows the cleaning stopped.
+        filterRefillErrors(false);
+        saveOwedRinse();
+        setNotificationState(None);
+        setCleaningState(Canceled);
+        send(SibAdapter::CleaningProcess::createStopCleaning());
+        return;
+    }
     letGo();
+    send(SibAdapter::CleaningProcess::createStopCleaning());
     emit cleaningInterrupted();
 }
 
@@ -1009,6 +1105,31 @@ void CleaningManagerImplementation::letGo()
 
 void CleaningManagerImplementation::updateWarmstartFile()
 {
+    // Options of a user program without add-ons read -1: stored as none.
+    const int options = int(d->profile.getOptions()) < 0 ? 0 : int(d->profile.getOptions());
+    writeWarmstartFile(int(d->profile.getType()), options, d->restorePoint, d->jobId, d->forcedRinseNeeded);
+}
+
+void CleaningManagerImplementation::saveOwedRinse()
+{
+    writeWarmstartFile(CleaningProfile::ForcedRinse, CleaningProfile::NoOptions, 0, QUuid::createUuid().toByteArray(),
+                       true);
+}
+
+void CleaningManagerImplementation::owesRinse()
+{
+    if (d->forcedRinseNeeded)
+        return;
+    setForcedRinseNeeded(true);
+    // Saved at once: a power loss before the next restore point resumes the
+    // run owing the rinse.
+    if (d->running)
+        updateWarmstartFile();
+}
+
+void CleaningManagerImplementation::writeWarmstartFile(int type, int options, int restorePoint,
+                                                        const QByteArray& jobId, bool rinseOwed)
+{
     const QString path = warmstartFilePath();
     Filesystem::createFolderIfNotExists(QFileInfo(path).path());
     SafeFile file;
@@ -1017,10 +1138,10 @@ void CleaningManagerImplementation::updateWarmstartFile()
         std::fprintf(stderr, "cleaning: %s cannot be written, the run goes on without it\n", qPrintable(path));
         return;
     }
-    // Options of a user program without add-ons read -1: stored as none.
-    const int options = int(d->profile.getOptions()) < 0 ? 0 : int(d->profile.getOptions());
-    const QByteArray text = QByteArray::number(int(d->profile.getType())) + '\n' + QByteArray::number(options)
-        + '\n' + QByteArray::number(d->restorePoint) + '\n' + d->jobId + '\n';
+    QByteArray text = QByteArray::number(type) + '\n' + QByteArray::number(options) + '\n'
+        + QByteArray::number(restorePoint) + '\n' + jobId + '\n';
+    if (rinseOwed)
+        text += "1\n";
     const bool written = out->write(text) == text.size();
     if (!file.close() || !written) {
         std::fprintf(stderr, "cleaning: %s could not be saved\n", qPrintable(path));
@@ -1108,8 +1229,10 @@ void CleaningManagerImplementation::onResume()
     // The resumed run cools down as the oven is set up now, like a started one.
     readSafeCooldown();
 
-    // Only what was dosed up to the restore point needs rinsing out.
-    bool dosed = false;
+    // What was dosed up to the restore point needs rinsing out, and so does
+    // what the record says was dosed after it; a rinse is owed until it has
+    // run to its end.
+    bool dosed = record.rinseOwed || d->forcedRinsing;
     for (int i = 0; i <= record.restorePoint && i < d->profile.getNumOfSteps(); ++i)
         dosed = dosed || doses(d->profile.getStep(i));
     setForcedRinseNeeded(dosed);

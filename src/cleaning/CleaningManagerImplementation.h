@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class CleaningStep;
 class ErrorHandler;
 class Error;
 class Oven;
@@ -82,6 +83,7 @@ public:
     // join late.
     bool isRunning() const;
     bool holdsOven() const override;
+    bool isEndUnseen() const override;
     bool isForcedRinsing() const;
     bool isForcedRinseNeeded() const;
     bool isStoppable() const;
@@ -104,16 +106,29 @@ private:
     void readSafeCooldown();
     void send(const SibAdapter::CleaningProcess& record);
     void resend();
+    void followEndUnseen();
     void processStep();
+    // The notification of a step that asks the cook for something.
+    int requestShown(const CleaningStep& step) const;
+    // What the cook sees of the current step, as processStep shows it,
+    // without sending it.
+    void showStep();
     void advance();
+    // Detergent reached the cabinet: the rinse is owed, and "ws/cln" says so.
+    void owesRinse();
     void updateWarmstartFile();
+    // "ws/cln" for the forced rinse from its start, owed: a power loss
+    // before the rinse starts resumes it.
+    void saveOwedRinse();
+    void writeWarmstartFile(int type, int options, int restorePoint, const QByteArray& jobId, bool rinseOwed);
     void deleteWarmstartFile();
     // The ends of a run the panel no longer follows.
     // The forced rinse that detergent left in needs, started; else the panel
     // lets go of the oven. True when the rinse runs.
     bool rinseOrLetGo();
     void endCancel();
-    void giveUp(int leadsTo);
+    // A record of the run the board never showed.
+    void giveUp();
     void followIdleBoard();
     void interrupt();
     void letGo();

@@ -116,6 +116,8 @@ CleaningViewController::CleaningViewController(CleaningManager* manager, QObject
         setInterrupted(true);
     });
     connect(manager, &CleaningManager::cancelRefused, this, &CleaningViewController::stopRefused);
+    connect(manager, &CleaningManager::cancelPending, this, &CleaningViewController::stopPending);
+    connect(manager, &CleaningManager::endUnseenChanged, this, &CleaningViewController::endUnseenChanged);
 }
 
 CleaningViewController::~CleaningViewController() = default;
@@ -430,6 +432,11 @@ void CleaningViewController::setInterrupted(bool on)
         return;
     m_interrupted = on;
     emit interruptedChanged(on);
+}
+
+bool CleaningViewController::isEndUnseen() const
+{
+    return m_manager->isEndUnseen();
 }
 
 bool CleaningViewController::mayStart()

@@ -80,6 +80,10 @@ class CleaningViewController : public BaseViewController
     // oven stopped it), until the cook confirms it (interruptedConfirmedClicked)
     // or a cleaning starts. The oven is free meanwhile.
     Q_PROPERTY(bool interrupted READ isInterrupted NOTIFY interruptedChanged)
+    // The cleaning was stopped or cancelled and the oven has not shown it
+    // stopped for a while: the panel keeps telling it, and nothing starts
+    // meanwhile, neither a cooking nor a cleaning.
+    Q_PROPERTY(bool endUnseen READ isEndUnseen NOTIFY endUnseenChanged)
 
 public:
     // The tabs of the cleaning screen.
@@ -145,6 +149,7 @@ public:
     bool isStartRequested() const { return m_startRequested; }
     bool isRinseFinished() const { return m_rinseFinished; }
     bool isInterrupted() const { return m_interrupted; }
+    bool isEndUnseen() const;
 
     // The settings page's switches.
     Q_INVOKABLE void setLevel(int level, bool enabled);
@@ -225,6 +230,9 @@ signals:
     void interruptedChanged(bool on);
     // A Stop the run no longer allowed: it goes on to its end.
     void stopRefused();
+    // Stop while the cancel is under way: it goes on until the oven shows it.
+    void stopPending();
+    void endUnseenChanged(bool unseen);
     void ScheduleNameChanged();
     void ScheduleImageIdChanged();
     void ScheduleDaysChanged();

@@ -50,6 +50,7 @@ void RecordWindow::sent(qint64 runMs, bool visible, bool duringStatus)
 {
     m_runMs = runMs;
     m_visible = visible;
+    m_untilShown = false;
     m_tries = 1;
     start(duringStatus);
 }
@@ -126,7 +127,7 @@ RecordWindow::Verdict RecordWindow::read(Shows shows)
     // for a moment does not use up every try within a few reads).
     if (m_reads.length() < WindowMs)
         return Verdict::Waiting;
-    if (m_tries >= MaxTries) {
+    if (m_tries >= MaxTries && !m_untilShown) {
         clear();
         return Verdict::GaveUp;
     }

@@ -82,6 +82,10 @@ public:
     // window. A record written while a status is being delivered is never
     // answered by that status.
     void sent(qint64 runMs, bool visible, bool duringStatus = false);
+    // Right after sent(): the record never runs out of tries. It goes again,
+    // one try per window, until the board shows it (a stop the board must
+    // show in the end, however long that takes); GaveUp never comes.
+    void untilShown() { m_untilShown = true; }
     // Right after the same record went once more.
     void resent(bool duringStatus = false);
     void clear();
@@ -103,6 +107,7 @@ private:
     bool m_pending = false;
     bool m_visible = true;
     bool m_skipOne = false;
+    bool m_untilShown = false;
     int m_tries = 0;
     quint64 m_command = 0;
     qint64 m_runMs = NeverEnds;

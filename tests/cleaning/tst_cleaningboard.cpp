@@ -15,6 +15,8 @@
 #include "cleaning/CleaningStatusModel.h"
 #include "cleaning/CleaningViewController.h"
 #include "cleaning/UserCleaningProfileModel.h"
+#include "errors/RecordsNotTaken.h"
+#include "oven/OvenUse.h"
 #include "sib/BlockingNanoModbus.h"
 #include "sib/SIBCommunication.h"
 #include "sib/SIBCommunicationImplementation.h"
@@ -66,6 +68,7 @@ private slots:
     void timesCountOnlyStepsThatRun();
     void lostCancelGoesAgain_data();
     void lostCancelGoesAgain();
+    void rinseStartsAgainAfterABoardReset();
 
 private:
     void startRig(const QStringList& boardArguments, RecordWindow::Clock windowClock = {});
@@ -134,8 +137,10 @@ void TestCleaningBoard::runAgainstTheFakeBoard()
         QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), i + 1, 5000);
         QCOMPARE(stepRecords().at(i), words(bytes.mid(2 + 100 * i, 100)));
         QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCleaningState(), int(CleaningManager::Running), 3000);
+        // Step 1 doses: a rinse is owed from then on.
         if (i == 2 || i == 4)
-            QCOMPARE(rig->work.read(QStringLiteral("ws/cln")), "4\n0\n" + QByteArray::number(i) + "\n" + job + "\n");
+            QCOMPARE(rig->work.read(QStringLiteral("ws/cln")),
+                     "4\n0\n" + QByteArray::number(i) + "\n" + job + "\n1\n");
         if (i < 4) {
             QVERIFY(board.command(QStringLiteral("advance %1").arg(seconds[i])));
         }
@@ -249,20 +254,27 @@ void TestCleaningBoard::timesCountOnlyStepsThatRun()
 
 void TestCleaningBoard::lostCancelGoesAgain_data()
 {
-    QTest::addColumn<int>("lag"); // ms each write of the panel's takes to act
-    QTest::newRow("the board at once") << 0;
-    QTest::newRow("the board a few status cycles late") << 300;
+    QTest::addColumn<int>("lag");      // ms each write of the panel's takes to act
+    QTest::addColumn<int>("refusals"); // cancel writes the board refuses
+    QTest::newRow("the board at once") << 0 << 1;
+    QTest::newRow("the board a few status cycles late") << 300 << 1;
+    QTest::newRow("refused five times") << 0 << 5;
+    QTest::newRow("refused five times, the board late") << 300 << 5;
 }
 
-// The cook's cancel is refused by the board (its reply lost on the way), and
-// the board ends the running step before anything else reaches it: no step
-// of the cancelled program goes out, the cancel goes again once the board
-// has not shown it for a window, and the panel is idle once the board is.
-// The windows' clock stands still until the test moves it, so a slow
-// machine cannot end the cancel's window before the board's step ends.
+// The cook's cancel is refused by the board, and the board ends the running
+// step before anything else reaches it: no step of the cancelled program
+// goes out, and the cancel goes again once a window, as long as the board
+// has not shown it, however many tries that takes. From the third try
+// unseen on, the cook sees "Communication lost"; until the board shows the
+// cleaning stopped the run keeps its page and the oven. Then the panel is
+// idle, the error gone, the oven free. The windows' clock stands still until
+// the test moves it, so a slow machine cannot end the cancel's window before
+// the board's step ends.
 void TestCleaningBoard::lostCancelGoesAgain()
 {
     QFETCH(int, lag);
+    QFETCH(int, refusals);
 
     qint64 windowNowMs = RecordWindow::steadyMsecs();
     startRig({QStringLiteral("--manual-clock")}, [&windowNowMs] { return windowNowMs; });
@@ -277,11 +289,15 @@ void TestCleaningBoard::lostCancelGoesAgain()
     QVERIFY(boardreads::waitForReads(*link, 2));
     QVERIFY(board.clearWrites());
 
-    QVERIFY(board.command(QStringLiteral("fault fail 1 @%1").arg(StepRecord)));
+    QVERIFY(board.command(QStringLiteral("fault fail %1 @%2").arg(refusals).arg(StepRecord)));
+    const auto pendingFaults = [this] {
+        QStringList answer;
+        return board.command(QStringLiteral("faults"), &answer) ? answer.value(0).toInt() : -1;
+    };
     QSignalSpy canceled(rig->cleaning, &CleaningManager::cleaningCanceled);
     rig->cleaning->cancelCleaning();
     QCOMPARE(rig->cleaning->getCleaningState(), int(CleaningManager::Canceled));
-    QTRY_VERIFY_WITH_TIMEOUT(board.logText().contains(QLatin1String("sim: fault fail")), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(pendingFaults(), refusals - 1, 3000);
     QCOMPARE(board.registerValue(BoardState), 1);
     QVERIFY(board.command(QStringLiteral("advance 100")));
     QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 3, 3000);
@@ -290,7 +306,19 @@ void TestCleaningBoard::lostCancelGoesAgain()
     QCOMPARE(board.registerValue(BoardState), 3);
     QVERIFY(stepRecords().isEmpty());
 
-    // A window of good reads passes with the cancel unseen: it goes again.
+    for (int window = 1; window < refusals; ++window) {
+        // A window of good reads passes with the cancel unseen: it goes
+        // again, and is refused.
+        windowNowMs += RecordWindow::WindowMs + 100;
+        QTRY_COMPARE_WITH_TIMEOUT(pendingFaults(), refusals - window - 1, 3000);
+        QVERIFY(boardreads::waitForReads(*link, 2));
+        QCOMPARE(board.registerValue(BoardState), 3);
+        QCOMPARE(rig->cleaning->getCleaningState(), int(CleaningManager::Canceled));
+        QVERIFY(rig->cleaning->holdsOven());
+        QCOMPARE(RecordsNotTaken::isRaised(rig->errors), window >= 3);
+        QVERIFY(stepRecords().isEmpty());
+    }
+    // The last window: the cancel goes again, and reaches the board.
     windowNowMs += RecordWindow::WindowMs + 100;
     QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 0, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCleaningState(), int(CleaningManager::Idle), 3000);
@@ -300,7 +328,66 @@ void TestCleaningBoard::lostCancelGoesAgain()
     QCOMPARE(records.first().value(0), quint16(14));
     QCOMPARE(canceled.size(), 1);
     QVERIFY(!rig->cleaning->holdsOven());
+    QVERIFY(!RecordsNotTaken::isRaised(rig->errors));
     QVERIFY(board.command(QStringLiteral("lag 0")));
+}
+
+// The board is reset while the rinse that detergent made owed runs, once
+// after a cancel and once more: each time, a window of idle reads later, the
+// rinse starts again from its first step, and every cooking stays refused
+// until it has run to its end.
+void TestCleaningBoard::rinseStartsAgainAfterABoardReset()
+{
+    qint64 windowNowMs = RecordWindow::steadyMsecs();
+    startRig({QStringLiteral("--manual-clock")}, [&windowNowMs] { return windowNowMs; });
+    QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 1, 3000);
+    OvenUse use;
+    use.setHolds(OvenUse::Cleaning, [this] { return rig->cleaning->holdsOven(); });
+    rig->cleaning->setOvenUse(&use);
+    rig->cleaning->loadProfile(CleaningProfile::Type(4), CleaningProfile::NoOptions);
+    rig->cleaning->startCleaning();
+    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 1, 3000);
+    QVERIFY(boardreads::waitForReads(*link, 2));
+    // Step 0 runs out; step 1 doses detergent.
+    QVERIFY(board.command(QStringLiteral("advance 100")));
+    QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCurrentStepIndex(), 1, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(rig->cleaning->isForcedRinseNeeded(), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(board.registers(BoardState, 2), QVector<quint16>({1, 200}), 3000);
+    QVERIFY(boardreads::waitForReads(*link, 2));
+
+    rig->cleaning->cancelCleaning();
+    QVERIFY(rig->cleaning->isForcedRinsing());
+    for (int reset = 0; reset < 2; ++reset) {
+        QTRY_COMPARE_WITH_TIMEOUT(board.registers(BoardState, 2), QVector<quint16>({1, 300}), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCleaningState(), int(CleaningManager::Running), 3000);
+        QVERIFY(boardreads::waitForReads(*link, 2));
+        QVERIFY(!use.mayStart(OvenUse::Cooking));
+        QVERIFY(board.powerUp());
+        QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 0, 3000);
+        QVERIFY(boardreads::waitForReads(*link, 2));
+        // A window of idle reads: the rinse goes out again, from its start.
+        windowNowMs += RecordWindow::WindowMs + 100;
+        QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 1, 5000);
+        const QVector<quint16> rinse = stepRecords().first();
+        QCOMPARE(rinse.value(0), quint16(0));
+        QCOMPARE(rinse.value(2), quint16(300));
+        QCOMPARE(rinse.value(43), quint16(17));
+        QVERIFY(rig->cleaning->isForcedRinsing());
+        QVERIFY(rig->cleaning->isForcedRinseNeeded());
+        QVERIFY(!use.mayStart(OvenUse::Cooking));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(board.registers(BoardState, 2), QVector<quint16>({1, 300}), 3000);
+    QVERIFY(boardreads::waitForReads(*link, 2));
+    QVERIFY(board.command(QStringLiteral("advance 300")));
+    QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCleaningState(), int(CleaningManager::Finished), 3000);
+    QVERIFY(!rig->cleaning->isForcedRinseNeeded());
+    QVERIFY(!use.mayStart(OvenUse::Cooking));
+    // The end confirmed: the board stops, and the oven is free.
+    QVERIFY(board.setRegister(DoorInputs, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(rig->oven->isDoorOpen(), 3000);
+    QVERIFY(board.setRegister(DoorInputs, 2));
+    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 0, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(use.mayStart(OvenUse::Cooking), 3000);
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestCleaningBoard)

@@ -129,10 +129,16 @@ private slots:
     void canceledEndsOnAnIdleRead();
     void lostCancelGoesAgain_data();
     void lostCancelGoesAgain();
+    void stopGoesAgainUntilShown_data();
+    void stopGoesAgainUntilShown();
     void runRecordNotShownGoesAgain_data();
     void runRecordNotShownGoesAgain();
+    void runRecordCountsOnlyByItsState_data();
+    void runRecordCountsOnlyByItsState();
     void idleBoardEndsTheRun_data();
     void idleBoardEndsTheRun();
+    void owedRinseSurvives_data();
+    void owedRinseSurvives();
     void stopTooLateIsRefused();
     void recordInItsOwnStateGetsOneTryPerWindow_data();
     void recordInItsOwnStateGetsOneTryPerWindow();
@@ -179,6 +185,8 @@ void TestCleaningManager::play(const QStringList& events)
             rig->manager->cancelCleaningByService();
         else if (what == QLatin1String("stop"))
             rig->manager->stopCleaning();
+        else if (what == QLatin1String("nowarmstart"))
+            rig->manager->noWarmstart();
         else if (what == QLatin1String("failedread"))
             rig->link.statusRead = false;
         else if (what == QLatin1String("goodread"))
@@ -216,8 +224,11 @@ void TestCleaningManager::runSendsStepsByteForByte()
         QCOMPARE(rig->link.records.last(), record(stepBytes(QStringLiteral("e2l11011.mld"), i)));
         rig->link.board(1, 50);
         rig->link.board(i == 4 ? 5 : 3, 0);
+        // Step 1 doses: from its start the file says a rinse is owed.
+        if (i == 0)
+            QCOMPARE(rig->warmstart(), "4\n0\n0\n" + job + "\n1\n");
         if (i == 2) // a restore point: the file follows
-            QCOMPARE(rig->warmstart(), "4\n0\n2\n" + job + "\n");
+            QCOMPARE(rig->warmstart(), "4\n0\n2\n" + job + "\n1\n");
     }
     QCOMPARE(rig->link.records.size(), 5);
     QCOMPARE(finished.size(), 1);
@@ -410,9 +421,10 @@ void TestCleaningManager::cancel_data()
     QTest::newRow("forced rinse cannot be stopped")
         << QStringList{"start:4", "board:1", "board:3", "cancel", "cancel"} << 1 << QList<int>{0, 0, 0} << 17 << false
         << 1 << true << QStringList{started, canceled, rinse};
+    // Until it starts, "ws/cln" holds the rinse: a power loss resumes it.
     QTest::newRow("after dosing with a problem: rinse once the board is idle")
         << QStringList{"start:4", "board:1", "board:3", "board:6", "cancel"} << 7 << QList<int>{0, 0} << 4 << true << 1
-        << false << QStringList{started, canceled};
+        << true << QStringList{started, canceled};
     QTest::newRow("problem, then idle: the forced rinse")
         << QStringList{"start:4", "board:1", "board:3", "board:6", "cancel", "board:0"} << 1 << QList<int>{0, 0, 0}
         << 17 << false << 1 << true << QStringList{started, canceled, rinse};
@@ -452,6 +464,10 @@ void TestCleaningManager::cancel()
     QCOMPARE(rig->manager->isStoppable(), stoppable);
     QCOMPARE(cancels.size(), canceled);
     QCOMPARE(rig->work.exists(QStringLiteral("ws/cln")), warmstartKept);
+    // Kept for a rinse that has not started yet: the rinse from its start.
+    if (warmstartKept && type != 17)
+        QVERIFY2(rig->warmstart().startsWith("17\n0\n0\n{") && rig->warmstart().endsWith("}\n1\n"),
+                 rig->warmstart().constData());
     if (type == 17) {
         // The rinse runs its own steps, marked with its mode.
         QCOMPARE(rig->link.records.last().word(43), 17);
@@ -628,7 +644,11 @@ void TestCleaningManager::resume_data()
     QTest::newRow("at the dosing step") << QByteArray("4\n0\n1\n{job}\n") << 1 << true << "e2l11011.mld";
     QTest::newRow("after dosing") << QByteArray("4\n0\n2\n{job}\n") << 2 << true << "e2l11011.mld";
     QTest::newRow("a program that never doses") << QByteArray("12\n0\n0\n{job}\n") << 0 << false << "we1011.cln";
-    QTest::newRow("the forced rinse") << QByteArray("17\n0\n1\n{job}\n") << 1 << false << "fe1011.cln";
+    // Owed until it has run to its end.
+    QTest::newRow("the forced rinse") << QByteArray("17\n0\n1\n{job}\n") << 1 << true << "fe1011.cln";
+    // Dosed after the restore point, before the power loss.
+    QTest::newRow("before the first dosing, a rinse owed")
+        << QByteArray("4\n0\n0\n{job}\n1\n") << 0 << true << "e2l11011.mld";
 }
 
 void TestCleaningManager::resume()
@@ -1065,30 +1085,31 @@ void TestCleaningManager::canceledEndsOnAnIdleRead()
     QCOMPARE(rig->link.processWords(1), QVector<int>(cancels, 14).toList());
 }
 
-// The cook's cancel lost on its way (or the board slow to show it): while
-// the board ends the cancelled run's step, no record of that run goes out;
-// the cancel goes again at the end of each window until the board shows the
-// cleaning stopped. Never shown after every try, the cook sees the error and
-// the panel lets go of the run; the board's states move nothing after it.
+// The cook's cancel lost on its way, or the board slow to show it: while the
+// board ends the cancelled run's step, no record of that run goes out; the
+// cancel goes again, once a window, until the board shows the cleaning
+// stopped, however many tries that takes. After the third try unseen the
+// cook sees "Communication lost". Until the board is idle the run keeps its
+// page (cancelled) and the oven; once it is, the error goes, the oven is
+// free, and the board's states move nothing after it.
 void TestCleaningManager::lostCancelGoesAgain_data()
 {
     QTest::addColumn<int>("lost");    // cancel writes that fail
-    QTest::addColumn<bool>("takes");  // the board goes idle once a cancel reaches it
-    QTest::addColumn<int>("cancels"); // cancel records written
-    QTest::addColumn<bool>("raised");
+    QTest::addColumn<int>("unseen");  // cancel writes that go through, of which the board shows nothing
+    QTest::addColumn<bool>("raised"); // the cook is told on the way
 
-    QTest::newRow("taken") << 0 << true << 1 << false;
-    QTest::newRow("lost once") << 1 << true << 2 << false;
-    QTest::newRow("lost twice") << 2 << true << 3 << false;
-    QTest::newRow("never shown") << 0 << false << 3 << true;
-    QTest::newRow("lost every time") << 3 << true << 3 << true;
+    QTest::newRow("taken") << 0 << 0 << false;
+    QTest::newRow("lost once") << 1 << 0 << false;
+    QTest::newRow("lost twice") << 2 << 0 << false;
+    QTest::newRow("never shown") << 0 << 6 << true;
+    QTest::newRow("lost every time") << 6 << 0 << true;
+    QTest::newRow("lost three times, then unseen twice") << 3 << 2 << true;
 }
 
 void TestCleaningManager::lostCancelGoesAgain()
 {
     QFETCH(int, lost);
-    QFETCH(bool, takes);
-    QFETCH(int, cancels);
+    QFETCH(int, unseen);
     QFETCH(bool, raised);
 
     makeRig();
@@ -1098,35 +1119,147 @@ void TestCleaningManager::lostCancelGoesAgain()
     rig->link.failCleaningWrites = lost;
     rig->manager->cancelCleaning();
     QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Canceled));
+    const int tries = lost + unseen + 1;
+    QList<qint64> writtenAt{rig->nowMs};
+    bool told = false;
     // Half a second in, the board ends the step it ran; it is idle from the
     // read after a cancel reached it.
-    for (int i = 0; i < 30 && rig->manager->getCleaningState() == CleaningManager::Canceled; ++i) {
+    for (int i = 0; i < 60 && rig->manager->getCleaningState() == CleaningManager::Canceled; ++i) {
         rig->nowMs += 500;
-        const bool reached = takes && rig->link.records.size() - 1 > lost;
-        rig->link.board(reached ? 0 : 3, 0);
+        const int written = rig->link.records.size() - 1;
+        rig->link.board(written >= tries ? 0 : 3, 0);
+        if (rig->link.records.size() - 1 > written)
+            writtenAt << rig->nowMs;
+        if (rig->manager->getCleaningState() != CleaningManager::Canceled)
+            break;
+        QVERIFY(rig->manager->holdsOven());
+        // Told once the third try went unseen, not before.
+        if (RecordsNotTaken::isRaised(rig->errors.get())) {
+            QVERIFY2(writtenAt.size() > 3, qPrintable(QString::number(writtenAt.size())));
+            told = true;
+        }
+        // The page says so once the cancel went again.
+        QCOMPARE(rig->manager->isEndUnseen(), writtenAt.size() > 1);
+        // Stop tapped again meanwhile: the cancel under way goes on, nothing
+        // new goes out.
+        if (i == 1) {
+            QSignalSpy pending(rig->manager.get(), &CleaningManager::cancelPending);
+            const int records = rig->link.records.size();
+            rig->manager->cancelCleaning();
+            QCOMPARE(pending.count(), 1);
+            QCOMPARE(rig->link.records.size(), records);
+            QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Canceled));
+        }
     }
-    QCOMPARE(rig->link.processWords(1), QVector<int>(cancels, 14).toList());
+    QCOMPARE(rig->link.processWords(1), QVector<int>(tries, 14).toList());
+    // One try a window: each a window of good reads after the one before.
+    for (int i = 1; i < writtenAt.size(); ++i)
+        QCOMPARE(writtenAt.at(i) - writtenAt.at(i - 1), RecordWindow::WindowMs);
+    QCOMPARE(told, raised);
     QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Idle));
-    QCOMPARE(RecordsNotTaken::isRaised(rig->errors.get()), raised);
+    QVERIFY(!RecordsNotTaken::isRaised(rig->errors.get()));
     QCOMPARE(canceled.count(), 1);
     QVERIFY(!rig->manager->isRunning());
+    QVERIFY(!rig->manager->holdsOven());
 
     // The board's states after it move nothing; while it reports a cleaning
     // it keeps the oven.
     play({"board:1", "board:3:0", "wait:5000", "board:1", "board:2"});
-    QCOMPARE(rig->link.processWords(1), QVector<int>(cancels, 14).toList());
+    QCOMPARE(rig->link.processWords(1), QVector<int>(tries, 14).toList());
     QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Idle));
     QVERIFY(rig->manager->holdsOven());
     rig->boardFor(0, 5000);
     QVERIFY(!rig->manager->holdsOven());
-    QCOMPARE(rig->link.processWords(1), QVector<int>(cancels, 14).toList());
+    QCOMPARE(rig->link.processWords(1), QVector<int>(tries, 14).toList());
     QCOMPARE(canceled.count(), 1);
 }
 
+// The panel's stop (the cook confirmed the end, a boot resumes nothing, a
+// record of the run was never shown) goes again, once a window, until the
+// board shows the cleaning stopped; after the third try unseen the cook sees
+// "Communication lost". Until the board is idle no cooking meets a cleaning
+// on the board: the oven stays held. Then the error goes and the oven is
+// free.
+void TestCleaningManager::stopGoesAgainUntilShown_data()
+{
+    QTest::addColumn<QStringList>("events"); // up to the stop's first write
+    QTest::addColumn<int>("stays");          // the board's state until a stop reaches it
+    QTest::addColumn<int>("lost");           // stop writes that fail
+    QTest::addColumn<int>("unseen");         // stop writes the board shows nothing of
+    QTest::addColumn<bool>("raised");
+
+    // Type 0: two plain steps, no detergent.
+    const QStringList finished = {"start:0", "board:1", "board:3", "board:1", "board:5:0", "open"};
+    QTest::newRow("the confirmed end, shown at once") << (finished + QStringList{"close"}) << 5 << 0 << 0 << false;
+    QTest::newRow("the confirmed end, lost three times")
+        << (finished + QStringList{"lose:3", "close"}) << 5 << 3 << 0 << true;
+    QTest::newRow("the confirmed end, unseen for five windows")
+        << (finished + QStringList{"close"}) << 5 << 0 << 5 << true;
+    QTest::newRow("a boot that resumes nothing, the board cleaning")
+        << QStringList{"board:1:100", "lose:4", "nowarmstart"} << 1 << 4 << 0 << true;
+    // Step 1's record is never shown: its third window ends at the read 9 s
+    // after its first write, and the run is given up (the cook is told then).
+    QTest::newRow("a record of the run never shown, then the stop lost twice")
+        << QStringList{"start:0", "board:1", "board:3", "reads:3:8500", "lose:2", "wait:500", "board:3:0"} << 3 << 2
+        << 0 << false;
+    QTest::newRow("a record of the run never shown, then the stop unseen four times")
+        << QStringList{"start:0", "board:1", "board:3", "reads:3:8500", "wait:500", "board:3:0"} << 3 << 0 << 4
+        << false;
+}
+
+void TestCleaningManager::stopGoesAgainUntilShown()
+{
+    QFETCH(QStringList, events);
+    QFETCH(int, stays);
+    QFETCH(int, lost);
+    QFETCH(int, unseen);
+    QFETCH(bool, raised);
+
+    makeRig();
+    QVERIFY(write(QStringLiteral("e1l11011.mld"), program({ofType(0, 100), ofType(0, 200)}, 20)));
+    play(events);
+    QCOMPARE(rig->link.records.last(), SibAdapter::CleaningProcess::createStopCleaning());
+    const int from = rig->link.records.size() - 1;
+    // The give-up's error, told before the stop went out.
+    const bool toldBefore = RecordsNotTaken::isRaised(rig->errors.get());
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Idle));
+    const int tries = lost + unseen + 1;
+    QList<qint64> writtenAt{rig->nowMs};
+    bool told = false;
+    for (int i = 0; i < 60; ++i) {
+        rig->nowMs += 500;
+        const int written = rig->link.records.size() - from;
+        rig->link.board(written >= tries ? 0 : stays, 0);
+        if (rig->link.records.size() - from > written)
+            writtenAt << rig->nowMs;
+        if (written >= tries)
+            break;
+        QVERIFY(rig->manager->holdsOven());
+        QCOMPARE(rig->manager->isEndUnseen(), writtenAt.size() > 1);
+        if (!toldBefore && RecordsNotTaken::isRaised(rig->errors.get())) {
+            QVERIFY2(writtenAt.size() > 3, qPrintable(QString::number(writtenAt.size())));
+            told = true;
+        }
+    }
+    QCOMPARE(rig->link.processWords(from), QVector<int>(tries, 2).toList());
+    for (int i = 1; i < writtenAt.size(); ++i)
+        QCOMPARE(writtenAt.at(i) - writtenAt.at(i - 1), RecordWindow::WindowMs);
+    QCOMPARE(told, raised);
+    QVERIFY(!RecordsNotTaken::isRaised(rig->errors.get()));
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Idle));
+    QVERIFY(!rig->manager->holdsOven());
+    QVERIFY(!rig->manager->isEndUnseen());
+    // Nothing more goes out.
+    rig->boardFor(0, 10000);
+    QCOMPARE(rig->link.records.size() - from, tries);
+}
+
 // A record of the run (a step, an add request, a prime) the board has not
-// shown when its window ends goes again. Never shown, the run ends: the
-// board gets a stop once, the run is cancelled once, the cook sees the
-// error and the panel holds nothing of it.
+// shown when its window ends goes again. Never shown, the run ends: the run
+// is cancelled once, the cook sees the error, and the board gets a stop,
+// again once a window until it shows it; the panel holds nothing of the run,
+// and once the board is idle the oven is free. (With detergent in, the rinse
+// follows: see owedRinseSurvives.)
 void TestCleaningManager::runRecordNotShownGoesAgain_data()
 {
     QTest::addColumn<QStringList>("events");
@@ -1134,9 +1267,10 @@ void TestCleaningManager::runRecordNotShownGoesAgain_data()
     QTest::addColumn<int>("lost");  // the writes from it on that fail
     QTest::addColumn<int>("stays"); // the board's state until one reaches it
     QTest::addColumn<int>("shows"); // then; -1: never
-    QTest::addColumn<QList<int>>("words");
+    QTest::addColumn<QList<int>>("words"); // up to the first stop; only stops follow it
     QTest::addColumn<bool>("running");
 
+    // Type 0: two plain steps; type 14: a step, a care request, a step.
     QTest::newRow("the first step, lost once")
         << QStringList{"lose:1", "start:4"} << 0 << 1 << 0 << 1 << QList<int>{0, 0} << true;
     QTest::newRow("the first step, never shown")
@@ -1144,11 +1278,11 @@ void TestCleaningManager::runRecordNotShownGoesAgain_data()
     QTest::newRow("the next step, lost twice")
         << QStringList{"start:4", "board:1", "lose:2", "board:3"} << 1 << 2 << 3 << 1 << QList<int>{0, 0, 0} << true;
     QTest::newRow("the next step, never shown")
-        << QStringList{"start:4", "board:1", "board:3"} << 1 << 0 << 3 << -1 << QList<int>{0, 0, 0, 2} << false;
+        << QStringList{"start:0", "board:1", "board:3"} << 1 << 0 << 3 << -1 << QList<int>{0, 0, 0, 2} << false;
     QTest::newRow("an add request, lost once")
         << QStringList{"start:15", "board:1", "lose:1", "board:3"} << 1 << 1 << 3 << 2 << QList<int>{7, 7} << true;
     QTest::newRow("an add request, never shown")
-        << QStringList{"start:15", "board:1", "board:3"} << 1 << 0 << 3 << -1 << QList<int>{7, 7, 7, 2} << false;
+        << QStringList{"start:14", "board:1", "board:3"} << 1 << 0 << 3 << -1 << QList<int>{8, 8, 8, 2} << false;
     // Written while the board runs (after the step it goes with): its own
     // write result decides.
     QTest::newRow("a prime, taken")
@@ -1169,17 +1303,26 @@ void TestCleaningManager::runRecordNotShownGoesAgain()
     QFETCH(bool, running);
 
     makeRig();
+    QVERIFY(write(QStringLiteral("e1l11011.mld"), program({ofType(0, 100), ofType(0, 200)}, 20)));
+    QVERIFY(write(QStringLiteral("ce1011.sld"), program({ofType(0, 100), ofType(6, 1), ofType(0, 100)}, 30)));
     QSignalSpy canceled(rig->manager.get(), &CleaningManager::cleaningCanceled);
     QSignalSpy interrupted(rig->manager.get(), &CleaningManager::cleaningInterrupted);
     play(events);
+    bool told = false;
     for (int i = 0; i < 24; ++i) {
         rig->nowMs += 500;
         const bool through = rig->link.records.size() - from > lost;
         rig->link.board(through && shows >= 0 ? shows : stays, 5000);
+        told = told || RecordsNotTaken::isRaised(rig->errors.get());
     }
-    QCOMPARE(rig->link.processWords(from), words);
+    const QList<int> sent = rig->link.processWords(from);
+    QCOMPARE(sent.mid(0, words.size()), words);
+    if (running)
+        QCOMPARE(sent.size(), words.size());
+    for (int word : sent.mid(words.size()))
+        QCOMPARE(word, 2);
     QCOMPARE(rig->manager->isRunning(), running);
-    QCOMPARE(RecordsNotTaken::isRaised(rig->errors.get()), !running);
+    QCOMPARE(told, !running);
     QCOMPARE(canceled.count(), running ? 0 : 1);
     QCOMPARE(interrupted.count(), running ? 0 : 1);
     if (running)
@@ -1188,19 +1331,88 @@ void TestCleaningManager::runRecordNotShownGoesAgain()
     QCOMPARE(rig->manager->getNotificationState(), int(CleaningManager::None));
     QVERIFY(!rig->manager->isForcedRinseNeeded());
     QVERIFY(!rig->work.exists(QStringLiteral("ws/cln")));
-    // The board's states after it send nothing; a board idle frees the oven.
+    // The board's states after it send nothing of the run; a board idle
+    // shows the stop and frees the oven, and the error goes.
     play({"board:1", "board:3:0", "board:5:0"});
-    QCOMPARE(rig->link.processWords(from), words);
+    QCOMPARE(rig->link.processWords(from), sent);
     QVERIFY(rig->manager->holdsOven());
     rig->link.board(0, 0);
     QVERIFY(!rig->manager->holdsOven());
+    QVERIFY(!RecordsNotTaken::isRaised(rig->errors.get()));
+    rig->boardFor(0, 10000);
+    QCOMPARE(rig->link.processWords(from), sent);
+}
+
+// A record of the run whose write failed counts as shown only by the state
+// it leads to. A door or cooling, a problem or a wait for the door that
+// passes by in its window belongs to the step before: back at "step done"
+// the panel does not move on, shows the cook the step it sent, and sends it
+// again at the window's end; the program's steps then run in their order.
+// Where the write went through, the board may show the step taken by any of
+// them.
+void TestCleaningManager::runRecordCountsOnlyByItsState_data()
+{
+    QTest::addColumn<int>("type");    // the program
+    QTest::addColumn<bool>("lost");   // the write of step 1's record fails
+    QTest::addColumn<int>("passing"); // the board's state for a second after it
+    QTest::addColumn<int>("then");    // and then
+    QTest::addColumn<int>("cleaning"); // what the cook sees then
+    QTest::addColumn<int>("notification");
+
+    const int running = CleaningManager::Running;
+    const int waiting = CleaningManager::WaitingForUser;
+    QTest::newRow("a step lost, cooling passes by") << 4 << true << 4 << 3 << running << 0;
+    QTest::newRow("a step lost, a problem passes by") << 4 << true << 6 << 3 << running << 0;
+    QTest::newRow("a step lost, the other problem passes by") << 4 << true << 7 << 3 << running << 0;
+    QTest::newRow("a step lost, a wait for the door passes by") << 4 << true << 2 << 3 << running << 0;
+    // Semi-automatic: step 1 asks for detergent.
+    QTest::newRow("an add request lost, cooling passes by") << 15 << true << 4 << 3 << waiting << 4;
+    QTest::newRow("an add request lost, a problem passes by") << 15 << true << 6 << 3 << waiting << 4;
+    QTest::newRow("a step taken, cooling first") << 4 << false << 4 << 1 << running << 0;
+}
+
+void TestCleaningManager::runRecordCountsOnlyByItsState()
+{
+    QFETCH(int, type);
+    QFETCH(bool, lost);
+    QFETCH(int, passing);
+    QFETCH(int, then);
+    QFETCH(int, cleaning);
+    QFETCH(int, notification);
+
+    makeRig();
+    const QString file = type == 15 ? QStringLiteral("me1011.cln") : QStringLiteral("e2l11011.mld");
+    // Step 1's record goes out as the board shows step 0 done.
+    play({QStringLiteral("start:%1").arg(type), "board:1", QStringLiteral("lose:%1").arg(lost ? 1 : 0), "board:3"});
+    QCOMPARE(rig->link.records.size(), 2);
+    const SibAdapter::CleaningProcess sent = rig->link.records.last();
+    const QString passes = QStringLiteral("reads:%1:1000").arg(passing);
+    play({"wait:500", passes, "wait:500", QStringLiteral("reads:%1:500").arg(then)});
+    QCOMPARE(rig->manager->getCurrentStepIndex(), 1);
+    QCOMPARE(rig->link.records.size(), 2);
+    QCOMPARE(rig->manager->getCleaningState(), cleaning);
+    QCOMPARE(rig->manager->getNotificationState(), notification);
+
+    // The window ends: a record the board never had goes again.
+    play({QStringLiteral("reads:%1:1500").arg(then)});
+    QCOMPARE(rig->manager->getCurrentStepIndex(), 1);
+    QCOMPARE(rig->link.records.size(), lost ? 3 : 2);
+    QCOMPARE(rig->link.records.last(), sent);
+
+    // Shown, it runs; the next step follows in its turn.
+    play({type == 15 ? "board:2" : "board:1", type == 15 ? "confirm" : "board:3:0"});
+    QCOMPARE(rig->manager->getCurrentStepIndex(), 2);
+    QCOMPARE(rig->link.records.last(), record(stepBytes(file, 2)));
+    QCOMPARE(rig->link.records.size(), lost ? 4 : 3);
+    QVERIFY(!RecordsNotTaken::isRaised(rig->errors.get()));
 }
 
 // A run the board shows no more (the board was reset, or ended it on its
 // own): once the board has read idle for a window of good reads with no
 // record of the run waiting, the run ends. The cancel is told once; where
-// detergent is in, the forced rinse runs as after a cancel; a rinse itself
-// ends. Otherwise the oven is free and the cook told it was interrupted.
+// detergent is in, the forced rinse runs as after a cancel, and a rinse the
+// board stopped runs again from its start. Otherwise the oven is free and
+// the cook told it was interrupted.
 void TestCleaningManager::idleBoardEndsTheRun_data()
 {
     QTest::addColumn<QStringList>("events");
@@ -1239,12 +1451,12 @@ void TestCleaningManager::idleBoardEndsTheRun_data()
     const QStringList dosedRun = {"started " + dosing, "canceled " + dosing, "started " + rinse};
     QTest::newRow("after detergent: the forced rinse")
         << (dosed + QStringList{"reads:0:3000"}) << false << true << dosedRun;
+    const QStringList rinseAgain = {"canceled " + rinse, "started " + rinse};
     QTest::newRow("the forced rinse that followed, idle for a window")
-        << (dosed + QStringList{"reads:0:3000", "board:1", "reads:0:3000"}) << true << false
-        << (dosedRun + QStringList{"canceled " + rinse});
+        << (dosed + QStringList{"reads:0:3000", "board:1", "reads:0:3000"}) << false << true
+        << (dosedRun + rinseAgain);
     QTest::newRow("the forced rinse after a cancel, idle for a window")
-        << (dosed + QStringList{"cancel", "reads:0:3000"}) << true << false
-        << (dosedRun + QStringList{"canceled " + rinse});
+        << (dosed + QStringList{"cancel", "reads:0:3000"}) << false << true << (dosedRun + rinseAgain);
 }
 
 void TestCleaningManager::idleBoardEndsTheRun()
@@ -1286,6 +1498,115 @@ void TestCleaningManager::idleBoardEndsTheRun()
     const int records = rig->link.records.size();
     rig->boardFor(0, 10000);
     QCOMPARE(rig->link.records.size(), records);
+    QCOMPARE(heard, told);
+}
+
+// Detergent reached the cabinet: a rinse is owed until one has run to its
+// end. A board reset during the rinse starts it again, as after a cancel;
+// a power loss resumes it, also where the panel saved the run before its
+// next restore point or waited for the board to show a cancel; a record of
+// the dosing run that the board never shows leads to it too. Until the
+// rinse has run to its end every cooking is refused and the rinse cannot be
+// stopped; once its end is confirmed the oven is free.
+void TestCleaningManager::owedRinseSurvives_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<bool>("powerLoss"); // the panel starts again with what it saved, and resumes
+    QTest::addColumn<QStringList>("after");
+    // Starts and cancels as the records see them: each with the program
+    // loaded at that moment.
+    QTest::addColumn<QStringList>("told");
+
+    const QString dosing = QStringLiteral("e2l11011.mld");
+    const QString rinse = QStringLiteral("fe1011.cln");
+    const QStringList run = {"started " + dosing};
+    const QStringList canceled = {"canceled " + dosing, "started " + rinse};
+    const QStringList again = {"canceled " + rinse, "started " + rinse};
+    // Step 1 doses, and runs.
+    const QStringList dosed = {"start:4", "board:1", "board:3", "board:1"};
+
+    QTest::newRow("a board reset during the rinse after a cancel")
+        << (dosed + QStringList{"cancel", "board:1", "reads:0:3000"}) << false << QStringList()
+        << (run + canceled + again);
+    QTest::newRow("a board reset during the rinse after a board reset")
+        << (dosed + QStringList{"reads:0:3000", "board:1", "reads:0:3000"}) << false << QStringList()
+        << (run + canceled + again);
+    QTest::newRow("three board resets during the rinse")
+        << (dosed + QStringList{"reads:0:3000", "board:1", "reads:0:3000", "board:1", "reads:0:3000"}) << false
+        << QStringList() << (run + canceled + again + again);
+    QTest::newRow("a power loss during the rinse, then a board reset")
+        << (dosed + QStringList{"cancel", "board:1"}) << true << QStringList{"board:1", "reads:0:3000"}
+        << (run + canceled + QStringList{"started " + rinse} + again);
+    QTest::newRow("a power loss after the detergent, before the next restore point, then a cancel")
+        << dosed << true << QStringList{"board:1", "cancel"} << (run + run + canceled);
+    QTest::newRow("a power loss while a cancel waits for a board with a problem")
+        << (dosed + QStringList{"board:6", "cancel"}) << true << QStringList() << (run + canceled);
+    // Step 2's record is never shown: its third window ends at the read 9 s
+    // after its first write. The run is given up and stopped on the board;
+    // once the board shows it stopped, the rinse runs.
+    QTest::newRow("a record of the dosing run never shown")
+        << (dosed + QStringList{"board:3", "reads:3:9000", "reads:0:1000"}) << false << QStringList()
+        << (run + canceled);
+}
+
+void TestCleaningManager::owedRinseSurvives()
+{
+    QFETCH(QStringList, before);
+    QFETCH(bool, powerLoss);
+    QFETCH(QStringList, after);
+    QFETCH(QStringList, told);
+
+    bool cooking = false;
+    OvenUse use;
+    use.setHolds(OvenUse::Cooking, [&cooking] { return cooking; });
+    QStringList heard;
+    QObject listener;
+    const auto listen = [&] {
+        CleaningManager* manager = rig->manager.get();
+        use.setHolds(OvenUse::Cleaning, [manager] { return manager->holdsOven(); });
+        manager->setOvenUse(&use);
+        connect(manager, &CleaningManager::cleaningStarted, &listener,
+                [&heard, manager] { heard << QStringLiteral("started ") + manager->getCurrentProfileName(); });
+        connect(manager, &CleaningManager::cleaningCanceled, &listener,
+                [&heard, manager] { heard << QStringLiteral("canceled ") + manager->getCurrentProfileName(); });
+    };
+    makeRig();
+    listen();
+    play(before);
+    if (powerLoss) {
+        const QByteArray saved = rig->warmstart();
+        makeRig();
+        listen();
+        if (!saved.isEmpty())
+            QVERIFY(rig->work.write(QStringLiteral("ws/cln"), saved));
+        if (rig->manager->needsToContinueCleaning()) {
+            rig->manager->resumeCleaningAfterPoweroff();
+            QVERIFY(rig->resumeTimer->fire());
+        }
+    }
+    play(after);
+
+    // The rinse runs, with its own steps, and cannot be stopped.
+    QCOMPARE(heard, told);
+    QVERIFY(rig->manager->isForcedRinsing());
+    QVERIFY(rig->manager->isRunning());
+    QCOMPARE(int(rig->manager->getCurrentProfile()->getType()), int(CleaningProfile::ForcedRinse));
+    QCOMPARE(rig->link.records.last().word(43), 17);
+    QVERIFY(rig->warmstart().startsWith("17\n0\n"));
+    QSignalSpy refused(rig->manager.get(), &CleaningManager::cancelRefused);
+    rig->manager->cancelCleaning();
+    QCOMPARE(refused.count(), 1);
+    QVERIFY(!use.mayStart(OvenUse::Cooking));
+
+    // The rinse runs to its end: nothing is owed any more.
+    play({"board:1", "board:3:0", "board:1", "board:5:0"});
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Finished));
+    QVERIFY(!rig->manager->isForcedRinseNeeded());
+    QVERIFY(!use.mayStart(OvenUse::Cooking));
+    play({"open", "close", "board:0:0"});
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Idle));
+    QVERIFY(use.mayStart(OvenUse::Cooking));
+    QVERIFY(!rig->work.exists(QStringLiteral("ws/cln")));
     QCOMPARE(heard, told);
 }
 

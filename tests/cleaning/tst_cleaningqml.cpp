@@ -98,6 +98,8 @@ private slots:
     void stopAsksFirst();
     void stopQuestionFollowsTheRun();
     void runTheOvenStoppedIsInterrupted();
+    void stopTheOvenDoesNotShowSaysSo_data();
+    void stopTheOvenDoesNotShowSaysSo();
     void serviceCancelAsksForServiceCode();
     void userProgramsAndSchedule();
     void settingsPageSwitchesOff();
@@ -554,6 +556,81 @@ void TestCleaningQml::runTheOvenStoppedIsInterrupted()
     QVERIFY(item("startButton")->isEnabled());
     QVERIFY(click("homeButton"));
     QVERIFY(panel->pageName() != QLatin1String("cleaningPage"));
+}
+
+void TestCleaningQml::stopTheOvenDoesNotShowSaysSo_data()
+{
+    QTest::addColumn<bool>("turned");
+    QTest::newRow("upright") << false;
+    QTest::newRow("turned") << true;
+}
+
+// The oven does not show the cook's stop: the page keeps the run with its
+// Stop, and once a window has passed says that the panel keeps telling the
+// oven; Stop again says the same and sends nothing new. The end of a
+// finished run the oven does not show: the programs come back, and Start
+// waits, saying why. Once the oven shows it, the page is as after any end.
+void TestCleaningQml::stopTheOvenDoesNotShowSaysSo()
+{
+    QFETCH(bool, turned);
+    const QString suffix = turned ? QStringLiteral("-rotated") : QString();
+    startRegularLevel1();
+    if (turned)
+        turn();
+    rig->link.failCleaningWrites = 100;
+    QVERIFY(click("stopButton"));
+    QVERIFY(panel->opened(QStringLiteral("stopDialog")));
+    QVERIFY(touch(findVisibleItem(item("stopDialog"), QStringLiteral("acceptButton"))));
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Canceled));
+    QVERIFY(!panel->text(QStringLiteral("runNote")).contains(QLatin1String("has not shown")));
+    rig->boardFor(3, 3000, 0);
+    QVERIFY(controller->isEndUnseen());
+    QVERIFY(item("progressPanel"));
+    QVERIFY(item("stopButton"));
+    QCOMPARE(panel->text(QStringLiteral("runNote")),
+             QStringLiteral("The oven has not shown the stop yet. The panel keeps telling it to stop."));
+    const int records = rig->link.records.size();
+    QVERIFY(click("stopButton"));
+    QVERIFY(touch(findVisibleItem(item("stopDialog"), QStringLiteral("acceptButton"))));
+    QCOMPARE(panel->any(QStringLiteral("warningBanner"))->property("message").toString(),
+             QStringLiteral("The cleaning is being stopped. The panel keeps telling the oven until it shows it."));
+    QCOMPARE(rig->link.records.size(), records);
+    shoot(QStringLiteral("cleaning-stop-not-shown") + suffix);
+    rig->link.failCleaningWrites = 0;
+    rig->boardFor(3, 3000, 0);
+    rig->link.board(0, 0);
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Idle));
+    QVERIFY(!controller->isEndUnseen());
+    QVERIFY(item("tabs"));
+    QVERIFY(item("startButton")->isEnabled());
+
+    // A water flush runs to its end; its end, confirmed, does not show.
+    QVERIFY(click("waterFlush"));
+    QVERIFY(click("startButton"));
+    rig->link.door(true);
+    rig->link.door(false);
+    rig->link.board(1, 600);
+    rig->link.board(5, 0);
+    QVERIFY(panel->opened(QStringLiteral("stateDialog")));
+    rig->link.failCleaningWrites = 100;
+    QVERIFY(touch(findVisibleItem(item("stateDialog"), QStringLiteral("acceptButton"))));
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Idle));
+    QVERIFY(item("tabs"));
+    rig->boardFor(5, 3000, 0);
+    QVERIFY(controller->isEndUnseen());
+    QVERIFY(rig->manager->holdsOven());
+    QVERIFY(!item("startButton")->isEnabled());
+    QCOMPARE(panel->text(QStringLiteral("startHint")),
+             QStringLiteral("The oven has not shown the cleaning stopped yet. The panel keeps telling it; cooking and "
+                            "cleaning can start once it has."));
+    shoot(QStringLiteral("cleaning-end-not-shown") + suffix);
+    rig->link.failCleaningWrites = 0;
+    rig->boardFor(5, 3000, 0);
+    rig->link.board(0, 0);
+    QVERIFY(!controller->isEndUnseen());
+    QVERIFY(!rig->manager->holdsOven());
+    QVERIFY(item("startButton")->isEnabled());
+    QVERIFY(panel->text(QStringLiteral("startHint")).isEmpty());
 }
 
 void TestCleaningQml::serviceCancelAsksForServiceCode()

@@ -401,25 +401,39 @@ void TestCleaningPage::boardResetDuringARun_data()
 {
     QTest::addColumn<bool>("detergent"); // the run has dosed detergent: a forced rinse is owed
     QTest::addColumn<QStringList>("records");
+    // The dialog the page ends with.
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
 
     const QString program = QStringLiteral("e2l11011.mld");
     QTest::newRow("the water flush's last step")
-        << false << QStringList{QStringLiteral("START we1011.cln"), QStringLiteral("CANCEL we1011.cln")};
-    // The rinse runs as after a cancel; reset during the rinse, it ends too.
+        << false << QStringList{QStringLiteral("START we1011.cln"), QStringLiteral("CANCEL we1011.cln")}
+        << QStringLiteral("Cleaning interrupted")
+        << QStringLiteral("The oven stopped the cleaning. It did not run to its end: the oven is not clean.");
+    // The rinse runs as after a cancel; reset during the rinse, it runs again
+    // from its start, to its end.
     QTest::newRow("the last step after detergent, then the rinse")
         << true
         << QStringList{"START " + program, "CANCEL " + program, QStringLiteral("START fe1011.cln"),
-                       QStringLiteral("CANCEL fe1011.cln")};
+                       QStringLiteral("CANCEL fe1011.cln"), QStringLiteral("START fe1011.cln"),
+                       QStringLiteral("END fe1011.cln")}
+        << QStringLiteral("Rinsing finished")
+        << QStringLiteral("The cleaning did not run to its end. The oven is rinsed, but not clean. "
+                          "Open and close the door, or confirm here.");
 }
 
-// The board is reset during the last step of a cleaning (and, where
-// detergent is in, again during the rinse that follows): the page says the
-// cleaning was interrupted, Home leads away, and a cooking starts. The HACCP
-// log has each program's start and cancel.
+// The board is reset during the last step of a cleaning: the page says the
+// cleaning was interrupted, Home leads away, and a cooking starts. Where
+// detergent is in, the rinse runs instead, and a reset during it starts it
+// again: the cook stays with the rinse until it has run to its end, which
+// the page then says. The HACCP log has each program's start and cancel,
+// and the rinse's end.
 void TestCleaningPage::boardResetDuringARun()
 {
     QFETCH(bool, detergent);
     QFETCH(QStringList, records);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
     if (m_compact)
         QSKIP("the full edition's cleaning");
 
@@ -463,19 +477,30 @@ void TestCleaningPage::boardResetDuringARun()
         QTRY_COMPARE(cleaningStatus()->property("currentRemainingTime").toInt(), 299);
         QVERIFY(busy());
         QVERIFY(m_board.powerUp());
+        // Detergent is still in: a window of idle reads later the rinse runs
+        // again from its start, and the cook stays with it.
+        QTRY_COMPARE_WITH_TIMEOUT(cleaningRecords().mid(before), records.mid(0, 5), 10000);
+        QTRY_COMPARE(boardCleaning(), QStringLiteral("1 300"));
+        QTRY_VERIFY(item(QStringLiteral("progressPanel")));
+        QVERIFY(cleaning->property("isForcedRinsing").toBool());
+        QVERIFY(!dialogOpen("stateDialog"));
+        QVERIFY(!item(QStringLiteral("homeButton"))->isEnabled());
+        QCOMPARE(screen(), int(Q9ScreenSwitcher::Cleaning));
+        QVERIFY(busy());
+        lookAt(QStringLiteral("rinse-again"));
+        QVERIFY(runOut(300));
     }
     QTRY_VERIFY_WITH_TIMEOUT(dialogOpen("stateDialog"), 10000);
     QQuickItem* dialog = item(QStringLiteral("stateDialog"));
-    QCOMPARE(dialog->property("title").toString(), QStringLiteral("Cleaning interrupted"));
-    QCOMPARE(dialog->property("text").toString(),
-             QStringLiteral("The oven stopped the cleaning. It did not run to its end: the oven is not clean."));
+    QCOMPARE(dialog->property("title").toString(), title);
+    QCOMPARE(dialog->property("text").toString(), text);
     QVERIFY(!cleaning->property("isForcedRinsing").toBool());
     // The cleaning's task has ended (the boiler flush the dosed run asked
     // for is the oven's own, and its board was reset).
     if (!detergent)
         QVERIFY(!busy());
     QTRY_COMPARE(cleaningRecords().mid(before), records);
-    lookAt(detergent ? QStringLiteral("rinse-interrupted") : QStringLiteral("cleaning-interrupted"));
+    lookAt(detergent ? QStringLiteral("rinse-finished-after-reset") : QStringLiteral("cleaning-interrupted"));
     QVERIFY(answer("stateDialog", "acceptButton"));
     QTRY_VERIFY(item(QStringLiteral("startButton")));
     QVERIFY(item(QStringLiteral("homeButton"))->isEnabled());

@@ -22,6 +22,12 @@ constexpr unsigned short BoilerFlushDone = 6;
 // Far more than a version text: a longer file is none.
 constexpr qint64 MaxVersionFileBytes = 64 * 1024;
 
+// Started from the cooking page, manual, or the cleaning's automatic one.
+bool isFlushRunning(unsigned short status)
+{
+    return status == 4 || status == 5 || status == 12;
+}
+
 int celsius(unsigned short hundredthsKelvin)
 {
     return int(hundredthsKelvin) - KelvinOffset;
@@ -174,8 +180,7 @@ bool OvenImplementation::isCleaning() const
 
 bool OvenImplementation::isBoilerFlushRunning() const
 {
-    const unsigned short status = d->ovenStatus.getBoilerFlushingStatus();
-    return status == 4 || status == 5 || status == 12;
+    return isFlushRunning(d->ovenStatus.getBoilerFlushingStatus());
 }
 
 bool OvenImplementation::hasCtcInstalled() const
@@ -322,6 +327,11 @@ void OvenImplementation::onOvenStatus(const SibAdapter::OvenStatus& status)
             emit boilerFlushStarted();
         else if (status.getBoilerFlushingStatus() == BoilerFlushDone)
             emit boilerFlushFinished();
+        else if (isFlushRunning(previous.getBoilerFlushingStatus()))
+            // Left running without "done" (a board reset reads 0): the flush
+            // is over but did not finish. Whoever holds the oven busy for it
+            // lets go, and no finished flush is recorded.
+            emit boilerFlushCanceled();
     }
 }
 

@@ -258,8 +258,19 @@ void TestOven::boilerFlushEvents_data()
         << QList<int>{0, 4, 5, 6}
         << QStringList{"flushStatus", "flushStarted", "flushStatus", "flushStarted", "flushStatus", "flushFinished"};
     QTest::newRow("repeated status is silent") << QList<int>{4, 4, 4} << QStringList{"flushStatus", "flushStarted"};
-    QTest::newRow("12 runs, 2 is neither") << QList<int>{12, 2}
-                                           << QStringList{"flushStatus", "flushStarted", "flushStatus"};
+    // A flush that leaves running without "done" is over, not finished.
+    QTest::newRow("12 runs, then 2") << QList<int>{12, 2}
+                                     << QStringList{"flushStatus", "flushStarted", "flushStatus", "flushCanceled"};
+    QTest::newRow("board reset in the flush, 0")
+        << QList<int>{4, 5, 0}
+        << QStringList{"flushStatus", "flushStarted", "flushStatus", "flushStarted", "flushStatus", "flushCanceled"};
+    QTest::newRow("asked for again while it runs, 3")
+        << QList<int>{4, 3} << QStringList{"flushStatus", "flushStarted", "flushStatus", "flushCanceled"};
+    QTest::newRow("a recommendation withdrawn is no flush") << QList<int>{1, 0}
+                                                             << QStringList{"flushStatus", "flushStatus"};
+    QTest::newRow("done, then 0") << QList<int>{12, 6, 0}
+                                  << QStringList{"flushStatus", "flushStarted", "flushStatus", "flushFinished",
+                                                 "flushStatus"};
 }
 
 void TestOven::boilerFlushEvents()
@@ -549,9 +560,10 @@ void TestOven::viewControllerShowsBoilerFlush_data()
         << QList<int>{0, 12, 6, 0} << false << QList<bool>{false, true, false, false};
     QTest::newRow("started from the cooking page")
         << QList<int>{1, 4, 5, 6} << false << QList<bool>{false, true, true, false};
-    // The panel's busy task ends only at 6 or a cancel: the sign stays with it.
-    QTest::newRow("a flush whose end is never reported keeps its sign")
-        << QList<int>{12, 0} << false << QList<bool>{true, true};
+    // The board is reset in the flush: its status reads 0, and the sign goes
+    // with the panel's busy task.
+    QTest::newRow("a board reset in the flush takes its sign away")
+        << QList<int>{12, 0} << false << QList<bool>{true, false};
     QTest::newRow("ignored on the panel")
         << QList<int>{12} << true << QList<bool>{true};
 }

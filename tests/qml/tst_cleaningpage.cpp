@@ -495,10 +495,9 @@ void TestCleaningPage::boardResetDuringARun()
     QCOMPARE(dialog->property("title").toString(), title);
     QCOMPARE(dialog->property("text").toString(), text);
     QVERIFY(!cleaning->property("isForcedRinsing").toBool());
-    // The cleaning's task has ended (the boiler flush the dosed run asked
-    // for is the oven's own, and its board was reset).
-    if (!detergent)
-        QVERIFY(!busy());
+    // Nothing keeps the oven busy: the cleaning's task has ended, and so has
+    // any boiler flush the run asked for, which the reset ended on the board.
+    QTRY_VERIFY2_WITH_TIMEOUT(!busy(), "the oven is still busy", boardreads::WaitMs);
     QTRY_COMPARE(cleaningRecords().mid(before), records);
     lookAt(detergent ? QStringLiteral("rinse-finished-after-reset") : QStringLiteral("cleaning-interrupted"));
     QVERIFY(answer("stateDialog", "acceptButton"));

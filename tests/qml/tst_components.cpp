@@ -2,7 +2,8 @@
 // modal dialog's answers, texts from outside shown as they are, the code pad
 // that keeps its keys in place, header and button layouts that settle
 // without a binding loop, the layout check that the page test relies on, and
-// a touch that waits for the page to be laid out.
+// a touch that waits for the page to be laid out, and fails the test when it
+// never is.
 #include "LayoutCheck.h"
 #include "QmlScene.h"
 #include "TestRegistry.h"
@@ -205,9 +206,19 @@ private slots:
 
     // A bar of buttons in a grid that has just got its size, as a page just
     // shown: a touch reaches the button it is meant for, not the place the
-    // button had before the grid laid it out.
+    // button had before the grid laid it out. In a window that has stopped
+    // drawing the grid never lays the bar out anew: the touch is not made
+    // where the button stood before, and the test that asked for it fails.
+    void tapOnceLaidOut_data()
+    {
+        QTest::addColumn<bool>("drawing");
+        QTest::newRow("laid out") << true;
+        QTest::newRow("never laid out") << false;
+    }
+
     void tapOnceLaidOut()
     {
+        QFETCH(bool, drawing);
         QQuickItem* page = load(QByteArrayLiteral(
             "import QtQuick 2.15\n"
             "import \"components\"\n"
@@ -220,14 +231,31 @@ private slots:
             "    PanelButton { objectName: \"timers\"; width: bar.side; height: 80; text: \"Timers\" } } }\n"));
         QVERIFY(page);
         QVERIFY(!scene->render().isNull());
+        QQuickItem* target = QmlTestSupport::findItem(page, QStringLiteral("start"));
         QSignalSpy steps(QmlTestSupport::findItem(page, QStringLiteral("steps")), SIGNAL(clicked()));
-        QSignalSpy start(QmlTestSupport::findItem(page, QStringLiteral("start")), SIGNAL(clicked()));
+        QSignalSpy start(target, SIGNAL(clicked()));
         QSignalSpy timers(QmlTestSupport::findItem(page, QStringLiteral("timers")), SIGNAL(clicked()));
 
+        if (drawing) {
+            page->setProperty("w", 780);
+            QVERIFY(QmlTestSupport::tap(scene->window(), target));
+            QCOMPARE(start.count(), 1);
+            QCOMPARE(steps.count() + timers.count(), 0);
+            return;
+        }
+        scene->window()->hide();
+        const qreal before = target->x();
         page->setProperty("w", 780);
-        QmlTestSupport::tap(scene->window(), QmlTestSupport::findItem(page, QStringLiteral("start")));
-        QCOMPARE(start.count(), 1);
-        QCOMPARE(steps.count() + timers.count(), 0);
+        QEXPECT_FAIL("never laid out", "the tap fails the test: the bar around its button is never laid out",
+                     Continue);
+        const bool tapped = QmlTestSupport::tap(scene->window(), target, 300);
+        // The tap's failure was the one expected. Had it touched without
+        // failing, this check would pass while that failure is still expected,
+        // and fail the test as an unexpected pass: the button still stands
+        // where it stood before.
+        QCOMPARE(target->x(), before);
+        QVERIFY2(!tapped, "touched, though the bar was never laid out");
+        QCOMPARE(steps.count() + start.count() + timers.count(), 0);
     }
 
     // Laid out anew at every width of a range, narrower and wider, with the

@@ -70,8 +70,7 @@ bool QmlScene::click(QQuickItem* target)
     if (!target)
         return false;
     render();
-    QmlTestSupport::tap(m_window.get(), target);
-    return true;
+    return QmlTestSupport::tap(m_window.get(), target);
 }
 
 QQuickItem* QmlScene::create(QQmlComponent& component, const QVariantMap& properties)

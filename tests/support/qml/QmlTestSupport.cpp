@@ -73,17 +73,50 @@ QImage renderFrame(QQuickWindow* window)
     return result->image();
 }
 
-// Until the item and those around it have no layout pending.
-bool waitForLayout(QQuickItem* item, int timeoutMs = 10000)
+namespace {
+
+// The item, or the nearest of those around it, that still waits for its
+// layout; null once all of them are laid out.
+QQuickItem* pendingLayout(QQuickItem* item)
 {
-    return QTest::qWaitFor([item] {
-        for (QQuickItem* at = item; at; at = at->parentItem()) {
-            if (QQuickTest::qIsPolishScheduled(at))
-                return false;
-        }
-        return true;
-    }, timeoutMs);
+    for (QQuickItem* at = item; at; at = at->parentItem()) {
+        if (QQuickTest::qIsPolishScheduled(at))
+            return at;
+    }
+    return nullptr;
 }
+
+// Until the item and those around it have no layout pending; the one still
+// pending when the time is up, null when none is.
+QQuickItem* waitForLayout(QQuickItem* item, int timeoutMs)
+{
+    if (QTest::qWaitFor([item] { return !pendingLayout(item); }, timeoutMs))
+        return nullptr;
+    return pendingLayout(item);
+}
+
+// "name" (type), for a failure's message.
+QString describe(const QQuickItem* item)
+{
+    const QString name = item->objectName().isEmpty() ? QStringLiteral("an item without a name")
+                                                       : QLatin1Char('"') + item->objectName() + QLatin1Char('"');
+    return QStringLiteral("%1 (%2)").arg(name, QLatin1String(item->metaObject()->className()));
+}
+
+// Fails the running test: the target was not touched because its layout did
+// not settle.
+void failUnsettled(QQuickItem* target, QQuickItem* pending, int timeoutMs)
+{
+    const QString where = pending == target ? QStringLiteral("its own layout")
+                                            : QStringLiteral("the layout of %1 around it").arg(describe(pending));
+    const QString message = QStringLiteral("tap: %1 not touched: %2 did not settle within %3 ms")
+                                .arg(describe(target), where)
+                                .arg(timeoutMs);
+    // As QVERIFY2 reports it, so that a test may expect the failure.
+    QTest::qVerify(false, "layout settled", qPrintable(message), __FILE__, __LINE__);
+}
+
+} // namespace
 
 QList<QQuickItem*> allItems(QQuickItem* root)
 {
@@ -158,15 +191,28 @@ void scrollIntoView(QQuickItem* target)
     }
 }
 
-void tap(QQuickWindow* window, QQuickItem* target)
+bool tap(QQuickWindow* window, QQuickItem* target, int layoutTimeoutMs)
 {
+    if (!target) {
+        QTest::qVerify(false, "target", "tap: no item to touch", __FILE__, __LINE__);
+        return false;
+    }
     // A page just shown has its buttons where its rows put them before it
-    // got its size: a touch now would land on a neighbour.
-    waitForLayout(target);
+    // got its size: a touch now would land on a neighbour. A layout that
+    // never settles leaves the item where it is no longer meant to be: the
+    // touch would reach whatever lies there, so it is not made.
+    if (QQuickItem* pending = waitForLayout(target, layoutTimeoutMs)) {
+        failUnsettled(target, pending, layoutTimeoutMs);
+        return false;
+    }
     scrollIntoView(target);
-    waitForLayout(target);
+    if (QQuickItem* pending = waitForLayout(target, layoutTimeoutMs)) {
+        failUnsettled(target, pending, layoutTimeoutMs);
+        return false;
+    }
     const QPointF centre(target->width() / 2, target->height() / 2);
     QTest::mouseClick(window, Qt::LeftButton, {}, target->mapToScene(centre).toPoint());
+    return true;
 }
 
 } // namespace QmlTestSupport

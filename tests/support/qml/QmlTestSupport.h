@@ -51,11 +51,17 @@ bool waitForDialogs(QQuickItem* root, int timeoutMs = 5000);
 // (as far as it fits), as an operator scrolls to what lies further on.
 void scrollIntoView(QQuickItem* target);
 
+// How long a touch waits for the layout around its item.
+constexpr int LayoutWaitMs = 10000;
+
 // Touches the middle of the item, as an operator would, once it is laid out
 // (rows, grids, layouts and lists place their items when the window next
 // polishes; until then an item stands where it stood before): scrolled into
-// view first when it lies outside its list's view.
-void tap(QQuickWindow* window, QQuickItem* target);
+// view first when it lies outside its list's view. When the layout around
+// the item has not settled within the wait, or there is no item, it touches
+// nothing and fails the running test, naming the item and the layout it
+// waited for. True when it touched.
+bool tap(QQuickWindow* window, QQuickItem* target, int layoutTimeoutMs = LayoutWaitMs);
 
 } // namespace QmlTestSupport
 

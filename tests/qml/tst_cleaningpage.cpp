@@ -495,13 +495,17 @@ void TestCleaningPage::boardResetDuringARun()
     QCOMPARE(dialog->property("title").toString(), title);
     QCOMPARE(dialog->property("text").toString(), text);
     QVERIFY(!cleaning->property("isForcedRinsing").toBool());
-    // Nothing keeps the oven busy: the cleaning's task has ended, and so has
-    // any boiler flush the run asked for, which the reset ended on the board.
-    QTRY_VERIFY2_WITH_TIMEOUT(!busy(), "the oven is still busy", boardreads::WaitMs);
+    // The interrupted cleaning's task has ended; a finished rinse's ends as
+    // the cook confirms it.
+    if (!detergent)
+        QTRY_VERIFY2_WITH_TIMEOUT(!busy(), "the oven is still busy", boardreads::WaitMs);
     QTRY_COMPARE(cleaningRecords().mid(before), records);
     lookAt(detergent ? QStringLiteral("rinse-finished-after-reset") : QStringLiteral("cleaning-interrupted"));
     QVERIFY(answer("stateDialog", "acceptButton"));
     QTRY_VERIFY(item(QStringLiteral("startButton")));
+    // Nothing keeps the oven busy: the cleaning's task has ended, and so has
+    // any boiler flush the run asked for, which the reset ended on the board.
+    QTRY_VERIFY2_WITH_TIMEOUT(!busy(), "the oven is still busy", boardreads::WaitMs);
     QVERIFY(item(QStringLiteral("homeButton"))->isEnabled());
     QVERIFY(tap(QStringLiteral("homeButton")));
     QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));

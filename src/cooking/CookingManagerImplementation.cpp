@@ -244,6 +244,10 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
     // for the run before no longer waits to be followed.
     if (kind == Sent::Step || kind == Sent::Prestep)
         m_stopHeldBack = false;
+    // A record of a run (no stop), once shown, clears the link's error that
+    // a give-up raised.
+    if (kind != Sent::Stop)
+        m_stopEndsGiveUp = false;
     m_lastRecord = record;
     m_lastSent = kind;
     m_lastBracketed = bracketed;
@@ -252,6 +256,10 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
     const auto send = [&] {
         m_link->sendStep(record);
         m_record.sent(runMs, visible, m_followingStatus > 0);
+        // A stop is never given up: a board left cooking would hold the
+        // oven with no run of the panel's to end it.
+        if (kind == Sent::Stop)
+            m_record.untilShown();
         if (inside)
             inside();
     };
@@ -704,9 +712,11 @@ void CookingManagerImplementation::followWait()
         emit userInteractionRequested(QStringLiteral("PRESTEP FINISHED"));
         emit prestepFinished();
         setCookingState(WaitForUserFeedback);
-    } else if (m_lastSent != Sent::Nothing) {
+    } else if (m_lastSent != Sent::Nothing && m_lastSent != Sent::Stop) {
         // A wait read before this executor sent anything (a board that
-        // waited before the panel started) is for no run of its own.
+        // waited before the panel started) is for no run of its own; one read
+        // after a stop (a step that ran out before the board took the stop)
+        // is for a run that is over: no next step starts the oven again.
         advance();
     }
 }
@@ -725,7 +735,10 @@ void CookingManagerImplementation::onCookingInfo()
     case RecordWindow::Verdict::Waiting:
         return;
     case RecordWindow::Verdict::Taken:
-        RecordsNotTaken::clear(m_errorHandler);
+        // The stop that ended a run given up is shown: the cook still learns
+        // why the run ended, until a record of a new run is shown.
+        if (sent != Sent::Stop || !m_stopEndsGiveUp)
+            RecordsNotTaken::clear(m_errorHandler);
         // A stop shown is the end of the run: when it came from an idle
         // board that never reported another state, nothing else says so.
         if (sent == Sent::Stop)
@@ -746,8 +759,17 @@ void CookingManagerImplementation::onCookingInfo()
         // A board that stopped the run while the record waited has ended
         // it: the record does not go to an idle board again, which would
         // start the oven unasked.
-        if (!followHeldStop(board))
-            resendRecord();
+        if (followHeldStop(board))
+            return;
+        resendRecord();
+        // A stop goes on until the board shows it; after its third try
+        // unseen the cook is told the board does not take it.
+        if (sent == Sent::Stop && m_record.tries() > RecordWindow::MaxTries
+            && !RecordsNotTaken::isRaised(m_errorHandler)) {
+            std::fputs("cooking: the control board does not show the cooking stopped; the panel goes on telling it\n",
+                       stderr);
+            RecordsNotTaken::raise(m_errorHandler);
+        }
         return;
     case RecordWindow::Verdict::GaveUp:
         if (!followHeldStop(board))
@@ -773,18 +795,17 @@ bool CookingManagerImplementation::followHeldStop(int board)
 
 void CookingManagerImplementation::giveUp()
 {
+    // Only a record of a run is given up; a stop goes on until shown.
     std::fputs("cooking: the control board did not take the record; the cooking ends\n", stderr);
-    if (m_lastSent != Sent::Stop) {
-        // The run ends here: the board gets a stop it may take, the pre-step
-        // or holding record no longer holds the oven, the run is cancelled
-        // once; then the cook learns why.
-        m_prestep = false;
-        m_index = 0;
-        inBracket([&] { m_link->sendStep(SibAdapter::CookingProcess::createStopCooking()); });
-        m_lastSent = Sent::Stop;
-        if (m_state != Finished)
-            emitCanceled();
-    }
+    // The run ends here: the board gets a stop, which goes again until the
+    // board shows it, the pre-step or holding record no longer holds the
+    // oven, the run is cancelled once; then the cook learns why.
+    m_prestep = false;
+    m_index = 0;
+    sendRecord(SibAdapter::CookingProcess::createStopCooking(), Sent::Stop, true);
+    m_stopEndsGiveUp = true;
+    if (m_state != Finished)
+        emitCanceled();
     RecordsNotTaken::raise(m_errorHandler);
 }
 

@@ -102,7 +102,8 @@ private:
     void resendRecord();
     // What the status being delivered shows of the record that waits.
     RecordWindow::Shows showing() const;
-    // The record was not taken after every try: the run ends here.
+    // A record of a run was not taken after every try: the run ends here,
+    // with a stop that goes again until the board shows it.
     void giveUp();
     // A step record that waits to be shown: a wait or finish the board
     // reports meanwhile belongs to what ran before it.
@@ -141,6 +142,9 @@ private:
     // The board showed the run stopped while a record waited; the cancel
     // waits for the record's window.
     bool m_stopHeldBack = false;
+    // The last stop ended a run whose record the board never took: the
+    // link's error of the give-up stays when the board shows that stop.
+    bool m_stopEndsGiveUp = false;
     RecordWindow m_record;
     // Inside the handling of a status change.
     int m_followingStatus = 0;

@@ -41,6 +41,10 @@ private slots:
     void refusedChangeGoesOncePerWindow();
     void otherFailedWriteBesideARecord_data();
     void otherFailedWriteBesideARecord();
+    void stopGoesAgainUntilShown_data();
+    void stopGoesAgainUntilShown();
+    void stopOnALateBoard_data();
+    void stopOnALateBoard();
 
 private:
     bool startRig(const QString& transport, bool realClock = false)
@@ -69,6 +73,16 @@ private:
         return m_rig->waitForState(State::Cooking) && m_rig->takeOverReads() && m_rig->board.clearWrites();
     }
     static QStringList transports() { return {QStringLiteral("sim"), QStringLiteral("rtu")}; }
+    // The panel's writes of mode and step records a stop in its bracket
+    // leaves on the board after `refused` refused tries: the mode around
+    // each try, the stop record once.
+    static QStringList bracketedStop(int refused)
+    {
+        QStringList writes;
+        for (int i = 0; i < refused; ++i)
+            writes << QStringLiteral("mode 0") << QStringLiteral("mode 3");
+        return writes << QStringLiteral("mode 0") << QStringLiteral("step 0/0") << QStringLiteral("mode 3");
+    }
 
     std::unique_ptr<CookingBoardRig> m_rig;
     Recipe m_recipe;
@@ -76,7 +90,8 @@ private:
 
 // KAVREL_TEST_SHARD "k/2": CTest runs this program twice side by side, the
 // edges of a record's window (a finish after an outage, refused changes,
-// another record's failed write) in one run, the rest in the other.
+// another record's failed write, refused stops) in one run, the rest in the
+// other.
 void TestCookingLateBoard::init()
 {
     const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
@@ -84,7 +99,8 @@ void TestCookingLateBoard::init()
         const QLatin1String current(QTest::currentTestFunction());
         const bool first = current == QLatin1String("lastStepEndsOnceAfterAnOutage")
             || current == QLatin1String("refusedChangeGoesOncePerWindow")
-            || current == QLatin1String("otherFailedWriteBesideARecord");
+            || current == QLatin1String("otherFailedWriteBesideARecord")
+            || current == QLatin1String("stopGoesAgainUntilShown");
         if ((shard.at(0) == QLatin1String("0")) != first)
             QSKIP("a case of the other shard");
     }
@@ -465,6 +481,185 @@ void TestCookingLateBoard::otherFailedWriteBesideARecord()
         QVERIFY2(rig.boardCooking().startsWith(QLatin1String("state=5 remaining=60 step=3/3")),
                  qPrintable(rig.boardCooking()));
     }
+}
+
+// A stop is never given up: a board left cooking would hold the oven with no
+// run of the panel's to end it. The cook's stop, and the stop that ends a run
+// whose record the board never took, go again once per window until the
+// board shows the cooking stopped. "Communication lost" shows from the end of
+// the stop's third try; a stop the board shows clears it, except after a
+// give-up, whose error stays until a new cooking is shown. A step that runs
+// out on the board meanwhile starts no next one, and the run is cancelled
+// once.
+void TestCookingLateBoard::stopGoesAgainUntilShown_data()
+{
+    QTest::addColumn<QString>("transport");
+    QTest::addColumn<bool>("giveUp"); // the stop that ends a run given up, else the cook's
+    QTest::addColumn<QString>("fault"); // of the stop's writes: "fail" (refused), "short" (reply lost)
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("stepEnds"); // the board's step runs out while the stop is refused
+
+    for (const QString& transport : transports()) {
+        const QByteArray t = transport.toLatin1();
+        QTest::addRow("%s: the cook's stop refused twice", t.constData()) << transport << false << "fail" << 2 << false;
+        QTest::addRow("%s: the cook's stop refused three times", t.constData())
+            << transport << false << "fail" << 3 << false;
+        QTest::addRow("%s: the cook's stop refused three times while the step ends", t.constData())
+            << transport << false << "fail" << 3 << true;
+        QTest::addRow("%s: the stop after a give-up refused twice", t.constData())
+            << transport << true << "fail" << 2 << false;
+        QTest::addRow("%s: the stop after a give-up refused four times", t.constData())
+            << transport << true << "fail" << 4 << false;
+        QTest::addRow("%s: the stop after a give-up, its reply lost", t.constData())
+            << transport << true << "short" << 1 << false;
+    }
+}
+
+void TestCookingLateBoard::stopGoesAgainUntilShown()
+{
+    QFETCH(QString, transport);
+    QFETCH(bool, giveUp);
+    QFETCH(QString, fault);
+    QFETCH(int, count);
+    QFETCH(bool, stepEnds);
+
+    const int refused = fault == QLatin1String("fail") ? count : 0;
+    QVERIFY(cookFirstStep(transport, QStringLiteral("convection 18000 600; steam 10000 60")));
+    CookingBoardRig& rig = *m_rig;
+    QSignalSpy canceled(rig.cooking.get(), &CookingManager::cookingCanceled);
+    QSignalSpy stepIndex(rig.cooking.get(), &CookingManager::cookingStepIndexChanged);
+    const auto reads = [&] {
+        for (int read = 0; read < 3; ++read) {
+            stall(100);
+            if (!boardreads::readBoard(*rig.link))
+                return false;
+        }
+        return true;
+    };
+    const auto windowEnds = [&] {
+        stall(int(RecordWindow::WindowMs));
+        return boardreads::readBoard(*rig.link);
+    };
+
+    if (giveUp) {
+        // A change of the running step the board refuses at every try: the
+        // run ends once the windows of its tries have passed.
+        QVERIFY(rig.board.injectFault(FakeBoard::Fault::Fail, RecordWindow::MaxTries, 0, CookingBoardRig::CookingStep));
+        const QSharedPointer<Step> edited = RecipeText::step(QStringLiteral("convection 17000 600"));
+        rig.cooking->updateCurrentStep(edited.data(), false);
+        for (int window = 0; window < RecordWindow::MaxTries; ++window) {
+            QVERIFY(reads());
+            QCOMPARE(canceled.count(), 0);
+            QVERIFY(rig.board.clearWrites());
+            if (window == RecordWindow::MaxTries - 1)
+                QVERIFY(rig.board.injectFault(fault == QLatin1String("short") ? FakeBoard::Fault::Short
+                                                                               : FakeBoard::Fault::Fail,
+                                              count, 0, CookingBoardRig::CookingStep));
+            QVERIFY(windowEnds());
+        }
+        QCOMPARE(canceled.count(), 1);
+        QVERIFY(RecordsNotTaken::isRaised(rig.errors.get()));
+    } else {
+        QVERIFY(rig.board.injectFault(FakeBoard::Fault::Fail, count, 0, CookingBoardRig::CookingStep));
+        rig.cooking->stopCooking();
+    }
+
+    // Every refused try waits for its window; the board cooks on meanwhile
+    // and the oven stays held by the run.
+    for (int window = 0; window < refused; ++window) {
+        QVERIFY(reads());
+        if (stepEnds && window == 0) {
+            QVERIFY(rig.advance(600));
+            QVERIFY(reads());
+            QVERIFY2(rig.boardCooking().startsWith(QLatin1String("state=7")), qPrintable(rig.boardCooking()));
+        }
+        QVERIFY(rig.records().isEmpty());
+        QVERIFY2(!rig.boardCooking().startsWith(QLatin1String("state=0")), qPrintable(rig.boardCooking()));
+        QVERIFY(rig.cooking->holdsOven());
+        QCOMPARE(canceled.count(), giveUp ? 1 : 0);
+        QCOMPARE(RecordsNotTaken::isRaised(rig.errors.get()), giveUp || window >= RecordWindow::MaxTries);
+        QVERIFY(windowEnds());
+    }
+    // From the end of the third try on, the cook is told.
+    QCOMPARE(RecordsNotTaken::isRaised(rig.errors.get()), giveUp || refused >= RecordWindow::MaxTries);
+
+    // The try the board takes: it shows the cooking stopped.
+    QVERIFY(reads());
+    QVERIFY2(rig.boardCooking().startsWith(QLatin1String("state=0")), qPrintable(rig.boardCooking()));
+    QCOMPARE(rig.cooking->getCookingState(), State::Stopped);
+    QVERIFY(!rig.cooking->holdsOven());
+    QVERIFY(!rig.cooking->isCooking());
+    QCOMPARE(RecordsNotTaken::isRaised(rig.errors.get()), giveUp);
+    // Windows later, nothing more went: one stop taken, after the refused
+    // tries.
+    for (int window = 0; window < 2; ++window) {
+        QVERIFY(windowEnds());
+        QVERIFY(reads());
+    }
+    QCOMPARE(rig.records().size(), 1);
+    QVERIFY(CookingBoardRig::recordOf(rig.records()[0]) == SibAdapter::CookingProcess::createStopCooking());
+    QCOMPARE(rig.modeAndStepWrites(), bracketedStop(refused));
+    QVERIFY(rig.boardCooking().startsWith(QLatin1String("state=0")));
+    QCOMPARE(canceled.count(), 1);
+    // No next step started.
+    QVERIFY(stepIndex.isEmpty());
+
+    if (giveUp) {
+        // The give-up's error stays until a new cooking is shown.
+        m_recipe = RecipeText::recipe(QStringLiteral("convection 18000 600"));
+        rig.cooking->startCooking(&m_recipe);
+        QVERIFY(reads());
+        QVERIFY2(rig.boardCooking().startsWith(QLatin1String("state=5")), qPrintable(rig.boardCooking()));
+        QVERIFY(!RecordsNotTaken::isRaised(rig.errors.get()));
+    }
+}
+
+// The cook's stop on a board that takes it nearly 2 s late, or 300 ms late:
+// the stop goes once, and the run is cancelled once. A step that runs out on
+// the board before the stop lands starts no next one. The executor times on
+// the real clock here.
+void TestCookingLateBoard::stopOnALateBoard_data()
+{
+    QTest::addColumn<QString>("transport");
+    QTest::addColumn<int>("lag");
+    QTest::addColumn<bool>("stepEnds");
+
+    QTest::newRow("sim: 1800 ms") << "sim" << 1800 << false;
+    QTest::newRow("sim: 1800 ms, the step ends first") << "sim" << 1800 << true;
+    QTest::newRow("rtu: 300 ms, the step ends first") << "rtu" << 300 << true;
+}
+
+void TestCookingLateBoard::stopOnALateBoard()
+{
+    QFETCH(QString, transport);
+    QFETCH(int, lag);
+    QFETCH(bool, stepEnds);
+
+    QVERIFY(startRig(transport, true));
+    CookingBoardRig& rig = *m_rig;
+    m_recipe = RecipeText::recipe(QStringLiteral("convection 18000 600; steam 10000 60"));
+    rig.cooking->startCooking(&m_recipe);
+    QVERIFY(rig.waitForState(State::Cooking));
+    QVERIFY(rig.board.setWriteLag(lag));
+    QVERIFY(rig.board.clearWrites());
+    QSignalSpy canceled(rig.cooking.get(), &CookingManager::cookingCanceled);
+    QSignalSpy stepIndex(rig.cooking.get(), &CookingManager::cookingStepIndexChanged);
+
+    rig.cooking->stopCooking();
+    if (stepEnds) {
+        QVERIFY(rig.advance(600));
+        QVERIFY(rig.waitForState(State::WaitingForNextStep));
+    }
+    QVERIFY(QTest::qWaitFor([&] { return rig.boardCooking().startsWith(QLatin1String("state=0")); },
+                            CookingBoardRig::WaitMs));
+    QVERIFY(rig.waitForState(State::Stopped));
+    QVERIFY(boardreads::waitForReads(*rig.link, 3));
+    QVERIFY2(rig.boardCooking().startsWith(QLatin1String("state=0")), qPrintable(rig.boardCooking()));
+    QCOMPARE(rig.modeAndStepWrites(), bracketedStop(0));
+    QCOMPARE(canceled.count(), 1);
+    QVERIFY(stepIndex.isEmpty());
+    QVERIFY(!rig.cooking->holdsOven());
+    QVERIFY(!RecordsNotTaken::isRaised(rig.errors.get()));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestCookingLateBoard)

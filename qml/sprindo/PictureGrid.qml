@@ -18,6 +18,13 @@ GridView {
                                                    : Math.max(2, Math.floor(width / Theme.tileMinWidth))
 
     clip: true
+    // Tiles are made as they come into view, none ahead in the background:
+    // the lists here are set anew whole whenever the group, the shelves or
+    // the cookbook change, and a list made shorter while a tile beyond the
+    // view is still being made has the view cancel that tile by its old
+    // place, past the new end (Qt warns "DelegateModel::cancel: index out
+    // range").
+    cacheBuffer: 0
     cellWidth: Math.floor(width / columns)
     cellHeight: Math.min(cellWidth + Theme.fontBody * 3.5, Math.max(height, Theme.fontBody * 9))
     boundsBehavior: Flickable.StopAtBounds

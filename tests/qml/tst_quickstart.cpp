@@ -350,7 +350,9 @@ void TestQuickStart::finishedShelvesCallAndAreTakenOut()
     m_shelfTicks->setInterval(m_shelfTickInterval);
     QTRY_VERIFY_WITH_TIMEOUT(sprindo()->property("isSomethingFinished").toBool(), 10000);
     QTRY_VERIFY(aplayCalls(QStringLiteral("finishAlarm.wav")) > ready);
-    QCOMPARE(uiState(), QStringLiteral("trays"));
+    // The call sounds as the shelves end; the page's machine shows them a
+    // moment later, when it takes up the end.
+    QTRY_COMPARE(uiState(), QStringLiteral("trays"));
     look(QStringLiteral("finished"));
 
     // Opening the door confirms; closing it after unloading leaves for the

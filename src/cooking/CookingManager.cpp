@@ -15,3 +15,8 @@ bool CookingManager::mayStartCooking()
 {
     return true;
 }
+
+quint64 CookingManager::currentRun() const
+{
+    return 0;
+}

@@ -65,6 +65,10 @@ public slots:
     // Every start asks first. False while a cleaning holds the oven: the
     // start is refused with cookingNotPossible(), and the cook is told why.
     virtual bool mayStartCooking();
+    // The number of the run going on (0 when none): a start begins a new
+    // one, a stop or the board's cancel ends it. Whatever a caller owes a
+    // run (an end it must still send) goes only while that run is current.
+    virtual quint64 currentRun() const;
 
 signals:
     void prestepStarted();

@@ -38,6 +38,7 @@ constexpr int BoardCooking = 5;
 constexpr int BoardDoorOpen = 6;
 constexpr int BoardWaitingForNextStep = 7;
 constexpr int BoardFinished = 10;
+constexpr int BoardRecovery = 11;
 // The stop types of a step record that do not count its time down: core
 // temperature (1, 2, 4, 5) and endless (9).
 constexpr int StopEndless = 9;
@@ -251,6 +252,10 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
     m_lastRecord = record;
     m_lastSent = kind;
     m_lastBracketed = bracketed;
+    // A stop belongs to the run it ends; every other record to the run going on.
+    m_recordRun = m_runs.current();
+    if (kind == Sent::Stop)
+        m_runs.stopSent();
     // The window starts at the record's own write, before the mode the
     // bracket writes after it.
     const auto send = [&] {
@@ -410,6 +415,7 @@ void CookingManagerImplementation::startCooking(Recipe* recipe)
         emit cookingNotPossible();
         return;
     }
+    beginRun();
     processRecipe(m_recipe.get(), 0);
     emit cookingStarted();
     emit cookingStepIndexChanged(0);
@@ -427,6 +433,10 @@ void CookingManagerImplementation::updateCooking(Recipe* recipe, int index)
     }
     const bool otherIndex = index != m_index;
     m_index = index;
+    // The recipe of the run going on, replaced; with none going on, a run
+    // of its own.
+    if (m_runs.current() == RunLedger::NoRun)
+        beginRun();
     processRecipe(m_recipe.get(), index);
     if (otherIndex)
         emit cookingStepIndexChanged(index);
@@ -443,6 +453,7 @@ void CookingManagerImplementation::startWarmstartCooking(Recipe* recipe, Tray* t
         emit cookingNotPossible();
         return;
     }
+    beginRun();
     processWarmstartRecipe(m_recipe.get(), tray, index);
     emit cookingStarted();
     emit cookingStepIndexChanged(index);
@@ -504,6 +515,7 @@ void CookingManagerImplementation::startPreheatCooldown(const Recipe* recipe, in
     m_prestep = true;
     m_finishAnnounced = false;
     m_cancelAnnounced = false;
+    beginRun();
     sendRecord(record, Sent::Prestep, true, [this] { emit prestepStarted(); });
 }
 
@@ -675,14 +687,18 @@ void CookingManagerImplementation::setCookingState(CookingManager::CookingState 
         m_stopHeldBack = false;
     switch (state) {
     case Stopped:
-        // A board that has not shown the record sent to it yet is not done
-        // with it: the record's window decides, and the stop is followed once
-        // it has, if the board still shows it.
-        if (old != Finished) {
-            if (m_record.isPending() && m_lastSent != Sent::Stop)
+        // The idle that follows the panel's own stop of the run before is
+        // that stop shown: the new run's record goes on as any record does.
+        // Else a board that has not shown the record sent to it yet is not
+        // done with it: the record's window decides, and the stop is
+        // followed once it has, if the board still shows it.
+        if (m_record.isPending() && m_lastSent != Sent::Stop) {
+            if (!m_runs.explainsIdle(m_recordRun) && old != Finished)
                 m_stopHeldBack = true;
-            else
-                emitCanceled();
+        } else if (old != Finished) {
+            emitCanceled();
+        } else {
+            m_runs.end(m_runs.current());
         }
         break;
     case Paused:
@@ -735,6 +751,10 @@ void CookingManagerImplementation::onCookingInfo()
     case RecordWindow::Verdict::Waiting:
         return;
     case RecordWindow::Verdict::Taken:
+        if (sent == Sent::Stop)
+            m_runs.stopShown();
+        else
+            m_runs.shown(m_recordRun);
         // The stop that ended a run given up is shown: the cook still learns
         // why the run ended, until a record of a new run is shown.
         if (sent != Sent::Stop || !m_stopEndsGiveUp)
@@ -746,6 +766,7 @@ void CookingManagerImplementation::onCookingInfo()
         followHeldStop(board);
         return;
     case RecordWindow::Verdict::TakenAndEnded:
+        m_runs.shown(m_recordRun);
         RecordsNotTaken::clear(m_errorHandler);
         // The board took the record and ended it between two reads: it goes
         // on, or ends, all the same, once.
@@ -761,6 +782,10 @@ void CookingManagerImplementation::onCookingInfo()
         // start the oven unasked.
         if (followHeldStop(board))
             return;
+        if (!isRecordStillWanted(board)) {
+            dropRecord();
+            return;
+        }
         resendRecord();
         // A stop goes on until the board shows it; after its third try
         // unseen the cook is told the board does not take it.
@@ -772,7 +797,11 @@ void CookingManagerImplementation::onCookingInfo()
         }
         return;
     case RecordWindow::Verdict::GaveUp:
-        if (!followHeldStop(board))
+        if (followHeldStop(board))
+            return;
+        if (!isRecordStillWanted(board))
+            dropRecord();
+        else
             giveUp();
         return;
     }
@@ -826,8 +855,38 @@ void CookingManagerImplementation::announceFinish()
     emit cookingFinished();
 }
 
+bool CookingManagerImplementation::isRecordStillWanted(int board) const
+{
+    if (m_lastSent == Sent::Stop)
+        return true;
+    if (!m_runs.isCurrent(m_recordRun) || board == BoardFinished)
+        return false;
+    if (m_lastSent == Sent::Change)
+        return board != BoardIdle && board != BoardWaitingForNextStep && board != BoardRecovery;
+    return true;
+}
+
+void CookingManagerImplementation::dropRecord()
+{
+    m_record.clear();
+    if (m_state == Finished && !m_finishAnnounced)
+        announceFinish();
+}
+
+void CookingManagerImplementation::beginRun()
+{
+    m_runs.begin();
+}
+
+quint64 CookingManagerImplementation::currentRun() const
+{
+    return m_runs.current();
+}
+
 void CookingManagerImplementation::emitCanceled()
 {
+    // A cancel ends the run going on.
+    m_runs.end(m_runs.current());
     if (m_cancelAnnounced)
         return;
     m_cancelAnnounced = true;

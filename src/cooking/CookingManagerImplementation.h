@@ -9,6 +9,7 @@
 #include "cooking/RecipeValidator.h"
 #include "cooking/SetCookingProcessConverter.h"
 #include "sib/RecordWindow.h"
+#include "sib/RunLedger.h"
 #include "sib/SibAdapter.h"
 
 #include <functional>
@@ -60,6 +61,7 @@ public slots:
     void setCookingState(CookingManager::CookingState state) override;
     bool isOvenHeldByCleaning() const override;
     bool mayStartCooking() override;
+    quint64 currentRun() const override;
 
     virtual void receiveSIBCookingState(SibAdapter::CookingProcessStatus::State state);
     virtual void processRecipe(Recipe* recipe, int index);
@@ -116,6 +118,16 @@ private:
     // it ended the run.
     bool followHeldStop(int board);
     void emitCanceled();
+    // A new run begins with the record about to go out.
+    void beginRun();
+    // Whether the record that waits is still what its run wants of the board
+    // as it reads now: a stop always is; nothing that would run the oven goes
+    // to a board that shows its run finished, and a change only to a board
+    // that still runs the step it changes.
+    bool isRecordStillWanted(int board) const;
+    // The record that waits is dropped unsent: a finish it held back is
+    // announced.
+    void dropRecord();
 
     Oven* m_oven;
     SIBCommunicationInterface* m_link;
@@ -146,6 +158,9 @@ private:
     // link's error of the give-up stays when the board shows that stop.
     bool m_stopEndsGiveUp = false;
     RecordWindow m_record;
+    // The runs of this executor, and the one the record that waits belongs to.
+    RunLedger m_runs;
+    RunLedger::Run m_recordRun = RunLedger::NoRun;
     // Inside the handling of a status change.
     int m_followingStatus = 0;
     // cookingFinished or cookingCanceled was emitted since the last record

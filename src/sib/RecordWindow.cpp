@@ -17,16 +17,16 @@ void ReadSpan::start(quint64 mark, qint64 nowMs)
 
 bool ReadSpan::add(const SIBCommunicationInterface& link, qint64 nowMs)
 {
-    if (!link.isStatusReadAfter(m_mark)) {
-        m_lastGoodReadMs = -1;
+    if (!link.isStatusReadAfter(m_mark))
         return false;
-    }
-    // The first good read counts from the start; one after failed reads
-    // counts from itself.
+    // The first good read counts from the start, every later one from the
+    // good read before it: reads that fail in between (a line that loses
+    // every other read) still let the window grow, but an outage counts as
+    // a status cycle or two at most, so the reads after it decide.
     if (!m_seenGoodRead)
         m_lengthMs += nowMs - m_startMs;
-    else if (m_lastGoodReadMs >= 0)
-        m_lengthMs += nowMs - m_lastGoodReadMs;
+    else
+        m_lengthMs += qMin(nowMs - m_lastGoodReadMs, MaxGapMs);
     m_seenGoodRead = true;
     m_lastGoodReadMs = nowMs;
     m_longestUnseenMs = qMax(m_longestUnseenMs, nowMs - m_lastSeenMs);

@@ -17,6 +17,10 @@ class SIBCommunicationInterface;
 class ReadSpan
 {
 public:
+    // The most that the time between two good reads counts, failed reads
+    // between them or not.
+    static constexpr qint64 MaxGapMs = 1000;
+
     void start(quint64 mark, qint64 nowMs);
     // At a status delivery: false (and nothing counted) for a status read
     // before the mark or repeated after a failed read.

@@ -1062,10 +1062,15 @@ void TestCleaningManager::canceledEndsOnAnIdleRead_data()
         << QStringList{"start:4", "board:1", "cancel", "reads:1:2999"} << int(CleaningManager::Canceled) << 1;
     QTest::newRow("the board still cleaning for a window: the cancel again")
         << QStringList{"start:4", "board:1", "cancel", "reads:1:3000"} << int(CleaningManager::Canceled) << 2;
-    QTest::newRow("failed reads do not count towards the window")
-        << QStringList{"start:4", "board:1", "cancel", "reads:1:2000", "failedread", "reads:1:5000", "goodread",
-                       "reads:1:500"}
+    QTest::newRow("an outage counts a second at most")
+        << QStringList{"start:4", "board:1", "cancel", "reads:1:1500", "failedread", "reads:1:5000", "goodread",
+                       "reads:1:400"}
         << int(CleaningManager::Canceled) << 1;
+    QTest::newRow("every other read failed: the cancel again after a window")
+        << QStringList{"start:4", "board:1", "cancel", "reads:1:500", "failedread", "reads:1:500", "goodread",
+                       "reads:1:500", "failedread", "reads:1:500", "goodread", "reads:1:500", "failedread",
+                       "reads:1:500", "goodread", "reads:1:500"}
+        << int(CleaningManager::Canceled) << 2;
     QTest::newRow("idle once the cancel went again")
         << QStringList{"start:4", "board:1", "cancel", "reads:1:3000", "board:0"} << int(CleaningManager::Idle) << 2;
 }
@@ -1430,8 +1435,8 @@ void TestCleaningManager::idleBoardEndsTheRun_data()
         << (lastStep + QStringList{"reads:0:3000"}) << true << false << (plainRun + QStringList{"canceled " + plain});
     QTest::newRow("the last step, one read short of the window")
         << (lastStep + QStringList{"reads:0:2999"}) << false << false << plainRun;
-    QTest::newRow("failed reads in between do not count")
-        << (lastStep + QStringList{"reads:0:1000", "failedread", "reads:0:5000", "goodread", "reads:0:1500"}) << false
+    QTest::newRow("an outage in between counts a second at most")
+        << (lastStep + QStringList{"reads:0:1000", "failedread", "reads:0:5000", "goodread", "reads:0:900"}) << false
         << false << plainRun;
     QTest::newRow("failed reads in between, then the window full")
         << (lastStep + QStringList{"reads:0:1000", "failedread", "reads:0:5000", "goodread", "reads:0:2000"}) << true

@@ -73,6 +73,10 @@ private slots:
 private:
     void startRig(const QStringList& boardArguments, RecordWindow::Clock windowClock = {});
     QVector<QVector<quint16>> stepRecords();
+    // Moves the records' windows' clock on by ms, half a second at a time,
+    // with status reads after each move: good reads spread over that time,
+    // as the link's poll gives them.
+    bool readsOver(qint64* windowNowMs, qint64 ms);
 
     FakeBoard board;
     std::unique_ptr<SIBCommunication> link;
@@ -111,6 +115,16 @@ QVector<QVector<quint16>> TestCleaningBoard::stepRecords()
     for (const FakeBoard::Write& w : board.writesTo(StepRecord))
         records << w.values;
     return records;
+}
+
+bool TestCleaningBoard::readsOver(qint64* windowNowMs, qint64 ms)
+{
+    for (qint64 passed = 0; passed < ms; passed += 500) {
+        *windowNowMs += qMin<qint64>(500, ms - passed);
+        if (!boardreads::waitForReads(*link, 2))
+            return false;
+    }
+    return true;
 }
 
 void TestCleaningBoard::runAgainstTheFakeBoard()
@@ -309,7 +323,7 @@ void TestCleaningBoard::lostCancelGoesAgain()
     for (int window = 1; window < refusals; ++window) {
         // A window of good reads passes with the cancel unseen: it goes
         // again, and is refused.
-        windowNowMs += RecordWindow::WindowMs + 100;
+        QVERIFY(readsOver(&windowNowMs, RecordWindow::WindowMs));
         QTRY_COMPARE_WITH_TIMEOUT(pendingFaults(), refusals - window - 1, 3000);
         QVERIFY(boardreads::waitForReads(*link, 2));
         QCOMPARE(board.registerValue(BoardState), 3);
@@ -319,7 +333,7 @@ void TestCleaningBoard::lostCancelGoesAgain()
         QVERIFY(stepRecords().isEmpty());
     }
     // The last window: the cancel goes again, and reaches the board.
-    windowNowMs += RecordWindow::WindowMs + 100;
+    QVERIFY(readsOver(&windowNowMs, RecordWindow::WindowMs));
     QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 0, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCleaningState(), int(CleaningManager::Idle), 3000);
     // The board got the cancel once, and nothing else.
@@ -366,7 +380,7 @@ void TestCleaningBoard::rinseStartsAgainAfterABoardReset()
         QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 0, 3000);
         QVERIFY(boardreads::waitForReads(*link, 2));
         // A window of idle reads: the rinse goes out again, from its start.
-        windowNowMs += RecordWindow::WindowMs + 100;
+        QVERIFY(readsOver(&windowNowMs, RecordWindow::WindowMs));
         QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 1, 5000);
         const QVector<quint16> rinse = stepRecords().first();
         QCOMPARE(rinse.value(0), quint16(0));

@@ -1062,10 +1062,13 @@ void TestCleaningManager::canceledEndsOnAnIdleRead_data()
         << QStringList{"start:4", "board:1", "cancel", "reads:1:2999"} << int(CleaningManager::Canceled) << 1;
     QTest::newRow("the board still cleaning for a window: the cancel again")
         << QStringList{"start:4", "board:1", "cancel", "reads:1:3000"} << int(CleaningManager::Canceled) << 2;
-    QTest::newRow("failed reads do not count towards the window")
-        << QStringList{"start:4", "board:1", "cancel", "reads:1:2000", "failedread", "reads:1:5000", "goodread",
-                       "reads:1:500"}
-        << int(CleaningManager::Canceled) << 1;
+    // Failed reads between two good ones count as a second at most.
+    const QStringList outage = {"start:4", "board:1", "cancel", "reads:1:1500", "failedread", "reads:1:5000",
+                                "goodread", "board:1"};
+    QTest::newRow("failed reads in between count a second at most") << outage << int(CleaningManager::Canceled)
+                                                                     << 1;
+    QTest::newRow("failed reads in between, then the window full")
+        << (outage + QStringList{"wait:500", "board:1"}) << int(CleaningManager::Canceled) << 2;
     QTest::newRow("idle once the cancel went again")
         << QStringList{"start:4", "board:1", "cancel", "reads:1:3000", "board:0"} << int(CleaningManager::Idle) << 2;
 }
@@ -1430,11 +1433,12 @@ void TestCleaningManager::idleBoardEndsTheRun_data()
         << (lastStep + QStringList{"reads:0:3000"}) << true << false << (plainRun + QStringList{"canceled " + plain});
     QTest::newRow("the last step, one read short of the window")
         << (lastStep + QStringList{"reads:0:2999"}) << false << false << plainRun;
-    QTest::newRow("failed reads in between do not count")
-        << (lastStep + QStringList{"reads:0:1000", "failedread", "reads:0:5000", "goodread", "reads:0:1500"}) << false
+    // Failed reads between two good ones count as a second at most.
+    QTest::newRow("failed reads in between count a second at most")
+        << (lastStep + QStringList{"reads:0:1000", "failedread", "reads:0:5000", "goodread", "reads:0:500"}) << false
         << false << plainRun;
     QTest::newRow("failed reads in between, then the window full")
-        << (lastStep + QStringList{"reads:0:1000", "failedread", "reads:0:5000", "goodread", "reads:0:2000"}) << true
+        << (lastStep + QStringList{"reads:0:1000", "failedread", "reads:0:5000", "goodread", "reads:0:1000"}) << true
         << false << (plainRun + QStringList{"canceled " + plain});
     QTest::newRow("running again within the window")
         << (lastStep + QStringList{"reads:0:2500", "board:1", "reads:0:2500"}) << false << false << plainRun;

@@ -409,11 +409,14 @@ void CleaningManagerImplementation::send(const SibAdapter::CleaningProcess& reco
     d->recordCommand = d->link->lastCommandId();
     // A cleaning step takes far longer than a status cycle.
     d->window.sent(RecordWindow::NeverEnds, board != d->recordLeadsTo, d->followingStatus > 0);
-    // A stop or cancel is never given up: a board left cleaning would hold
-    // the oven with no run of the panel's to end it.
-    if (d->recordLeadsTo == BoardIdle)
+    if (goesUntilShown())
         d->window.untilShown();
     followEndUnseen();
+}
+
+bool CleaningManagerImplementation::goesUntilShown() const
+{
+    return d->recordLeadsTo == BoardIdle || d->forcedRinsing;
 }
 
 void CleaningManagerImplementation::resend()
@@ -734,12 +737,15 @@ void CleaningManagerImplementation::onCleaningRead()
         }
         break;
     case RecordWindow::Verdict::Again:
-        // A stop or cancel goes on until the board shows it; after the third
-        // try unseen the cook is told the board does not take it.
-        if (leads == BoardIdle && d->window.tries() >= RecordWindow::MaxTries
+        // A stop or cancel, and the forced rinse, go on until the board shows
+        // them; after the third try unseen the cook is told the board does
+        // not take them.
+        if (goesUntilShown() && d->window.tries() >= RecordWindow::MaxTries
             && !RecordsNotTaken::isRaised(d->errors)) {
-            std::fputs("cleaning: the control board does not show the cleaning stopped; the panel goes on "
-                       "telling it\n",
+            std::fputs(leads == BoardIdle ? "cleaning: the control board does not show the cleaning stopped; the "
+                                            "panel goes on telling it\n"
+                                          : "cleaning: the control board does not run the forced rinse; the panel "
+                                            "goes on sending it\n",
                        stderr);
             RecordsNotTaken::raise(d->errors);
         }

@@ -106,6 +106,11 @@ private:
     void readSafeCooldown();
     void send(const SibAdapter::CleaningProcess& record);
     void resend();
+    // The record that waits goes again until the board shows it, never given
+    // up: a stop or cancel (a board left cleaning would hold the oven), and
+    // any record of the forced rinse (given up, the rinse would only be owed
+    // and sent again).
+    bool goesUntilShown() const;
     void followEndUnseen();
     void processStep();
     // The notification of a step that asks the cook for something.

@@ -147,12 +147,16 @@ private slots:
     void recordInItsOwnStateGetsOneTryPerWindow();
     void owedRinseTheBoardNeverRuns_data();
     void owedRinseTheBoardNeverRuns();
+    void eachRunToldOnce_data();
+    void eachRunToldOnce();
 
 private:
     std::unique_ptr<CleaningRig> rig;
     // With recordHaccp set, every rig made gets a HACCP recorder.
     bool recordHaccp = false;
     std::unique_ptr<CleaningHaccp> haccp;
+    // The records sent up to the event "mark".
+    int marked = 0;
     void makeRig(bool boiler = true, bool safeCooldown = false)
     {
         haccp.reset();
@@ -208,6 +212,8 @@ void TestCleaningManager::play(const QStringList& events)
             rig->boardFor(p.value(1).toInt(), p.value(2).toInt(), p.value(3, QStringLiteral("5000")).toInt());
         else if (what == QLatin1String("lose")) // the next n cleaning writes fail
             rig->link.failCleaningWrites = p.value(1).toInt();
+        else if (what == QLatin1String("mark"))
+            marked = rig->link.records.size();
         else if (what == QLatin1String("powerloss")) { // the panel starts again with what it saved, and resumes
             const QByteArray saved = rig->warmstart();
             makeRig();
@@ -1818,6 +1824,60 @@ void TestCleaningManager::owedRinseTheBoardNeverRuns()
     KAVREL_COMPARE_LISTS(toldAtTheEnd, told + QStringList{"END fe1011.cln"});
     // The end names the job its start named.
     QCOMPARE(runs.last().section(QLatin1Char(' '), 2), runs.at(runs.size() - 2).section(QLatin1Char(' '), 2));
+}
+
+// Every run is told once as it starts and once as it ends, finished or
+// cancelled, to HACCP and the cloud alike: a board that shows the end twice,
+// a service cancel of a run that has ended or of none, or a refill asked
+// after the end tells nothing more. Nothing of a run that has ended reaches
+// the board; a cancel may always go.
+void TestCleaningManager::eachRunToldOnce_data()
+{
+    QTest::addColumn<QStringList>("events"); // the run's end after "mark"
+    QTest::addColumn<QStringList>("told");   // HACCP's records
+    QTest::addColumn<QList<int>>("words");   // the records sent from "mark" on
+
+    const QString plain = QStringLiteral("e1l11011.mld");
+    // Type 0: two plain steps, no detergent; step 1 is the last.
+    const QStringList lastStep = {"start:0", "board:1", "board:3", "board:1"};
+    const QStringList finished = {"START " + plain, "END " + plain};
+    QTest::newRow("the last step shown done, then finished")
+        << (lastStep + QStringList{"mark", "board:3:0", "board:5:0", "reads:5:5000"}) << finished << QList<int>();
+    QTest::newRow("a refill asked after the finish, confirmed")
+        << (lastStep + QStringList{"board:5:0", "mark", "error:58", "confirm", "reads:5:5000"}) << finished
+        << QList<int>();
+    // The refill confirmed on the last step: the step and the prime go
+    // again, and both writes fail; the board ends the step meanwhile.
+    QTest::newRow("a prime lost as the board finishes")
+        << (lastStep + QStringList{"error:58", "lose:2", "confirm", "mark", "board:5:0", "reads:5:10000"}) << finished
+        << QList<int>();
+    QTest::newRow("a service cancel after the finish")
+        << (lastStep + QStringList{"board:5:0", "mark", "service", "board:0:0"}) << finished << QList<int>{13};
+    QTest::newRow("a service cancel after the cook's cancel")
+        << QStringList{"start:0", "board:1", "mark", "cancel", "service", "board:0:0"}
+        << QStringList{"START " + plain, "CANCEL " + plain} << QList<int>{14, 13};
+    QTest::newRow("a service cancel with no cleaning")
+        << QStringList{"mark", "service", "board:0:0"} << QStringList() << QList<int>{13};
+}
+
+void TestCleaningManager::eachRunToldOnce()
+{
+    QFETCH(QStringList, events);
+    QFETCH(QStringList, told);
+    QFETCH(QList<int>, words);
+
+    recordHaccp = true;
+    makeRig();
+    QVERIFY(write(QStringLiteral("e1l11011.mld"), program({ofType(0, 100), ofType(0, 200)}, 20)));
+    QSignalSpy started(rig->manager.get(), &CleaningManager::cleaningStarted);
+    QSignalSpy finished(rig->manager.get(), &CleaningManager::cleaningFinished);
+    QSignalSpy canceled(rig->manager.get(), &CleaningManager::cleaningCanceled);
+    play(events);
+    const QStringList written = haccp->kinds();
+    KAVREL_COMPARE_LISTS(written, told);
+    QCOMPARE(started.count() + finished.count() + canceled.count(), told.size());
+    const QList<int> sent = rig->link.processWords(marked);
+    KAVREL_COMPARE_LISTS(sent, words);
 }
 
 #include "tst_cleaningmanager.moc"

@@ -570,7 +570,9 @@ void CookingManagerImplementation::onErrorDetected()
 
 void CookingManagerImplementation::updateCurrentStep(Step* step, bool overwriteTime)
 {
-    if (!step || isOvenHeldByCleaning())
+    // Only the step of a run going on is changed: after a stop (its idle not
+    // shown yet) the change would reach a board the cook has stopped.
+    if (!step || isOvenHeldByCleaning() || m_runs.current() == RunLedger::NoRun)
         return;
     m_validator.limitTemperature(*step);
     SibAdapter::CookingProcess record;
@@ -590,9 +592,19 @@ void CookingManagerImplementation::updateCurrentStep(Step* step, bool overwriteT
     } else {
         m_converter.convert(record, *step, m_index, m_recipe->getNumOfSteps(), overwriteTime);
     }
-    // The running step, changed: nothing in the status tells it from the
-    // step it was, so its own write decides.
-    sendRecord(record, Sent::Change, false);
+    if (isStepUnseen()) {
+        // The step or pre-step the board has not shown yet, changed before
+        // it did: it goes again as that record, and the board shows it as
+        // it would have shown the record it replaces. A stop the board
+        // showed meanwhile is still followed.
+        const bool held = m_stopHeldBack;
+        sendRecord(record, m_lastSent, true);
+        m_stopHeldBack = held;
+    } else {
+        // The running step, changed: nothing in the status tells it from the
+        // step it was, so its own write decides.
+        sendRecord(record, Sent::Change, false);
+    }
     emit cookingStepUpdated();
 }
 

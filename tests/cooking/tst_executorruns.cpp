@@ -43,6 +43,12 @@ private slots:
     void changeOfAnEndedStepGoesNoMore();
     void refusedStopOnALossyLine_data();
     void refusedStopOnALossyLine();
+    void changeAfterTheStopGoesNowhere_data();
+    void changeAfterTheStopGoesNowhere();
+    void changeBeforeTheStepIsShown_data();
+    void changeBeforeTheStepIsShown();
+    void refusedOperatingModeGoesAgain_data();
+    void refusedOperatingModeGoesAgain();
 
 private:
     // The rig's cooking runs its recipe's first step on the board; from now
@@ -307,6 +313,122 @@ void TestExecutorRuns::refusedStopOnALossyLine()
     QCOMPARE(toldAfterThirdTry, refusals >= RecordWindow::MaxTries);
     QVERIFY(!RecordsNotTaken::isRaised(rig.errors.get()));
     QCOMPARE(rig.records().size(), 1);
+}
+
+// The cook stops the cooking, whose stop the board refuses once, and edits
+// the step before the board shows the stop: nothing of the stopped run goes
+// to the board; the stop goes again and the oven stops.
+void TestExecutorRuns::changeAfterTheStopGoesNowhere_data()
+{
+    QTest::addColumn<QString>("transport");
+    for (const QString& transport : transports())
+        QTest::newRow(transport.toLatin1().constData()) << transport;
+}
+
+void TestExecutorRuns::changeAfterTheStopGoesNowhere()
+{
+    QFETCH(QString, transport);
+
+    QVERIFY(cookFirstStep(transport, QStringLiteral("convection 18000 900")));
+    CookingBoardRig& rig = *m_rig;
+    QSignalSpy canceled(rig.cooking.get(), &CookingManager::cookingCanceled);
+    rig.oven->setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    QVERIFY(rig.board.injectFault(FakeBoard::Fault::Fail, 1, 0, CookingBoardRig::CookingStep));
+    rig.cooking->stopCooking();
+    const QSharedPointer<Step> edited = RecipeText::step(QStringLiteral("convection 17000 900"));
+    rig.cooking->updateCurrentStep(edited.data(), false);
+    QVERIFY(reads());
+    QVERIFY(rig.records().isEmpty());
+    QVERIFY(windowEnds());
+    QVERIFY(reads());
+    QVERIFY2(boardShows("state=0"), qPrintable(rig.boardCooking()));
+    const auto records = rig.records();
+    QCOMPARE(records.size(), 1);
+    QVERIFY(CookingBoardRig::recordOf(records[0]) == SibAdapter::CookingProcess::createStopCooking());
+    QCOMPARE(canceled.count(), 1);
+    QVERIFY(!rig.cooking->holdsOven());
+}
+
+// The board refuses a start (or a pre-step), and the cook changes the step
+// before the board shows it, a change the board refuses too: the changed
+// step goes in the start's place, and the board runs it once its window has
+// passed; the run neither hangs nor ends.
+void TestExecutorRuns::changeBeforeTheStepIsShown_data()
+{
+    QTest::addColumn<QString>("transport");
+    QTest::addColumn<bool>("prestep");
+    for (const QString& transport : transports()) {
+        const QByteArray t = transport.toLatin1();
+        QTest::addRow("%s: a start", t.constData()) << transport << false;
+        QTest::addRow("%s: a preheat", t.constData()) << transport << true;
+    }
+}
+
+void TestExecutorRuns::changeBeforeTheStepIsShown()
+{
+    QFETCH(QString, transport);
+    QFETCH(bool, prestep);
+
+    QString error;
+    QVERIFY2(m_rig->start(transport, &error), qPrintable(error));
+    CookingBoardRig& rig = *m_rig;
+    QVERIFY(rig.waitForChamber(2200));
+    QVERIFY(rig.takeOverReads());
+    QVERIFY(rig.board.clearWrites());
+    QSignalSpy canceled(rig.cooking.get(), &CookingManager::cookingCanceled);
+    QVERIFY(rig.board.injectFault(FakeBoard::Fault::Fail, 2, 0, CookingBoardRig::CookingStep));
+    m_recipe = RecipeText::recipe(QStringLiteral("convection 18000 900"));
+    if (prestep)
+        rig.cooking->startPreheatCooldown(&m_recipe, 300);
+    else
+        rig.cooking->startCooking(&m_recipe);
+    QVERIFY(reads());
+    const QSharedPointer<Step> edited = RecipeText::step(QStringLiteral("convection 17000 600"));
+    rig.cooking->updateCurrentStep(edited.data(), true);
+    QVERIFY(reads());
+    QVERIFY2(boardShows("state=0"), qPrintable(rig.boardCooking()));
+    QVERIFY(windowEnds());
+    QVERIFY(reads());
+    QVERIFY2(boardShows(prestep ? "state=3 remaining=600" : "state=5 remaining=600"), qPrintable(rig.boardCooking()));
+    QVERIFY2(rig.boardCooking().contains(QLatin1String("setpoint=17000")), qPrintable(rig.boardCooking()));
+    QCOMPARE(rig.cooking->getCookingState(), prestep ? State::Preheat : State::Cooking);
+    QCOMPARE(canceled.count(), 0);
+    QVERIFY(!RecordsNotTaken::isRaised(rig.errors.get()));
+}
+
+// The write of the cooking page's operating mode is refused: the board
+// stays in the main screen's mode, where it ignores every cooking step. The
+// mode goes again once a status read tells, and the cooking the cook starts
+// on that page runs.
+void TestExecutorRuns::refusedOperatingModeGoesAgain_data()
+{
+    QTest::addColumn<QString>("transport");
+    for (const QString& transport : transports())
+        QTest::newRow(transport.toLatin1().constData()) << transport;
+}
+
+void TestExecutorRuns::refusedOperatingModeGoesAgain()
+{
+    QFETCH(QString, transport);
+
+    QString error;
+    QVERIFY2(m_rig->start(transport, &error), qPrintable(error));
+    CookingBoardRig& rig = *m_rig;
+    QVERIFY(rig.waitForChamber(2200));
+    QVERIFY(rig.takeOverReads());
+    QVERIFY(rig.board.clearWrites());
+    QSignalSpy canceled(rig.cooking.get(), &CookingManager::cookingCanceled);
+    QVERIFY(rig.board.injectFault(FakeBoard::Fault::Fail, 1, 0, CookingBoardRig::OperatingMode));
+    rig.oven->setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    m_recipe = RecipeText::recipe(QStringLiteral("convection 18000 900"));
+    rig.cooking->startCooking(&m_recipe);
+    QVERIFY(reads());
+    QVERIFY(windowEnds());
+    QVERIFY(reads());
+    QVERIFY2(boardShows("state=5 remaining=900"),
+             qPrintable(rig.boardCooking() + QLatin1Char(' ') + rig.modeAndStepWrites().join(QLatin1String(", "))));
+    QCOMPARE(rig.cooking->getCookingState(), State::Cooking);
+    QCOMPARE(canceled.count(), 0);
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestExecutorRuns)

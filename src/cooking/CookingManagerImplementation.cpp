@@ -592,11 +592,12 @@ void CookingManagerImplementation::updateCurrentStep(Step* step, bool overwriteT
     } else {
         m_converter.convert(record, *step, m_index, m_recipe->getNumOfSteps(), overwriteTime);
     }
-    if (isStepUnseen()) {
-        // The step or pre-step the board has not shown yet, changed before
-        // it did: it goes again as that record, and the board shows it as
-        // it would have shown the record it replaces. A stop the board
-        // showed meanwhile is still followed.
+    if (isStepUnseen() && showing() == RecordWindow::Shows::Nothing) {
+        // The step or pre-step the board has not shown yet (nor shows in the
+        // status being delivered), changed before it did: it goes again as
+        // that record, and the board shows it as it would have shown the
+        // record it replaces. A stop the board showed meanwhile is still
+        // followed.
         const bool held = m_stopHeldBack;
         sendRecord(record, m_lastSent, true);
         m_stopHeldBack = held;

@@ -185,13 +185,17 @@ void TestExtendedCooking::lastShelfTimerEnds()
     QFETCH(bool, pictured);
     constexpr int rolls = 1; // shelf 2
 
-    QVERIFY(chooseRolls());
+    chooseRolls();
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(setShelfTimer(rolls, ShelfSeconds));
     if (otherShelf >= 0)
         QVERIFY(setShelfTimer(otherShelf, 300));
     QVERIFY(m_board.clearWrites());
     const int started = haccpJobs(QStringLiteral("START")).size();
-    QVERIFY(startCooking());
+    startCooking();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(records(), QStringList{QStringLiteral("3/0/18000/%1").arg(RollsSeconds)});
     QTRY_VERIFY(shelf(rolls)->property("isRunning").toBool());
     QTRY_COMPARE(haccpJobs(QStringLiteral("START")).size(), started + 1);
@@ -284,7 +288,9 @@ void TestExtendedCooking::lastShelfTimerEnds()
     // A new cooking with a new timer.
     QVERIFY(setShelfTimer(2, ShelfSeconds));
     QVERIFY(m_board.clearWrites());
-    QVERIFY(startCooking());
+    startCooking();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(records(), QStringList{QStringLiteral("3/0/18000/%1").arg(RollsSeconds)});
     QTRY_VERIFY(shelf(2)->property("isRunning").toBool());
     QVERIFY(!trayPanelOpen());
@@ -338,12 +344,16 @@ void TestExtendedCooking::goneTimerShowsNoTime()
         return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
     };
 
-    QVERIFY(chooseRolls());
+    chooseRolls();
+    if (QTest::currentTestFailed())
+        return;
     m_shelfTicks->setInterval(1000);
     QVERIFY(setShelfTimer(rolls, ShelfSeconds));
     if (otherShelf >= 0)
         QVERIFY(setShelfTimer(otherShelf, otherSeconds));
-    QVERIFY(startCooking());
+    startCooking();
+    if (QTest::currentTestFailed())
+        return;
     QTRY_VERIFY_WITH_TIMEOUT(counting.match(timerButtonText()).hasMatch(), 5000);
 
     if (how == QLatin1String("stop")) {

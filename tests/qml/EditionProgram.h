@@ -53,8 +53,11 @@ protected:
     static constexpr int RollsTemperature = 18000;
     static constexpr int RollsSeconds = 18 * 60;
 
-    explicit EditionProgram(const char* screenshotVariable)
-        : ProgramPanel(screenshotVariable), m_screenshotVariable(screenshotVariable) {}
+    // With KAVREL_TEST_SHARD, that share of the runs (at least one) take the
+    // compact edition's rows, the others the full edition's (see
+    // isShardRow()): as the editions' rows take time.
+    explicit EditionProgram(const char* screenshotVariable, double compactShare = 0.5)
+        : ProgramPanel(screenshotVariable), m_screenshotVariable(screenshotVariable), m_compactShare(compactShare) {}
     virtual ~EditionProgram() = default;
 
     // The board, its gateway on a port of the test's own, and the stand-ins;
@@ -104,32 +107,34 @@ protected:
         QTest::newRow("Kiveta") << true;
     }
 
-    // KAVREL_TEST_SHARD "k/n", n even: CTest runs the program n times side
-    // by side, the even shards for the full edition, the odd ones for the
-    // compact one; true when the edition is another shard's.
-    static bool otherShard(bool compact)
+    // KAVREL_TEST_SHARD "k/n": CTest runs the program n times side by side.
+    // The last runs, the compact share of them (see the constructor), take
+    // the compact edition's rows, the others the full edition's; each run takes
+    // every m-th row of its edition from its own on (m: the runs of that
+    // edition), the rows counted in the order Qt Test runs them, so that no
+    // run is long. Unset, every row. In init(), once per row.
+    bool isShardRow(bool compact)
     {
         int k = 0;
         int n = 0;
-        return shardOf(&k, &n) && k % 2 != int(compact);
+        if (!shardOf(&k, &n))
+            return true;
+        const int compactRuns = qBound(1, qRound(n * m_compactShare), n - 1);
+        const int fullRuns = n - compactRuns;
+        if ((k >= fullRuns) != compact)
+            return false;
+        const int runs = compact ? compactRuns : fullRuns;
+        const int run = compact ? k - fullRuns : k;
+        return m_editionRows[compact]++ % runs == run;
     }
-    // With n shards each edition's cases fall into n / 2 parts: whether
-    // `part` of `parts` is this shard's (every part is, unless the shards
-    // split them).
-    static bool isShardPart(int part, int parts)
-    {
-        int k = 0;
-        int n = 0;
-        return !shardOf(&k, &n) || n != 2 * parts || k / 2 == part;
-    }
-    static bool shardOf(int* k, int* n)
+    bool shardOf(int* k, int* n) const
     {
         const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
         if (shard.size() != 2)
             return false;
         *k = shard.at(0).toInt();
         *n = shard.at(1).toInt();
-        return *n >= 2 && *n % 2 == 0 && *k >= 0 && *k < *n;
+        return *n >= 2 && *k >= 0 && *k < *n;
     }
 
     // The program of the edition, booted unless it runs already.
@@ -425,6 +430,8 @@ private:
     }
 
     const char* m_screenshotVariable;
+    const double m_compactShare;
+    int m_editionRows[2] = {0, 0};
     bool m_booted = false;
     QString m_gateway;
     WindowClock m_windowClock;

@@ -1,7 +1,7 @@
 // The cleaning page while a cleaning runs, in the whole program of each
 // edition (Kavrel, then Kiveta with its overlay and the board's cleaning
-// gateway, one shard each) against the fake board, whose clock moves only
-// when told. An error the board reports during the run shows the header's
+// gateway, in shards of their own) against the fake board, whose clock moves
+// only when told. An error the board reports during the run shows the header's
 // warning button: a tap on it opens the error list, upright and turned, and
 // the service technician's double tap in the header's corner still opens
 // the service code pad. A cleaning the cook stops is recorded in the HACCP
@@ -79,7 +79,7 @@ class TestCleaningPage : public QObject, protected EditionProgram
 {
     Q_OBJECT
 public:
-    TestCleaningPage() : EditionProgram("KAVREL_CLEANINGPAGE_SCREENSHOTS") {}
+    TestCleaningPage() : EditionProgram("KAVREL_CLEANINGPAGE_SCREENSHOTS", 0.2) {}
 
 private slots:
     void initTestCase_data();
@@ -152,13 +152,14 @@ void TestCleaningPage::initTestCase()
     QVERIFY(startBoard());
 }
 
-// KAVREL_TEST_SHARD "k/2": CTest runs this program twice side by side, once
-// per edition.
+// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side, a
+// fifth of the runs (at least one) on the compact edition's rows, which take
+// a fifth of the time, the others on the full edition's (isShardRow()).
 void TestCleaningPage::init()
 {
     QFETCH_GLOBAL(bool, compact);
-    if (otherShard(compact))
-        QSKIP("the other edition's shard");
+    if (!isShardRow(compact))
+        QSKIP("a row of another shard");
     QVERIFY(bootEdition(compact));
 }
 

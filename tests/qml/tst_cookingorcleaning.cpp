@@ -1,8 +1,8 @@
-// A cooking and a cleaning never share the oven, in the whole program of
-// each edition (Kavrel, then Kiveta with its overlay and the board's cleaning
-// gateway, two shards each) against the fake board, whose clock moves only
-// when told. While a cleaning runs, every way to a cooking is refused before
-// anything reaches the board: the cooking page's Start, a cookbook recipe,
+// A cooking and a cleaning never share the oven, in the whole program of each
+// edition (Kavrel, then Kiveta with its overlay and the board's cleaning
+// gateway, in shards of their own) against the fake board, whose clock moves
+// only when told. While a cleaning runs, every way to a cooking is refused
+// before anything reaches the board: the cooking page's Start, a cookbook recipe,
 // both quick-start tiles and the cloud's cooking request; the panel says why
 // and shows the cleaning. So is a cookbook recipe's Start after the cook has
 // stopped the cleaning, until the panel has read the board idle. While a
@@ -67,7 +67,7 @@ class TestCookingOrCleaning : public QObject, protected EditionProgram
 {
     Q_OBJECT
 public:
-    TestCookingOrCleaning() : EditionProgram("KAVREL_OVENUSE_SCREENSHOTS") {}
+    TestCookingOrCleaning() : EditionProgram("KAVREL_OVENUSE_SCREENSHOTS", 0.2) {}
 
 private slots:
     void initTestCase_data();
@@ -147,15 +147,14 @@ void TestCookingOrCleaning::initTestCase()
     QVERIFY(startBoard());
 }
 
+// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side, a
+// fifth of the runs (at least one) on the compact edition's rows, which take
+// a fifth of the time, the others on the full edition's (isShardRow()).
 void TestCookingOrCleaning::init()
 {
     QFETCH_GLOBAL(bool, compact);
-    if (otherShard(compact))
-        QSKIP("the other edition's shard");
-    // Four shards: each edition's refusals, then its idle oven.
-    const bool idleOven = QLatin1String(QTest::currentTestFunction()) == QLatin1String("nothingHoldsAnIdleOven");
-    if (!isShardPart(idleOven ? 1 : 0, 2))
-        QSKIP("a case of another shard");
+    if (!isShardRow(compact))
+        QSKIP("a row of another shard");
     QVERIFY(bootEdition(compact));
 }
 

@@ -48,7 +48,7 @@ class TestExtendedCooking : public QObject, protected EditionProgram
 {
     Q_OBJECT
 public:
-    TestExtendedCooking() : EditionProgram("KAVREL_COOKING_SCREENSHOTS") {}
+    TestExtendedCooking() : EditionProgram("KAVREL_COOKING_SCREENSHOTS", 0.5) {}
 
 private slots:
     void initTestCase_data();
@@ -97,13 +97,14 @@ void TestExtendedCooking::initTestCase()
     QVERIFY(startBoard());
 }
 
-// KAVREL_TEST_SHARD "k/2": CTest runs this program twice side by side, once
-// per edition.
+// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side,
+// half of the runs each edition's rows, every (n/2)-th row of the edition
+// in each run (isShardRow()).
 void TestExtendedCooking::init()
 {
     QFETCH_GLOBAL(bool, compact);
-    if (otherShard(compact))
-        QSKIP("the other edition's shard");
+    if (!isShardRow(compact))
+        QSKIP("a row of another shard");
     QVERIFY(bootEdition(compact));
     // The shelf timers count only when the test says: however long the
     // steps before take on a busy machine, no timer runs out by itself.

@@ -1019,14 +1019,20 @@ void TestPages::textFields_data()
     // test covers every way on its own).
     const char* const cancels[] = {"closeButton", "backButton", "outside"};
     int i = 0;
+    bool any = false;
     for (int field = 0; field < fieldRows().size(); ++field) {
         for (const char* answer : {"okButton", cancels[field % 3]}) {
-            if (inShard(i++))
+            if (inShard(i++)) {
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(fieldRows().at(field).name),
                                                                       QLatin1String(answer))))
                     << field << QString::fromLatin1(answer);
+                any = true;
+            }
         }
     }
+    // A table shorter than the shards leaves some without a row of it.
+    if (!any)
+        QTest::newRow("none in this shard") << -1 << QString();
 }
 
 // Each field opens the text-entry page on its text; OK hands back what was
@@ -1035,6 +1041,8 @@ void TestPages::textFields()
 {
     QFETCH(int, row);
     QFETCH(QString, answer);
+    if (row < 0)
+        QSKIP("no row of this table in this shard");
     const FieldRow& field = fieldRows().at(row);
 
     // Turned in English, as the page rows are: the row before may have left

@@ -10,9 +10,11 @@
 #include "BothLists.h"
 #include "CleaningHaccp.h"
 #include "FakeBoard.h"
+#include "ListCompare.h"
 #include "ModelWithCleaning.h"
 #include "ProfileFiles.h"
 #include "TestRegistry.h"
+#include "TestShard.h"
 
 #include "cleaning/CleaningStatusModel.h"
 #include "cleaning/CleaningViewController.h"
@@ -63,6 +65,7 @@ class TestCleaningBoard : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void cleanup();
     void runAgainstTheFakeBoard();
     void fasterClock();
@@ -83,10 +86,19 @@ private:
     // as the link's poll gives them.
     bool readsOver(qint64* windowNowMs, qint64 ms);
 
+    TestShard shard;
     FakeBoard board;
     std::unique_ptr<SIBCommunication> link;
     std::unique_ptr<ModelWithCleaning> rig;
 };
+
+// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side,
+// each run every n-th row (TestShard).
+void TestCleaningBoard::init()
+{
+    if (!shard.takesNextRow())
+        QSKIP("a row of another shard");
+}
 
 void TestCleaningBoard::cleanup()
 {
@@ -136,7 +148,7 @@ void TestCleaningBoard::runAgainstTheFakeBoard()
 {
     startRig({});
     // Nothing to resume at this boot: the stop record.
-    QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 1, boardreads::WaitMs);
     QCOMPARE(stepRecords().first().value(0), quint16(2));
     QCOMPARE(stepRecords().first().value(40), quint16(3000));
     QVERIFY(board.clearWrites());
@@ -153,9 +165,9 @@ void TestCleaningBoard::runAgainstTheFakeBoard()
     const QByteArray bytes = file.readAll();
     const int seconds[] = {100, 200, 300, 400, 1000};
     for (int i = 0; i < 5; ++i) {
-        QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), i + 1, 5000);
-        QCOMPARE(stepRecords().at(i), words(bytes.mid(2 + 100 * i, 100)));
-        QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCleaningState(), int(CleaningManager::Running), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), i + 1, boardreads::WaitMs);
+        COMPARE_LISTS(stepRecords().at(i), words(bytes.mid(2 + 100 * i, 100)));
+        QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCleaningState(), int(CleaningManager::Running), boardreads::WaitMs);
         // Step 1 doses: a rinse is owed from then on.
         if (i == 2 || i == 4)
             QCOMPARE(rig->work.read(QStringLiteral("ws/cln")),
@@ -165,17 +177,17 @@ void TestCleaningBoard::runAgainstTheFakeBoard()
         }
     }
     // The last step: the boiler is flushed once, below 900 s.
-    QTRY_VERIFY_WITH_TIMEOUT(rig->cleaning->getRemainingTime() > 900, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(rig->cleaning->getRemainingTime() > 900, boardreads::WaitMs);
     QVERIFY(board.writesTo(242).isEmpty());
     QVERIFY(board.command(QStringLiteral("advance 150")));
-    QTRY_COMPARE_WITH_TIMEOUT(board.writesTo(242).size(), 1, 3000);
-    QCOMPARE(board.writesTo(242).first().values, QVector<quint16>({12}));
+    QTRY_COMPARE_WITH_TIMEOUT(board.writesTo(242).size(), 1, boardreads::WaitMs);
+    COMPARE_LISTS(board.writesTo(242).first().values, QVector<quint16>({12}));
     QVERIFY(board.logText().contains(QLatin1String("boiler flush requested (12)")));
     QVERIFY(board.command(QStringLiteral("advance 100")));
     QVERIFY(board.command(QStringLiteral("advance 900")));
 
     // Finished: the notice for ten minutes, "ws/cln" gone.
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, boardreads::WaitMs);
     QCOMPARE(board.registerValue(BoardState), 5);
     QCOMPARE(rig->cleaning->getCleaningState(), int(CleaningManager::Finished));
     QVERIFY(rig->notifications->calls.contains(QStringLiteral("notifyTimed 2 600")));
@@ -184,13 +196,13 @@ void TestCleaningBoard::runAgainstTheFakeBoard()
 
     // Door opened and closed: the user has seen it; the stop record follows.
     QVERIFY(board.setRegister(DoorInputs, 0));
-    QTRY_VERIFY_WITH_TIMEOUT(rig->oven->isDoorOpen(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(rig->oven->isDoorOpen(), boardreads::WaitMs);
     QVERIFY(board.setRegister(DoorInputs, 2));
-    QTRY_COMPARE_WITH_TIMEOUT(confirmed.size(), 1, 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 6, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(confirmed.size(), 1, boardreads::WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 6, boardreads::WaitMs);
     QCOMPARE(stepRecords().last().value(0), quint16(2));
     QCOMPARE(stepRecords().last().value(40), quint16(3000));
-    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 0, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 0, boardreads::WaitMs);
 }
 
 // Ten minutes of cleaning in a second of real time.
@@ -200,7 +212,7 @@ void TestCleaningBoard::fasterClock()
     QSignalSpy finished(rig->cleaning, &CleaningManager::cleaningFinished);
     rig->cleaning->loadProfile(CleaningProfile::ForcedRinse, CleaningProfile::NoOptions);
     rig->cleaning->startCleaning();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, boardreads::WaitMs);
 }
 
 void TestCleaningBoard::timesCountOnlyStepsThatRun_data()
@@ -233,7 +245,7 @@ void TestCleaningBoard::timesCountOnlyStepsThatRun()
     // The board's time moves only when the test says so.
     startRig({QStringLiteral("--manual-clock")});
     // The stop record of a boot that resumes nothing.
-    QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 1, boardreads::WaitMs);
     QList<ProfileStep> program;
     for (const auto& typeAndSeconds : steps) {
         ProfileStep s;
@@ -258,9 +270,9 @@ void TestCleaningBoard::timesCountOnlyStepsThatRun()
 
     QVERIFY(board.clearWrites());
     emit controller.startClicked();
-    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 1, boardreads::WaitMs);
     QVERIFY(board.command(QStringLiteral("advance 3")));
-    QTRY_COMPARE_WITH_TIMEOUT(status->getCurrentRemainingTime(), left, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(status->getCurrentRemainingTime(), left, boardreads::WaitMs);
     QCOMPARE(status->getTotalTime(), shown);
     // As the running page fills its bar.
     const double full = qBound(0.0, 1.0 - double(status->getCurrentRemainingTime()) / status->getTotalTime(), 1.0);
@@ -297,12 +309,12 @@ void TestCleaningBoard::lostCancelGoesAgain()
 
     qint64 windowNowMs = RecordWindow::steadyMsecs();
     startRig({QStringLiteral("--manual-clock")}, [&windowNowMs] { return windowNowMs; });
-    QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 1, boardreads::WaitMs);
     QVERIFY(board.command(QStringLiteral("lag %1").arg(lag)));
     rig->cleaning->loadProfile(CleaningProfile::Type(4), CleaningProfile::NoOptions);
     rig->cleaning->startCleaning();
-    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 1, 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCleaningState(), int(CleaningManager::Running), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 1, boardreads::WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCleaningState(), int(CleaningManager::Running), boardreads::WaitMs);
     // The panel has seen the run: the cancel's effect is one the status
     // can show.
     QVERIFY(boardreads::waitForReads(*link, 2));
@@ -316,10 +328,10 @@ void TestCleaningBoard::lostCancelGoesAgain()
     QSignalSpy canceled(rig->cleaning, &CleaningManager::cleaningCanceled);
     rig->cleaning->cancelCleaning();
     QCOMPARE(rig->cleaning->getCleaningState(), int(CleaningManager::Canceled));
-    QTRY_COMPARE_WITH_TIMEOUT(pendingFaults(), refusals - 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(pendingFaults(), refusals - 1, boardreads::WaitMs);
     QCOMPARE(board.registerValue(BoardState), 1);
     QVERIFY(board.command(QStringLiteral("advance 100")));
-    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 3, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 3, boardreads::WaitMs);
     // The panel reads the ended step and sends nothing of the program.
     QVERIFY(boardreads::waitForReads(*link, 2));
     QCOMPARE(board.registerValue(BoardState), 3);
@@ -329,7 +341,7 @@ void TestCleaningBoard::lostCancelGoesAgain()
         // A window of good reads passes with the cancel unseen: it goes
         // again, and is refused.
         QVERIFY(readsOver(&windowNowMs, RecordWindow::WindowMs));
-        QTRY_COMPARE_WITH_TIMEOUT(pendingFaults(), refusals - window - 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(pendingFaults(), refusals - window - 1, boardreads::WaitMs);
         QVERIFY(boardreads::waitForReads(*link, 2));
         QCOMPARE(board.registerValue(BoardState), 3);
         QCOMPARE(rig->cleaning->getCleaningState(), int(CleaningManager::Canceled));
@@ -339,8 +351,8 @@ void TestCleaningBoard::lostCancelGoesAgain()
     }
     // The last window: the cancel goes again, and reaches the board.
     QVERIFY(readsOver(&windowNowMs, RecordWindow::WindowMs));
-    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 0, 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCleaningState(), int(CleaningManager::Idle), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 0, boardreads::WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCleaningState(), int(CleaningManager::Idle), boardreads::WaitMs);
     // The board got the cancel once, and nothing else.
     const QVector<QVector<quint16>> records = stepRecords();
     QCOMPARE(records.size(), 1);
@@ -359,7 +371,7 @@ void TestCleaningBoard::rinseStartsAgainAfterABoardReset()
 {
     qint64 windowNowMs = RecordWindow::steadyMsecs();
     startRig({QStringLiteral("--manual-clock")}, [&windowNowMs] { return windowNowMs; });
-    QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 1, boardreads::WaitMs);
     OvenUse use;
     use.setHolds(OvenUse::Cleaning, [this] { return rig->cleaning->holdsOven(); });
     rig->cleaning->setOvenUse(&use);
@@ -370,16 +382,16 @@ void TestCleaningBoard::rinseStartsAgainAfterABoardReset()
     rig->cleaning->cancelCleaning();
     QVERIFY(rig->cleaning->isForcedRinsing());
     for (int reset = 0; reset < 2; ++reset) {
-        QTRY_COMPARE_WITH_TIMEOUT(board.registers(BoardState, 2), QVector<quint16>({1, 300}), 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCleaningState(), int(CleaningManager::Running), 3000);
+        TRY_COMPARE_LISTS_WITH_TIMEOUT(board.registers(BoardState, 2), QVector<quint16>({1, 300}), boardreads::WaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCleaningState(), int(CleaningManager::Running), boardreads::WaitMs);
         QVERIFY(boardreads::waitForReads(*link, 2));
         QVERIFY(!use.mayStart(OvenUse::Cooking));
         QVERIFY(board.powerUp());
-        QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 0, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 0, boardreads::WaitMs);
         QVERIFY(boardreads::waitForReads(*link, 2));
         // A window of idle reads: the rinse goes out again, from its start.
         QVERIFY(readsOver(&windowNowMs, RecordWindow::WindowMs));
-        QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 1, boardreads::WaitMs);
         const QVector<quint16> rinse = stepRecords().first();
         QCOMPARE(rinse.value(0), quint16(0));
         QCOMPARE(rinse.value(2), quint16(300));
@@ -388,31 +400,31 @@ void TestCleaningBoard::rinseStartsAgainAfterABoardReset()
         QVERIFY(rig->cleaning->isForcedRinseNeeded());
         QVERIFY(!use.mayStart(OvenUse::Cooking));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(board.registers(BoardState, 2), QVector<quint16>({1, 300}), 3000);
+    TRY_COMPARE_LISTS_WITH_TIMEOUT(board.registers(BoardState, 2), QVector<quint16>({1, 300}), boardreads::WaitMs);
     QVERIFY(boardreads::waitForReads(*link, 2));
     QVERIFY(board.command(QStringLiteral("advance 300")));
-    QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCleaningState(), int(CleaningManager::Finished), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCleaningState(), int(CleaningManager::Finished), boardreads::WaitMs);
     QVERIFY(!rig->cleaning->isForcedRinseNeeded());
     QVERIFY(!use.mayStart(OvenUse::Cooking));
     // The end confirmed: the board stops, and the oven is free.
     QVERIFY(board.setRegister(DoorInputs, 0));
-    QTRY_VERIFY_WITH_TIMEOUT(rig->oven->isDoorOpen(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(rig->oven->isDoorOpen(), boardreads::WaitMs);
     QVERIFY(board.setRegister(DoorInputs, 2));
-    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 0, 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(use.mayStart(OvenUse::Cooking), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 0, boardreads::WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(use.mayStart(OvenUse::Cooking), boardreads::WaitMs);
 }
 
 void TestCleaningBoard::runUntilDosed()
 {
     rig->cleaning->loadProfile(CleaningProfile::Type(4), CleaningProfile::NoOptions);
     rig->cleaning->startCleaning();
-    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 1, boardreads::WaitMs);
     QVERIFY(boardreads::waitForReads(*link, 2));
     // Step 0 runs out; step 1 doses detergent.
     QVERIFY(board.command(QStringLiteral("advance 100")));
-    QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCurrentStepIndex(), 1, 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(rig->cleaning->isForcedRinseNeeded(), 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(board.registers(BoardState, 2), QVector<quint16>({1, 200}), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCurrentStepIndex(), 1, boardreads::WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(rig->cleaning->isForcedRinseNeeded(), boardreads::WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(board.registers(BoardState, 2), QVector<quint16>({1, 200}), boardreads::WaitMs);
     QVERIFY(boardreads::waitForReads(*link, 2));
 }
 

@@ -5,11 +5,14 @@
 // program's limiters, a cooking clock the test moves. The fake runs on a
 // manual clock, so simulated time passes only with its "advance" command.
 // The transport is the simulator ("sim") or Modbus RTU over a pseudo-
-// terminal pair ("rtu").
+// terminal pair ("rtu"). A test may keep the boards over its rows
+// (KeptBoards): the rig then takes its transport's board back to power-on
+// instead of starting a fake of its own.
 
 #include "BoardReads.h"
 #include "FakeBoard.h"
 #include "FakeShutdownManager.h"
+#include "KeptBoards.h"
 #include "ManualCookingClock.h"
 #include "ManualTimer.h"
 #include "PtyPair.h"
@@ -33,7 +36,8 @@
 struct CookingBoardRig
 {
     static constexpr int StatusIntervalMs = 10;
-    static constexpr int WaitMs = 5000;
+    // Reads come 10 ms apart; a busy machine stretches that to seconds.
+    static constexpr int WaitMs = boardreads::WaitMs;
     static constexpr int KelvinOffset = 27315;
     // Registers of the fake.
     static constexpr int OperatingMode = 17;
@@ -42,24 +46,39 @@ struct CookingBoardRig
     static constexpr int Chamber = 159;
     static constexpr int DigitalInputs1 = 166;
 
-    // Starts the fake and builds the chain; false with a reason. With
-    // realClock the executor times its records on the system's clock, as a
-    // board that takes them late runs on real time.
+    // A fake of the rig's own, started by start().
+    CookingBoardRig() : board(m_ownBoard) {}
+    // The test's kept board of the transport, which start() is to be given.
+    CookingBoardRig(KeptBoards& kept, const QString& transport)
+        : m_kept(&kept.of(transport))
+        , board(m_kept->board)
+    {
+    }
+    CookingBoardRig(const CookingBoardRig&) = delete;
+    CookingBoardRig& operator=(const CookingBoardRig&) = delete;
+
+    // Starts the fake (or takes the kept one back to power-on) and builds
+    // the chain; false with a reason. With realClock the executor times its
+    // records on the system's clock, as a board that takes them late runs on
+    // real time.
     bool start(const QString& transport, QString* error, bool realClock = false)
     {
         SibAdapter::registerMetaTypes();
-        QStringList arguments { QStringLiteral("--manual-clock") };
-        if (transport == QLatin1String("rtu")) {
-            line = std::make_unique<PtyPair>();
-            if (!line->start()) {
-                *error = QStringLiteral("no pseudo-terminal pair (socat)");
+        std::unique_ptr<PtyPair>& line = m_kept ? m_kept->line : m_ownLine;
+        if (!m_kept || !KeptBoards::takeBack(*m_kept)) {
+            QStringList arguments { QStringLiteral("--manual-clock") };
+            if (transport == QLatin1String("rtu")) {
+                line = std::make_unique<PtyPair>();
+                if (!line->start()) {
+                    *error = QStringLiteral("no pseudo-terminal pair (socat)");
+                    return false;
+                }
+                arguments << QStringLiteral("--serial") << line->boardEnd();
+            }
+            if (!board.start(arguments)) {
+                *error = board.errorString();
                 return false;
             }
-            arguments << QStringLiteral("--serial") << line->boardEnd();
-        }
-        if (!board.start(arguments)) {
-            *error = board.errorString();
-            return false;
         }
         std::unique_ptr<BlockingModbusMaster> master;
         if (line) {
@@ -90,7 +109,20 @@ struct CookingBoardRig
         shutdown.reset();
         config.reset();
         link.reset();
-        board.stop();
+        // A kept board stays for the test's next row.
+        if (!m_kept)
+            board.stop();
+    }
+
+    // What the executor and the board show, for a failure's message.
+    QString shown()
+    {
+        return QStringLiteral("the executor in state %1 at step %2, the oven reading the chamber at %3 (1/100 C); "
+                              "the board \"%4\"")
+            .arg(int(cooking ? cooking->getCookingState() : CookingManager::CookingState(-1)))
+            .arg(cooking ? cooking->getCurrentStepIndex() : -1)
+            .arg(oven ? oven->getTemperatureValues()->getChamber() : -1)
+            .arg(boardCooking());
     }
 
     // Waits until the oven shows the board's chamber temperature (1/100 C).
@@ -151,8 +183,13 @@ struct CookingBoardRig
         return result;
     }
 
-    FakeBoard board;
-    std::unique_ptr<PtyPair> line;
+private:
+    FakeBoard m_ownBoard;
+    std::unique_ptr<PtyPair> m_ownLine;
+    KeptBoards::Kept* m_kept = nullptr;
+
+public:
+    FakeBoard& board;
     ManualCookingClock clock;
     std::unique_ptr<SIBCommunication> link;
     std::unique_ptr<OvenConfigManagerImplementation> config;

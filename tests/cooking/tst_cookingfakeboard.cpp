@@ -9,6 +9,7 @@
 #include "CookingBoardRig.h"
 #include "RecipeText.h"
 #include "TestRegistry.h"
+#include "TestShard.h"
 
 #include "sib/RecordWindow.h"
 
@@ -29,6 +30,7 @@ class TestCookingFakeBoard : public QObject
 private slots:
     void init();
     void cleanup();
+    void cleanupTestCase() { QVERIFY(m_boards.stop()); }
 
     void recipeRunsToItsFinish_data();
     void recipeRunsToItsFinish();
@@ -57,23 +59,17 @@ private:
     // way is handled first.
     bool takeOverReads();
 
+    TestShard m_shard;
+    KeptBoards m_boards;
     std::unique_ptr<CookingBoardRig> m_rig;
 };
 
-// KAVREL_TEST_SHARD "k/2": CTest runs this program twice side by side, the
-// late and failed reads with the door and the refusals in one run, the rest
-// in the other.
+// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side,
+// each run every n-th row (TestShard).
 void TestCookingFakeBoard::init()
 {
-    const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
-    if (shard.size() == 2) {
-        const QLatin1String current(QTest::currentTestFunction());
-        const bool first = current == QLatin1String("failedOrLateReadIsNoRead") || current == QLatin1String("prestep")
-            || current == QLatin1String("doorPausesTheStep") || current == QLatin1String("refusedRecordGoesAgain");
-        if ((shard.at(0) == QLatin1String("0")) != first)
-            QSKIP("a case of the other shard");
-    }
-    m_rig = std::make_unique<CookingBoardRig>();
+    if (!m_shard.takesNextRow())
+        QSKIP("a row of another shard");
 }
 
 void TestCookingFakeBoard::cleanup()
@@ -83,6 +79,8 @@ void TestCookingFakeBoard::cleanup()
 
 bool TestCookingFakeBoard::startRig(const QString& transport)
 {
+    // On the test's kept board of the transport.
+    m_rig = std::make_unique<CookingBoardRig>(m_boards, transport);
     QString error;
     if (!m_rig->start(transport, &error)) {
         qWarning("%s", qPrintable(error));

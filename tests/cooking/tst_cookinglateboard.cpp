@@ -4,9 +4,11 @@
 
 #include "BoardReads.h"
 #include "CookingBoardRig.h"
+#include "ListCompare.h"
 #include "RecipeText.h"
 #include "StderrCapture.h"
 #include "TestRegistry.h"
+#include "TestShard.h"
 
 #include "errors/RecordsNotTaken.h"
 #include "sib/RecordWindow.h"
@@ -21,6 +23,11 @@ using State = CookingManager::CookingState;
 
 } // namespace
 
+// A wait of the row that fails says what it waited for and what the
+// executor and the board showed then.
+#define VERIFY_WAIT(wait)                                                                                      \
+    QVERIFY2(wait, qPrintable(QStringLiteral("waited for " #wait ": ") + m_rig->shown()))
+
 class TestCookingLateBoard : public QObject
 {
     Q_OBJECT
@@ -28,6 +35,7 @@ class TestCookingLateBoard : public QObject
 private slots:
     void init();
     void cleanup() { m_rig.reset(); }
+    void cleanupTestCase() { QVERIFY(m_boards.stop()); }
 
     void lateBoardTakesEachRecordOnce_data();
     void lateBoardTakesEachRecordOnce();
@@ -47,8 +55,10 @@ private slots:
     void stopOnALateBoard();
 
 private:
+    // The rig on the test's kept board of the transport.
     bool startRig(const QString& transport, bool realClock = false)
     {
+        m_rig = std::make_unique<CookingBoardRig>(m_boards, transport);
         QString error;
         if (!m_rig->start(transport, &error, realClock)) {
             qWarning("%s", qPrintable(error));
@@ -84,27 +94,18 @@ private:
         return writes << QStringLiteral("mode 0") << QStringLiteral("step 0/0") << QStringLiteral("mode 3");
     }
 
+    TestShard m_shard;
+    KeptBoards m_boards;
     std::unique_ptr<CookingBoardRig> m_rig;
     Recipe m_recipe;
 };
 
-// KAVREL_TEST_SHARD "k/2": CTest runs this program twice side by side, the
-// edges of a record's window (a finish after an outage, refused changes,
-// another record's failed write, refused stops) in one run, the rest in the
-// other.
+// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side,
+// each run every n-th row (TestShard).
 void TestCookingLateBoard::init()
 {
-    const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
-    if (shard.size() == 2) {
-        const QLatin1String current(QTest::currentTestFunction());
-        const bool first = current == QLatin1String("lastStepEndsOnceAfterAnOutage")
-            || current == QLatin1String("refusedChangeGoesOncePerWindow")
-            || current == QLatin1String("otherFailedWriteBesideARecord")
-            || current == QLatin1String("stopGoesAgainUntilShown");
-        if ((shard.at(0) == QLatin1String("0")) != first)
-            QSKIP("a case of the other shard");
-    }
-    m_rig = std::make_unique<CookingBoardRig>();
+    if (!m_shard.takesNextRow())
+        QSKIP("a row of another shard");
 }
 
 // A board that takes each record a few status cycles late, or nearly 2 s
@@ -136,19 +137,19 @@ void TestCookingLateBoard::lateBoardTakesEachRecordOnce()
     const auto runs = [&](const QString& cooking) {
         return QTest::qWaitFor([&] { return rig.boardCooking().startsWith(cooking); }, CookingBoardRig::WaitMs);
     };
-    QVERIFY(runs(QStringLiteral("state=5 remaining=60 step=1/3")));
-    QVERIFY(rig.waitForState(State::Cooking));
+    VERIFY_WAIT(runs(QStringLiteral("state=5 remaining=60 step=1/3")));
+    VERIFY_WAIT(rig.waitForState(State::Cooking));
     QVERIFY(rig.advance(60));
-    QVERIFY(runs(QStringLiteral("state=5 remaining=120 step=2/3")));
-    QVERIFY(rig.waitForState(State::Cooking));
+    VERIFY_WAIT(runs(QStringLiteral("state=5 remaining=120 step=2/3")));
+    VERIFY_WAIT(rig.waitForState(State::Cooking));
     QCOMPARE(rig.cooking->getCurrentStepIndex(), 1);
     QVERIFY(rig.advance(120));
-    QVERIFY(runs(QStringLiteral("state=5 remaining=60 step=3/3")));
-    QVERIFY(rig.waitForState(State::Cooking));
+    VERIFY_WAIT(runs(QStringLiteral("state=5 remaining=60 step=3/3")));
+    VERIFY_WAIT(rig.waitForState(State::Cooking));
     QVERIFY(rig.advance(60));
-    QVERIFY(rig.waitForState(State::Finished));
+    VERIFY_WAIT(rig.waitForState(State::Finished));
     // Each record was shown taken: nothing goes again.
-    QVERIFY(boardreads::waitForReads(*rig.link, 3));
+    VERIFY_WAIT(boardreads::waitForReads(*rig.link, 3));
     QCOMPARE(rig.records().size(), 3);
     QCOMPARE(canceled.count(), 0);
     QCOMPARE(finished.count(), 1);
@@ -186,13 +187,13 @@ void TestCookingLateBoard::startsOnALateBoard()
     else
         rig.cooking->startPreheatCooldown(&recipe, 120);
     const bool prestep = start == QLatin1String("prestep");
-    QVERIFY(boardreads::waitForReads(*rig.link, 5));
+    VERIFY_WAIT(boardreads::waitForReads(*rig.link, 5));
     QVERIFY(rig.boardCooking().startsWith(QLatin1String("state=0")));
     QVERIFY(rig.cooking->holdsOven());
     QCOMPARE(rig.cooking->isInPrestep(), prestep);
-    QVERIFY(rig.waitForState(prestep ? State::Preheat : State::Cooking));
+    VERIFY_WAIT(rig.waitForState(prestep ? State::Preheat : State::Cooking));
     QVERIFY(rig.boardCooking().startsWith(running));
-    QVERIFY(boardreads::waitForReads(*rig.link, 3));
+    VERIFY_WAIT(boardreads::waitForReads(*rig.link, 3));
     QCOMPARE(canceled.count(), 0);
     QCOMPARE(rig.cooking->isInPrestep(), prestep);
     QCOMPARE(rig.records().size(), 1);
@@ -229,8 +230,8 @@ void TestCookingLateBoard::writeResultBelongsToItsRecord()
     CookingBoardRig& rig = *m_rig;
     Recipe recipe = RecipeText::recipe(QStringLiteral("steam 10000 60; combi 16000 120"));
     rig.cooking->startCooking(&recipe);
-    QVERIFY(rig.waitForState(State::Cooking));
-    QVERIFY(m_rig->takeOverReads());
+    VERIFY_WAIT(rig.waitForState(State::Cooking));
+    VERIFY_WAIT(m_rig->takeOverReads());
     QVERIFY(rig.board.clearWrites());
     QSignalSpy canceled(rig.cooking.get(), &CookingManager::cookingCanceled);
     QSignalSpy finished(rig.cooking.get(), &CookingManager::cookingFinished);
@@ -242,7 +243,7 @@ void TestCookingLateBoard::writeResultBelongsToItsRecord()
         QVERIFY(rig.board.injectFault(FakeBoard::Fault::Fail, refusals, 0, CookingBoardRig::CookingStep));
     // Step 1 ends; the read shows it and step 2 goes out.
     QVERIFY(rig.advance(60));
-    QVERIFY(boardreads::readBoard(*rig.link));
+    VERIFY_WAIT(boardreads::readBoard(*rig.link));
     QCOMPARE(rig.cooking->getCurrentStepIndex(), 1);
     if (fault == QLatin1String("lamp")) {
         QVERIFY(rig.board.injectFault(FakeBoard::Fault::Fail, 1, 0, LampAndSignal));
@@ -250,22 +251,22 @@ void TestCookingLateBoard::writeResultBelongsToItsRecord()
     }
     // Every window passes unseen until the board shows the step.
     for (int window = 0; window < 4 && !rig.boardCooking().startsWith(QLatin1String("state=5 remaining=120")); ++window) {
-        QVERIFY(boardreads::readBoard(*rig.link));
+        VERIFY_WAIT(boardreads::readBoard(*rig.link));
         stall(int(RecordWindow::WindowMs) + 100);
-        QVERIFY(boardreads::readBoard(*rig.link));
+        VERIFY_WAIT(boardreads::readBoard(*rig.link));
     }
-    QVERIFY(boardreads::readBoard(*rig.link));
-    QVERIFY(boardreads::readBoard(*rig.link));
+    VERIFY_WAIT(boardreads::readBoard(*rig.link));
+    VERIFY_WAIT(boardreads::readBoard(*rig.link));
     if (!linkError) {
         QVERIFY(rig.boardCooking().startsWith(QLatin1String("state=5 remaining=120 step=2/2")));
         QCOMPARE(rig.cooking->getCookingState(), State::Cooking);
         // A few reads and a window later, still the one record.
         stall(int(RecordWindow::WindowMs) + 100);
-        QVERIFY(boardreads::readBoard(*rig.link));
+        VERIFY_WAIT(boardreads::readBoard(*rig.link));
         QVERIFY(rig.advance(120));
-        QVERIFY(boardreads::readBoard(*rig.link));
+        VERIFY_WAIT(boardreads::readBoard(*rig.link));
         QCOMPARE(rig.cooking->getCookingState(), State::Finished);
-        QVERIFY(boardreads::readBoard(*rig.link));
+        VERIFY_WAIT(boardreads::readBoard(*rig.link));
         // The board took step 2 once (a refused write is not taken).
         QCOMPARE(rig.records().size(), 1);
         VERIFY_RECORD(CookingBoardRig::recordOf(rig.records()[0]), "0=2 1=0 2=16000 4=0x0202 6=120");
@@ -273,7 +274,7 @@ void TestCookingLateBoard::writeResultBelongsToItsRecord()
         // Refused three times; the stop that ends the run is taken.
         QCOMPARE(rig.records().size(), 1);
         QVERIFY(CookingBoardRig::recordOf(rig.records()[0]) == SibAdapter::CookingProcess::createStopCooking());
-        QVERIFY(boardreads::readBoard(*rig.link));
+        VERIFY_WAIT(boardreads::readBoard(*rig.link));
         QVERIFY(!rig.cooking->holdsOven());
         QVERIFY(RecordsNotTaken::isRaised(rig.errors.get()));
     }
@@ -318,27 +319,27 @@ void TestCookingLateBoard::lastStepEndsOnceAfterAnOutage()
         QVERIFY(rig.board.injectFault(FakeBoard::Fault::Short, 1, 0, CookingBoardRig::CookingStep));
     // Step 1 ends; the read shows the wait and step 2 goes out.
     QVERIFY(rig.advance(60));
-    QVERIFY(boardreads::readBoard(*rig.link));
+    VERIFY_WAIT(boardreads::readBoard(*rig.link));
     QCOMPARE(rig.cooking->getCurrentStepIndex(), 1);
-    QVERIFY(QTest::qWaitFor([&] { return rig.records().size() == 1; }, CookingBoardRig::WaitMs));
+    VERIFY_WAIT(QTest::qWaitFor([&] { return rig.records().size() == 1; }, CookingBoardRig::WaitMs));
     // Reads fail while the board runs step 2 out.
     QVERIFY(rig.board.injectFault(FakeBoard::Fault::Fail, FailedReads, 0, CookingBoardRig::CookingStatus));
     QVERIFY(rig.advance(121));
     for (int i = 0; i < FailedReads; ++i) {
         stall(outageMs / FailedReads);
-        QVERIFY(failedRead());
+        VERIFY_WAIT(failedRead());
     }
     QCOMPARE(rig.cooking->getCookingState(), State::WaitingForNextStep);
     // The first good read shows the finish.
     stall(100);
-    QVERIFY(boardreads::readBoard(*rig.link));
+    VERIFY_WAIT(boardreads::readBoard(*rig.link));
     QCOMPARE(rig.cooking->getCookingState(), State::Finished);
     const int finishedAtOnce = finished.count();
     // Windows later, the board still finished and nothing written again.
     for (int i = 0; i < 3; ++i) {
         stall(int(RecordWindow::WindowMs) + 100);
-        QVERIFY(boardreads::readBoard(*rig.link));
-        QVERIFY(boardreads::readBoard(*rig.link));
+        VERIFY_WAIT(boardreads::readBoard(*rig.link));
+        VERIFY_WAIT(boardreads::readBoard(*rig.link));
     }
     QVERIFY2(rig.boardCooking().startsWith(QLatin1String("state=10")), qPrintable(rig.boardCooking()));
     QCOMPARE(rig.records().size(), 1);
@@ -387,7 +388,7 @@ void TestCookingLateBoard::refusedChangeGoesOncePerWindow()
     for (int window = 0; window < refusals; ++window) {
         for (int read = 0; read < 3; ++read) {
             stall(100);
-            QVERIFY(boardreads::readBoard(*rig.link));
+            VERIFY_WAIT(boardreads::readBoard(*rig.link));
         }
         QCOMPARE(canceled.count(), 0);
         QCOMPARE(rig.cooking->getCookingState(), State::Cooking);
@@ -395,10 +396,10 @@ void TestCookingLateBoard::refusedChangeGoesOncePerWindow()
         QVERIFY(rig.boardCooking().startsWith(QLatin1String("state=5")));
         QVERIFY(!RecordsNotTaken::isRaised(rig.errors.get()));
         stall(int(RecordWindow::WindowMs));
-        QVERIFY(boardreads::readBoard(*rig.link));
+        VERIFY_WAIT(boardreads::readBoard(*rig.link));
     }
     for (int read = 0; read < 3; ++read)
-        QVERIFY(boardreads::readBoard(*rig.link));
+        VERIFY_WAIT(boardreads::readBoard(*rig.link));
     QCOMPARE(rig.records().size(), 1);
     if (refusals < RecordWindow::MaxTries) {
         // The third try is taken, once; the run goes on.
@@ -448,23 +449,23 @@ void TestCookingLateBoard::otherFailedWriteBesideARecord()
     } else {
         // Step 1 ends; the read shows the wait and the 2 s step goes out.
         QVERIFY(rig.advance(60));
-        QVERIFY(boardreads::readBoard(*rig.link));
+        VERIFY_WAIT(boardreads::readBoard(*rig.link));
         QCOMPARE(rig.cooking->getCurrentStepIndex(), 1);
     }
     QVERIFY(rig.board.injectFault(FakeBoard::Fault::Fail, 1, 0, LampAndSignal));
     rig.link->sendLampAndSignal(SibAdapter::LampAndSignal(true));
     if (!change) {
         // The board runs the step out before the panel reads again.
-        QVERIFY(QTest::qWaitFor([&] { return rig.records().size() == 1; }, CookingBoardRig::WaitMs));
+        VERIFY_WAIT(QTest::qWaitFor([&] { return rig.records().size() == 1; }, CookingBoardRig::WaitMs));
         QVERIFY(rig.advance(2));
         stall(1500);
     }
     for (int window = 0; window < 3; ++window) {
-        QVERIFY(boardreads::readBoard(*rig.link));
+        VERIFY_WAIT(boardreads::readBoard(*rig.link));
         stall(int(RecordWindow::WindowMs) + 100);
-        QVERIFY(boardreads::readBoard(*rig.link));
+        VERIFY_WAIT(boardreads::readBoard(*rig.link));
     }
-    QVERIFY(boardreads::readBoard(*rig.link));
+    VERIFY_WAIT(boardreads::readBoard(*rig.link));
     QCOMPARE(rig.cooking->getCookingState(), State::Cooking);
     QCOMPARE(canceled.count(), 0);
     QVERIFY(!RecordsNotTaken::isRaised(rig.errors.get()));
@@ -598,7 +599,7 @@ void TestCookingLateBoard::stopGoesAgainUntilShown()
     }
     QCOMPARE(rig.records().size(), 1);
     QVERIFY(CookingBoardRig::recordOf(rig.records()[0]) == SibAdapter::CookingProcess::createStopCooking());
-    QCOMPARE(rig.modeAndStepWrites(), bracketedStop(refused));
+    COMPARE_LISTS(rig.modeAndStepWrites(), bracketedStop(refused));
     QVERIFY(rig.boardCooking().startsWith(QLatin1String("state=0")));
     QCOMPARE(canceled.count(), 1);
     // No next step started.
@@ -639,7 +640,7 @@ void TestCookingLateBoard::stopOnALateBoard()
     CookingBoardRig& rig = *m_rig;
     m_recipe = RecipeText::recipe(QStringLiteral("convection 18000 600; steam 10000 60"));
     rig.cooking->startCooking(&m_recipe);
-    QVERIFY(rig.waitForState(State::Cooking));
+    VERIFY_WAIT(rig.waitForState(State::Cooking));
     QVERIFY(rig.board.setWriteLag(lag));
     QVERIFY(rig.board.clearWrites());
     QSignalSpy canceled(rig.cooking.get(), &CookingManager::cookingCanceled);
@@ -648,14 +649,14 @@ void TestCookingLateBoard::stopOnALateBoard()
     rig.cooking->stopCooking();
     if (stepEnds) {
         QVERIFY(rig.advance(600));
-        QVERIFY(rig.waitForState(State::WaitingForNextStep));
+        VERIFY_WAIT(rig.waitForState(State::WaitingForNextStep));
     }
-    QVERIFY(QTest::qWaitFor([&] { return rig.boardCooking().startsWith(QLatin1String("state=0")); },
-                            CookingBoardRig::WaitMs));
-    QVERIFY(rig.waitForState(State::Stopped));
-    QVERIFY(boardreads::waitForReads(*rig.link, 3));
+    VERIFY_WAIT(QTest::qWaitFor([&] { return rig.boardCooking().startsWith(QLatin1String("state=0")); },
+                                CookingBoardRig::WaitMs));
+    VERIFY_WAIT(rig.waitForState(State::Stopped));
+    VERIFY_WAIT(boardreads::waitForReads(*rig.link, 3));
     QVERIFY2(rig.boardCooking().startsWith(QLatin1String("state=0")), qPrintable(rig.boardCooking()));
-    QCOMPARE(rig.modeAndStepWrites(), bracketedStop(0));
+    COMPARE_LISTS(rig.modeAndStepWrites(), bracketedStop(0));
     QCOMPARE(canceled.count(), 1);
     QVERIFY(stepIndex.isEmpty());
     QVERIFY(!rig.cooking->holdsOven());

@@ -6,11 +6,15 @@
 // in a working folder of its own, with the board's file system and commands
 // stood in for. What the tests of both editions do alike: boot, the shard of
 // each edition, screens, the door, the chamber, Bread rolls chosen in the
-// cookbook and started, and a look at the panel upright and turned.
+// cookbook and started, and a look at the panel upright and turned. The
+// full edition's cleaning times its records' windows on the test's clock
+// (windowClock()), which runs with real time unless the test holds it or
+// moves it on.
 
 #include "BoardCooking.h"
 #include "BoardReads.h"
 #include "CameraLink.h"
+#include "ClockedStandardEdition.h"
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
 #include "LayoutCheck.h"
@@ -22,7 +26,6 @@
 #include "app/Q9Application.h"
 #include "app/Q9Model.h"
 #include "app/Q9Options.h"
-#include "app/Q9StandardEdition.h"
 #include "compact/TolkEdition.h"
 #include "cookbook/CookbookImageManager.h"
 #include "core/BaseView.h"
@@ -32,6 +35,7 @@
 #include "core/UtilitiesInitializer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QQmlContext>
 #include <QQuickItem>
 
@@ -49,8 +53,11 @@ protected:
     static constexpr int RollsTemperature = 18000;
     static constexpr int RollsSeconds = 18 * 60;
 
-    explicit EditionProgram(const char* screenshotVariable)
-        : ProgramPanel(screenshotVariable), m_screenshotVariable(screenshotVariable) {}
+    // With KAVREL_TEST_SHARD, that share of the runs (at least one) take the
+    // compact edition's rows, the others the full edition's (see
+    // isShardRow()): as the editions' rows take time.
+    explicit EditionProgram(const char* screenshotVariable, double compactShare = 0.5)
+        : ProgramPanel(screenshotVariable), m_screenshotVariable(screenshotVariable), m_compactShare(compactShare) {}
     virtual ~EditionProgram() = default;
 
     // The board, its gateway on a port of the test's own, and the stand-ins;
@@ -100,32 +107,34 @@ protected:
         QTest::newRow("Kiveta") << true;
     }
 
-    // KAVREL_TEST_SHARD "k/n", n even: CTest runs the program n times side
-    // by side, the even shards for the full edition, the odd ones for the
-    // compact one; true when the edition is another shard's.
-    static bool otherShard(bool compact)
+    // KAVREL_TEST_SHARD "k/n": CTest runs the program n times side by side.
+    // The last runs, the compact share of them (see the constructor), take
+    // the compact edition's rows, the others the full edition's; each run takes
+    // every m-th row of its edition from its own on (m: the runs of that
+    // edition), the rows counted in the order Qt Test runs them, so that no
+    // run is long. Unset, every row. In init(), once per row.
+    bool isShardRow(bool compact)
     {
         int k = 0;
         int n = 0;
-        return shardOf(&k, &n) && k % 2 != int(compact);
+        if (!shardOf(&k, &n))
+            return true;
+        const int compactRuns = qBound(1, qRound(n * m_compactShare), n - 1);
+        const int fullRuns = n - compactRuns;
+        if ((k >= fullRuns) != compact)
+            return false;
+        const int runs = compact ? compactRuns : fullRuns;
+        const int run = compact ? k - fullRuns : k;
+        return m_editionRows[compact]++ % runs == run;
     }
-    // With n shards each edition's cases fall into n / 2 parts: whether
-    // `part` of `parts` is this shard's (every part is, unless the shards
-    // split them).
-    static bool isShardPart(int part, int parts)
-    {
-        int k = 0;
-        int n = 0;
-        return !shardOf(&k, &n) || n != 2 * parts || k / 2 == part;
-    }
-    static bool shardOf(int* k, int* n)
+    bool shardOf(int* k, int* n) const
     {
         const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
         if (shard.size() != 2)
             return false;
         *k = shard.at(0).toInt();
         *n = shard.at(1).toInt();
-        return *n >= 2 && *n % 2 == 0 && *k >= 0 && *k < *n;
+        return *n >= 2 && *k >= 0 && *k < *n;
     }
 
     // The program of the edition, booted unless it runs already.
@@ -250,38 +259,84 @@ protected:
     QString boardCooking() { return boardcooking::running(m_board); }
     QStringList records() { return boardcooking::records(m_board); }
 
-    // Once no cooking is left on the board or the page: the chamber at the
-    // rolls' temperature (no pre-step), Bread rolls chosen in the cookbook.
-    bool chooseRolls()
+    bool pageCooks() const { return controller("cookingViewController")->property("isCooking").toBool(); }
+    // What the cooking page and the board show, for a failure's message.
+    QString cookingShown()
     {
-        // The page follows the board's end a few cycles later.
-        if (!QTest::qWaitFor([this] {
-                return boardCooking().startsWith(QLatin1String("state=0"))
-                    && !controller("cookingViewController")->property("isCooking").toBool();
-            }, boardreads::WaitMs))
-            return false;
-        if (!setChamber(RollsTemperature) || !show(Q9ScreenSwitcher::Main) || !show(Q9ScreenSwitcher::Cookbook))
-            return false;
-        if (!tap(QStringLiteral("tab2")) || !tapTextOnce(QStringLiteral("Bread rolls")))
-            return false;
-        return QTest::qWaitFor([this] {
-            return screen() == Q9ScreenSwitcher::Cooking && cookingPage()
-                && controller("cookingViewController")->property("recipeName").toString()
-                == QLatin1String("Bread rolls")
-                && !status()->property("needsPreheat").toBool() && !status()->property("needsCooldown").toBool();
-        }, boardreads::WaitMs);
+        return QStringLiteral("screen %1, cooking panel \"%2\", recipe \"%3\", the page %4, chamber %5 (1/100 C), "
+                              "preheat %6, cool-down %7; the board \"%8\"")
+            .arg(screen())
+            .arg(panel(), controller("cookingViewController")->property("recipeName").toString(),
+                 pageCooks() ? QStringLiteral("cooking") : QStringLiteral("not cooking"))
+            .arg(status()->property("chamberTemperature").toInt())
+            .arg(status()->property("needsPreheat").toBool())
+            .arg(status()->property("needsCooldown").toBool())
+            .arg(boardCooking());
+    }
+    // "after <s> s: " for a failure's message.
+    static QString after(const QElapsedTimer& waited)
+    {
+        return QStringLiteral("after %1 s: ").arg(double(waited.elapsed()) / 1000, 0, 'f', 1);
     }
 
-    // Start, and the oven loaded at once; true once the page shows the run.
-    bool startCooking()
+    // Once no cooking is left on the board or the page: the chamber at the
+    // rolls' temperature (no pre-step), Bread rolls chosen in the cookbook.
+    // Fails the test, saying what it waited for and what it saw.
+    void chooseRolls()
     {
-        return tap(QStringLiteral("startStopButton"))
-            && QTest::qWaitFor([this] { return panel() == QLatin1String("load"); }, 3000)
-            && tap(QStringLiteral("startNowButton"))
-            && QTest::qWaitFor([this] { return boardCooking().startsWith(QLatin1String("state=5")); }, boardreads::WaitMs)
-            // The page a few cycles after the board.
-            && QTest::qWaitFor([this] { return panel() == QLatin1String("progress"); }, boardreads::WaitMs);
+        QElapsedTimer waited;
+        waited.start();
+        // The page follows the board's end a few cycles later.
+        QTRY_VERIFY2_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=0")) && !pageCooks(),
+                                  qPrintable(QStringLiteral("waited for no cooking on the board nor on the page ")
+                                             + after(waited) + cookingShown()),
+                                  boardreads::WaitMs);
+        waited.restart();
+        QVERIFY2(setChamber(RollsTemperature),
+                 qPrintable(QStringLiteral("waited for the page to read the chamber at the rolls' 180 C ")
+                            + after(waited) + cookingShown()));
+        QVERIFY2(show(Q9ScreenSwitcher::Main), qPrintable(QStringLiteral("waited for the main screen, drawn and "
+                                                                         "settled: screen %1").arg(screen())));
+        QVERIFY2(show(Q9ScreenSwitcher::Cookbook),
+                 qPrintable(QStringLiteral("waited for the cookbook, drawn and settled: screen %1").arg(screen())));
+        QVERIFY2(tap(QStringLiteral("tab2")), "waited for the cookbook's second tab to show, enabled");
+        waited.restart();
+        QVERIFY2(tapTextOnce(QStringLiteral("Bread rolls")),
+                 qPrintable(QStringLiteral("waited for \"Bread rolls\" in the cookbook's lists ") + after(waited)
+                            + QStringLiteral("not shown")));
+        waited.restart();
+        QTRY_VERIFY2_WITH_TIMEOUT(screen() == Q9ScreenSwitcher::Cooking && cookingPage()
+                                      && controller("cookingViewController")->property("recipeName").toString()
+                                          == QLatin1String("Bread rolls")
+                                      && !status()->property("needsPreheat").toBool()
+                                      && !status()->property("needsCooldown").toBool(),
+                                  qPrintable(QStringLiteral("waited for the cooking page with Bread rolls, "
+                                                            "neither preheat nor cool-down asked ")
+                                             + after(waited) + cookingShown()),
+                                  boardreads::WaitMs);
     }
+
+    // Start, and the oven loaded at once, until the page shows the run.
+    // Fails the test, saying what it waited for and what it saw.
+    void startCooking()
+    {
+        QVERIFY2(tap(QStringLiteral("startStopButton")), "waited for the cooking page's Start to show, enabled");
+        QTRY_VERIFY2_WITH_TIMEOUT(panel() == QLatin1String("load"),
+                                  qPrintable(QStringLiteral("waited for the page to ask for the oven loaded: ")
+                                             + cookingShown()),
+                                  boardreads::WaitMs);
+        QVERIFY2(tap(QStringLiteral("startNowButton")), "waited for \"start now\" to show, enabled");
+        QTRY_VERIFY2_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=5")),
+                                  qPrintable(QStringLiteral("waited for the board to cook: ") + cookingShown()),
+                                  boardreads::WaitMs);
+        // The page a few cycles after the board.
+        QTRY_VERIFY2_WITH_TIMEOUT(panel() == QLatin1String("progress"),
+                                  qPrintable(QStringLiteral("waited for the page to show the run: ") + cookingShown()),
+                                  boardreads::WaitMs);
+    }
+
+    // The clock of the full edition's cleaning records' windows.
+    WindowClock& windowClock() { return m_windowClock; }
 
     // The phase as the panel shows it upright and turned (pictures saved
     // when asked: "kavrel-<phase>-portrait.png" and "-landscape.png", for
@@ -354,7 +409,9 @@ private:
         if (compact)
             m_edition = std::make_unique<TolkEdition>();
         else
-            m_edition = std::make_unique<Q9StandardEdition>();
+            m_edition = std::make_unique<ClockedStandardEdition>(m_windowClock);
+        // A row that failed may have left it held.
+        m_windowClock.release();
         // As "Kavrel -s" and "Kiveta -s".
         Q9Options options;
         options.setSibSimulation(true);
@@ -373,8 +430,11 @@ private:
     }
 
     const char* m_screenshotVariable;
+    const double m_compactShare;
+    int m_editionRows[2] = {0, 0};
     bool m_booted = false;
     QString m_gateway;
+    WindowClock m_windowClock;
     QTemporaryDir m_root;
     std::unique_ptr<CommandRecorder> m_commands;
     std::unique_ptr<Q9Edition> m_edition;

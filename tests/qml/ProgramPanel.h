@@ -94,10 +94,11 @@ protected:
         return tap(QStringLiteral("acceptButton"));
     }
 
-    // Waits until the text shows and taps it, once.
+    // Waits until the text shows and taps it, once. A busy machine makes
+    // a list's delegates late.
     bool tapTextOnce(const QString& text) const
     {
-        return QTest::qWaitFor([&] { return tapText(text); }, 5000);
+        return QTest::qWaitFor([&] { return tapText(text); }, FadeWaitMs);
     }
 
     bool setOrientation(int width, int height) const

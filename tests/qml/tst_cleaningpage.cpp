@@ -1,7 +1,7 @@
 // The cleaning page while a cleaning runs, in the whole program of each
 // edition (Kavrel, then Kiveta with its overlay and the board's cleaning
-// gateway, one shard each) against the fake board, whose clock moves only
-// when told. An error the board reports during the run shows the header's
+// gateway, in shards of their own) against the fake board, whose clock moves
+// only when told. An error the board reports during the run shows the header's
 // warning button: a tap on it opens the error list, upright and turned, and
 // the service technician's double tap in the header's corner still opens
 // the service code pad. A cleaning the cook stops is recorded in the HACCP
@@ -17,10 +17,12 @@
 
 #include "EditionProgram.h"
 #include "HaccpLog.h"
+#include "ListCompare.h"
 #include "ProfileFiles.h"
 
 #include "core/BaseDomainModel.h"
 #include "core/TaskNotification.h"
+#include "sib/RecordWindow.h"
 
 #include <QQmlContext>
 #include <QScopeGuard>
@@ -45,16 +47,28 @@ bool writeCleaningPrograms()
 }
 
 // The cleaning records of the HACCP log in the working folder, oldest
-// first: "<kind> <program>".
+// first: "<kind> <program>". A cooking writes records of the same kinds
+// (its start names the recipe where a cleaning's names the program); each
+// kind of the cleaning's has a layout of its own: a start of 16 fields (a
+// cooking's has its shelves as a 17th), a cancel naming the program (a
+// cooking's has none), an end marked 1 in its sixth field (a cooking's 0).
 QStringList cleaningRecords()
 {
-    // Where each kind's line names its program.
-    const QMap<QString, int> nameField{
-        {QStringLiteral("START"), 13}, {QStringLiteral("CANCEL"), 5}, {QStringLiteral("END"), 8}};
+    struct Layout {
+        int fields;
+        int name; // the field that names the program
+    };
+    const QMap<QString, Layout> layouts{
+        {QStringLiteral("START"), {16, 13}}, {QStringLiteral("CANCEL"), {7, 5}}, {QStringLiteral("END"), {11, 8}}};
     QStringList found;
     for (const QStringList& record : haccplog::records(QDir::currentPath())) {
-        if (record.value(0) == QLatin1String("&") && nameField.contains(record.value(4)))
-            found << record.value(4) + QLatin1Char(' ') + record.value(nameField.value(record.value(4)));
+        const QString kind = record.value(4);
+        if (record.value(0) != QLatin1String("&") || !layouts.contains(kind))
+            continue;
+        const Layout layout = layouts.value(kind);
+        if (record.size() != layout.fields || (kind == QLatin1String("END") && record.value(6) != QLatin1String("1")))
+            continue;
+        found << kind + QLatin1Char(' ') + record.value(layout.name);
     }
     return found;
 }
@@ -65,7 +79,7 @@ class TestCleaningPage : public QObject, protected EditionProgram
 {
     Q_OBJECT
 public:
-    TestCleaningPage() : EditionProgram("KAVREL_CLEANINGPAGE_SCREENSHOTS") {}
+    TestCleaningPage() : EditionProgram("KAVREL_CLEANINGPAGE_SCREENSHOTS", 0.2) {}
 
 private slots:
     void initTestCase_data();
@@ -110,8 +124,20 @@ private:
     // The board's clock moved by the seconds left in the running step (or
     // the gateway's program), once the panel shows them (left: the seconds
     // of the steps after it); once the panel has read that nothing is left
-    // of the step, the board ends it.
-    bool runOut(int seconds, int left = 0);
+    // of the step, the board ends it. Fails the test, saying what it waited
+    // for and what the page and the board showed.
+    void runOut(int seconds, int left = 0);
+    // What the page and the board show of the run, for a failure's message.
+    QString runShown();
+    // The board reads idle after a reset: once the program has read it so
+    // twice, a window of idle reads passes at once on the windows' clock.
+    bool idleWindowPasses()
+    {
+        if (!boardreads::seenByProgram(*m_application))
+            return false;
+        windowClock().advance(RecordWindow::WindowMs);
+        return true;
+    }
 
     bool m_rinseOwed = false;
 };
@@ -126,13 +152,14 @@ void TestCleaningPage::initTestCase()
     QVERIFY(startBoard());
 }
 
-// KAVREL_TEST_SHARD "k/2": CTest runs this program twice side by side, once
-// per edition.
+// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side, a
+// fifth of the runs (at least one) on the compact edition's rows, which take
+// a fifth of the time, the others on the full edition's (isShardRow()).
 void TestCleaningPage::init()
 {
     QFETCH_GLOBAL(bool, compact);
-    if (otherShard(compact))
-        QSKIP("the other edition's shard");
+    if (!isShardRow(compact))
+        QSKIP("a row of another shard");
     QVERIFY(bootEdition(compact));
 }
 
@@ -174,15 +201,42 @@ bool TestCleaningPage::answer(const char* dialog, const char* button)
     return true;
 }
 
-bool TestCleaningPage::runOut(int seconds, int left)
+QString TestCleaningPage::runShown()
 {
-    if (m_compact)
-        return advance(seconds);
+    return QStringLiteral("the page shows %1 s left of the run, the board \"%2\" (its step's state and seconds "
+                          "left), the gateway \"%3\"; %4")
+        .arg(cleaningStatus()->property("currentRemainingTime").toInt())
+        .arg(boardCleaning(), gatewayProgram(), cleaningPageState());
+}
+
+void TestCleaningPage::runOut(int seconds, int left)
+{
+    if (m_compact) {
+        QVERIFY2(advance(seconds), qPrintable(QStringLiteral("the gateway's clock not moved by %1 s: ").arg(seconds)
+                                              + runShown()));
+        return;
+    }
     QObject* status = cleaningStatus();
-    const auto shows = [status](int seconds) {
-        return QTest::qWaitFor([&] { return status->property("currentRemainingTime").toInt() == seconds; }, 5000);
-    };
-    return shows(left + seconds) && advance(seconds) && shows(left) && advance(0);
+    const auto shows = [status](int seconds) { return status->property("currentRemainingTime").toInt() == seconds; };
+    // The page follows the board's reads.
+    QTRY_VERIFY2_WITH_TIMEOUT(shows(left + seconds),
+                              qPrintable(QStringLiteral("waited for the page to show the %1 s left of the run "
+                                                        "before the step runs out: ")
+                                             .arg(left + seconds)
+                                         + runShown()),
+                              boardreads::WaitMs);
+    QVERIFY2(advance(seconds), qPrintable(QStringLiteral("the board's clock not moved by %1 s after two reads of "
+                                                         "the program: ")
+                                              .arg(seconds)
+                                          + runShown()));
+    QTRY_VERIFY2_WITH_TIMEOUT(shows(left),
+                              qPrintable(QStringLiteral("waited for the page to show the %1 s left of the run once "
+                                                        "the step ran out: ")
+                                             .arg(left)
+                                         + runShown()),
+                              boardreads::WaitMs);
+    QVERIFY2(advance(0), qPrintable(QStringLiteral("the board's clock not moved on after two reads of the program: ")
+                                    + runShown()));
 }
 
 void TestCleaningPage::stopCleaning()
@@ -335,7 +389,9 @@ void TestCleaningPage::stoppedCleaning()
     QObject* status = cleaningStatus();
     if (detergentStep) {
         // The first step runs out; the next doses detergent.
-        QVERIFY(runOut(600, 600));
+        runOut(600, 600);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE(status->property("currentStepIndex").toInt(), 1);
         QTRY_VERIFY(status->property("isForcedRinseNeeded").toBool());
         QVERIFY(status->property("isStoppable").toBool());
@@ -348,11 +404,13 @@ void TestCleaningPage::stoppedCleaning()
     if (detergentStep) {
         QTRY_VERIFY(cleaning->property("isForcedRinsing").toBool());
         QTRY_COMPARE(boardCleaning(), QStringLiteral("1 300"));
-        QTRY_COMPARE(cleaningRecords().mid(before), records.mid(0, 3));
+        TRY_COMPARE_LISTS(cleaningRecords().mid(before), records.mid(0, 3));
         QVERIFY(item(QStringLiteral("progressPanel")));
         // The rinse is a process of the oven like the cleaning it replaces.
         QVERIFY(busy());
-        QVERIFY(runOut(300));
+        runOut(300);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE(cleaning->property("uiState").toString(), QStringLiteral("finished"));
         QTRY_VERIFY(dialogOpen("stateDialog"));
         QQuickItem* dialog = item(QStringLiteral("stateDialog"));
@@ -366,7 +424,7 @@ void TestCleaningPage::stoppedCleaning()
     }
     QTRY_VERIFY(!cleaningRuns());
     QTRY_VERIFY(item(QStringLiteral("startButton")));
-    QTRY_COMPARE(cleaningRecords().mid(before), records);
+    TRY_COMPARE_LISTS(cleaningRecords().mid(before), records);
 }
 
 // The panel comes back from a power loss during a forced rinse: the rinse
@@ -381,7 +439,9 @@ void TestCleaningPage::rinseAfterAPowerLoss()
     QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cleaning));
     QTRY_VERIFY2(cleaningRuns(), qPrintable(m_compact ? gatewayProgram() : boardCleaning()));
     QTRY_VERIFY(item(QStringLiteral("progressPanel")));
-    QVERIFY(runOut(m_compact ? 600 : 300));
+    runOut(m_compact ? 600 : 300);
+    if (QTest::currentTestFailed())
+        return;
 
     const char* dialogName = m_compact ? "finishedDialog" : "stateDialog";
     QTRY_VERIFY(dialogOpen(dialogName));
@@ -447,7 +507,9 @@ void TestCleaningPage::boardResetDuringARun()
         if (QTest::currentTestFailed())
             return;
         // The first step runs out; the last one doses detergent.
-        QVERIFY(runOut(600, 600));
+        runOut(600, 600);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY(cleaningStatus()->property("isForcedRinseNeeded").toBool());
     } else {
         QVERIFY(show(Q9ScreenSwitcher::Cleaning));
@@ -467,19 +529,21 @@ void TestCleaningPage::boardResetDuringARun()
     QTRY_COMPARE(cleaningStatus()->property("currentRemainingTime").toInt(), 599);
 
     QVERIFY(m_board.powerUp());
+    QVERIFY(idleWindowPasses());
     if (detergent) {
         // A window of idle reads later the rinse runs, and the board is reset
         // again.
-        QTRY_VERIFY_WITH_TIMEOUT(cleaning->property("isForcedRinsing").toBool(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(cleaning->property("isForcedRinsing").toBool(), boardreads::WaitMs);
         QTRY_COMPARE(boardCleaning(), QStringLiteral("1 300"));
         QTRY_VERIFY(item(QStringLiteral("progressPanel")));
         QVERIFY(advance(1));
         QTRY_COMPARE(cleaningStatus()->property("currentRemainingTime").toInt(), 299);
         QVERIFY(busy());
         QVERIFY(m_board.powerUp());
+        QVERIFY(idleWindowPasses());
         // Detergent is still in: a window of idle reads later the rinse runs
         // again from its start, and the cook stays with it.
-        QTRY_COMPARE_WITH_TIMEOUT(cleaningRecords().mid(before), records.mid(0, 5), 10000);
+        TRY_COMPARE_LISTS_WITH_TIMEOUT(cleaningRecords().mid(before), records.mid(0, 5), boardreads::WaitMs);
         QTRY_COMPARE(boardCleaning(), QStringLiteral("1 300"));
         QTRY_VERIFY(item(QStringLiteral("progressPanel")));
         QVERIFY(cleaning->property("isForcedRinsing").toBool());
@@ -488,9 +552,11 @@ void TestCleaningPage::boardResetDuringARun()
         QCOMPARE(screen(), int(Q9ScreenSwitcher::Cleaning));
         QVERIFY(busy());
         lookAt(QStringLiteral("rinse-again"));
-        QVERIFY(runOut(300));
+        runOut(300);
+        if (QTest::currentTestFailed())
+            return;
     }
-    QTRY_VERIFY_WITH_TIMEOUT(dialogOpen("stateDialog"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogOpen("stateDialog"), boardreads::WaitMs);
     QQuickItem* dialog = item(QStringLiteral("stateDialog"));
     QCOMPARE(dialog->property("title").toString(), title);
     QCOMPARE(dialog->property("text").toString(), text);
@@ -499,7 +565,7 @@ void TestCleaningPage::boardResetDuringARun()
     // the cook confirms it.
     if (!detergent)
         QTRY_VERIFY2_WITH_TIMEOUT(!busy(), "the oven is still busy", boardreads::WaitMs);
-    QTRY_COMPARE(cleaningRecords().mid(before), records);
+    TRY_COMPARE_LISTS(cleaningRecords().mid(before), records);
     lookAt(detergent ? QStringLiteral("rinse-finished-after-reset") : QStringLiteral("cleaning-interrupted"));
     QVERIFY(answer("stateDialog", "acceptButton"));
     QTRY_VERIFY(item(QStringLiteral("startButton")));
@@ -511,9 +577,25 @@ void TestCleaningPage::boardResetDuringARun()
     QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));
 
     // The oven is free: a cooking starts.
-    QVERIFY(chooseRolls());
-    QVERIFY(startCooking());
-    QCOMPARE(cleaningRecords().mid(before), records);
+    chooseRolls();
+    if (QTest::currentTestFailed())
+        return;
+    startCooking();
+    if (QTest::currentTestFailed())
+        return;
+    // The cooking's own records, its start first, do not count as the
+    // cleaning's.
+    const auto rollsStarted = [] {
+        for (const QStringList& record : haccplog::records(QDir::currentPath())) {
+            if (record.value(0) == QLatin1String("&") && record.value(4) == QLatin1String("START")
+                && record.value(13) == QLatin1String("Bread rolls"))
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(rollsStarted(), "waited for the cooking's start record in the HACCP log",
+                              boardreads::WaitMs);
+    COMPARE_LISTS(cleaningRecords().mid(before), records);
     // The next row starts on an oven without a cooking.
     shutDown();
 }

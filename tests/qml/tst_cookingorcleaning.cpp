@@ -1,8 +1,8 @@
-// A cooking and a cleaning never share the oven, in the whole program of
-// each edition (Kavrel, then Kiveta with its overlay and the board's cleaning
-// gateway, two shards each) against the fake board, whose clock moves only
-// when told. While a cleaning runs, every way to a cooking is refused before
-// anything reaches the board: the cooking page's Start, a cookbook recipe,
+// A cooking and a cleaning never share the oven, in the whole program of each
+// edition (Kavrel, then Kiveta with its overlay and the board's cleaning
+// gateway, in shards of their own) against the fake board, whose clock moves
+// only when told. While a cleaning runs, every way to a cooking is refused
+// before anything reaches the board: the cooking page's Start, a cookbook recipe,
 // both quick-start tiles and the cloud's cooking request; the panel says why
 // and shows the cleaning. So is a cookbook recipe's Start after the cook has
 // stopped the cleaning, until the panel has read the board idle. While a
@@ -27,6 +27,7 @@
 #include "cleaning/UserCleaningProfileTimeKeeper.h"
 #include "core/BaseDomainModel.h"
 #include "external.pb.h"
+#include "sib/RecordWindow.h"
 #include "sib/SIBCommunication.h"
 
 #include <google/protobuf/text_format.h>
@@ -48,13 +49,16 @@ const QString cookingNotice = QStringLiteral("A cooking is running. End it befor
 const QString cleaningEndedNotice = QStringLiteral("The cleaning has ended. Confirm its end, then you can cook.");
 
 // Soiling level 1 with detergent level 2: two ten-minute steps; the forced
-// rinse: one, so the cook may stop the cleaning in its first step.
+// rinse: five minutes, so the cook may stop the cleaning while more than
+// that is left, also once a board reset has left only the second step.
 bool writeCleaningPrograms()
 {
     ProfileFiles::ProfileStep step;
     step.duration = 600;
+    ProfileFiles::ProfileStep rinse;
+    rinse.duration = 300;
     return ProfileFiles::write(QStringLiteral("e2l11011.mld"), ProfileFiles::program({step, step}))
-        && ProfileFiles::write(QStringLiteral("fe1011.cln"), ProfileFiles::program({step}));
+        && ProfileFiles::write(QStringLiteral("fe1011.cln"), ProfileFiles::program({rinse}));
 }
 
 } // namespace
@@ -63,7 +67,7 @@ class TestCookingOrCleaning : public QObject, protected EditionProgram
 {
     Q_OBJECT
 public:
-    TestCookingOrCleaning() : EditionProgram("KAVREL_OVENUSE_SCREENSHOTS") {}
+    TestCookingOrCleaning() : EditionProgram("KAVREL_OVENUSE_SCREENSHOTS", 0.2) {}
 
 private slots:
     void initTestCase_data();
@@ -126,8 +130,9 @@ private:
 
     // The cleaning stopped by the cook, until nothing cleans.
     void stopCleaning();
-    // Stopped by the cook; true once nothing cooks.
-    bool stopCooking();
+    // Stopped by the cook, until nothing cooks on the board nor on the page;
+    // fails the test, saying what it waited for.
+    void stopCooking();
     // A Start request of the cloud agent for Bread rolls: its answer.
     QString cloudStart();
 };
@@ -142,15 +147,14 @@ void TestCookingOrCleaning::initTestCase()
     QVERIFY(startBoard());
 }
 
+// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side, a
+// fifth of the runs (at least one) on the compact edition's rows, which take
+// a fifth of the time, the others on the full edition's (isShardRow()).
 void TestCookingOrCleaning::init()
 {
     QFETCH_GLOBAL(bool, compact);
-    if (otherShard(compact))
-        QSKIP("the other edition's shard");
-    // Four shards: each edition's refusals, then its idle oven.
-    const bool idleOven = QLatin1String(QTest::currentTestFunction()) == QLatin1String("nothingHoldsAnIdleOven");
-    if (!isShardPart(idleOven ? 1 : 0, 2))
-        QSKIP("a case of another shard");
+    if (!isShardRow(compact))
+        QSKIP("a row of another shard");
     QVERIFY(bootEdition(compact));
 }
 
@@ -185,7 +189,7 @@ bool TestCookingOrCleaning::takeDownNotice()
 
 bool TestCookingOrCleaning::refused(const QString& notice, const std::function<bool()>& taken)
 {
-    const bool decided = QTest::qWaitFor([&] { return bannerText() == notice || taken(); }, 5000);
+    const bool decided = QTest::qWaitFor([&] { return bannerText() == notice || taken(); }, boardreads::WaitMs);
     return decided && bannerText() == notice;
 }
 
@@ -216,18 +220,19 @@ void TestCookingOrCleaning::stopCleaning()
     QTRY_VERIFY(item(QStringLiteral("startButton")));
 }
 
-bool TestCookingOrCleaning::stopCooking()
+void TestCookingOrCleaning::stopCooking()
 {
-    if (!show(Q9ScreenSwitcher::Cooking) || !tap(QStringLiteral("startStopButton")))
-        return false;
+    QVERIFY2(show(Q9ScreenSwitcher::Cooking), qPrintable(QStringLiteral("waited for the cooking page, drawn and "
+                                                                        "settled: ") + cookingShown()));
+    QVERIFY2(tap(QStringLiteral("startStopButton")), "waited for the cooking page's Stop to show, enabled");
     // A question first where the page asks one.
     (void)QTest::qWaitFor([this] { return item(QStringLiteral("stopConfirmButton")); }, 1000);
     if (QQuickItem* confirm = item(QStringLiteral("stopConfirmButton")))
         QmlTestSupport::tap(m_view, confirm);
-    return QTest::qWaitFor([this] {
-        return boardCooking().startsWith(QLatin1String("state=0"))
-            && !controller("cookingViewController")->property("isCooking").toBool();
-    }, 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=0")) && !pageCooks(),
+                              qPrintable(QStringLiteral("waited for no cooking on the board nor on the page: ")
+                                         + cookingShown()),
+                              boardreads::WaitMs);
 }
 
 QString TestCookingOrCleaning::cloudStart()
@@ -300,7 +305,9 @@ void TestCookingOrCleaning::noCookingDuringACleaning()
 
     if (stopped) {
         // The rolls chosen while the cleaning runs.
-        QVERIFY(chooseRolls());
+        chooseRolls();
+        if (QTest::currentTestFailed())
+            return;
         // From here the test asks for each status read itself.
         link->setStatusRequestInterval(24 * 3600 * 1000);
         QVERIFY(boardreads::readBoard(*link));
@@ -324,7 +331,9 @@ void TestCookingOrCleaning::noCookingDuringACleaning()
         QVERIFY(setChamber(2000));
         QVERIFY(tap(QStringLiteral("startStopButton")));
     } else if (wayIn == QLatin1String("cookbook") || wayIn == QLatin1String("cloud")) {
-        QVERIFY(chooseRolls());
+        chooseRolls();
+        if (QTest::currentTestFailed())
+            return;
         if (wayIn == QLatin1String("cookbook")) {
             QVERIFY(tap(QStringLiteral("startStopButton")));
         } else {
@@ -369,9 +378,15 @@ void TestCookingOrCleaning::noCookingDuringACleaning()
         if (QTest::currentTestFailed())
             return;
     }
-    QVERIFY(chooseRolls());
-    QVERIFY(startCooking());
-    QVERIFY(stopCooking());
+    chooseRolls();
+    if (QTest::currentTestFailed())
+        return;
+    startCooking();
+    if (QTest::currentTestFailed())
+        return;
+    stopCooking();
+    if (QTest::currentTestFailed())
+        return;
 }
 
 void TestCookingOrCleaning::noCleaningDuringACooking_data()
@@ -434,7 +449,9 @@ void TestCookingOrCleaning::noCleaningDuringACooking()
         QTRY_VERIFY(scheduler->getDueEntry() >= 0);
     }
 
-    QVERIFY(chooseRolls());
+    chooseRolls();
+    if (QTest::currentTestFailed())
+        return;
     if (reminder) {
         // The reminder's time comes while the cook loads the oven.
         scheduler->timeout(UserCleaningProfileTimeKeeper::Reminder);
@@ -445,7 +462,9 @@ void TestCookingOrCleaning::noCleaningDuringACooking()
         QVERIFY(setDoorOpen(false));
         QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
     } else {
-        QVERIFY(startCooking());
+        startCooking();
+        if (QTest::currentTestFailed())
+            return;
     }
     QVERIFY(m_board.clearWrites());
     const QStringList sentBefore = gatewayReceived();
@@ -489,7 +508,9 @@ void TestCookingOrCleaning::noCleaningDuringACooking()
     QTRY_VERIFY2(boardCooking().startsWith(QLatin1String("state=5")), qPrintable(boardCooking()));
 
     // The cooking over, the cleaning starts.
-    QVERIFY(stopCooking());
+    stopCooking();
+    if (QTest::currentTestFailed())
+        return;
     startCleaning();
     if (QTest::currentTestFailed())
         return;
@@ -614,22 +635,35 @@ void TestCookingOrCleaning::nothingHoldsAnIdleOven()
             cleaning->cancelCleaning();
             QCOMPARE(cleaningState(), int(CleaningManager::Canceled));
         } else {
+            const bool left = end == QLatin1String("reset, left");
+            // Before the cook stops it, the panel ends a run the board shows
+            // no more once a window of idle reads has passed, and sends a
+            // refused record again once its window has passed: until the cook
+            // has stopped it, the windows' clock stands still, so however slow
+            // the machine, the panel still holds the run the board never
+            // took, or no longer shows.
+            if (!left)
+                windowClock().hold();
             if (end == QLatin1String("refused"))
                 QVERIFY(m_board.injectFault(FakeBoard::Fault::Fail, 1, 0, CleaningStepRegister));
             startCleaning(end != QLatin1String("refused"));
             if (QTest::currentTestFailed())
                 return;
-            const bool left = end == QLatin1String("reset, left");
-            // Left alone, the panel first sees its run on the board: the
-            // reset then ends a cleaning it follows, not a record it still
-            // waits to see (that one would go again).
-            if (left)
+            // The panel first sees its run on the board: the reset then ends
+            // a cleaning it follows, not a record it still waits to see (that
+            // one would go again).
+            const bool reset = end == QLatin1String("reset") || left;
+            if (reset) {
                 QVERIFY(boardreads::waitForReads(*link, 2));
-            if (end == QLatin1String("reset") || left)
                 QVERIFY(m_board.command(QStringLiteral("powerup")));
+            }
             QVERIFY(boardreads::waitForReads(*link, 2));
-            QVERIFY(!cleaningRuns());
-            if (!left) {
+            QVERIFY2(!cleaningRuns(), qPrintable(QStringLiteral("the board cleans: ") + boardCleaning()));
+            if (left) {
+                // The panel has read the board idle: a window later it ends
+                // the run, not waited out here.
+                windowClock().advance(RecordWindow::WindowMs);
+            } else {
                 QCOMPARE(cleaningState(), int(CleaningManager::Running));
                 // The cook stops it.
                 QVERIFY(tap(QStringLiteral("stopButton")));
@@ -637,7 +671,8 @@ void TestCookingOrCleaning::nothingHoldsAnIdleOven()
                 QVERIFY(tap(QStringLiteral("acceptButton")));
             }
         }
-        QTRY_COMPARE_WITH_TIMEOUT(cleaningState(), int(CleaningManager::Idle), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(cleaningState(), int(CleaningManager::Idle), boardreads::WaitMs);
+        windowClock().release();
         if (end == QLatin1String("reset, left")) {
             // The page says the cleaning was interrupted; the cook confirms.
             QQuickItem* confirm = nullptr;
@@ -699,10 +734,16 @@ void TestCookingOrCleaning::nothingHoldsAnIdleOven()
         QVERIFY(bannerText().isEmpty());
         stopCleaning();
     } else {
-        QVERIFY(chooseRolls());
-        QVERIFY(startCooking());
+        chooseRolls();
+        if (QTest::currentTestFailed())
+            return;
+        startCooking();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(bannerText().isEmpty());
-        QVERIFY(stopCooking());
+        stopCooking();
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 

@@ -48,7 +48,7 @@ class TestExtendedCooking : public QObject, protected EditionProgram
 {
     Q_OBJECT
 public:
-    TestExtendedCooking() : EditionProgram("KAVREL_COOKING_SCREENSHOTS") {}
+    TestExtendedCooking() : EditionProgram("KAVREL_COOKING_SCREENSHOTS", 0.5) {}
 
 private slots:
     void initTestCase_data();
@@ -97,13 +97,14 @@ void TestExtendedCooking::initTestCase()
     QVERIFY(startBoard());
 }
 
-// KAVREL_TEST_SHARD "k/2": CTest runs this program twice side by side, once
-// per edition.
+// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side,
+// half of the runs each edition's rows, every (n/2)-th row of the edition
+// in each run (isShardRow()).
 void TestExtendedCooking::init()
 {
     QFETCH_GLOBAL(bool, compact);
-    if (otherShard(compact))
-        QSKIP("the other edition's shard");
+    if (!isShardRow(compact))
+        QSKIP("a row of another shard");
     QVERIFY(bootEdition(compact));
     // The shelf timers count only when the test says: however long the
     // steps before take on a busy machine, no timer runs out by itself.
@@ -185,13 +186,17 @@ void TestExtendedCooking::lastShelfTimerEnds()
     QFETCH(bool, pictured);
     constexpr int rolls = 1; // shelf 2
 
-    QVERIFY(chooseRolls());
+    chooseRolls();
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(setShelfTimer(rolls, ShelfSeconds));
     if (otherShelf >= 0)
         QVERIFY(setShelfTimer(otherShelf, 300));
     QVERIFY(m_board.clearWrites());
     const int started = haccpJobs(QStringLiteral("START")).size();
-    QVERIFY(startCooking());
+    startCooking();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(records(), QStringList{QStringLiteral("3/0/18000/%1").arg(RollsSeconds)});
     QTRY_VERIFY(shelf(rolls)->property("isRunning").toBool());
     QTRY_COMPARE(haccpJobs(QStringLiteral("START")).size(), started + 1);
@@ -284,7 +289,9 @@ void TestExtendedCooking::lastShelfTimerEnds()
     // A new cooking with a new timer.
     QVERIFY(setShelfTimer(2, ShelfSeconds));
     QVERIFY(m_board.clearWrites());
-    QVERIFY(startCooking());
+    startCooking();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(records(), QStringList{QStringLiteral("3/0/18000/%1").arg(RollsSeconds)});
     QTRY_VERIFY(shelf(2)->property("isRunning").toBool());
     QVERIFY(!trayPanelOpen());
@@ -338,12 +345,16 @@ void TestExtendedCooking::goneTimerShowsNoTime()
         return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
     };
 
-    QVERIFY(chooseRolls());
+    chooseRolls();
+    if (QTest::currentTestFailed())
+        return;
     m_shelfTicks->setInterval(1000);
     QVERIFY(setShelfTimer(rolls, ShelfSeconds));
     if (otherShelf >= 0)
         QVERIFY(setShelfTimer(otherShelf, otherSeconds));
-    QVERIFY(startCooking());
+    startCooking();
+    if (QTest::currentTestFailed())
+        return;
     QTRY_VERIFY_WITH_TIMEOUT(counting.match(timerButtonText()).hasMatch(), 5000);
 
     if (how == QLatin1String("stop")) {

@@ -22,6 +22,7 @@
 #include "QmlTestSupport.h"
 #include "SampleCookbook.h"
 #include "TestRegistry.h"
+#include "TestShard.h"
 #include "TestWorkDir.h"
 
 #include "app/Q9Application.h"
@@ -66,6 +67,7 @@ public:
 
 private slots:
     void initTestCase();
+    void init();
     void cleanupTestCase();
 
     void cookingFromStartToEnd();
@@ -91,8 +93,9 @@ private:
     bool show(int screen);
     // Where every case starts, whatever ran before it: once no cooking is
     // left on the board or on the page, the chamber at the given temperature
-    // (C x 100) and the main page shown.
-    bool startFrom(int chamber);
+    // (C x 100) and the main page shown. Fails the test, saying what it
+    // waited for and what it saw.
+    void startFrom(int chamber);
     // A step editor's value, as the stepper hands it on.
     bool edit(const QString& stepper, int value);
     // The board's clock runs on once the program has seen what it shows.
@@ -108,6 +111,7 @@ private:
     // The second tick of the program's shelf timers.
     Timer* shelfTicks() const;
 
+    TestShard m_shard;
     FakeBoard m_board;
     std::unique_ptr<TestWorkDir> m_work;
     QTemporaryDir m_root;
@@ -189,6 +193,14 @@ void TestManualCooking::cleanupTestCase()
     QMLTEST_VERIFY_NO_WARNINGS();
 }
 
+// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side,
+// each run every n-th case (TestShard).
+void TestManualCooking::init()
+{
+    if (!m_shard.takesNextRow())
+        QSKIP("a case of another shard");
+}
+
 bool TestManualCooking::show(int target)
 {
     QObject* access = controller("passwordViewController");
@@ -204,19 +216,26 @@ bool TestManualCooking::show(int target)
     return QTest::qWaitFor([&] { return screen() == target; }, 3000);
 }
 
-bool TestManualCooking::startFrom(int chamber)
+void TestManualCooking::startFrom(int chamber)
 {
+    const auto cooking = [this] { return controller("cookingViewController")->property("isCooking").toBool(); };
     // The page follows the board's end a few cycles later: a tap before it
     // has would meet the cooking that just ended.
-    if (!QTest::qWaitFor([this] {
-            return boardCooking().startsWith(QLatin1String("state=0"))
-                && !controller("cookingViewController")->property("isCooking").toBool();
-        }, 5000))
-        return false;
-    if (!m_board.setRegister(Chamber, KelvinOffset + chamber)
-        || !QTest::qWaitFor([&] { return status()->property("chamberTemperature").toInt() == chamber; }, 5000))
-        return false;
-    return show(Q9ScreenSwitcher::Main);
+    QTRY_VERIFY2_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=0")) && !cooking(),
+                              qPrintable(QStringLiteral("waited for no cooking on the board nor on the page: the "
+                                                        "board \"%1\", the page %2")
+                                             .arg(boardCooking(), cooking() ? QStringLiteral("cooking")
+                                                                             : QStringLiteral("not cooking"))),
+                              boardreads::WaitMs);
+    QVERIFY(m_board.setRegister(Chamber, KelvinOffset + chamber));
+    QTRY_VERIFY2_WITH_TIMEOUT(status()->property("chamberTemperature").toInt() == chamber,
+                              qPrintable(QStringLiteral("waited for the page to read the chamber at %1 (1/100 C): "
+                                                        "it reads %2")
+                                             .arg(chamber)
+                                             .arg(status()->property("chamberTemperature").toInt())),
+                              boardreads::WaitMs);
+    QVERIFY2(show(Q9ScreenSwitcher::Main), qPrintable(QStringLiteral("waited for the main screen: screen %1")
+                                                          .arg(screen())));
 }
 
 
@@ -260,7 +279,9 @@ Timer* TestManualCooking::shelfTicks() const
 void TestManualCooking::cookingFromStartToEnd()
 {
     // From the main page: its cooking tile gives a fresh recipe.
-    QVERIFY(startFrom(2200));
+    startFrom(2200);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(tap(QStringLiteral("cookingButton")));
     QTRY_VERIFY(page());
     QCOMPARE(screen(), int(Q9ScreenSwitcher::Cooking));
@@ -328,7 +349,9 @@ void TestManualCooking::cookingFromStartToEnd()
 
 void TestManualCooking::boilerFlush()
 {
-    QVERIFY(startFrom(2200));
+    startFrom(2200);
+    if (QTest::currentTestFailed())
+        return;
     QObject* cooking = controller("cookingViewController");
     QVERIFY(m_board.clearWrites());
     QVERIFY(m_board.setRegister(BoilerFlush, 11));
@@ -354,7 +377,9 @@ void TestManualCooking::boilerFlush()
 void TestManualCooking::recipeChosenInCookbook()
 {
     QObject* cooking = controller("cookingViewController");
-    QVERIFY(startFrom(2200));
+    startFrom(2200);
+    if (QTest::currentTestFailed())
+        return;
     // A cooking recipe loaded: the cookbook's recipe opens the cooking page.
     QVERIFY(show(Q9ScreenSwitcher::Cookbook));
     QVERIFY(tap(QStringLiteral("tab2")));
@@ -400,7 +425,9 @@ void TestManualCooking::recipeChosenInCookbook()
 void TestManualCooking::recipeSavedInCookbook()
 {
     // A convection step at 155 C.
-    QVERIFY(startFrom(2200));
+    startFrom(2200);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(tap(QStringLiteral("cookingButton")));
     QTRY_VERIFY(page());
     QVERIFY(tap(QStringLiteral("algoButton")));
@@ -476,7 +503,9 @@ void TestManualCooking::recipeSavedInCookbook()
 void TestManualCooking::recipeExtendedForShelfTimer()
 {
     // Convection at the temperature the chamber has: no pre-step.
-    QVERIFY(startFrom(18000));
+    startFrom(18000);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(tap(QStringLiteral("cookingButton")));
     QTRY_VERIFY(page());
     QVERIFY(tap(QStringLiteral("algoButton")));
@@ -536,7 +565,9 @@ void TestManualCooking::recipeExtendedForShelfTimer()
 void TestManualCooking::messageStepWaitsForTheCook()
 {
     // Convection at the temperature the chamber has: no pre-step.
-    QVERIFY(startFrom(18000));
+    startFrom(18000);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(tap(QStringLiteral("cookingButton")));
     QTRY_VERIFY(page());
     QVERIFY(tap(QStringLiteral("algoButton")));
@@ -595,7 +626,9 @@ void TestManualCooking::messageStepWaitsForTheCook()
 // cook all the same, and the page says so and offers the way on.
 void TestManualCooking::messageWithoutTextWaitsForTheCook()
 {
-    QVERIFY(startFrom(17000));
+    startFrom(17000);
+    if (QTest::currentTestFailed())
+        return;
     QObject* cooking = controller("cookingViewController");
     QVERIFY(show(Q9ScreenSwitcher::Cookbook));
     QVERIFY(tap(QStringLiteral("tab2")));
@@ -637,7 +670,9 @@ void TestManualCooking::extrasAfterAnError()
 {
     // The fresh steam step (100 C) at the temperature the chamber has: no
     // pre-step.
-    QVERIFY(startFrom(10000));
+    startFrom(10000);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(tap(QStringLiteral("cookingButton")));
     QTRY_VERIFY(page());
     QTRY_COMPARE(panel(), QStringLiteral("editor"));
@@ -691,7 +726,9 @@ void TestManualCooking::recipeChosenWhileCooking()
     QFETCH(bool, retherm);
     // The chamber at the set-point: no pre-step.
     const int temperature = retherm ? 13000 : 19000;
-    QVERIFY(startFrom(temperature));
+    startFrom(temperature);
+    if (QTest::currentTestFailed())
+        return;
     QObject* cooking = controller("cookingViewController");
     HaccpManager* haccp = nullptr;
     for (BaseManager* manager : m_application->getModel()->getManagerList()) {

@@ -105,9 +105,13 @@ QVector<int> chosenOrientations()
 }
 
 // KAVREL_TEST_SHARD "k/n" keeps every n-th row from the k-th on (CTest runs
-// the shards side by side); unset, all rows.
-bool inShard(int row)
+// the shards side by side), the rows of all tables counted as their _data
+// functions list them, one table after the other: a table shorter than the
+// shards then does not load the first shards only. Unset, all rows.
+bool inShard()
 {
+    static int listed = 0;
+    const int row = listed++;
     const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
     bool ok = shard.size() == 2;
     const int k = ok ? shard.at(0).toInt(&ok) : 0;
@@ -969,7 +973,7 @@ void TestPages::pages_data()
     for (int chosen : chosenOrientations()) {
         const Orientation& orientation = orientations[chosen];
         for (int i = 0; i < pageRows().size(); ++i) {
-            if (!inShard(i))
+            if (!inShard())
                 continue;
             const QString name = pageRows().at(i).name + QLatin1Char('-') + QLatin1String(orientation.name);
             QTest::newRow(qPrintable(name)) << i << orientation.width << orientation.height;
@@ -1018,15 +1022,20 @@ void TestPages::textFields_data()
     // OK on every field, and one way of cancelling each, in turn (the page
     // test covers every way on its own).
     const char* const cancels[] = {"closeButton", "backButton", "outside"};
-    int i = 0;
+    bool any = false;
     for (int field = 0; field < fieldRows().size(); ++field) {
         for (const char* answer : {"okButton", cancels[field % 3]}) {
-            if (inShard(i++))
+            if (inShard()) {
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(fieldRows().at(field).name),
                                                                       QLatin1String(answer))))
                     << field << QString::fromLatin1(answer);
+                any = true;
+            }
         }
     }
+    // A table shorter than the shards leaves some without a row of it.
+    if (!any)
+        QTest::newRow("none in this shard") << -1 << QString();
 }
 
 // Each field opens the text-entry page on its text; OK hands back what was
@@ -1035,6 +1044,8 @@ void TestPages::textFields()
 {
     QFETCH(int, row);
     QFETCH(QString, answer);
+    if (row < 0)
+        QSKIP("no row of this table in this shard");
     const FieldRow& field = fieldRows().at(row);
 
     // Turned in English, as the page rows are: the row before may have left
@@ -1071,7 +1082,7 @@ void TestPages::words_data()
     QTest::addColumn<int>("row");
     bool any = false;
     for (int row = 0; row < wordRows().size(); ++row) {
-        if (inShard(row)) {
+        if (inShard()) {
             QTest::newRow(wordRows().at(row).name) << row;
             any = true;
         }
@@ -1112,12 +1123,11 @@ void TestPages::laidOutAnew_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    int i = 0;
     bool any = false;
     for (int chosen : chosenOrientations()) {
         const Orientation& orientation = orientations[chosen];
         for (int row : laidOutRows()) {
-            if (inShard(i++)) {
+            if (inShard()) {
                 QTest::newRow(qPrintable(pageRows().at(row).name + QLatin1Char('-') + QLatin1String(orientation.name)))
                     << row << orientation.width << orientation.height;
                 any = true;

@@ -541,9 +541,11 @@ private:
     void answer()
     {
         CleaningManagerImplementation& cleaning = m_panel.cleaning;
+        // A request to add something, or a refill: the cook does it and
+        // confirms. The door's requests the cook answers with the door.
         const int notification = cleaning.getNotificationState();
-        if (cleaning.isRunning() && notification != CleaningManager::None
-            && notification != CleaningManager::ForcedRinsePending)
+        if (cleaning.isRunning() && notification >= CleaningManager::AddDetergent
+            && notification <= CleaningManager::NeedsCareAgent)
             touch(QStringLiteral("confirms the cleaning's request (%1)").arg(notification),
                   [&] { cleaning.userInteractionDone(); });
         else if (cleaning.getCleaningState() == CleaningManager::Finished)

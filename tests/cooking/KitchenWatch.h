@@ -61,6 +61,7 @@ public:
         qint64 endedAt = -1;
         bool replyLost = false;
         bool middle = false;
+        bool endedByReset = false;
         int goodReads = 0;
     };
 
@@ -74,7 +75,10 @@ public:
         quint64 endedSeq = Never;
         QString endedBy;
         bool ranOnBoard = false;
+        // A good read the panel took in showed a step of the run running.
+        bool seenRunning = false;
         qint64 boardEndedAt = -1;
+        bool boardFinished = false;
         QString boardEnd;
         int resetsAtBegin = 0;
         QMap<QString, StepStart> starts;
@@ -671,24 +675,30 @@ private:
         // step running: a change of the cook (or that change going again)
         // crossed the step's end on the board, which no read could tell.
         const Seen seen = m_seenAtWrite.value(w.id);
-        const bool crossed = seen.owner == ownerId && seen.key == m_boardKey;
-        if (run->starts.contains(m_boardKey) && crossed) {
-            m_note(QStringLiteral("exempt: a change of %1 of %2 crossed its end on the board").arg(m_boardKey, run->name));
+        const bool crossed = run->starts.contains(m_boardKey) && run->starts[m_boardKey].endedAt >= 0
+            && seen.at < run->starts[m_boardKey].endedAt;
+        if (crossed) {
+            m_note(QStringLiteral("exempt: a record of %1 of %2 crossed its end on the board: no read the panel had "
+                                  "at the write showed that end")
+                       .arg(m_boardKey, run->name));
         } else if (run->starts.contains(m_boardKey)) {
             const StepStart& first = run->starts[m_boardKey];
-            const bool exempt = first.replyLost && first.middle && first.goodReads == 0;
+            const bool exempt = first.replyLost && (first.middle || first.endedByReset) && first.goodReads == 0;
             if (exempt) {
-                m_note(QStringLiteral("exempt: %1 of %2 cooks again; its first run fell among failed reads after a "
-                                      "lost reply")
+                m_note(QStringLiteral("exempt: %1 of %2 cooks again; its first run on the board fell between good "
+                                      "reads after a lost reply")
                            .arg(m_boardKey, run->name));
             } else {
                 violate(QStringLiteral("b"), QStringLiteral("the board cooks %1 of %2 a second time (first from %3)")
                                                  .arg(m_boardKey, run->name, seconds(first.appliedAt)));
             }
         }
-        if (run->boardEndedAt >= 0 && !crossed)
+        if (run->boardEndedAt >= 0 && !crossed && (run->boardFinished || run->seenRunning))
             violate(QStringLiteral("b"), QStringLiteral("the board cooks %1 of %2 after the run had ended there (%3)")
                                              .arg(m_boardKey, run->name, run->boardEnd));
+        // The run is on the board again: an end before this is past.
+        run->boardEndedAt = -1;
+        run->boardFinished = false;
         StepStart start;
         start.appliedAt = at;
         start.replyLost = w.replyLost;
@@ -696,11 +706,13 @@ private:
         run->starts.insert(m_boardKey, start);
     }
 
-    void closeBoardStep(qint64 at)
+    void closeBoardStep(qint64 at, bool byReset = false)
     {
         if (Run* run = runById(m_boardOwner)) {
-            if (run->starts.contains(m_boardKey) && run->starts[m_boardKey].endedAt < 0)
+            if (run->starts.contains(m_boardKey) && run->starts[m_boardKey].endedAt < 0) {
                 run->starts[m_boardKey].endedAt = at;
+                run->starts[m_boardKey].endedByReset = byReset;
+            }
         }
     }
 
@@ -713,12 +725,13 @@ private:
             || before.cleaningIndex != after.cleaningIndex || before.doorOpen != after.doorOpen)
             m_note(QStringLiteral("board (%1): %2").arg(cause, after.text()));
         if (before.cookingRuns() && !after.cookingRuns())
-            closeBoardStep(at);
+            closeBoardStep(at, cause == QLatin1String("a board reset"));
         if (Run* run = runById(m_boardOwner)) {
             const bool ended = (after.cooking == BoardPicture::Finished && before.cooking != BoardPicture::Finished)
                 || (after.cooking == BoardPicture::Idle && before.cooking != BoardPicture::Idle);
             if (ended && run->ranOnBoard && run->boardEndedAt < 0 && !run->isQuickStart()) {
                 run->boardEndedAt = at;
+                run->boardFinished = after.cooking == BoardPicture::Finished;
                 run->boardEnd = after.cooking == BoardPicture::Finished
                     ? QStringLiteral("finished at %1").arg(seconds(at))
                     : QStringLiteral("idle at %1 by %2").arg(seconds(at), cause);
@@ -756,9 +769,17 @@ private:
         if (!m_reads.empty() && m_reads.front().at == e.readAt) {
             m_panelSees = m_reads.front();
             m_reads.pop_front();
+            if (Run* run = runById(m_panelSees.owner)) {
+                if (!m_panelSees.key.isEmpty())
+                    run->seenRunning = true;
+            }
         }
+        // The board's finish shows in the read; an idle board shows the end of
+        // a run only to a panel that saw the run on the board: else the run
+        // may as well never have been taken.
         for (Run& run : m_runs) {
-            if (run.endedSeq == Never && run.boardEndedAt >= 0 && run.boardEndedAt <= e.readAt)
+            if (run.endedSeq == Never && run.boardEndedAt >= 0 && run.boardEndedAt <= e.readAt
+                && (run.boardFinished || run.seenRunning))
                 end(run, QStringLiteral("the panel read the board's end: %1").arg(run.boardEnd));
         }
     }

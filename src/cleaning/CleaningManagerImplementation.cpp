@@ -294,6 +294,10 @@ struct CleaningManagerImplementation::Impl
     // The good reads of an idle board during a run.
     ReadSpan idleReads;
     bool idleCounting = false;
+    // The runs, and the one the record that waits belongs to (a stop or
+    // cancel to none: it ends the run before it).
+    RunLedger runs;
+    RunLedger::Run recordRun = RunLedger::NoRun;
 };
 
 CleaningManagerImplementation::CleaningManagerImplementation(Oven* oven, SIBCommunicationInterface* link,
@@ -405,15 +409,39 @@ void CleaningManagerImplementation::send(const SibAdapter::CleaningProcess& reco
     d->record = record;
     d->recordLeadsTo = leadsTo(record);
     d->boardAtWrite = board;
+    // A stop or cancel ends the run going on; any other record belongs to it.
+    if (d->recordLeadsTo == BoardIdle)
+        d->runs.stopSent();
+    d->recordRun = d->runs.current();
     d->link->sendCleaningStep(record);
     d->recordCommand = d->link->lastCommandId();
     // A cleaning step takes far longer than a status cycle.
     d->window.sent(RecordWindow::NeverEnds, board != d->recordLeadsTo, d->followingStatus > 0);
-    // A stop or cancel is never given up: a board left cleaning would hold
-    // the oven with no run of the panel's to end it.
-    if (d->recordLeadsTo == BoardIdle)
+    if (goesUntilShown())
         d->window.untilShown();
     followEndUnseen();
+}
+
+bool CleaningManagerImplementation::goesUntilShown() const
+{
+    return d->recordLeadsTo == BoardIdle || d->forcedRinsing;
+}
+
+bool CleaningManagerImplementation::isRecordStillWanted() const
+{
+    return d->recordLeadsTo == BoardIdle || d->runs.isCurrent(d->recordRun);
+}
+
+void CleaningManagerImplementation::tellEnd(bool finished)
+{
+    const RunLedger::Run run = d->runs.current();
+    if (run == RunLedger::NoRun)
+        return;
+    d->runs.end(run);
+    if (finished)
+        emit cleaningFinished();
+    else
+        emit cleaningCanceled();
 }
 
 void CleaningManagerImplementation::resend()
@@ -558,6 +586,7 @@ void CleaningManagerImplementation::startCleaning()
     setNotificationState(d->forcedRinsing ? ForcedRinsePending : None);
     setCleaningState(Running);
 
+    d->runs.begin();
     processStep();
     emit cleaningStarted();
     filterRefillErrors(true);
@@ -588,7 +617,7 @@ void CleaningManagerImplementation::readSafeCooldown()
 void CleaningManagerImplementation::processStep()
 {
     if (d->stepIndex < 0 || d->stepIndex >= d->profile.getNumOfSteps()) {
-        emit cleaningCanceled();
+        tellEnd(false);
         return;
     }
     CleaningStep& step = d->profile.getStep(d->stepIndex);
@@ -665,7 +694,7 @@ void CleaningManagerImplementation::advance()
     emit stepIndexChanged(d->stepIndex);
     if (d->stepIndex >= d->profile.getNumOfSteps()) {
         setCleaningState(Finished);
-        emit cleaningFinished();
+        tellEnd(true);
         return;
     }
     const CleaningStep& step = d->profile.getStep(d->stepIndex);
@@ -727,6 +756,10 @@ void CleaningManagerImplementation::onCleaningRead()
         break;
     case RecordWindow::Verdict::Taken:
     case RecordWindow::Verdict::TakenAndEnded:
+        if (leads == BoardIdle)
+            d->runs.stopShown();
+        else
+            d->runs.shown(d->recordRun);
         RecordsNotTaken::clear(d->errors);
         if (leads == BoardIdle && d->cleaningState == Canceled) {
             endCancel();
@@ -734,18 +767,28 @@ void CleaningManagerImplementation::onCleaningRead()
         }
         break;
     case RecordWindow::Verdict::Again:
-        // A stop or cancel goes on until the board shows it; after the third
-        // try unseen the cook is told the board does not take it.
-        if (leads == BoardIdle && d->window.tries() >= RecordWindow::MaxTries
+        // Nothing of a run that has ended goes to the board.
+        if (!isRecordStillWanted()) {
+            d->window.clear();
+            break;
+        }
+        // A stop or cancel, and the forced rinse, go on until the board shows
+        // them; after the third try unseen the cook is told the board does
+        // not take them.
+        if (goesUntilShown() && d->window.tries() >= RecordWindow::MaxTries
             && !RecordsNotTaken::isRaised(d->errors)) {
-            std::fputs("cleaning: the control board does not show the cleaning stopped; the panel goes on "
-                       "telling it\n",
+            std::fputs(leads == BoardIdle ? "cleaning: the control board does not show the cleaning stopped; the "
+                                            "panel goes on telling it\n"
+                                          : "cleaning: the control board does not run the forced rinse; the panel "
+                                            "goes on sending it\n",
                        stderr);
             RecordsNotTaken::raise(d->errors);
         }
         resend();
         break;
     case RecordWindow::Verdict::GaveUp:
+        if (!isRecordStillWanted())
+            break;
         giveUp();
         return;
     }
@@ -837,7 +880,7 @@ void CleaningManagerImplementation::onBoardState(int state)
         }
         setCleaningState(Finished);
         setNotificationState(None);
-        emit cleaningFinished();
+        tellEnd(true);
         deleteWarmstartFile();
         break;
     case BoardProblem:
@@ -906,7 +949,8 @@ void CleaningManagerImplementation::onDoorTimer()
 
 void CleaningManagerImplementation::onErrorDetected(const Error& error)
 {
-    if (!d->running || error.getState() != Error::New)
+    // A run that has finished asks for no refill: what it would send is past.
+    if (!d->running || d->runs.current() == RunLedger::NoRun || error.getState() != Error::New)
         return;
     switch (error.getMainCode()) {
     case 1:
@@ -936,7 +980,7 @@ void CleaningManagerImplementation::onLimitsChanged()
 
 void CleaningManagerImplementation::resumeAfterError()
 {
-    if (!d->running)
+    if (!d->running || d->runs.current() == RunLedger::NoRun)
         return;
     const int n = d->notificationState;
     if (n != NeedsWater && n != NeedsDetergent && n != NeedsCareAgent)
@@ -989,7 +1033,7 @@ void CleaningManagerImplementation::cancelCleaning()
     // Told while the cancelled program is still the loaded one and before a
     // rinse starts: the records name the program that was cancelled, and
     // the rinse's own start follows.
-    emit cleaningCanceled();
+    tellEnd(false);
     if (d->forcedRinseNeeded) {
         // Detergent reached the cabinet: a forced rinse replaces the run.
         if (!d->cleaningProblem) {
@@ -1012,12 +1056,14 @@ void CleaningManagerImplementation::cancelCleaningByService()
     filterRefillErrors(false);
     setCleaningState(Canceled);
     setNotificationState(None);
+    // Told before the cancel goes, which ends the run; only a run going on
+    // is cancelled (not one finished, cancelled already, or none).
+    tellEnd(false);
     send(SibAdapter::CleaningProcess::createCancelCleaning(ServiceCancel));
     d->jobId.clear();
     setCleaningProblem(!d->errors->isDeviceFullyFunctional());
     setForcedRinseNeeded(false);
     setStoppable(true);
-    emit cleaningCanceled();
 }
 
 bool CleaningManagerImplementation::rinseOrLetGo()
@@ -1051,7 +1097,7 @@ void CleaningManagerImplementation::giveUp()
     // it, so the oven is held no longer than the board cleans.
     d->running = false;
     d->idleCounting = false;
-    emit cleaningCanceled();
+    tellEnd(false);
     if (d->forcedRinseNeeded) {
         // Detergent is in: as after a cancel, the rinse runs once the board
         // shows the cleaning stopped.
@@ -1077,7 +1123,7 @@ void CleaningManagerImplementation::interrupt()
     setNotificationState(None);
     // As after a cancel: the program is told cancelled, before the rinse
     // that detergent left in needs has its own start.
-    emit cleaningCanceled();
+    tellEnd(false);
     if (!rinseOrLetGo())
         emit cleaningInterrupted();
 }
@@ -1245,6 +1291,7 @@ void CleaningManagerImplementation::onResume()
         setStoppable(d->remainingTime > d->forcedRinseDuration);
     }
     setCleaningState(Running);
+    d->runs.begin();
     processStep();
     emit cleaningStarted();
     emit cleaningWarmstarted();

@@ -6,10 +6,14 @@
 // interactions, rinses after a cancel once detergent was dosed, asks for a
 // boiler flush towards the end, and keeps "ws/cln" so that a power loss
 // resumes the run at its last restore point. A record counts as sent only
-// once the board's status shows it (RecordWindow).
+// once the board's status shows it (RecordWindow). Every program started or
+// resumed is a run of its own (RunLedger), and so is the rinse a dosed run
+// leaves owed: each run's start and end are told once, and nothing of a run
+// that has ended reaches the board.
 
 #include "cleaning/CleaningManager.h"
 #include "sib/RecordWindow.h"
+#include "sib/RunLedger.h"
 
 #include <memory>
 
@@ -106,6 +110,17 @@ private:
     void readSafeCooldown();
     void send(const SibAdapter::CleaningProcess& record);
     void resend();
+    // The record that waits goes again until the board shows it, never given
+    // up: a stop or cancel (a board left cleaning would hold the oven), and
+    // any record of the forced rinse (given up, the rinse would only be owed
+    // and sent again).
+    bool goesUntilShown() const;
+    // The record that waits is still what its run wants of the board: a stop
+    // or cancel always is, any other only while its run goes on.
+    bool isRecordStillWanted() const;
+    // The run going on has ended, finished or cancelled: told once, then the
+    // run is over. A run already over tells nothing.
+    void tellEnd(bool finished);
     void followEndUnseen();
     void processStep();
     // The notification of a step that asks the cook for something.

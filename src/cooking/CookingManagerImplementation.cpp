@@ -859,11 +859,16 @@ bool CookingManagerImplementation::isRecordStillWanted(int board) const
 {
     if (m_lastSent == Sent::Stop)
         return true;
-    if (!m_runs.isCurrent(m_recordRun) || board == BoardFinished)
+    if (!m_runs.isCurrent(m_recordRun))
         return false;
+    // A change is of the step the board runs: once the board has ended it,
+    // the change would start it again.
     if (m_lastSent == Sent::Change)
-        return board != BoardIdle && board != BoardWaitingForNextStep && board != BoardRecovery;
-    return true;
+        return board != BoardIdle && board != BoardWaitingForNextStep && board != BoardFinished
+            && board != BoardRecovery;
+    // A step or pre-step goes again until its run is shown finished (a
+    // finish read before it, of the run before, is no end of it).
+    return !(board == BoardFinished && m_finishAnnounced);
 }
 
 void CookingManagerImplementation::dropRecord()

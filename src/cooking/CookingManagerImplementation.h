@@ -121,9 +121,10 @@ private:
     // A new run begins with the record about to go out.
     void beginRun();
     // Whether the record that waits is still what its run wants of the board
-    // as it reads now: a stop always is; nothing that would run the oven goes
-    // to a board that shows its run finished, and a change only to a board
-    // that still runs the step it changes.
+    // as it reads now: a stop always is; nothing of a run that has ended goes
+    // again, nothing that would run the oven goes to a board that shows its
+    // run finished, and a change only to a board that still runs the step it
+    // changes.
     bool isRecordStillWanted(int board) const;
     // The record that waits is dropped unsent: a finish it held back is
     // announced.

@@ -12,13 +12,14 @@
 
 class SIBCommunicationInterface;
 
-// The good status reads since a mark, as time: what passes while reads fail
-// does not count. Also the longest the board went unseen in between.
+// The good status reads since a mark, as time: an outage between two of
+// them counts a little at most. Also the longest the board went unseen in
+// between.
 class ReadSpan
 {
 public:
-    // The most that the time between two good reads counts, failed reads
-    // between them or not.
+    // The most that the time between two good reads counts when reads
+    // failed between them.
     static constexpr qint64 MaxGapMs = 1000;
 
     void start(quint64 mark, qint64 nowMs);
@@ -32,9 +33,9 @@ public:
 private:
     quint64 m_mark = 0;
     bool m_seenGoodRead = false;
-    qint64 m_startMs = 0;
-    qint64 m_lastGoodReadMs = -1;
-    qint64 m_lastSeenMs = 0;
+    bool m_failedSinceGoodRead = false;
+    // The last good read, or the start before it.
+    qint64 m_lastGoodReadMs = 0;
     qint64 m_lengthMs = 0;
     qint64 m_longestUnseenMs = 0;
 };

@@ -6,9 +6,11 @@
 // program shows when the board skips some of its steps, and a cancel the
 // board never got.
 
+#include "BoardReads.h"
+#include "BothLists.h"
+#include "CleaningHaccp.h"
 #include "FakeBoard.h"
 #include "ModelWithCleaning.h"
-#include "BoardReads.h"
 #include "ProfileFiles.h"
 #include "TestRegistry.h"
 
@@ -69,10 +71,17 @@ private slots:
     void lostCancelGoesAgain_data();
     void lostCancelGoesAgain();
     void rinseStartsAgainAfterABoardReset();
+    void rinseTheBoardTakesButNeverRunsGoesAgain();
 
 private:
     void startRig(const QStringList& boardArguments, RecordWindow::Clock windowClock = {});
+    // "regular, level 1" started and run on to its step 1, which doses.
+    void runUntilDosed();
     QVector<QVector<quint16>> stepRecords();
+    // Moves the records' windows' clock on by ms, half a second at a time,
+    // with status reads after each move: good reads spread over that time,
+    // as the link's poll gives them.
+    bool readsOver(qint64* windowNowMs, qint64 ms);
 
     FakeBoard board;
     std::unique_ptr<SIBCommunication> link;
@@ -111,6 +120,16 @@ QVector<QVector<quint16>> TestCleaningBoard::stepRecords()
     for (const FakeBoard::Write& w : board.writesTo(StepRecord))
         records << w.values;
     return records;
+}
+
+bool TestCleaningBoard::readsOver(qint64* windowNowMs, qint64 ms)
+{
+    for (qint64 passed = 0; passed < ms; passed += 500) {
+        *windowNowMs += qMin<qint64>(500, ms - passed);
+        if (!boardreads::waitForReads(*link, 2))
+            return false;
+    }
+    return true;
 }
 
 void TestCleaningBoard::runAgainstTheFakeBoard()
@@ -309,7 +328,7 @@ void TestCleaningBoard::lostCancelGoesAgain()
     for (int window = 1; window < refusals; ++window) {
         // A window of good reads passes with the cancel unseen: it goes
         // again, and is refused.
-        windowNowMs += RecordWindow::WindowMs + 100;
+        QVERIFY(readsOver(&windowNowMs, RecordWindow::WindowMs));
         QTRY_COMPARE_WITH_TIMEOUT(pendingFaults(), refusals - window - 1, 3000);
         QVERIFY(boardreads::waitForReads(*link, 2));
         QCOMPARE(board.registerValue(BoardState), 3);
@@ -319,7 +338,7 @@ void TestCleaningBoard::lostCancelGoesAgain()
         QVERIFY(stepRecords().isEmpty());
     }
     // The last window: the cancel goes again, and reaches the board.
-    windowNowMs += RecordWindow::WindowMs + 100;
+    QVERIFY(readsOver(&windowNowMs, RecordWindow::WindowMs));
     QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 0, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCleaningState(), int(CleaningManager::Idle), 3000);
     // The board got the cancel once, and nothing else.
@@ -344,16 +363,9 @@ void TestCleaningBoard::rinseStartsAgainAfterABoardReset()
     OvenUse use;
     use.setHolds(OvenUse::Cleaning, [this] { return rig->cleaning->holdsOven(); });
     rig->cleaning->setOvenUse(&use);
-    rig->cleaning->loadProfile(CleaningProfile::Type(4), CleaningProfile::NoOptions);
-    rig->cleaning->startCleaning();
-    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 1, 3000);
-    QVERIFY(boardreads::waitForReads(*link, 2));
-    // Step 0 runs out; step 1 doses detergent.
-    QVERIFY(board.command(QStringLiteral("advance 100")));
-    QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCurrentStepIndex(), 1, 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(rig->cleaning->isForcedRinseNeeded(), 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(board.registers(BoardState, 2), QVector<quint16>({1, 200}), 3000);
-    QVERIFY(boardreads::waitForReads(*link, 2));
+    runUntilDosed();
+    if (QTest::currentTestFailed())
+        return;
 
     rig->cleaning->cancelCleaning();
     QVERIFY(rig->cleaning->isForcedRinsing());
@@ -366,7 +378,7 @@ void TestCleaningBoard::rinseStartsAgainAfterABoardReset()
         QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 0, 3000);
         QVERIFY(boardreads::waitForReads(*link, 2));
         // A window of idle reads: the rinse goes out again, from its start.
-        windowNowMs += RecordWindow::WindowMs + 100;
+        QVERIFY(readsOver(&windowNowMs, RecordWindow::WindowMs));
         QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 1, 5000);
         const QVector<quint16> rinse = stepRecords().first();
         QCOMPARE(rinse.value(0), quint16(0));
@@ -388,6 +400,90 @@ void TestCleaningBoard::rinseStartsAgainAfterABoardReset()
     QVERIFY(board.setRegister(DoorInputs, 2));
     QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 0, 3000);
     QTRY_VERIFY_WITH_TIMEOUT(use.mayStart(OvenUse::Cooking), 3000);
+}
+
+void TestCleaningBoard::runUntilDosed()
+{
+    rig->cleaning->loadProfile(CleaningProfile::Type(4), CleaningProfile::NoOptions);
+    rig->cleaning->startCleaning();
+    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 1, 3000);
+    QVERIFY(boardreads::waitForReads(*link, 2));
+    // Step 0 runs out; step 1 doses detergent.
+    QVERIFY(board.command(QStringLiteral("advance 100")));
+    QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCurrentStepIndex(), 1, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(rig->cleaning->isForcedRinseNeeded(), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(board.registers(BoardState, 2), QVector<quint16>({1, 200}), 3000);
+    QVERIFY(boardreads::waitForReads(*link, 2));
+}
+
+// The board is reset during a run that has dosed detergent, and comes back
+// taking every cleaning record but running none. A window of idle reads
+// later the run is over and the rinse it owes goes out; the board takes it
+// and stays idle. The rinse is never given up: its first step goes again,
+// once a window, nothing else reaches the board, and nothing starts or
+// cancels again. From its third try unseen on the cook sees "Communication
+// lost". Once the board runs records again the next try runs the rinse, the
+// error goes, and the rinse runs to its end: HACCP has the dosing run's
+// start and cancel, and the rinse's start and end, once each.
+void TestCleaningBoard::rinseTheBoardTakesButNeverRunsGoesAgain()
+{
+    qint64 windowNowMs = RecordWindow::steadyMsecs();
+    startRig({QStringLiteral("--manual-clock")}, [&windowNowMs] { return windowNowMs; });
+    CleaningHaccp haccp(rig->oven, rig->cleaning, rig->errors);
+    QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 1, 3000);
+    OvenUse use;
+    use.setHolds(OvenUse::Cleaning, [this] { return rig->cleaning->holdsOven(); });
+    rig->cleaning->setOvenUse(&use);
+    runUntilDosed();
+    if (QTest::currentTestFailed())
+        return;
+    QSignalSpy started(rig->cleaning, &CleaningManager::cleaningStarted);
+    QSignalSpy canceled(rig->cleaning, &CleaningManager::cleaningCanceled);
+
+    QVERIFY(board.command(QStringLiteral("cleaning ignore")));
+    QVERIFY(board.powerUp());
+    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 0, 3000);
+    QVERIFY(boardreads::waitForReads(*link, 2));
+    // A window of idle reads: the run is over, and the rinse goes out.
+    QVERIFY(readsOver(&windowNowMs, RecordWindow::WindowMs));
+    QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 1, 5000);
+    const QVector<quint16> rinse = stepRecords().first();
+    QCOMPARE(rinse.value(0), quint16(0));
+    QCOMPARE(rinse.value(2), quint16(300));
+    QCOMPARE(rinse.value(43), quint16(17));
+    QCOMPARE(canceled.size(), 1);
+    QCOMPARE(started.size(), 1);
+
+    for (int tries = 2; tries <= 6; ++tries) {
+        QVERIFY(readsOver(&windowNowMs, RecordWindow::WindowMs));
+        QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), tries, 5000);
+        QVERIFY(boardreads::waitForReads(*link, 2));
+        // The rinse's first step and nothing else.
+        const QVector<QVector<quint16>> records = stepRecords();
+        KAVREL_COMPARE_LISTS(records, QVector<QVector<quint16>>(tries, rinse));
+        QCOMPARE(board.registerValue(BoardState), 0);
+        QCOMPARE(RecordsNotTaken::isRaised(rig->errors), tries > RecordWindow::MaxTries);
+        QCOMPARE(canceled.size(), 1);
+        QCOMPARE(started.size(), 1);
+        QVERIFY(rig->cleaning->isForcedRinsing());
+        QVERIFY(!use.mayStart(OvenUse::Cooking));
+    }
+
+    QVERIFY(board.command(QStringLiteral("cleaning obey")));
+    QVERIFY(readsOver(&windowNowMs, RecordWindow::WindowMs));
+    QTRY_COMPARE_WITH_TIMEOUT(board.registers(BoardState, 2), QVector<quint16>({1, 300}), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!RecordsNotTaken::isRaised(rig->errors), 3000);
+    QVERIFY(boardreads::waitForReads(*link, 2));
+    QCOMPARE(stepRecords().size(), 7);
+    QVERIFY(board.command(QStringLiteral("advance 300")));
+    QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCleaningState(), int(CleaningManager::Finished), 3000);
+    QVERIFY(!rig->cleaning->isForcedRinseNeeded());
+    QCOMPARE(stepRecords().size(), 7);
+    QCOMPARE(canceled.size(), 1);
+    QCOMPARE(started.size(), 1);
+    const QStringList told = {"START e2l11011.mld", "CANCEL e2l11011.mld", "START fe1011.cln", "END fe1011.cln"};
+    const QStringList written = haccp.kinds();
+    KAVREL_COMPARE_LISTS(written, told);
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestCleaningBoard)

@@ -3,6 +3,8 @@
 // rinse, the boiler flush, errors, and the warm-start file that resumes a
 // run after a power loss.
 
+#include "BothLists.h"
+#include "CleaningHaccp.h"
 #include "CleaningRig.h"
 #include "HostileFiles.h"
 #include "StderrCapture.h"
@@ -91,6 +93,7 @@ class TestCleaningManager : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { recordHaccp = false; }
     void runSendsStepsByteForByte();
     void lastStepMarks_data();
     void lastStepMarks();
@@ -142,15 +145,27 @@ private slots:
     void stopTooLateIsRefused();
     void recordInItsOwnStateGetsOneTryPerWindow_data();
     void recordInItsOwnStateGetsOneTryPerWindow();
+    void owedRinseTheBoardNeverRuns_data();
+    void owedRinseTheBoardNeverRuns();
+    void eachRunToldOnce_data();
+    void eachRunToldOnce();
 
 private:
     std::unique_ptr<CleaningRig> rig;
+    // With recordHaccp set, every rig made gets a HACCP recorder.
+    bool recordHaccp = false;
+    std::unique_ptr<CleaningHaccp> haccp;
+    // The records sent up to the event "mark".
+    int marked = 0;
     void makeRig(bool boiler = true, bool safeCooldown = false)
     {
+        haccp.reset();
         rig.reset();
         rig = std::make_unique<CleaningRig>(boiler, safeCooldown);
         writeProgramSet();
         rig->configure();
+        if (recordHaccp)
+            haccp = std::make_unique<CleaningHaccp>(rig->oven.get(), rig->manager.get(), rig->errors.get());
     }
     void start(int type, int options = 0)
     {
@@ -197,6 +212,18 @@ void TestCleaningManager::play(const QStringList& events)
             rig->boardFor(p.value(1).toInt(), p.value(2).toInt(), p.value(3, QStringLiteral("5000")).toInt());
         else if (what == QLatin1String("lose")) // the next n cleaning writes fail
             rig->link.failCleaningWrites = p.value(1).toInt();
+        else if (what == QLatin1String("mark"))
+            marked = rig->link.records.size();
+        else if (what == QLatin1String("powerloss")) { // the panel starts again with what it saved, and resumes
+            const QByteArray saved = rig->warmstart();
+            makeRig();
+            if (!saved.isEmpty())
+                QVERIFY(rig->work.write(QStringLiteral("ws/cln"), saved));
+            if (rig->manager->needsToContinueCleaning()) {
+                rig->manager->resumeCleaningAfterPoweroff();
+                QVERIFY(rig->resumeTimer->fire());
+            }
+        }
         else
             QFAIL(qPrintable(QStringLiteral("unknown event ") + event));
     }
@@ -1062,10 +1089,19 @@ void TestCleaningManager::canceledEndsOnAnIdleRead_data()
         << QStringList{"start:4", "board:1", "cancel", "reads:1:2999"} << int(CleaningManager::Canceled) << 1;
     QTest::newRow("the board still cleaning for a window: the cancel again")
         << QStringList{"start:4", "board:1", "cancel", "reads:1:3000"} << int(CleaningManager::Canceled) << 2;
-    QTest::newRow("failed reads do not count towards the window")
-        << QStringList{"start:4", "board:1", "cancel", "reads:1:2000", "failedread", "reads:1:5000", "goodread",
-                       "reads:1:500"}
+    QTest::newRow("an outage counts a second at most")
+        << QStringList{"start:4", "board:1", "cancel", "reads:1:1500", "failedread", "reads:1:5000", "goodread",
+                       "reads:1:400"}
         << int(CleaningManager::Canceled) << 1;
+    QTest::newRow("every other read failed: the cancel again after a window")
+        << QStringList{"start:4", "board:1", "cancel", "reads:1:500", "failedread", "reads:1:500", "goodread",
+                       "reads:1:500", "failedread", "reads:1:500", "goodread", "reads:1:500", "failedread",
+                       "reads:1:500", "goodread", "reads:1:500"}
+        << int(CleaningManager::Canceled) << 2;
+    QTest::newRow("an outage, then the window full")
+        << QStringList{"start:4", "board:1", "cancel", "reads:1:1500", "failedread", "reads:1:5000", "goodread",
+                       "board:1", "wait:500", "board:1"}
+        << int(CleaningManager::Canceled) << 2;
     QTest::newRow("idle once the cancel went again")
         << QStringList{"start:4", "board:1", "cancel", "reads:1:3000", "board:0"} << int(CleaningManager::Idle) << 2;
 }
@@ -1430,11 +1466,11 @@ void TestCleaningManager::idleBoardEndsTheRun_data()
         << (lastStep + QStringList{"reads:0:3000"}) << true << false << (plainRun + QStringList{"canceled " + plain});
     QTest::newRow("the last step, one read short of the window")
         << (lastStep + QStringList{"reads:0:2999"}) << false << false << plainRun;
-    QTest::newRow("failed reads in between do not count")
-        << (lastStep + QStringList{"reads:0:1000", "failedread", "reads:0:5000", "goodread", "reads:0:1500"}) << false
+    QTest::newRow("an outage in between counts a second at most")
+        << (lastStep + QStringList{"reads:0:1000", "failedread", "reads:0:5000", "goodread", "reads:0:900"}) << false
         << false << plainRun;
     QTest::newRow("failed reads in between, then the window full")
-        << (lastStep + QStringList{"reads:0:1000", "failedread", "reads:0:5000", "goodread", "reads:0:2000"}) << true
+        << (lastStep + QStringList{"reads:0:1000", "failedread", "reads:0:5000", "goodread", "reads:0:1000"}) << true
         << false << (plainRun + QStringList{"canceled " + plain});
     QTest::newRow("running again within the window")
         << (lastStep + QStringList{"reads:0:2500", "board:1", "reads:0:2500"}) << false << false << plainRun;
@@ -1691,6 +1727,162 @@ void TestCleaningManager::recordInItsOwnStateGetsOneTryPerWindow()
     QCOMPARE(rig->manager->isRunning(), !given);
     QCOMPARE(canceled.count(), given ? 1 : 0);
     QCOMPARE(RecordsNotTaken::isRaised(rig->errors.get()), given);
+}
+
+// The rinse that detergent left owed goes to a board that takes its records
+// but never runs them. The rinse stays owed: its first step goes again, one
+// try per window, for as long as that takes, and is never given up, so no
+// stop goes out and nothing starts or cancels again. From the end of its
+// third try the cook sees "Communication lost", raised once, until the board
+// runs the rinse. HACCP and the cloud hear the rinse's start once, when it is
+// first sent, and its end once the board has run it to its end.
+void TestCleaningManager::owedRinseTheBoardNeverRuns_data()
+{
+    QTest::addColumn<QStringList>("events"); // up to the rinse's first write
+    QTest::addColumn<QStringList>("told");   // the HACCP records by then
+
+    const QString dosing = QStringLiteral("e2l11011.mld");
+    const QString rinse = QStringLiteral("fe1011.cln");
+    const QStringList replaced = {"START " + dosing, "CANCEL " + dosing, "START " + rinse};
+    // Step 1 doses, and runs.
+    const QStringList dosed = {"start:4", "board:1", "board:3", "board:1"};
+    QTest::newRow("after a board reset") << (dosed + QStringList{"reads:0:3000"}) << replaced;
+    // Step 2's record is never shown; the stop that follows is.
+    QTest::newRow("after a record of the dosing run never shown")
+        << (dosed + QStringList{"board:3", "reads:3:9000", "wait:500", "board:0:0"}) << replaced;
+    QTest::newRow("after a cancel while the board reported a problem")
+        << (dosed + QStringList{"board:6", "cancel", "wait:500", "board:0:0"}) << replaced;
+    QTest::newRow("after a power loss") << (dosed + QStringList{"cancel", "powerloss"})
+                                        << QStringList{"START " + rinse};
+}
+
+void TestCleaningManager::owedRinseTheBoardNeverRuns()
+{
+    QFETCH(QStringList, events);
+    QFETCH(QStringList, told);
+
+    recordHaccp = true;
+    makeRig();
+    play(events);
+    const int from = rig->link.records.size() - 1;
+    const SibAdapter::CleaningProcess first = rig->link.records.at(from);
+    QCOMPARE(first.word(43), 17);
+    QCOMPARE(first.word(0), 0);
+    QVERIFY(rig->manager->isForcedRinsing());
+    const QStringList toldAtFirst = haccp->kinds();
+    KAVREL_COMPARE_LISTS(toldAtFirst, told);
+    // Heard from here on: what the cloud hears, and every time the cook is
+    // told the board does not take the records.
+    CleaningManager* manager = rig->manager.get();
+    QStringList heard;
+    QObject listener;
+    connect(manager, &CleaningManager::cleaningStarted, &listener, [&] { heard << "started"; });
+    connect(manager, &CleaningManager::cleaningCanceled, &listener, [&] { heard << "canceled"; });
+    connect(manager, &CleaningManager::cleaningFinished, &listener, [&] { heard << "finished"; });
+    int raised = 0;
+    connect(rig->errors.get(), &ErrorHandler::errorDetected, &listener, [&raised](const Error& error) {
+        raised += error.getMainCode() == RecordsNotTaken::Codes[0] && error.getSubCode1() == RecordsNotTaken::Codes[1];
+    });
+
+    // A minute of the board reading idle, a read every half second.
+    QList<qint64> writtenAt{rig->nowMs};
+    for (int read = 0; read < 120; ++read) {
+        rig->nowMs += 500;
+        const int written = rig->link.records.size();
+        rig->link.board(0, 0);
+        if (rig->link.records.size() > written)
+            writtenAt << rig->nowMs;
+        QCOMPARE(RecordsNotTaken::isRaised(rig->errors.get()), writtenAt.size() > RecordWindow::MaxTries);
+    }
+    // Nothing but the rinse's first step, once a window.
+    QCOMPARE(rig->link.records.size() - from, writtenAt.size());
+    for (int i = from; i < rig->link.records.size(); ++i)
+        QCOMPARE(rig->link.records.at(i), first);
+    for (int i = 1; i < writtenAt.size(); ++i)
+        QCOMPARE(writtenAt.at(i) - writtenAt.at(i - 1), RecordWindow::WindowMs);
+    QCOMPARE(writtenAt.size(), 1 + 60000 / int(RecordWindow::WindowMs));
+    KAVREL_COMPARE_LISTS(heard, QStringList());
+    QCOMPARE(raised, 1);
+    const QStringList toldInTheMinute = haccp->kinds();
+    KAVREL_COMPARE_LISTS(toldInTheMinute, told);
+    // The rinse still runs as far as the panel is concerned, owed and not to
+    // be stopped; the oven stays held.
+    QVERIFY(rig->manager->isRunning());
+    QVERIFY(rig->manager->isForcedRinseNeeded());
+    QVERIFY(!rig->manager->isStoppable());
+    QVERIFY(rig->manager->holdsOven());
+    QVERIFY(rig->warmstart().startsWith("17\n0\n"));
+
+    // The board runs it at last: the error goes, the rinse's second step
+    // follows, and its end is told once.
+    play({"board:1", "board:3:0"});
+    QVERIFY(!RecordsNotTaken::isRaised(rig->errors.get()));
+    QCOMPARE(rig->link.records.size() - from, writtenAt.size() + 1);
+    QCOMPARE(rig->link.records.last().word(43), 17);
+    play({"board:1", "board:5:0", "board:5:0"});
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Finished));
+    QVERIFY(!rig->manager->isForcedRinseNeeded());
+    KAVREL_COMPARE_LISTS(heard, QStringList{"finished"});
+    QCOMPARE(raised, 1);
+    const QStringList runs = haccp->runs();
+    const QStringList toldAtTheEnd = haccp->kinds();
+    KAVREL_COMPARE_LISTS(toldAtTheEnd, told + QStringList{"END fe1011.cln"});
+    // The end names the job its start named.
+    QCOMPARE(runs.last().section(QLatin1Char(' '), 2), runs.at(runs.size() - 2).section(QLatin1Char(' '), 2));
+}
+
+// Every run is told once as it starts and once as it ends, finished or
+// cancelled, to HACCP and the cloud alike: a board that shows the end twice,
+// a service cancel of a run that has ended or of none, or a refill asked
+// after the end tells nothing more. Nothing of a run that has ended reaches
+// the board; a cancel may always go.
+void TestCleaningManager::eachRunToldOnce_data()
+{
+    QTest::addColumn<QStringList>("events"); // the run's end after "mark"
+    QTest::addColumn<QStringList>("told");   // HACCP's records
+    QTest::addColumn<QList<int>>("words");   // the records sent from "mark" on
+
+    const QString plain = QStringLiteral("e1l11011.mld");
+    // Type 0: two plain steps, no detergent; step 1 is the last.
+    const QStringList lastStep = {"start:0", "board:1", "board:3", "board:1"};
+    const QStringList finished = {"START " + plain, "END " + plain};
+    QTest::newRow("the last step shown done, then finished")
+        << (lastStep + QStringList{"mark", "board:3:0", "board:5:0", "reads:5:5000"}) << finished << QList<int>();
+    QTest::newRow("a refill asked after the finish, confirmed")
+        << (lastStep + QStringList{"board:5:0", "mark", "error:58", "confirm", "reads:5:5000"}) << finished
+        << QList<int>();
+    // The refill confirmed on the last step: the step and the prime go
+    // again, and both writes fail; the board ends the step meanwhile.
+    QTest::newRow("a prime lost as the board finishes")
+        << (lastStep + QStringList{"error:58", "lose:2", "confirm", "mark", "board:5:0", "reads:5:10000"}) << finished
+        << QList<int>();
+    QTest::newRow("a service cancel after the finish")
+        << (lastStep + QStringList{"board:5:0", "mark", "service", "board:0:0"}) << finished << QList<int>{13};
+    QTest::newRow("a service cancel after the cook's cancel")
+        << QStringList{"start:0", "board:1", "mark", "cancel", "service", "board:0:0"}
+        << QStringList{"START " + plain, "CANCEL " + plain} << QList<int>{14, 13};
+    QTest::newRow("a service cancel with no cleaning")
+        << QStringList{"mark", "service", "board:0:0"} << QStringList() << QList<int>{13};
+}
+
+void TestCleaningManager::eachRunToldOnce()
+{
+    QFETCH(QStringList, events);
+    QFETCH(QStringList, told);
+    QFETCH(QList<int>, words);
+
+    recordHaccp = true;
+    makeRig();
+    QVERIFY(write(QStringLiteral("e1l11011.mld"), program({ofType(0, 100), ofType(0, 200)}, 20)));
+    QSignalSpy started(rig->manager.get(), &CleaningManager::cleaningStarted);
+    QSignalSpy finished(rig->manager.get(), &CleaningManager::cleaningFinished);
+    QSignalSpy canceled(rig->manager.get(), &CleaningManager::cleaningCanceled);
+    play(events);
+    const QStringList written = haccp->kinds();
+    KAVREL_COMPARE_LISTS(written, told);
+    QCOMPARE(started.count() + finished.count() + canceled.count(), told.size());
+    const QList<int> sent = rig->link.processWords(marked);
+    KAVREL_COMPARE_LISTS(sent, words);
 }
 
 #include "tst_cleaningmanager.moc"

@@ -454,8 +454,11 @@ void TestCookingFakeBoard::failedOrLateReadIsNoRead()
     rig.link->setStatusRequestInterval(CookingBoardRig::StatusIntervalMs);
     rig.link->requestStatus();
     if (fault == QLatin1String("late before") && transport == QLatin1String("rtu")) {
-        QVERIFY(boardreads::waitForReads(*rig.link, 2));
-        stall(int(RecordWindow::WindowMs) + 100);
+        // A window of reads passes, a second at a time.
+        for (qint64 passed = 0; passed <= RecordWindow::WindowMs; passed += 1000) {
+            QVERIFY(boardreads::waitForReads(*rig.link, 2));
+            stall(1000);
+        }
     }
     QVERIFY(rig.waitForState(State::Cooking));
     QVERIFY(rig.boardCooking().startsWith(running));

@@ -1,13 +1,16 @@
 // The settings store on a folder: the "name=value" file format, loading,
-// saving only what changed, atomic replacement and failing saves.
+// saving only what changed, atomic and durable replacement and failing saves.
 
 #include "core/SettingsFromFilesystem.h"
 
+#include "ChildProcess.h"
 #include "TestRegistry.h"
 #include "TestWorkDir.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 
 #include <stdexcept>
@@ -52,6 +55,7 @@ private slots:
     void getSplitsGroupAndName_data();
     void getSplitsGroupAndName();
     void savesGoldenFile();
+    void newFileIsOnDiskBeforeItTakesTheName();
     void normalisesMessyFile();
     void savesOnlyDirtyGroups();
     void defaultsFromReadersAreSaved();
@@ -239,6 +243,49 @@ void TestSettingsStore::savesGoldenFile()
     QCOMPARE(again.get(QStringLiteral("system.Volume")).toInt(), 7);
     QVERIFY(!again.get(QStringLiteral("system.demoMode")).toBool());
     QVERIFY(!again.isDirty());
+}
+
+// A value saved just before a power cut must survive it: the new file is on
+// the disk before it replaces the old one, or the cut may leave the group's
+// name on an empty file. The store saves in a program of its own, with a
+// library preloaded that reports each sync of a file in the folder and the
+// file's size when the sync began.
+void TestSettingsStore::newFileIsOnDiskBeforeItTakesTheName()
+{
+    const QString saver = qEnvironmentVariable("KAVREL_SETTINGS_SAVER");
+    const QString shim = qEnvironmentVariable("KAVREL_SYNC_DELAY_LIB");
+    QVERIFY2(QFileInfo(saver).isFile() && QFileInfo(shim).isFile(),
+             "KAVREL_SETTINGS_SAVER and KAVREL_SYNC_DELAY_LIB name the saver and the sync library (CTest sets them)");
+    TestWorkDir dir;
+    QVERIFY(dir.write(QStringLiteral("settings/system"), "Volume=7\nlanguage=de_DE\n"));
+    const QString folder = QFileInfo(dir.filePath(QStringLiteral("settings"))).canonicalFilePath();
+    const QString report = dir.filePath(QStringLiteral("syncs"));
+
+    ChildProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), shim);
+    // The sanitizers' runtime would refuse to come after a preloaded library.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), environment.value(QStringLiteral("ASAN_OPTIONS"))
+                                                            + QStringLiteral(":verify_asan_link_order=0"));
+    environment.insert(QStringLiteral("KAVREL_SYNC_DELAY_PATH"), folder + QLatin1Char('/'));
+    environment.insert(QStringLiteral("KAVREL_SYNC_DELAY_LOG"), report);
+    environment.remove(QStringLiteral("KAVREL_SYNC_DELAY_MS"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(saver, {folder, QStringLiteral("system.language=fr_FR"), QStringLiteral("system.Volume=3")});
+    QVERIFY2(child.waitForFinished(30000), "the settings saver did not end within 30 s");
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());
+
+    const QByteArray saved = readFile(folder + QStringLiteral("/system"));
+    QCOMPARE(saved, QByteArray("Volume=3\nlanguage=fr_FR\n"));
+    // The whole new file, synced while it still had its temporary name.
+    const QString wanted = QStringLiteral("fsync %1/system.tmp %2 0").arg(folder).arg(saved.size());
+    QFile reported(report);
+    const QStringList syncs = reported.open(QIODevice::ReadOnly)
+        ? QString::fromLocal8Bit(reported.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+        : QStringList();
+    QVERIFY2(syncs.contains(wanted), qPrintable(QStringLiteral("syncs reported: [%1]; wanted among them: %2")
+                                                    .arg(syncs.join(QStringLiteral(" | ")), wanted)));
 }
 
 void TestSettingsStore::normalisesMessyFile()

@@ -11,14 +11,6 @@
 
 #include <QtTest>
 
-// The test programs link the product's libraries after their own units, so
-// the linker keeps a test unit's copy of every inline or template function
-// of a product header that both emit, and the product's code calls that
-// copy. In a sanitizer build those copies must carry the checks too.
-#if defined(KAVREL_SANITIZED) && !defined(__SANITIZE_ADDRESS__)
-#error "a sanitizer build compiles the tests with the sanitizers as well"
-#endif
-
 namespace TestRegistry {
 
 using Run = int (*)(int argc, char* argv[]);

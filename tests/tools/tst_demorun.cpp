@@ -1,9 +1,10 @@
 // The desktop demo's start script, tools/demo/run, as it prepares the demo's
-// folder: the sample cookbook and the translations. The script runs as it
-// is, from a copy beside stand-in tools, over a build folder whose programs
-// are stand-ins: the fake board says it listens and waits, the panel notes
-// that it ran and ends at once (which ends the demo), the sample-cookbook
-// tool writes a file that shows it ran.
+// folder (the sample cookbook and the translations) and as it ends. The
+// script runs as it is, from a copy beside stand-in tools, over a build
+// folder whose programs are stand-ins: the fake board says it listens and
+// waits, the panel notes that it ran and ends at once (which ends the demo),
+// the sample-cookbook tool writes a file that shows it ran. A case of how the
+// demo ends gives the panel or the board an end of its own.
 
 #include "ChildProcess.h"
 #include "TestRegistry.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 
 namespace {
 
@@ -30,17 +32,20 @@ struct DemoRig
             && QFile::setPermissions(dir.filePath(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    bool make() const
+    // panelEnd: what the panel's stand-in does once it has noted its start
+    // (nothing: it ends at once, with status 0); boardEnd: what the board's
+    // does once it has said it listens. Both run in the demo's folder.
+    bool make(const QByteArray& panelEnd = QByteArray(), const QByteArray& boardEnd = "exec sleep 20\n") const
     {
         const QString source = qEnvironmentVariable("KAVREL_SOURCE_DIR") + QStringLiteral("/tools/demo/run");
         QFile script(source);
         return script.open(QIODevice::ReadOnly) && dir.write(QStringLiteral("tools/demo/run"), script.readAll())
             && standIn(QStringLiteral("tools/cleaningprofiles"), "mkdir -p \"$1\"\n")
-            && standIn(QStringLiteral("build/src/app/Kavrel"), "echo \"$*\" >panel.ran\n")
+            && standIn(QStringLiteral("build/src/app/Kavrel"), "echo \"$*\" >panel.ran\n" + panelEnd)
             && standIn(QStringLiteral("build/tools/fakeboard/fakeboard"),
                        "while [ $# -gt 0 ]; do [ \"$1\" = --log ] && log=$2; shift; done\n"
                        "echo 'listening: stand-in' >>\"$log\"\n"
-                       "exec sleep 20\n")
+                       + boardEnd)
             && standIn(QStringLiteral("build/tools/samplecookbook/samplecookbook"),
                        "printf 'sample\\n' >\"$1\"\n");
     }
@@ -49,6 +54,18 @@ struct DemoRig
     // why when it did not end well.
     QString run() const
     {
+        int status = 0;
+        const QString errors = run(status);
+        if (status != 0)
+            return QStringLiteral("! exit %1: %2").arg(status).arg(errors);
+        return errors;
+    }
+
+    // Runs the script without a terminal; its standard error, and its exit
+    // status in `status` (-1 when it did not end by itself).
+    QString run(int& status) const
+    {
+        status = -1;
         ChildProcess demo;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"KAVREL_PLATFORM_ROOT", "KAVREL_PLATFORM_BIN", "KAVREL_DEMO_PROGRAM",
@@ -61,12 +78,11 @@ struct DemoRig
         if (!demo.waitForFinished(10000)) {
             demo.kill();
             demo.waitForFinished(5000);
-            return QStringLiteral("! did not end");
+            return QStringLiteral("! did not end within 10 s: ") + QString::fromUtf8(demo.readAllStandardError());
         }
-        const QString errors = QString::fromUtf8(demo.readAllStandardError());
-        if (demo.exitStatus() != QProcess::NormalExit || demo.exitCode() != 0)
-            return QStringLiteral("! exit %1: %2").arg(demo.exitCode()).arg(errors);
-        return errors;
+        if (demo.exitStatus() == QProcess::NormalExit)
+            status = demo.exitCode();
+        return QString::fromUtf8(demo.readAllStandardError());
     }
 
     QString demo(const QString& path) const { return QStringLiteral("build/demo/") + path; }
@@ -86,6 +102,8 @@ class TestDemoRun : public QObject
 private slots:
     void preparesTheFolder_data();
     void preparesTheFolder();
+    void endsWithTheStatusOfWhatEnded_data();
+    void endsWithTheStatusOfWhatEnded();
 };
 
 void TestDemoRun::preparesTheFolder_data()
@@ -143,6 +161,57 @@ void TestDemoRun::preparesTheFolder()
     QCOMPARE(filesIn(rig.dir.filePath(rig.demo(QStringLiteral("languages")))), offered);
     for (const QString& name : built)
         QCOMPARE(rig.dir.read(rig.demo(QStringLiteral("languages/")) + name), "built " + name.toUtf8());
+}
+
+void TestDemoRun::endsWithTheStatusOfWhatEnded_data()
+{
+    QTest::addColumn<QByteArray>("panelEnd");
+    QTest::addColumn<QByteArray>("boardEnd");
+    QTest::addColumn<int>("status"); // of the script
+    QTest::addColumn<QString>("said"); // on standard error
+
+    const QByteArray running = "exec sleep 20\n";
+    // The board ends only once the panel has started: "quit" typed at it.
+    const QByteArray afterThePanel = "while [ ! -e panel.ran ]; do sleep 0.05; done\n";
+    QTest::newRow("the panel closed") << QByteArray("exit 0\n") << running << 0 << "";
+    QTest::newRow("quit on the board") << running << afterThePanel + "exit 0\n" << 0 << "";
+    QTest::newRow("the panel refuses an option")
+        << QByteArray("exit 1\n") << running << 1
+        << "demo: the panel (Kavrel) failed with exit status 1; see WORK/kavrel.log\n";
+    QTest::newRow("the panel aborts at start")
+        << QByteArray("kill -ABRT $$\n") << running << 134
+        << "demo: the panel (Kavrel) failed with exit status 134 (SIGABRT); see WORK/kavrel.log\n";
+    QTest::newRow("the board fails under the panel")
+        << running << afterThePanel + "exit 3\n" << 3
+        << "demo: the fake control board failed with exit status 3; see WORK/fakeboard.log\n";
+}
+
+// The demo ends when the panel or the board ends, with that one's exit
+// status, and names the one that failed.
+void TestDemoRun::endsWithTheStatusOfWhatEnded()
+{
+    QFETCH(QByteArray, panelEnd);
+    QFETCH(QByteArray, boardEnd);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    DemoRig rig;
+    QVERIFY2(rig.make(panelEnd, boardEnd),
+             "the demo script (below KAVREL_SOURCE_DIR) and its stand-ins could not be laid out");
+    // Translations built, so that the script says nothing else.
+    QVERIFY(rig.dir.write(QStringLiteral("build/languages/q9_deu.qm"), "built"));
+
+    int ended = 0;
+    const QString errors = rig.run(ended);
+    // The script's own lines: bash adds one of its own when a signal ends a
+    // program.
+    const QStringList lines = errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                  .filter(QRegularExpression(QStringLiteral("^(demo: |! )")));
+    const QStringList wanted = said.replace(QLatin1String("WORK"), rig.dir.filePath(QStringLiteral("build/demo")))
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(lines == wanted, qPrintable(QStringLiteral("the script said:\n%1\nits lines should have been:\n%2")
+                                             .arg(errors, wanted.join(QLatin1Char('\n')))));
+    QCOMPARE(ended, status);
+    QVERIFY(rig.dir.exists(rig.demo(QStringLiteral("panel.ran"))));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestDemoRun)

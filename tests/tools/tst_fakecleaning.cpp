@@ -41,6 +41,7 @@ private slots:
     void boilerFlushEnds_data();
     void boilerFlushEnds();
     void restartStopsTheProcess();
+    void ignoredRecordsRunNothing();
     void controlAdvancesTheClock();
     void timeScaleRunsTheClockFaster();
 
@@ -164,6 +165,36 @@ void TestFakeCleaning::restartStopsTheProcess()
     QCOMPARE(read(oven, State), 0);
     oven.advance(100);
     QCOMPARE(read(oven, State), 0);
+}
+
+// A board told to ignore the cleaning records takes them and stays as it
+// is, through a reset too, until told to obey again.
+void TestFakeCleaning::ignoredRecordsRunNothing()
+{
+    FakeOven oven(m_log);
+    write(oven, record(0, 1, 3, 60));
+    oven.cleaning().setIgnoringRecords(true);
+    write(oven, record(2, 0, 0, 0));
+    QCOMPARE(read(oven, State), 1);
+    oven.powerUp();
+    QVERIFY(oven.cleaning().isIgnoringRecords());
+    for (int process : {0, 3, 7, 8}) {
+        write(oven, record(process, 0, 1, 60));
+        oven.advance(100);
+        QCOMPARE(read(oven, State), 0);
+    }
+    oven.cleaning().setIgnoringRecords(false);
+    write(oven, record(0, 0, 1, 60));
+    QCOMPARE(read(oven, State), 1);
+    QCOMPARE(read(oven, Remaining), 60);
+
+    FakeBoard board;
+    QVERIFY2(board.start(), qPrintable(board.errorString()));
+    QVERIFY(board.command(QStringLiteral("cleaning ignore")));
+    QVERIFY(board.command(QStringLiteral("cleaning obey")));
+    QVERIFY(!board.command(QStringLiteral("cleaning sometimes")));
+    QVERIFY(!board.command(QStringLiteral("cleaning ignore now")));
+    QVERIFY(board.stop());
 }
 
 void TestFakeCleaning::controlAdvancesTheClock()

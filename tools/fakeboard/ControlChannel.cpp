@@ -37,6 +37,8 @@ const char* const kHelp[] = {
     "cooking                       the running cooking step: state, remaining time, step, set-points, temperatures,",
     "                              and the fan and humidity words of its record (level x 20)",
     "cleaning                      the cleaning process: state and remaining seconds",
+    "cleaning ignore|obey          ignore: the board takes the cleaning records but carries none of them out (powerup",
+    "                              keeps it); obey: it runs them again",
     "powerup                       back to the power-on image; clears the write log and the faults, drops lagging writes (the lag stays)",
     "gateway                       the cleaning gateway's program: running (0/1) and remaining seconds",
     "gateway record HEX            the gateway sends a status record of 13 bytes (26 hex digits)",
@@ -287,8 +289,16 @@ QStringList ControlChannel::execute(const QString& line)
     if (command == QLatin1String("cooking"))
         return { QStringLiteral("ok ") + m_oven.cookingSummary() };
 
-    if (command == QLatin1String("cleaning"))
+    if (command == QLatin1String("cleaning")) {
+        if (words.size() == 2 && (words[1] == QLatin1String("ignore") || words[1] == QLatin1String("obey"))) {
+            m_oven.cleaning().setIgnoringRecords(words[1] == QLatin1String("ignore"));
+            m_log.write(QStringLiteral("control: ") + line);
+            return { QStringLiteral("ok") };
+        }
+        if (words.size() != 1)
+            return error(QStringLiteral("usage: cleaning [ignore|obey]"));
         return { QStringLiteral("ok %1 %2").arg(m_oven.cleaning().state()).arg(m_oven.cleaning().remainingTime()) };
+    }
 
     if (command == QLatin1String("powerup")) {
         m_oven.powerUp();

@@ -54,6 +54,10 @@ void FakeCleaning::stepWritten()
     const quint16 indexes = m_bank[StepIndexWord];
     const int index = indexes & 0xFF;
     const int last = indexes >> 8;
+    if (m_ignoring) {
+        m_log.write(QStringLiteral("cleaning: process word %1 taken and ignored").arg(process));
+        return;
+    }
     switch (process) {
     case Run:
     case Prime:

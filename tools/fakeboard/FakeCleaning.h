@@ -7,7 +7,8 @@
 // (byte 2 = byte 3). A word 0 of 7 or 8 (add detergent flasks, add care
 // agent) waits for the user (state 2) until the next record; 2 (stop), 13
 // (service cancel) and 14 (cancel) make it idle (0). The board's own time runs
-// through advance().
+// through advance(). A board told to ignore the cleaning records takes each
+// write (answered and logged) but carries none of them out.
 
 #include <QVector>
 
@@ -32,6 +33,11 @@ public:
     void advance(int seconds);
     // A boiler-flush request (register 242).
     void boilerFlushWritten();
+    // From now on every cleaning-step record is taken and nothing comes of
+    // it: the cleaning stays as it is (false: records run again). A reset
+    // keeps it, as a fault of the board's own.
+    void setIgnoringRecords(bool ignoring) { m_ignoring = ignoring; }
+    bool isIgnoringRecords() const { return m_ignoring; }
 
     State state() const;
     int remainingTime() const;
@@ -43,6 +49,7 @@ private:
     QVector<quint16>& m_bank;
     EventLog& m_log;
     bool m_lastStep = false;
+    bool m_ignoring = false;
     // A step that ran out before the panel saw it run; it ends at the next
     // tick after the panel's read.
     bool m_due = false;

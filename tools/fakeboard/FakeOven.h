@@ -124,6 +124,7 @@ public:
 
     // Cleaning (FakeCleaning).
     const FakeCleaning& cleaning() const { return m_cleaning; }
+    FakeCleaning& cleaning() { return m_cleaning; }
 
 private:
     void advanceService(int seconds);

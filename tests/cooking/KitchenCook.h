@@ -544,8 +544,11 @@ private:
         // A request to add something, or a refill: the cook does it and
         // confirms. The door's requests the cook answers with the door.
         const int notification = cleaning.getNotificationState();
-        if (cleaning.isRunning() && notification >= CleaningManager::AddDetergent
-            && notification <= CleaningManager::NeedsCareAgent)
+        const bool waits = cleaning.getCleaningState() == CleaningManager::WaitingForUser
+            && notification == CleaningManager::None;
+        if (cleaning.isRunning()
+            && ((notification >= CleaningManager::AddDetergent && notification <= CleaningManager::NeedsCareAgent)
+                || waits))
             touch(QStringLiteral("confirms the cleaning's request (%1)").arg(notification),
                   [&] { cleaning.userInteractionDone(); });
         else if (cleaning.getCleaningState() == CleaningManager::Finished)

@@ -229,7 +229,7 @@ public:
             errors << error.toString();
         return QStringLiteral("executor state %1 holds %2 prestep %3 run %4; manual %5; cooking page %6; quick start %7; "
                               "automated %8; multi-shelf cooking %9 preparing %10; cleaning state %11 running %12 "
-                              "holds %13; errors [%14]")
+                              "holds %13 asks %15; errors [%14]")
             .arg(int(m_panel.cooking.getCookingState()))
             .arg(m_panel.cooking.holdsOven())
             .arg(m_panel.cooking.isInPrestep())
@@ -243,7 +243,8 @@ public:
             .arg(m_panel.cleaning.getCleaningState())
             .arg(m_panel.cleaning.isRunning())
             .arg(m_panel.cleaning.holdsOven())
-            .arg(errors.join(QLatin1Char(' ')));
+            .arg(errors.join(QLatin1Char(' ')))
+            .arg(m_panel.cleaning.getNotificationState());
     }
 
     const QStringList& violations() const { return m_violations; }
@@ -564,6 +565,14 @@ private:
         m_owners[w.id] = owner;
         m_seenAtWrite[w.id] = m_panelSees;
         Run* run = runById(owner);
+        if (!run && setPointsOf(m_panel.manual.getRecipe()).contains(w.values[2])) {
+            violate(QStringLiteral("a"), QStringLiteral("a record of the cooking page's recipe (set-point %1, step %2/%3) "
+                                                        "went to the board while no manual cooking runs")
+                                             .arg(w.values[2])
+                                             .arg(w.values[4] & 0xff)
+                                             .arg(w.values[4] >> 8));
+            return;
+        }
         if (!run) {
             violate(QStringLiteral("a"), QStringLiteral("a cooking record (set-point %1, step %2/%3) that no run of the "
                                                         "cook explains")

@@ -52,6 +52,8 @@ class KitchenWatch
 public:
     using Note = std::function<void(const QString&)>;
     static constexpr quint64 Never = std::numeric_limits<quint64>::max();
+    // How long a mismatch of the panel's picture must last to count.
+    static constexpr qint64 MismatchMs = 10000;
 
     enum class Kind { Manual, Extension, QuickStart, Automated, Cleaning };
 
@@ -380,14 +382,15 @@ private:
             const Recipe* recipe = m_panel.cooking.getCurrentRecipe();
             const bool endless = recipe && recipe->getNumOfSteps() == 1 && recipe->getStep(0)->getTime() == 0
                 && recipe->getStep(0)->getCTC() == 0;
-            if (endless && !m_wasExtending)
+            // Each start of the endless step is a run of the executor's own.
+            const quint64 executorRun = m_panel.cooking.currentRun();
+            if (endless && executorRun != m_extensionExecutorRun) {
+                m_extensionExecutorRun = executorRun;
                 beginRun(Kind::Extension, QStringLiteral("shelf-timer extension"));
+            }
             if (endless)
                 latestRun(Kind::Extension)->setPoints += setPointsOf(recipe);
-            m_wasExtending = m_wasExtending || endless;
         }
-        if (!m_panel.trays.isExtendingCooking())
-            m_wasExtending = false;
         // A cleaning the panel runs: the cook's program or the rinse.
         if (m_panel.cleaning.isRunning()) {
             const CleaningProfile* profile = m_panel.cleaning.getCurrentProfile();
@@ -553,7 +556,8 @@ private:
                                                  .arg(w.values[0])
                                                  .arg(w.values[1])
                                                  .arg(w.values[2]));
-            } else if (!owner || owner->id != run->id || !m_boardPicture.cookingRuns()) {
+            } else if (!owner || owner->kind != Kind::Extension || !m_boardPicture.cookingRuns()
+                       || m_boardPicture.stopType != 9) {
                 violate(QStringLiteral("a"), QStringLiteral("the end of the endless step of %1 went to a board that "
                                                             "does not run it (%2)")
                                                  .arg(run->name, m_boardPicture.text()));
@@ -1023,6 +1027,13 @@ private:
             mismatches << QStringLiteral("the board cleans (%1), the panel follows no cleaning").arg(board.text());
         if (!board.cleaningActive() && m_panel.cleaning.isRunning() && m_panel.cleaning.getCleaningState() == 1)
             mismatches << QStringLiteral("the panel runs a cleaning over an idle board");
+        // The board runs a step of a run that is over: nobody on the panel
+        // will ever stop it.
+        if (const Run* owner = runById(m_boardOwner)) {
+            if (!boardIdle && owner->endedSeq != Never)
+                mismatches << QStringLiteral("the board runs a step of %1, which has ended (%2)")
+                                  .arg(owner->name, owner->endedBy);
+        }
         if (boardIdle && m_panel.manual.isIndividualCooking())
             mismatches << QStringLiteral("a manual cooking goes on for the panel over an idle board");
         const QStringList manualPage = m_panel.page.activeStates();
@@ -1046,9 +1057,13 @@ private:
                 ++it;
         }
         if (*m_now >= m_compareUntil) {
-            for (auto it = m_mismatchSince.cbegin(); it != m_mismatchSince.cend(); ++it)
+            for (auto it = m_mismatchSince.cbegin(); it != m_mismatchSince.cend(); ++it) {
+                // A picture that has not caught up yet is no mismatch.
+                if (it.value() > m_compareUntil - MismatchMs)
+                    continue;
                 violate(QStringLiteral("d"), QStringLiteral("%1, since %2 with the board behaving")
                                                  .arg(it.key(), seconds(it.value())));
+            }
             m_settling = false;
         }
     }
@@ -1111,7 +1126,7 @@ private:
     int m_rinseStartsExplained = 0;
 
     bool m_wasIndividual = false;
-    bool m_wasExtending = false;
+    quint64 m_extensionExecutorRun = 0;
     bool m_manualOpen = false;
     bool m_manualFinished = false;
     bool m_manualEndAsked = false;

@@ -36,6 +36,7 @@ struct BoardPicture
     int mode = 0;
     bool doorOpen = false;
 
+    static constexpr int KelvinOffset = 27315;
     static constexpr int CleaningRecord = 39;
     static constexpr int DetergentWord = 3;
     static constexpr int ModeWord = 43;

@@ -65,13 +65,18 @@ public:
     // The whole schedule.
     void run()
     {
+        // The oven stands as the last cooking left it: anywhere from cold to hot.
+        const int chamber = m_dice.between(20, 230) * 100;
+        m_board.oven().set(KitchenBoard::Chamber, { quint16(BoardPicture::KelvinOffset + chamber) });
+        m_board.oven().set(KitchenBoard::CoreProbe, { quint16(BoardPicture::KelvinOffset + qMin(chamber, 6000)) });
+        note(QStringLiteral("the chamber stands at %1 C").arg(chamber / 100));
         m_panel->boot();
         runFor(1500, Phase::Boot);
         m_panel->configured();
         m_cook->chooseFirstRecipe();
         runFor(500, Phase::Boot);
 
-        const int busyMs = m_dice.between(40, 100) * 1000;
+        const int busyMs = m_dice.between(60, 150) * 1000;
         note(QStringLiteral("the kitchen is busy for %1 s").arg(busyMs / 1000));
         m_faults->setActive(true);
         runFor(busyMs, Phase::Busy);

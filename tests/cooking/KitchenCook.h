@@ -195,12 +195,12 @@ private:
 
     QString randomRecipe()
     {
-        const int steps = m_dice.between(1, 3);
+        const int steps = 1 + m_dice.weighted(std::initializer_list<int> { 10, 7, 3 });
         QStringList parts;
         for (int i = 0; i < steps; ++i) {
             const int algo = m_dice.between(1, 3);
             const char* names[] = { "none", "steam", "combi", "convection" };
-            int time = m_dice.chance(0.25) ? m_dice.between(1, 6) : m_dice.between(10, 90);
+            int time = m_dice.chance(0.25) ? m_dice.between(1, 6) : m_dice.between(8, 40);
             parts << QStringLiteral("%1 %2 %3").arg(QLatin1String(names[algo])).arg(nextPoint(algo == 1)).arg(time);
         }
         return parts.join(QStringLiteral("; "));
@@ -288,7 +288,10 @@ private:
             touch(QStringLiteral("closes the door"), [this] { m_board.setDoorOpen(false); });
             return;
         }
-        touch(QStringLiteral("opens the door"), [this] { m_board.setDoorOpen(true); });
+        touch(QStringLiteral("opens the door"), [this] {
+            m_watch.cookOpensTheDoor();
+            m_board.setDoorOpen(true);
+        });
         m_doorCloseAt = *m_now + m_dice.between(500, 8000);
     }
 
@@ -296,7 +299,8 @@ private:
 
     void actOnMain()
     {
-        const int choice = m_dice.weighted(std::initializer_list<int> { 6, 3, 2, 2, 1 });
+        //                          cooking quick automated cleaning door
+        const int choice = m_dice.weighted(std::initializer_list<int> { 6, 3, 3, 3, 1 });
         switch (choice) {
         case 0:
             go(Page::Cooking);
@@ -316,57 +320,69 @@ private:
         }
     }
 
+    // What the cook does depends on what the page shows: a run is started
+    // and followed through, now and then disturbed.
     void actOnCookingPage()
     {
         CookingViewController& page = m_panel.page;
-        const bool cooking = m_panel.manual.isIndividualCooking() || m_panel.cooking.isCooking();
+        const QStringList states = page.activeStates();
+        const auto shows = [&states](const char* state) { return states.contains(QLatin1String(state)); };
+        const bool prestep = shows("Preheat") || shows("Cooldown") || shows("SafeCooldown");
+        const bool loading = shows("LoadWait");
+        const bool cooking = shows("Cooking");
+        const bool finished = shows("Finished");
+        const bool idle = !prestep && !loading && !cooking && !finished;
+        const bool runs = m_panel.manual.isIndividualCooking() || m_panel.cooking.isCooking();
         // A finished cooking the cook confirms or extends; a change of its
         // time or temperature would be a new cooking, which this cook does
         // not ask for that way.
-        const bool finished = m_panel.cooking.getCookingState() == CookingManager::Finished;
-        const bool change = cooking && !finished;
+        const bool change = runs && m_panel.cooking.getCookingState() != CookingManager::Finished;
         const int tray = m_dice.between(0, 2);
-        //                          recipe start skip stop temp time timer untimer confirm door leave
+        //                          wait recipe start skip stop temp time timer untimer confirm door leave
         const int choice = m_dice.weighted(std::initializer_list<int> {
-            cooking ? 0 : 4, cooking ? 1 : 6, 3, 3, change ? 3 : 0, change ? 3 : 0, 3, 2, 2, 2, 2 });
+            idle ? 1 : 8, idle && !runs ? 3 : 0, idle ? 8 : 1, prestep ? 3 : loading ? 6 : 1, 1,
+            change ? 2 : 0, change ? 2 : 0, idle || cooking ? 3 : 1, cooking ? 2 : 1, finished ? 6 : 1,
+            loading ? 4 : 2, 1 });
         switch (choice) {
         case 0:
-            loadRecipe();
             break;
         case 1:
-            touch(QStringLiteral("taps Start"), [&] { emit page.startButtonClicked(); });
+            loadRecipe();
             break;
         case 2:
-            touch(QStringLiteral("taps Skip"), [&] { emit page.skipPreheatClicked(); });
+            touch(QStringLiteral("taps Start"), [&] { emit page.startButtonClicked(); });
             break;
         case 3:
+            touch(QStringLiteral("taps Skip"), [&] { emit page.skipPreheatClicked(); });
+            break;
+        case 4:
             touch(QStringLiteral("taps Stop"), [&] { emit page.stopButtonClicked(); }, StopsManual);
             break;
-        case 4: {
+        case 5: {
             const CookingStepValues* values = m_panel.manual.getCurrentCookingStep();
             const int point = nextPoint(values && values->getAlgo() == 1);
             touch(QStringLiteral("changes the temperature to %1").arg(point), [&] { emit page.temperatureChanged(point); });
             break;
         }
-        case 5: {
+        case 6: {
             const int seconds = m_dice.chance(0.3) ? m_dice.between(1, 5) : m_dice.between(10, 120);
             touch(QStringLiteral("changes the time to %1 s").arg(seconds), [&] { emit page.timeChanged(seconds); });
             break;
         }
-        case 6: {
-            const int seconds = m_dice.chance(0.3) ? m_dice.between(1, 8) : m_dice.between(10, 150);
+        case 7: {
+            const int seconds = m_dice.chance(0.3) ? m_dice.between(1, 8) : m_dice.between(10, 60);
             touch(QStringLiteral("sets shelf timer %1 to %2 s").arg(tray + 1).arg(seconds),
                   [&] { emit m_panel.trayView.trayTimerSetup(tray, seconds); });
             break;
         }
-        case 7:
+        case 8:
             touch(QStringLiteral("stops shelf timer %1").arg(tray + 1),
                   [&] { emit m_panel.trayView.trayTimerStopped(tray); });
             break;
-        case 8:
+        case 9:
             touch(QStringLiteral("confirms the end (go on)"), [&] { emit page.confirmFinishedClicked(); });
             break;
-        case 9:
+        case 10:
             door();
             break;
         default:
@@ -392,44 +408,55 @@ private:
     void actOnQuickStart()
     {
         SprindoViewController* page = m_panel.quick;
+        const QStringList states = page->activeStates();
+        const auto shows = [&states](const char* state) { return states.contains(QLatin1String(state)); };
         static const char* groups[] = { "g-bread", "g-meat", "g-veg" };
         static const char* recipes[] = { "r-rolls", "r-bun", "r-bagel", "r-roast", "r-ham", "r-veg" };
         const int tray = m_dice.between(0, 5);
-        //                          group recipe tray back add cancel canceled wake stopTray everything door leave
-        const int choice = m_dice.weighted(std::initializer_list<int> { 3, 4, 5, 1, 2, 1, 1, 1, 1, 1, 3, 1 });
+        const bool choosing = shows("GroupSelection") || shows("AddRecipeSelection");
+        const bool picking = shows("RecipeSelection");
+        const bool placing = shows("TraySelection");
+        const bool cooking = shows("CookingPhase");
+        const bool waiting = shows("AutoPreheat") || shows("PreheatForRecipe") || shows("CooldownForRecipe");
+        //                          wait group recipe tray back add cancel canceled wake stopTray everything door leave
+        const int choice = m_dice.weighted(std::initializer_list<int> {
+            waiting || cooking ? 8 : 2, choosing ? 6 : 1, picking ? 6 : 1, placing ? 6 : 1, 1, cooking ? 2 : 1, 1,
+            waiting ? 1 : 0, shows("SleepMode") ? 4 : 0, cooking ? 1 : 0, 1, placing || cooking ? 3 : 1, 1 });
         switch (choice) {
-        case 0: {
+        case 0:
+            break;
+        case 1: {
             const QString group = QString::fromLatin1(groups[m_dice.between(0, 2)]);
             touch(QStringLiteral("picks group %1").arg(group), [&] { emit page->groupSelected(group); });
             break;
         }
-        case 1: {
+        case 2: {
             const QString recipe = QString::fromLatin1(recipes[m_dice.between(0, 5)]);
             touch(QStringLiteral("picks recipe %1").arg(recipe), [&] { emit page->recipeSelected(recipe); });
             break;
         }
-        case 2:
+        case 3:
             touch(QStringLiteral("touches shelf %1").arg(tray + 1), [&] { emit page->traySelected(tray); });
             break;
-        case 3:
+        case 4:
             touch(QStringLiteral("taps Back"), [&] { emit page->back(); });
             break;
-        case 4:
+        case 5:
             touch(QStringLiteral("taps Add"), [&] { emit page->addClicked(); });
             break;
-        case 5:
+        case 6:
             touch(QStringLiteral("taps Cancel"), [&] { emit page->cancelCooking(); });
             break;
-        case 6:
+        case 7:
             touch(QStringLiteral("cancels the preheat"), [&] { emit page->autoPreheatCanceled(); });
             break;
-        case 7:
+        case 8:
             touch(QStringLiteral("wakes the page"), [&] { emit page->wakeUpClicked(); });
             break;
-        case 8:
+        case 9:
             touch(QStringLiteral("stops shelf %1").arg(tray + 1), [&] { emit page->trayCanceled(tray); });
             break;
-        case 9:
+        case 10:
             touch(QStringLiteral("cancels everything"), [&] {
                 m_watch.endRuns(KitchenWatch::Kind::QuickStart, QStringLiteral("the cook cancelled everything"));
                 m_watch.cookEndsManual();
@@ -437,7 +464,7 @@ private:
                 emit page->cancelEverything();
             });
             break;
-        case 10:
+        case 11:
             door();
             break;
         default:
@@ -449,12 +476,21 @@ private:
     void actOnAutomated()
     {
         SprindoAutomatedViewController* page = m_panel.automated;
+        const QStringList states = page->activeStates();
+        const auto shows = [&states](const char* state) { return states.contains(QLatin1String(state)); };
         static const char* recipes[] = { "r-rolls", "r-bun", "r-bagel", "r-roast", "r-ham", "r-veg" };
         const int tray = m_dice.between(0, 5);
-        //                          load stopTray remove confirm canceled wake everything door leave
-        const int choice = m_dice.weighted(std::initializer_list<int> { 6, 1, 1, 1, 1, 1, 1, 4, 1 });
+        const bool loading = shows("Loading") || shows("LoadingDoorOpen");
+        const bool cooking = shows("CookingRunning") || shows("CookingDoorOpen");
+        const bool ready = shows("Ready");
+        //                          wait load stopTray remove confirm canceled wake everything door leave
+        const int choice = m_dice.weighted(std::initializer_list<int> {
+            6, loading ? 8 : 2, cooking ? 1 : 0, cooking ? 1 : 0, 1, shows("AutoPreheat") ? 1 : 0,
+            shows("SleepMode") ? 4 : 0, 1, ready || loading || cooking ? 5 : 2, 1 });
         switch (choice) {
-        case 0: {
+        case 0:
+            break;
+        case 1: {
             const QString recipe = QString::fromLatin1(recipes[m_dice.between(0, 5)]);
             touch(QStringLiteral("is seen loading %1 on shelf %2").arg(recipe).arg(tray + 1), [&] {
                 m_panel.sprindo.selectRecipe(recipe);
@@ -462,23 +498,23 @@ private:
             });
             break;
         }
-        case 1:
+        case 2:
             touch(QStringLiteral("stops shelf %1").arg(tray + 1), [&] { emit page->trayCanceled(tray); });
             break;
-        case 2:
+        case 3:
             touch(QStringLiteral("is seen taking shelf %1 out").arg(tray + 1),
                   [&] { m_panel.sprindo.requestCancelWhileCooking(tray); });
             break;
-        case 3:
+        case 4:
             touch(QStringLiteral("confirms the removal"), [&] { emit page->removeTrayConfirmed(); });
             break;
-        case 4:
+        case 5:
             touch(QStringLiteral("cancels the preheat"), [&] { emit page->autoPreheatCanceled(); });
             break;
-        case 5:
+        case 6:
             touch(QStringLiteral("wakes the page"), [&] { emit page->wakeUpClicked(); });
             break;
-        case 6:
+        case 7:
             touch(QStringLiteral("cancels everything"), [&] {
                 m_watch.endRuns(KitchenWatch::Kind::Automated, QStringLiteral("the cook cancelled everything"));
                 m_watch.cookEndsManual();
@@ -486,7 +522,7 @@ private:
                 emit page->cancelEverything();
             });
             break;
-        case 7:
+        case 8:
             door();
             break;
         default:
@@ -498,10 +534,14 @@ private:
     void actOnCleaningPage()
     {
         CleaningManagerImplementation& cleaning = m_panel.cleaning;
-        //                          start cancel answer door leave
-        const int choice = m_dice.weighted(std::initializer_list<int> { 3, cleaning.isStoppable() ? 2 : 0, 3, 2, 2 });
+        const bool idle = !cleaning.isRunning() && cleaning.getCleaningState() == CleaningManager::Idle;
+        //                          wait start cancel answer door leave
+        const int choice = m_dice.weighted(std::initializer_list<int> {
+            idle ? 1 : 8, idle ? 8 : 0, cleaning.isStoppable() && !idle ? 1 : 0, idle ? 0 : 3, 2, idle ? 2 : 1 });
         switch (choice) {
-        case 0: {
+        case 0:
+            break;
+        case 1: {
             static const int types[] = { 4, 12, 15 };
             const int type = types[m_dice.between(0, 2)];
             touch(QStringLiteral("starts cleaning program %1").arg(type), [&] {
@@ -514,13 +554,13 @@ private:
             });
             break;
         }
-        case 1:
+        case 2:
             cancelCleaning();
             break;
-        case 2:
+        case 3:
             answer();
             break;
-        case 3:
+        case 4:
             door();
             break;
         default:

@@ -148,6 +148,15 @@ public:
     // The cook asks the manual cooking to end (Stop, cancelling everything):
     // its end, when the board shows it, is the cook's word.
     void cookEndsManual() { m_manualEndAsked = true; }
+    // The cook opens the door on a finished cooking: that confirms its end,
+    // whichever page it belongs to.
+    void cookOpensTheDoor()
+    {
+        if (m_panel.cooking.getCookingState() == CookingManager::Finished) {
+            m_manualEndAsked = true;
+            m_parallelEndAsked = true;
+        }
+    }
 
     void endRuns(Kind kind, const QString& why)
     {
@@ -848,13 +857,14 @@ private:
             if (m_parallelOpen > 1)
                 violate(QStringLiteral("c"), QStringLiteral("a multi-shelf cooking started while one was going on"));
             m_parallelResets = m_board.resets();
+            m_parallelEndAsked = false;
         });
         const auto parallelEnds = [this](const char* how, bool unasked) {
             m_note(QString::fromLatin1(how));
             if (m_parallelOpen <= 0)
                 return;
             --m_parallelOpen;
-            if (unasked && !isCookActing())
+            if (unasked && !isCookActing() && !m_parallelEndAsked)
                 m_unaskedEnds << Unasked { QString::fromLatin1(how), m_parallelResets };
         };
         QObject::connect(parallel, &ParallelCookingManager::cookingFinished, &m_context, [parallelEnds] {
@@ -1134,6 +1144,7 @@ private:
     int m_manualResets = 0;
     int m_parallelOpen = 0;
     int m_parallelResets = 0;
+    bool m_parallelEndAsked = false;
     int m_cleaningOpen = 0;
     int m_cleaningResets = 0;
     QList<Unasked> m_unaskedEnds;

@@ -1039,8 +1039,10 @@ private:
             mismatches << QStringLiteral("the panel runs a cleaning over an idle board");
         // The board runs a step of a run that is over: nobody on the panel
         // will ever stop it.
+        // (A finished cooking waits for the cook's confirmation: the board
+        // shows its end, it runs nothing.)
         if (const Run* owner = runById(m_boardOwner)) {
-            if (!boardIdle && owner->endedSeq != Never)
+            if ((board.cookingRuns() || board.cooking == BoardPicture::StepDone) && owner->endedSeq != Never)
                 mismatches << QStringLiteral("the board runs a step of %1, which has ended (%2)")
                                   .arg(owner->name, owner->endedBy);
         }

@@ -395,6 +395,7 @@ private:
             const quint64 executorRun = m_panel.cooking.currentRun();
             if (endless && executorRun != m_extensionExecutorRun) {
                 m_extensionExecutorRun = executorRun;
+                endRuns(Kind::Extension, QStringLiteral("another start of the endless step"));
                 beginRun(Kind::Extension, QStringLiteral("shelf-timer extension"));
             }
             if (endless)
@@ -497,14 +498,15 @@ private:
         return RecordKind::Step;
     }
 
-    // The run a cooking record belongs to, by its set-point: the live one
-    // of those it fits, else the latest. 0 for none.
+    // The run a cooking record belongs to, by its set-point: the latest
+    // live one of those it fits, else the latest. 0 for none.
     int ownerOf(const QVector<quint16>& words, quint64 seq)
     {
         const int setPoint = words.value(2);
         const bool manualFamily = setPoint % 100 == 50;
         int latest = 0;
-        for (const Run& run : m_runs) {
+        for (auto it = m_runs.rbegin(); it != m_runs.rend(); ++it) {
+            const Run& run = *it;
             if (!run.isCooking())
                 continue;
             const bool fits = manualFamily ? (!run.isQuickStart() && run.setPoints.contains(setPoint))
@@ -513,7 +515,8 @@ private:
                 continue;
             if (run.endedSeq > seq)
                 return run.id;
-            latest = run.id;
+            if (latest == 0)
+                latest = run.id;
         }
         return latest;
     }

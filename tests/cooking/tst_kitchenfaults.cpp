@@ -80,6 +80,7 @@ private slots:
     void editAfterStopGoesNowhere();
     void prestepLeftBehindTakesNoOtherRun();
     void skipDuringAnUnseenCooldownCooksOnce();
+    void endConfirmedOnlyForTheRunThatFinished();
     // Multi-shelf cooking and quick start.
     void shelfTakenOffStopsNoOtherRun();
     void resetDuringThePreheatForARecipe();
@@ -306,6 +307,30 @@ void TestKitchenFaults::skipDuringAnUnseenCooldownCooksOnce()
             ++firstSteps;
     }
     QVERIFY2(firstSteps == 1, qPrintable(recordsSince(rig.link.steps, 0).join(QLatin1Char(' '))));
+}
+
+// A cooking finished and stopped (the stop refused: the board still shows
+// the end); the cook starts anew, its records refused. Confirming "the
+// end" on the page confirms no end of the new run, which never cooked.
+// (Kitchen seed 175.)
+void TestKitchenFaults::endConfirmedOnlyForTheRunThatFinished()
+{
+    CookingRunRig rig;
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 14350 30"));
+    rig.manager.setRecipe(&recipe);
+    rig.start();
+    rig.board(5, 30);
+    rig.board(10);
+    ++rig.link.failStepWrites;
+    emit rig.page.stopButtonClicked();
+    rig.clock.advanceMsecs(200);
+    rig.board(10);
+    rig.link.failStepWrites = 2;
+    rig.start();
+    QVERIFY(rig.manager.isIndividualCooking());
+    rig.log.clear();
+    emit rig.page.confirmFinishedClicked();
+    QVERIFY2(!rig.log.contains(QStringLiteral("cookingFinishedConfirmed()")), qPrintable(rig.log.join(QLatin1Char(' '))));
 }
 
 // ------------------------------------------------------------- quick start

@@ -249,6 +249,7 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
     // a give-up raised.
     if (kind != Sent::Stop)
         m_stopEndsGiveUp = false;
+    m_stopAfterUnseen = kind == Sent::Stop && m_record.isPending() && m_lastSent != Sent::Stop;
     m_lastRecord = record;
     m_lastSent = kind;
     m_lastBracketed = bracketed;
@@ -331,7 +332,9 @@ RecordWindow::Shows CookingManagerImplementation::showing() const
             return m_runningBeforeSend ? Shows::Nothing : Shows::Taken;
         return board == BoardWaitingForNextStep ? Shows::Ended : Shows::Nothing;
     case Sent::Stop:
-        return board == BoardIdle ? Shows::Taken : Shows::Nothing;
+        if (board != BoardIdle)
+            return Shows::Nothing;
+        return m_stopAfterUnseen && m_record.sinceWrite() < RecordWindow::MaxLagMs ? Shows::Nothing : Shows::Taken;
     case Sent::Change:
     case Sent::Nothing:
         break;
@@ -570,14 +573,21 @@ void CookingManagerImplementation::onErrorDetected()
 
 void CookingManagerImplementation::updateCurrentStep(Step* step, bool overwriteTime)
 {
-    if (!step || isOvenHeldByCleaning())
+    // Only the step of a run going on is changed: after a stop (its idle not
+    // shown yet) the change would reach a board the cook has stopped.
+    if (!step || isOvenHeldByCleaning() || m_runs.current() == RunLedger::NoRun)
         return;
     m_validator.limitTemperature(*step);
+    // A pre-step the board has ended waits for the cook: a change goes to
+    // the recipe that follows (the caller keeps it), never as a pre-step
+    // the board would run again.
+    if (m_prestep && m_state != Preheat && m_state != Cooldown && !isStepUnseen())
+        return;
     SibAdapter::CookingProcess record;
     if (m_prestep) {
         // The board's state decides; before it has reported the pre-step
-        // (or after it ended) the pre-step that was sent does. A record left
-        // unconverted would stop the oven.
+        // the pre-step that was sent does. A record left unconverted would
+        // stop the oven.
         bool preheat = m_prestepSent != Prestep::Cooldown;
         if (m_state == Preheat)
             preheat = true;
@@ -590,9 +600,20 @@ void CookingManagerImplementation::updateCurrentStep(Step* step, bool overwriteT
     } else {
         m_converter.convert(record, *step, m_index, m_recipe->getNumOfSteps(), overwriteTime);
     }
-    // The running step, changed: nothing in the status tells it from the
-    // step it was, so its own write decides.
-    sendRecord(record, Sent::Change, false);
+    if (isStepUnseen() && showing() == RecordWindow::Shows::Nothing) {
+        // The step or pre-step the board has not shown yet (nor shows in the
+        // status being delivered), changed before it did: it goes again as
+        // that record, and the board shows it as it would have shown the
+        // record it replaces. A stop the board showed meanwhile is still
+        // followed.
+        const bool held = m_stopHeldBack;
+        sendRecord(record, m_lastSent, true);
+        m_stopHeldBack = held;
+    } else {
+        // The running step, changed: nothing in the status tells it from the
+        // step it was, so its own write decides.
+        sendRecord(record, Sent::Change, false);
+    }
     emit cookingStepUpdated();
 }
 

@@ -427,8 +427,14 @@ void ParallelCookingManagerImplementation::endCooking(bool stopBoard)
     d->preparing = false;
     d->cookingFlag = false;
     d->trays.clear();
-    if (stopBoard)
+    if (stopBoard) {
         d->cooking->stopCooking();
+    } else {
+        // Nobody here asked for this end: whatever shows the shelves learns
+        // of it only from them, as after an interruption.
+        for (int i = 0; i < d->trays.getTrayList().size(); ++i)
+            emit trayChanged(i);
+    }
     emit cookingStopped();
 }
 

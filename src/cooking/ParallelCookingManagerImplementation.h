@@ -95,7 +95,8 @@ private:
     void onStepIndexChanged(int index);
     void endPreparation();
     // Flags and trays cleared, cookingStopped(); with stopBoard the board is
-    // told to stop as well.
+    // told to stop as well (the cook's cancel), without it every shelf is
+    // announced as changed (a run that ended unasked).
     void endCooking(bool stopBoard);
     void updateCommonRecipe(bool warmstart, int stepIndex);
     void recalculateCommonRecipe();

@@ -36,11 +36,15 @@ SimpleTrayManagerImplementation::SimpleTrayManagerImplementation(Oven* oven, Coo
     connect(cookingManager, &CookingManager::cookingStarted, this, [this] {
         forgetEnd();
         // Started while extending: the extension's endless step (after the
-        // cook went on, or taken up again after a power loss).
+        // cook went on, or taken up again after a power loss). Its end
+        // belongs to the run it begins.
         m_endlessSent = m_extendCooking;
+        if (m_endlessSent)
+            m_endRun = m_cooking->currentRun();
         start();
     });
     connect(cookingManager, &CookingManager::cookingStateChanged, this, [this](CookingManager::CookingState state) {
+        dropEndOfOtherRun();
         if (m_endOwed && showsEndlessStep(state)) {
             m_endOwed = false;
             m_endGoing = true;
@@ -235,6 +239,7 @@ void SimpleTrayManagerImplementation::restartTray(int tray, int seconds)
 
 void SimpleTrayManagerImplementation::endExtendedCooking()
 {
+    dropEndOfOtherRun();
     // The page has gone: the end of an extension that waits for the cook is
     // confirmed, as the end of a manual cooking is, and the oven is free.
     if (std::exchange(m_endWaits, false) && m_cooking->getCookingState() == CookingManager::Finished) {
@@ -264,6 +269,20 @@ void SimpleTrayManagerImplementation::endExtendedCooking()
     handleAllTraysFinished();
     stop();
     m_confirmEnd = endSent || m_endOwed;
+}
+
+void SimpleTrayManagerImplementation::dropEndOfOtherRun()
+{
+    // Another run has begun since (a pre-step starts no cooking), or the
+    // run is over: what was held for its end is dropped, so that nothing of
+    // it reaches the board in another run.
+    if (m_cooking->currentRun() == m_endRun)
+        return;
+    const bool extensionGone = m_endlessSent;
+    forgetEnd();
+    // The endless step ran in that run: the extension is over with it.
+    if (extensionGone)
+        stop();
 }
 
 void SimpleTrayManagerImplementation::forgetEnd()
@@ -331,6 +350,9 @@ void SimpleTrayManagerImplementation::settleNextFinishTime()
 
 void SimpleTrayManagerImplementation::handleCookingFinished()
 {
+    // An end that went, or is to be confirmed, for another run tells
+    // nothing of this finish.
+    dropEndOfOtherRun();
     if (getNumOfRunningTimer() > 0) {
         pause();
         m_extendCooking = true;
@@ -340,10 +362,12 @@ void SimpleTrayManagerImplementation::handleCookingFinished()
     stop();
     // The end of what the timers kept going waits for the cook like any
     // other, unless the page has gone meanwhile.
-    if (std::exchange(m_confirmEnd, false))
+    if (std::exchange(m_confirmEnd, false)) {
         m_cooking->stopCooking();
-    else
+    } else {
         m_endWaits = extended;
+        m_endRun = m_cooking->currentRun();
+    }
 }
 
 void SimpleTrayManagerImplementation::handleFinishConfirmed()
@@ -373,6 +397,9 @@ void SimpleTrayManagerImplementation::handleResumeCooking(int)
 
 void SimpleTrayManagerImplementation::handleAllTraysFinished()
 {
+    // An extension whose endless step's run has ended or been replaced is
+    // over: its end would reach another run.
+    dropEndOfOtherRun();
     if (!m_extendCooking || !m_cooking->isCooking())
         return;
     const CookingManager::CookingState state = m_cooking->getCookingState();

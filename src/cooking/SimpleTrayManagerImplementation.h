@@ -68,6 +68,10 @@ private:
     void makeTrays(int count);
     // A new run, or a cancelled one: no end of an extension is pending.
     void forgetEnd();
+    // What is held for the end of a run that is no longer the executor's
+    // current one is forgotten; an extension whose endless step ran in it
+    // is over.
+    void dropEndOfOtherRun();
 
     Oven* m_oven;
     CookingManager* m_cooking;
@@ -86,5 +90,9 @@ private:
     // That end has gone to the board; the finish it brings ends the
     // extension.
     bool m_endGoing = false;
+    // The executor's run that the flags above belong to: the extension's
+    // endless step, or the run whose finish waits. Each acts only while
+    // that run is the executor's current one.
+    quint64 m_endRun = 0;
     QList<SimpleTray*> m_trays;
 };

@@ -55,6 +55,10 @@ struct OvenImplementation::Private
     SibAdapter::Version sibVersion;
     SibAdapter::Version uiVersion;
     SibAdapter::OperatingMode::Mode operatingMode = SibAdapter::OperatingMode::MainScreen;
+    // The last write of the operating mode, until a status read after it
+    // tells its result (0: none waits).
+    quint64 modeCommand = 0;
+    quint64 modeMark = 0;
     SibAdapter::Inputs inputs;
     SibAdapter::GPIO::Status gpioStatus;
     SibAdapter::OvenStatus ovenStatus;
@@ -112,7 +116,27 @@ void OvenImplementation::setOperatingMode(SibAdapter::OperatingMode::Mode mode)
 {
     // Sent every time: the board may have forgotten it after a restart.
     d->operatingMode = mode;
-    d->link.sendOperatingMode(SibAdapter::OperatingMode(mode));
+    sendOperatingMode();
+}
+
+void OvenImplementation::sendOperatingMode()
+{
+    d->link.sendOperatingMode(SibAdapter::OperatingMode(d->operatingMode));
+    d->modeCommand = d->link.lastCommandId();
+    d->modeMark = d->link.commandMark();
+}
+
+void OvenImplementation::followOperatingMode()
+{
+    // No status shows the board's operating mode: a write of it that the
+    // board refused goes again, as the mode set last, once a status read
+    // after it tells. A board left in another mode would ignore every step.
+    if (d->modeCommand == 0 || !d->link.isStatusReadAfter(d->modeMark))
+        return;
+    const bool failed = d->link.isCommandFailed(d->modeCommand);
+    d->modeCommand = 0;
+    if (failed)
+        sendOperatingMode();
 }
 
 SibAdapter::OperatingMode::Mode OvenImplementation::getOperatingMode() const
@@ -337,6 +361,7 @@ void OvenImplementation::onOvenStatus(const SibAdapter::OvenStatus& status)
 
 void OvenImplementation::onCookingInfo(const SibAdapter::CookingProcessStatus& status)
 {
+    followOperatingMode();
     const bool stateChanged = status.getState() != d->cookingStatus.getState();
     d->cookingStatus = status;
     if (stateChanged)

@@ -61,6 +61,8 @@ public:
     QString getCleaningProfileVersion() const override;
 
 private:
+    void sendOperatingMode();
+    void followOperatingMode();
     void onInputs(const SibAdapter::Inputs& inputs);
     void onGpioStatus(const SibAdapter::GPIO::Status& status);
     void onOvenStatus(const SibAdapter::OvenStatus& status);

@@ -128,8 +128,11 @@ public:
     void startAdditionalSteam() override { *m_log << QStringLiteral("startAdditionalSteam"); }
     void stopAdditionalSteam() override { *m_log << QStringLiteral("stopAdditionalSteam"); }
     void setCookingState(CookingManager::CookingState state) override { setState(state); }
+    quint64 currentRun() const override { return run; }
 
     CookingManager::CookingState state = Stopped;
+    // The run going on, as the test numbers it.
+    quint64 run = 0;
     unsigned stepRemaining = 0;
     unsigned recipeRemaining = 0;
     int index = 0;

@@ -581,23 +581,25 @@ void TestCookingFakeBoard::refusedRecordGoesAgain()
     }, CookingBoardRig::WaitMs));
     QVERIFY(rig.modeAndStepWrites().isEmpty());
 
-    // Within the window nothing goes again.
+    // Within the window the record does not go again; the screen's mode,
+    // which no status shows, goes again as soon as a read tells it failed.
     QVERIFY(boardreads::readBoard(*rig.link));
     stall(2000);
     QVERIFY(boardreads::readBoard(*rig.link));
-    QVERIFY(rig.modeAndStepWrites().isEmpty());
+    QCOMPARE(rig.modeAndStepWrites(), QStringList({"mode 3"}));
     stall(1100);
     QVERIFY(boardreads::readBoard(*rig.link));
     QVERIFY(QTest::qWaitFor([&] { return rig.boardCooking().startsWith(running); }, CookingBoardRig::WaitMs));
     const QString step = send == QLatin1String("start") ? QStringLiteral("step 1/0") : QStringLiteral("step 2/0");
     // The mode after the record may reach the board after the board shows it.
-    QTRY_COMPARE_WITH_TIMEOUT(rig.modeAndStepWrites(), QStringList({"mode 0", step, "mode 3"}), CookingBoardRig::WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.modeAndStepWrites(), QStringList({"mode 3", "mode 0", step, "mode 3"}),
+                              CookingBoardRig::WaitMs);
     QVERIFY(boardreads::readBoard(*rig.link));
     QCOMPARE(rig.cooking->getCookingState(), State::Cooking);
     QCOMPARE(canceled.count(), 0);
     // Once is enough.
     QVERIFY(boardreads::readBoard(*rig.link));
-    QCOMPARE(rig.modeAndStepWrites().size(), 3);
+    QCOMPARE(rig.modeAndStepWrites().size(), 4);
 }
 
 // A pre-step the board ends by itself (a reset, or the board's own stop)

@@ -818,14 +818,22 @@ void TestCookingManager::updateCurrentStep_data()
     QTest::addColumn<QString>("board");  // reported before the change
     QTest::addColumn<bool>("safeCooldown");
     QTest::addColumn<QString>("record");
+    // A change of a pre-step the board has not shown yet goes in its place,
+    // in the operating-mode bracket as the pre-step went.
+    QTest::addColumn<QString>("traffic");
 
-    QTest::newRow("running step 2 of 3") << "cooking" << "5 7 5" << false << "0=1 1=0 2=13000 4=0x0302 6=45 7=0";
-    QTest::newRow("during the preheat") << "preheat" << "3" << false << "0=1 1=6 2=13000 4=0x0201 6=45 7=0";
-    QTest::newRow("during the cool-down") << "cooldown" << "4" << true << "0=1 1=8 4=0x0201 17=0x8";
-    QTest::newRow("preheat sent, not yet reported") << "preheat" << "" << false << "0=1 1=6 4=0x0201";
-    QTest::newRow("cool-down sent, not yet reported") << "cooldown" << "" << false << "0=1 1=8 4=0x0201";
-    QTest::newRow("preheat done, waiting for the user") << "preheat" << "3 7" << false << "0=1 1=6";
-    QTest::newRow("the board's state decides") << "preheat" << "4" << false << "0=1 1=8";
+    const QString change = QStringLiteral("step");
+    const QString inPlace = QStringLiteral("mode 0,step,mode 3");
+    QTest::newRow("running step 2 of 3") << "cooking" << "5 7 5" << false << "0=1 1=0 2=13000 4=0x0302 6=45 7=0"
+                                         << change;
+    QTest::newRow("during the preheat") << "preheat" << "3" << false << "0=1 1=6 2=13000 4=0x0201 6=45 7=0" << change;
+    QTest::newRow("during the cool-down") << "cooldown" << "4" << true << "0=1 1=8 4=0x0201 17=0x8" << change;
+    QTest::newRow("preheat sent, not yet reported") << "preheat" << "" << false << "0=1 1=6 4=0x0201" << inPlace;
+    QTest::newRow("cool-down sent, not yet reported") << "cooldown" << "" << false << "0=1 1=8 4=0x0201" << inPlace;
+    // A pre-step the board has ended is not sent again: the change is for
+    // the recipe the cook starts next.
+    QTest::newRow("preheat done, waiting for the user") << "preheat" << "3 7" << false << "" << "";
+    QTest::newRow("the board's state decides") << "preheat" << "4" << false << "0=1 1=8" << change;
 }
 
 void TestCookingManager::updateCurrentStep()
@@ -834,6 +842,7 @@ void TestCookingManager::updateCurrentStep()
     QFETCH(QString, board);
     QFETCH(bool, safeCooldown);
     QFETCH(QString, record);
+    QFETCH(QString, traffic);
 
     ExecutorRig& rig = *m_rig;
     rig.config.safeCooldown = safeCooldown;
@@ -852,9 +861,13 @@ void TestCookingManager::updateCurrentStep()
     SignalLog log(&rig.cooking);
     rig.cooking.updateCurrentStep(edited.data(), false);
     QCOMPARE(edited->getTemperature(), 13000);
-    QCOMPARE(rig.takeTraffic(), list(QStringLiteral("step")));
-    VERIFY_RECORD(rig.link.steps.last(), record);
-    QCOMPARE(log.take(), words("cookingStepUpdated()"));
+    QCOMPARE(rig.takeTraffic(), list(traffic));
+    if (traffic.isEmpty()) {
+        QCOMPARE(log.take(), QStringList());
+    } else {
+        VERIFY_RECORD(rig.link.steps.last(), record);
+        QCOMPARE(log.take(), words("cookingStepUpdated()"));
+    }
     // The executor's copy stays as it was.
     QCOMPARE(rig.cooking.getCurrentRecipe()->getStep(0)->getTemperature(), 10000);
 }

@@ -10,6 +10,7 @@
 
 #include "cookbook/CookbookManagerImplementation.h"
 #include "cooking/ParallelCookingManagerImplementation.h"
+#include "cooking/SprindoTrayModel.h"
 #include "cooking/TrayManager.h"
 #include "errors/RecordsNotTaken.h"
 #include "sib/RecordWindow.h"
@@ -36,6 +37,46 @@ Recipe recipe(const QString& id, const QString& steps)
     return r;
 }
 
+// What a view over the shelves' model shows: each row's state, read again
+// only when the model tells that the row changed or that all did.
+class ShelfView
+{
+public:
+    explicit ShelfView(const SprindoTrayModel& model) : m_model(model)
+    {
+        const int role = SprindoTrayModel::StateNameRole;
+        QObject::connect(&model, &QAbstractItemModel::dataChanged, &m_context,
+                         [this, role](const QModelIndex& top, const QModelIndex& bottom, const QVector<int>& roles) {
+                             if (!roles.isEmpty() && !roles.contains(role))
+                                 return;
+                             for (int row = top.row(); row <= bottom.row(); ++row)
+                                 m_rows[row] = read(row);
+                         });
+        QObject::connect(&model, &QAbstractItemModel::modelReset, &m_context, [this] { readAll(); });
+        readAll();
+    }
+    QStringList shown() const { return m_rows; }
+    // What the model would show, were the view to read it now.
+    QStringList actual() const
+    {
+        QStringList rows;
+        for (int row = 0; row < m_model.rowCount(); ++row)
+            rows << read(row);
+        return rows;
+    }
+
+private:
+    QString read(int row) const
+    {
+        return m_model.data(m_model.index(row), SprindoTrayModel::StateNameRole).toString();
+    }
+    void readAll() { m_rows = actual(); }
+
+    const SprindoTrayModel& m_model;
+    QObject m_context;
+    QStringList m_rows;
+};
+
 } // namespace
 
 class TestParallelFakeBoard : public QObject
@@ -60,8 +101,8 @@ private:
     // Time passes for the trays and on the board alike.
     bool advance(int seconds);
 
-    // The test posts every status read itself; the executor's clock moves on
-    // past a record's window in between.
+    // The test posts every status read itself, the executor's clock half a
+    // second on between two, until a record's window has passed.
     bool readAcrossWindow();
 
     std::unique_ptr<CookingBoardRig> m_rig;
@@ -115,10 +156,16 @@ bool TestParallelFakeBoard::advance(int seconds)
 
 bool TestParallelFakeBoard::readAcrossWindow()
 {
+    // A window counts at most a second between two good reads.
+    constexpr qint64 StepMs = ReadSpan::MaxGapMs / 2;
     if (!boardreads::readBoard(*m_rig->link))
         return false;
-    m_rig->clock.advanceMsecs(RecordWindow::WindowMs + 100);
-    return boardreads::readBoard(*m_rig->link);
+    for (qint64 passed = 0; passed <= RecordWindow::WindowMs; passed += StepMs) {
+        m_rig->clock.advanceMsecs(StepMs);
+        if (!boardreads::readBoard(*m_rig->link))
+            return false;
+    }
+    return true;
 }
 
 // Also on a board that shows each record nearly 2 s late: the reads of the
@@ -303,8 +350,9 @@ void TestParallelFakeBoard::errors()
 // for it: the executor gave up on a record the board refused every time
 // (it stops the board and cancels), or the board was reset. The shelves end
 // as on a cancel: none counts on with the oven off, none is reported done,
-// and nothing goes to the board when the shorter shelf's time has passed,
-// until the cook starts again.
+// a view over the shelves shows them all empty, and nothing goes to the
+// board when the shorter shelf's time has passed, until the cook starts
+// again.
 void TestParallelFakeBoard::runEndedUnaskedEndsTheShelves_data()
 {
     QTest::addColumn<QString>("end");
@@ -328,6 +376,11 @@ void TestParallelFakeBoard::runEndedUnaskedEndsTheShelves()
     QCOMPARE(m_parallel->getTrayList().at(0).getState(), Tray::Running);
     QCOMPARE(m_parallel->getTrayList().at(1).getState(), Tray::Loading);
     QSignalSpy canceled(rig.cooking.get(), &CookingManager::cookingCanceled);
+    SprindoTrayModel model(m_parallel.get());
+    ShelfView view(model);
+    QStringList empty;
+    for (int i = 0; i < m_parallel->getTrayList().size(); ++i)
+        empty << QStringLiteral("empty");
 
     if (end == QLatin1String("give-up")) {
         // The door opens and closes: the loaded shelf starts, and the
@@ -352,6 +405,8 @@ void TestParallelFakeBoard::runEndedUnaskedEndsTheShelves()
         QVERIFY(boardreads::readBoard(*rig.link));
     }
     QCOMPARE(canceled.count(), 1);
+    QCOMPARE(view.actual(), empty);
+    QCOMPARE(view.shown(), empty);
 
     // Both shelves' times pass: only the give-up's own stop reached the
     // board, which stays idle.
@@ -366,6 +421,7 @@ void TestParallelFakeBoard::runEndedUnaskedEndsTheShelves()
     QCOMPARE(m_signals->takeWithoutTrayChanged().join(QStringLiteral(", ")), QStringLiteral("cookingStopped()"));
     QVERIFY(m_parallel->getTrayManager()->isEmpty());
     QVERIFY(!m_parallel->isCooking());
+    QCOMPARE(view.shown(), empty);
 
     // The cook starts again: the shelf cooks.
     QVERIFY(rig.board.clearWrites());

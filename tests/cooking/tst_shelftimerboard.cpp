@@ -2,7 +2,7 @@
 // against the fake control board: the page's controllers over the real
 // manual cooking, executor and shelf timers, wired as the program wires
 // them. The board shows each record late, and the extension ends before it
-// shows the endless step.
+// shows the endless step, or a new cooking begins right after it.
 
 #include "BoardReads.h"
 #include "CookingBoardRig.h"
@@ -13,6 +13,7 @@
 
 #include "cooking/CookingViewController.h"
 #include "cooking/IndividualCookingManagerImplementation.h"
+#include "cooking/ParallelCookingManagerImplementation.h"
 #include "cooking/SimpleTrayManagerImplementation.h"
 #include "cooking/TrayViewController.h"
 #include "core/NotificationManager.h"
@@ -112,8 +113,15 @@ private slots:
 
     void extensionEndedBeforeTheBoardShowsIt_data();
     void extensionEndedBeforeTheBoardShowsIt();
+    void extensionStaysWithItsRun_data();
+    void extensionStaysWithItsRun();
 
 private:
+    // A one-minute recipe at 180 C has ended while shelf 2's timer runs on:
+    // the cooking is extended, and the end waits for the cook.
+    bool extendedAfterTheRecipe(int shelfSeconds);
+    void leavePage();
+
     std::unique_ptr<ShelfTimerBoardRig> m_rig;
 };
 
@@ -125,6 +133,34 @@ void TestShelfTimerBoard::init()
 void TestShelfTimerBoard::cleanup()
 {
     m_rig.reset();
+}
+
+bool TestShelfTimerBoard::extendedAfterTheRecipe(int shelfSeconds)
+{
+    ShelfTimerBoardRig& rig = *m_rig;
+    // The chamber is at the recipe's temperature: no pre-step is needed.
+    if (!rig.board.setChamber(18000))
+        return false;
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 18000 60"));
+    rig.manager->setRecipe(&recipe);
+    emit rig.trayView->trayTimerSetup(1, shelfSeconds);
+    emit rig.page->startButtonClicked();
+    emit rig.page->skipPreheatClicked();
+    if (!rig.boardShows(QStringLiteral("state=5 remaining=60")) || !rig.board.waitForState(State::Cooking))
+        return false;
+    for (int i = 0; i < 60; ++i) {
+        if (!rig.trayTick->fire())
+            return false;
+    }
+    return rig.board.advance(60) && rig.board.waitForState(State::Finished) && rig.trays->isExtendingCooking()
+        && rig.trays->getTimerTime(1) == shelfSeconds - 60;
+}
+
+void TestShelfTimerBoard::leavePage()
+{
+    m_rig->board.oven->setOperatingMode(SibAdapter::OperatingMode::MainScreen);
+    emit m_rig->trayView->screenExited();
+    emit m_rig->page->screenExited();
 }
 
 void TestShelfTimerBoard::extensionEndedBeforeTheBoardShowsIt_data()
@@ -154,21 +190,7 @@ void TestShelfTimerBoard::extensionEndedBeforeTheBoardShowsIt()
     QString error;
     QVERIFY2(m_rig->start(&error), qPrintable(error));
     ShelfTimerBoardRig& rig = *m_rig;
-    // The chamber is at the recipe's temperature: no pre-step is needed.
-    QVERIFY(rig.board.setChamber(18000));
-    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 18000 60"));
-    rig.manager->setRecipe(&recipe);
-    emit rig.trayView->trayTimerSetup(1, shelfSeconds);
-    emit rig.page->startButtonClicked();
-    emit rig.page->skipPreheatClicked();
-    QVERIFY2(rig.boardShows(QStringLiteral("state=5 remaining=60")), qPrintable(rig.board.boardCooking()));
-    QVERIFY(rig.board.waitForState(State::Cooking));
-    for (int i = 0; i < 60; ++i)
-        QVERIFY(rig.trayTick->fire());
-    QVERIFY(rig.board.advance(60));
-    QVERIFY(rig.board.waitForState(State::Finished));
-    QVERIFY(rig.trays->isExtendingCooking());
-    QCOMPARE(rig.trays->getTimerTime(1), shelfSeconds - 60);
+    QVERIFY2(extendedAfterTheRecipe(shelfSeconds), qPrintable(rig.board.boardCooking()));
 
     // The cook goes on cooking; the board shows it half a second late.
     QVERIFY(rig.board.board.setWriteLag(500));
@@ -181,9 +203,7 @@ void TestShelfTimerBoard::extensionEndedBeforeTheBoardShowsIt()
         QVERIFY(rig.trays->isTrayTimerFinished(1));
         emit rig.trayView->trayTimerFinishedConfirmed(1);
     } else {
-        rig.board.oven->setOperatingMode(SibAdapter::OperatingMode::MainScreen);
-        emit rig.trayView->screenExited();
-        emit rig.page->screenExited();
+        leavePage();
     }
     // The panel has read nothing of it yet.
     QCOMPARE(rig.board.cooking->getCookingState(), State::Finished);
@@ -215,6 +235,102 @@ void TestShelfTimerBoard::extensionEndedBeforeTheBoardShowsIt()
     QVERIFY(!rig.board.cooking->holdsOven());
     QVERIFY(!rig.trays->isExtendingCooking());
     QVERIFY(!rig.manager->isIndividualCooking());
+}
+
+void TestShelfTimerBoard::extensionStaysWithItsRun_data()
+{
+    QTest::addColumn<int>("lag");       // of the board, from the cook's going on
+    QTest::addColumn<QString>("end");  // of the extension
+    QTest::addColumn<QString>("next"); // what the cook starts at once
+
+    for (const int lag : { 500, 1500 }) {
+        for (const char* end : { "the last shelf stopped", "the cooking stopped" }) {
+            QTest::addRow("%d ms late, %s, a manual pre-step", lag, end) << lag << end << "manual";
+            QTest::addRow("%d ms late, %s, the page left, the quick-start preheat", lag, end)
+                << lag << end << "quick start";
+            QTest::addRow("%d ms late, %s, the page left, a manual pre-step", lag, end)
+                << lag << end << "back to manual";
+        }
+    }
+}
+
+// The cook goes on cooking past the recipe's end and ends the extension on
+// a late board: stops the last shelf before the board shows the endless
+// step, or stops the cooking once it does. At once the cook starts a cooking
+// at 250 C that begins with a pre-step: on the cooking page, or after
+// leaving it (then the end of the extension would be confirmed by itself),
+// from quick start or back on the page. The extension and its end belong to
+// the extension's run: once the pre-step has begun, nothing of them reaches
+// the board, not even when the shelf's time would have run out, and the
+// board heats for the new cooking.
+void TestShelfTimerBoard::extensionStaysWithItsRun()
+{
+    QFETCH(int, lag);
+    QFETCH(QString, end);
+    QFETCH(QString, next);
+
+    QString error;
+    QVERIFY2(m_rig->start(&error), qPrintable(error));
+    ShelfTimerBoardRig& rig = *m_rig;
+    QVERIFY2(extendedAfterTheRecipe(600), qPrintable(rig.board.boardCooking()));
+
+    QVERIFY(rig.board.board.setWriteLag(lag));
+    QVERIFY(rig.board.board.clearWrites());
+    // The stop and the endless step of the cook's going on.
+    QString records = QStringLiteral("0/0/t0, 3/9/t0, ");
+    emit rig.page->confirmFinishedClicked();
+    if (end == QLatin1String("the last shelf stopped")) {
+        emit rig.trayView->trayTimerStopped(1);
+        QCOMPARE(rig.board.cooking->getCookingState(), State::Finished);
+    } else {
+        QVERIFY2(rig.boardShows(QStringLiteral("state=5")), qPrintable(rig.board.boardCooking()));
+        QVERIFY(rig.board.waitForState(State::Cooking));
+        QVERIFY(rig.trays->isExtendingCooking());
+        emit rig.page->stopButtonClicked();
+        records += QStringLiteral("0/0/t0, ");
+    }
+
+    Recipe hot = RecipeText::recipe(QStringLiteral("convection 25000 900"));
+    std::unique_ptr<ParallelCookingManagerImplementation> quickStart;
+    if (next == QLatin1String("manual")) {
+        rig.manager->setRecipe(&hot);
+        emit rig.page->startButtonClicked();
+        records += QStringLiteral("3/6/t23");
+    } else if (next == QLatin1String("quick start")) {
+        leavePage();
+        quickStart = std::make_unique<ParallelCookingManagerImplementation>(
+            rig.board.cooking.get(), &rig.cookbooks, rig.board.oven.get(), rig.board.errors.get());
+        quickStart->prepareForRecipe(hot, 900);
+        // Quick start stops what the executor still reads as cooking.
+        records += QStringLiteral("0/0/t0, 3/6/t900");
+    } else {
+        leavePage();
+        rig.board.oven->setOperatingMode(SibAdapter::OperatingMode::Cooking);
+        emit rig.page->screenEntered();
+        emit rig.trayView->screenEntered();
+        rig.manager->setRecipe(&hot);
+        emit rig.page->startButtonClicked();
+        records += QStringLiteral("3/6/t23");
+    }
+    QVERIFY(rig.board.cooking->isInPrestep());
+
+    // The board shows the pre-step, and the panel has read it several times;
+    // then the shelf's time passes, as far as its seconds still tick.
+    QVERIFY2(rig.boardShows(QStringLiteral("state=3")), qPrintable(rig.board.boardCooking()));
+    QVERIFY(rig.board.waitForState(State::Preheat));
+    QVERIFY(boardreads::waitForReads(*rig.board.link, 3));
+    for (int i = 0; i < 600 && rig.trayTick->isActive(); ++i)
+        QVERIFY(rig.trayTick->fire());
+    QVERIFY(boardreads::waitForReads(*rig.board.link, 3));
+    // Nothing went after the pre-step: the board heats towards 250 C.
+    QCOMPARE(rig.records(), records);
+    const QString board = rig.board.boardCooking();
+    QVERIFY2(board.startsWith(QLatin1String("state=3")) && board.contains(QLatin1String("setpoint=25000")),
+             qPrintable(board));
+    QCOMPARE(rig.board.cooking->getCookingState(), State::Preheat);
+    QVERIFY(rig.board.cooking->isInPrestep());
+    QVERIFY(!rig.trays->isExtendingCooking());
+    QCOMPARE(rig.trays->getNumOfRunningTimer(), 0);
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestShelfTimerBoard)

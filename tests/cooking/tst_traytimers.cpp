@@ -78,6 +78,8 @@ private slots:
     void trayListFollowsTheOven();
     void leavingThePageEndsTheExtension_data();
     void leavingThePageEndsTheExtension();
+    void heldEndBelongsToItsRun_data();
+    void heldEndBelongsToItsRun();
     void panelCounters();
 };
 
@@ -410,6 +412,67 @@ void TestTrayTimers::leavingThePageEndsTheExtension()
     rig.setCooking(CookingManager::Finished);
     emit rig.cooking.cookingFinishConfirmed();
     QCOMPARE(rig.take(), QString());
+}
+
+void TestTrayTimers::heldEndBelongsToItsRun_data()
+{
+    QTest::addColumn<QString>("held");
+
+    QTest::newRow("the end owed to a late board") << "owed";
+    QTest::newRow("the end sent, the page left") << "sent";
+    QTest::newRow("the end shown, waiting for the cook") << "waits";
+}
+
+// The cook goes on past the recipe's end: the endless step runs as the
+// executor's run 1, and the last timer is stopped. What the timers then hold
+// for the end of run 1 (the end owed until the board shows the step, the
+// finish to be confirmed by itself once the page has gone, the finish that
+// waits for the cook) acts only in run 1: once run 2 has begun (a pre-step,
+// which starts no cooking), its states, its finish and the page's exit send
+// and stop nothing.
+void TestTrayTimers::heldEndBelongsToItsRun()
+{
+    QFETCH(QString, held);
+    TrayRig rig;
+    TrayViewController panel(&rig.manager, &rig.cooking);
+    rig.setCooking(CookingManager::Cooking);
+    rig.manager.setTimer(0, 100);
+    emit rig.cooking.cookingStarted();
+    rig.setCooking(CookingManager::Finished);
+    emit rig.cooking.cookingFinished();
+    emit panel.allTrayTimerFinishedConfirmed();
+    emit rig.cooking.cookingFinishConfirmed();
+    rig.cooking.run = 1;
+    emit rig.cooking.cookingStarted();
+    QVERIFY(rig.manager.isExtendingCooking());
+    rig.take();
+
+    if (held == QLatin1String("owed")) {
+        // The board still shows the recipe's end.
+        emit panel.trayTimerStopped(0);
+        QCOMPARE(rig.take(), QStringLiteral("stopped 0"));
+        rig.cooking.run = 2;
+        rig.cooking.setState(CookingManager::Preheat);
+    } else {
+        rig.cooking.setState(CookingManager::Cooking);
+        emit panel.trayTimerStopped(0);
+        QVERIFY(rig.take().endsWith(QLatin1String("updateCurrentStep(18000,0,1)")));
+        if (held == QLatin1String("sent")) {
+            emit panel.screenExited();
+            rig.take();
+            rig.cooking.run = 2;
+            rig.setCooking(CookingManager::Finished);
+            emit rig.cooking.cookingFinished();
+        } else {
+            rig.setCooking(CookingManager::Finished);
+            emit rig.cooking.cookingFinished();
+            QCOMPARE(rig.take(), QString());
+            rig.cooking.run = 2;
+            emit panel.screenExited();
+        }
+    }
+    QCOMPARE(rig.take(), QString());
+    QVERIFY(!rig.manager.isExtendingCooking());
 }
 
 void TestTrayTimers::panelCounters()

@@ -6,7 +6,11 @@
 // 22 C oven. The program boots into quick start, preheats, shows the groups,
 // takes a recipe onto two shelves, cooks them when the door closes and calls
 // when they are done; leaving while a shelf cooks asks first, then stops it;
-// the offer to return to automated cooking leads to its screen.
+// the offer to return to automated cooking leads to its screen. A recipe
+// that needs a preheat goes to the board after the stop of the holding step
+// even when the board refuses its first write, and a cooking that the board
+// ends unasked (a reset, a change refused every time) leaves the shelves
+// shown empty.
 // Every phase is checked for cut-off texts in
 // both orientations; with KAVREL_QUICKSTART_SCREENSHOTS set to a folder,
 // pictures of them are saved there as "<phase>-portrait.png" and
@@ -34,6 +38,7 @@
 #include "cookbook/SQLiteCookbookImportExport.h"
 #include "cooking/CookingEnums.h"
 #include "cooking/ParallelCookingManager.h"
+#include "cooking/SprindoTrayModel.h"
 #include "cooking/SprindoViewController.h"
 #include "core/BaseDomainModel.h"
 #include "core/BaseManager.h"
@@ -43,6 +48,7 @@
 #include "core/SettingsFromFilesystem.h"
 #include "core/Timer.h"
 #include "core/UtilitiesInitializer.h"
+#include "sib/RecordWindow.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -66,6 +72,9 @@ const QString quickRecipe = QStringLiteral("Mini rolls");
 constexpr int QuickRecipeSeconds = 3;
 // Long enough that the shelves' timer never ticks on its own.
 constexpr int HeldTicksMs = 24 * 3600 * 1000;
+// A record the board did not take goes again after a window of the
+// program's reads, up to its last try; on a busy machine the reads come late.
+constexpr int TriesWaitMs = RecordWindow::MaxTries * RecordWindow::WindowMs + 20000;
 // One that cooks on while the test leaves the page.
 const QString slowRecipe = QStringLiteral("Slow rolls");
 constexpr int SlowRecipeSeconds = 600;
@@ -104,6 +113,9 @@ private slots:
     void shelvesCookWhenTheDoorCloses();
     void finishedShelvesCallAndAreTakenOut();
     void leavingWhileCookingAsksFirst();
+    void recipePreheatRefusedOnceGoesAgain();
+    void cookingEndedUnaskedEmptiesTheShelves_data();
+    void cookingEndedUnaskedEmptiesTheShelves();
     void automatedCookingOfferedAgain();
 
 private:
@@ -118,7 +130,30 @@ private:
     bool reachGroups();
     bool reachRecipes();
     bool reachShelvesCooking();
+    // The groups, entered anew in a hot oven: the holding step runs on the
+    // board, and nothing is on the shelves.
+    bool enterAnew();
+    bool setScreen(int screen);
+    // The shelf list's states, as the page's model has them, and the texts
+    // the page shows on each shelf ("Free", "Croissants 16:00 Cooking").
+    QStringList shelfStates() const;
+    QStringList shelfTexts() const;
     bool setDoor(bool open);
+    bool dialogOpen(const char* name) const
+    {
+        QQuickItem* dialog = QmlTestSupport::findItem(appWindow(), QLatin1String(name));
+        return dialog && dialog->property("opened").toBool();
+    }
+    // Taps the button of the open dialog.
+    bool answer(const char* dialog, const char* button) const
+    {
+        QQuickItem* shown = settle() ? item(QLatin1String(dialog)) : nullptr;
+        QQuickItem* target = shown ? QmlTestSupport::findVisibleItem(shown, QLatin1String(button)) : nullptr;
+        if (!target)
+            return false;
+        QmlTestSupport::tap(m_view, target);
+        return true;
+    }
     // The board's clock runs on once the program has seen what it shows.
     bool advance(int seconds)
     {
@@ -254,6 +289,63 @@ bool TestQuickStart::reachShelvesCooking()
 
 
 
+
+bool TestQuickStart::setScreen(int to)
+{
+    QObject* access = controller("passwordViewController");
+    return QMetaObject::invokeMethod(access, "setScreen", Q_ARG(int, to))
+        && QTest::qWaitFor([&] { return screen() == to; }, 5000);
+}
+
+bool TestQuickStart::enterAnew()
+{
+    // A board that takes every write; an error left by the case before is
+    // confirmed, as a cook would.
+    if (!m_board.clearFaults())
+        return false;
+    if (dialogOpen("errorDialog")
+        && (!answer("errorDialog", "acceptButton")
+            || !QTest::qWaitFor([this] { return !dialogOpen("errorDialog"); }, FadeWaitMs)))
+        return false;
+    // Out of quick start, which ends what it had begun; the oven at the
+    // holding temperature, so that the groups follow at once.
+    if ((screen() == int(Q9ScreenSwitcher::Sprindo) && !setScreen(Q9ScreenSwitcher::Main))
+        || !m_board.setRegister(Chamber, quint16(KelvinOffset + 16000)) || !boardreads::seenByProgram(*m_application))
+        return false;
+    m_shelfTicks->setInterval(m_shelfTickInterval);
+    return setScreen(Q9ScreenSwitcher::Sprindo)
+        && QTest::qWaitFor([this] { return item(QStringLiteral("sprindoPage")) && uiState() == QLatin1String("groups"); },
+                           5000)
+        && QTest::qWaitFor([this] { return boardcooking::running(m_board).startsWith(QLatin1String("state=5")); }, 5000)
+        && boardreads::seenByProgram(*m_application);
+}
+
+QStringList TestQuickStart::shelfStates() const
+{
+    const auto* model = qvariant_cast<QAbstractItemModel*>(sprindo()->property("trayModel"));
+    QStringList states;
+    for (int row = 0; model && row < model->rowCount(); ++row)
+        states << model->index(row, 0).data(SprindoTrayModel::StateNameRole).toString();
+    return states;
+}
+
+QStringList TestQuickStart::shelfTexts() const
+{
+    QStringList texts;
+    for (int row = 0;; ++row) {
+        QQuickItem* shelf = item(QStringLiteral("shelf%1").arg(row));
+        if (!shelf)
+            break;
+        QStringList parts;
+        for (const char* name : {"shelfRecipe", "shelfRemaining", "shelfState"}) {
+            QQuickItem* part = QmlTestSupport::findVisibleItem(shelf, QLatin1String(name));
+            if (part)
+                parts << part->property("text").toString();
+        }
+        texts << parts.join(QLatin1Char(' '));
+    }
+    return texts;
+}
 
 bool TestQuickStart::setDoor(bool open)
 {
@@ -392,6 +484,116 @@ void TestQuickStart::leavingWhileCookingAsksFirst()
     QVERIFY(!sprindo()->property("isCooking").toBool());
     QTRY_VERIFY2(records().filter(QRegularExpression(QStringLiteral("^0/"))).size() > 0,
                  qPrintable(records().join(QLatin1Char(' '))));
+}
+
+// The holding step runs; the cook takes a recipe the oven is too cold for.
+// The panel stops the holding step and sends the recipe's preheat: the stop
+// goes through, the preheat's first write is refused. The preheat goes
+// again within a window and the board heats, while the page says so.
+void TestQuickStart::recipePreheatRefusedOnceGoesAgain()
+{
+    QVERIFY(enterAnew());
+    // The oven has cooled below the croissants' band (170 C, 40 K).
+    QVERIFY(m_board.setRegister(Chamber, quint16(KelvinOffset + 12000)));
+    QVERIFY(boardreads::seenByProgram(*m_application));
+    QVERIFY(tapText(QStringLiteral("Bakery")));
+    QTRY_COMPARE(uiState(), QStringLiteral("recipes"));
+    // The first write to the step record passes, the next one is refused.
+    QVERIFY(m_board.injectFault(FakeBoard::Fault::Late, 1, 0, boardcooking::CookingStep));
+    QVERIFY(m_board.injectFault(FakeBoard::Fault::Fail, 1, 0, boardcooking::CookingStep));
+    QVERIFY(m_board.clearWrites());
+    QVERIFY(tapTextOnce(QStringLiteral("Croissants")));
+    QTRY_COMPARE(uiState(), QStringLiteral("autoPreheat"));
+
+    const auto heats = [this] {
+        return boardcooking::running(m_board).startsWith(QLatin1String("state=3"))
+            && boardcooking::running(m_board).contains(QLatin1String("setpoint=17000"));
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(heats(), qPrintable(boardcooking::running(m_board) + QLatin1Char('\n')
+                                                 + records().join(QLatin1Char(' '))),
+                              TriesWaitMs);
+    QVERIFY(boardreads::seenByProgram(*m_application));
+    QVERIFY2(heats(), qPrintable(boardcooking::running(m_board)));
+    // The holding step's stop, then the preheat, which the board took on its
+    // second write.
+    const QStringList sent = records();
+    QVERIFY2(sent.size() >= 2 && sent.first().startsWith(QLatin1String("0/0/")), qPrintable(sent.join(QLatin1Char(' '))));
+    QVERIFY2(sent.last().startsWith(QLatin1String("3/6/17000/")), qPrintable(sent.join(QLatin1Char(' '))));
+    QCOMPARE(uiState(), QStringLiteral("autoPreheat"));
+    QVERIFY(item(QStringLiteral("prompt")));
+    QVERIFY2(item(QStringLiteral("prompt"))->property("text").toString().contains(QLatin1String("Croissants")),
+             qPrintable(item(QStringLiteral("prompt"))->property("text").toString()));
+}
+
+// Croissants cook on shelves 1 and 2 when the board ends the run unasked:
+// it is reset, or it refuses every write of the step that starts the
+// shelves, until the panel gives the step up (and stops the board once the
+// board takes writes again). The page shows both shelves free, offers no
+// Stop, and nothing but that stop goes to the board until the cook acts.
+void TestQuickStart::cookingEndedUnaskedEmptiesTheShelves_data()
+{
+    QTest::addColumn<bool>("reset");
+    QTest::newRow("the step refused until given up") << false;
+    QTest::newRow("the board reset") << true;
+}
+
+void TestQuickStart::cookingEndedUnaskedEmptiesTheShelves()
+{
+    QFETCH(bool, reset);
+
+    QVERIFY(enterAnew());
+    QVERIFY(tapText(QStringLiteral("Bakery")));
+    QTRY_COMPARE(uiState(), QStringLiteral("recipes"));
+    QVERIFY(tapTextOnce(QStringLiteral("Croissants")));
+    QTRY_COMPARE(uiState(), QStringLiteral("trays"));
+    QVERIFY(tap(QStringLiteral("shelf0")));
+    QVERIFY(tap(QStringLiteral("shelf1")));
+    QTRY_COMPARE(QStringList(shelfStates().mid(0, 2)), QStringList({"loading", "loading"}));
+    m_shelfTicks->setInterval(HeldTicksMs);
+    QVERIFY(setDoor(true));
+    // More refusals than the panel tries before it gives up.
+    if (!reset)
+        QVERIFY(m_board.injectFault(FakeBoard::Fault::Fail, 50, 0, boardcooking::CookingStep));
+    QVERIFY(setDoor(false));
+    QTRY_COMPARE(uiState(), QStringLiteral("cooking"));
+    QTRY_COMPARE(QStringList(shelfStates().mid(0, 2)), QStringList({"running", "running"}));
+    QVERIFY2(shelfTexts().value(0).startsWith(QLatin1String("Croissants")), qPrintable(shelfTexts().join(QLatin1Char('|'))));
+    QVERIFY(boardreads::seenByProgram(*m_application));
+    QVERIFY(m_board.clearWrites());
+    if (reset)
+        QVERIFY(m_board.powerUp());
+
+    QStringList empty;
+    for (int i = 0; i < shelfStates().size(); ++i)
+        empty << QStringLiteral("empty");
+    QTRY_COMPARE_WITH_TIMEOUT(shelfStates(), empty, TriesWaitMs);
+    QTRY_COMPARE(QStringList(shelfTexts().mid(0, 2)), QStringList({"Free", "Free"}));
+    QVERIFY(!item(QStringLiteral("stopButton")));
+    QVERIFY(!sprindo()->property("isCooking").toBool());
+    QCOMPARE(uiState(), QStringLiteral("cooking"));
+    if (!reset) {
+        // The board takes writes again: the give-up's stop shows.
+        QVERIFY(m_board.clearFaults());
+        QTRY_VERIFY2_WITH_TIMEOUT(boardcooking::running(m_board).startsWith(QLatin1String("state=0")),
+                                  qPrintable(boardcooking::running(m_board)), TriesWaitMs);
+    }
+    QVERIFY(boardreads::seenByProgram(*m_application));
+    QVERIFY2(boardcooking::running(m_board).startsWith(QLatin1String("state=0")), qPrintable(boardcooking::running(m_board)));
+    // Of the panel the board got the give-up's stop at most, and nothing
+    // after it while the page is looked at.
+    const QStringList sent = records();
+    const int stops = sent.filter(QRegularExpression(QStringLiteral("^0/0/"))).size();
+    QVERIFY2(reset ? sent.isEmpty() : !sent.isEmpty() && stops == sent.size(), qPrintable(sent.join(QLatin1Char(' '))));
+    look(reset ? QStringLiteral("reset") : QStringLiteral("given-up"));
+    QVERIFY(boardreads::seenByProgram(*m_application));
+    QCOMPARE(records(), sent);
+    QCOMPARE(QStringList(shelfTexts().mid(0, 2)), QStringList({"Free", "Free"}));
+    // The cook was told why the cooking ended, and confirms it.
+    QCOMPARE(dialogOpen("errorDialog"), !reset);
+    if (!reset) {
+        QVERIFY(answer("errorDialog", "acceptButton"));
+        QTRY_VERIFY(!dialogOpen("errorDialog"));
+    }
 }
 
 void TestQuickStart::automatedCookingOfferedAgain()

@@ -99,14 +99,14 @@ void TestKitchenFaults::stopShownOnlyByTheBoardAfterTheLateRecord()
     rig.board(0);
     Recipe recipe = RecipeText::recipe(QStringLiteral("convection 19950 600"));
     rig.cooking.startPreheatCooldown(&recipe, 300);
-    rig.clock.advanceMsecs(200);
-    rig.board(0);
+    readsFor(rig, 0, 800);
     ++rig.link.failStepWrites;
     rig.cooking.stopCooking();
     const int afterStop = rig.link.steps.size();
-    // The board reads idle for a window: the pre-step has not arrived yet.
-    readsFor(rig, 0, int(RecordWindow::WindowMs) + 1000);
-    // Then it preheats: the record of the run the cook stopped.
+    // The board reads idle until it takes the pre-step, 2.4 s after its
+    // write (a board lags up to 2.5 s), and preheats: the record of the run
+    // the cook stopped.
+    readsFor(rig, 0, 1600);
     readsFor(rig, 3, int(RecordWindow::WindowMs) * 2, 300);
     const QStringList sent = recordsSince(rig.link.steps, afterStop);
     QVERIFY2(!sent.isEmpty() && isStop(rig.link.steps.last()),

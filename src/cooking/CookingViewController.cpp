@@ -669,7 +669,9 @@ void CookingViewController::setupFsm()
         manager->stopCooking();
         notifications->stopNotification();
     };
-    auto skip = [this] { m_cooking->skipPrestep(); };
+    // Through the manual cooking, whose pre-step it is: a cooking the
+    // executor starts in its place stays the manual cooking's run.
+    auto skip = [manager] { manager->skipPrestep(); };
 
     auto smokerRecipe = [this] { return isSmokerRecipe(); };
     auto notSmokerRecipe = [this] { return !isSmokerRecipe(); };
@@ -851,9 +853,20 @@ void CookingViewController::setupFsm()
                                       executorIn({CookingManager::NotReady, CookingManager::Cooking,
                                                   CookingManager::Paused, CookingManager::WaitingForNextStep})),
                         resume);
-    // A run that goes on while the page was away is stopped from Idle too.
+    // A run that goes on while the page was away is stopped from Idle too:
+    // the manual cooking's own, or the run the page shows that is not the
+    // manual cooking's (the shelf timers going on after its end was
+    // confirmed). The manual cooking tells no end of the latter, and a run
+    // whose stop has gone already is not stopped again.
+    auto stopShownRun = [this, manager, notifications] {
+        if (manager->isIndividualCooking())
+            manager->stopCooking();
+        else if (m_cooking->currentRun() != 0)
+            m_cooking->stopCooking();
+        notifications->stopNotification();
+    };
     addTransitionAction(addHandler(idle, this, SIGNAL(stopButtonClicked()), [manager] { return manager->isCooking(); }),
-                        stopRun);
+                        stopShownRun);
     // 10-14
     addTransition(safeCooldownState, manager, SIGNAL(prestepFinished()), loadWait, notSmokerRecipe);
     addTransition(safeCooldownState, manager, SIGNAL(prestepFinished()), smokerInsert, smokerRecipe);

@@ -85,6 +85,10 @@ public slots:
     virtual bool isIndividualCooking() const = 0;
     virtual const QByteArray& getCurrentJobId() const = 0;
     virtual Oven* getOven() const = 0;
+    // Ends the pre-step of the manual cooking early (the executor's
+    // skipPrestep()); whatever the executor starts in its place is still the
+    // manual cooking.
+    virtual void skipPrestep() = 0;
 
 signals:
     void stepPositionChanged(int newPosition);

@@ -14,7 +14,10 @@
 #include "cooking/SetExtras.h"
 #include "oven/Oven.h"
 
+#include <QScopedValueRollback>
 #include <QUuid>
+
+#include <utility>
 
 namespace {
 
@@ -61,50 +64,63 @@ IndividualCookingManagerImplementation::IndividualCookingManagerImplementation(C
     , m_recipe(std::make_unique<Recipe>())
     , m_values(new CookingStepValues(this))
 {
+    // A run begins. One this manager starts is its own. Any other (another
+    // page's preheat or cooking, a remote start, the shelf timers going on
+    // after the finish) has replaced the manual cooking, whose pre-step or
+    // finish goes no further: its end is told now, once (a cancel, or the
+    // confirmation of its finish), and what it held is dropped, so nothing
+    // of the other run (a step, the end of its pre-step, its finish or its
+    // cancel) is taken for the manual cooking's. The cook finds the cooking
+    // page in Idle: a page that shows the pre-step, the cooking or the
+    // finish goes there, and one entered later has no run to return to.
+    const auto runBegun = [this] {
+        if (!m_starting) {
+            followRun();
+            return;
+        }
+        m_run = m_cooking.currentRun();
+        m_individualCooking = true;
+        m_finishTold = false;
+    };
+    connect(&cooking, &CookingManager::cookingStarted, this, runBegun);
+    connect(&cooking, &CookingManager::prestepStarted, this, runBegun);
     connect(&cooking, &CookingManager::prestepFinished, this, [this] {
-        if (!m_prestepRunning)
+        if (!followRun() || !m_prestepRunning)
             return;
         m_prestepFinished = true;
         emit prestepFinished();
     });
     connect(&cooking, &CookingManager::cookingStepIndexChanged, this, [this](int index) {
-        if (m_prestepFinished) {
-            m_prestepFinished = false;
-            emit prestepFinishedConfirmed();
-        }
-        if (m_prestepRunning) {
-            m_prestepRunning = false;
-            emit cookingStarted();
+        if (followRun()) {
+            if (m_prestepFinished) {
+                m_prestepFinished = false;
+                emit prestepFinishedConfirmed();
+            }
+            if (m_prestepRunning) {
+                m_prestepRunning = false;
+                emit cookingStarted();
+            }
         }
         // The selection follows the running step, whoever started it.
         selectStep(index + 1);
     });
     connect(&cooking, &CookingManager::cookingFinished, this, [this] {
-        if (!m_individualCooking)
+        if (!followRun())
             return;
-        m_finished = true;
+        m_finishTold = true;
         emit cookingFinished();
     });
-    // A run that the board or the door ended is over for this manager too:
+    // A run that the board, the door or an error ended is over for this
+    // manager too (the executor has ended it by now): its end is told, and
     // the next start is announced again.
-    connect(&cooking, &CookingManager::cookingCanceled, this, [this] {
-        if (!m_individualCooking)
-            return;
-        clearJob();
-        emit cookingCanceled();
-    });
-    connect(&cooking, &CookingManager::cookingFinishConfirmed, this, [this] {
-        if (!m_individualCooking)
-            return;
-        clearJob();
-        emit cookingFinishedConfirmed();
-    });
+    connect(&cooking, &CookingManager::cookingCanceled, this, [this] { followRun(); });
+    connect(&cooking, &CookingManager::cookingFinishConfirmed, this, [this] { followRun(); });
     connect(&cooking, &CookingManager::cookingStepIndexChanged, this, [this](int index) {
-        if (m_individualCooking)
+        if (runIsCurrent())
             emit cookingStepIndexChanged(index);
     });
     auto doorMoved = [this] {
-        if (!m_prestepFinished)
+        if (!m_prestepFinished || !followRun())
             return;
         m_prestepFinished = false;
         emit prestepFinishedConfirmed();
@@ -310,7 +326,9 @@ void IndividualCookingManagerImplementation::moveStepDown(int position)
 
 void IndividualCookingManagerImplementation::stepEdited(bool overwriteTime)
 {
-    if (!isCooking())
+    // Only the manual cooking's own run takes the edit: not a run that has
+    // been stopped (its stop may not be shown yet), nor another page's.
+    if (!runIsCurrent())
         return;
     // Another step than the running one changes the edited recipe only: its
     // values must not replace those of the step on the board.
@@ -425,7 +443,7 @@ void IndividualCookingManagerImplementation::setMessage(const QString& text)
         return;
     m_values->setExtraMessageText(text);
     step->setMessage(text);
-    if (isCooking())
+    if (runIsCurrent())
         emit cookingRecipeChanged(false);
 }
 
@@ -439,7 +457,7 @@ void IndividualCookingManagerImplementation::setMessageAction(int action)
     m_values->setAlgo(CookingEnums::Algo(algo));
     step->setAlgo(algo);
     step->setMessageAction(action ? 1 : 0);
-    if (isCooking())
+    if (runIsCurrent())
         emit cookingRecipeChanged(false);
 }
 
@@ -451,7 +469,7 @@ void IndividualCookingManagerImplementation::setAlgo(int algo)
     RecipeValidator* validator = m_cooking.getRecipeValidator();
     const int old = m_values->getAlgo();
     const bool oldClimate = isClimateAlgo(old);
-    const bool cooking = isCooking();
+    const bool cooking = runIsCurrent();
 
     if (old == CookingEnums::NoAlgo) {
         const QSharedPointer<Step> fresh = makeFactory().createStep(algo);
@@ -513,6 +531,41 @@ bool IndividualCookingManagerImplementation::isCooking() const
     return m_cooking.isCooking();
 }
 
+template <typename Start>
+bool IndividualCookingManagerImplementation::startRun(Start&& start)
+{
+    const quint64 before = m_cooking.currentRun();
+    const QScopedValueRollback<bool> starting(m_starting, true);
+    start();
+    const quint64 after = m_cooking.currentRun();
+    return after != 0 && after != before && after == m_run;
+}
+
+bool IndividualCookingManagerImplementation::runIsCurrent() const
+{
+    return m_individualCooking && m_run != 0 && m_cooking.currentRun() == m_run;
+}
+
+bool IndividualCookingManagerImplementation::followRun()
+{
+    if (!m_individualCooking)
+        return false;
+    if (runIsCurrent())
+        return true;
+    endRun();
+    return false;
+}
+
+void IndividualCookingManagerImplementation::endRun()
+{
+    const bool finished = m_finishTold;
+    clearJob();
+    if (finished)
+        emit cookingFinishedConfirmed();
+    else
+        emit cookingCanceled();
+}
+
 void IndividualCookingManagerImplementation::startCooking()
 {
     // Refused, nothing of a run begins: no job, no record.
@@ -524,11 +577,16 @@ void IndividualCookingManagerImplementation::startCooking()
         m_cooking.startCooking(m_recipe.get());
         return;
     }
-    m_jobId = QUuid::createUuid().toByteArray();
+    // A manual cooking whose run has ended meanwhile is over before the new
+    // one begins.
+    followRun();
     const bool wasIndividual = m_individualCooking;
-    m_individualCooking = true;
-    m_finished = false;
-    m_cooking.startCooking(m_recipe.get());
+    const QByteArray job = std::exchange(m_jobId, QUuid::createUuid().toByteArray());
+    if (!startRun([this] { m_cooking.startCooking(m_recipe.get()); })) {
+        // The executor refused the recipe and says why: nothing began.
+        m_jobId = job;
+        return;
+    }
     // After a pre-step the executor's first step change announces the start.
     if (!wasIndividual)
         emit cookingStarted();
@@ -538,35 +596,56 @@ void IndividualCookingManagerImplementation::startPreheatCooldown()
 {
     if (!m_cooking.mayStartCooking())
         return;
+    followRun();
+    if (!startRun([this] { m_cooking.startPreheatCooldown(m_recipe.get(), PrestepSeconds); }))
+        return;
     m_prestepFinished = false;
     m_prestepRunning = true;
-    m_individualCooking = true;
-    m_finished = false;
-    m_cooking.startPreheatCooldown(m_recipe.get(), PrestepSeconds);
     emit prestepStarted();
+}
+
+void IndividualCookingManagerImplementation::skipPrestep()
+{
+    if (!followRun() || !m_prestepRunning)
+        return;
+    // Before the board shows a cool-down, the executor starts the cooking
+    // in its place: that run is still this manual cooking's.
+    startRun([this] { m_cooking.skipPrestep(); });
 }
 
 void IndividualCookingManagerImplementation::stopCooking()
 {
-    // Only a run of this manager ends here, once: the executor may cook
-    // another page's run, or still show the end of a run before (its state
-    // is the board's). A stopped pre-step is a cancelled run as well:
-    // whoever waits for the end of the run learns of it.
-    if (m_individualCooking) {
-        if (m_finished)
-            emit cookingFinishedConfirmed();
-        else
-            emit cookingCanceled();
+    // The manual cooking's own run ends, once. With none (its end told, or a
+    // run of another page on the board, whose stop may not be shown yet)
+    // nothing is told and nothing goes to the board; but a cooking the warm
+    // start takes up only to end it (the outage was too long) is the manual
+    // cooking's from before the cut, which the board may still run.
+    if (!m_individualCooking) {
+        if (!m_warmstart)
+            return;
+        endRun();
+        m_cooking.stopCooking();
+        return;
     }
-    clearJob();
-    m_cooking.stopCooking();
+    const bool own = runIsCurrent();
+    // A stopped pre-step is a cancelled run as well: whoever waits for the
+    // end of the run learns of it. A run that has ended by other means (the
+    // board, an error, another page's stop) before its end was told is told
+    // now, and needs no stop of its own.
+    endRun();
+    if (own)
+        m_cooking.stopCooking();
 }
 
 void IndividualCookingManagerImplementation::clearJob()
 {
+    // A cooking taken up after a power loss that has ended is nothing the
+    // page can take up any more.
+    m_warmstart = false;
     m_jobId.clear();
+    m_run = 0;
     m_individualCooking = false;
-    m_finished = false;
+    m_finishTold = false;
     m_prestepFinished = false;
     m_prestepRunning = false;
 }
@@ -595,6 +674,7 @@ void IndividualCookingManagerImplementation::seek(const QByteArray& jobId, unsig
         m_cooking.startWarmstartCooking(&resumed, nullptr, stepIndex);
         return;
     }
+    followRun();
     if (!m_individualCooking) {
         // Announced as a start would be, under a job of its own until the
         // record's job is handed over below.
@@ -603,8 +683,11 @@ void IndividualCookingManagerImplementation::seek(const QByteArray& jobId, unsig
         emit cookingStarted();
     }
     m_jobId = jobId;
-    m_finished = false;
-    m_cooking.startWarmstartCooking(&resumed, nullptr, stepIndex);
+    if (!startRun([&] { m_cooking.startWarmstartCooking(&resumed, nullptr, stepIndex); })) {
+        // Nothing was taken up after all: the start announced is cancelled.
+        followRun();
+        return;
+    }
     emit cookingWarmstarted();
 }
 

@@ -3,7 +3,9 @@
 // Manual cooking on the executor: holds the edited recipe and the selected
 // step, turns the screen's edits into step changes (sent to the board while
 // the edited step runs), stores the recipe in the current cookbook and
-// passes the executor's signals on while it cooks this manager's recipe.
+// passes the executor's signals on while the executor's run is the one this
+// manager began. Another page's run is never its own: once one begins, the
+// manual cooking is over, and its end is told once.
 
 #include "cooking/IndividualCookingManager.h"
 
@@ -76,12 +78,25 @@ public slots:
     bool isIndividualCooking() const override;
     const QByteArray& getCurrentJobId() const override;
     Oven* getOven() const override;
+    void skipPrestep() override;
 
 private:
     StepFactory makeFactory() const;
     // While cooking: sends the selected step when it is the one that runs,
     // then announces the change of the cooking recipe.
     void stepEdited(bool overwriteTime);
+    // Starts the executor; the run the start begins is this manager's. False
+    // when the executor began none (it refused).
+    template <typename Start>
+    bool startRun(Start&& start);
+    // Whether the executor's run going on is this manager's.
+    bool runIsCurrent() const;
+    // True while the manual cooking's run goes on; once it does not, the
+    // cooking is over: its end is told, once, and nothing of it is held.
+    bool followRun();
+    // Tells the end of the manual cooking (its finish confirmed, or its
+    // cancel) and lets go of it.
+    void endRun();
     void clearJob();
 
     CookbookManager& m_cookbooks;
@@ -91,10 +106,16 @@ private:
     int m_index = -1;
     CookingStepValues* m_values;
     QByteArray m_jobId;
+    // The state of the manual cooking, held for its run only.
+    // The executor's run it goes on in (CookingManager::currentRun()).
+    quint64 m_run = 0;
     bool m_prestepRunning = false;
     bool m_prestepFinished = false;
     bool m_individualCooking = false;
-    // The board finished this manager's run; its end waits for the cook.
-    bool m_finished = false;
+    // Its finish has been told: its end is a confirmation, not a cancel.
+    bool m_finishTold = false;
+    // A start of this manager's is under way: the run the executor begins
+    // is its own.
+    bool m_starting = false;
     bool m_warmstart = false;
 };

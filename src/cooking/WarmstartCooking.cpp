@@ -508,6 +508,9 @@ public:
     void blackOut(qint64 outage)
     {
         emit q->blackOutDurationExceeded(int(outage));
+        // The cooking on record, which the board may still run from before
+        // the cut, is the manual cooking's: taken up only to be ended, once.
+        individual->setWarmstart(true);
         individual->stopCooking();
         clear(false);
     }

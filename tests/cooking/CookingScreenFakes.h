@@ -215,6 +215,7 @@ public:
     bool isIndividualCooking() const override { return cooking; }
     const QByteArray& getCurrentJobId() const override { return m_jobId; }
     Oven* getOven() const override { return m_oven; }
+    void skipPrestep() override { *m_log << QStringLiteral("skipPrestep"); }
 
     bool cooking = false;
     bool warmstart = false;

@@ -2,9 +2,11 @@
 // manual cooking and shelf timers, with a recording board link: a message
 // step that waits for the cook, the end of a cooking that shelf timers
 // extend (stopped by the cook, or left when the page goes away, also before
-// the board shows the endless step), and a finished cooking the cook
-// leaves, which frees the oven whichever way.
+// the board shows the endless step), a finished cooking the cook leaves,
+// which frees the oven whichever way, and the page's Stop, a skipped
+// cool-down and a pre-step left behind beside the runs of other pages.
 
+#include "BothLists.h"
 #include "CookingRunRig.h"
 #include "RecipeText.h"
 #include "TestRegistry.h"
@@ -31,6 +33,10 @@ private slots:
     void extensionEndedBeforeTheBoardShowsIt();
     void finishedCookingFreedWhenLeft_data();
     void finishedCookingFreedWhenLeft();
+    void pageStopEndsOnlyItsOwnRunOnce_data();
+    void pageStopEndsOnlyItsOwnRunOnce();
+    void prestepLeftBehindTakesNoOtherRun();
+    void cooldownSkippedBeforeTheBoardShowsIt();
 
 private:
     // A recipe of one timed step cooks with a shelf timer that outlasts
@@ -38,6 +44,10 @@ private:
     void endWithTimerRunning();
     // Then the cook confirms the end and the oven goes on, endlessly.
     void extend();
+    // What the manual cooking announced of its runs, in order.
+    QStringList announced() const;
+    // The panel shows the cooking page again.
+    void enterPage();
     QString waitingMessage() const { return m_rig->page.property("waitingMessage").toString(); }
     bool goOn() { return QMetaObject::invokeMethod(&m_rig->page, "messageConfirmedClicked"); }
 
@@ -356,6 +366,179 @@ void TestCookingRun::finishedCookingFreedWhenLeft()
     QVERIFY(!rig.page.isCooking());
     QCOMPARE(rig.page.getCookingStatus()->getCookingState(), int(CookingManager::Stopped));
     QCOMPARE(rig.takeBoardRecords(), QStringList());
+}
+
+QStringList TestCookingRun::announced() const
+{
+    QStringList runs;
+    for (const QString& signal : qAsConst(m_rig->log)) {
+        if (signal.startsWith(QLatin1String("prestep")) || signal == QLatin1String("cookingStarted()")
+            || signal == QLatin1String("cookingFinished()") || signal == QLatin1String("cookingFinishedConfirmed()")
+            || signal == QLatin1String("cookingCanceled()"))
+            runs << signal;
+    }
+    return runs;
+}
+
+void TestCookingRun::enterPage()
+{
+    m_rig->oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    emit m_rig->page.screenEntered();
+    emit m_rig->trayView.screenEntered();
+}
+
+void TestCookingRun::pageStopEndsOnlyItsOwnRunOnce_data()
+{
+    QTest::addColumn<QString>("before");         // what runs when the cook taps Stop
+    QTest::addColumn<QStringList>("told");       // by manual cooking from the tap on
+    QTest::addColumn<QStringList>("records");    // to the board from the tap on
+
+    const QStringList stop{QStringLiteral("0/0/0/0")};
+    QTest::newRow("a manual cooking") << "manual" << QStringList{QStringLiteral("cookingCanceled()")} << stop;
+    QTest::newRow("a finished manual cooking")
+        << "finished" << QStringList{QStringLiteral("cookingFinishedConfirmed()")} << stop;
+    // Quick start held the oven; the cook left it (its stop goes out, the
+    // board shows it late) and taps Stop on the cooking page, which offers
+    // it while the executor still cooks: no manual cooking ends, and the
+    // stop that has gone does not go again.
+    QTest::newRow("quick start's holding step, its stop unseen") << "quick start left" << QStringList() << QStringList();
+    // A run the page shows that is not the manual cooking's (as the shelf
+    // timers' going on is) is stopped from Idle; no manual cooking ends.
+    QTest::newRow("quick start's holding step, still held") << "quick start" << QStringList() << stop;
+}
+
+// The page's Stop ends the manual cooking's own run, once: it is told once
+// and its stop goes once, however many ways of the page's machine call it.
+// The manual cooking tells no end of a run that another page began.
+void TestCookingRun::pageStopEndsOnlyItsOwnRunOnce()
+{
+    QFETCH(QString, before);
+    QFETCH(QStringList, told);
+    QFETCH(QStringList, records);
+
+    CookingRunRig& rig = *m_rig;
+    Recipe cooked = RecipeText::recipe(QStringLiteral("convection 18000 60"));
+    Recipe hold = RecipeText::recipe(QStringLiteral("convection 16000 endless"));
+    if (before.startsWith(QLatin1String("quick start"))) {
+        rig.leavePage(SibAdapter::OperatingMode::MainScreen);
+        rig.cooking.startCooking(&hold);
+        rig.board(5);
+        if (before.endsWith(QLatin1String("left")))
+            rig.cooking.stopCooking();
+        enterPage();
+    } else {
+        rig.manager.setRecipe(&cooked);
+        rig.start();
+        rig.board(5);
+        if (before == QLatin1String("finished")) {
+            rig.board(10);
+            QCOMPARE(rig.page.getCookingStatus()->getCookingState(), int(CookingManager::Finished));
+        }
+    }
+    QVERIFY(rig.page.isCooking());
+    rig.takeBoardRecords();
+    rig.log.clear();
+
+    emit rig.page.stopButtonClicked();
+    const QStringList sent = rig.takeBoardRecords();
+    KAVREL_COMPARE_LISTS(sent, records);
+    rig.board(0);
+    const QStringList runs = announced();
+    KAVREL_COMPARE_LISTS(runs, told);
+    QCOMPARE(rig.takeBoardRecords(), QStringList());
+    QVERIFY(!rig.manager.isIndividualCooking());
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Idle")), qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
+}
+
+// A manual cooking's pre-step that the board never showed is left behind on
+// the page; quick start's preheat replaces it and then holds the oven. The
+// manual cooking is over once quick start's run begins: it is cancelled
+// then, once, and quick start's pre-step end, holding step and stop are not
+// its own (no start, no confirmation, no second cancel for the records).
+void TestCookingRun::prestepLeftBehindTakesNoOtherRun()
+{
+    CookingRunRig& rig = *m_rig;
+    // The oven offers a preheat: the chamber is cold.
+    rig.config.tunables.setValueByIndex(158, 0x0001);
+    rig.config.tunables.setValueByIndex(159, 500);
+    rig.config.announce();
+    Recipe cooked = RecipeText::recipe(QStringLiteral("convection 18000 600"));
+    rig.manager.setRecipe(&cooked);
+    emit rig.page.startButtonClicked();
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Preheat")), qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
+    QCOMPARE(rig.takeBoardRecords().size(), 1);
+    rig.leavePage(SibAdapter::OperatingMode::MainScreen);
+
+    // Quick start: its preheat (a stop, then the pre-step), the board ends
+    // the preheat, then the holding step (a stop, then the step).
+    Recipe bread = RecipeText::recipe(QStringLiteral("convection 17000 900"));
+    Recipe hold = RecipeText::recipe(QStringLiteral("convection 17000 endless"));
+    rig.cooking.stopCooking();
+    rig.cooking.startPreheatCooldown(&bread, 15);
+    const QStringList cancelled{QStringLiteral("prestepStarted()"), QStringLiteral("cookingCanceled()")};
+    QStringList runs = announced();
+    KAVREL_COMPARE_LISTS(runs, cancelled);
+    QVERIFY(!rig.manager.isIndividualCooking());
+    rig.board(3);
+    rig.board(7);
+    rig.cooking.stopCooking();
+    rig.cooking.startCooking(&hold);
+    rig.board(5);
+    // The cook leaves quick start.
+    rig.cooking.stopCooking();
+    rig.board(0);
+    runs = announced();
+    KAVREL_COMPARE_LISTS(runs, cancelled);
+    QVERIFY(rig.manager.getCurrentJobId().isEmpty());
+
+    // Back on the page: nothing runs, and Start begins a cooking of its own.
+    enterPage();
+    QCOMPARE(rig.page.activeStates(), (QStringList{QStringLiteral("Idle"), QStringLiteral("InScreen")}));
+    QVERIFY(!rig.page.isCooking());
+}
+
+// The cook skips a cool-down before the board shows it: the executor starts
+// the cooking in its place, and that run is the manual cooking's. The page
+// waits for the oven to be loaded, the start is announced once, and Stop
+// ends the cooking once.
+void TestCookingRun::cooldownSkippedBeforeTheBoardShowsIt()
+{
+    CookingRunRig& rig = *m_rig;
+    // The oven offers a cool-down: the chamber is hot.
+    rig.config.tunables.setValueByIndex(158, 0x0100);
+    rig.config.tunables.setValueByIndex(159, 500);
+    rig.config.announce();
+    rig.setChamber(25000);
+    Recipe cooked = RecipeText::recipe(QStringLiteral("convection 18000 600"));
+    rig.manager.setRecipe(&cooked);
+    emit rig.page.startButtonClicked();
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Cooldown")),
+             qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
+    QCOMPARE(rig.takeBoardRecords().size(), 1);
+
+    emit rig.page.skipPreheatClicked();
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("LoadWait")),
+             qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
+    const QStringList started{QStringLiteral("prestepStarted()"), QStringLiteral("cookingStarted()")};
+    QStringList runs = announced();
+    KAVREL_COMPARE_LISTS(runs, started);
+    QVERIFY(rig.manager.isIndividualCooking());
+    rig.board(5);
+    // Loaded: the page starts the cooking, which goes on as the same one.
+    rig.setDoorOpen(true);
+    rig.setDoorOpen(false);
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Cooking")),
+             qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
+    runs = announced();
+    KAVREL_COMPARE_LISTS(runs, started);
+
+    rig.takeBoardRecords();
+    emit rig.page.stopButtonClicked();
+    rig.board(0);
+    const QStringList stopped = started + QStringList{QStringLiteral("cookingCanceled()")};
+    runs = announced();
+    KAVREL_COMPARE_LISTS(runs, stopped);
+    QCOMPARE(rig.takeBoardRecords(), QStringList{QStringLiteral("0/0/0/0")});
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestCookingRun)

@@ -124,12 +124,27 @@ bool TestIndividualCooking::run(ManualCookingRig& rig, const QString& operation)
         manager.startPreheatCooldown();
     } else if (op == QLatin1String("stop")) {
         manager.stopCooking();
+    } else if (op == QLatin1String("skip")) {
+        manager.skipPrestep();
     } else if (op == QLatin1String("board")) {
         rig.board(n, unsigned(m));
     } else if (op == QLatin1String("door")) {
         rig.setDoorOpen(rest == QLatin1String("open"));
     } else if (op == QLatin1String("seek")) {
         manager.seek(QByteArrayLiteral("{job}"), unsigned(n), m);
+    } else if (op == QLatin1String("chamber")) {
+        rig.setChamber(n);
+    } else if (op == QLatin1String("limits")) {
+        return rig.setBoardLimits(rest);
+    } else if (op == QLatin1String("other")) {
+        // Another page (quick start, the shelves) runs the executor.
+        Recipe recipe = RecipeText::recipe(rest);
+        rig.cooking.startCooking(&recipe);
+    } else if (op == QLatin1String("otherprestep")) {
+        Recipe recipe = RecipeText::recipe(rest);
+        rig.cooking.startPreheatCooldown(&recipe, 15);
+    } else if (op == QLatin1String("otherstop")) {
+        rig.cooking.stopCooking();
     } else {
         return false;
     }
@@ -155,6 +170,10 @@ QString TestIndividualCooking::state(ManualCookingRig& rig, const QString& key)
         return rig.log.join(QLatin1Char(','));
     if (key == QLatin1String("records"))
         return rig.takeRecords().join(QLatin1Char(','));
+    if (key == QLatin1String("individual"))
+        return bools(manager.isIndividualCooking());
+    if (key == QLatin1String("job"))
+        return manager.getCurrentJobId().isEmpty() ? QStringLiteral("none") : QStringLiteral("set");
     if (key == QLatin1String("jobs"))
         return QString::number(QSet<QByteArray>(m_jobIds.cbegin(), m_jobIds.cend()).size());
     if (key == QLatin1String("name"))
@@ -317,7 +336,48 @@ void TestIndividualCooking::scenarios_data()
         << "recipe steam 10000 60; combi 15000 60 | start | board 5 | board 7 | mark"
         << QStringList{"pos=2", "salgo=2"};
 
-    // After a power loss.
+    // The manager's run is the executor's run it began; another page's run
+    // (quick start, the shelves) is never its own, and its own ends with
+    // the first run of another that begins.
+    QTest::newRow("Stop after another page's run was stopped tells and sends nothing")
+        << "other convection 16000 600 | board 5 | otherstop | mark | stop"
+        << QStringList{"signals=", "records=", "individual=false"};
+    QTest::newRow("Stop leaves another page's run alone")
+        << "other convection 16000 600 | board 5 | mark | stop" << QStringList{"signals=", "records="};
+    QTest::newRow("a finished cooking stopped twice is confirmed and stopped once")
+        << "start | board 5 | board 10 | mark | stop | stop"
+        << QStringList{"signals=cookingFinishedConfirmed()", "records=0/0/2000/0/1", "individual=false"};
+    QTest::newRow("a pre-step replaced by another page's is over: its step and cancel are not the manager's")
+        << "prestep | mark | otherprestep convection 16000 | otherstop | other convection 16000 600 | board 5 | "
+           "otherstop | board 0"
+        << QStringList{"signals=cookingCanceled(),stepPositionChanged(1)", "individual=false", "job=none"};
+    QTest::newRow("a pre-step the board finished, then replaced: the door confirms nothing")
+        << "prestep | board 3 | board 7 | mark | other convection 16000 600 | door open | door close"
+        << QStringList{"signals=cookingCanceled(),stepPositionChanged(1)", "individual=false"};
+    QTest::newRow("a finished cooking another run follows is confirmed once, then lets go")
+        << "start | board 5 | board 10 | mark | other convection 16000 600 | board 5 | board 10 | stop"
+        << QStringList{"signals=cookingFinishedConfirmed(),stepPositionChanged(1)", "records=3/0/16000/600/1",
+                       "individual=false"};
+    QTest::newRow("an edit after Stop goes to no board")
+        << "recipe convection 18000 600 | start | board 5 | stop | mark | temp 15000 | time 900"
+        << QStringList{"signals=", "records="};
+    QTest::newRow("an edit on the page leaves another page's run alone")
+        << "recipe convection 18000 600 | other convection 16000 600 | board 5 | mark | temp 15000 | algo 1"
+        << QStringList{"signals=", "records=", "salgo=1", "stemp=10000"};
+    QTest::newRow("a cool-down skipped before the board shows it goes on as the manual cooking")
+        << "recipe convection 18000 600 | chamber 25000 | prestep | mark | skip | board 5 | stop"
+        << QStringList{"signals=cookingStarted(),stepPositionChanged(1),cookingStepIndexChanged(0),cookingCanceled()",
+                       "records=3/0/18000/600/1,0/0/2000/0/1"};
+    QTest::newRow("a cool-down the board shows, skipped, ends on the board")
+        << "recipe convection 18000 600 | chamber 25000 | prestep | board 4 | mark | skip | board 7"
+        << QStringList{"signals=prestepFinished()", "records=", "individual=true"};
+    QTest::newRow("a start the limits refuse begins no cooking")
+        << "recipe convection 18000 600 | limits convection=locked | mark | start"
+        << QStringList{"signals=", "records=", "individual=false", "job=none"};
+    QTest::newRow("a pre-step the limits refuse begins no cooking")
+        << "recipe convection 18000 600 | limits convection=locked | mark | prestep"
+        << QStringList{"signals=", "records=", "individual=false"};
+
     // After a power loss. The run starts at its step: the board gets that
     // step once, with the time left, and never the first step on the way.
     QTest::newRow("seek with 100 of 600 seconds sends 500")

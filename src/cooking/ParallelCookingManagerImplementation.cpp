@@ -16,6 +16,7 @@
 #include "errors/ErrorHandler.h"
 #include "oven/Oven.h"
 #include "oven/TemperatureValues.h"
+#include "sib/RunLedger.h"
 
 namespace {
 
@@ -67,6 +68,10 @@ struct ParallelCookingManagerImplementation::Private
     Recipe commonRecipe;
     Tray reference;
     CompensationSettings compensation;
+    // The executor's run this manager began last (a preparation, a holding
+    // step, its shelves' common recipe); NoRun once the manager has stopped
+    // it. The manager's stops act on this run only.
+    RunLedger::Run run = RunLedger::NoRun;
     bool invalidRecipes = false;
     bool cookingInvalidRecipes = false;
     bool preparing = false;
@@ -125,7 +130,18 @@ void ParallelCookingManagerImplementation::reconfigure(SettingsInterface& settin
 
 void ParallelCookingManagerImplementation::clearTrays()
 {
+    // Shelves that cook end told, as on a cancel.
+    if (isCooking()) {
+        endCooking(true, true);
+        return;
+    }
     d->trays.clear();
+    // The oven may still run for shelves that were only loaded (the last
+    // running one taken off): with them gone, that run cooks for nobody.
+    // A preparation is no run for the shelves and goes on.
+    d->cookingFlag = false;
+    if (!d->preparing)
+        stopOwnRun();
 }
 
 void ParallelCookingManagerImplementation::blockEmptyTrays()
@@ -202,10 +218,9 @@ void ParallelCookingManagerImplementation::prepareForCooking()
     // Refused while a cleaning has the oven: nothing of quick start begins.
     if (!d->cooking->mayStartCooking())
         return;
+    replaceRun();
     if (!d->trays.isEmpty())
         d->trays.clear();
-    if (d->cooking->isCooking())
-        d->cooking->stopCooking();
     Recipe recipe;
     int holdingTime = DefaultPrepareHoldingTime;
     if (d->preparePolicy) {
@@ -218,7 +233,7 @@ void ParallelCookingManagerImplementation::prepareForCooking()
         step->setFanSpeed(DefaultPrepareFanSpeed);
         recipe.addStep(step);
     }
-    d->cooking->startPreheatCooldown(&recipe, holdingTime);
+    startRun([&] { d->cooking->startPreheatCooldown(&recipe, holdingTime); });
     d->preparing = true;
     emit prestepStarted();
 }
@@ -227,11 +242,24 @@ void ParallelCookingManagerImplementation::prepareForRecipe(const Recipe& recipe
 {
     if (!d->cooking->mayStartCooking())
         return;
+    replaceRun();
+    d->preparing = true;
+    startRun([&] { d->cooking->startPreheatCooldown(&recipe, seconds); });
+    emit prestepStarted();
+}
+
+void ParallelCookingManagerImplementation::replaceRun()
+{
+    // Shelves cooking here would go on counting over the preparation's
+    // climate, their start recorded and never ended.
+    if (isCooking())
+        endCooking(false, true);
+    // The course begins afresh: a shelf loaded before the preparation does
+    // not start at a door closing during it.
+    d->cookingFlag = false;
+    // The new run replaces whatever runs, the board shown the stop first.
     if (d->cooking->isCooking())
         d->cooking->stopCooking();
-    d->preparing = true;
-    d->cooking->startPreheatCooldown(&recipe, seconds);
-    emit prestepStarted();
 }
 
 void ParallelCookingManagerImplementation::startHoldingPreparation()
@@ -245,14 +273,13 @@ void ParallelCookingManagerImplementation::startHoldingPreparation()
     step->setTime(0);
     Recipe recipe;
     recipe.addStep(step);
-    d->cooking->startCooking(&recipe);
+    startRun([&] { d->cooking->startCooking(&recipe); });
     d->preparing = true;
 }
 
 void ParallelCookingManagerImplementation::stopPreparation()
 {
-    if (d->cooking->isCooking())
-        d->cooking->stopCooking();
+    stopOwnRun();
     endPreparation();
     d->cookingFlag = false;
 }
@@ -394,18 +421,48 @@ void ParallelCookingManagerImplementation::updateCommonRecipe(bool warmstart, in
     recalculateCommonRecipe();
     const int steps = d->commonRecipe.getNumOfSteps();
     if (steps == 0) {
-        if (d->cooking->isCooking())
-            d->cooking->stopCooking();
+        // Nothing is left to cook: the run ends, and with it the cooking; a
+        // shelf placed later waits for the next start.
+        stopOwnRun();
+        d->cookingFlag = false;
+        return;
+    }
+    // The recipe of the manager's own run is replaced; any other run (none,
+    // the page's holding step, another page's) is replaced by a run of the
+    // shelves, from the first step.
+    if (!warmstart && !ownsRun()) {
+        startRun([&] { d->cooking->startCooking(&d->commonRecipe); });
         return;
     }
     if (stepIndex < 0 || stepIndex >= steps)
         return;
     if (warmstart)
-        d->cooking->startWarmstartCooking(&d->commonRecipe, &d->reference, stepIndex);
-    else if (d->cooking->isCooking())
-        d->cooking->updateCooking(&d->commonRecipe, stepIndex);
+        startRun([&] { d->cooking->startWarmstartCooking(&d->commonRecipe, &d->reference, stepIndex); });
     else
-        d->cooking->startCooking(&d->commonRecipe);
+        d->cooking->updateCooking(&d->commonRecipe, stepIndex);
+}
+
+bool ParallelCookingManagerImplementation::ownsRun() const
+{
+    return d->run != RunLedger::NoRun && d->cooking->currentRun() == d->run;
+}
+
+void ParallelCookingManagerImplementation::startRun(const std::function<void()>& start)
+{
+    const RunLedger::Run before = d->cooking->currentRun();
+    start();
+    const RunLedger::Run after = d->cooking->currentRun();
+    if (after != before)
+        d->run = after;
+    else if (after != d->run)
+        d->run = RunLedger::NoRun;
+}
+
+void ParallelCookingManagerImplementation::stopOwnRun()
+{
+    if (ownsRun())
+        d->cooking->stopCooking();
+    d->run = RunLedger::NoRun;
 }
 
 void ParallelCookingManagerImplementation::startCooking()
@@ -419,19 +476,17 @@ void ParallelCookingManagerImplementation::startCooking()
 
 void ParallelCookingManagerImplementation::cancelCooking()
 {
-    endCooking(true);
+    endCooking(true, false);
 }
 
-void ParallelCookingManagerImplementation::endCooking(bool stopBoard)
+void ParallelCookingManagerImplementation::endCooking(bool stopRun, bool tellShelves)
 {
     d->preparing = false;
     d->cookingFlag = false;
     d->trays.clear();
-    if (stopBoard) {
-        d->cooking->stopCooking();
-    } else {
-        // Nobody here asked for this end: whatever shows the shelves learns
-        // of it only from them, as after an interruption.
+    if (stopRun)
+        stopOwnRun();
+    if (tellShelves) {
         for (int i = 0; i < d->trays.getTrayList().size(); ++i)
             emit trayChanged(i);
     }
@@ -442,7 +497,10 @@ void ParallelCookingManagerImplementation::cancelTray(int trayIndex)
 {
     if (trayIndex < 0 || trayIndex >= d->trays.getTrayList().size())
         return;
-    const bool midCooking = d->cooking->isCooking() && !d->preparing;
+    // The shelves tell whether a cooking ends; the manager's own run whether
+    // the oven is told: whatever else the executor runs is not the shelves'.
+    const bool wasCooking = isCooking();
+    const bool midCooking = ownsRun() && !d->preparing;
     Tray& tray = d->trays.getTray(trayIndex);
     if (tray.isEmpty())
         return;
@@ -453,9 +511,13 @@ void ParallelCookingManagerImplementation::cancelTray(int trayIndex)
     recalculateCommonRecipe();
 
     const bool stillCooking = isCooking();
-    if (midCooking && !stillCooking) {
-        // Trays loaded but not started keep the oven running.
-        updateCommonRecipe(false, stepIndex);
+    if (wasCooking && !stillCooking) {
+        // Trays loaded but not started keep the oven running; without a run
+        // of its own the cooking is over.
+        if (midCooking)
+            updateCommonRecipe(false, stepIndex);
+        else
+            d->cookingFlag = false;
         emit trayCanceled(trayIndex);
         emit cookingStopped();
     } else if (stillCooking && !wasLoading) {
@@ -703,8 +765,11 @@ bool ParallelCookingManagerImplementation::traysAllowedByLimits()
 void ParallelCookingManagerImplementation::interrupt()
 {
     d->preparing = false;
+    // The cooking is over with its run; shelves placed afterwards wait for
+    // the next start.
+    d->cookingFlag = false;
     d->trays.clear();
-    d->cooking->stopCooking();
+    stopOwnRun();
     for (int i = 0; i < d->trays.getTrayList().size(); ++i)
         emit trayChanged(i);
     emit cookingInterrupted();
@@ -764,8 +829,8 @@ void ParallelCookingManagerImplementation::onExecutorFinished()
         return;
     }
     // A timed common recipe ending finishes nobody: timed trays end on
-    // their own clocks.
-    if (!isCooking() || d->cooking->getCurrentRecipe()->isTimeBased(0))
+    // their own clocks; the end of a run not of the shelves finishes none.
+    if (!isCooking() || !ownsRun() || d->cooking->getCurrentRecipe()->isTimeBased(0))
         return;
     QList<int> finished;
     BitsByRecipe bits;
@@ -802,7 +867,7 @@ void ParallelCookingManagerImplementation::onExecutorCanceled()
     // gets nothing more until the cook starts again.
     if (!isCooking())
         return;
-    endCooking(false);
+    endCooking(false, true);
 }
 
 void ParallelCookingManagerImplementation::onDoorOpened()
@@ -911,7 +976,7 @@ void ParallelCookingManagerImplementation::resumeCooking()
             if (d->cooking->isCooking())
                 d->cooking->stopCooking();
         } else if (warmstartStep >= 0 && warmstartStep < steps) {
-            d->cooking->startWarmstartCooking(&d->commonRecipe, &d->reference, warmstartStep);
+            startRun([&] { d->cooking->startWarmstartCooking(&d->commonRecipe, &d->reference, warmstartStep); });
         }
     }
     emitRecipeSignals(startedRecipes, true);

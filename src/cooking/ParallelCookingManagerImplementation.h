@@ -11,6 +11,7 @@
 
 #include <QMap>
 
+#include <functional>
 #include <memory>
 
 class CookingClock;
@@ -94,10 +95,22 @@ private:
     void onLimitsChanged();
     void onStepIndexChanged(int index);
     void endPreparation();
-    // Flags and trays cleared, cookingStopped(); with stopBoard the board is
-    // told to stop as well (the cook's cancel), without it every shelf is
-    // announced as changed (a run that ended unasked).
-    void endCooking(bool stopBoard);
+    // Flags and trays cleared, cookingStopped(). With stopRun the manager's
+    // own run is stopped (a cancel); without it that run has ended already
+    // or is replaced next. With tellShelves every shelf is announced as
+    // changed, for whatever shows them and was not told of the end.
+    void endCooking(bool stopRun, bool tellShelves);
+    // The executor runs the run this manager started.
+    bool ownsRun() const;
+    // Every start this manager makes on the executor: the run it begins is
+    // the manager's own. A start the executor refuses begins none.
+    void startRun(const std::function<void()>& start);
+    // Stops the manager's own run while the executor still runs it; a run
+    // begun by anyone else is left alone.
+    void stopOwnRun();
+    // Before a preparation replaces whatever the executor runs: shelves
+    // that still cook end, told, and the board gets its stop first.
+    void replaceRun();
     void updateCommonRecipe(bool warmstart, int stepIndex);
     void recalculateCommonRecipe();
     bool anyTray(bool (Tray::*predicate)() const) const;

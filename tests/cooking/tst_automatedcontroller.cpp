@@ -1,8 +1,8 @@
 // The automated quick-start page's controller beside its state machine: what
 // it publishes (core probe, error message, shelf rows), the holding
 // temperature it takes from the settings or the cookbook, the progress it
-// computes, the correction of a shelf, the removal of a running shelf and
-// the warm-start flag.
+// computes, the correction of a shelf, the removal of a running shelf, the
+// warm-start flag and a cooking of shelves that ends once.
 
 #include "AutomatedScreenRig.h"
 #include "TestRegistry.h"
@@ -49,6 +49,8 @@ private slots:
     void warmstartFlag();
     void requestsOutsideTheShelves();
     void sleepTurnsTheLampOff();
+    void cookingOfShelvesEndsOnce_data();
+    void cookingOfShelvesEndsOnce();
 };
 
 void TestAutomatedController::currentCtc_data()
@@ -349,6 +351,50 @@ void TestAutomatedController::sleepTurnsTheLampOff()
     QCOMPARE(lastLampWord(rig.link.calls), lampWord(false));
     QVERIFY(rig.play(QStringLiteral("wake")));
     QCOMPARE(lastLampWord(rig.link.calls), lampWord(true));
+}
+
+void TestAutomatedController::cookingOfShelvesEndsOnce_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("leaf");
+    QTest::addColumn<bool>("preheats");
+
+    const QString cooking = QStringLiteral("chamber 18000; enter; open; select r-rolls; tray 0; close; board 5; open; ");
+    // The oven goes on with the loaded shelf's recipe after the running one
+    // is stopped; the cook then leaves the page.
+    QTest::newRow("left after the running shelf was stopped beside a loaded one")
+        << cooking + "select r-rolls; tray 1; stop 0; exit" << "OutOfScreen" << false;
+    // The page goes back to its check with the door open; a product is
+    // recognised, the door closed below the band: the page preheats.
+    QTest::newRow("a shelf recognised after the last one was stopped, then the preheat")
+        << cooking + "stop 0; select r-baguette; tray 4; chamber 16000; close; fire two" << "AutoPreheat" << true;
+}
+
+// One cooking of shelves, started once and ended once: nothing of it holds
+// the oven once the page has left it, and no shelf starts behind the page.
+void TestAutomatedController::cookingOfShelvesEndsOnce()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, leaf);
+    QFETCH(bool, preheats);
+
+    AutomatedScreenRig rig;
+    QSignalSpy started(&rig.parallel, &ParallelCookingManager::cookingStarted);
+    QSignalSpy recipeStarted(&rig.parallel, &ParallelCookingManager::cookingRecipeStarted);
+    QSignalSpy stopped(&rig.parallel, &ParallelCookingManager::cookingStopped);
+    QVERIFY(rig.playAll(script));
+    QCOMPARE(rig.leaf(), leaf);
+    QCOMPARE(TraySetup::states(rig.parallel.getTrayList()), QStringLiteral("empty empty empty empty empty empty"));
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(recipeStarted.size(), 1);
+    QCOMPARE(stopped.size(), 1);
+    if (preheats) {
+        QVERIFY(rig.cooking.isInPrestep());
+    } else {
+        QCOMPARE(rig.cooking.currentRun(), quint64(0));
+        QVERIFY(!rig.link.steps.isEmpty());
+        QVERIFY(rig.link.steps.last() == SibAdapter::CookingProcess::createStopCooking());
+    }
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestAutomatedController)

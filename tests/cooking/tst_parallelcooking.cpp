@@ -1,6 +1,7 @@
 // Multi-shelf cooking over the executor and a recording board link: the
 // preparation, placing recipes on trays, the start, the tray clocks, the door,
-// the executor's end, cancels, error limits, the warm start and the settings.
+// the executor's end, cancels, the executor's run the manager began (the only
+// one it stops), error limits, the warm start and the settings.
 
 #include "ParallelRig.h"
 #include "ParallelSignals.h"
@@ -43,6 +44,18 @@ bool isStop(const SibAdapter::CookingProcess& record)
     return record == SibAdapter::CookingProcess::createStopCooking();
 }
 
+// The records as "process/stop/step" words, for messages.
+QString recordWords(const QList<SibAdapter::CookingProcess>& records)
+{
+    QStringList words;
+    for (const SibAdapter::CookingProcess& record : records)
+        words << QStringLiteral("%1/%2/%3")
+                     .arg(int(record.getProcessType()))
+                     .arg(int(record.getStopType()))
+                     .arg(record.getStepIndex());
+    return QStringLiteral("records: [%1]").arg(words.join(QLatin1Char(' ')));
+}
+
 } // namespace
 
 class TestParallelCooking : public QObject
@@ -82,6 +95,13 @@ private slots:
     void cancelTray();
     void conflictsReloadedAfterCancel_data();
     void conflictsReloadedAfterCancel();
+
+    void actsOnlyOnItsOwnRun_data();
+    void actsOnlyOnItsOwnRun();
+    void clearedShelvesEndTheRunKeptForThem();
+    void cookingOverStartsNoShelfAtTheDoor_data();
+    void cookingOverStartsNoShelfAtTheDoor();
+    void preheatEndsShelvesThatCook();
 
     void limitsHandler_data();
     void limitsHandler();
@@ -706,6 +726,135 @@ void TestParallelCooking::conflictsReloadedAfterCancel()
     }
 }
 
+// ------------------------------------------------------ the manager's run
+
+void TestParallelCooking::actsOnlyOnItsOwnRun_data()
+{
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QStringList>("signalList");
+
+    QTest::newRow("the loaded shelf taken off") << false << "cancelTray" << QStringList { "trayChanged(0)" };
+    QTest::newRow("the preparation stopped") << false << "stopPreparation" << QStringList {};
+    QTest::newRow("quick start canceled") << false << "cancelCooking" << QStringList { "cookingStopped()" };
+    QTest::newRow("the shelves cleared") << false << "clearTrays" << QStringList {};
+    // The shelf's run was replaced: its cooking ends, told, all the same.
+    QTest::newRow("the last running shelf taken off")
+        << true << "cancelTray" << QStringList { "trayChanged(0)", "trayCanceled(0)", "cookingStopped()" };
+}
+
+// A manual cooking runs on the executor, another page's run, beside a shelf
+// of quick start: whatever the manager is asked, it stops no run but one it
+// began, and a shelf only loaded is taken off without an end of cooking.
+void TestParallelCooking::actsOnlyOnItsOwnRun()
+{
+    QFETCH(bool, running);
+    QFETCH(QString, operation);
+    QFETCH(QStringList, signalList);
+
+    if (running)
+        startWith({ { 0, recipeA() } });
+    Recipe manual = RecipeText::recipe(QStringLiteral("convection 14750 600"));
+    rig().cooking.startCooking(&manual);
+    rig().board(5, 600);
+    const quint64 run = rig().cooking.currentRun();
+    QVERIFY(run != 0);
+    if (!running)
+        QVERIFY(manager().addRecipe(recipeA(), 0));
+    m_signals->take();
+    rig().link.steps.clear();
+
+    if (operation == QLatin1String("cancelTray"))
+        manager().cancelTray(0);
+    else if (operation == QLatin1String("stopPreparation"))
+        manager().stopPreparation();
+    else if (operation == QLatin1String("cancelCooking"))
+        manager().cancelCooking();
+    else
+        manager().clearTrays();
+    QCOMPARE(m_signals->take().join(QLatin1Char(' ')), signalList.join(QLatin1Char(' ')));
+    QVERIFY2(rig().link.steps.isEmpty(), qPrintable(recordWords(rig().link.steps)));
+    QCOMPARE(rig().cooking.currentRun(), run);
+    QVERIFY(rig().cooking.isCooking());
+}
+
+// The only running shelf taken off while another is only loaded: the oven
+// goes on with the loaded shelf's recipe. Clearing the shelves (the page is
+// left) ends that run with a stop; the cooking's end was told already.
+void TestParallelCooking::clearedShelvesEndTheRunKeptForThem()
+{
+    rig().configure(ParallelRig::noCompensation());
+    startWith({ { 0, recipeA() } });
+    QVERIFY(manager().addRecipe(recipeB(), 1));
+    manager().cancelTray(0);
+    QCOMPARE(rig().executorSteps(), QStringLiteral("900"));
+    QVERIFY(rig().cooking.currentRun() != 0);
+    m_signals->take();
+    rig().link.steps.clear();
+
+    manager().clearTrays();
+    QCOMPARE(m_signals->take().join(QLatin1Char(' ')), QString());
+    QVERIFY2(rig().link.steps.size() == 1 && isStop(rig().link.steps.first()), qPrintable(recordWords(rig().link.steps)));
+    QCOMPARE(rig().cooking.currentRun(), quint64(0));
+}
+
+void TestParallelCooking::cookingOverStartsNoShelfAtTheDoor_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("the last shelf taken off") << "cancelTray";
+    QTest::newRow("interrupted by an error") << "error";
+}
+
+// The cooking is over and the board stopped. A shelf placed afterwards (the
+// cloud recognises a product) does not start at the next door closing, as
+// if the cooking went on, while the page that shows the shelves has gone
+// back to its preheat; it starts when cooking is started again.
+void TestParallelCooking::cookingOverStartsNoShelfAtTheDoor()
+{
+    QFETCH(QString, end);
+
+    startWith({ { 0, recipeA() } });
+    if (end == QLatin1String("cancelTray")) {
+        manager().cancelTray(0);
+    } else {
+        rig().errors.createError(3, 0, 0, 0);
+        rig().errors.clearError(3, 0, 0, 0);
+    }
+    QCOMPARE(states(manager()), QStringLiteral("empty empty empty empty empty"));
+    QVERIFY(!rig().link.steps.isEmpty() && isStop(rig().link.steps.last()));
+    QVERIFY(manager().addRecipe(recipeB(), 3));
+    m_signals->take();
+    rig().link.steps.clear();
+
+    rig().setDoorOpen(true);
+    rig().setDoorOpen(false);
+    QVERIFY2(!m_signals->peek().contains(QStringLiteral("cookingStarted()")),
+             qPrintable(m_signals->peek().join(QLatin1Char(' '))));
+    QCOMPARE(states(manager()), QStringLiteral("empty empty empty loading empty"));
+    QVERIFY2(rig().link.steps.isEmpty(), qPrintable(recordWords(rig().link.steps)));
+
+    manager().startCooking();
+    QVERIFY(m_signals->take().contains(QStringLiteral("cookingStarted()")));
+    QCOMPARE(states(manager()), QStringLiteral("empty empty empty running empty"));
+}
+
+// The preheat while shelves cook (they started where the page that asks
+// for the preheat did not see them): their cooking ends as on a cancel, its
+// shelves told, before the preheat begins; the board gets one stop.
+void TestParallelCooking::preheatEndsShelvesThatCook()
+{
+    manager().setPreparePolicy(QSharedPointer<ManualPreparePolicy>::create(3, 19000, 5));
+    startWith({ { 4, recipeA() } });
+
+    manager().prepareForCooking();
+    const QStringList told = trayChanges(5) << QStringLiteral("cookingStopped()") << QStringLiteral("prestepStarted()");
+    QCOMPARE(m_signals->take().join(QLatin1Char(' ')), told.join(QLatin1Char(' ')));
+    QCOMPARE(states(manager()), QStringLiteral("empty empty empty empty empty"));
+    QVERIFY(manager().isPreparing());
+    QVERIFY2(rig().link.steps.size() == 2 && isStop(rig().link.steps.first()), qPrintable(recordWords(rig().link.steps)));
+    VERIFY_RECORD(rig().link.steps.last(), "0=3 1=6 2=19000 6=5");
+}
+
 // ------------------------------------------------------------------ limits
 
 void TestParallelCooking::limitsHandler_data()
@@ -791,8 +940,8 @@ void TestParallelCooking::limitRefusalAtStart()
     QCOMPARE(m_signals->take(), QStringList({ "trayChanged(1)" }) + trayChanges(5)
                                     + QStringList({ "cookingInterrupted()", "trayStatesUpdated()" }));
     QCOMPARE(states(manager()), QStringLiteral("empty empty empty empty empty"));
-    QCOMPARE(rig().link.steps.size(), 1);
-    QVERIFY(isStop(rig().link.steps.first()));
+    // No run of the shelves began: nothing goes to the board.
+    QVERIFY2(rig().link.steps.isEmpty(), qPrintable(recordWords(rig().link.steps)));
     QCOMPARE(rig().trayTimer->isActive(), warmStart);
 }
 

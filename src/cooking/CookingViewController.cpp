@@ -475,13 +475,33 @@ void CookingViewController::measureRun()
 void CookingViewController::startCooking()
 {
     measureRun();
+    const quint64 before = m_cooking->currentRun();
     m_manager->startCooking();
+    noteRecipeRun(before);
 }
 
 void CookingViewController::takeUpResumedRun()
 {
     m_manager->setWarmstart(false);
+    takeUpRecipeRun();
+}
+
+bool CookingViewController::recipeCooks() const
+{
+    return m_recipeRun != 0 && m_cooking->currentRun() == m_recipeRun;
+}
+
+void CookingViewController::noteRecipeRun(quint64 before)
+{
+    const quint64 run = m_cooking->currentRun();
+    if (run != 0 && run != before)
+        m_recipeRun = run;
+}
+
+void CookingViewController::takeUpRecipeRun()
+{
     measureRun();
+    m_recipeRun = m_cooking->currentRun();
     // The board may have reported the run before the page came: the status
     // shows the executor's state, not the one the page was entered with.
     m_status->setCookingState(int(m_cooking->getCookingState()));
@@ -669,7 +689,12 @@ void CookingViewController::setupFsm()
         manager->stopCooking();
         notifications->stopNotification();
     };
-    auto skip = [this] { m_cooking->skipPrestep(); };
+    auto skip = [this] {
+        const quint64 before = m_cooking->currentRun();
+        m_cooking->skipPrestep();
+        noteRecipeRun(before);
+        emit prestepSkipped();
+    };
 
     auto smokerRecipe = [this] { return isSmokerRecipe(); };
     auto notSmokerRecipe = [this] { return !isSmokerRecipe(); };
@@ -689,6 +714,8 @@ void CookingViewController::setupFsm()
         [this, manager, status, notifications] {
             notifications->stopNotification();
             status->setCookingState(CookingManager::Stopped);
+            // A run still going on is the page's again only once taken up.
+            m_recipeRun = 0;
             if (manager->isWarmstart())
                 emit editingToWarmstartCooking();
             else if (manager->isIndividualCooking())
@@ -744,12 +771,17 @@ void CookingViewController::setupFsm()
             alarmOff();
         },
         running);
+    // A recipe that already cooks in the page's run (a skip of a cool-down
+    // the board had not shown started it) is taken up, never started again.
     auto* cooking = new EntryExitState(
         [this, manager, alarmOff, resumed] {
-            if (resumed())
+            if (resumed()) {
+                m_recipeRun = m_cooking->currentRun();
                 m_status->setCookingState(int(m_cooking->getCookingState()));
-            else if (manager->isWarmstart())
+            } else if (manager->isWarmstart())
                 takeUpResumedRun();
+            else if (recipeCooks())
+                takeUpRecipeRun();
             else
                 startCooking();
             alarmOff();
@@ -867,12 +899,19 @@ void CookingViewController::setupFsm()
     addTransitionAction(addHandler(safeCooldownState, oven, SIGNAL(doorOpened())), doorAlarm);
     addTransitionAction(addHandler(cooldown, oven, SIGNAL(doorOpened())), alarmOff);
     addTransitionAction(addHandler(cooldown, oven, SIGNAL(doorClosed())), doorAlarm);
-    // 21-25: skipping
+    // 21-25: skipping. A cool-down's skip goes to the executor first; the
+    // page then follows what it did. On a board showing the cool-down it
+    // pauses the cool-down and the oven waits for the smoker box or the
+    // load; on one that has not shown it yet the executor starts the recipe,
+    // which then cooks: no load is awaited and nothing starts it again.
     addTransition(preheat, this, SIGNAL(skipPreheatClicked()), loadWait);
-    addTransitionAction(addTransition(safeCooldownState, this, SIGNAL(skipPreheatClicked()), smokerInsert, smokerRecipe), skip);
-    addTransitionAction(addTransition(safeCooldownState, this, SIGNAL(skipPreheatClicked()), loadWait, notSmokerRecipe), skip);
-    addTransitionAction(addTransition(cooldown, this, SIGNAL(skipPreheatClicked()), smokerInsert, smokerRecipe), skip);
-    addTransitionAction(addTransition(cooldown, this, SIGNAL(skipPreheatClicked()), loadWait, notSmokerRecipe), skip);
+    auto recipeStarted = [this] { return recipeCooks(); };
+    for (QState* state : {static_cast<QState*>(safeCooldownState), static_cast<QState*>(cooldown)}) {
+        addTransitionAction(addHandler(state, this, SIGNAL(skipPreheatClicked())), skip);
+        addTransition(state, this, SIGNAL(prestepSkipped()), cooking, recipeStarted);
+        addTransition(state, this, SIGNAL(prestepSkipped()), smokerInsert, and2(no(recipeStarted), smokerRecipe));
+        addTransition(state, this, SIGNAL(prestepSkipped()), loadWait, and2(no(recipeStarted), notSmokerRecipe));
+    }
     // 26-28
     addTransition(running, this, SIGNAL(startCancelClicked()), idle);
     addTransition(running, manager, SIGNAL(cookingCanceled()), idle, notSmokerRecipe);

@@ -2,8 +2,9 @@
 // manual cooking and shelf timers, with a recording board link: a message
 // step that waits for the cook, the end of a cooking that shelf timers
 // extend (stopped by the cook, or left when the page goes away, also before
-// the board shows the endless step), and a finished cooking the cook
-// leaves, which frees the oven whichever way.
+// the board shows the endless step), a finished cooking the cook leaves,
+// which frees the oven whichever way, and a cool-down skipped before or
+// after the board shows it.
 
 #include "CookingRunRig.h"
 #include "RecipeText.h"
@@ -31,6 +32,8 @@ private slots:
     void extensionEndedBeforeTheBoardShowsIt();
     void finishedCookingFreedWhenLeft_data();
     void finishedCookingFreedWhenLeft();
+    void cooldownSkipped_data();
+    void cooldownSkipped();
 
 private:
     // A recipe of one timed step cooks with a shelf timer that outlasts
@@ -356,6 +359,99 @@ void TestCookingRun::finishedCookingFreedWhenLeft()
     QVERIFY(!rig.page.isCooking());
     QCOMPARE(rig.page.getCookingStatus()->getCookingState(), int(CookingManager::Stopped));
     QCOMPARE(rig.takeBoardRecords(), QStringList());
+}
+
+void TestCookingRun::cooldownSkipped_data()
+{
+    QTest::addColumn<QString>("recipe");
+    QTest::addColumn<int>("refusals");   // writes of the cool-down the board refuses
+    QTest::addColumn<bool>("shown");     // the board shows the cool-down before Skip
+    QTest::addColumn<QString>("page");   // the page's state after Skip
+
+    const QString plain = QStringLiteral("steam 10000 60; combi 16000 120; convection 18000 300");
+    const QString smoked = QStringLiteral("smoke 4000 60; combi 16000 120; convection 18000 300");
+    // The skip pauses the cool-down the board shows: the oven waits for the load.
+    QTest::newRow("cool-down shown") << plain << 0 << true << "LoadWait";
+    // The executor starts the recipe itself: the page cooks.
+    QTest::newRow("cool-down not shown yet") << plain << 0 << false << "Cooking";
+    QTest::newRow("cool-down refused once, not shown yet") << plain << 1 << false << "Cooking";
+    QTest::newRow("smoker recipe, cool-down shown") << smoked << 0 << true << "SmokerInsert";
+    QTest::newRow("smoker recipe, cool-down not shown yet") << smoked << 0 << false << "Cooking";
+}
+
+// The cook skips a cool-down. On a board that shows it, the skip pauses
+// it and the oven waits for the load; on one that has not shown it
+// yet, the skip starts the recipe at once. Either way the page follows
+// what the oven does, and the cook's further taps on Skip start nothing:
+// every step of the recipe reaches the board once, in order.
+void TestCookingRun::cooldownSkipped()
+{
+    QFETCH(QString, recipe);
+    QFETCH(int, refusals);
+    QFETCH(bool, shown);
+    QFETCH(QString, page);
+
+    CookingRunRig& rig = *m_rig;
+    // The oven offers a cool-down; the chamber is far above the first step.
+    rig.config.tunables.setValueByIndex(158, 0x0101);
+    rig.config.tunables.setValueByIndex(159, 3000);
+    rig.config.announce();
+    rig.setChamber(25000);
+    rig.setDoorOpen(true);
+    Recipe cooked = RecipeText::recipe(recipe);
+    rig.manager.setRecipe(&cooked);
+    auto leaf = [&rig] {
+        QStringList states = rig.page.activeStates();
+        states.removeAll(QStringLiteral("InScreen"));
+        states.removeAll(QStringLiteral("Running"));
+        return states.join(QLatin1Char(','));
+    };
+
+    rig.link.failStepWrites = refusals;
+    emit rig.page.startButtonClicked();
+    QCOMPARE(leaf(), QStringLiteral("Cooldown"));
+    QVERIFY(rig.cooking.isInPrestep());
+    if (shown)
+        rig.board(4);
+    QStringList steps;
+    auto take = [&rig, &steps] {
+        // The recipe's steps: the cool-down's record carries its own
+        // process word, a stop no step.
+        for (const QString& record : rig.takeBoardRecords()) {
+            const QStringList words = record.split(QLatin1Char('/'));
+            if (words.value(1) == QLatin1String("0") && words.value(2) != QLatin1String("0"))
+                steps << words.value(2);
+        }
+    };
+    take();
+
+    emit rig.page.skipPreheatClicked();
+    const QString skippedTo = leaf();
+    take();
+    // Before the board shows anything more the cook taps Skip again (on the
+    // load panel, once the smoker box is in).
+    emit rig.page.smokerBoxInsertedClicked();
+    emit rig.page.skipPreheatClicked();
+    emit rig.page.skipPreheatClicked();
+    const QString tappedAgain = leaf();
+    take();
+    QVERIFY2(rig.manager.isIndividualCooking(), "the cooking the cook started is the manager's");
+
+    // The board runs the recipe through.
+    for (int step = 0; step < cooked.getNumOfSteps(); ++step) {
+        for (int i = 0; i < 16; ++i) {
+            rig.clock.advanceMsecs(200);
+            rig.board(5);
+        }
+        emit rig.page.skipPreheatClicked();
+        take();
+        rig.board(step + 1 < cooked.getNumOfSteps() ? 7 : 10);
+        take();
+    }
+    QCOMPARE(steps.join(QLatin1Char(' ')), QStringLiteral("1 2 3"));
+    QCOMPARE(skippedTo, page);
+    QCOMPARE(tappedAgain, QStringLiteral("Cooking"));
+    QCOMPARE(leaf(), QStringLiteral("Finished"));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestCookingRun)

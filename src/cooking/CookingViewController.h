@@ -127,6 +127,10 @@ signals:
     // The page came back while a manual cooking runs: an event of the
     // state machine, which takes up the run where it stands.
     void runReturnedTo();
+    // The cook's skip of a cool-down has gone to the executor: an event of
+    // the state machine, which follows what the skip did (a pause of the
+    // cool-down, or the recipe started).
+    void prestepSkipped();
     // The executor refused to start the recipe with the errors present; the
     // page is idle again.
     void cookingNotPossible();
@@ -186,6 +190,15 @@ private:
     void measureRun();
     void handleUserInteraction(const QString& message);
     void setWaitingMessage(const QString& message, int stepIndex);
+    // Whether the recipe already cooks in the page's run: the executor's
+    // run going on is the one its start began. Starting it again would cook
+    // its first step once more.
+    bool recipeCooks() const;
+    // The executor's run going on is the page's, begun after `before`: the
+    // recipe cooks in it.
+    void noteRecipeRun(quint64 before);
+    // Takes up the run in which the recipe cooks, starting nothing.
+    void takeUpRecipeRun();
     void setupFsm();
 
     Oven* m_oven;
@@ -209,6 +222,9 @@ private:
     // The next run state entered takes up the run that goes on: it starts
     // nothing on the board.
     bool m_resuming = false;
+    // The executor's run in which the page's recipe cooks; 0 while the page
+    // holds none (from its Idle state on).
+    quint64 m_recipeRun = 0;
     QString m_uiState1;
     QString m_uiState2;
     QString m_waitingMessage;

@@ -43,6 +43,8 @@ constexpr int DefaultPreheatHoldingTime = 5;
 constexpr int DefaultPreheatTolerance = 4000;
 // How long the short notice sounds when the shelves may be loaded.
 constexpr int ShortNoticeSeconds = 5;
+// How long the panel says that the oven's preparation for a recipe ended.
+constexpr int PreparationEndedSeconds = 6;
 
 float clampedFraction(float value)
 {
@@ -113,6 +115,12 @@ struct SprindoViewController::Private
     void closeDoorPrompt();
     void endDoorPrompt();
     void prepareRecipe();
+    // The executor's run of the oven's preparation for the chosen recipe is
+    // over although the page still waits for it: the board ended it (a
+    // reset) or its record was given up. (The cook's cancel leaves the wait
+    // before the run ends.)
+    bool preparationEnded() const;
+    void tellPreparationEnded(bool cooldown);
 
     void onRecipeSelected(const QString& id);
     void onGroupSelected(const QString& id);
@@ -178,6 +186,9 @@ struct SprindoViewController::Private
     // The executor's run was started while neither quick-start page was
     // shown and no quick-start cooking was under way: a manual cooking.
     bool foreignRun = false;
+    // The executor's run that prepares the oven for the chosen recipe
+    // (CookingManager::currentRun()); 0 before the first.
+    quint64 preparationRun = 0;
     QStateMachine* machine = nullptr;
 };
 
@@ -391,10 +402,27 @@ void SprindoViewController::Private::prepareRecipe()
     if (!recipe)
         return;
     parallel->prepareForRecipe(*recipe, preheatHoldingTime);
+    preparationRun = executor()->currentRun();
     preheatStartTemperature = chamber();
     preheatTargetTemperature = recipe->getFirstTemperature();
     recipePreheat = true;
     emit controller->preheatTargetChanged();
+}
+
+bool SprindoViewController::Private::preparationEnded() const
+{
+    return preparationRun != 0 && executor()->currentRun() != preparationRun;
+}
+
+void SprindoViewController::Private::tellPreparationEnded(bool cooldown)
+{
+    const Recipe* recipe = sprindo->getSelectedRecipe();
+    const QString name = recipe ? recipe->getTrimmedName() : QString();
+    notifications->stopNotification();
+    notifications->showMessage(
+        cooldown ? tr("Cooling down for %1 has ended before the oven was ready. Choose the recipe again.").arg(name)
+                 : tr("Heating up for %1 has ended before the oven was ready. Choose the recipe again.").arg(name),
+        PreparationEndedSeconds);
 }
 
 // ---------------------------------------------------------------- handlers
@@ -1165,6 +1193,16 @@ void SprindoViewController::Private::buildMachine()
         return executorSource ? addTransition(from, executorSource, SIGNAL(prestepFinished()), to, std::move(guard))
                               : nullptr;
     };
+    // The executor's run of the preparation ended without the cook: the
+    // page leaves its wait as on the cook's cancel.
+    auto onPreparationEnded = [this, executorSource](QState* from, QAbstractState* to,
+                                                     std::function<bool()> guard = {}) {
+        if (!executorSource)
+            return static_cast<QSignalTransition*>(nullptr);
+        return addTransition(from, executorSource, SIGNAL(cookingCanceled()), to, [this, guard] {
+            return preparationEnded() && (!guard || guard());
+        });
+    };
     auto act = [](QAbstractTransition* transition, std::function<void()> action) {
         if (transition)
             addTransitionAction(transition, std::move(action));
@@ -1289,6 +1327,9 @@ void SprindoViewController::Private::buildMachine()
     act(onExecutorPrestepFinished(preheatForRecipe, traySelection), preheatReadyNotice);
     addTransition(preheatForRecipe, c, SIGNAL(autoPreheatCanceled()), smokerRemovePrompt, smokerIn);
     addTransition(preheatForRecipe, c, SIGNAL(autoPreheatCanceled()), recipeSelection, noSmokerIn);
+    auto preheatEnded = [this] { tellPreparationEnded(false); };
+    act(onPreparationEnded(preheatForRecipe, smokerRemovePrompt, smokerIn), preheatEnded);
+    act(onPreparationEnded(preheatForRecipe, recipeSelection, noSmokerIn), preheatEnded);
     act(addHandler(preheatForRecipe, door, doorOpened), closeDoor);
     act(addHandler(preheatForRecipe, door, doorClosed), [this, c, notes] {
         doorOpenTimer->stop();
@@ -1308,6 +1349,12 @@ void SprindoViewController::Private::buildMachine()
         emit c->showOpenDoorTriggered();
     });
     act(addTransition(cooldownForRecipe, c, SIGNAL(autoPreheatCanceled()), recipeSelection), clearAll);
+    // Nothing of the ended run is stopped.
+    auto cooldownEnded = [this] {
+        clearTrays();
+        tellPreparationEnded(true);
+    };
+    act(onPreparationEnded(cooldownForRecipe, recipeSelection), cooldownEnded);
     act(onExecutorPrestepFinished(cooldownForRecipe, traySelection, smokerBoxReady), preheatReadyNotice);
     onExecutorPrestepFinished(cooldownForRecipe, smokerInsertPrompt, smokerBoxMissing);
 
@@ -1321,6 +1368,7 @@ void SprindoViewController::Private::buildMachine()
         emit c->showCloseDoorSafeCooldownTriggered();
     });
     act(addTransition(safeCooldownForRecipe, c, SIGNAL(autoPreheatCanceled()), recipeSelection), clearAll);
+    act(onPreparationEnded(safeCooldownForRecipe, recipeSelection), cooldownEnded);
     act(onExecutorPrestepFinished(safeCooldownForRecipe, traySelection, smokerBoxReady), preheatReadyNotice);
     onExecutorPrestepFinished(safeCooldownForRecipe, smokerInsertPrompt, smokerBoxMissing);
 

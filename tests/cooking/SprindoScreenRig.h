@@ -10,10 +10,13 @@
 // Events for scripts, separated by ";": enter, exit, configure, open,
 // close, chamber N (1/100 C), core N, group ID, recipe ID, tray N, back,
 // add, cancel, canceled (autoPreheatCanceled), wake, smokerIn, smokerOut,
-// prestep (the executor ends its pre-step), wait N (seconds on the trays'
-// clock, then a tray tick), fire TIMER (progress sleep idle door ten two
-// fifteen), error (error 3.1.0.0 raised), ack, clearerror, shutdown,
-// everything (cancelEverything).
+// prestep (the executor ends its pre-step), board N (the board reports
+// cooking state N), reads N S (the board reports state N every 200 ms for S
+// seconds), refuse N (the board refuses the next N cooking records), wait N
+// (seconds on the trays' clock, then a tray tick), fire TIMER (progress
+// sleep idle door ten two fifteen), error (error 3.1.0.0 raised), ack,
+// clearerror, shutdown, everything (cancelEverything). The messages the
+// panel shows go to their own list.
 
 #include "SprindoRig.h"
 
@@ -121,6 +124,8 @@ struct SprindoScreenRig : ExecutorRig
             const QString name = page.second;
             QObject::connect(controller, page.first, controller, [this, name] { log << QStringLiteral("page:") + name; });
         }
+        QObject::connect(&notifications, &NotificationManager::messageNotificationRequested,
+                         [this](const QString& text) { messages << text; });
         // The machine enters its first state from the event loop.
         QCoreApplication::processEvents();
         if (configured)
@@ -206,6 +211,13 @@ struct SprindoScreenRig : ExecutorRig
             emit cooking.prestepFinished();
         else if (verb == QLatin1String("board"))
             board(arg.toInt());
+        else if (verb == QLatin1String("reads")) {
+            for (int i = 0; i < words.value(2).toInt() * 5; ++i) {
+                clock.advanceMsecs(200);
+                board(arg.toInt());
+            }
+        } else if (verb == QLatin1String("refuse"))
+            link.failStepWrites = arg.toInt();
         else if (verb == QLatin1String("wait")) {
             clock.advance(arg.toInt());
             trayTimer->fire();
@@ -244,6 +256,7 @@ struct SprindoScreenRig : ExecutorRig
     }
 
     QStringList log;
+    QStringList messages;
     TestWorkDir work { false };
     SettingsFromFilesystem settings { work.filePath(QStringLiteral("settings")) };
     ManualTimer* trayTimer = new ManualTimer;

@@ -1,7 +1,8 @@
 // The quick-start page's state machine: event sequences over the real
 // parallel cooking manager, the timers fired by hand. Each row gives the
 // innermost state after every event and what the page and the oven were
-// told after the last "mark" (or over the whole row).
+// told after the last "mark" (or over the whole row). Then the oven's
+// preparation for a recipe that ends without the cook.
 
 #include "SprindoScreenRig.h"
 #include "TestRegistry.h"
@@ -13,6 +14,8 @@ class TestSprindoScreen : public QObject
 private slots:
     void machine_data();
     void machine();
+    void preparationEndedUnasked_data();
+    void preparationEndedUnasked();
 };
 
 void TestSprindoScreen::machine_data()
@@ -291,6 +294,76 @@ void TestSprindoScreen::machine()
         QCOMPARE(rig.log.join(QLatin1Char(' ')), calls);
     if (!trays.isEmpty())
         QCOMPARE(TraySetup::states(rig.parallel.getTrayList()), trays);
+}
+
+void TestSprindoScreen::preparationEndedUnasked_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("script"); // to the preparation under way
+    QTest::addColumn<QString>("end");    // what the board (or the cook) does then
+    QTest::addColumn<QString>("state");  // the page's state after it
+    QTest::addColumn<bool>("told");      // the cook is told that the preparation ended
+    QTest::addColumn<QString>("calls");  // after the end
+
+    const QString preheat = QStringLiteral("chamber 12000; enter; group g-bread; recipe r-baguette; board 3");
+    QTest::newRow("preheat, board reset") << "" << preheat << "board 0" << "RecipeSelection" << true
+                                          << "stopPreparation startHoldingPreparation page:recipes";
+    QTest::newRow("cool-down, board reset")
+        << "" << "chamber 20000; enter; group g-veg; recipe r-veg; open; board 4" << "board 0" << "RecipeSelection"
+        << true << "stopPreparation clearTrays startHoldingPreparation page:recipes";
+    QTest::newRow("safe cool-down, board reset")
+        << "oven.safeCooldown=1" << "chamber 20000; enter; group g-veg; recipe r-veg; board 4" << "board 0"
+        << "RecipeSelection" << true << "";
+    // The board holds the holding step and refuses the preheat until the
+    // executor gives it up (and says why: the link lost).
+    QTest::newRow("preheat given up")
+        << "" << "chamber 12000; enter; group g-bread; board 5; refuse 4; recipe r-baguette" << "reads 5 10"
+        << "RecipeSelection" << true << "";
+    // The idle that shows the stop of the holding step is no end of the
+    // preheat that follows it.
+    QTest::newRow("preheat after the holding step, its stop shown")
+        << "" << "chamber 12000; enter; group g-bread; board 5; recipe r-baguette" << "board 0; reads 3 4"
+        << "PreheatForRecipe" << false << "";
+    QTest::newRow("preheat canceled by the cook, then shown stopped")
+        << "" << preheat << "canceled; board 0" << "RecipeSelection" << false << "";
+}
+
+// The oven prepares for the chosen recipe and the board ends that run
+// without the cook (a board reset, a record given up): the page leaves its
+// wait as the cook's cancel would, and the cook learns why. Nothing else
+// that ends a run of the page before its preheat (its own stop of the
+// holding step) makes it leave.
+void TestSprindoScreen::preparationEndedUnasked()
+{
+    QFETCH(QString, settings);
+    QFETCH(QString, script);
+    QFETCH(QString, end);
+    QFETCH(QString, state);
+    QFETCH(bool, told);
+    QFETCH(QString, calls);
+
+    SprindoScreenRig rig(settings);
+    for (const QString& event : script.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        QVERIFY2(rig.play(event), qPrintable(QStringLiteral("cannot play ") + event));
+    const QString preparing = rig.leaf();
+    QVERIFY2(preparing.endsWith(QLatin1String("ForRecipe")), qPrintable(preparing));
+    QVERIFY(rig.messages.isEmpty());
+    QVERIFY2(rig.cooking.isInPrestep(), "the oven prepares for the recipe");
+    rig.log.clear();
+
+    for (const QString& event : end.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        QVERIFY2(rig.play(event), qPrintable(QStringLiteral("cannot play ") + event));
+    QCOMPARE(rig.leaf(), state);
+    QCOMPARE(rig.messages.size(), told ? 1 : 0);
+    if (told)
+        QVERIFY2(rig.messages.first().contains(QLatin1String("Baguette"))
+                     || rig.messages.first().contains(QLatin1String("Steamed veg")),
+                 qPrintable(rig.messages.first()));
+    if (!calls.isEmpty())
+        QCOMPARE(rig.log.join(QLatin1Char(' ')), calls);
+    // Nothing of the preparation runs on: the page's progress is still.
+    if (state != QLatin1String("PreheatForRecipe"))
+        QVERIFY(!rig.timers.progress->isActive());
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestSprindoScreen)

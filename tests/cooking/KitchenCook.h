@@ -589,8 +589,12 @@ private:
         if (cleaning.isRunning()
             && ((notification >= CleaningManager::AddDetergent && notification <= CleaningManager::NeedsCareAgent)
                 || waits))
-            touch(QStringLiteral("confirms the cleaning's request (%1)").arg(notification),
-                  [&] { cleaning.userInteractionDone(); });
+            touch(QStringLiteral("confirms the cleaning's request (%1)").arg(notification), [&] {
+                if (notification == CleaningManager::AddDetergent || notification == CleaningManager::AddDetergentFlask
+                    || notification == CleaningManager::NeedsDetergent)
+                    m_watch.cookAddsDetergent();
+                cleaning.userInteractionDone();
+            });
         else if (cleaning.getCleaningState() == CleaningManager::Finished)
             touch(QStringLiteral("confirms the end of the cleaning"), [&] { cleaning.stopCleaning(); });
         if (m_panel.errors.hasUnacknowledgedErrors())

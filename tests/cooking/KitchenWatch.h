@@ -74,6 +74,7 @@ public:
         QString name;
         QSet<int> setPoints;
         int program = -1; // cleaning: the program's number (its pattern / 10)
+        bool askedForDetergent = false;
         quint64 endedSeq = Never;
         QString endedBy;
         bool ranOnBoard = false;
@@ -181,6 +182,16 @@ public:
     void cleaningStartAsked() { ++m_cleaningStartsExplained; }
     bool isRinseOwed() const { return m_rinseOwed; }
     void cookCancelsCleaning() {}
+    // The cook confirms having put detergent in: the cabinet needs its rinse.
+    void cookAddsDetergent()
+    {
+        if (m_rinseOwed)
+            return;
+        m_rinseOwed = true;
+        m_dosedAt = *m_now;
+        ++m_rinseStartsExplained;
+        m_note(QStringLiteral("the cook put detergent in: a rinse is owed"));
+    }
 
     // ------------------------------------------------------------ the clock
 
@@ -474,7 +485,7 @@ private:
         case Entry::Reset:
             followBoard(e.before, e.after, e.at, QStringLiteral("a board reset"));
             // The board lost the run: the owed rinse may start once more.
-            if (m_rinseOwed)
+            if (m_rinseOwed || m_panel.cleaning.isForcedRinseNeeded() || m_panel.cleaning.isForcedRinsing())
                 ++m_rinseStartsExplained;
             break;
         case Entry::Read:
@@ -617,10 +628,18 @@ private:
             return;
         Run* run = liveRun(Kind::Cleaning);
         if (process == 7 || process == 8 || process == 5 || process == 6) {
-            if (!run)
+            if (!run) {
                 violate(QStringLiteral("a"), QStringLiteral("a cleaning request (%1) went to the board with no cleaning "
                                                             "going on")
                                                  .arg(process));
+                return;
+            }
+            // Asked to put detergent in, the cook may have: a rinse after it
+            // is explained, once per run.
+            if ((process == 5 || process == 7) && !run->askedForDetergent) {
+                run->askedForDetergent = true;
+                ++m_rinseStartsExplained;
+            }
             return;
         }
         const int program = programOfRecord(w.values);
@@ -644,6 +663,12 @@ private:
             violate(QStringLiteral("a"), QStringLiteral("a cleaning step of %1 went to the board after the run had "
                                                         "ended (%2)")
                                              .arg(latest->name, latest->endedBy));
+        // A step that doses went out: whether or not the board ran it, a
+        // rinse after it is explained, once per run.
+        if (w.values.value(BoardPicture::DetergentWord) != 0 && !latest->askedForDetergent) {
+            latest->askedForDetergent = true;
+            ++m_rinseStartsExplained;
+        }
     }
 
     // What a write did on the board: a step that starts (b, e), an end.
@@ -885,6 +910,21 @@ private:
             m_note(QStringLiteral("cleaning: started"));
             ++m_cleaningOpen;
             m_cleaningResets = m_board.resets();
+        });
+        // A run that has come to its dosing step owes its rinse, whether the
+        // board ran that step or not: a rinse after it is explained.
+        // (Once per program the cook started: a rinse that owes itself again
+        // explains no further start.)
+        QObject::connect(cleaning, &CleaningManager::isForcedRinseNeededChanged, &m_context, [this](bool needed) {
+            const CleaningProfile* profile = m_panel.cleaning.getCurrentProfile();
+            if (!needed || (profile && profile->getType() == CleaningProfile::ForcedRinse))
+                return;
+            Run* run = liveRun(Kind::Cleaning);
+            if (run && run->askedForDetergent)
+                return;
+            if (run)
+                run->askedForDetergent = true;
+            ++m_rinseStartsExplained;
         });
         QObject::connect(cleaning, &CleaningManager::cleaningFinished, &m_context, [this] {
             m_note(QStringLiteral("cleaning: finished"));

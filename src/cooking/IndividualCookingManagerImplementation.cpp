@@ -310,7 +310,10 @@ void IndividualCookingManagerImplementation::moveStepDown(int position)
 
 void IndividualCookingManagerImplementation::stepEdited(bool overwriteTime)
 {
-    if (!isCooking())
+    // Only the manager's own run takes the edit: what the executor runs for
+    // another (the shelf timers' extension, quick start) or a run that has
+    // ended is no cooking of this recipe, and the edit is for the next one.
+    if (!m_individualCooking || !isCooking())
         return;
     // Another step than the running one changes the edited recipe only: its
     // values must not replace those of the step on the board.

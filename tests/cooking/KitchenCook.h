@@ -97,16 +97,20 @@ public:
             leave();
             return false;
         }
-        // A finished cooking: the cook takes the food out.
+        // A finished cooking: the cook takes the food out (the door open for
+        // a moment, then shut again before the next look).
         if (m_board.picture().cooking == BoardPicture::Finished) {
             touch(QStringLiteral("opens the door"), [this] {
                 m_watch.cookOpensTheDoor();
                 m_board.setDoorOpen(true);
             });
-            m_doorCloseAt = *m_now + 1000;
+            m_doorCloseAt = *m_now + 500;
             return false;
         }
-        if (m_panel.manual.isIndividualCooking() || m_panel.trays.isExtendingCooking()) {
+        // The cooking page offers Stop for a manual cooking, an extension, or
+        // whatever the oven still cooks with no page of its own.
+        if (m_panel.manual.isIndividualCooking() || m_panel.trays.isExtendingCooking()
+            || (m_panel.cooking.isCooking() && m_board.picture().cookingRuns())) {
             if (m_page != Page::Cooking)
                 go(Page::Cooking);
             else

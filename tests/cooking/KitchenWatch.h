@@ -960,6 +960,8 @@ private:
                 m_unaskedEnds << Unasked { QStringLiteral("cleaning"), m_cleaningResets };
         });
 
+        QObject::connect(&m_panel.oven, &Oven::doorOpened, &m_context, [this] { m_note(QStringLiteral("panel: door open; ") + describePanel()); });
+        QObject::connect(&m_panel.oven, &Oven::doorClosed, &m_context, [this] { m_note(QStringLiteral("panel: door closed")); });
         QObject::connect(&m_panel.haccp, &HaccpManager::log, &m_context, [this](const QString& event, const QString& data) {
             haccp(event, data);
         });

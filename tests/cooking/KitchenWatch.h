@@ -1105,8 +1105,11 @@ private:
                 mismatches << QStringLiteral("the board runs a step of %1, which has ended (%2)")
                                   .arg(owner->name, owner->endedBy);
         }
-        if (board.cookingRuns() && board.stopType == 9 && !m_panel.trays.isExtendingCooking())
-            mismatches << QStringLiteral("the board cooks an endless step that no shelf timer holds");
+        // (An endless step at a manual set-point is an extension's; quick
+        // start holds its temperature with one of its own.)
+        if (board.cookingRuns() && board.stopType == 9 && board.setPoint % 100 == 50
+            && !m_panel.trays.isExtendingCooking())
+            mismatches << QStringLiteral("the board cooks an extension's endless step that no shelf timer holds");
         if (boardIdle && m_panel.manual.isIndividualCooking())
             mismatches << QStringLiteral("a manual cooking goes on for the panel over an idle board");
         const QStringList manualPage = m_panel.page.activeStates();

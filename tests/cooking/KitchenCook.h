@@ -97,7 +97,20 @@ public:
             leave();
             return false;
         }
-        if (m_panel.manual.isIndividualCooking() || m_panel.trays.isExtendingCooking()) {
+        // A finished cooking: the cook takes the food out (the door open for
+        // a moment, then shut again before the next look).
+        if (m_board.picture().cooking == BoardPicture::Finished) {
+            touch(QStringLiteral("opens the door"), [this] {
+                m_watch.cookOpensTheDoor();
+                m_board.setDoorOpen(true);
+            });
+            m_doorCloseAt = *m_now + 500;
+            return false;
+        }
+        // The cooking page offers Stop for a manual cooking, an extension, or
+        // whatever the oven still cooks with no page of its own.
+        if (m_panel.manual.isIndividualCooking() || m_panel.trays.isExtendingCooking()
+            || (m_panel.cooking.isCooking() && m_board.picture().cookingRuns())) {
             if (m_page != Page::Cooking)
                 go(Page::Cooking);
             else
@@ -589,8 +602,12 @@ private:
         if (cleaning.isRunning()
             && ((notification >= CleaningManager::AddDetergent && notification <= CleaningManager::NeedsCareAgent)
                 || waits))
-            touch(QStringLiteral("confirms the cleaning's request (%1)").arg(notification),
-                  [&] { cleaning.userInteractionDone(); });
+            touch(QStringLiteral("confirms the cleaning's request (%1)").arg(notification), [&] {
+                if (notification == CleaningManager::AddDetergent || notification == CleaningManager::AddDetergentFlask
+                    || notification == CleaningManager::NeedsDetergent)
+                    m_watch.cookAddsDetergent();
+                cleaning.userInteractionDone();
+            });
         else if (cleaning.getCleaningState() == CleaningManager::Finished)
             touch(QStringLiteral("confirms the end of the cleaning"), [&] { cleaning.stopCleaning(); });
         if (m_panel.errors.hasUnacknowledgedErrors())

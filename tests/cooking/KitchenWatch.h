@@ -5,9 +5,12 @@
 //
 //  a. No record of a run that has ended or been replaced reaches the board.
 //  b. The board never cooks a step twice in one run, nor past the last step.
-//     Exempt: a middle step whose write the board took while its reply said
-//     it failed, and whose whole run on the board fell among failed reads:
-//     nothing the panel can read tells it from a step never taken.
+//     Exempt, as nothing the panel can read tells them from a step never
+//     taken: a middle step whose write the board took while its reply said
+//     it failed, and whose whole run on the board fell among failed reads;
+//     a step whose whole run fell among failed reads and that a board reset
+//     ended; a change written before any read showed the step's end (it
+//     crossed that end on its way).
 //  c. Every run the cook started ends once, finished or cancelled; a run
 //     that ends without the cook's word shows why (an error, or the board
 //     that ended it by a reset).
@@ -61,6 +64,7 @@ public:
     {
         qint64 appliedAt = 0;
         qint64 endedAt = -1;
+        quint64 endedSeq = 0;
         bool replyLost = false;
         bool middle = false;
         bool endedByReset = false;
@@ -74,6 +78,8 @@ public:
         QString name;
         QSet<int> setPoints;
         int program = -1; // cleaning: the program's number (its pattern / 10)
+        bool askedForDetergent = false;
+        quint64 executorRun = 0; // an extension: the executor's run of its endless step
         quint64 endedSeq = Never;
         QString endedBy;
         bool ranOnBoard = false;
@@ -181,6 +187,16 @@ public:
     void cleaningStartAsked() { ++m_cleaningStartsExplained; }
     bool isRinseOwed() const { return m_rinseOwed; }
     void cookCancelsCleaning() {}
+    // The cook confirms having put detergent in: the cabinet needs its rinse.
+    void cookAddsDetergent()
+    {
+        if (m_rinseOwed)
+            return;
+        m_rinseOwed = true;
+        m_dosedAt = *m_now;
+        ++m_rinseStartsExplained;
+        m_note(QStringLiteral("the cook put detergent in: a rinse is owed"));
+    }
 
     // ------------------------------------------------------------ the clock
 
@@ -279,6 +295,7 @@ private:
         qint64 at = -1;
         int owner = 0;
         QString key;
+        quint64 seq = 0;
     };
 
     struct Entry
@@ -396,7 +413,7 @@ private:
             if (endless && executorRun != m_extensionExecutorRun) {
                 m_extensionExecutorRun = executorRun;
                 endRuns(Kind::Extension, QStringLiteral("another start of the endless step"));
-                beginRun(Kind::Extension, QStringLiteral("shelf-timer extension"));
+                beginRun(Kind::Extension, QStringLiteral("shelf-timer extension")).executorRun = executorRun;
             }
             if (endless)
                 latestRun(Kind::Extension)->setPoints += setPointsOf(recipe);
@@ -422,8 +439,10 @@ private:
             if (!m_panel.manual.isIndividualCooking())
                 end(*run, QStringLiteral("the panel let go of it"));
         }
+        // An extension the timers have ended may still owe the end of its
+        // endless step: it is over once the executor's run is another.
         if (Run* run = liveRun(Kind::Extension)) {
-            if (!m_panel.trays.isExtendingCooking())
+            if (!m_panel.trays.isExtendingCooking() && m_panel.cooking.currentRun() != run->executorRun)
                 end(*run, QStringLiteral("the panel let go of it"));
         }
         if (Run* run = liveRun(Kind::Cleaning)) {
@@ -469,12 +488,12 @@ private:
             judgeApplied(e);
             break;
         case Entry::Moved:
-            followBoard(e.before, e.after, e.at, QStringLiteral("the board"));
+            followBoard(e.before, e.after, e.at, QStringLiteral("the board"), e.seq);
             break;
         case Entry::Reset:
-            followBoard(e.before, e.after, e.at, QStringLiteral("a board reset"));
+            followBoard(e.before, e.after, e.at, QStringLiteral("a board reset"), e.seq);
             // The board lost the run: the owed rinse may start once more.
-            if (m_rinseOwed)
+            if (m_rinseOwed || m_panel.cleaning.isForcedRinseNeeded() || m_panel.cleaning.isForcedRinsing())
                 ++m_rinseStartsExplained;
             break;
         case Entry::Read:
@@ -482,7 +501,7 @@ private:
                 if (run->starts.contains(m_boardKey) && run->starts[m_boardKey].endedAt < 0)
                     ++run->starts[m_boardKey].goodReads;
             }
-            m_reads.push_back(Seen { e.at, m_boardOwner, m_boardPicture.cookingRuns() ? m_boardKey : QString() });
+            m_reads.push_back(Seen { e.at, m_boardOwner, m_boardPicture.cookingRuns() ? m_boardKey : QString(), e.seq });
             break;
         case Entry::Delivered:
             judgeDelivered(e);
@@ -617,10 +636,18 @@ private:
             return;
         Run* run = liveRun(Kind::Cleaning);
         if (process == 7 || process == 8 || process == 5 || process == 6) {
-            if (!run)
+            if (!run) {
                 violate(QStringLiteral("a"), QStringLiteral("a cleaning request (%1) went to the board with no cleaning "
                                                             "going on")
                                                  .arg(process));
+                return;
+            }
+            // Asked to put detergent in, the cook may have: a rinse after it
+            // is explained, once per run.
+            if ((process == 5 || process == 7) && !run->askedForDetergent) {
+                run->askedForDetergent = true;
+                ++m_rinseStartsExplained;
+            }
             return;
         }
         const int program = programOfRecord(w.values);
@@ -644,6 +671,12 @@ private:
             violate(QStringLiteral("a"), QStringLiteral("a cleaning step of %1 went to the board after the run had "
                                                         "ended (%2)")
                                              .arg(latest->name, latest->endedBy));
+        // A step that doses went out: whether or not the board ran it, a
+        // rinse after it is explained, once per run.
+        if (w.values.value(BoardPicture::DetergentWord) != 0 && !latest->askedForDetergent) {
+            latest->askedForDetergent = true;
+            ++m_rinseStartsExplained;
+        }
     }
 
     // What a write did on the board: a step that starts (b, e), an end.
@@ -658,12 +691,12 @@ private:
                 && !(before.cookingRuns() && before.step == after.step && before.steps == after.steps
                      && isPrestep(before) == isPrestep(after));
             if (fresh)
-                stepStarts(owner, w, after, e.at);
+                stepStarts(owner, w, after, e.at, e.seq);
             else if (after.cookingRuns() && owner > 0)
                 m_boardOwner = owner;
-            followBoard(before, after, e.at, QStringLiteral("a record"));
+            followBoard(before, after, e.at, QStringLiteral("a record"), e.seq);
         } else if (w.isCleaningRecord()) {
-            followBoard(e.before, e.after, e.at, QStringLiteral("a record"));
+            followBoard(e.before, e.after, e.at, QStringLiteral("a record"), e.seq);
         }
     }
 
@@ -675,7 +708,7 @@ private:
             .arg(p.steps);
     }
 
-    void stepStarts(int ownerId, const KitchenBoard::Write& w, const BoardPicture& after, qint64 at)
+    void stepStarts(int ownerId, const KitchenBoard::Write& w, const BoardPicture& after, qint64 at, quint64 seq)
     {
         // e: nothing cooks while detergent waits for its rinse, nor beside
         // a cleaning.
@@ -686,7 +719,7 @@ private:
         else if (after.cleaningActive())
             violate(QStringLiteral("e"), QStringLiteral("a cooking starts on the board beside a cleaning (%1)")
                                              .arg(after.text()));
-        closeBoardStep(at);
+        closeBoardStep(at, seq);
         m_boardOwner = ownerId;
         m_boardKey = keyOf(after);
         Run* run = runById(ownerId);
@@ -701,21 +734,25 @@ private:
         // crossed the step's end on the board, which no read could tell.
         const Seen seen = m_seenAtWrite.value(w.id);
         const bool crossed = run->starts.contains(m_boardKey) && run->starts[m_boardKey].endedAt >= 0
-            && seen.at < run->starts[m_boardKey].endedAt;
+            && seen.seq < run->starts[m_boardKey].endedSeq;
         if (crossed) {
             m_note(QStringLiteral("exempt: a record of %1 of %2 crossed its end on the board: no read the panel had "
                                   "at the write showed that end")
                        .arg(m_boardKey, run->name));
         } else if (run->starts.contains(m_boardKey)) {
             const StepStart& first = run->starts[m_boardKey];
-            const bool exempt = first.replyLost && (first.middle || first.endedByReset) && first.goodReads == 0;
+            // No good read showed its first run: the panel cannot tell it
+            // from a step never taken (its reply lost, or the board acting
+            // on it and then ending it by a reset).
+            const bool exempt = first.goodReads == 0 && ((first.replyLost && first.middle) || first.endedByReset);
             if (exempt) {
-                m_note(QStringLiteral("exempt: %1 of %2 cooks again; its first run on the board fell between good "
-                                      "reads after a lost reply")
+                m_note(QStringLiteral("exempt: %1 of %2 cooks again; no good read showed its first run on the board")
                            .arg(m_boardKey, run->name));
             } else {
-                violate(QStringLiteral("b"), QStringLiteral("the board cooks %1 of %2 a second time (first from %3)")
-                                                 .arg(m_boardKey, run->name, seconds(first.appliedAt)));
+                violate(QStringLiteral("b"), QStringLiteral("the board cooks %1 of %2 a second time (first from %3 to "
+                                                            "%4; the panel's last read at the write: %5)")
+                                                 .arg(m_boardKey, run->name, seconds(first.appliedAt),
+                                                      seconds(first.endedAt), seconds(seen.at)));
             }
         }
         if (run->boardEndedAt >= 0 && !crossed && (run->boardFinished || run->seenRunning))
@@ -731,11 +768,12 @@ private:
         run->starts.insert(m_boardKey, start);
     }
 
-    void closeBoardStep(qint64 at, bool byReset = false)
+    void closeBoardStep(qint64 at, quint64 seq, bool byReset = false)
     {
         if (Run* run = runById(m_boardOwner)) {
             if (run->starts.contains(m_boardKey) && run->starts[m_boardKey].endedAt < 0) {
                 run->starts[m_boardKey].endedAt = at;
+                run->starts[m_boardKey].endedSeq = seq;
                 run->starts[m_boardKey].endedByReset = byReset;
             }
         }
@@ -743,14 +781,15 @@ private:
 
     // The board's own changes (and those the records made): ends of runs,
     // detergent dosed, a rinse finished.
-    void followBoard(const BoardPicture& before, const BoardPicture& after, qint64 at, const QString& cause)
+    void followBoard(const BoardPicture& before, const BoardPicture& after, qint64 at, const QString& cause,
+                     quint64 seq)
     {
         m_boardPicture = after;
         if (before.cooking != after.cooking || before.step != after.step || before.cleaning != after.cleaning
             || before.cleaningIndex != after.cleaningIndex || before.doorOpen != after.doorOpen)
             m_note(QStringLiteral("board (%1): %2").arg(cause, after.text()));
         if (before.cookingRuns() && !after.cookingRuns())
-            closeBoardStep(at, cause == QLatin1String("a board reset"));
+            closeBoardStep(at, seq, cause == QLatin1String("a board reset"));
         if (Run* run = runById(m_boardOwner)) {
             const bool ended = (after.cooking == BoardPicture::Finished && before.cooking != BoardPicture::Finished)
                 || (after.cooking == BoardPicture::Idle && before.cooking != BoardPicture::Idle);
@@ -886,6 +925,21 @@ private:
             ++m_cleaningOpen;
             m_cleaningResets = m_board.resets();
         });
+        // A run that has come to its dosing step owes its rinse, whether the
+        // board ran that step or not: a rinse after it is explained.
+        // (Once per program the cook started: a rinse that owes itself again
+        // explains no further start.)
+        QObject::connect(cleaning, &CleaningManager::isForcedRinseNeededChanged, &m_context, [this](bool needed) {
+            const CleaningProfile* profile = m_panel.cleaning.getCurrentProfile();
+            if (!needed || (profile && profile->getType() == CleaningProfile::ForcedRinse))
+                return;
+            Run* run = liveRun(Kind::Cleaning);
+            if (run && run->askedForDetergent)
+                return;
+            if (run)
+                run->askedForDetergent = true;
+            ++m_rinseStartsExplained;
+        });
         QObject::connect(cleaning, &CleaningManager::cleaningFinished, &m_context, [this] {
             m_note(QStringLiteral("cleaning: finished"));
             if (m_cleaningOpen <= 0)
@@ -906,6 +960,8 @@ private:
                 m_unaskedEnds << Unasked { QStringLiteral("cleaning"), m_cleaningResets };
         });
 
+        QObject::connect(&m_panel.oven, &Oven::doorOpened, &m_context, [this] { m_note(QStringLiteral("panel: door open; ") + describePanel()); });
+        QObject::connect(&m_panel.oven, &Oven::doorClosed, &m_context, [this] { m_note(QStringLiteral("panel: door closed")); });
         QObject::connect(&m_panel.haccp, &HaccpManager::log, &m_context, [this](const QString& event, const QString& data) {
             haccp(event, data);
         });
@@ -1049,6 +1105,11 @@ private:
                 mismatches << QStringLiteral("the board runs a step of %1, which has ended (%2)")
                                   .arg(owner->name, owner->endedBy);
         }
+        // (An endless step at a manual set-point is an extension's; quick
+        // start holds its temperature with one of its own.)
+        if (board.cookingRuns() && board.stopType == 9 && board.setPoint % 100 == 50
+            && !m_panel.trays.isExtendingCooking())
+            mismatches << QStringLiteral("the board cooks an extension's endless step that no shelf timer holds");
         if (boardIdle && m_panel.manual.isIndividualCooking())
             mismatches << QStringLiteral("a manual cooking goes on for the panel over an idle board");
         const QStringList manualPage = m_panel.page.activeStates();

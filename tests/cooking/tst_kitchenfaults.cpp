@@ -78,6 +78,7 @@ private slots:
     void stopEndsOnlyARunOfTheManager();
     void editAfterStopGoesNowhere_data();
     void editAfterStopGoesNowhere();
+    void editDuringAnExtensionGoesNowhere();
     void prestepLeftBehindTakesNoOtherRun();
     void skipDuringAnUnseenCooldownCooksOnce();
     void endConfirmedOnlyForTheRunThatFinished();
@@ -267,6 +268,33 @@ void TestKitchenFaults::editAfterStopGoesNowhere()
         QVERIFY2(isStop(rig.link.steps[i]), qPrintable(QStringLiteral("records after the stop: [%1]")
                                                            .arg(recordsSince(rig.link.steps, afterStop)
                                                                     .join(QLatin1Char(' ')))));
+}
+
+// The shelf timers extend a confirmed cooking with its last step, endless:
+// the cook's edit of the page's recipe, for the next cooking, changes
+// nothing on the board. (Kitchen seed 993.)
+void TestKitchenFaults::editDuringAnExtensionGoesNowhere()
+{
+    CookingRunRig rig;
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 15850 60"));
+    rig.manager.setRecipe(&recipe);
+    emit rig.trayView.trayTimerSetup(1, 600);
+    rig.start();
+    rig.board(5, 60);
+    for (int i = 0; i < 60; ++i)
+        rig.trayTick->fire();
+    rig.board(10);
+    QVERIFY(rig.trays.isExtendingCooking());
+    emit rig.page.confirmFinishedClicked();
+    rig.board(5);
+    const int before = rig.link.steps.size();
+    QVERIFY2(before > 0 && int(rig.link.steps.last().getStopType()) == 9,
+             qPrintable(recordsSince(rig.link.steps, 0).join(QLatin1Char(' '))));
+    emit rig.page.temperatureChanged(16150);
+    emit rig.page.timeChanged(41);
+    QVERIFY2(rig.link.steps.size() == before,
+             qPrintable(QStringLiteral("records after the edits: [%1]")
+                            .arg(recordsSince(rig.link.steps, before).join(QLatin1Char(' ')))));
 }
 
 // A manual cooking's pre-step is left behind (the cook went to another

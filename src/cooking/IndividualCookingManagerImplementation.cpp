@@ -115,6 +115,10 @@ IndividualCookingManagerImplementation::IndividualCookingManagerImplementation(C
     // the next start is announced again.
     connect(&cooking, &CookingManager::cookingCanceled, this, [this] { followRun(); });
     connect(&cooking, &CookingManager::cookingFinishConfirmed, this, [this] { followRun(); });
+    // A run may also end with no end of its own announced (given up while
+    // the executor still showed the finish of the run before, or an idle
+    // board after its finish): the next state the board shows tells.
+    connect(&cooking, &CookingManager::cookingStateChanged, this, [this] { followRun(); });
     connect(&cooking, &CookingManager::cookingStepIndexChanged, this, [this](int index) {
         if (runIsCurrent())
             emit cookingStepIndexChanged(index);

@@ -132,6 +132,15 @@ bool TestIndividualCooking::run(ManualCookingRig& rig, const QString& operation)
         rig.setDoorOpen(rest == QLatin1String("open"));
     } else if (op == QLatin1String("seek")) {
         manager.seek(QByteArrayLiteral("{job}"), unsigned(n), m);
+    } else if (op == QLatin1String("refuse")) {
+        // The board refuses the next n record writes.
+        rig.link.failStepWrites += n;
+    } else if (op == QLatin1String("reads")) {
+        // Reads of the board showing state n, 200 ms apart, for m ms.
+        for (int t = 0; t < m; t += 200) {
+            rig.clock.advanceMsecs(200);
+            rig.board(n);
+        }
     } else if (op == QLatin1String("chamber")) {
         rig.setChamber(n);
     } else if (op == QLatin1String("limits")) {
@@ -358,6 +367,14 @@ void TestIndividualCooking::scenarios_data()
         << "start | board 5 | board 10 | mark | other convection 16000 600 | board 5 | board 10 | stop"
         << QStringList{"signals=cookingFinishedConfirmed(),stepPositionChanged(1)", "records=3/0/16000/600/1",
                        "individual=false"};
+    // A run can end with no end of its own announced: the manual cooking
+    // learns of it from the next state the board shows.
+    QTest::newRow("a finished cooking the board ends by itself is confirmed")
+        << "start | board 5 | board 10 | mark | board 0" << QStringList{"signals=cookingFinishedConfirmed()",
+                                                                     "individual=false", "records="};
+    QTest::newRow("a cooking given up while the board shows the finish before is cancelled")
+        << "start | board 5 | board 10 | stop | refuse 3 | start | mark | reads 10 12000 | board 0"
+        << QStringList{"signals=cookingCanceled()", "individual=false"};
     QTest::newRow("an edit after Stop goes to no board")
         << "recipe convection 18000 600 | start | board 5 | stop | mark | temp 15000 | time 900"
         << QStringList{"signals=", "records="};

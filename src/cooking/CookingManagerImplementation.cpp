@@ -249,6 +249,7 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
     // a give-up raised.
     if (kind != Sent::Stop)
         m_stopEndsGiveUp = false;
+    m_stopAfterUnseen = kind == Sent::Stop && m_record.isPending() && m_lastSent != Sent::Stop;
     m_lastRecord = record;
     m_lastSent = kind;
     m_lastBracketed = bracketed;
@@ -331,7 +332,9 @@ RecordWindow::Shows CookingManagerImplementation::showing() const
             return m_runningBeforeSend ? Shows::Nothing : Shows::Taken;
         return board == BoardWaitingForNextStep ? Shows::Ended : Shows::Nothing;
     case Sent::Stop:
-        return board == BoardIdle ? Shows::Taken : Shows::Nothing;
+        if (board != BoardIdle)
+            return Shows::Nothing;
+        return m_stopAfterUnseen && m_record.sinceWrite() < RecordWindow::MaxLagMs ? Shows::Nothing : Shows::Taken;
     case Sent::Change:
     case Sent::Nothing:
         break;
@@ -575,11 +578,16 @@ void CookingManagerImplementation::updateCurrentStep(Step* step, bool overwriteT
     if (!step || isOvenHeldByCleaning() || m_runs.current() == RunLedger::NoRun)
         return;
     m_validator.limitTemperature(*step);
+    // A pre-step the board has ended waits for the cook: a change goes to
+    // the recipe that follows (the caller keeps it), never as a pre-step
+    // the board would run again.
+    if (m_prestep && m_state != Preheat && m_state != Cooldown && !isStepUnseen())
+        return;
     SibAdapter::CookingProcess record;
     if (m_prestep) {
         // The board's state decides; before it has reported the pre-step
-        // (or after it ended) the pre-step that was sent does. A record left
-        // unconverted would stop the oven.
+        // the pre-step that was sent does. A record left unconverted would
+        // stop the oven.
         bool preheat = m_prestepSent != Prestep::Cooldown;
         if (m_state == Preheat)
             preheat = true;

@@ -158,6 +158,11 @@ private:
     // The last stop ended a run whose record the board never took: the
     // link's error of the give-up stays when the board shows that stop.
     bool m_stopEndsGiveUp = false;
+    // The last stop went out while a record of the run it ends was still
+    // unseen: the board may take that record after the stop's idle read, so
+    // an idle read counts as the stop shown only once the board has had the
+    // time to take what went before it.
+    bool m_stopAfterUnseen = false;
     RecordWindow m_record;
     // The runs of this executor, and the one the record that waits belongs to.
     RunLedger m_runs;

@@ -80,8 +80,10 @@ IndividualCookingManagerImplementation::IndividualCookingManagerImplementation(C
         selectStep(index + 1);
     });
     connect(&cooking, &CookingManager::cookingFinished, this, [this] {
-        if (m_individualCooking)
-            emit cookingFinished();
+        if (!m_individualCooking)
+            return;
+        m_finished = true;
+        emit cookingFinished();
     });
     // A run that the board or the door ended is over for this manager too:
     // the next start is announced again.
@@ -525,6 +527,7 @@ void IndividualCookingManagerImplementation::startCooking()
     m_jobId = QUuid::createUuid().toByteArray();
     const bool wasIndividual = m_individualCooking;
     m_individualCooking = true;
+    m_finished = false;
     m_cooking.startCooking(m_recipe.get());
     // After a pre-step the executor's first step change announces the start.
     if (!wasIndividual)
@@ -538,18 +541,23 @@ void IndividualCookingManagerImplementation::startPreheatCooldown()
     m_prestepFinished = false;
     m_prestepRunning = true;
     m_individualCooking = true;
+    m_finished = false;
     m_cooking.startPreheatCooldown(m_recipe.get(), PrestepSeconds);
     emit prestepStarted();
 }
 
 void IndividualCookingManagerImplementation::stopCooking()
 {
-    // A stopped pre-step is a cancelled run as well: whoever waits for the
-    // end of the run learns of it.
-    if (isFinished())
-        emit cookingFinishedConfirmed();
-    else
-        emit cookingCanceled();
+    // Only a run of this manager ends here, once: the executor may cook
+    // another page's run, or still show the end of a run before (its state
+    // is the board's). A stopped pre-step is a cancelled run as well:
+    // whoever waits for the end of the run learns of it.
+    if (m_individualCooking) {
+        if (m_finished)
+            emit cookingFinishedConfirmed();
+        else
+            emit cookingCanceled();
+    }
     clearJob();
     m_cooking.stopCooking();
 }
@@ -558,6 +566,7 @@ void IndividualCookingManagerImplementation::clearJob()
 {
     m_jobId.clear();
     m_individualCooking = false;
+    m_finished = false;
     m_prestepFinished = false;
     m_prestepRunning = false;
 }
@@ -594,6 +603,7 @@ void IndividualCookingManagerImplementation::seek(const QByteArray& jobId, unsig
         emit cookingStarted();
     }
     m_jobId = jobId;
+    m_finished = false;
     m_cooking.startWarmstartCooking(&resumed, nullptr, stepIndex);
     emit cookingWarmstarted();
 }

@@ -94,5 +94,7 @@ private:
     bool m_prestepRunning = false;
     bool m_prestepFinished = false;
     bool m_individualCooking = false;
+    // The board finished this manager's run; its end waits for the cook.
+    bool m_finished = false;
     bool m_warmstart = false;
 };

@@ -830,7 +830,9 @@ void TestCookingManager::updateCurrentStep_data()
     QTest::newRow("during the cool-down") << "cooldown" << "4" << true << "0=1 1=8 4=0x0201 17=0x8" << change;
     QTest::newRow("preheat sent, not yet reported") << "preheat" << "" << false << "0=1 1=6 4=0x0201" << inPlace;
     QTest::newRow("cool-down sent, not yet reported") << "cooldown" << "" << false << "0=1 1=8 4=0x0201" << inPlace;
-    QTest::newRow("preheat done, waiting for the user") << "preheat" << "3 7" << false << "0=1 1=6" << change;
+    // A pre-step the board has ended is not sent again: the change is for
+    // the recipe the cook starts next.
+    QTest::newRow("preheat done, waiting for the user") << "preheat" << "3 7" << false << "" << "";
     QTest::newRow("the board's state decides") << "preheat" << "4" << false << "0=1 1=8" << change;
 }
 
@@ -860,8 +862,12 @@ void TestCookingManager::updateCurrentStep()
     rig.cooking.updateCurrentStep(edited.data(), false);
     QCOMPARE(edited->getTemperature(), 13000);
     QCOMPARE(rig.takeTraffic(), list(traffic));
-    VERIFY_RECORD(rig.link.steps.last(), record);
-    QCOMPARE(log.take(), words("cookingStepUpdated()"));
+    if (traffic.isEmpty()) {
+        QCOMPARE(log.take(), QStringList());
+    } else {
+        VERIFY_RECORD(rig.link.steps.last(), record);
+        QCOMPARE(log.take(), words("cookingStepUpdated()"));
+    }
     // The executor's copy stays as it was.
     QCOMPARE(rig.cooking.getCurrentRecipe()->getStep(0)->getTemperature(), 10000);
 }

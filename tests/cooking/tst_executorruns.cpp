@@ -32,7 +32,7 @@ class TestExecutorRuns : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { m_rig = std::make_unique<CookingBoardRig>(); }
+    void init();
     void cleanup() { m_rig.reset(); }
 
     void newRunAfterTheStopBefore_data();
@@ -49,6 +49,8 @@ private slots:
     void changeBeforeTheStepIsShown();
     void refusedOperatingModeGoesAgain_data();
     void refusedOperatingModeGoesAgain();
+    void stopRightAfterALateStart_data();
+    void stopRightAfterALateStart();
 
 private:
     // The rig's cooking runs its recipe's first step on the board; from now
@@ -90,6 +92,21 @@ private:
     Recipe m_recipe;
     Recipe m_next;
 };
+
+// KAVREL_TEST_SHARD "k/3": CTest runs this program three times side by side,
+// each with every third test function.
+void TestExecutorRuns::init()
+{
+    const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
+    if (shard.size() == 2) {
+        const QMetaObject* meta = metaObject();
+        const int index = meta->indexOfMethod(QByteArray(QTest::currentTestFunction()) + "()");
+        const int shards = shard.at(1).toInt();
+        if (shards > 0 && (index - meta->methodOffset()) % shards != shard.at(0).toInt())
+            QSKIP("a case of another shard");
+    }
+    m_rig = std::make_unique<CookingBoardRig>();
+}
 
 // The panel stops the run that goes on and starts a preheat at once, as the
 // quick start does for a recipe chosen over its holding step. The board
@@ -160,8 +177,8 @@ void TestExecutorRuns::newRunAfterTheStopBefore()
 }
 
 // The same stop and new start on a board that takes every write late
-// (nearly 2 s over the simulator, 300 ms over RTU): the idle between them is
-// the stop's, the new run goes on, once.
+// (nearly 2 s over the simulator, 300 ms over RTU) while the link polls as
+// usual: the idle between them is the stop's, the new run goes on, once.
 void TestExecutorRuns::newRunAfterTheStopOnALateBoard_data()
 {
     QTest::addColumn<QString>("transport");
@@ -180,7 +197,7 @@ void TestExecutorRuns::newRunAfterTheStopOnALateBoard()
     QFETCH(bool, prestep);
 
     QString error;
-    QVERIFY2(m_rig->start(transport, &error, true), qPrintable(error));
+    QVERIFY2(m_rig->start(transport, &error), qPrintable(error));
     CookingBoardRig& rig = *m_rig;
     QVERIFY(rig.waitForChamber(2200));
     m_recipe = RecipeText::recipe(QStringLiteral("convection 18000 900"));
@@ -203,8 +220,8 @@ void TestExecutorRuns::newRunAfterTheStopOnALateBoard()
     // Windows of reads later: still running, nothing more written, nothing
     // cancelled.
     QVERIFY(boardreads::waitForReads(*rig.link, 3));
-    // A window and the board's lag pass, as the executor times them here.
-    QTest::qWait(int(RecordWindow::WindowMs) + lag);
+    // A window and the board's lag pass on the executor's clock.
+    stall(int(RecordWindow::WindowMs) + lag);
     QVERIFY(boardreads::waitForReads(*rig.link, 3));
     QVERIFY2(boardShows(prestep ? "state=3" : "state=5"), qPrintable(rig.boardCooking()));
     QCOMPARE(rig.records().size(), 2);
@@ -429,6 +446,55 @@ void TestExecutorRuns::refusedOperatingModeGoesAgain()
              qPrintable(rig.boardCooking() + QLatin1Char(' ') + rig.modeAndStepWrites().join(QLatin1String(", "))));
     QCOMPARE(rig.cooking->getCookingState(), State::Cooking);
     QCOMPARE(canceled.count(), 0);
+}
+
+// The cook taps Stop right after Start, on a board that takes each write
+// late; the stop's write is refused. The board still reads idle before it
+// takes the pre-step: that idle is no sign of the stop, since the pre-step
+// written before it may still come. The stop goes again once the board shows
+// the pre-step running, and the oven ends idle and free.
+void TestExecutorRuns::stopRightAfterALateStart_data()
+{
+    QTest::addColumn<QString>("transport");
+    QTest::addColumn<int>("lag");
+    QTest::newRow("sim: 1800 ms") << "sim" << 1800;
+    QTest::newRow("rtu: 300 ms") << "rtu" << 300;
+}
+
+void TestExecutorRuns::stopRightAfterALateStart()
+{
+    QFETCH(QString, transport);
+    QFETCH(int, lag);
+
+    QString error;
+    QVERIFY2(m_rig->start(transport, &error), qPrintable(error));
+    CookingBoardRig& rig = *m_rig;
+    QVERIFY(rig.waitForChamber(2200));
+    QVERIFY(rig.takeOverReads());
+    QVERIFY(rig.board.setWriteLag(lag));
+    QVERIFY(rig.board.clearWrites());
+    m_recipe = RecipeText::recipe(QStringLiteral("convection 18000 900"));
+    rig.cooking->startPreheatCooldown(&m_recipe, 300);
+    QVERIFY(reads());
+    QVERIFY(rig.board.injectFault(FakeBoard::Fault::Fail, 1, 0, CookingBoardRig::CookingStep));
+    rig.cooking->stopCooking();
+    QVERIFY(reads(2));
+    QVERIFY2(boardShows("state=0"), qPrintable(rig.boardCooking()));
+    // The pre-step lands.
+    QVERIFY2(QTest::qWaitFor([&] { return boardShows("state=3"); }, CookingBoardRig::WaitMs),
+             qPrintable(QStringLiteral("the board should take the pre-step late; it shows: ") + rig.boardCooking()));
+    // Reads go on for a window, then the stop goes again and lands too.
+    QVERIFY(reads());
+    QVERIFY(windowEnds());
+    QVERIFY2(QTest::qWaitFor([&] { return boardShows("state=0"); }, CookingBoardRig::WaitMs),
+             qPrintable(QStringLiteral("the stop should go again and land; the board shows: ") + rig.boardCooking()));
+    QVERIFY(reads());
+    QVERIFY(windowEnds());
+    QVERIFY(reads());
+    QVERIFY2(boardShows("state=0"), qPrintable(rig.boardCooking()));
+    QCOMPARE(rig.cooking->getCookingState(), State::Stopped);
+    QVERIFY(!rig.cooking->holdsOven());
+    QVERIFY(!rig.cooking->isInPrestep());
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestExecutorRuns)

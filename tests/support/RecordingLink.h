@@ -50,6 +50,8 @@ public:
     // Commands are numbered as the real link numbers them; the next n
     // cooking-step or cleaning-step writes fail (the board never gets them).
     int failStepWrites = 0;
+    // The next n operating-mode writes fail.
+    int failModeWrites = 0;
     int failCleaningWrites = 0;
     quint64 lastCommandId() const override { return m_commands; }
     bool isCommandFailed(quint64 id) const override { return m_failed.contains(id); }
@@ -102,6 +104,7 @@ public:
     void sendOperatingMode(const SibAdapter::OperatingMode& mode) override
     {
         log("sendOperatingMode", QString::number(int(mode.getMode())));
+        failWrite(failModeWrites);
     }
     void sendStep(const SibAdapter::CookingProcess& step) override
     {

@@ -27,6 +27,10 @@ bool EventLog::open(const QString& path, QString* error)
 
 void EventLog::write(const QString& text)
 {
+    if (m_sink) {
+        m_sink(text);
+        return;
+    }
     const QString line = QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss.zzz"))
         + QLatin1Char(' ') + text + QLatin1Char('\n');
     m_file.write(line.toUtf8());

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QString>
 
+#include <functional>
+
 class EventLog
 {
 public:
@@ -13,6 +15,9 @@ public:
 
     // An empty path keeps standard error.
     bool open(const QString& path, QString* error);
+    // Every event goes to the sink instead, without a time stamp (a test that
+    // runs the oven in-process on a clock of its own keeps the lines).
+    void setSink(std::function<void(const QString&)> sink) { m_sink = std::move(sink); }
     void setVerbose(bool verbose) { m_verbose = verbose; }
     bool isVerbose() const { return m_verbose; }
 
@@ -23,4 +28,5 @@ public:
 private:
     QFile m_file;
     bool m_verbose = false;
+    std::function<void(const QString&)> m_sink;
 };

@@ -1,0 +1,280 @@
+#pragma once
+
+// The control board of the simulated kitchen: the fake board's oven model
+// (FakeOven) run in-process on the kitchen's clock, behind a line with the
+// faults of a real one: writes that take effect late (lag), writes refused,
+// replies lost (the board took the write, its reply says it failed), writes
+// answered but never acted on, failed status reads, and resets (back to
+// idle, the power-on image). Whoever watches is told every write, every
+// change a write or the board's own clock makes, and every status read.
+
+#include "BoardPicture.h"
+
+#include "EventLog.h"
+#include "FakeOven.h"
+
+#include <QQueue>
+#include <QVector>
+
+#include <functional>
+
+class KitchenBoard
+{
+public:
+    static constexpr int CookingStepRegister = 18;
+    static constexpr int CookingStepWords = 21;
+    static constexpr int CleaningStepRegister = 39;
+    static constexpr int CleaningStepWords = 50;
+    static constexpr int StatusFirstHalf = 120;
+    static constexpr int StatusSecondHalf = 240;
+    static constexpr int Chamber = 159;
+    static constexpr int CoreProbe = 269;
+    static constexpr int DigitalInputs = 166;
+
+    // One write of the panel and what became of it.
+    struct Write
+    {
+        quint64 id = 0;
+        qint64 writtenAt = 0;
+        int address = 0;
+        QVector<quint16> values;
+        bool refused = false;   // never taken; the reply says so
+        bool replyLost = false; // taken; the reply says it failed
+        bool ignored = false;   // answered, never acted on
+        qint64 due = 0;
+        bool applied = false;
+        qint64 appliedAt = -1;
+        bool dropped = false;   // waiting out the lag when the board reset
+
+        bool isCookingRecord() const { return address == CookingStepRegister && values.size() == CookingStepWords; }
+        bool isCleaningRecord() const { return address == CleaningStepRegister && values.size() == CleaningStepWords; }
+    };
+
+    // Which status reads fail: the next few, every other one, or all, until
+    // a time.
+    enum class ReadFaults { None, Next, EveryOther, All };
+
+    explicit KitchenBoard(const qint64* now) : m_now(now), m_oven(m_log)
+    {
+        m_log.setSink([this](const QString& line) {
+            if (onLog && !line.startsWith(QLatin1String("kitchen write")))
+                onLog(line);
+        });
+        m_oven.powerUp();
+    }
+
+    FakeOven& oven() { return m_oven; }
+    const FakeOven& oven() const { return m_oven; }
+
+    BoardPicture picture() const { return BoardPicture::of(m_oven); }
+
+    // ------------------------------------------------------------ faults
+
+    void setLag(int ms) { m_lagMs = qMax(0, ms); }
+    int lag() const { return m_lagMs; }
+    void refuseWrites(int count) { m_refuse = qMax(m_refuse, count); }
+    void refuseWritesUntil(qint64 ms) { m_refuseUntil = qMax(m_refuseUntil, ms); }
+    void loseReplies(int count) { m_loseReplies = qMax(m_loseReplies, count); }
+    void ignoreWrites(int count) { m_ignore = qMax(m_ignore, count); }
+    void failReads(ReadFaults kind, int count, qint64 untilMs)
+    {
+        m_readFaults = kind;
+        m_readFailures = count;
+        m_readFaultsUntil = untilMs;
+    }
+    // The board behaves from now on: no fault left armed (lag stays).
+    void heal()
+    {
+        m_refuse = 0;
+        m_refuseUntil = 0;
+        m_loseReplies = 0;
+        m_ignore = 0;
+        m_readFaults = ReadFaults::None;
+        m_readFailures = 0;
+    }
+    bool isHealthy() const
+    {
+        return m_refuse == 0 && m_refuseUntil <= *m_now && m_loseReplies == 0 && m_ignore == 0
+            && !readsFailNow();
+    }
+
+    // Back to idle and the power-on image, as after a loss of the board's
+    // power: the writes still waiting are lost. The chamber keeps its heat
+    // and the door stays as it is.
+    void reset()
+    {
+        const BoardPicture before = picture();
+        const quint16 chamber = m_oven.value(Chamber);
+        const quint16 core = m_oven.value(CoreProbe);
+        const bool open = before.doorOpen;
+        for (Write& write : m_waiting)
+            write.dropped = true;
+        m_waiting.clear();
+        m_oven.powerUp();
+        m_oven.set(Chamber, { chamber });
+        m_oven.set(CoreProbe, { core });
+        m_oven.setDigitalInput(0, !open);
+        ++m_resets;
+        if (onReset)
+            onReset(before);
+    }
+    int resets() const { return m_resets; }
+
+    void setDoorOpen(bool open)
+    {
+        const BoardPicture before = picture();
+        m_oven.setDigitalInput(0, !open);
+        if (onMoved)
+            onMoved(before, picture());
+    }
+
+    // ------------------------------------------------------------ the line
+
+    bool read(int address, int count, unsigned short* destination)
+    {
+        bool ok = true;
+        if (address == StatusFirstHalf) {
+            m_cycleFails = readsFailNow() && takeReadFailure();
+            ok = !m_cycleFails;
+            ++m_reads;
+        } else if (address == StatusSecondHalf) {
+            ok = !m_cycleFails;
+        }
+        if (!ok)
+            return false;
+        if (!m_oven.read(address, count, destination))
+            return false;
+        if (address == StatusFirstHalf && onRead)
+            onRead(picture());
+        return true;
+    }
+
+    bool write(int address, int count, const unsigned short* source)
+    {
+        if (beforeWrite)
+            beforeWrite(address, QVector<quint16>(source, source + count));
+        Write write;
+        write.id = ++m_writeIds;
+        write.writtenAt = *m_now;
+        write.address = address;
+        write.values = QVector<quint16>(source, source + count);
+        if (m_refuse > 0 || m_refuseUntil > *m_now) {
+            if (m_refuse > 0)
+                --m_refuse;
+            write.refused = true;
+        } else if (m_ignore > 0) {
+            --m_ignore;
+            write.ignored = true;
+        } else if (m_loseReplies > 0) {
+            --m_loseReplies;
+            write.replyLost = true;
+        }
+        if (!write.refused && !write.ignored) {
+            write.due = qMax(*m_now + m_lagMs, m_waiting.isEmpty() ? qint64(0) : m_waiting.last().due);
+            m_waiting.enqueue(write);
+        }
+        if (onWritten)
+            onWritten(write);
+        if (m_lagMs == 0)
+            applyDue();
+        return !write.refused && !write.replyLost;
+    }
+
+    // ------------------------------------------------------------ the clock
+
+    // The kitchen's clock has moved on: late writes take effect, the
+    // board's own clock counts whole seconds.
+    void tick()
+    {
+        applyDue();
+        while (m_boardSecond + 1000 <= *m_now) {
+            m_boardSecond += 1000;
+            const BoardPicture before = picture();
+            m_oven.advance(1);
+            m_oven.clearWrites();
+            const BoardPicture after = picture();
+            if (onMoved && !(before == after))
+                onMoved(before, after);
+            applyDue();
+        }
+    }
+
+    bool hasWaitingWrites() const { return !m_waiting.isEmpty(); }
+
+    // ------------------------------------------------------------ watchers
+
+    // A write of the panel arrives: faults may be armed for it.
+    std::function<void(int address, const QVector<quint16>& values)> beforeWrite;
+    std::function<void(const Write&)> onWritten;
+    std::function<void(const Write&, const BoardPicture&, const BoardPicture&)> onApplied;
+    std::function<void(const BoardPicture&, const BoardPicture&)> onMoved;
+    std::function<void(const BoardPicture&)> onReset;
+    // A status read that succeeded (its first half), with what it found.
+    std::function<void(const BoardPicture&)> onRead;
+    std::function<void(const QString&)> onLog;
+
+private:
+    bool readsFailNow() const
+    {
+        switch (m_readFaults) {
+        case ReadFaults::None:
+            return false;
+        case ReadFaults::Next:
+            return m_readFailures > 0;
+        case ReadFaults::EveryOther:
+        case ReadFaults::All:
+            return m_readFaultsUntil > *m_now;
+        }
+        return false;
+    }
+    bool takeReadFailure()
+    {
+        switch (m_readFaults) {
+        case ReadFaults::Next:
+            if (--m_readFailures <= 0)
+                m_readFaults = ReadFaults::None;
+            return true;
+        case ReadFaults::EveryOther:
+            m_skipOne = !m_skipOne;
+            return m_skipOne;
+        case ReadFaults::All:
+            return true;
+        case ReadFaults::None:
+            break;
+        }
+        return false;
+    }
+
+    void applyDue()
+    {
+        while (!m_waiting.isEmpty() && m_waiting.head().due <= *m_now) {
+            Write write = m_waiting.dequeue();
+            const BoardPicture before = picture();
+            m_oven.write(QStringLiteral("kitchen"), write.address, write.values.size(), write.values.constData());
+            m_oven.clearWrites();
+            write.applied = true;
+            write.appliedAt = *m_now;
+            if (onApplied)
+                onApplied(write, before, picture());
+        }
+    }
+
+    const qint64* m_now;
+    EventLog m_log;
+    FakeOven m_oven;
+    qint64 m_boardSecond = 0;
+    quint64 m_writeIds = 0;
+    QQueue<Write> m_waiting;
+    int m_lagMs = 0;
+    int m_refuse = 0;
+    qint64 m_refuseUntil = 0;
+    int m_loseReplies = 0;
+    int m_ignore = 0;
+    ReadFaults m_readFaults = ReadFaults::None;
+    int m_readFailures = 0;
+    qint64 m_readFaultsUntil = 0;
+    bool m_skipOne = false;
+    bool m_cycleFails = false;
+    int m_reads = 0;
+    int m_resets = 0;
+};

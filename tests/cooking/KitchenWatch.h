@@ -1,0 +1,1208 @@
+#pragma once
+
+// The soundness rules of the simulated kitchen, checked after every event.
+// They are not the program's expected outputs: they hold for any kitchen.
+//
+//  a. No record of a run that has ended or been replaced reaches the board.
+//  b. The board never cooks a step twice in one run, nor past the last step.
+//     Exempt: a middle step whose write the board took while its reply said
+//     it failed, and whose whole run on the board fell among failed reads:
+//     nothing the panel can read tells it from a step never taken.
+//  c. Every run the cook started ends once, finished or cancelled; a run
+//     that ends without the cook's word shows why (an error, or the board
+//     that ended it by a reset).
+//  d. Once the board behaves again, within a bounded time: the panel's
+//     picture (cooking, cleaning, shelves, the pages' pre-steps) matches the
+//     board's; nothing holds the oven for a run that is over; a new cooking
+//     can start (the last is played by the cook, see KitchenCook::probe).
+//  e. Once detergent is dosed, a rinse runs to its end before any cooking;
+//     a cooking never runs on the board beside a cleaning.
+//  f. The HACCP record has one START and one END or CANCEL per run, and no
+//     record that the runs and the cook's actions do not explain.
+//
+// What a run is, the watch learns from the cook (a page entered or left,
+// Start, Stop, a cleaning chosen or cancelled) and from what the panel says
+// of the runs it holds. What a record written to the board belongs to, it
+// learns from the record's set-point: manual cooking (KitchenCook) cooks at
+// set-points of x.5 C, every set-point of quick start (KitchenPanel) is a
+// multiple of 10 C; a cleaning record carries its program's own pattern.
+// When a run has ended is set by the cook's word, by the panel letting go of
+// it, or by the first good read after the board ended it (the panel has seen
+// it end); a record of it written after that moment is one too many.
+
+#include "BoardPicture.h"
+#include "KitchenBoard.h"
+#include "KitchenPanel.h"
+#include "KitchenShelfView.h"
+
+#include "errors/Error.h"
+#include "errors/RecordsNotTaken.h"
+
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <limits>
+#include <vector>
+
+class KitchenWatch
+{
+public:
+    using Note = std::function<void(const QString&)>;
+    static constexpr quint64 Never = std::numeric_limits<quint64>::max();
+    // How long a mismatch of the panel's picture must last to count.
+    static constexpr qint64 MismatchMs = 10000;
+
+    enum class Kind { Manual, Extension, QuickStart, Automated, Cleaning };
+
+    struct StepStart
+    {
+        qint64 appliedAt = 0;
+        qint64 endedAt = -1;
+        bool replyLost = false;
+        bool middle = false;
+        bool endedByReset = false;
+        int goodReads = 0;
+    };
+
+    struct Run
+    {
+        int id = 0;
+        Kind kind = Kind::Manual;
+        QString name;
+        QSet<int> setPoints;
+        int program = -1; // cleaning: the program's number (its pattern / 10)
+        bool askedForDetergent = false;
+        quint64 endedSeq = Never;
+        QString endedBy;
+        bool ranOnBoard = false;
+        // A good read the panel took in showed a step of the run running.
+        bool seenRunning = false;
+        qint64 boardEndedAt = -1;
+        bool boardFinished = false;
+        QString boardEnd;
+        int resetsAtBegin = 0;
+        QMap<QString, StepStart> starts;
+
+        bool isCooking() const { return kind != Kind::Cleaning; }
+        bool isQuickStart() const { return kind == Kind::QuickStart || kind == Kind::Automated; }
+    };
+
+    KitchenWatch(KitchenPanel& panel, KitchenBoard& board, const qint64* now, Note note)
+        : m_panel(panel), m_board(board), m_now(now), m_note(std::move(note))
+        , m_quickShelves(qobject_cast<QAbstractItemModel*>(panel.quick->property("trayModel").value<QObject*>()),
+                         panel.quick)
+        , m_automatedShelves(qobject_cast<QAbstractItemModel*>(
+                                 panel.automated->property("trayModel").value<QObject*>()),
+                             panel.automated)
+    {
+        m_board.onWritten = [this](const KitchenBoard::Write& w) { journal(Entry::Written, w); };
+        m_board.onApplied = [this](const KitchenBoard::Write& w, const BoardPicture& before,
+                                   const BoardPicture& after) {
+            Entry e = entry(Entry::Applied);
+            e.write = w;
+            e.before = before;
+            e.after = after;
+            m_journal.push_back(e);
+        };
+        m_board.onMoved = [this](const BoardPicture& before, const BoardPicture& after) {
+            Entry e = entry(Entry::Moved);
+            e.before = before;
+            e.after = after;
+            m_journal.push_back(e);
+        };
+        m_board.onReset = [this](const BoardPicture& before) {
+            Entry e = entry(Entry::Reset);
+            e.before = before;
+            e.after = m_board.picture();
+            m_journal.push_back(e);
+        };
+        m_board.onRead = [this](const BoardPicture& picture) {
+            Entry e = entry(Entry::Read);
+            e.after = picture;
+            m_journal.push_back(e);
+        };
+        m_panel.link.beforeStatus = [this](bool read, qint64 readAt) {
+            Entry e = entry(Entry::Delivered);
+            e.good = read;
+            e.readAt = readAt;
+            m_journal.push_back(e);
+        };
+        connectPanel();
+    }
+
+    // ------------------------------------------------------------ the cook
+
+    // The cook is about to act; a word that ends runs (Stop, leaving a
+    // page, a cleaning cancelled) ends them before anything the action
+    // sends.
+    void cookActs(const QString& what)
+    {
+        m_cookAction = what;
+        ++m_seq;
+    }
+    void cookDone() { m_cookAction.clear(); }
+    bool isCookActing() const { return !m_cookAction.isEmpty(); }
+
+    // The cook asks the manual cooking to end (Stop, cancelling everything):
+    // its end, when the board shows it, is the cook's word.
+    void cookEndsManual() { m_manualEndAsked = true; }
+    // The cook opens the door on a finished cooking: that confirms its end,
+    // whichever page it belongs to.
+    void cookOpensTheDoor()
+    {
+        if (m_panel.cooking.getCookingState() == CookingManager::Finished) {
+            m_manualEndAsked = true;
+            m_parallelEndAsked = true;
+        }
+    }
+
+    void endRuns(Kind kind, const QString& why)
+    {
+        for (Run& run : m_runs) {
+            if (run.kind == kind && run.endedSeq == Never)
+                end(run, why);
+        }
+    }
+    Run& beginRun(Kind kind, const QString& name)
+    {
+        Run run;
+        run.id = int(m_runs.size()) + 1;
+        run.kind = kind;
+        run.name = QStringLiteral("%1 #%2").arg(name).arg(run.id);
+        run.resetsAtBegin = m_board.resets();
+        m_runs.push_back(run);
+        m_note(QStringLiteral("run begins: %1").arg(m_runs.back().name));
+        return m_runs.back();
+    }
+    // Credits for the cleaning starts the HACCP record may show: the cook's
+    // start, and every rinse that detergent in the cabinet makes owed.
+    void cleaningStartAsked() { ++m_cleaningStartsExplained; }
+    bool isRinseOwed() const { return m_rinseOwed; }
+    void cookCancelsCleaning() {}
+    // The cook confirms having put detergent in: the cabinet needs its rinse.
+    void cookAddsDetergent()
+    {
+        if (m_rinseOwed)
+            return;
+        m_rinseOwed = true;
+        m_dosedAt = *m_now;
+        ++m_rinseStartsExplained;
+        m_note(QStringLiteral("the cook put detergent in: a rinse is owed"));
+    }
+
+    // ------------------------------------------------------------ the clock
+
+    // After every event: what the board and the panel did is judged.
+    void afterEvent()
+    {
+        followPanelRuns();
+        while (!m_journal.empty()) {
+            const Entry e = m_journal.front();
+            m_journal.pop_front();
+            judge(e);
+        }
+        endRunsThePanelLetGo();
+        judgeCancels();
+        notePages();
+        if (m_settling)
+            watchPicture();
+    }
+
+    // The board behaves again from now on (d): the picture is compared from
+    // a while after this on.
+    void settle(qint64 fromMs, qint64 untilMs)
+    {
+        m_settling = true;
+        m_compareFrom = fromMs;
+        m_compareUntil = untilMs;
+        m_mismatchSince.clear();
+    }
+    void stopSettling() { m_settling = false; }
+
+    // At the end of the schedule: every run has ended, every HACCP start is
+    // closed.
+    void finalChecks()
+    {
+        if (m_manualOpen)
+            violate(QStringLiteral("c"), QStringLiteral("the manual cooking begun at %1 never ended")
+                                             .arg(seconds(m_manualBegunAt)));
+        if (m_parallelOpen > 0)
+            violate(QStringLiteral("c"), QStringLiteral("a multi-shelf cooking never ended"));
+        if (m_cleaningOpen > 0)
+            violate(QStringLiteral("c"), QStringLiteral("a cleaning run never ended"));
+        if (m_haccpManualOpen)
+            violate(QStringLiteral("f"), QStringLiteral("HACCP: a manual cooking START has no END or CANCEL"));
+        if (!m_haccpShelvesOpen.isEmpty())
+            violate(QStringLiteral("f"), QStringLiteral("HACCP: shelves %1 have a START without END or CANCEL")
+                                             .arg(list(m_haccpShelvesOpen)));
+        if (m_haccpCleaningOpen > 0)
+            violate(QStringLiteral("f"), QStringLiteral("HACCP: %1 cleaning START without END or CANCEL")
+                                             .arg(m_haccpCleaningOpen));
+    }
+
+    // What the panel shows and holds, for the event list.
+    QString describePanel() const
+    {
+        QStringList errors;
+        for (const Error& error : m_panel.errors.getErrorList())
+            errors << error.toString();
+        return QStringLiteral("executor state %1 holds %2 prestep %3 run %4; manual %5; cooking page %6; quick start %7; "
+                              "automated %8; multi-shelf cooking %9 preparing %10; cleaning state %11 running %12 "
+                              "holds %13 asks %15; errors [%14]")
+            .arg(int(m_panel.cooking.getCookingState()))
+            .arg(m_panel.cooking.holdsOven())
+            .arg(m_panel.cooking.isInPrestep())
+            .arg(m_panel.cooking.currentRun())
+            .arg(m_panel.manual.isIndividualCooking())
+            .arg(m_panel.page.activeStates().join(QLatin1Char(',')))
+            .arg(m_panel.quick->activeStates().join(QLatin1Char(',')))
+            .arg(m_panel.automated->activeStates().join(QLatin1Char(',')))
+            .arg(m_panel.parallel.isCooking())
+            .arg(m_panel.parallel.isPreparing())
+            .arg(m_panel.cleaning.getCleaningState())
+            .arg(m_panel.cleaning.isRunning())
+            .arg(m_panel.cleaning.holdsOven())
+            .arg(errors.join(QLatin1Char(' ')))
+            .arg(m_panel.cleaning.getNotificationState());
+    }
+
+    const QStringList& violations() const { return m_violations; }
+    const std::vector<Run>& runs() const { return m_runs; }
+    // The panel's shelf lists as their views show them.
+    // The shelves a page on the screen shows cooking.
+    QVector<int> shelvesShownCooking() const
+    {
+        if (m_panel.quick->isInScreen())
+            return m_quickShelves.cookingRows();
+        if (m_panel.automated->isInScreen())
+            return m_automatedShelves.cookingRows();
+        return {};
+    }
+
+private:
+    // What a good status read found: whose step the board ran (empty key:
+    // none ran).
+    struct Seen
+    {
+        qint64 at = -1;
+        int owner = 0;
+        QString key;
+    };
+
+    struct Entry
+    {
+        enum Type { Written, Applied, Moved, Reset, Read, Delivered };
+        Type type = Written;
+        quint64 seq = 0;
+        qint64 at = 0;
+        KitchenBoard::Write write;
+        BoardPicture before;
+        BoardPicture after;
+        bool good = false;
+        qint64 readAt = 0;
+    };
+
+    Entry entry(Entry::Type type)
+    {
+        Entry e;
+        e.type = type;
+        e.seq = ++m_seq;
+        e.at = *m_now;
+        return e;
+    }
+    void journal(Entry::Type type, const KitchenBoard::Write& write)
+    {
+        Entry e = entry(type);
+        e.write = write;
+        m_journal.push_back(e);
+    }
+
+    static QString seconds(qint64 ms) { return QStringLiteral("%1 s").arg(double(ms) / 1000.0, 0, 'f', 2); }
+    static QString list(const QSet<int>& values)
+    {
+        QList<int> sorted = values.values();
+        std::sort(sorted.begin(), sorted.end());
+        QStringList words;
+        for (int v : sorted)
+            words << QString::number(v);
+        return words.join(QLatin1Char(','));
+    }
+
+    void violate(const QString& property, const QString& text)
+    {
+        const QString line = QStringLiteral("%1: %2 (at %3)").arg(property, text, seconds(*m_now));
+        if (m_violations.contains(line))
+            return;
+        m_violations << line;
+        m_note(QStringLiteral("VIOLATION ") + line);
+    }
+
+    void end(Run& run, const QString& why)
+    {
+        if (run.endedSeq != Never)
+            return;
+        run.endedSeq = ++m_seq;
+        run.endedBy = why;
+        m_note(QStringLiteral("run ends: %1 (%2)").arg(run.name, why));
+    }
+
+    Run* liveRun(Kind kind)
+    {
+        for (auto it = m_runs.rbegin(); it != m_runs.rend(); ++it) {
+            if (it->kind == kind && it->endedSeq == Never)
+                return &*it;
+        }
+        return nullptr;
+    }
+    Run* latestRun(Kind kind)
+    {
+        for (auto it = m_runs.rbegin(); it != m_runs.rend(); ++it) {
+            if (it->kind == kind)
+                return &*it;
+        }
+        return nullptr;
+    }
+    Run* runById(int id)
+    {
+        return id > 0 && id <= int(m_runs.size()) ? &m_runs[size_t(id - 1)] : nullptr;
+    }
+
+    // ------------------------------------------------------------ runs the panel holds
+
+    static QSet<int> setPointsOf(const Recipe* recipe)
+    {
+        QSet<int> points;
+        if (!recipe)
+            return points;
+        for (const auto& step : recipe->getAllSteps())
+            points << step->getTemperature();
+        return points;
+    }
+
+    void followPanelRuns()
+    {
+        // A manual cooking the cook started: its set-points as the cook
+        // has them now (a change adds one).
+        // A run begins when the panel takes one up; one that ended for the
+        // watch (its end read) stays the panel's until it lets go.
+        const bool individual = m_panel.manual.isIndividualCooking();
+        if (individual && !m_wasIndividual)
+            beginRun(Kind::Manual, QStringLiteral("manual cooking"));
+        m_wasIndividual = individual;
+        if (individual) {
+            Run* run = latestRun(Kind::Manual);
+            run->setPoints += setPointsOf(m_panel.manual.getRecipe());
+            run->setPoints += setPointsOf(m_panel.cooking.getCurrentRecipe());
+        }
+        // The shelf timers extend a finished cooking with its last step.
+        if (m_panel.trays.isExtendingCooking() && m_panel.cooking.holdsOven()) {
+            const Recipe* recipe = m_panel.cooking.getCurrentRecipe();
+            const bool endless = recipe && recipe->getNumOfSteps() == 1 && recipe->getStep(0)->getTime() == 0
+                && recipe->getStep(0)->getCTC() == 0;
+            // Each start of the endless step is a run of the executor's own.
+            const quint64 executorRun = m_panel.cooking.currentRun();
+            if (endless && executorRun != m_extensionExecutorRun) {
+                m_extensionExecutorRun = executorRun;
+                endRuns(Kind::Extension, QStringLiteral("another start of the endless step"));
+                beginRun(Kind::Extension, QStringLiteral("shelf-timer extension"));
+            }
+            if (endless)
+                latestRun(Kind::Extension)->setPoints += setPointsOf(recipe);
+        }
+        // A cleaning the panel runs: the cook's program or the rinse.
+        if (m_panel.cleaning.isRunning()) {
+            const CleaningProfile* profile = m_panel.cleaning.getCurrentProfile();
+            const int type = profile ? int(profile->getType()) : -1;
+            Run* run = liveRun(Kind::Cleaning);
+            if (run && run->program != programOfType(type))
+                end(*run, QStringLiteral("another program runs"));
+            run = liveRun(Kind::Cleaning);
+            if (!run) {
+                run = &beginRun(Kind::Cleaning, QStringLiteral("cleaning type %1").arg(type));
+                run->program = programOfType(type);
+            }
+        }
+    }
+
+    void endRunsThePanelLetGo()
+    {
+        if (Run* run = liveRun(Kind::Manual)) {
+            if (!m_panel.manual.isIndividualCooking())
+                end(*run, QStringLiteral("the panel let go of it"));
+        }
+        if (Run* run = liveRun(Kind::Extension)) {
+            if (!m_panel.trays.isExtendingCooking())
+                end(*run, QStringLiteral("the panel let go of it"));
+        }
+        if (Run* run = liveRun(Kind::Cleaning)) {
+            if (!m_panel.cleaning.isRunning())
+                end(*run, QStringLiteral("the panel let go of it"));
+        }
+    }
+
+    // The programs the kitchen's profile files hold (KitchenCook), by the
+    // pattern of their steps: ten numbers per program.
+    static int programOfType(int type)
+    {
+        switch (type) {
+        case 4:
+            return 1;
+        case 17:
+            return 5;
+        case 12:
+            return 6;
+        case 15:
+            return 7;
+        default:
+            return -1;
+        }
+    }
+    static int programOfRecord(const QVector<quint16>& words)
+    {
+        const int pattern = (int(words.value(9)) - 18) / 97;
+        if ((int(words.value(9)) - 18) % 97 != 0)
+            return -1;
+        return pattern / 10;
+    }
+
+    // ------------------------------------------------------------ the journal
+
+    void judge(const Entry& e)
+    {
+        switch (e.type) {
+        case Entry::Written:
+            judgeWritten(e);
+            break;
+        case Entry::Applied:
+            judgeApplied(e);
+            break;
+        case Entry::Moved:
+            followBoard(e.before, e.after, e.at, QStringLiteral("the board"));
+            break;
+        case Entry::Reset:
+            followBoard(e.before, e.after, e.at, QStringLiteral("a board reset"));
+            // The board lost the run: the owed rinse may start once more.
+            if (m_rinseOwed || m_panel.cleaning.isForcedRinseNeeded() || m_panel.cleaning.isForcedRinsing())
+                ++m_rinseStartsExplained;
+            break;
+        case Entry::Read:
+            if (Run* run = runById(m_boardOwner)) {
+                if (run->starts.contains(m_boardKey) && run->starts[m_boardKey].endedAt < 0)
+                    ++run->starts[m_boardKey].goodReads;
+            }
+            m_reads.push_back(Seen { e.at, m_boardOwner, m_boardPicture.cookingRuns() ? m_boardKey : QString() });
+            break;
+        case Entry::Delivered:
+            judgeDelivered(e);
+            break;
+        }
+    }
+
+    enum class RecordKind { Stop, StepEnd, Step };
+    static RecordKind kindOf(const QVector<quint16>& words)
+    {
+        if (words.value(0) == 0)
+            return words.value(1) == 0 ? RecordKind::Stop : RecordKind::StepEnd;
+        return RecordKind::Step;
+    }
+
+    // The run a cooking record belongs to, by its set-point: the latest
+    // live one of those it fits, else the latest. 0 for none.
+    int ownerOf(const QVector<quint16>& words, quint64 seq)
+    {
+        const int setPoint = words.value(2);
+        const bool manualFamily = setPoint % 100 == 50;
+        int latest = 0;
+        for (auto it = m_runs.rbegin(); it != m_runs.rend(); ++it) {
+            const Run& run = *it;
+            if (!run.isCooking())
+                continue;
+            const bool fits = manualFamily ? (!run.isQuickStart() && run.setPoints.contains(setPoint))
+                                           : run.isQuickStart();
+            if (!fits)
+                continue;
+            if (run.endedSeq > seq)
+                return run.id;
+            if (latest == 0)
+                latest = run.id;
+        }
+        return latest;
+    }
+
+    void judgeWritten(const Entry& e)
+    {
+        const KitchenBoard::Write& w = e.write;
+        QString fate = w.refused ? QStringLiteral(" (refused)")
+            : w.replyLost        ? QStringLiteral(" (taken, reply lost)")
+            : w.ignored          ? QStringLiteral(" (answered, ignored)")
+                                 : QString();
+        if (w.isCookingRecord()) {
+            m_note(QStringLiteral("panel writes cooking record %1/%2 step %3/%4 set-point %5 time %6%7")
+                       .arg(w.values[0])
+                       .arg(w.values[1])
+                       .arg(w.values[4] & 0xff)
+                       .arg(w.values[4] >> 8)
+                       .arg(w.values[2])
+                       .arg((unsigned(w.values[5]) << 16) | w.values[6])
+                       .arg(fate));
+            judgeCookingRecord(e);
+        } else if (w.isCleaningRecord()) {
+            m_note(QStringLiteral("panel writes cleaning record %1 step %2/%3 mode %4%5")
+                       .arg(w.values[0])
+                       .arg(w.values[1] & 0xff)
+                       .arg(w.values[1] >> 8)
+                       .arg(w.values.value(BoardPicture::ModeWord))
+                       .arg(fate));
+            judgeCleaningRecord(e);
+        } else if (w.address == 17) {
+            m_note(QStringLiteral("panel writes operating mode %1%2").arg(w.values.value(0)).arg(fate));
+        }
+    }
+
+    void judgeCookingRecord(const Entry& e)
+    {
+        const KitchenBoard::Write& w = e.write;
+        const RecordKind kind = kindOf(w.values);
+        if (kind == RecordKind::Stop)
+            return;
+        if (kind == RecordKind::StepEnd) {
+            // The end of an endless step belongs to the extension that runs
+            // it, while the board runs that step.
+            Run* run = liveRun(Kind::Extension);
+            Run* owner = runById(m_boardOwner);
+            if (!run || run->endedSeq < e.seq) {
+                violate(QStringLiteral("a"), QStringLiteral("the end of a step (%1/%2, set-point %3) went to the board "
+                                                            "with no extension of shelf timers going on")
+                                                 .arg(w.values[0])
+                                                 .arg(w.values[1])
+                                                 .arg(w.values[2]));
+            } else if (!owner || owner->kind != Kind::Extension || !m_boardPicture.cookingRuns()
+                       || m_boardPicture.stopType != 9) {
+                violate(QStringLiteral("a"), QStringLiteral("the end of the endless step of %1 went to a board that "
+                                                            "does not run it (%2)")
+                                                 .arg(run->name, m_boardPicture.text()));
+            }
+            m_owners[w.id] = run ? run->id : 0;
+            return;
+        }
+        const int owner = ownerOf(w.values, e.seq);
+        m_owners[w.id] = owner;
+        m_seenAtWrite[w.id] = m_panelSees;
+        Run* run = runById(owner);
+        if (!run && setPointsOf(m_panel.manual.getRecipe()).contains(w.values[2])) {
+            violate(QStringLiteral("a"), QStringLiteral("a record of the cooking page's recipe (set-point %1, step %2/%3) "
+                                                        "went to the board while no manual cooking runs")
+                                             .arg(w.values[2])
+                                             .arg(w.values[4] & 0xff)
+                                             .arg(w.values[4] >> 8));
+            return;
+        }
+        if (!run) {
+            violate(QStringLiteral("a"), QStringLiteral("a cooking record (set-point %1, step %2/%3) that no run of the "
+                                                        "cook explains")
+                                             .arg(w.values[2])
+                                             .arg(w.values[4] & 0xff)
+                                             .arg(w.values[4] >> 8));
+            return;
+        }
+        if (run->endedSeq < e.seq) {
+            violate(QStringLiteral("a"), QStringLiteral("a record of %1 (set-point %2, step %3/%4) went to the board after "
+                                                        "the run had ended (%5)")
+                                             .arg(run->name)
+                                             .arg(w.values[2])
+                                             .arg(w.values[4] & 0xff)
+                                             .arg(w.values[4] >> 8)
+                                             .arg(run->endedBy));
+        }
+    }
+
+    void judgeCleaningRecord(const Entry& e)
+    {
+        const KitchenBoard::Write& w = e.write;
+        const int process = w.values.value(0);
+        // Stop (2), prime (3), the cancels (13, 14): always.
+        if (process == 2 || process == 3 || process == 13 || process == 14)
+            return;
+        Run* run = liveRun(Kind::Cleaning);
+        if (process == 7 || process == 8 || process == 5 || process == 6) {
+            if (!run) {
+                violate(QStringLiteral("a"), QStringLiteral("a cleaning request (%1) went to the board with no cleaning "
+                                                            "going on")
+                                                 .arg(process));
+                return;
+            }
+            // Asked to put detergent in, the cook may have: a rinse after it
+            // is explained, once per run.
+            if ((process == 5 || process == 7) && !run->askedForDetergent) {
+                run->askedForDetergent = true;
+                ++m_rinseStartsExplained;
+            }
+            return;
+        }
+        const int program = programOfRecord(w.values);
+        Run* latest = nullptr;
+        Run* live = nullptr;
+        for (Run& r : m_runs) {
+            if (r.kind != Kind::Cleaning || r.program != program)
+                continue;
+            latest = &r;
+            if (r.endedSeq > e.seq)
+                live = &r;
+        }
+        if (live)
+            latest = live;
+        if (!latest) {
+            violate(QStringLiteral("a"), QStringLiteral("a cleaning step of program %1 that no run of the cook explains")
+                                             .arg(program));
+            return;
+        }
+        if (latest->endedSeq < e.seq)
+            violate(QStringLiteral("a"), QStringLiteral("a cleaning step of %1 went to the board after the run had "
+                                                        "ended (%2)")
+                                             .arg(latest->name, latest->endedBy));
+        // A step that doses went out: whether or not the board ran it, a
+        // rinse after it is explained, once per run.
+        if (w.values.value(BoardPicture::DetergentWord) != 0 && !latest->askedForDetergent) {
+            latest->askedForDetergent = true;
+            ++m_rinseStartsExplained;
+        }
+    }
+
+    // What a write did on the board: a step that starts (b, e), an end.
+    void judgeApplied(const Entry& e)
+    {
+        const KitchenBoard::Write& w = e.write;
+        if (w.isCookingRecord()) {
+            const int owner = m_owners.value(w.id, 0);
+            const BoardPicture& before = e.before;
+            const BoardPicture& after = e.after;
+            const bool fresh = after.cookingRuns()
+                && !(before.cookingRuns() && before.step == after.step && before.steps == after.steps
+                     && isPrestep(before) == isPrestep(after));
+            if (fresh)
+                stepStarts(owner, w, after, e.at);
+            else if (after.cookingRuns() && owner > 0)
+                m_boardOwner = owner;
+            followBoard(before, after, e.at, QStringLiteral("a record"));
+        } else if (w.isCleaningRecord()) {
+            followBoard(e.before, e.after, e.at, QStringLiteral("a record"));
+        }
+    }
+
+    static bool isPrestep(const BoardPicture& p) { return p.stopType == 6 || p.stopType == 8; }
+    static QString keyOf(const BoardPicture& p)
+    {
+        return QStringLiteral("%1%2/%3").arg(isPrestep(p) ? QStringLiteral("pre-step ") : QStringLiteral("step "))
+            .arg(p.step)
+            .arg(p.steps);
+    }
+
+    void stepStarts(int ownerId, const KitchenBoard::Write& w, const BoardPicture& after, qint64 at)
+    {
+        // e: nothing cooks while detergent waits for its rinse, nor beside
+        // a cleaning.
+        if (m_rinseOwed)
+            violate(QStringLiteral("e"), QStringLiteral("a cooking starts on the board (%1) while detergent dosed at "
+                                                        "%2 waits for its rinse")
+                                             .arg(after.text(), seconds(m_dosedAt)));
+        else if (after.cleaningActive())
+            violate(QStringLiteral("e"), QStringLiteral("a cooking starts on the board beside a cleaning (%1)")
+                                             .arg(after.text()));
+        closeBoardStep(at);
+        m_boardOwner = ownerId;
+        m_boardKey = keyOf(after);
+        Run* run = runById(ownerId);
+        if (!run)
+            return;
+        run->ranOnBoard = true;
+        if (run->isQuickStart())
+            return;
+        // b: each step once per run.
+        // The panel wrote while its last good read still showed this very
+        // step running: a change of the cook (or that change going again)
+        // crossed the step's end on the board, which no read could tell.
+        const Seen seen = m_seenAtWrite.value(w.id);
+        const bool crossed = run->starts.contains(m_boardKey) && run->starts[m_boardKey].endedAt >= 0
+            && seen.at < run->starts[m_boardKey].endedAt;
+        if (crossed) {
+            m_note(QStringLiteral("exempt: a record of %1 of %2 crossed its end on the board: no read the panel had "
+                                  "at the write showed that end")
+                       .arg(m_boardKey, run->name));
+        } else if (run->starts.contains(m_boardKey)) {
+            const StepStart& first = run->starts[m_boardKey];
+            const bool exempt = first.replyLost && (first.middle || first.endedByReset) && first.goodReads == 0;
+            if (exempt) {
+                m_note(QStringLiteral("exempt: %1 of %2 cooks again; its first run on the board fell between good "
+                                      "reads after a lost reply")
+                           .arg(m_boardKey, run->name));
+            } else {
+                violate(QStringLiteral("b"), QStringLiteral("the board cooks %1 of %2 a second time (first from %3)")
+                                                 .arg(m_boardKey, run->name, seconds(first.appliedAt)));
+            }
+        }
+        if (run->boardEndedAt >= 0 && !crossed && (run->boardFinished || run->seenRunning))
+            violate(QStringLiteral("b"), QStringLiteral("the board cooks %1 of %2 after the run had ended there (%3)")
+                                             .arg(m_boardKey, run->name, run->boardEnd));
+        // The run is on the board again: an end before this is past.
+        run->boardEndedAt = -1;
+        run->boardFinished = false;
+        StepStart start;
+        start.appliedAt = at;
+        start.replyLost = w.replyLost;
+        start.middle = !isPrestep(after) && after.step < after.steps;
+        run->starts.insert(m_boardKey, start);
+    }
+
+    void closeBoardStep(qint64 at, bool byReset = false)
+    {
+        if (Run* run = runById(m_boardOwner)) {
+            if (run->starts.contains(m_boardKey) && run->starts[m_boardKey].endedAt < 0) {
+                run->starts[m_boardKey].endedAt = at;
+                run->starts[m_boardKey].endedByReset = byReset;
+            }
+        }
+    }
+
+    // The board's own changes (and those the records made): ends of runs,
+    // detergent dosed, a rinse finished.
+    void followBoard(const BoardPicture& before, const BoardPicture& after, qint64 at, const QString& cause)
+    {
+        m_boardPicture = after;
+        if (before.cooking != after.cooking || before.step != after.step || before.cleaning != after.cleaning
+            || before.cleaningIndex != after.cleaningIndex || before.doorOpen != after.doorOpen)
+            m_note(QStringLiteral("board (%1): %2").arg(cause, after.text()));
+        if (before.cookingRuns() && !after.cookingRuns())
+            closeBoardStep(at, cause == QLatin1String("a board reset"));
+        if (Run* run = runById(m_boardOwner)) {
+            const bool ended = (after.cooking == BoardPicture::Finished && before.cooking != BoardPicture::Finished)
+                || (after.cooking == BoardPicture::Idle && before.cooking != BoardPicture::Idle);
+            if (ended && run->ranOnBoard && run->boardEndedAt < 0 && !run->isQuickStart()) {
+                run->boardEndedAt = at;
+                run->boardFinished = after.cooking == BoardPicture::Finished;
+                run->boardEnd = after.cooking == BoardPicture::Finished
+                    ? QStringLiteral("finished at %1").arg(seconds(at))
+                    : QStringLiteral("idle at %1 by %2").arg(seconds(at), cause);
+            }
+            if (after.cooking == BoardPicture::Idle)
+                m_boardOwner = 0;
+        }
+        // Detergent goes in with a step that doses it; a rinse that runs to
+        // its end takes it out.
+        const bool dosing = (after.cleaning == BoardPicture::CleaningRuns && after.detergent)
+            || (after.cleaning == BoardPicture::CleaningWaits && (after.cleaningProcess == 5 || after.cleaningProcess == 7));
+        if (dosing && !m_rinseOwed) {
+            m_rinseOwed = true;
+            ++m_rinseStartsExplained;
+            m_dosedAt = at;
+            m_note(QStringLiteral("detergent dosed or asked for: a rinse is owed"));
+        }
+        // A program that runs to its end rinses the cabinet itself, the
+        // forced rinse as every other.
+        if (after.cleaning == BoardPicture::CleaningFinished && before.cleaning != BoardPicture::CleaningFinished
+            && m_rinseOwed) {
+            m_rinseOwed = false;
+            m_note(QStringLiteral("a cleaning has run to its end: nothing more is owed"));
+        }
+    }
+
+    // A status the panel takes in: once it read a run's end on the board,
+    // the run is over for it.
+    void judgeDelivered(const Entry& e)
+    {
+        if (!e.good)
+            return;
+        while (!m_reads.empty() && m_reads.front().at < e.readAt)
+            m_reads.pop_front();
+        if (!m_reads.empty() && m_reads.front().at == e.readAt) {
+            m_panelSees = m_reads.front();
+            m_reads.pop_front();
+            if (Run* run = runById(m_panelSees.owner)) {
+                if (!m_panelSees.key.isEmpty())
+                    run->seenRunning = true;
+            }
+        }
+        // The board's finish shows in the read; an idle board shows the end of
+        // a run only to a panel that saw the run on the board: else the run
+        // may as well never have been taken.
+        for (Run& run : m_runs) {
+            if (run.endedSeq == Never && run.boardEndedAt >= 0 && run.boardEndedAt <= e.readAt
+                && (run.boardFinished || run.seenRunning))
+                end(run, QStringLiteral("the panel read the board's end: %1").arg(run.boardEnd));
+        }
+    }
+
+    // ------------------------------------------------------------ c: the panel's runs
+
+    void connectPanel()
+    {
+        IndividualCookingManager* manual = &m_panel.manual;
+        QObject::connect(manual, &IndividualCookingManager::prestepStarted, &m_context, [this] {
+            m_note(QStringLiteral("manual cooking: pre-step started"));
+            manualBegins();
+        });
+        QObject::connect(manual, &IndividualCookingManager::cookingStarted, &m_context, [this] {
+            m_note(QStringLiteral("manual cooking: started"));
+            manualBegins();
+        });
+        QObject::connect(manual, &IndividualCookingManager::cookingFinished, &m_context, [this] {
+            m_note(QStringLiteral("manual cooking: finished"));
+            if (!m_manualOpen)
+                violate(QStringLiteral("c"), QStringLiteral("manual cooking announced finished with no run going on"));
+            else if (m_manualFinished)
+                violate(QStringLiteral("c"), QStringLiteral("manual cooking announced finished twice"));
+            m_manualFinished = true;
+        });
+        QObject::connect(manual, &IndividualCookingManager::cookingCanceled, &m_context, [this] {
+            m_note(QStringLiteral("manual cooking: cancelled"));
+            if (!m_manualOpen) {
+                violate(QStringLiteral("c"), QStringLiteral("a manual cooking cancelled that had ended already, or "
+                                                            "never began"));
+                return;
+            }
+            if (m_manualFinished)
+                violate(QStringLiteral("c"), QStringLiteral("a finished manual cooking cancelled"));
+            manualEnds(QStringLiteral("manual cooking"));
+        });
+        QObject::connect(manual, &IndividualCookingManager::cookingFinishedConfirmed, &m_context, [this] {
+            m_note(QStringLiteral("manual cooking: end confirmed"));
+            if (!m_manualOpen)
+                violate(QStringLiteral("c"), QStringLiteral("a manual cooking confirmed finished that had ended "
+                                                            "already, or never began"));
+            else if (!m_manualFinished)
+                violate(QStringLiteral("c"), QStringLiteral("a manual cooking confirmed finished before it "
+                                                            "finished"));
+            m_manualOpen = false;
+            m_manualFinished = false;
+        });
+
+        ParallelCookingManager* parallel = &m_panel.parallel;
+        QObject::connect(parallel, &ParallelCookingManager::cookingStarted, &m_context, [this] {
+            m_note(QStringLiteral("multi-shelf cooking: started"));
+            ++m_parallelOpen;
+            if (m_parallelOpen > 1)
+                violate(QStringLiteral("c"), QStringLiteral("a multi-shelf cooking started while one was going on"));
+            m_parallelResets = m_board.resets();
+            m_parallelEndAsked = false;
+        });
+        const auto parallelEnds = [this](const char* how, bool unasked) {
+            m_note(QString::fromLatin1(how));
+            if (m_parallelOpen <= 0)
+                return;
+            --m_parallelOpen;
+            if (unasked && !isCookActing() && !m_parallelEndAsked)
+                m_unaskedEnds << Unasked { QString::fromLatin1(how), m_parallelResets };
+        };
+        QObject::connect(parallel, &ParallelCookingManager::cookingFinished, &m_context, [parallelEnds] {
+            parallelEnds("multi-shelf cooking finished", false);
+        });
+        QObject::connect(parallel, &ParallelCookingManager::cookingStopped, &m_context, [parallelEnds] {
+            parallelEnds("multi-shelf cooking stopped", true);
+        });
+        QObject::connect(parallel, &ParallelCookingManager::cookingInterrupted, &m_context, [parallelEnds] {
+            parallelEnds("multi-shelf cooking interrupted", true);
+        });
+
+        CleaningManager* cleaning = &m_panel.cleaning;
+        QObject::connect(cleaning, &CleaningManager::cleaningStarted, &m_context, [this] {
+            m_note(QStringLiteral("cleaning: started"));
+            ++m_cleaningOpen;
+            m_cleaningResets = m_board.resets();
+        });
+        // A run that has come to its dosing step owes its rinse, whether the
+        // board ran that step or not: a rinse after it is explained.
+        // (Once per program the cook started: a rinse that owes itself again
+        // explains no further start.)
+        QObject::connect(cleaning, &CleaningManager::isForcedRinseNeededChanged, &m_context, [this](bool needed) {
+            const CleaningProfile* profile = m_panel.cleaning.getCurrentProfile();
+            if (!needed || (profile && profile->getType() == CleaningProfile::ForcedRinse))
+                return;
+            Run* run = liveRun(Kind::Cleaning);
+            if (run && run->askedForDetergent)
+                return;
+            if (run)
+                run->askedForDetergent = true;
+            ++m_rinseStartsExplained;
+        });
+        QObject::connect(cleaning, &CleaningManager::cleaningFinished, &m_context, [this] {
+            m_note(QStringLiteral("cleaning: finished"));
+            if (m_cleaningOpen <= 0)
+                violate(QStringLiteral("c"), QStringLiteral("a cleaning announced finished with none going on"));
+            else
+                --m_cleaningOpen;
+        });
+        QObject::connect(cleaning, &CleaningManager::cleaningCanceled, &m_context, [this] {
+            m_note(QStringLiteral("cleaning: cancelled"));
+            // The cook cancels only a run the page lets stop: a cancel always
+            // ends one.
+            if (m_cleaningOpen <= 0) {
+                violate(QStringLiteral("c"), QStringLiteral("a cleaning cancelled with none going on"));
+                return;
+            }
+            --m_cleaningOpen;
+            if (!isCookActing())
+                m_unaskedEnds << Unasked { QStringLiteral("cleaning"), m_cleaningResets };
+        });
+
+        QObject::connect(&m_panel.haccp, &HaccpManager::log, &m_context, [this](const QString& event, const QString& data) {
+            haccp(event, data);
+        });
+    }
+
+    void manualBegins()
+    {
+        if (m_manualOpen)
+            return; // a pre-step goes on into its cooking
+        m_manualOpen = true;
+        m_manualFinished = false;
+        m_manualEndAsked = false;
+        m_manualBegunAt = *m_now;
+        m_manualResets = m_board.resets();
+    }
+    void manualEnds(const QString& what)
+    {
+        m_manualOpen = false;
+        m_manualFinished = false;
+        if (!isCookActing() && !m_manualEndAsked)
+            m_unaskedEnds << Unasked { what, m_manualResets };
+    }
+
+    struct Unasked
+    {
+        QString what;
+        int resetsAtBegin = 0;
+    };
+
+    // A run that ended without the cook's word shows why: an error the cook
+    // sees, or a board that was reset meanwhile.
+    void judgeCancels()
+    {
+        for (const Unasked& u : m_unaskedEnds) {
+            const bool errorShown = !m_panel.errors.getErrorList().isEmpty();
+            const bool boardReset = m_board.resets() > u.resetsAtBegin;
+            if (!errorShown && !boardReset)
+                violate(QStringLiteral("c"), QStringLiteral("%1 ended without the cook's word and without a reason "
+                                                            "shown (no error, no board reset)")
+                                                 .arg(u.what));
+        }
+        m_unaskedEnds.clear();
+    }
+
+    // ------------------------------------------------------------ f: HACCP
+
+    void haccp(const QString& event, const QString& data)
+    {
+        const QStringList f = data.split(QLatin1Char(';'));
+        const QString kind = f.value(4);
+        if (event == QLatin1String("cookingStart")) {
+            m_note(QStringLiteral("HACCP START %1 %2").arg(f.value(13), f.value(14)));
+            if (f.value(16) != QLatin1String("-1")) {
+                if (m_haccpManualOpen)
+                    violate(QStringLiteral("f"), QStringLiteral("HACCP: a second START of a manual cooking without "
+                                                                "END or CANCEL of the first"));
+                m_haccpManualOpen = true;
+            } else {
+                for (const QString& shelf : f.value(14).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+                    if (m_haccpShelvesOpen.contains(shelf.toInt()))
+                        violate(QStringLiteral("f"), QStringLiteral("HACCP: shelf %1 STARTs again while it cooks")
+                                                         .arg(shelf));
+                    m_haccpShelvesOpen << shelf.toInt();
+                }
+            }
+        } else if (event == QLatin1String("cookingEnd")) {
+            m_note(QStringLiteral("HACCP END %1 %2").arg(f.value(8), f.value(10)));
+            const QString shelves = f.value(10);
+            if (shelves == QLatin1String("0") || shelves.isEmpty()) {
+                if (!m_haccpManualOpen)
+                    violate(QStringLiteral("f"), QStringLiteral("HACCP: END of a manual cooking with no START"));
+                m_haccpManualOpen = false;
+            } else {
+                for (const QString& shelf : shelves.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+                    if (!m_haccpShelvesOpen.remove(shelf.toInt()))
+                        violate(QStringLiteral("f"), QStringLiteral("HACCP: END of shelf %1 with no START").arg(shelf));
+                }
+            }
+        } else if (event == QLatin1String("cookingCancel")) {
+            m_note(QStringLiteral("HACCP CANCEL %1").arg(f.value(5)));
+            const int shelf = f.value(5).toInt();
+            if (shelf == 0) {
+                m_haccpManualOpen = false;
+                m_haccpShelvesOpen.clear();
+            } else {
+                m_haccpShelvesOpen.remove(shelf);
+            }
+        } else if (event == QLatin1String("cleaningStart")) {
+            m_note(QStringLiteral("HACCP cleaning START %1").arg(f.value(13)));
+            ++m_haccpCleaningOpen;
+            // One START per start of the cook, and one per rinse that
+            // detergent made owed (once more after a reset that lost it).
+            const bool rinse = f.value(13).startsWith(QLatin1Char('f'));
+            int& starts = rinse ? m_haccpRinseStarts : m_haccpCleaningStarts;
+            const int explained = rinse ? m_rinseStartsExplained : m_cleaningStartsExplained;
+            ++starts;
+            if (starts > explained)
+                violate(QStringLiteral("f"), QStringLiteral("HACCP: %1 START number %2 with only %3 explained (%4)")
+                                                 .arg(rinse ? QStringLiteral("rinse") : QStringLiteral("cleaning"))
+                                                 .arg(starts)
+                                                 .arg(explained)
+                                                 .arg(rinse ? QStringLiteral("detergent dosed, resets meanwhile")
+                                                            : QStringLiteral("the cook's starts")));
+        } else if (event == QLatin1String("cleaningEnd") || event == QLatin1String("cleaningCancel")) {
+            m_note(QStringLiteral("HACCP cleaning %1").arg(kind));
+            if (event == QLatin1String("cleaningEnd") && m_haccpCleaningOpen <= 0)
+                violate(QStringLiteral("f"), QStringLiteral("HACCP: cleaning END with no START open"));
+            m_haccpCleaningOpen = qMax(0, m_haccpCleaningOpen - 1);
+        }
+    }
+
+    // ------------------------------------------------------------ d: the picture
+
+    void watchPicture()
+    {
+        if (*m_now < m_compareFrom)
+            return;
+        const BoardPicture board = m_board.picture();
+        QStringList mismatches;
+        const bool boardIdle = board.cooking == BoardPicture::Idle;
+        if (boardIdle && m_panel.cooking.holdsOven())
+            mismatches << QStringLiteral("the executor holds the oven over an idle board");
+        if (!boardIdle && !m_panel.cooking.holdsOven())
+            mismatches << QStringLiteral("the board cooks (%1), the executor follows nothing").arg(board.text());
+        if (boardIdle && m_panel.parallel.isCooking())
+            mismatches << QStringLiteral("shelves cook in the multi-shelf manager over an idle board");
+        if (boardIdle && !shelvesShownCooking().isEmpty())
+            mismatches << QStringLiteral("a page shows shelves cooking over an idle board");
+        if (boardIdle && !board.cleaningActive() && m_panel.use.isHeldBy(OvenUse::Cooking))
+            mismatches << QStringLiteral("a cooking holds the oven over an idle board");
+        if (board.cleaningActive() && !m_panel.cleaning.holdsOven())
+            mismatches << QStringLiteral("the board cleans (%1), the panel follows no cleaning").arg(board.text());
+        if (!board.cleaningActive() && m_panel.cleaning.isRunning() && m_panel.cleaning.getCleaningState() == 1)
+            mismatches << QStringLiteral("the panel runs a cleaning over an idle board");
+        // The board runs a step of a run that is over: nobody on the panel
+        // will ever stop it.
+        // (A finished cooking waits for the cook's confirmation: the board
+        // shows its end, it runs nothing.)
+        if (const Run* owner = runById(m_boardOwner)) {
+            if ((board.cookingRuns() || board.cooking == BoardPicture::StepDone) && owner->endedSeq != Never)
+                mismatches << QStringLiteral("the board runs a step of %1, which has ended (%2)")
+                                  .arg(owner->name, owner->endedBy);
+        }
+        if (boardIdle && m_panel.manual.isIndividualCooking())
+            mismatches << QStringLiteral("a manual cooking goes on for the panel over an idle board");
+        const QStringList manualPage = m_panel.page.activeStates();
+        // (Waiting for the load shows an idle board when no pre-step ran; a
+        // finished cooking stays finished whatever the board does after.)
+        if (boardIdle && m_panel.page.isInScreen() && manualPage.contains(QStringLiteral("Cooking")))
+            mismatches << QStringLiteral("the cooking page shows a cooking over an idle board");
+        const bool boardPreheats = board.cooking == BoardPicture::Preheat || board.cooking == BoardPicture::Cooldown;
+        for (const QString& page : pagesPreheating()) {
+            if (!boardPreheats)
+                mismatches << QStringLiteral("the %1 shows a pre-step the board does not run").arg(page);
+        }
+        for (const QString& m : mismatches) {
+            if (!m_mismatchSince.contains(m))
+                m_mismatchSince.insert(m, *m_now);
+        }
+        for (auto it = m_mismatchSince.begin(); it != m_mismatchSince.end();) {
+            if (!mismatches.contains(it.key()))
+                it = m_mismatchSince.erase(it);
+            else
+                ++it;
+        }
+        if (*m_now >= m_compareUntil) {
+            for (auto it = m_mismatchSince.cbegin(); it != m_mismatchSince.cend(); ++it) {
+                // A picture that has not caught up yet is no mismatch.
+                if (it.value() > m_compareUntil - MismatchMs)
+                    continue;
+                violate(QStringLiteral("d"), QStringLiteral("%1, since %2 with the board behaving")
+                                                 .arg(it.key(), seconds(it.value())));
+            }
+            m_settling = false;
+        }
+    }
+
+    // The pages' machines, when they change.
+    void notePages()
+    {
+        const QString states = QStringLiteral("cooking page %1; quick start %2; automated %3")
+                                   .arg(m_panel.page.activeStates().join(QLatin1Char(',')),
+                                        m_panel.quick->activeStates().join(QLatin1Char(',')),
+                                        m_panel.automated->activeStates().join(QLatin1Char(',')));
+        if (states == m_pageStates)
+            return;
+        m_pageStates = states;
+        m_note(QStringLiteral("pages: ") + states);
+    }
+
+    QStringList pagesPreheating() const
+    {
+        QStringList pages;
+        const QStringList manual = m_panel.page.activeStates();
+        if (m_panel.page.isInScreen()
+            && (manual.contains(QStringLiteral("Preheat")) || manual.contains(QStringLiteral("Cooldown"))
+                || manual.contains(QStringLiteral("SafeCooldown"))))
+            pages << QStringLiteral("cooking page");
+        const QStringList quick = m_panel.quick->activeStates();
+        if (m_panel.quick->isInScreen()
+            && (quick.contains(QStringLiteral("PreheatForRecipe")) || quick.contains(QStringLiteral("CooldownForRecipe"))
+                || quick.contains(QStringLiteral("SafeCooldownForRecipe"))))
+            pages << QStringLiteral("quick-start page");
+        return pages;
+    }
+
+    // The watch's connections go with it.
+    QObject m_context;
+    KitchenPanel& m_panel;
+    KitchenBoard& m_board;
+    const qint64* m_now;
+    Note m_note;
+    KitchenShelfView m_quickShelves;
+    KitchenShelfView m_automatedShelves;
+
+    quint64 m_seq = 0;
+    std::deque<Entry> m_journal;
+    std::vector<Run> m_runs;
+    QMap<quint64, int> m_owners;
+    std::deque<Seen> m_reads;
+    Seen m_panelSees;
+    QMap<quint64, Seen> m_seenAtWrite;
+    QString m_cookAction;
+    QStringList m_violations;
+
+    BoardPicture m_boardPicture;
+    int m_boardOwner = 0;
+    QString m_boardKey;
+
+    bool m_rinseOwed = false;
+    qint64 m_dosedAt = 0;
+    int m_cleaningStartsExplained = 0;
+    int m_rinseStartsExplained = 0;
+
+    bool m_wasIndividual = false;
+    quint64 m_extensionExecutorRun = 0;
+    bool m_manualOpen = false;
+    bool m_manualFinished = false;
+    bool m_manualEndAsked = false;
+    qint64 m_manualBegunAt = 0;
+    int m_manualResets = 0;
+    int m_parallelOpen = 0;
+    int m_parallelResets = 0;
+    bool m_parallelEndAsked = false;
+    int m_cleaningOpen = 0;
+    int m_cleaningResets = 0;
+    QList<Unasked> m_unaskedEnds;
+
+    bool m_haccpManualOpen = false;
+    QSet<int> m_haccpShelvesOpen;
+    int m_haccpCleaningOpen = 0;
+    int m_haccpCleaningStarts = 0;
+    int m_haccpRinseStarts = 0;
+
+    QString m_pageStates;
+    bool m_settling = false;
+    qint64 m_compareFrom = 0;
+    qint64 m_compareUntil = 0;
+    QMap<QString, qint64> m_mismatchSince;
+};

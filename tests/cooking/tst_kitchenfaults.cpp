@@ -1,0 +1,386 @@
+// Faults the simulated kitchen found (tst_kitchen), each as a fixed row over
+// the managers it lies in, with a recording board link: every record, held
+// state and owed action belongs to one run. The executor: a stop counted
+// shown by an idle read that a late record of the run it ended follows; a
+// change that replaces the first step's record unseen; a change while the
+// pre-step's record is on its way, or after the pre-step has ended; a
+// refused operating mode. Manual cooking and its page: a stop or an edit
+// after the run is over; a pre-step left behind; Skip during a cool-down
+// the board has not shown yet. Multi-shelf cooking and quick start: a
+// shelf taken off stops a run not of its own; a board reset during the
+// preheat for a recipe; the automated page left while loaded shelves cook.
+
+#include "AutomatedScreenRig.h"
+#include "CookingRunRig.h"
+#include "RecipeText.h"
+#include "TestRegistry.h"
+
+#include "cooking/SimpleTray.h"
+#include "errors/RecordsNotTaken.h"
+#include "sib/RecordWindow.h"
+
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace {
+
+using Process = SibAdapter::CookingProcess;
+
+// Reads of the board showing state, 200 ms apart, for ms.
+template <class Rig>
+void readsFor(Rig& rig, int state, int ms, unsigned remaining = 0)
+{
+    for (int t = 0; t < ms; t += 200) {
+        rig.clock.advanceMsecs(200);
+        rig.board(state, remaining);
+    }
+}
+
+bool isStop(const Process& record)
+{
+    return record == Process::createStopCooking();
+}
+
+bool isPrestep(const Process& record)
+{
+    const int stop = int(record.getStopType());
+    return stop == 6 || stop == 8;
+}
+
+// The records since from, as "process/stop/step" words.
+QStringList recordsSince(const QList<Process>& records, int from)
+{
+    QStringList words;
+    for (int i = from; i < records.size(); ++i)
+        words << QStringLiteral("%1/%2/%3")
+                     .arg(int(records[i].getProcessType()))
+                     .arg(int(records[i].getStopType()))
+                     .arg(records[i].getStepIndex());
+    return words;
+}
+
+} // namespace
+
+class TestKitchenFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The executor.
+    void stopShownOnlyByTheBoardAfterTheLateRecord();
+    void changeOfAnUnseenFirstStepKeepsTheRun();
+    void changeWhileThePrestepIsOnItsWay();
+    void changeAfterThePrestepEndedRunsNoPrestep();
+    void refusedOperatingModeGoesAgain();
+    // Manual cooking and its page.
+    void stopEndsOnlyARunOfTheManager_data();
+    void stopEndsOnlyARunOfTheManager();
+    void editAfterStopGoesNowhere_data();
+    void editAfterStopGoesNowhere();
+    void prestepLeftBehindTakesNoOtherRun();
+    void skipDuringAnUnseenCooldownCooksOnce();
+    void endConfirmedOnlyForTheRunThatFinished();
+    // Multi-shelf cooking and quick start.
+    void shelfTakenOffStopsNoOtherRun();
+    void resetDuringThePreheatForARecipe();
+    void automatedPageLeftWithLoadedShelves();
+};
+
+// ------------------------------------------------------------------ executor
+
+// Stop right after Start, the stop refused, the start's record on its way:
+// an idle read before the late record is not the stop shown. When the
+// board shows the record of the run that was stopped, the stop goes again:
+// nothing holds the oven for a run that is over. (Kitchen seed 769.)
+void TestKitchenFaults::stopShownOnlyByTheBoardAfterTheLateRecord()
+{
+    ExecutorRig rig;
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 19950 600"));
+    rig.cooking.startPreheatCooldown(&recipe, 300);
+    readsFor(rig, 0, 800);
+    ++rig.link.failStepWrites;
+    rig.cooking.stopCooking();
+    const int afterStop = rig.link.steps.size();
+    // The board reads idle until it takes the pre-step, 2.4 s after its
+    // write (a board lags up to 2.5 s), and preheats: the record of the run
+    // the cook stopped.
+    readsFor(rig, 0, 1600);
+    readsFor(rig, 3, int(RecordWindow::WindowMs) * 2, 300);
+    const QStringList sent = recordsSince(rig.link.steps, afterStop);
+    QVERIFY2(!sent.isEmpty() && isStop(rig.link.steps.last()),
+             qPrintable(QStringLiteral("records after the refused stop: [%1]").arg(sent.join(QLatin1Char(' ')))));
+}
+
+// The first step's record is refused, and so is a change the cook makes
+// before the board has shown the step: the run does not hang with nothing
+// waiting. Its record goes again until the board shows it, or the run is
+// given up with the cook told. (Kitchen seed 6.)
+void TestKitchenFaults::changeOfAnUnseenFirstStepKeepsTheRun()
+{
+    ExecutorRig rig;
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 18050 600"));
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    rig.link.failStepWrites = 2;
+    rig.cooking.startCooking(&recipe);
+    Step changed(*recipe.getStep(0));
+    changed.setTemperature(18150);
+    rig.cooking.updateCurrentStep(&changed, false);
+    readsFor(rig, 0, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 2));
+    QVERIFY2(RecordsNotTaken::isRaised(&rig.errors) || rig.link.steps.size() > 2,
+             qPrintable(QStringLiteral("records: [%1]").arg(recordsSince(rig.link.steps, 0).join(QLatin1Char(' ')))));
+    QCOMPARE(canceled.count(), RecordsNotTaken::isRaised(&rig.errors) ? 1 : 0);
+}
+
+// A change the cook makes while the pre-step's record is on its way counts
+// on its write; the idle read that follows, before the late pre-step, does
+// not end the pre-step: once the board preheats, the next change is a
+// change of the pre-step, not the first cooking step. (Kitchen seed 872.)
+void TestKitchenFaults::changeWhileThePrestepIsOnItsWay()
+{
+    ExecutorRig rig;
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 23250 600; convection 23250 300"));
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    Step changed(*recipe.getStep(0));
+    changed.setTime(90);
+    rig.cooking.updateCurrentStep(&changed, true);
+    readsFor(rig, 0, 400);
+    readsFor(rig, 3, 1000, 90);
+    changed.setTemperature(23350);
+    rig.cooking.updateCurrentStep(&changed, false);
+    QVERIFY2(isPrestep(rig.link.steps.last()),
+             qPrintable(QStringLiteral("records: [%1]").arg(recordsSince(rig.link.steps, 0).join(QLatin1Char(' ')))));
+}
+
+// The board has ended the pre-step and the page waits for the load: a
+// change of the recipe's first step runs no pre-step on the board again.
+// (Kitchen seed 381.)
+void TestKitchenFaults::changeAfterThePrestepEndedRunsNoPrestep()
+{
+    ExecutorRig rig;
+    rig.setChamber(25000);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("steam 5450 600"));
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    readsFor(rig, 4, 1000, 23);
+    readsFor(rig, 7, 1000);
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::WaitForUserFeedback);
+    const int before = rig.link.steps.size();
+    Step changed(*recipe.getStep(0));
+    changed.setTemperature(5550);
+    rig.cooking.updateCurrentStep(&changed, false);
+    for (int i = before; i < rig.link.steps.size(); ++i)
+        QVERIFY2(!isPrestep(rig.link.steps[i]),
+                 qPrintable(QStringLiteral("records after the change: [%1]")
+                                .arg(recordsSince(rig.link.steps, before).join(QLatin1Char(' ')))));
+}
+
+// The operating mode of the cooking page is refused: the board, left in the
+// main screen's mode, ignores every cooking record. The mode goes again,
+// or no cooking could ever start. (Kitchen seeds 6, 30.)
+void TestKitchenFaults::refusedOperatingModeGoesAgain()
+{
+    ExecutorRig rig;
+    rig.board(0);
+    rig.link.failModeWrites = 1;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 18050 600"));
+    rig.cooking.startCooking(&recipe);
+    readsFor(rig, 0, int(RecordWindow::WindowMs) * 2);
+    QVERIFY2(rig.link.callsTo(QStringLiteral("sendOperatingMode")).count(QStringLiteral("sendOperatingMode 0")) > 1,
+             qPrintable(rig.link.calls.join(QLatin1Char(' '))));
+}
+
+// ------------------------------------------------------------- manual cooking
+
+void TestKitchenFaults::stopEndsOnlyARunOfTheManager_data()
+{
+    QTest::addColumn<QString>("run");      // "other": the executor cooks for another page; "finished"
+    QTest::addColumn<QString>("expected"); // the manager's ends after Stop on the page
+
+    // Quick start's holding step goes on while the page shows Stop: the
+    // manual cooking has no run to end. (Kitchen seed 2.)
+    QTest::newRow("the executor cooks another page's run") << "other" << "";
+    // The page's finished state confirms the end once. (Kitchen seed 31.)
+    QTest::newRow("a finished manual cooking") << "finished" << "cookingFinishedConfirmed()";
+}
+
+void TestKitchenFaults::stopEndsOnlyARunOfTheManager()
+{
+    QFETCH(QString, run);
+    QFETCH(QString, expected);
+
+    CookingRunRig rig;
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 18050 60"));
+    rig.manager.setRecipe(&recipe);
+    if (run == QLatin1String("other")) {
+        Recipe holding = RecipeText::recipe(QStringLiteral("convection 16000 900 fan 1"));
+        rig.cooking.startCooking(&holding);
+        rig.board(5, 900);
+    } else {
+        rig.start();
+        rig.board(5, 60);
+        rig.board(10);
+    }
+    rig.log.clear();
+    emit rig.page.stopButtonClicked();
+    QStringList ends;
+    for (const QString& entry : rig.log) {
+        if (entry == QLatin1String("cookingCanceled()") || entry == QLatin1String("cookingFinishedConfirmed()"))
+            ends << entry;
+    }
+    QCOMPARE(ends.join(QLatin1Char(' ')), expected);
+}
+
+void TestKitchenFaults::editAfterStopGoesNowhere_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("time") << "time";
+    QTest::newRow("temperature") << "temperature";
+}
+
+// The cook taps Stop, the stop is refused (or the board is late), and the
+// cook sets the next cooking's time or temperature on the page at once:
+// nothing but the stop goes to the board. (Kitchen seeds 8, 34.)
+void TestKitchenFaults::editAfterStopGoesNowhere()
+{
+    QFETCH(QString, edit);
+
+    CookingRunRig rig;
+    Recipe recipe = RecipeText::recipe(QStringLiteral("steam 3550 84"));
+    rig.manager.setRecipe(&recipe);
+    rig.start();
+    rig.board(5, 84);
+    ++rig.link.failStepWrites;
+    emit rig.page.stopButtonClicked();
+    const int afterStop = rig.link.steps.size();
+    if (edit == QLatin1String("time"))
+        emit rig.page.timeChanged(56);
+    else
+        emit rig.page.temperatureChanged(3650);
+    rig.clock.advanceMsecs(200);
+    rig.board(5, 80);
+    for (int i = afterStop; i < rig.link.steps.size(); ++i)
+        QVERIFY2(isStop(rig.link.steps[i]), qPrintable(QStringLiteral("records after the stop: [%1]")
+                                                           .arg(recordsSince(rig.link.steps, afterStop)
+                                                                    .join(QLatin1Char(' ')))));
+}
+
+// A manual cooking's pre-step is left behind (the cook went to another
+// page, whose run took the executor over): that run's steps are not the
+// manual cooking's start. (Kitchen seed 117.)
+void TestKitchenFaults::prestepLeftBehindTakesNoOtherRun()
+{
+    CookingRunRig rig;
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 20650 60"));
+    rig.manager.setRecipe(&recipe);
+    rig.manager.startPreheatCooldown();
+    rig.log.clear();
+    Recipe holding = RecipeText::recipe(QStringLiteral("convection 16000 900 fan 1"));
+    rig.cooking.startCooking(&holding);
+    rig.board(5, 900);
+    QVERIFY2(!rig.log.contains(QStringLiteral("cookingStarted()")), qPrintable(rig.log.join(QLatin1Char(' '))));
+}
+
+// Skip while the board has not shown the cool-down yet, then Skip again
+// while the page waits for the load: the recipe's first step goes to the
+// board once. (Kitchen seed 258.)
+void TestKitchenFaults::skipDuringAnUnseenCooldownCooksOnce()
+{
+    CookingRunRig rig;
+    rig.config.tunables.setWord(158, 0x0101);
+    rig.config.announce();
+    rig.setChamber(25000);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("steam 4250 3; convection 19250 66; steam 4450 80"));
+    rig.manager.setRecipe(&recipe);
+    emit rig.page.startButtonClicked();
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Cooldown")),
+             qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
+    emit rig.page.skipPreheatClicked();
+    emit rig.page.skipPreheatClicked();
+    int firstSteps = 0;
+    for (const Process& record : rig.link.steps) {
+        if (!isPrestep(record) && !isStop(record) && record.getStepIndex() == 1)
+            ++firstSteps;
+    }
+    QVERIFY2(firstSteps == 1, qPrintable(recordsSince(rig.link.steps, 0).join(QLatin1Char(' '))));
+}
+
+// A cooking finished and stopped (the stop refused: the board still shows
+// the end); the cook starts anew, its records refused. Confirming "the
+// end" on the page confirms no end of the new run, which never cooked.
+// (Kitchen seed 175.)
+void TestKitchenFaults::endConfirmedOnlyForTheRunThatFinished()
+{
+    CookingRunRig rig;
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 14350 30"));
+    rig.manager.setRecipe(&recipe);
+    rig.start();
+    rig.board(5, 30);
+    rig.board(10);
+    ++rig.link.failStepWrites;
+    emit rig.page.stopButtonClicked();
+    rig.clock.advanceMsecs(200);
+    rig.board(10);
+    rig.link.failStepWrites = 2;
+    rig.start();
+    QVERIFY(rig.manager.isIndividualCooking());
+    rig.log.clear();
+    emit rig.page.confirmFinishedClicked();
+    QVERIFY2(!rig.log.contains(QStringLiteral("cookingFinishedConfirmed()")), qPrintable(rig.log.join(QLatin1Char(' '))));
+}
+
+// ------------------------------------------------------------- quick start
+
+// A manual cooking runs; quick start takes a loaded shelf off: the
+// multi-shelf manager stops no run but its own. (Kitchen seed 20.)
+void TestKitchenFaults::shelfTakenOffStopsNoOtherRun()
+{
+    SprindoRig rig;
+    Recipe manual = RecipeText::recipe(QStringLiteral("convection 14750 600"));
+    rig.cooking.startCooking(&manual);
+    rig.board(5, 600);
+    const Recipe* rolls = rig.cookbook.getCurrentCookbook()->getRecipeById(QStringLiteral("r-rolls"));
+    QVERIFY(rolls);
+    QVERIFY(rig.parallel.addRecipe(*rolls, 0));
+    const int before = rig.link.steps.size();
+    rig.parallel.cancelTray(0);
+    for (int i = before; i < rig.link.steps.size(); ++i)
+        QVERIFY2(!isStop(rig.link.steps[i]), "the manual cooking was stopped");
+}
+
+// Quick start preheats for a recipe and the board resets: the page does
+// not go on showing the preheat over an idle oven. (Kitchen seed 36.)
+void TestKitchenFaults::resetDuringThePreheatForARecipe()
+{
+    SprindoScreenRig rig;
+    for (const QString& event : QStringLiteral("chamber 12000;enter;group g-bread;recipe r-baguette").split(QLatin1Char(';')))
+        QVERIFY2(rig.play(event), qPrintable(event));
+    QCOMPARE(rig.leaf(), QStringLiteral("PreheatForRecipe"));
+    readsFor(rig, 3, 1000, 5);
+    readsFor(rig, 0, int(RecordWindow::WindowMs) * 3);
+    QVERIFY2(rig.leaf() != QLatin1String("PreheatForRecipe"), qPrintable(rig.leaf()));
+}
+
+// The automated page: the running shelf is taken off while another is only
+// loaded (the door open), and the executor goes on with the loaded shelf's
+// recipe. Leaving the page stops it. (Kitchen seeds 50, 534.)
+void TestKitchenFaults::automatedPageLeftWithLoadedShelves()
+{
+    AutomatedScreenRig rig;
+    QVERIFY(rig.playAll(QStringLiteral("chamber 19000; enter; open; select r-rolls; tray 0; close")));
+    QCOMPARE(rig.leaf(), QStringLiteral("CookingRunning"));
+    rig.board(5, 240);
+    QVERIFY(rig.playAll(QStringLiteral("open; select r-rolls; tray 1; stop 0")));
+    QVERIFY(rig.cooking.holdsOven());
+    // Left with the door open, as the cook walks away from the oven.
+    QVERIFY(rig.playAll(QStringLiteral("exit")));
+    QVERIFY2(!rig.link.steps.isEmpty() && isStop(rig.link.steps.last()),
+             qPrintable(recordsSince(rig.link.steps, 0).join(QLatin1Char(' '))));
+}
+
+KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)
+#include "tst_kitchenfaults.moc"

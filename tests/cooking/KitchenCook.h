@@ -97,6 +97,15 @@ public:
             leave();
             return false;
         }
+        // A finished cooking: the cook takes the food out.
+        if (m_board.picture().cooking == BoardPicture::Finished) {
+            touch(QStringLiteral("opens the door"), [this] {
+                m_watch.cookOpensTheDoor();
+                m_board.setDoorOpen(true);
+            });
+            m_doorCloseAt = *m_now + 1000;
+            return false;
+        }
         if (m_panel.manual.isIndividualCooking() || m_panel.trays.isExtendingCooking()) {
             if (m_page != Page::Cooking)
                 go(Page::Cooking);

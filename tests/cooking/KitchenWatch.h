@@ -5,9 +5,12 @@
 //
 //  a. No record of a run that has ended or been replaced reaches the board.
 //  b. The board never cooks a step twice in one run, nor past the last step.
-//     Exempt: a middle step whose write the board took while its reply said
-//     it failed, and whose whole run on the board fell among failed reads:
-//     nothing the panel can read tells it from a step never taken.
+//     Exempt, as nothing the panel can read tells them from a step never
+//     taken: a middle step whose write the board took while its reply said
+//     it failed, and whose whole run on the board fell among failed reads;
+//     a step whose whole run fell among failed reads and that a board reset
+//     ended; a change written before any read showed the step's end (it
+//     crossed that end on its way).
 //  c. Every run the cook started ends once, finished or cancelled; a run
 //     that ends without the cook's word shows why (an error, or the board
 //     that ended it by a reset).
@@ -61,6 +64,7 @@ public:
     {
         qint64 appliedAt = 0;
         qint64 endedAt = -1;
+        quint64 endedSeq = 0;
         bool replyLost = false;
         bool middle = false;
         bool endedByReset = false;
@@ -75,6 +79,7 @@ public:
         QSet<int> setPoints;
         int program = -1; // cleaning: the program's number (its pattern / 10)
         bool askedForDetergent = false;
+        quint64 executorRun = 0; // an extension: the executor's run of its endless step
         quint64 endedSeq = Never;
         QString endedBy;
         bool ranOnBoard = false;
@@ -290,6 +295,7 @@ private:
         qint64 at = -1;
         int owner = 0;
         QString key;
+        quint64 seq = 0;
     };
 
     struct Entry
@@ -407,7 +413,7 @@ private:
             if (endless && executorRun != m_extensionExecutorRun) {
                 m_extensionExecutorRun = executorRun;
                 endRuns(Kind::Extension, QStringLiteral("another start of the endless step"));
-                beginRun(Kind::Extension, QStringLiteral("shelf-timer extension"));
+                beginRun(Kind::Extension, QStringLiteral("shelf-timer extension")).executorRun = executorRun;
             }
             if (endless)
                 latestRun(Kind::Extension)->setPoints += setPointsOf(recipe);
@@ -433,8 +439,10 @@ private:
             if (!m_panel.manual.isIndividualCooking())
                 end(*run, QStringLiteral("the panel let go of it"));
         }
+        // An extension the timers have ended may still owe the end of its
+        // endless step: it is over once the executor's run is another.
         if (Run* run = liveRun(Kind::Extension)) {
-            if (!m_panel.trays.isExtendingCooking())
+            if (!m_panel.trays.isExtendingCooking() && m_panel.cooking.currentRun() != run->executorRun)
                 end(*run, QStringLiteral("the panel let go of it"));
         }
         if (Run* run = liveRun(Kind::Cleaning)) {
@@ -480,10 +488,10 @@ private:
             judgeApplied(e);
             break;
         case Entry::Moved:
-            followBoard(e.before, e.after, e.at, QStringLiteral("the board"));
+            followBoard(e.before, e.after, e.at, QStringLiteral("the board"), e.seq);
             break;
         case Entry::Reset:
-            followBoard(e.before, e.after, e.at, QStringLiteral("a board reset"));
+            followBoard(e.before, e.after, e.at, QStringLiteral("a board reset"), e.seq);
             // The board lost the run: the owed rinse may start once more.
             if (m_rinseOwed || m_panel.cleaning.isForcedRinseNeeded() || m_panel.cleaning.isForcedRinsing())
                 ++m_rinseStartsExplained;
@@ -493,7 +501,7 @@ private:
                 if (run->starts.contains(m_boardKey) && run->starts[m_boardKey].endedAt < 0)
                     ++run->starts[m_boardKey].goodReads;
             }
-            m_reads.push_back(Seen { e.at, m_boardOwner, m_boardPicture.cookingRuns() ? m_boardKey : QString() });
+            m_reads.push_back(Seen { e.at, m_boardOwner, m_boardPicture.cookingRuns() ? m_boardKey : QString(), e.seq });
             break;
         case Entry::Delivered:
             judgeDelivered(e);
@@ -683,12 +691,12 @@ private:
                 && !(before.cookingRuns() && before.step == after.step && before.steps == after.steps
                      && isPrestep(before) == isPrestep(after));
             if (fresh)
-                stepStarts(owner, w, after, e.at);
+                stepStarts(owner, w, after, e.at, e.seq);
             else if (after.cookingRuns() && owner > 0)
                 m_boardOwner = owner;
-            followBoard(before, after, e.at, QStringLiteral("a record"));
+            followBoard(before, after, e.at, QStringLiteral("a record"), e.seq);
         } else if (w.isCleaningRecord()) {
-            followBoard(e.before, e.after, e.at, QStringLiteral("a record"));
+            followBoard(e.before, e.after, e.at, QStringLiteral("a record"), e.seq);
         }
     }
 
@@ -700,7 +708,7 @@ private:
             .arg(p.steps);
     }
 
-    void stepStarts(int ownerId, const KitchenBoard::Write& w, const BoardPicture& after, qint64 at)
+    void stepStarts(int ownerId, const KitchenBoard::Write& w, const BoardPicture& after, qint64 at, quint64 seq)
     {
         // e: nothing cooks while detergent waits for its rinse, nor beside
         // a cleaning.
@@ -711,7 +719,7 @@ private:
         else if (after.cleaningActive())
             violate(QStringLiteral("e"), QStringLiteral("a cooking starts on the board beside a cleaning (%1)")
                                              .arg(after.text()));
-        closeBoardStep(at);
+        closeBoardStep(at, seq);
         m_boardOwner = ownerId;
         m_boardKey = keyOf(after);
         Run* run = runById(ownerId);
@@ -726,21 +734,25 @@ private:
         // crossed the step's end on the board, which no read could tell.
         const Seen seen = m_seenAtWrite.value(w.id);
         const bool crossed = run->starts.contains(m_boardKey) && run->starts[m_boardKey].endedAt >= 0
-            && seen.at < run->starts[m_boardKey].endedAt;
+            && seen.seq < run->starts[m_boardKey].endedSeq;
         if (crossed) {
             m_note(QStringLiteral("exempt: a record of %1 of %2 crossed its end on the board: no read the panel had "
                                   "at the write showed that end")
                        .arg(m_boardKey, run->name));
         } else if (run->starts.contains(m_boardKey)) {
             const StepStart& first = run->starts[m_boardKey];
-            const bool exempt = first.replyLost && (first.middle || first.endedByReset) && first.goodReads == 0;
+            // No good read showed its first run: the panel cannot tell it
+            // from a step never taken (its reply lost, or the board acting
+            // on it and then ending it by a reset).
+            const bool exempt = first.goodReads == 0 && ((first.replyLost && first.middle) || first.endedByReset);
             if (exempt) {
-                m_note(QStringLiteral("exempt: %1 of %2 cooks again; its first run on the board fell between good "
-                                      "reads after a lost reply")
+                m_note(QStringLiteral("exempt: %1 of %2 cooks again; no good read showed its first run on the board")
                            .arg(m_boardKey, run->name));
             } else {
-                violate(QStringLiteral("b"), QStringLiteral("the board cooks %1 of %2 a second time (first from %3)")
-                                                 .arg(m_boardKey, run->name, seconds(first.appliedAt)));
+                violate(QStringLiteral("b"), QStringLiteral("the board cooks %1 of %2 a second time (first from %3 to "
+                                                            "%4; the panel's last read at the write: %5)")
+                                                 .arg(m_boardKey, run->name, seconds(first.appliedAt),
+                                                      seconds(first.endedAt), seconds(seen.at)));
             }
         }
         if (run->boardEndedAt >= 0 && !crossed && (run->boardFinished || run->seenRunning))
@@ -756,11 +768,12 @@ private:
         run->starts.insert(m_boardKey, start);
     }
 
-    void closeBoardStep(qint64 at, bool byReset = false)
+    void closeBoardStep(qint64 at, quint64 seq, bool byReset = false)
     {
         if (Run* run = runById(m_boardOwner)) {
             if (run->starts.contains(m_boardKey) && run->starts[m_boardKey].endedAt < 0) {
                 run->starts[m_boardKey].endedAt = at;
+                run->starts[m_boardKey].endedSeq = seq;
                 run->starts[m_boardKey].endedByReset = byReset;
             }
         }
@@ -768,14 +781,15 @@ private:
 
     // The board's own changes (and those the records made): ends of runs,
     // detergent dosed, a rinse finished.
-    void followBoard(const BoardPicture& before, const BoardPicture& after, qint64 at, const QString& cause)
+    void followBoard(const BoardPicture& before, const BoardPicture& after, qint64 at, const QString& cause,
+                     quint64 seq)
     {
         m_boardPicture = after;
         if (before.cooking != after.cooking || before.step != after.step || before.cleaning != after.cleaning
             || before.cleaningIndex != after.cleaningIndex || before.doorOpen != after.doorOpen)
             m_note(QStringLiteral("board (%1): %2").arg(cause, after.text()));
         if (before.cookingRuns() && !after.cookingRuns())
-            closeBoardStep(at, cause == QLatin1String("a board reset"));
+            closeBoardStep(at, seq, cause == QLatin1String("a board reset"));
         if (Run* run = runById(m_boardOwner)) {
             const bool ended = (after.cooking == BoardPicture::Finished && before.cooking != BoardPicture::Finished)
                 || (after.cooking == BoardPicture::Idle && before.cooking != BoardPicture::Idle);

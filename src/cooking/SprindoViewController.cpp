@@ -120,6 +120,8 @@ struct SprindoViewController::Private
     // reset) or its record was given up. (The cook's cancel leaves the wait
     // before the run ends.)
     bool preparationEnded() const;
+    // The executor refused the preparation: no run of it began.
+    bool preparationRefused() const { return preparationRun == 0; }
     void tellPreparationEnded(bool cooldown);
 
     void onRecipeSelected(const QString& id);
@@ -187,7 +189,7 @@ struct SprindoViewController::Private
     // shown and no quick-start cooking was under way: a manual cooking.
     bool foreignRun = false;
     // The executor's run that prepares the oven for the chosen recipe
-    // (CookingManager::currentRun()); 0 before the first.
+    // (CookingManager::currentRun()); 0 when the last preparation began none.
     quint64 preparationRun = 0;
     QStateMachine* machine = nullptr;
 };
@@ -401,8 +403,10 @@ void SprindoViewController::Private::prepareRecipe()
     const Recipe* recipe = sprindo->getSelectedRecipe();
     if (!recipe)
         return;
+    const quint64 before = executor()->currentRun();
     parallel->prepareForRecipe(*recipe, preheatHoldingTime);
-    preparationRun = executor()->currentRun();
+    const quint64 run = executor()->currentRun();
+    preparationRun = run != before ? run : 0;
     preheatStartTemperature = chamber();
     preheatTargetTemperature = recipe->getFirstTemperature();
     recipePreheat = true;
@@ -1193,14 +1197,23 @@ void SprindoViewController::Private::buildMachine()
         return executorSource ? addTransition(from, executorSource, SIGNAL(prestepFinished()), to, std::move(guard))
                               : nullptr;
     };
-    // The executor's run of the preparation ended without the cook: the
-    // page leaves its wait as on the cook's cancel.
+    // The executor's run of the preparation ended without the cook, or the
+    // executor refused to begin it: the page does not wait for it, and
+    // leaves as on the cook's cancel.
     auto onPreparationEnded = [this, executorSource](QState* from, QAbstractState* to,
                                                      std::function<bool()> guard = {}) {
         if (!executorSource)
             return static_cast<QSignalTransition*>(nullptr);
         return addTransition(from, executorSource, SIGNAL(cookingCanceled()), to, [this, guard] {
             return preparationEnded() && (!guard || guard());
+        });
+    };
+    auto onPreparationRefused = [this, executorSource](QState* from, QAbstractState* to,
+                                                       std::function<bool()> guard = {}) {
+        if (!executorSource)
+            return static_cast<QSignalTransition*>(nullptr);
+        return addTransition(from, executorSource, SIGNAL(cookingNotPossible()), to, [this, guard] {
+            return preparationRefused() && (!guard || guard());
         });
     };
     auto act = [](QAbstractTransition* transition, std::function<void()> action) {
@@ -1330,6 +1343,9 @@ void SprindoViewController::Private::buildMachine()
     auto preheatEnded = [this] { tellPreparationEnded(false); };
     act(onPreparationEnded(preheatForRecipe, smokerRemovePrompt, smokerIn), preheatEnded);
     act(onPreparationEnded(preheatForRecipe, recipeSelection, noSmokerIn), preheatEnded);
+    // The refusal tells the cook why.
+    onPreparationRefused(preheatForRecipe, smokerRemovePrompt, smokerIn);
+    onPreparationRefused(preheatForRecipe, recipeSelection, noSmokerIn);
     act(addHandler(preheatForRecipe, door, doorOpened), closeDoor);
     act(addHandler(preheatForRecipe, door, doorClosed), [this, c, notes] {
         doorOpenTimer->stop();
@@ -1355,6 +1371,7 @@ void SprindoViewController::Private::buildMachine()
         tellPreparationEnded(true);
     };
     act(onPreparationEnded(cooldownForRecipe, recipeSelection), cooldownEnded);
+    act(onPreparationRefused(cooldownForRecipe, recipeSelection), [this] { clearTrays(); });
     act(onExecutorPrestepFinished(cooldownForRecipe, traySelection, smokerBoxReady), preheatReadyNotice);
     onExecutorPrestepFinished(cooldownForRecipe, smokerInsertPrompt, smokerBoxMissing);
 
@@ -1369,6 +1386,7 @@ void SprindoViewController::Private::buildMachine()
     });
     act(addTransition(safeCooldownForRecipe, c, SIGNAL(autoPreheatCanceled()), recipeSelection), clearAll);
     act(onPreparationEnded(safeCooldownForRecipe, recipeSelection), cooldownEnded);
+    act(onPreparationRefused(safeCooldownForRecipe, recipeSelection), [this] { clearTrays(); });
     act(onExecutorPrestepFinished(safeCooldownForRecipe, traySelection, smokerBoxReady), preheatReadyNotice);
     onExecutorPrestepFinished(safeCooldownForRecipe, smokerInsertPrompt, smokerBoxMissing);
 

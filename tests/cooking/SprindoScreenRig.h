@@ -20,6 +20,7 @@
 
 #include "SprindoRig.h"
 
+#include "cooking/CookingEnums.h"
 #include "cooking/SprindoViewController.h"
 #include "core/NotificationManager.h"
 
@@ -87,6 +88,14 @@ struct SprindoScreenRig : ExecutorRig
         config.config.setCTC(true);
         oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
         SprindoBook::fill(*cookbook.getCurrentCookbook());
+        // The ham is hot-smoked: convection with the hot smoker, which the
+        // limits allow at 160 C (the smoker alone smokes cold only), so the
+        // oven really prepares for it.
+        if (Recipe* ham = cookbook.getCurrentCookbook()->getRecipeById(QStringLiteral("r-ham"))) {
+            Step* step = ham->getStep(0).data();
+            step->setAlgo(CookingEnums::Convection);
+            step->getExtrasDetails().setHotSmoker(true);
+        }
         settings.get(QStringLiteral("compensation"), QStringLiteral("door")).setValue(0);
         parallel.reconfigure(settings);
         settings.get(QStringLiteral("sprindo"), QStringLiteral("preheatTemperature")).setValue(16000);

@@ -7,6 +7,8 @@
 #include "SprindoScreenRig.h"
 #include "TestRegistry.h"
 
+#include "oven/OvenUse.h"
+
 class TestSprindoScreen : public QObject
 {
     Q_OBJECT
@@ -16,6 +18,8 @@ private slots:
     void machine();
     void preparationEndedUnasked_data();
     void preparationEndedUnasked();
+    void preparationRefused_data();
+    void preparationRefused();
 };
 
 void TestSprindoScreen::machine_data()
@@ -364,6 +368,60 @@ void TestSprindoScreen::preparationEndedUnasked()
     // Nothing of the preparation runs on: the page's progress is still.
     if (state != QLatin1String("PreheatForRecipe"))
         QVERIFY(!rig.timers.progress->isActive());
+}
+
+void TestSprindoScreen::preparationRefused_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("script"); // to the page that asks for the preparation
+    QTest::addColumn<QString>("ask");    // the cook's choice that asks for it
+    QTest::addColumn<QString>("state");  // the page's state after it
+
+    QTest::newRow("preheat, a cleaning holds the oven")
+        << "" << "chamber 12000; enter; group g-bread; cleaning" << "recipe r-baguette" << "RecipeSelection";
+    QTest::newRow("cool-down, a cleaning holds the oven")
+        << "" << "chamber 20000; enter; group g-veg; cleaning" << "recipe r-veg" << "RecipeSelection";
+    QTest::newRow("safe cool-down, a cleaning holds the oven")
+        << "oven.safeCooldown=1" << "chamber 20000; enter; group g-veg; cleaning" << "recipe r-veg"
+        << "RecipeSelection";
+    // The box is in: it goes out again.
+    QTest::newRow("preheat of a smoker recipe, a cleaning holds the oven")
+        << "sprindo.preheatTemperature=10000" << "chamber 11000; enter; group g-meat; recipe r-ham; cleaning"
+        << "smokerIn" << "SmokerRemovePrompt";
+    QTest::newRow("preheat, an error forbids the recipe")
+        << "" << "chamber 12000; enter; group g-bread; error" << "recipe r-baguette" << "RecipeSelection";
+}
+
+// The executor refuses the preparation for the chosen recipe (a cleaning
+// holds the oven, or an error forbids the recipe): no run prepares the
+// oven, and the page does not wait for one. The refusal itself tells the
+// cook why.
+void TestSprindoScreen::preparationRefused()
+{
+    QFETCH(QString, settings);
+    QFETCH(QString, script);
+    QFETCH(QString, ask);
+    QFETCH(QString, state);
+
+    SprindoScreenRig rig(settings);
+    bool cleaning = false;
+    OvenUse use;
+    use.setHolds(OvenUse::Cleaning, [&cleaning] { return cleaning; });
+    rig.cooking.setOvenUse(&use);
+    for (const QString& event : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (event.trimmed() == QLatin1String("cleaning"))
+            cleaning = true;
+        else
+            QVERIFY2(rig.play(event), qPrintable(QStringLiteral("cannot play ") + event));
+    }
+    rig.link.steps.clear();
+    QVERIFY(rig.play(ask));
+    QVERIFY(!rig.cooking.isInPrestep());
+    QCOMPARE(rig.leaf(), state);
+    // Nothing that runs the oven (a stop of the holding step may go).
+    for (const SibAdapter::CookingProcess& record : rig.link.steps)
+        QCOMPARE(int(record.word(0)), 0);
+    QVERIFY(!rig.timers.progress->isActive());
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestSprindoScreen)

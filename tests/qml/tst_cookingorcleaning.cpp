@@ -185,7 +185,7 @@ bool TestCookingOrCleaning::takeDownNotice()
         if (!QMetaObject::invokeMethod(banner, "hide"))
             return false;
     }
-    return QTest::qWaitFor([this] { return !item(QStringLiteral("warningBanner")); }, 3000);
+    return QTest::qWaitFor([this] { return !item(QStringLiteral("warningBanner")); }, FadeWaitMs);
 }
 
 bool TestCookingOrCleaning::refused(const QString& notice, const std::function<bool()>& taken)

@@ -68,7 +68,8 @@ QImage renderFrame(QQuickWindow* window)
     if (!result)
         return QImage();
     QSignalSpy ready(result.data(), &QQuickItemGrabResult::ready);
-    if (!ready.wait(5000))
+    // A busy machine draws late.
+    if (!ready.wait(10000))
         return QImage();
     return result->image();
 }

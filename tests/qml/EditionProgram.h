@@ -175,7 +175,7 @@ protected:
     bool show(int target)
     {
         QMetaObject::invokeMethod(controller("passwordViewController"), "setScreen", Q_ARG(int, target));
-        if (!QTest::qWaitFor([&] { return screen() == target; }, 3000))
+        if (!QTest::qWaitFor([&] { return screen() == target; }, FadeWaitMs))
             return false;
         QmlTestSupport::renderFrame(m_view);
         return settle();
@@ -374,12 +374,13 @@ protected:
         if (!m_compact)
             return turned ? setOrientation(800, 480) : setOrientation(480, 800);
         m_view->rootContext()->setContextProperty(QStringLiteral("systemRotation"), turned);
-        if (!QTest::qWaitFor([&] { return m_view->size() == (turned ? QSize(480, 800) : QSize(800, 480)); }, 3000))
+        if (!QTest::qWaitFor([&] { return m_view->size() == (turned ? QSize(480, 800) : QSize(800, 480)); },
+                             FadeWaitMs))
             return false;
         // Laid out anew on the window's next frame.
         QSignalSpy swapped(m_view, &QQuickWindow::frameSwapped);
         m_view->update();
-        return swapped.wait(3000) && settle();
+        return swapped.wait(FadeWaitMs) && settle();
     }
 
     bool m_compact = false;

@@ -32,23 +32,44 @@ protected:
 
     // Waits until every dialog has faded fully in or out, as a cook would
     // before touching.
-    // Fades advance a frame at a time: on a busy machine they take seconds.
-    static constexpr int FadeWaitMs = 10000;
+    // Fades advance a frame at a time: on a busy machine they take seconds,
+    // as does a new screen or a turn of the panel: many seconds when other
+    // programs take the cores.
+    static constexpr int FadeWaitMs = 20000;
 
     bool settle() const { return QmlTestSupport::waitForDialogs(appWindow(), FadeWaitMs); }
 
+    // Taps the item once it shows, enabled and faded in; when it does not
+    // within the wait, touches nothing and fails the running test, saying
+    // what it waited for and what it found.
     bool tap(const QString& name) const
     {
-        if (!settle())
+        if (!settle()) {
+            untapped(name, QStringLiteral("the dialogs did not settle"));
             return false;
+        }
         QQuickItem* target = nullptr;
         // Dialogs and panels fade in: wait until the item is there.
         if (!QTest::qWaitFor([&] { return (target = item(name)) && target->isEnabled() && target->opacity() > 0.99; },
-                             FadeWaitMs))
+                             FadeWaitMs)) {
+            untapped(name, !target ? QStringLiteral("no visible item of that name")
+                                   : QStringLiteral("enabled %1, opacity %2")
+                                         .arg(target->isEnabled())
+                                         .arg(target->opacity()));
             return false;
+        }
         QmlTestSupport::scrollIntoView(target);
         QmlTestSupport::tap(m_view, target);
         return true;
+    }
+    // As QVERIFY2 reports it.
+    static void untapped(const QString& name, const QString& found)
+    {
+        const QString message = QStringLiteral("tap: \"%1\" not touched after waiting %2 ms: %3")
+                                    .arg(name)
+                                    .arg(FadeWaitMs)
+                                    .arg(found);
+        QTest::qVerify(false, "item shown", qPrintable(message), __FILE__, __LINE__);
     }
 
     // Taps the text when it shows. A list makes the delegates beyond its view
@@ -106,12 +127,12 @@ protected:
         QQmlContext* context = m_view->rootContext();
         context->setContextProperty(QStringLiteral("systemWidth"), width);
         context->setContextProperty(QStringLiteral("systemHeight"), height);
-        if (!QTest::qWaitFor([&] { return m_view->size() == QSize(width, height); }, 3000))
+        if (!QTest::qWaitFor([&] { return m_view->size() == QSize(width, height); }, FadeWaitMs))
             return false;
         // Laid out anew on the window's next frame.
         QSignalSpy swapped(m_view, &QQuickWindow::frameSwapped);
         m_view->update();
-        return swapped.wait(3000) && settle();
+        return swapped.wait(FadeWaitMs) && settle();
     }
 
     // Looks at the phase in both orientations, and saves it when asked:

@@ -79,7 +79,7 @@ class TestCleaningPage : public QObject, protected EditionProgram
 {
     Q_OBJECT
 public:
-    TestCleaningPage() : EditionProgram("KAVREL_CLEANINGPAGE_SCREENSHOTS", 0.2) {}
+    TestCleaningPage() : EditionProgram("KAVREL_CLEANINGPAGE_SCREENSHOTS", 0.3) {}
 
 private slots:
     void initTestCase_data();
@@ -152,9 +152,10 @@ void TestCleaningPage::initTestCase()
     QVERIFY(startBoard());
 }
 
-// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side, a
-// fifth of the runs (at least one) on the compact edition's rows, which take
-// a fifth of the time, the others on the full edition's (isShardRow()).
+// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side,
+// nearly a third of the runs (at least one) on the compact edition's rows,
+// which take that share of the time with a boot of each run's own, the
+// others on the full edition's (isShardRow()).
 void TestCleaningPage::init()
 {
     QFETCH_GLOBAL(bool, compact);

@@ -67,7 +67,7 @@ class TestCookingOrCleaning : public QObject, protected EditionProgram
 {
     Q_OBJECT
 public:
-    TestCookingOrCleaning() : EditionProgram("KAVREL_OVENUSE_SCREENSHOTS", 0.2) {}
+    TestCookingOrCleaning() : EditionProgram("KAVREL_OVENUSE_SCREENSHOTS", 0.3) {}
 
 private slots:
     void initTestCase_data();
@@ -147,9 +147,10 @@ void TestCookingOrCleaning::initTestCase()
     QVERIFY(startBoard());
 }
 
-// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side, a
-// fifth of the runs (at least one) on the compact edition's rows, which take
-// a fifth of the time, the others on the full edition's (isShardRow()).
+// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side,
+// nearly a third of the runs (at least one) on the compact edition's rows,
+// which take that share of the time with a boot of each run's own, the
+// others on the full edition's (isShardRow()).
 void TestCookingOrCleaning::init()
 {
     QFETCH_GLOBAL(bool, compact);
@@ -184,7 +185,7 @@ bool TestCookingOrCleaning::takeDownNotice()
         if (!QMetaObject::invokeMethod(banner, "hide"))
             return false;
     }
-    return QTest::qWaitFor([this] { return !item(QStringLiteral("warningBanner")); }, 3000);
+    return QTest::qWaitFor([this] { return !item(QStringLiteral("warningBanner")); }, FadeWaitMs);
 }
 
 bool TestCookingOrCleaning::refused(const QString& notice, const std::function<bool()>& taken)

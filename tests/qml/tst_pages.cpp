@@ -58,6 +58,10 @@ namespace {
 
 const QString serviceCode = QStringLiteral("730416");
 
+// How long a page may take to settle, to turn, or to show what the board
+// reports: a busy machine stretches each to seconds.
+constexpr int SettleMs = 10000;
+
 // Registers of the fake board, and the cooking states it reports.
 constexpr int CookingState = 139;
 constexpr int BoardNotReady = 2;
@@ -190,12 +194,12 @@ public:
     // settle.
     bool settle()
     {
-        const bool settled = QmlTestSupport::waitForDialogs(appWindow(), 3000);
+        const bool settled = QmlTestSupport::waitForDialogs(appWindow(), SettleMs);
         // Positioners place their children when a frame is prepared: the
         // window's next frame.
         QSignalSpy swapped(view, &QQuickWindow::frameSwapped);
         view->update();
-        return swapped.wait(3000) && settled;
+        return swapped.wait(SettleMs) && settled;
     }
 };
 
@@ -374,7 +378,7 @@ Step board(int address, int value, std::function<bool(PanelDriver&)> seen)
 {
     return [=](PanelDriver& panel) {
         return panel.board->setRegister(address, quint16(value))
-            && QTest::qWaitFor([&] { return seen(panel); }, 5000) && panel.settle();
+            && QTest::qWaitFor([&] { return seen(panel); }, SettleMs) && panel.settle();
     };
 }
 
@@ -446,10 +450,11 @@ Step chamber(int temperature)
             return false;
         panel.undo << [&panel, before] {
             return panel.board->setRegister(Chamber, quint16(before))
-                && QTest::qWaitFor([&] { return cookingStatus("chamberTemperature", before - KelvinOffset)(panel); }, 5000);
+                && QTest::qWaitFor([&] { return cookingStatus("chamberTemperature", before - KelvinOffset)(panel); },
+                                   SettleMs);
         };
         return panel.board->setRegister(Chamber, quint16(KelvinOffset + temperature))
-            && QTest::qWaitFor([&] { return cookingStatus("chamberTemperature", temperature)(panel); }, 5000);
+            && QTest::qWaitFor([&] { return cookingStatus("chamberTemperature", temperature)(panel); }, SettleMs);
     };
 }
 
@@ -466,7 +471,7 @@ Step panelShown(const char* name)
         return QTest::qWaitFor([&] {
             QQuickItem* page = panel.find(panel.appWindow(), QStringLiteral("cookingPage"));
             return page && page->property("panel").toString() == QLatin1String(name);
-        }, 5000) && panel.settle();
+        }, SettleMs) && panel.settle();
     };
 }
 
@@ -938,7 +943,7 @@ bool TestPages::setOrientation(int width, int height)
     QQmlContext* context = m_panel.view->rootContext();
     context->setContextProperty(QStringLiteral("systemWidth"), width);
     context->setContextProperty(QStringLiteral("systemHeight"), height);
-    return QTest::qWaitFor([&] { return m_panel.view->size() == QSize(width, height); }, 3000);
+    return QTest::qWaitFor([&] { return m_panel.view->size() == QSize(width, height); }, SettleMs);
 }
 
 bool TestPages::reset()
@@ -962,7 +967,8 @@ bool TestPages::reset()
         language("eng_USA")(m_panel);
     // The oven as it was: idle, the door closed.
     return m_board.setRegister(DoorInputs, quint16(m_door)) && m_board.setRegister(CookingState, 0)
-        && QTest::qWaitFor([&] { return cookingStatus("cookingState", 0)(m_panel) && !doorOpen(m_panel); }, 5000);
+        && QTest::qWaitFor([&] { return cookingStatus("cookingState", 0)(m_panel) && !doorOpen(m_panel); },
+                              SettleMs);
 }
 
 void TestPages::pages_data()

@@ -4,6 +4,7 @@
 // compare of lists names only their sizes or the first item that differs,
 // which hides an item too many at either end or one out of its place.
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QString>
 #include <QTest>
@@ -12,7 +13,7 @@
 
 namespace listcompare {
 
-// "actual: ... / expected: ..." as QDebug writes each list.
+// Both lists, each as QDebug writes it, on a line of its own.
 template <typename List>
 QString bothLists(const List& actual, const List& expected)
 {
@@ -34,14 +35,17 @@ QString bothLists(const List& actual, const List& expected)
     } while (false)
 
 // QTRY_COMPARE_WITH_TIMEOUT of two lists: until the actual list (evaluated
-// again at every look) equals the expected one; on time-out both lists, the
-// actual one as last seen.
+// again at every look, as often as QTRY_COMPARE looks: reading it may cost)
+// equals the expected one; on time-out both lists, the actual one as last
+// seen.
 #define TRY_COMPARE_LISTS_WITH_TIMEOUT(actual, expected, timeoutMs)                                            \
     do {                                                                                                       \
         std::decay_t<decltype((actual))> listSeen_ {};                                                         \
         const std::decay_t<decltype((actual))> listWanted_ = (expected);                                       \
-        const bool listsEqual_ = QTest::qWaitFor([&] { return (listSeen_ = (actual)) == listWanted_; },       \
-                                                 (timeoutMs));                                                 \
+        QDeadlineTimer listDeadline_(timeoutMs);                                                               \
+        bool listsEqual_ = false;                                                                              \
+        while (!(listsEqual_ = (listSeen_ = (actual)) == listWanted_) && !listDeadline_.hasExpired())          \
+            QTest::qWait(50);                                                                                  \
         QVERIFY2(listsEqual_,                                                                                  \
                  qPrintable(QStringLiteral("Lists still differ after %1 ms (" #actual ", " #expected "):")     \
                                 .arg(timeoutMs)                                                                \

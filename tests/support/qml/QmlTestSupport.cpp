@@ -68,7 +68,8 @@ QImage renderFrame(QQuickWindow* window)
     if (!result)
         return QImage();
     QSignalSpy ready(result.data(), &QQuickItemGrabResult::ready);
-    if (!ready.wait(5000))
+    // A busy machine draws late.
+    if (!ready.wait(10000))
         return QImage();
     return result->image();
 }
@@ -118,59 +119,70 @@ void failUnsettled(QQuickItem* target, QQuickItem* pending, int timeoutMs)
 
 } // namespace
 
+namespace {
+
+// Visits the item and every item below it, depth first, each before its
+// children, until the visitor returns true; the item it stopped at, null
+// when it went through all. Builds no list: the tests look up items many
+// times a second while they wait, in trees of thousands of items, and a
+// list of the whole tree at every look cost more than the program they
+// waited for.
+template <typename Visitor>
+QQuickItem* visit(QQuickItem* item, const Visitor& stopsAt)
+{
+    if (!item)
+        return nullptr;
+    if (stopsAt(item))
+        return item;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children) {
+        if (QQuickItem* found = visit(child, stopsAt))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QList<QQuickItem*> allItems(QQuickItem* root)
 {
     QList<QQuickItem*> items;
-    if (!root)
-        return items;
-    items << root;
-    const auto children = root->childItems();
-    for (QQuickItem* child : children)
-        items << allItems(child);
+    visit(root, [&items](QQuickItem* item) {
+        items << item;
+        return false;
+    });
     return items;
 }
 
 QList<QQuickItem*> visibleItemsOf(QQuickItem* root, const char* className)
 {
     QList<QQuickItem*> items;
-    const auto all = allItems(root);
-    for (QQuickItem* item : all) {
+    visit(root, [&items, className](QQuickItem* item) {
         if (item->isVisible() && item->inherits(className))
             items << item;
-    }
+        return false;
+    });
     return items;
 }
 
 QQuickItem* findItem(QQuickItem* root, const QString& objectName)
 {
-    const auto all = allItems(root);
-    for (QQuickItem* item : all) {
-        if (item->objectName() == objectName)
-            return item;
-    }
-    return nullptr;
+    return visit(root, [&objectName](QQuickItem* item) { return item->objectName() == objectName; });
 }
 
 QQuickItem* findVisibleItem(QQuickItem* root, const QString& objectName)
 {
-    const auto all = allItems(root);
-    for (QQuickItem* item : all) {
-        if (item->objectName() == objectName && item->isVisible())
-            return item;
-    }
-    return nullptr;
+    return visit(root,
+                 [&objectName](QQuickItem* item) { return item->objectName() == objectName && item->isVisible(); });
 }
 
 bool waitForDialogs(QQuickItem* root, int timeoutMs)
 {
     return QTest::qWaitFor([root] {
-        const auto items = allItems(root);
-        for (QQuickItem* item : items) {
+        return !visit(root, [](QQuickItem* item) {
             const QVariant opened = item->property("opened");
-            if (opened.isValid() && (opened.toBool() ? item->opacity() < 1 : item->isVisible()))
-                return false;
-        }
-        return true;
+            return opened.isValid() && (opened.toBool() ? item->opacity() < 1 : item->isVisible());
+        });
     }, timeoutMs);
 }
 

@@ -4285,6 +4285,14 @@ Kommentar: %2</translation>
         <source>A cooking is running. Stop it before you use quick start.</source>
         <translation>Es läuft ein Garvorgang. Erst stoppen, dann den Schnellstart verwenden.</translation>
     </message>
+    <message>
+        <source>Cooling down for %1 has ended before the oven was ready. Choose the recipe again.</source>
+        <translation>Das Abkühlen für %1 wurde beendet, bevor der Ofen bereit war. Rezept erneut wählen.</translation>
+    </message>
+    <message>
+        <source>Heating up for %1 has ended before the oven was ready. Choose the recipe again.</source>
+        <translation>Das Aufheizen für %1 wurde beendet, bevor der Ofen bereit war. Rezept erneut wählen.</translation>
+    </message>
 </context>
 <context>
     <name>StartStop</name>

@@ -4285,6 +4285,14 @@ Comment: %2</translation>
         <source>A cooking is running. Stop it before you use quick start.</source>
         <translation>A cooking is running. Stop it before you use quick start.</translation>
     </message>
+    <message>
+        <source>Cooling down for %1 has ended before the oven was ready. Choose the recipe again.</source>
+        <translation>Cooling down for %1 has ended before the oven was ready. Choose the recipe again.</translation>
+    </message>
+    <message>
+        <source>Heating up for %1 has ended before the oven was ready. Choose the recipe again.</source>
+        <translation>Heating up for %1 has ended before the oven was ready. Choose the recipe again.</translation>
+    </message>
 </context>
 <context>
     <name>StartStop</name>

@@ -4285,6 +4285,14 @@ Comment: %2</source>
         <source>A cooking is running. Stop it before you use quick start.</source>
         <translation>조리가 진행 중입니다. 빠른 시작을 사용하려면 먼저 조리를 정지하십시오.</translation>
     </message>
+    <message>
+        <source>Cooling down for %1 has ended before the oven was ready. Choose the recipe again.</source>
+        <translation>오븐이 준비되기 전에 %1의 냉각이 종료되었습니다. 레시피를 다시 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Heating up for %1 has ended before the oven was ready. Choose the recipe again.</source>
+        <translation>오븐이 준비되기 전에 %1의 예열이 종료되었습니다. 레시피를 다시 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>StartStop</name>

@@ -4285,6 +4285,14 @@ Comment: %2</source>
         <source>A cooking is running. Stop it before you use quick start.</source>
         <translation>正在烹饪。请先停止烹饪，再使用快速启动。</translation>
     </message>
+    <message>
+        <source>Cooling down for %1 has ended before the oven was ready. Choose the recipe again.</source>
+        <translation>%1 的冷却在烤箱就绪前已结束。请重新选择配方。</translation>
+    </message>
+    <message>
+        <source>Heating up for %1 has ended before the oven was ready. Choose the recipe again.</source>
+        <translation>%1 的预热在烤箱就绪前已结束。请重新选择配方。</translation>
+    </message>
 </context>
 <context>
     <name>StartStop</name>

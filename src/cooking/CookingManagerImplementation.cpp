@@ -577,6 +577,11 @@ void CookingManagerImplementation::updateCurrentStep(Step* step, bool overwriteT
     // shown yet) the change would reach a board the cook has stopped.
     if (!step || isOvenHeldByCleaning() || m_runs.current() == RunLedger::NoRun)
         return;
+    // Nor that of a run whose finish is told: a late record may have started
+    // its step again on the board, but the change would cook on a run that
+    // is over.
+    if (m_finishAnnounced)
+        return;
     m_validator.limitTemperature(*step);
     // A pre-step the board has ended waits for the cook: a change goes to
     // the recipe that follows (the caller keeps it), never as a pre-step
@@ -872,6 +877,9 @@ void CookingManagerImplementation::advance()
 
 void CookingManagerImplementation::announceFinish()
 {
+    // A run finishes once, however often the board shows its end.
+    if (m_finishAnnounced)
+        return;
     m_finishAnnounced = true;
     emit cookingFinished();
 }

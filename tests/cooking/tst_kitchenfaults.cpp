@@ -82,6 +82,7 @@ private slots:
     void prestepLeftBehindTakesNoOtherRun();
     void skipDuringAnUnseenCooldownCooksOnce();
     void endConfirmedOnlyForTheRunThatFinished();
+    void finishCrossedByALateChange();
     // Multi-shelf cooking and quick start.
     void shelfTakenOffStopsNoOtherRun();
     void resetDuringThePreheatForARecipe();
@@ -362,6 +363,34 @@ void TestKitchenFaults::endConfirmedOnlyForTheRunThatFinished()
     rig.log.clear();
     emit rig.page.confirmFinishedClicked();
     QVERIFY2(!rig.log.contains(QStringLiteral("cookingFinishedConfirmed()")), qPrintable(rig.log.join(QLatin1Char(' '))));
+}
+
+// The cook changes the time in the last seconds; the board ends the step
+// before it takes the change, and the panel tells the finish. The late
+// change then starts the step again on the board (nothing the panel read
+// could have told it): the cook's next edit goes nowhere, and the end of
+// that leftover is no second finish. (Kitchen seed 1.)
+void TestKitchenFaults::finishCrossedByALateChange()
+{
+    CookingRunRig rig;
+    Recipe recipe = RecipeText::recipe(QStringLiteral("steam 4950 9"));
+    rig.manager.setRecipe(&recipe);
+    rig.start();
+    rig.board(5, 9);
+    readsFor(rig, 5, 1000, 3);
+    emit rig.page.timeChanged(10);
+    rig.clock.advanceMsecs(200);
+    rig.board(10);
+    QCOMPARE(rig.log.count(QStringLiteral("cookingFinished()")), 1);
+    readsFor(rig, 5, 1000, 10);
+    const int before = rig.link.steps.size();
+    emit rig.page.temperatureChanged(5050);
+    readsFor(rig, 5, 4000, 9);
+    QVERIFY2(rig.link.steps.size() == before,
+             qPrintable(QStringLiteral("records after the finish: [%1]")
+                            .arg(recordsSince(rig.link.steps, before).join(QLatin1Char(' ')))));
+    readsFor(rig, 10, 1000);
+    QCOMPARE(rig.log.count(QStringLiteral("cookingFinished()")), 1);
 }
 
 // ------------------------------------------------------------- quick start

@@ -316,7 +316,7 @@ void TestKitchenFaults::prestepLeftBehindTakesNoOtherRun()
 
 // Skip while the board has not shown the cool-down yet, then Skip again
 // while the page waits for the load: the recipe's first step goes to the
-// board once. (Kitchen seed 258.)
+// board once. (Kitchen seeds 258, 32, 2791.)
 void TestKitchenFaults::skipDuringAnUnseenCooldownCooksOnce()
 {
     CookingRunRig rig;
@@ -329,15 +329,15 @@ void TestKitchenFaults::skipDuringAnUnseenCooldownCooksOnce()
     QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Cooldown")),
              qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
     emit rig.page.skipPreheatClicked();
+    // The cooking the skip started is the cooking's start: it has its job,
+    // under which its end is recorded.
+    QVERIFY(!rig.manager.getCurrentJobId().isEmpty());
     emit rig.page.skipPreheatClicked();
     int firstSteps = 0;
     for (const Process& record : rig.link.steps) {
         if (!isPrestep(record) && !isStop(record) && record.getStepIndex() == 1)
             ++firstSteps;
     }
-    // Still open: the cooking page's state after such a skip starts the
-    // recipe once more.
-    QEXPECT_FAIL("", "a skip of a cool-down the board has not shown yet still cooks the first step twice", Abort);
     QVERIFY2(firstSteps == 1, qPrintable(recordsSince(rig.link.steps, 0).join(QLatin1Char(' '))));
 }
 

@@ -255,8 +255,11 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
     m_lastBracketed = bracketed;
     // A stop belongs to the run it ends; every other record to the run going on.
     m_recordRun = m_runs.current();
-    if (kind == Sent::Stop)
+    if (kind == Sent::Stop) {
         m_runs.stopSent();
+        m_stopSentMark = m_link->commandMark();
+        m_stopSentAtMs = m_clock->monotonicMsecs();
+    }
     // The window starts at the record's own write, before the mode the
     // bracket writes after it.
     const auto send = [&] {
@@ -277,6 +280,11 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
 
 void CookingManagerImplementation::resendRecord()
 {
+    // A board that answered the operating mode but did not take it ignores
+    // every record: the mode goes again ahead of the record, as the board
+    // takes a record only in it.
+    if (m_oven->getOperatingMode() == Mode::Cooking)
+        m_oven->setOperatingMode(Mode::Cooking);
     if (m_lastBracketed) {
         inBracket([&] {
             m_link->sendStep(m_lastRecord);
@@ -718,7 +726,9 @@ void CookingManagerImplementation::setCookingState(CookingManager::CookingState 
         // Else a board that has not shown the record sent to it yet is not
         // done with it: the record's window decides, and the stop is
         // followed once it has, if the board still shows it.
-        if (m_record.isPending() && m_lastSent != Sent::Stop) {
+        // A change waiting explains no idle: it starts nothing the board
+        // could still be about to show, so the board has ended the step.
+        if (m_record.isPending() && m_lastSent != Sent::Stop && m_lastSent != Sent::Change) {
             if (!m_runs.explainsIdle(m_recordRun) && old != Finished)
                 m_stopHeldBack = true;
         } else if (old != Finished) {
@@ -767,6 +777,12 @@ void CookingManagerImplementation::onCookingInfo()
 {
     const int board = int(m_oven->getCookingProcessStatus().getState());
     const Sent sent = m_lastSent;
+    // A board read running something, a window after the stop's write (by
+    // when the board shows a stop it takes), has passed the stop by: a
+    // later idle is not that stop shown but the board ending what it runs.
+    if (m_runs.isStopUnseen() && board != BoardIdle && m_link->isStatusReadAfter(m_stopSentMark)
+        && m_clock->monotonicMsecs() - m_stopSentAtMs >= RecordWindow::WindowMs)
+        m_runs.stopShown();
     switch (m_record.read(showing())) {
     case RecordWindow::Verdict::None:
         // Nothing waits: a good idle read means nothing runs on the board,
@@ -889,6 +905,10 @@ bool CookingManagerImplementation::isRecordStillWanted(int board) const
     if (m_lastSent == Sent::Stop)
         return true;
     if (!m_runs.isCurrent(m_recordRun))
+        return false;
+    // Nor anything of a run whose finish is told, whatever the board shows
+    // now (a late record may have started the step on it again).
+    if (m_finishAnnounced)
         return false;
     // A change is of the step the board runs: once the board has ended it,
     // the change would start it again.

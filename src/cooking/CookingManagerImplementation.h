@@ -163,6 +163,10 @@ private:
     // an idle read counts as the stop shown only once the board has had the
     // time to take what went before it.
     bool m_stopAfterUnseen = false;
+    // The last stop's write: a read long after it that shows the board
+    // running has passed that stop by.
+    quint64 m_stopSentMark = 0;
+    qint64 m_stopSentAtMs = 0;
     RecordWindow m_record;
     // The runs of this executor, and the one the record that waits belongs to.
     RunLedger m_runs;

@@ -748,7 +748,10 @@ void CookingViewController::setupFsm()
         running);
     auto* cooking = new EntryExitState(
         [this, manager, alarmOff, resumed] {
-            if (resumed())
+            // A skip of a pre-step the board had not shown yet has started
+            // the manual cooking already: the page takes it up, starting
+            // nothing again.
+            if (resumed() || (manager->isIndividualCooking() && !m_cooking->isInPrestep()))
                 m_status->setCookingState(int(m_cooking->getCookingState()));
             else if (manager->isWarmstart())
                 takeUpResumedRun();
@@ -913,6 +916,9 @@ void CookingViewController::setupFsm()
     addTransitionAction(addHandler(smokerRemove, m_reminderTimer, SIGNAL(timeout())), notice);
     // 39-41: loading
     addTransition(loadWait, this, SIGNAL(skipPreheatClicked()), cooking);
+    // The manual cooking a skip started finishes while the page still waits
+    // for the load: the page shows the finish.
+    addTransitionAction(addTransition(loadWait, manager, SIGNAL(cookingFinished()), finished), resume);
     addTransition(loadWait, oven, SIGNAL(doorClosed()), cooking);
     addTransitionAction(addHandler(loadWait, oven, SIGNAL(doorOpened())), alarmOff);
     // 42-45: configuration and the page

@@ -176,6 +176,10 @@ private:
     // ends, so that what the panel sends on it is judged after.
     void touch(const QString& what, const std::function<void()>& action, int ends = EndsNothing)
     {
+        // What happened before the touch in the same step (a status the
+        // panel took in) is judged before it: a run that ended there is not
+        // the one the touch begins.
+        m_watch.afterEvent();
         m_note(QStringLiteral("cook %1").arg(what));
         m_watch.cookActs(what);
         if (ends & StopsManual) {

@@ -19,6 +19,7 @@
 #include "errors/RecordsNotTaken.h"
 #include "sib/RecordWindow.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <memory>
@@ -73,6 +74,8 @@ private slots:
     void changeWhileThePrestepIsOnItsWay();
     void changeAfterThePrestepEndedRunsNoPrestep();
     void refusedOperatingModeGoesAgain();
+    void idleLongAfterAnIgnoredStopEndsTheRun();
+    void stopGoesAgainWithItsOperatingMode();
     // Manual cooking and its page.
     void stopEndsOnlyARunOfTheManager_data();
     void stopEndsOnlyARunOfTheManager();
@@ -83,6 +86,8 @@ private slots:
     void skipDuringAnUnseenCooldownCooksOnce();
     void endConfirmedOnlyForTheRunThatFinished();
     void finishCrossedByALateChange();
+    void waitingChangeGoesNotAgainAfterTheFinish();
+    void resetWhileAChangeWaitsEndsTheRun();
     // Multi-shelf cooking and quick start.
     void shelfTakenOffStopsNoOtherRun();
     void resetDuringThePreheatForARecipe();
@@ -194,6 +199,58 @@ void TestKitchenFaults::refusedOperatingModeGoesAgain()
     readsFor(rig, 0, int(RecordWindow::WindowMs) * 2);
     QVERIFY2(rig.link.callsTo(QStringLiteral("sendOperatingMode")).count(QStringLiteral("sendOperatingMode 0")) > 1,
              qPrintable(rig.link.calls.join(QLatin1Char(' '))));
+}
+
+// The board answers the stop of the run before but goes on cooling; the
+// next run's pre-step (its reply lost) runs and ends, then a board reset
+// reads idle. That idle, long after the stop, is not the stop shown: the
+// pre-step does not go to the idle board again. (Kitchen seed 621.)
+void TestKitchenFaults::idleLongAfterAnIgnoredStopEndsTheRun()
+{
+    ExecutorRig rig;
+    rig.setChamber(25000);
+    rig.board(0);
+    Recipe first = RecipeText::recipe(QStringLiteral("steam 5450 600"));
+    rig.cooking.startPreheatCooldown(&first, 23);
+    readsFor(rig, 4, 1000, 23);
+    rig.cooking.stopCooking();
+    readsFor(rig, 4, 1000, 20);
+    rig.setChamber(2000);
+    Recipe second = RecipeText::recipe(QStringLiteral("convection 15450 600"));
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    ++rig.link.failStepWrites;
+    rig.cooking.startPreheatCooldown(&second, 1);
+    readsFor(rig, 4, 400, 18);
+    readsFor(rig, 3, 2600, 1);
+    readsFor(rig, 7, 600);
+    const int atReset = rig.link.steps.size();
+    readsFor(rig, 0, int(RecordWindow::WindowMs) * 3);
+    for (int i = atReset; i < rig.link.steps.size(); ++i)
+        QVERIFY2(isStop(rig.link.steps[i]), qPrintable(QStringLiteral("records after the reset: [%1]")
+                                                           .arg(recordsSince(rig.link.steps, atReset)
+                                                                    .join(QLatin1Char(' ')))));
+    QCOMPARE(canceled.count(), 1);
+}
+
+// The board answered the operating mode of the cooking page but stayed in
+// another, where it ignores every record: the cook's stop never shows. Each
+// time the stop goes again, the mode goes ahead of it, so a board that
+// behaves again takes both. (Kitchen seed 64.)
+void TestKitchenFaults::stopGoesAgainWithItsOperatingMode()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 21150 600"));
+    rig.cooking.startCooking(&recipe);
+    rig.board(5, 600);
+    rig.cooking.stopCooking();
+    rig.link.calls.clear();
+    readsFor(rig, 5, int(RecordWindow::WindowMs) * 2 + 400, 590);
+    const QStringList calls = rig.link.calls.filter(QRegularExpression(QStringLiteral("^send(Step|OperatingMode)")));
+    QVERIFY2(calls.size() >= 4 && calls.first().startsWith(QLatin1String("sendOperatingMode 0"))
+                 && calls.at(2).startsWith(QLatin1String("sendOperatingMode 0")),
+             qPrintable(calls.join(QLatin1Char(' '))));
 }
 
 // ------------------------------------------------------------- manual cooking
@@ -316,7 +373,7 @@ void TestKitchenFaults::prestepLeftBehindTakesNoOtherRun()
 
 // Skip while the board has not shown the cool-down yet, then Skip again
 // while the page waits for the load: the recipe's first step goes to the
-// board once. (Kitchen seed 258.)
+// board once. (Kitchen seeds 258, 32, 2791.)
 void TestKitchenFaults::skipDuringAnUnseenCooldownCooksOnce()
 {
     CookingRunRig rig;
@@ -329,15 +386,15 @@ void TestKitchenFaults::skipDuringAnUnseenCooldownCooksOnce()
     QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Cooldown")),
              qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
     emit rig.page.skipPreheatClicked();
+    // The cooking the skip started is the cooking's start: it has its job,
+    // under which its end is recorded.
+    QVERIFY(!rig.manager.getCurrentJobId().isEmpty());
     emit rig.page.skipPreheatClicked();
     int firstSteps = 0;
     for (const Process& record : rig.link.steps) {
         if (!isPrestep(record) && !isStop(record) && record.getStepIndex() == 1)
             ++firstSteps;
     }
-    // Still open: the cooking page's state after such a skip starts the
-    // recipe once more.
-    QEXPECT_FAIL("", "a skip of a cool-down the board has not shown yet still cooks the first step twice", Abort);
     QVERIFY2(firstSteps == 1, qPrintable(recordsSince(rig.link.steps, 0).join(QLatin1Char(' '))));
 }
 
@@ -391,6 +448,57 @@ void TestKitchenFaults::finishCrossedByALateChange()
                             .arg(recordsSince(rig.link.steps, before).join(QLatin1Char(' ')))));
     readsFor(rig, 10, 1000);
     QCOMPARE(rig.log.count(QStringLiteral("cookingFinished()")), 1);
+}
+
+// The cook changes the time in the last seconds and the change is refused;
+// the board finishes the step, the panel tells the finish, and a late write
+// of the change starts the step again on the board. The waiting change does
+// not go again once its run's finish is told, whatever the board shows.
+// (Kitchen seeds 280, 691, 710.)
+void TestKitchenFaults::waitingChangeGoesNotAgainAfterTheFinish()
+{
+    CookingRunRig rig;
+    Recipe recipe = RecipeText::recipe(QStringLiteral("steam 4950 9"));
+    rig.manager.setRecipe(&recipe);
+    rig.start();
+    rig.board(5, 9);
+    readsFor(rig, 5, 1000, 3);
+    ++rig.link.failStepWrites;
+    emit rig.page.timeChanged(10);
+    rig.clock.advanceMsecs(200);
+    rig.board(10);
+    QCOMPARE(rig.log.count(QStringLiteral("cookingFinished()")), 1);
+    const int before = rig.link.steps.size();
+    readsFor(rig, 5, int(RecordWindow::WindowMs) * 2, 10);
+    for (int i = before; i < rig.link.steps.size(); ++i)
+        QVERIFY2(isStop(rig.link.steps[i]), qPrintable(QStringLiteral("records after the finish: [%1]")
+                                                           .arg(recordsSince(rig.link.steps, before)
+                                                                    .join(QLatin1Char(' ')))));
+}
+
+// A change of the running step is refused, and a board reset reads idle: a
+// change starts nothing the board could still show, so the run is over at
+// once, and the cook's next edit goes nowhere. (Kitchen seeds 2075, 3272.)
+void TestKitchenFaults::resetWhileAChangeWaitsEndsTheRun()
+{
+    CookingRunRig rig;
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 16250 110"));
+    rig.manager.setRecipe(&recipe);
+    rig.start();
+    rig.board(5, 110);
+    readsFor(rig, 5, 1000, 109);
+    ++rig.link.failStepWrites;
+    emit rig.page.temperatureChanged(16350);
+    readsFor(rig, 5, 400, 108);
+    readsFor(rig, 0, 400);
+    QVERIFY2(rig.log.contains(QStringLiteral("cookingCanceled()")), qPrintable(rig.log.join(QLatin1Char(' '))));
+    const int before = rig.link.steps.size();
+    emit rig.page.timeChanged(64);
+    readsFor(rig, 0, int(RecordWindow::WindowMs) * 2);
+    for (int i = before; i < rig.link.steps.size(); ++i)
+        QVERIFY2(isStop(rig.link.steps[i]), qPrintable(QStringLiteral("records after the reset: [%1]")
+                                                           .arg(recordsSince(rig.link.steps, before)
+                                                                    .join(QLatin1Char(' ')))));
 }
 
 // ------------------------------------------------------------- quick start

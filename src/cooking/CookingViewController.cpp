@@ -748,13 +748,15 @@ void CookingViewController::setupFsm()
         running);
     auto* cooking = new EntryExitState(
         [this, manager, alarmOff, resumed] {
-            // A skip of a pre-step the board had not shown yet has started
-            // the manual cooking already: the page takes it up, starting
-            // nothing again.
-            if (resumed() || (manager->isIndividualCooking() && !m_cooking->isInPrestep()))
+            if (resumed())
                 m_status->setCookingState(int(m_cooking->getCookingState()));
             else if (manager->isWarmstart())
                 takeUpResumedRun();
+            // A skip of a pre-step the board had not shown yet has started
+            // the manual cooking already: the page takes it up, starting
+            // nothing again.
+            else if (manager->isIndividualCooking() && !m_cooking->isInPrestep())
+                m_status->setCookingState(int(m_cooking->getCookingState()));
             else
                 startCooking();
             alarmOff();

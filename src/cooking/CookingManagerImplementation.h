@@ -118,6 +118,11 @@ private:
     // it ended the run.
     bool followHeldStop(int board);
     void emitCanceled();
+    // The board reads idle while the run's last record waits, or counted on
+    // its write: true when the panel's own stop before the run explains it.
+    bool isIdleOfOwnStop();
+    // After such an idle, the run's record waits until the board shows it.
+    void awaitRecordFromIdle();
     // A new run begins with the record about to go out.
     void beginRun();
     // Whether the record that waits is still what its run wants of the board
@@ -163,6 +168,9 @@ private:
     // an idle read counts as the stop shown only once the board has had the
     // time to take what went before it.
     bool m_stopAfterUnseen = false;
+    // The kind of that unseen record (a step or a pre-step): the state the
+    // board may still show of it, late, while the stop is unseen.
+    Sent m_lateBeforeStop = Sent::Nothing;
     RecordWindow m_record;
     // The runs of this executor, and the one the record that waits belongs to.
     RunLedger m_runs;

@@ -880,7 +880,22 @@ void CookingViewController::setupFsm()
     addTransitionAction(addHandler(safeCooldownState, oven, SIGNAL(doorOpened())), doorAlarm);
     addTransitionAction(addHandler(cooldown, oven, SIGNAL(doorOpened())), alarmOff);
     addTransitionAction(addHandler(cooldown, oven, SIGNAL(doorClosed())), doorAlarm);
-    // 21-25: skipping
+    // 21-25: skipping. Before the board shows the cool-down, the executor
+    // starts the recipe in its place: the page follows it to the cooking,
+    // which it takes up as started (the load it would wait for next would
+    // start the recipe once more).
+    auto skipStartsRecipe = [this] {
+        return m_cooking->isInPrestep() && m_cooking->getCookingState() != CookingManager::Cooldown;
+    };
+    auto skipToCooking = [this, skip] {
+        skip();
+        measureRun();
+        m_resuming = true;
+    };
+    for (QState* cooling : {static_cast<QState*>(safeCooldownState), static_cast<QState*>(cooldown)})
+        addTransitionAction(addTransition(cooling, this, SIGNAL(skipPreheatClicked()), cooking,
+                                          and2(skipStartsRecipe, notSmokerRecipe)),
+                            skipToCooking);
     addTransition(preheat, this, SIGNAL(skipPreheatClicked()), loadWait);
     addTransitionAction(addTransition(safeCooldownState, this, SIGNAL(skipPreheatClicked()), smokerInsert, smokerRecipe), skip);
     addTransitionAction(addTransition(safeCooldownState, this, SIGNAL(skipPreheatClicked()), loadWait, notSmokerRecipe), skip);

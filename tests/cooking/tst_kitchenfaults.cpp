@@ -465,10 +465,10 @@ void TestKitchenFaults::skipDuringAnUnseenCooldownCooksOnce()
         if (!isPrestep(record) && !isStop(record) && record.getStepIndex() == 1)
             ++firstSteps;
     }
-    // Still open: the cooking page's state after such a skip starts the
-    // recipe once more.
-    QEXPECT_FAIL("", "a skip of a cool-down the board has not shown yet still cooks the first step twice", Abort);
     QVERIFY2(firstSteps == 1, qPrintable(recordsSince(rig.link.steps, 0).join(QLatin1Char(' '))));
+    // The page shows the cooking the skip started.
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Cooking")),
+             qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
 }
 
 // A cooking finished and stopped (the stop refused: the board still shows

@@ -578,8 +578,13 @@ void CookingManagerImplementation::stopCooking()
         m_record.clear();
         return;
     }
-    sendRecord(SibAdapter::CookingProcess::createStopCooking(), Sent::Stop, true, [this] {
-        if (m_state == Finished)
+    // Only a finish told of the run going on is confirmed: the finish the
+    // board still shows of the run before, while a new run's record is on
+    // its way, is no end of that run (the shelf timers would take it for
+    // their cue to go on).
+    const bool confirms = m_state == Finished && m_finishAnnounced;
+    sendRecord(SibAdapter::CookingProcess::createStopCooking(), Sent::Stop, true, [this, confirms] {
+        if (confirms)
             emit cookingFinishConfirmed();
     });
 }

@@ -74,7 +74,8 @@ private slots:
     void changeAfterThePrestepEndedRunsNoPrestep();
     void refusedOperatingModeGoesAgain();
     void lateRecordOfTheRunBeforeIsNotTheNewPrestep();
-    void doorConfirmsOnlyTheFinishOfTheRunGoingOn();
+    void confirmIsOnlyOfTheFinishOfTheRunGoingOn_data();
+    void confirmIsOnlyOfTheFinishOfTheRunGoingOn();
     // Manual cooking and its page.
     void stopEndsOnlyARunOfTheManager_data();
     void stopEndsOnlyARunOfTheManager();
@@ -229,12 +230,24 @@ void TestKitchenFaults::lateRecordOfTheRunBeforeIsNotTheNewPrestep()
     QCOMPARE(canceled.count(), 0);
 }
 
-// A cooking finished and confirmed; before the board shows the stop (its
-// reads fail) the cook starts a pre-step, and opens the door. The finish the
-// executor still reads is of the run before: the door confirms nothing and
-// stops nothing of the new run. (Kitchen seed 766.)
-void TestKitchenFaults::doorConfirmsOnlyTheFinishOfTheRunGoingOn()
+void TestKitchenFaults::confirmIsOnlyOfTheFinishOfTheRunGoingOn_data()
 {
+    QTest::addColumn<QString>("how");
+    // The door confirms a finish. (Kitchen seed 766.)
+    QTest::newRow("the door opened") << "door";
+    // A stop confirms a finish, which the shelf timers take as their cue to
+    // go on with an extension. (Kitchen seed 47.)
+    QTest::newRow("a stop") << "stop";
+}
+
+// A cooking finished and confirmed; before the board shows the stop (its
+// reads fail) the cook starts a pre-step. The finish the executor still
+// reads is of the run before: opening the door stops nothing of the new
+// run, and no stop confirms that finish again.
+void TestKitchenFaults::confirmIsOnlyOfTheFinishOfTheRunGoingOn()
+{
+    QFETCH(QString, how);
+
     ExecutorRig rig;
     rig.board(0);
     Recipe recipe = RecipeText::recipe(QStringLiteral("steam 5050 1"));
@@ -249,12 +262,16 @@ void TestKitchenFaults::doorConfirmsOnlyTheFinishOfTheRunGoingOn()
     rig.cooking.startPreheatCooldown(&next, 23);
     const int afterStart = rig.link.steps.size();
     QSignalSpy confirmed(&rig.cooking, &CookingManager::cookingFinishConfirmed);
-    rig.setDoorOpen(true);
-    QVERIFY2(rig.link.steps.size() == afterStart,
-             qPrintable(QStringLiteral("records after the door: [%1]")
-                            .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')))));
+    if (how == QLatin1String("door")) {
+        rig.setDoorOpen(true);
+        QVERIFY2(rig.link.steps.size() == afterStart,
+                 qPrintable(QStringLiteral("records after the door: [%1]")
+                                .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')))));
+        QVERIFY(rig.cooking.currentRun() != 0);
+    } else {
+        rig.cooking.stopCooking();
+    }
     QCOMPARE(confirmed.count(), 0);
-    QVERIFY(rig.cooking.currentRun() != 0);
 }
 
 // ------------------------------------------------------------- manual cooking
@@ -466,6 +483,8 @@ void TestKitchenFaults::skipDuringAnUnseenCooldownCooksOnce()
             ++firstSteps;
     }
     QVERIFY2(firstSteps == 1, qPrintable(recordsSince(rig.link.steps, 0).join(QLatin1Char(' '))));
+    // A cooking under a job of its own, as any start (its records name it).
+    QVERIFY(!rig.manager.getCurrentJobId().isEmpty());
     // The page shows the cooking the skip started.
     QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Cooking")),
              qPrintable(rig.page.activeStates().join(QLatin1Char(','))));

@@ -835,16 +835,25 @@ void CookingViewController::setupFsm()
         };
     };
     auto resume = [this] { m_resuming = true; };
-    addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), preheat, executorIn({CookingManager::Preheat})),
+    // The board's state of the pre-step is the run's only while the
+    // executor runs the pre-step: once it has sent the cooking in its place
+    // (the board has not shown it yet), the run is the cooking.
+    auto inPrestep = [this] { return m_cooking->isInPrestep(); };
+    addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), preheat,
+                                      and2(inPrestep, executorIn({CookingManager::Preheat}))),
                         resume);
     addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), safeCooldownState,
-                                      and2(executorIn({CookingManager::Cooldown}), safeCooldown)),
+                                      and2(inPrestep, and2(executorIn({CookingManager::Cooldown}), safeCooldown))),
                         resume);
     addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), cooldown,
-                                      and2(executorIn({CookingManager::Cooldown}), no(safeCooldown))),
+                                      and2(inPrestep, and2(executorIn({CookingManager::Cooldown}), no(safeCooldown)))),
                         resume);
     addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), loadWait,
-                                      executorIn({CookingManager::WaitForUserFeedback})),
+                                      and2(inPrestep, executorIn({CookingManager::WaitForUserFeedback}))),
+                        resume);
+    addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), cooking,
+                                      and2(no(inPrestep), executorIn({CookingManager::Preheat, CookingManager::Cooldown,
+                                                                      CookingManager::WaitForUserFeedback}))),
                         resume);
     addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), finished,
                                       executorIn({CookingManager::Finished})),

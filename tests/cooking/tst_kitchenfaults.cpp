@@ -85,6 +85,7 @@ private slots:
     void prestepLeftBehindTakesNoOtherRun();
     void newPrestepOutlivesTheIdleOfTheStopBefore();
     void manualCookingOverAnExtensionTakesNoEndOfIt();
+    void pageReturnedToAfterTheLoadShowsTheCooking();
     void skipDuringAnUnseenCooldownCooksOnce();
     void endConfirmedOnlyForTheRunThatFinished();
     void finishCrossedByALateChange();
@@ -459,6 +460,37 @@ void TestKitchenFaults::manualCookingOverAnExtensionTakesNoEndOfIt()
                  qPrintable(QStringLiteral("records after the manual start: [%1]")
                                 .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')))));
     QVERIFY2(!rig.log.contains(QStringLiteral("cookingCanceled()")), qPrintable(rig.log.join(QLatin1Char(' '))));
+}
+
+// The preheat runs, the cook skips it and loads the oven: the cooking's
+// step goes out, the board (still preheating) has not shown it yet. The cook
+// leaves the page and comes back: the page shows the cooking, whose finish
+// it then shows, not the preheat. (Kitchen seed 1013.)
+void TestKitchenFaults::pageReturnedToAfterTheLoadShowsTheCooking()
+{
+    CookingRunRig rig;
+    rig.config.tunables.setWord(158, 0x0101);
+    rig.config.announce();
+    rig.setChamber(2500);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 14750 4"));
+    rig.manager.setRecipe(&recipe);
+    emit rig.page.startButtonClicked();
+    readsFor(rig, 3, 600, 4);
+    emit rig.page.skipPreheatClicked();
+    rig.setDoorOpen(true);
+    rig.setDoorOpen(false);
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Cooking")),
+             qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
+    rig.board(3, 4);
+    rig.leavePage(SibAdapter::OperatingMode::MainScreen);
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    emit rig.page.screenEntered();
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Cooking")),
+             qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
+    readsFor(rig, 5, 1000, 4);
+    readsFor(rig, 10, 400);
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Finished")),
+             qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
 }
 
 // Skip while the board has not shown the cool-down yet, then Skip again

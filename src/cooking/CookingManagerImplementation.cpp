@@ -53,6 +53,13 @@ bool isLastStep(const SibAdapter::CookingProcess& record)
     return record.getStepIndex() >= record.getNumberOfSteps();
 }
 
+// A preheat or cool-down: the stop types of the pre-steps.
+bool isPrestepRecord(const SibAdapter::CookingProcess& record)
+{
+    const int stop = int(record.getStopType());
+    return stop == 6 || stop == 8;
+}
+
 bool isTimed(const SibAdapter::CookingProcess& record)
 {
     const int stop = int(record.getStopType());
@@ -109,9 +116,11 @@ CookingManagerImplementation::CookingManagerImplementation(Oven* oven, SIBCommun
         m_stepRemainingTime = m_oven->getCookingProcessStatus().getRemainingTime();
         onCookingInfo();
     });
-    // Opening the door confirms a finished cooking.
+    // Opening the door confirms a finished cooking: the finish told of the
+    // run going on, not one the board still shows of the run before while
+    // the new run's record is on its way.
     connect(oven, &Oven::doorOpened, this, [this] {
-        if (m_state == Finished)
+        if (m_state == Finished && m_finishAnnounced)
             stopCooking();
     });
     connect(errorHandler, &ErrorHandler::errorDetected, this, &CookingManagerImplementation::onErrorDetected);
@@ -250,16 +259,19 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
     if (kind != Sent::Stop)
         m_stopEndsGiveUp = false;
     m_stopAfterUnseen = kind == Sent::Stop && m_record.isPending() && m_lastSent != Sent::Stop;
+    // Which record of the run it ends a stop overtakes, unseen: the board
+    // may still show it late, in the state it leads to.
+    if (m_stopAfterUnseen)
+        m_lateBeforeStop = isPrestepRecord(m_lastRecord) ? Sent::Prestep : Sent::Step;
     m_lastRecord = record;
     m_lastSent = kind;
     m_lastBracketed = bracketed;
     // A stop belongs to the run it ends; every other record to the run going on.
     m_recordRun = m_runs.current();
-    if (kind == Sent::Stop) {
-        m_runs.stopSent();
-        m_stopSentMark = m_link->commandMark();
-        m_stopSentAtMs = m_clock->monotonicMsecs();
-    }
+    if (kind == Sent::Stop)
+        m_runs.stopSent(m_stopAfterUnseen);
+    if (kind == Sent::Stop)
+        markStopWrite();
     // The window starts at the record's own write, before the mode the
     // bracket writes after it.
     const auto send = [&] {
@@ -278,6 +290,12 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
         send();
 }
 
+void CookingManagerImplementation::markStopWrite()
+{
+    m_stopWriteMark = m_link->commandMark();
+    m_stopWriteMs = m_clock->monotonicMsecs();
+}
+
 void CookingManagerImplementation::resendRecord()
 {
     // A board that answered the operating mode but did not take it ignores
@@ -285,6 +303,8 @@ void CookingManagerImplementation::resendRecord()
     // takes a record only in it.
     if (m_oven->getOperatingMode() == Mode::Cooking)
         m_oven->setOperatingMode(Mode::Cooking);
+    if (m_lastSent == Sent::Stop)
+        markStopWrite();
     if (m_lastBracketed) {
         inBracket([&] {
             m_link->sendStep(m_lastRecord);
@@ -306,6 +326,17 @@ RecordWindow::Shows CookingManagerImplementation::showing() const
     using Shows = RecordWindow::Shows;
     const SibAdapter::CookingProcessStatus& status = m_oven->getCookingProcessStatus();
     const int board = int(status.getState());
+    // While the panel's stop before the run is unseen, a late board may
+    // still run a pre-step of the run before that it had not shown when the
+    // stop went: a preheat or cool-down it reads is the new pre-step only
+    // once the board has had the time to take the stop and the new record.
+    // (An idle read meanwhile is that stop; should it be a board reset
+    // after all, the pre-step goes again, which heats, but cooks nothing
+    // twice. A step is not held back so: sent again after a reset it would
+    // cook twice.)
+    if (m_lastSent == Sent::Prestep && m_lateBeforeStop == Sent::Prestep && m_runs.mayShowRunBefore(m_recordRun)
+        && m_record.sinceWrite() < RecordWindow::WindowMs)
+        return Shows::Nothing;
     switch (m_lastSent) {
     case Sent::Step: {
         // A middle step ends in a wait for the next one, only a last step in
@@ -562,8 +593,13 @@ void CookingManagerImplementation::stopCooking()
         m_record.clear();
         return;
     }
-    sendRecord(SibAdapter::CookingProcess::createStopCooking(), Sent::Stop, true, [this] {
-        if (m_state == Finished)
+    // Only a finish told of the run going on is confirmed: the finish the
+    // board still shows of the run before, while a new run's record is on
+    // its way, is no end of that run (the shelf timers would take it for
+    // their cue to go on).
+    const bool confirms = m_state == Finished && m_finishAnnounced;
+    sendRecord(SibAdapter::CookingProcess::createStopCooking(), Sent::Stop, true, [this, confirms] {
+        if (confirms)
             emit cookingFinishConfirmed();
     });
 }
@@ -722,14 +758,17 @@ void CookingManagerImplementation::setCookingState(CookingManager::CookingState 
     switch (state) {
     case Stopped:
         // The idle that follows the panel's own stop of the run before is
-        // that stop shown: the new run's record goes on as any record does.
-        // Else a board that has not shown the record sent to it yet is not
-        // done with it: the record's window decides, and the stop is
-        // followed once it has, if the board still shows it.
-        // A change waiting explains no idle: it starts nothing the board
-        // could still be about to show, so the board has ended the step.
-        if (m_record.isPending() && m_lastSent != Sent::Stop && m_lastSent != Sent::Change) {
-            if (!m_runs.explainsIdle(m_recordRun) && old != Finished)
+        // that stop shown: the new run's record goes on as any record does,
+        // also one that counted on its write. Else a board that has not
+        // shown the record sent to it yet is not done with it: the record's
+        // window decides, and the stop is followed once it has, if the
+        // board still shows it.
+        if (isIdleOfOwnStop()) {
+            awaitRecordFromIdle();
+        } else if (m_record.isPending() && m_lastSent != Sent::Stop && m_lastSent != Sent::Change) {
+            // A change waiting explains no idle: it starts nothing the board
+            // could still be about to show, so the board has ended the step.
+            if (old != Finished)
                 m_stopHeldBack = true;
         } else if (old != Finished) {
             emitCanceled();
@@ -758,6 +797,30 @@ void CookingManagerImplementation::setCookingState(CookingManager::CookingState 
     emit cookingStateChanged(m_state);
 }
 
+bool CookingManagerImplementation::isIdleOfOwnStop()
+{
+    if (m_lastSent == Sent::Nothing || m_lastSent == Sent::Stop)
+        return false;
+    // A record that counted on its write belongs to the run going on, or
+    // the idle ends a run that is over all the same.
+    if (!m_record.isPending() && !m_runs.isCurrent(m_recordRun))
+        return false;
+    return m_runs.explainsIdle(m_recordRun);
+}
+
+void CookingManagerImplementation::awaitRecordFromIdle()
+{
+    // The board, idle now, shows the run's record when it takes it: as any
+    // record, it goes again one try per window until then, and is given up
+    // after the last. A change is the whole record of the step it changes.
+    if (m_lastSent == Sent::Change)
+        m_lastSent = m_prestep ? Sent::Prestep : Sent::Step;
+    m_runningBeforeSend = false;
+    if (m_lastSent == Sent::Step)
+        m_finishShowsStep = isLastStep(m_lastRecord);
+    m_record.awaitShown();
+}
+
 void CookingManagerImplementation::followWait()
 {
     if (m_prestep) {
@@ -777,13 +840,20 @@ void CookingManagerImplementation::onCookingInfo()
 {
     const int board = int(m_oven->getCookingProcessStatus().getState());
     const Sent sent = m_lastSent;
-    // A board read running something, a window after the stop's write (by
-    // when the board shows a stop it takes), has passed the stop by: a
-    // later idle is not that stop shown but the board ending what it runs.
-    if (m_runs.isStopUnseen() && board != BoardIdle && m_link->isStatusReadAfter(m_stopSentMark)
-        && m_clock->monotonicMsecs() - m_stopSentAtMs >= RecordWindow::WindowMs)
+    // A board that runs anything a window after the run's last record went
+    // has taken that record, and the panel's stop before it: an idle read
+    // later is no longer that stop shown.
+    if (board != BoardIdle && sent != Sent::Nothing && sent != Sent::Stop && m_runs.isStopUnseen()
+        && m_record.sinceWrite() > RecordWindow::WindowMs && m_link->isStatusReadAfter(m_record.mark()))
+        m_runs.shown(m_recordRun);
+    // Nor is it once the board has read running a whole window after the
+    // stop's last write: by then it shows a stop it takes, so it has lost or
+    // ignored that one.
+    if (board != BoardIdle && m_runs.isStopUnseen() && m_link->isStatusReadAfter(m_stopWriteMark)
+        && m_clock->monotonicMsecs() - m_stopWriteMs >= RecordWindow::WindowMs)
         m_runs.stopShown();
-    switch (m_record.read(showing())) {
+    const RecordWindow::Shows shows = showing();
+    switch (m_record.read(shows)) {
     case RecordWindow::Verdict::None:
         // Nothing waits: a good idle read means nothing runs on the board,
         // so no pre-step holds the oven any more.
@@ -793,9 +863,11 @@ void CookingManagerImplementation::onCookingInfo()
     case RecordWindow::Verdict::Waiting:
         return;
     case RecordWindow::Verdict::Taken:
+        // A record that counted on its write is not shown: the board may
+        // still show the panel's stop before it.
         if (sent == Sent::Stop)
             m_runs.stopShown();
-        else
+        else if (shows == RecordWindow::Shows::Taken)
             m_runs.shown(m_recordRun);
         // The stop that ended a run given up is shown: the cook still learns
         // why the run ended, until a record of a new run is shown.

@@ -101,6 +101,7 @@ private:
     void sendRecord(const SibAdapter::CookingProcess& record, Sent kind, bool bracketed,
                     const std::function<void()>& inside = {});
     // The last record once more, as it went.
+    void markStopWrite();
     void resendRecord();
     // What the status being delivered shows of the record that waits.
     RecordWindow::Shows showing() const;
@@ -118,6 +119,11 @@ private:
     // it ended the run.
     bool followHeldStop(int board);
     void emitCanceled();
+    // The board reads idle while the run's last record waits, or counted on
+    // its write: true when the panel's own stop before the run explains it.
+    bool isIdleOfOwnStop();
+    // After such an idle, the run's record waits until the board shows it.
+    void awaitRecordFromIdle();
     // A new run begins with the record about to go out.
     void beginRun();
     // Whether the record that waits is still what its run wants of the board
@@ -163,10 +169,13 @@ private:
     // an idle read counts as the stop shown only once the board has had the
     // time to take what went before it.
     bool m_stopAfterUnseen = false;
-    // The last stop's write: a read long after it that shows the board
-    // running has passed that stop by.
-    quint64 m_stopSentMark = 0;
-    qint64 m_stopSentAtMs = 0;
+    // The kind of that unseen record (a step or a pre-step): the state the
+    // board may still show of it, late, while the stop is unseen.
+    Sent m_lateBeforeStop = Sent::Nothing;
+    // The stop's last write: a read running a window after it has passed
+    // that stop by.
+    quint64 m_stopWriteMark = 0;
+    qint64 m_stopWriteMs = 0;
     RecordWindow m_record;
     // The runs of this executor, and the one the record that waits belongs to.
     RunLedger m_runs;

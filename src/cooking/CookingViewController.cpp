@@ -840,16 +840,25 @@ void CookingViewController::setupFsm()
         };
     };
     auto resume = [this] { m_resuming = true; };
-    addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), preheat, executorIn({CookingManager::Preheat})),
+    // The board's state of the pre-step is the run's only while the
+    // executor runs the pre-step: once it has sent the cooking in its place
+    // (the board has not shown it yet), the run is the cooking.
+    auto inPrestep = [this] { return m_cooking->isInPrestep(); };
+    addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), preheat,
+                                      and2(inPrestep, executorIn({CookingManager::Preheat}))),
                         resume);
     addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), safeCooldownState,
-                                      and2(executorIn({CookingManager::Cooldown}), safeCooldown)),
+                                      and2(inPrestep, and2(executorIn({CookingManager::Cooldown}), safeCooldown))),
                         resume);
     addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), cooldown,
-                                      and2(executorIn({CookingManager::Cooldown}), no(safeCooldown))),
+                                      and2(inPrestep, and2(executorIn({CookingManager::Cooldown}), no(safeCooldown)))),
                         resume);
     addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), loadWait,
-                                      executorIn({CookingManager::WaitForUserFeedback})),
+                                      and2(inPrestep, executorIn({CookingManager::WaitForUserFeedback}))),
+                        resume);
+    addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), cooking,
+                                      and2(no(inPrestep), executorIn({CookingManager::Preheat, CookingManager::Cooldown,
+                                                                      CookingManager::WaitForUserFeedback}))),
                         resume);
     addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), finished,
                                       executorIn({CookingManager::Finished})),
@@ -885,7 +894,22 @@ void CookingViewController::setupFsm()
     addTransitionAction(addHandler(safeCooldownState, oven, SIGNAL(doorOpened())), doorAlarm);
     addTransitionAction(addHandler(cooldown, oven, SIGNAL(doorOpened())), alarmOff);
     addTransitionAction(addHandler(cooldown, oven, SIGNAL(doorClosed())), doorAlarm);
-    // 21-25: skipping
+    // 21-25: skipping. Before the board shows the cool-down, the executor
+    // starts the recipe in its place: the page follows it to the cooking,
+    // which it takes up as started (the load it would wait for next would
+    // start the recipe once more).
+    auto skipStartsRecipe = [this] {
+        return m_cooking->isInPrestep() && m_cooking->getCookingState() != CookingManager::Cooldown;
+    };
+    auto skipToCooking = [this, skip] {
+        skip();
+        measureRun();
+        m_resuming = true;
+    };
+    for (QState* cooling : {static_cast<QState*>(safeCooldownState), static_cast<QState*>(cooldown)})
+        addTransitionAction(addTransition(cooling, this, SIGNAL(skipPreheatClicked()), cooking,
+                                          and2(skipStartsRecipe, notSmokerRecipe)),
+                            skipToCooking);
     addTransition(preheat, this, SIGNAL(skipPreheatClicked()), loadWait);
     addTransitionAction(addTransition(safeCooldownState, this, SIGNAL(skipPreheatClicked()), smokerInsert, smokerRecipe), skip);
     addTransitionAction(addTransition(safeCooldownState, this, SIGNAL(skipPreheatClicked()), loadWait, notSmokerRecipe), skip);

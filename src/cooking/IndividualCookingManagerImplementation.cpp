@@ -613,8 +613,8 @@ void IndividualCookingManagerImplementation::skipPrestep()
     if (!followRun() || !m_prestepRunning)
         return;
     // Before the board shows a cool-down, the executor starts the cooking
-    // in its place: that run is still this manual cooking's, and it is the
-    // cooking's start, under a job of its own as any start.
+    // in its place: that run is still this manual cooking's, a cooking under
+    // a job of its own as any start gives it (its records name the job).
     const QByteArray job = std::exchange(m_jobId, QUuid::createUuid().toByteArray());
     if (!startRun([this] { m_cooking.skipPrestep(); }))
         m_jobId = job;

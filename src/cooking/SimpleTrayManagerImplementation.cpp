@@ -34,6 +34,11 @@ SimpleTrayManagerImplementation::SimpleTrayManagerImplementation(Oven* oven, Coo
             tickAllTrays();
     });
     connect(cookingManager, &CookingManager::cookingStarted, this, [this] {
+        // Another run (a manual cooking started over the endless step)
+        // replaces the extension: it is over, and its end must not reach
+        // that run.
+        if (m_endlessSent && m_cooking->currentRun() != m_endRun)
+            stop();
         forgetEnd();
         // Started while extending: the extension's endless step (after the
         // cook went on, or taken up again after a power loss). Its end

@@ -62,6 +62,16 @@ void RecordWindow::resent(bool duringStatus)
     start(duringStatus);
 }
 
+void RecordWindow::awaitShown()
+{
+    m_visible = true;
+    if (m_pending)
+        return;
+    m_pending = true;
+    m_skipOne = false;
+    m_reads.start(m_link->commandMark(), m_clock());
+}
+
 void RecordWindow::start(bool duringStatus)
 {
     m_pending = true;

@@ -93,6 +93,11 @@ public:
     void untilShown() { m_untilShown = true; }
     // Right after the same record went once more.
     void resent(bool duringStatus = false);
+    // The record, written already, must now be shown: the board reads a
+    // state it leads away from (the record counted on its write, or waits
+    // for a state it could not tell). It waits again, as from a try made
+    // now; the tries so far stay counted.
+    void awaitShown();
     void clear();
     bool isPending() const { return m_pending; }
     int tries() const { return m_tries; }

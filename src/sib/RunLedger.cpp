@@ -12,9 +12,12 @@ void RunLedger::end(Run run)
         m_current = NoRun;
 }
 
-void RunLedger::stopSent()
+void RunLedger::stopSent(bool afterUnseenRecord)
 {
     m_current = NoRun;
+    // A stop that goes again before the first is shown leaves the record
+    // before the first as late as it was.
+    m_stopAfterUnseenRecord = afterUnseenRecord || (m_stopUnseen && m_stopAfterUnseenRecord);
     m_stopUnseen = true;
     m_stopBefore = m_last + 1;
 }

@@ -30,8 +30,9 @@ public:
     bool isCurrent(Run run) const { return run != NoRun && run == m_current; }
 
     // The panel's stop went to the board: the run going on, if any, ends,
-    // and the stop is unseen until the board shows it.
-    void stopSent();
+    // and the stop is unseen until the board shows it. afterUnseenRecord:
+    // a record of the run it ends was not shown yet.
+    void stopSent(bool afterUnseenRecord = false);
     // The board shows the panel's stop (it reads idle while the stop waits).
     void stopShown() { m_stopUnseen = false; }
     // The board shows a record of the run: a stop sent before it is past.
@@ -41,11 +42,17 @@ public:
     // explains it. That stop counts as shown.
     bool explainsIdle(Run run);
     bool isStopUnseen() const { return m_stopUnseen; }
+    // A stop of the panel's own, sent before `run` began while a record of
+    // the run it ended was not shown yet, is not shown either: the board
+    // may still take that record late, and what it reads may be of the run
+    // before.
+    bool mayShowRunBefore(Run run) const { return m_stopUnseen && m_stopAfterUnseenRecord && run >= m_stopBefore; }
 
 private:
     Run m_last = NoRun;
     Run m_current = NoRun;
     bool m_stopUnseen = false;
+    bool m_stopAfterUnseenRecord = false;
     // The first run that began after the unseen stop.
     Run m_stopBefore = NoRun;
 };

@@ -499,8 +499,8 @@ void TestCookingRun::prestepLeftBehindTakesNoOtherRun()
 
 // The cook skips a cool-down before the board shows it: the executor starts
 // the cooking in its place, and that run is the manual cooking's. The page
-// waits for the oven to be loaded, the start is announced once, and Stop
-// ends the cooking once.
+// shows that cooking (no load is awaited: it would start the recipe once
+// more), the start is announced once, and Stop ends the cooking once.
 void TestCookingRun::cooldownSkippedBeforeTheBoardShowsIt()
 {
     CookingRunRig& rig = *m_rig;
@@ -517,22 +517,23 @@ void TestCookingRun::cooldownSkippedBeforeTheBoardShowsIt()
     QCOMPARE(rig.takeBoardRecords().size(), 1);
 
     emit rig.page.skipPreheatClicked();
-    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("LoadWait")),
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Cooking")),
              qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
     const QStringList started{QStringLiteral("prestepStarted()"), QStringLiteral("cookingStarted()")};
     QStringList runs = announced();
     KAVREL_COMPARE_LISTS(runs, started);
     QVERIFY(rig.manager.isIndividualCooking());
-    rig.board(5);
-    // Loaded: the page starts the cooking, which goes on as the same one.
+    rig.board(5, 600);
+    // Loading the oven now starts nothing more: the cooking goes on as the
+    // same one, its first step sent once.
     rig.setDoorOpen(true);
     rig.setDoorOpen(false);
     QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Cooking")),
              qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
     runs = announced();
     KAVREL_COMPARE_LISTS(runs, started);
+    QCOMPARE(rig.takeBoardRecords(), QStringList{QStringLiteral("3/0/1/600")});
 
-    rig.takeBoardRecords();
     emit rig.page.stopButtonClicked();
     rig.board(0);
     const QStringList stopped = started + QStringList{QStringLiteral("cookingCanceled()")};

@@ -76,6 +76,9 @@ private slots:
     void refusedOperatingModeGoesAgain();
     void idleLongAfterAnIgnoredStopEndsTheRun();
     void stopGoesAgainWithItsOperatingMode();
+    void lateRecordOfTheRunBeforeIsNotTheNewPrestep();
+    void confirmIsOnlyOfTheFinishOfTheRunGoingOn_data();
+    void confirmIsOnlyOfTheFinishOfTheRunGoingOn();
     // Manual cooking and its page.
     void stopEndsOnlyARunOfTheManager_data();
     void stopEndsOnlyARunOfTheManager();
@@ -83,6 +86,9 @@ private slots:
     void editAfterStopGoesNowhere();
     void editDuringAnExtensionGoesNowhere();
     void prestepLeftBehindTakesNoOtherRun();
+    void newPrestepOutlivesTheIdleOfTheStopBefore();
+    void manualCookingOverAnExtensionTakesNoEndOfIt();
+    void pageReturnedToAfterTheLoadShowsTheCooking();
     void skipDuringAnUnseenCooldownCooksOnce();
     void endConfirmedOnlyForTheRunThatFinished();
     void finishCrossedByALateChange();
@@ -253,6 +259,79 @@ void TestKitchenFaults::stopGoesAgainWithItsOperatingMode()
              qPrintable(calls.join(QLatin1Char(' '))));
 }
 
+// A pre-step refused, a change of it on its way to a late board, the cook's
+// Stop, and a new pre-step at once, refused: the board then takes the
+// change of the run before (it preheats), then the stop (idle). Neither is
+// the new pre-step shown or ended; it goes again. (Kitchen seed 479.)
+void TestKitchenFaults::lateRecordOfTheRunBeforeIsNotTheNewPrestep()
+{
+    ExecutorRig rig;
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("steam 3750 8"));
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    readsFor(rig, 0, 600);
+    Step changed(*recipe.getStep(0));
+    changed.setTemperature(3950);
+    rig.cooking.updateCurrentStep(&changed, false);
+    rig.cooking.stopCooking();
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    ++rig.link.failStepWrites;
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    const int afterStart = rig.link.steps.size();
+    readsFor(rig, 3, 400, 8);
+    readsFor(rig, 0, 400);
+    QCOMPARE(canceled.count(), 0);
+    readsFor(rig, 0, int(RecordWindow::WindowMs) + 400);
+    QVERIFY2(rig.link.steps.size() > afterStart && isPrestep(rig.link.steps.last()),
+             qPrintable(QStringLiteral("records after the start: [%1]")
+                            .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')))));
+    QCOMPARE(canceled.count(), 0);
+}
+
+void TestKitchenFaults::confirmIsOnlyOfTheFinishOfTheRunGoingOn_data()
+{
+    QTest::addColumn<QString>("how");
+    // The door confirms a finish. (Kitchen seed 766.)
+    QTest::newRow("the door opened") << "door";
+    // A stop confirms a finish, which the shelf timers take as their cue to
+    // go on with an extension. (Kitchen seed 47.)
+    QTest::newRow("a stop") << "stop";
+}
+
+// A cooking finished and confirmed; before the board shows the stop (its
+// reads fail) the cook starts a pre-step. The finish the executor still
+// reads is of the run before: opening the door stops nothing of the new
+// run, and no stop confirms that finish again.
+void TestKitchenFaults::confirmIsOnlyOfTheFinishOfTheRunGoingOn()
+{
+    QFETCH(QString, how);
+
+    ExecutorRig rig;
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("steam 5050 1"));
+    rig.cooking.startCooking(&recipe);
+    rig.board(5, 1);
+    rig.clock.advanceMsecs(1000);
+    rig.board(10);
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Finished);
+    rig.cooking.stopCooking();
+    rig.setChamber(9000);
+    Recipe next = RecipeText::recipe(QStringLiteral("steam 5250 4; steam 5250 60"));
+    rig.cooking.startPreheatCooldown(&next, 23);
+    const int afterStart = rig.link.steps.size();
+    QSignalSpy confirmed(&rig.cooking, &CookingManager::cookingFinishConfirmed);
+    if (how == QLatin1String("door")) {
+        rig.setDoorOpen(true);
+        QVERIFY2(rig.link.steps.size() == afterStart,
+                 qPrintable(QStringLiteral("records after the door: [%1]")
+                                .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')))));
+        QVERIFY(rig.cooking.currentRun() != 0);
+    } else {
+        rig.cooking.stopCooking();
+    }
+    QCOMPARE(confirmed.count(), 0);
+}
+
 // ------------------------------------------------------------- manual cooking
 
 void TestKitchenFaults::stopEndsOnlyARunOfTheManager_data()
@@ -371,6 +450,106 @@ void TestKitchenFaults::prestepLeftBehindTakesNoOtherRun()
     QVERIFY2(!rig.log.contains(QStringLiteral("cookingStarted()")), qPrintable(rig.log.join(QLatin1Char(' '))));
 }
 
+// The cook stops a pre-step and starts a new one at once, while the board,
+// late, still reads the old pre-step: the new record counts on its write.
+// The idle that the board then shows is the panel's own stop taking effect,
+// not the end of the new pre-step, which the board runs right after.
+// (Kitchen seed 131.)
+void TestKitchenFaults::newPrestepOutlivesTheIdleOfTheStopBefore()
+{
+    CookingRunRig rig;
+    rig.config.tunables.setWord(158, 0x0101);
+    rig.config.announce();
+    rig.setChamber(2500);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 18850 12; convection 18950 32"));
+    rig.manager.setRecipe(&recipe);
+    emit rig.page.startButtonClicked();
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Preheat")),
+             qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
+    readsFor(rig, 3, 1000, 23);
+    emit rig.page.stopButtonClicked();
+    readsFor(rig, 3, 400, 23);
+    emit rig.page.startButtonClicked();
+    const int afterStart = rig.link.steps.size();
+    rig.log.clear();
+    readsFor(rig, 3, 400, 23);
+    readsFor(rig, 0, 400);
+    readsFor(rig, 3, 1000, 23);
+    QVERIFY2(!rig.log.contains(QStringLiteral("cookingCanceled()")), qPrintable(rig.log.join(QLatin1Char(' '))));
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Preheat")),
+             qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
+    QVERIFY(rig.manager.isIndividualCooking());
+    // Nothing of the new pre-step goes again: the board runs it.
+    QVERIFY2(rig.link.steps.size() == afterStart,
+             qPrintable(QStringLiteral("records after the start: [%1]")
+                            .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')))));
+}
+
+// The shelf timers extend a confirmed cooking with its last step, endless;
+// the cook starts a manual cooking over it, then stops the last shelf
+// timer. The extension is over with the run that replaced it: its end (a
+// step without algorithm) does not reach the manual cooking. (Kitchen seeds
+// 137, 1349.)
+void TestKitchenFaults::manualCookingOverAnExtensionTakesNoEndOfIt()
+{
+    CookingRunRig rig;
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 15950 3"));
+    rig.manager.setRecipe(&recipe);
+    emit rig.trayView.trayTimerSetup(1, 600);
+    rig.start();
+    rig.board(5, 3);
+    for (int i = 0; i < 3; ++i)
+        rig.trayTick->fire();
+    rig.board(10);
+    QVERIFY(rig.trays.isExtendingCooking());
+    emit rig.page.confirmFinishedClicked();
+    rig.board(5);
+    QVERIFY(rig.trays.isExtendingCooking());
+    rig.start();
+    QVERIFY(rig.manager.isIndividualCooking());
+    const int afterStart = rig.link.steps.size();
+    rig.log.clear();
+    rig.board(5, 3);
+    emit rig.trayView.trayTimerStopped(1);
+    rig.trayTick->fire();
+    for (int i = afterStart; i < rig.link.steps.size(); ++i)
+        QVERIFY2(int(rig.link.steps[i].getProcessType()) != 0,
+                 qPrintable(QStringLiteral("records after the manual start: [%1]")
+                                .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')))));
+    QVERIFY2(!rig.log.contains(QStringLiteral("cookingCanceled()")), qPrintable(rig.log.join(QLatin1Char(' '))));
+}
+
+// The preheat runs, the cook skips it and loads the oven: the cooking's
+// step goes out, the board (still preheating) has not shown it yet. The cook
+// leaves the page and comes back: the page shows the cooking, whose finish
+// it then shows, not the preheat. (Kitchen seed 1013.)
+void TestKitchenFaults::pageReturnedToAfterTheLoadShowsTheCooking()
+{
+    CookingRunRig rig;
+    rig.config.tunables.setWord(158, 0x0101);
+    rig.config.announce();
+    rig.setChamber(2500);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 14750 4"));
+    rig.manager.setRecipe(&recipe);
+    emit rig.page.startButtonClicked();
+    readsFor(rig, 3, 600, 4);
+    emit rig.page.skipPreheatClicked();
+    rig.setDoorOpen(true);
+    rig.setDoorOpen(false);
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Cooking")),
+             qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
+    rig.board(3, 4);
+    rig.leavePage(SibAdapter::OperatingMode::MainScreen);
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    emit rig.page.screenEntered();
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Cooking")),
+             qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
+    readsFor(rig, 5, 1000, 4);
+    readsFor(rig, 10, 400);
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Finished")),
+             qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
+}
+
 // Skip while the board has not shown the cool-down yet, then Skip again
 // while the page waits for the load: the recipe's first step goes to the
 // board once. (Kitchen seeds 258, 32, 2791.)
@@ -396,6 +575,11 @@ void TestKitchenFaults::skipDuringAnUnseenCooldownCooksOnce()
             ++firstSteps;
     }
     QVERIFY2(firstSteps == 1, qPrintable(recordsSince(rig.link.steps, 0).join(QLatin1Char(' '))));
+    // A cooking under a job of its own, as any start (its records name it).
+    QVERIFY(!rig.manager.getCurrentJobId().isEmpty());
+    // The page shows the cooking the skip started.
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Cooking")),
+             qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
 }
 
 // A cooking finished and stopped (the stop refused: the board still shows

@@ -252,7 +252,6 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
     m_stopAfterUnseen = kind == Sent::Stop && m_record.isPending() && m_lastSent != Sent::Stop;
     m_lastRecord = record;
     m_lastSent = kind;
-    m_lastBracketed = bracketed;
     // A stop belongs to the run it ends; every other record to the run going on.
     m_recordRun = m_runs.current();
     if (kind == Sent::Stop)
@@ -277,15 +276,17 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
 
 void CookingManagerImplementation::resendRecord()
 {
-    if (m_lastBracketed) {
-        inBracket([&] {
-            m_link->sendStep(m_lastRecord);
-            m_record.resent(m_followingStatus > 0);
-        });
-    } else {
-        m_link->sendStep(m_lastRecord);
-        m_record.resent(m_followingStatus > 0);
-    }
+    // No status shows the board's operating mode, and a mode write the board
+    // answered but never acted on leaves it in another mode, ignoring every
+    // record. A record the board did not show therefore goes again with the
+    // cooking mode written before it, whatever mode the panel believes the
+    // board in; the panel's own mode follows it again.
+    const Mode::Mode old = m_oven->getOperatingMode();
+    m_oven->setOperatingMode(Mode::Cooking);
+    m_link->sendStep(m_lastRecord);
+    m_record.resent(m_followingStatus > 0);
+    if (old != Mode::Cooking)
+        m_oven->setOperatingMode(old);
 }
 
 bool CookingManagerImplementation::isStepUnseen() const

@@ -73,6 +73,8 @@ private slots:
     void changeWhileThePrestepIsOnItsWay();
     void changeAfterThePrestepEndedRunsNoPrestep();
     void refusedOperatingModeGoesAgain();
+    void recordGoesAgainWithTheMode_data();
+    void recordGoesAgainWithTheMode();
     // Manual cooking and its page.
     void stopEndsOnlyARunOfTheManager_data();
     void stopEndsOnlyARunOfTheManager();
@@ -194,6 +196,81 @@ void TestKitchenFaults::refusedOperatingModeGoesAgain()
     readsFor(rig, 0, int(RecordWindow::WindowMs) * 2);
     QVERIFY2(rig.link.callsTo(QStringLiteral("sendOperatingMode")).count(QStringLiteral("sendOperatingMode 0")) > 1,
              qPrintable(rig.link.calls.join(QLatin1Char(' '))));
+}
+
+// The cooking page's operating mode is answered, and the board never acts
+// on it: left in the main screen's mode, it ignores every cooking record,
+// and no status tells the panel so. A record the board did not show goes
+// again with the cooking mode before it: the start reaches the board, and
+// so does the stop, or no cooking could ever start again. (Kitchen seeds
+// 88, 719, 854.)
+void TestKitchenFaults::recordGoesAgainWithTheMode_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("start") << false;
+    QTest::newRow("stop") << true;
+}
+
+void TestKitchenFaults::recordGoesAgainWithTheMode()
+{
+    QFETCH(bool, stop);
+    ExecutorRig rig;
+    // The board follows the panel's writes: it takes a record only in
+    // operating mode 0.
+    int boardMode = 3;
+    int boardState = 0;
+    int followed = 0;
+    QStringList writes;
+    const auto follow = [&] {
+        for (const QString& write : rig.takeTraffic()) {
+            writes << write;
+            if (write.startsWith(QLatin1String("mode ")))
+                boardMode = write.mid(5).toInt();
+            else if (write == QLatin1String("step") && boardMode == 0)
+                boardState = isStop(rig.link.steps[followed]) ? 0 : 5;
+            if (write == QLatin1String("step"))
+                ++followed;
+        }
+    };
+    const auto readFor = [&](int ms) {
+        for (int t = 0; t < ms; t += 200) {
+            rig.clock.advanceMsecs(200);
+            follow();
+            rig.board(boardState, 600);
+        }
+    };
+    const auto pageMode = [&](SibAdapter::OperatingMode::Mode mode, bool actedOn) {
+        rig.oven.setOperatingMode(mode);
+        if (actedOn)
+            follow();
+        else
+            rig.takeTraffic();
+    };
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 18050 600"));
+    if (stop) {
+        pageMode(SibAdapter::OperatingMode::Cooking, true);
+        rig.cooking.startCooking(&recipe);
+        readFor(1000);
+        QVERIFY2(boardState == 5, qPrintable(QStringLiteral("writes: [%1]").arg(writes.join(QStringLiteral(", ")))));
+        // The cook goes to the main screen and back while the oven cooks.
+        pageMode(SibAdapter::OperatingMode::MainScreen, true);
+    }
+    pageMode(SibAdapter::OperatingMode::Cooking, false);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    if (stop)
+        rig.cooking.stopCooking();
+    else
+        rig.cooking.startCooking(&recipe);
+    readFor(int(RecordWindow::WindowMs) * RecordWindow::MaxTries);
+    QVERIFY2(boardState == (stop ? 0 : 5),
+             qPrintable(QStringLiteral("the board in state %1; writes: [%2]")
+                            .arg(boardState)
+                            .arg(writes.join(QStringLiteral(", ")))));
+    if (stop)
+        QVERIFY2(!rig.cooking.holdsOven(), "the stopped run still holds the oven");
+    else
+        QCOMPARE(canceled.count(), 0);
 }
 
 // ------------------------------------------------------------- manual cooking

@@ -722,6 +722,12 @@ void CookingManagerImplementation::setCookingState(CookingManager::CookingState 
         if (m_record.isPending() && m_lastSent != Sent::Stop) {
             if (!m_runs.explainsIdle(m_recordRun) && old != Finished)
                 m_stopHeldBack = true;
+        } else if (isStopBeforeCountedRecord()) {
+            // The new run's step or pre-step counted on its write alone (the
+            // board ran a step when it went), and the board shows the stop
+            // sent before it only now: the step follows that stop on the
+            // board, and is waited for from this idle.
+            awaitFromIdle();
         } else if (old != Finished) {
             emitCanceled();
         } else {
@@ -768,19 +774,26 @@ void CookingManagerImplementation::onCookingInfo()
 {
     const int board = int(m_oven->getCookingProcessStatus().getState());
     const Sent sent = m_lastSent;
-    switch (m_record.read(showing())) {
+    const RecordWindow::Shows shows = showing();
+    switch (m_record.read(shows)) {
     case RecordWindow::Verdict::None:
         // Nothing waits: a good idle read means nothing runs on the board,
         // so no pre-step holds the oven any more.
         if (board == BoardIdle && sent != Sent::Nothing && m_link->isStatusReadAfter(m_record.mark()))
             m_prestep = false;
+        // A record its write alone counted is on the board once the board
+        // has had the time to take it: the stop sent before it is past.
+        if (sent != Sent::Stop && m_record.sinceWrite() >= RecordWindow::WindowMs)
+            m_runs.shown(m_recordRun);
         return;
     case RecordWindow::Verdict::Waiting:
         return;
     case RecordWindow::Verdict::Taken:
+        // Counted on its write alone, a record may still be on its way, behind
+        // the stop sent before it: only the status shows that stop past.
         if (sent == Sent::Stop)
             m_runs.stopShown();
-        else
+        else if (shows == RecordWindow::Shows::Taken)
             m_runs.shown(m_recordRun);
         // The stop that ended a run given up is shown: the cook still learns
         // why the run ended, until a record of a new run is shown.
@@ -906,6 +919,30 @@ void CookingManagerImplementation::dropRecord()
     m_record.clear();
     if (m_state == Finished && !m_finishAnnounced)
         announceFinish();
+}
+
+bool CookingManagerImplementation::isStopBeforeCountedRecord()
+{
+    // The board takes the record at most a window after its write; an idle
+    // read later than that is not the stop before it.
+    if (m_lastSent != Sent::Step && m_lastSent != Sent::Prestep)
+        return false;
+    if (!m_runs.isCurrent(m_recordRun) || m_record.sinceWrite() >= RecordWindow::WindowMs)
+        return false;
+    return m_runs.explainsIdle(m_recordRun);
+}
+
+void CookingManagerImplementation::awaitFromIdle()
+{
+    // As a record sent to an idle board: the state it leads to shows it.
+    // Its write went through, so a board that does not show it within its
+    // window has lost it (a reset after the stop): the run is given up, and
+    // the record never goes to that board again.
+    m_runningBeforeSend = false;
+    m_finishShowsStep = m_lastSent == Sent::Step && isLastStep(m_lastRecord);
+    const qint64 runMs = m_lastSent == Sent::Step ? runMsecs(m_lastRecord) : runMsecs(m_lastRecord.getTime());
+    m_record.sent(runMs, true, m_followingStatus > 0);
+    m_record.lastTry();
 }
 
 void CookingManagerImplementation::beginRun()

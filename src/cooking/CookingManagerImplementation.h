@@ -129,6 +129,12 @@ private:
     // The record that waits is dropped unsent: a finish it held back is
     // announced.
     void dropRecord();
+    // An idle read is the panel's stop sent before the run's step or
+    // pre-step, which its write alone counted and the board has not run yet.
+    bool isStopBeforeCountedRecord();
+    // The last step or pre-step waits again to be shown, as if just sent to
+    // an idle board; unseen, it is given up.
+    void awaitFromIdle();
 
     Oven* m_oven;
     SIBCommunicationInterface* m_link;

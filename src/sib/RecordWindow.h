@@ -91,6 +91,10 @@ public:
     // one try per window, until the board shows it (a stop the board must
     // show in the end, however long that takes); GaveUp never comes.
     void untilShown() { m_untilShown = true; }
+    // Right after sent(): this try is the last one; when its window passes
+    // unseen, GaveUp comes (a record the board had and lost is not written
+    // again).
+    void lastTry() { m_tries = MaxTries; }
     // Right after the same record went once more.
     void resent(bool duringStatus = false);
     void clear();

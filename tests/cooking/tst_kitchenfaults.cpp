@@ -21,6 +21,7 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -75,6 +76,8 @@ private slots:
     void refusedOperatingModeGoesAgain();
     void recordGoesAgainWithTheMode_data();
     void recordGoesAgainWithTheMode();
+    void idleOfTheStopBeforeKeepsTheNewRun_data();
+    void idleOfTheStopBeforeKeepsTheNewRun();
     // Manual cooking and its page.
     void stopEndsOnlyARunOfTheManager_data();
     void stopEndsOnlyARunOfTheManager();
@@ -271,6 +274,54 @@ void TestKitchenFaults::recordGoesAgainWithTheMode()
         QVERIFY2(!rig.cooking.holdsOven(), "the stopped run still holds the oven");
     else
         QCOMPARE(canceled.count(), 0);
+}
+
+// The panel stops a run and at once starts the next (a quick-start holding
+// step ended for a shelf's cooking), on a board that cooks and takes writes
+// late. The new step counts no time down, so only its write counts it
+// taken. The board shows the step it ran, then the stop's idle, then the
+// new step: that idle is the panel's own stop shown, not the board ending
+// the new run, which goes on and is not cancelled unasked. If the board
+// never shows the new step after that idle (it lost it), the run is given
+// up and the cook told why; the step does not go to that board again.
+// (Kitchen seeds 883, 2914.)
+void TestKitchenFaults::idleOfTheStopBeforeKeepsTheNewRun_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("the new step shown") << true;
+    QTest::newRow("the new step lost") << false;
+}
+
+void TestKitchenFaults::idleOfTheStopBeforeKeepsTheNewRun()
+{
+    QFETCH(bool, shown);
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe before = RecipeText::recipe(QStringLiteral("convection 19000 900"));
+    rig.cooking.startCooking(&before);
+    readsFor(rig, 5, 1000, 900);
+    rig.cooking.stopCooking();
+    Recipe recipe = RecipeText::recipe(QStringLiteral("combi 16000 ctc 6500"));
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    rig.cooking.startCooking(&recipe);
+    const int afterStart = rig.link.steps.size();
+    readsFor(rig, 5, 400, 900);
+    readsFor(rig, 0, 600);
+    readsFor(rig, shown ? 5 : 0, int(RecordWindow::WindowMs) * 2);
+    const QString seen = QStringLiteral("%1 cancel(s), the executor in state %2, the link's error %3; records after "
+                                        "the start: [%4]")
+                             .arg(canceled.count())
+                             .arg(int(rig.cooking.getCookingState()))
+                             .arg(RecordsNotTaken::isRaised(&rig.errors) ? "raised" : "not raised")
+                             .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')));
+    if (shown) {
+        QVERIFY2(canceled.isEmpty() && rig.cooking.getCookingState() == CookingManager::Cooking, qPrintable(seen));
+    } else {
+        QVERIFY2(canceled.count() == 1 && RecordsNotTaken::isRaised(&rig.errors)
+                     && std::all_of(rig.link.steps.cbegin() + afterStart, rig.link.steps.cend(), isStop),
+                 qPrintable(seen));
+    }
 }
 
 // ------------------------------------------------------------- manual cooking

@@ -19,6 +19,7 @@
 #include "errors/RecordsNotTaken.h"
 #include "sib/RecordWindow.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -84,6 +85,7 @@ private slots:
     void editAfterStopGoesNowhere_data();
     void editAfterStopGoesNowhere();
     void editDuringAnExtensionGoesNowhere();
+    void extensionEndsWithTheRunThatFinished();
     void prestepLeftBehindTakesNoOtherRun();
     void skipDuringAnUnseenCooldownCooksOnce();
     void endConfirmedOnlyForTheRunThatFinished();
@@ -424,6 +426,37 @@ void TestKitchenFaults::editDuringAnExtensionGoesNowhere()
     QVERIFY2(rig.link.steps.size() == before,
              qPrintable(QStringLiteral("records after the edits: [%1]")
                             .arg(recordsSince(rig.link.steps, before).join(QLatin1Char(' ')))));
+}
+
+// A manual cooking finishes while a shelf timer still runs; the cook does
+// not go on with the extension but starts a new cooking, whose pre-step
+// runs. The extension belonged to the run that finished: the last timer
+// stopped (or the page left) sends no end of a step into the new run's
+// pre-step. (Kitchen seeds 690, 1025.)
+void TestKitchenFaults::extensionEndsWithTheRunThatFinished()
+{
+    CookingRunRig rig;
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 15850 60"));
+    rig.manager.setRecipe(&recipe);
+    emit rig.trayView.trayTimerSetup(1, 600);
+    rig.start();
+    rig.board(5, 60);
+    for (int i = 0; i < 60; ++i)
+        rig.trayTick->fire();
+    rig.board(10);
+    QVERIFY(rig.trays.isExtendingCooking());
+    Recipe next = RecipeText::recipe(QStringLiteral("convection 25150 60"));
+    rig.cooking.startPreheatCooldown(&next, 300);
+    rig.board(3, 300);
+    const int before = rig.link.steps.size();
+    rig.trays.stopTimer(1);
+    rig.leavePage(SibAdapter::OperatingMode::MainScreen);
+    rig.board(3, 300);
+    const QStringList sent = recordsSince(rig.link.steps, before);
+    QVERIFY2(!rig.trays.isExtendingCooking() && sent.filter(QRegularExpression(QStringLiteral("^0/[68]/"))).isEmpty(),
+             qPrintable(QStringLiteral("extending %1; records after the pre-step: [%2]")
+                            .arg(rig.trays.isExtendingCooking())
+                            .arg(sent.join(QLatin1Char(' ')))));
 }
 
 // A manual cooking's pre-step is left behind (the cook went to another

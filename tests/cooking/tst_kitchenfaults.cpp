@@ -94,6 +94,8 @@ private slots:
     void shelfTakenOffStopsNoOtherRun();
     void resetDuringThePreheatForARecipe();
     void automatedPageLeftWithLoadedShelves();
+    void coreFinishEndsOnlyStartedShelves_data();
+    void coreFinishEndsOnlyStartedShelves();
 };
 
 // ------------------------------------------------------------------ executor
@@ -601,6 +603,40 @@ void TestKitchenFaults::automatedPageLeftWithLoadedShelves()
     QVERIFY(rig.playAll(QStringLiteral("exit")));
     QVERIFY2(!rig.link.steps.isEmpty() && isStop(rig.link.steps.last()),
              qPrintable(recordsSince(rig.link.steps, 0).join(QLatin1Char(' '))));
+}
+
+// The automated page: a core-temperature recipe cooks on one shelf, and
+// the same recipe is seen loaded on another, which the page does not allow
+// while it cooks. When the board reaches the core temperature, only the
+// shelves that started finish: a shelf never started gets no end.
+// (Kitchen seeds 71, 432, 825, 1486.)
+void TestKitchenFaults::coreFinishEndsOnlyStartedShelves_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::newRow("door shut") << QStringLiteral("select r-roast; tray 2");
+    QTest::newRow("door open") << QStringLiteral("open; select r-roast; tray 2; stop 2");
+}
+
+void TestKitchenFaults::coreFinishEndsOnlyStartedShelves()
+{
+    QFETCH(QString, second);
+    AutomatedScreenRig rig;
+    int started = 0;
+    int finished = 0;
+    QObject::connect(&rig.parallel, &ParallelCookingManager::cookingRecipeStarted,
+                     [&](const QString&, int bits) { started |= bits; });
+    QObject::connect(&rig.parallel, &ParallelCookingManager::cookingRecipeFinished,
+                     [&](const QString&, int bits) { finished |= bits; });
+    QVERIFY(rig.playAll(QStringLiteral("chamber 19000; enter; open; select r-roast; tray 3; close")));
+    QCOMPARE(rig.leaf(), QStringLiteral("CookingRunning"));
+    rig.board(5);
+    QVERIFY(rig.playAll(second));
+    rig.board(10);
+    QVERIFY2(started != 0 && (finished & ~started) == 0,
+             qPrintable(QStringLiteral("shelves started %1, finished %2; the page %3")
+                            .arg(started, 0, 2)
+                            .arg(finished, 0, 2)
+                            .arg(rig.leaf())));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

@@ -265,7 +265,6 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
         m_lateBeforeStop = isPrestepRecord(m_lastRecord) ? Sent::Prestep : Sent::Step;
     m_lastRecord = record;
     m_lastSent = kind;
-    m_lastBracketed = bracketed;
     // A stop belongs to the run it ends; every other record to the run going on.
     m_recordRun = m_runs.current();
     if (kind == Sent::Stop)
@@ -298,22 +297,19 @@ void CookingManagerImplementation::markStopWrite()
 
 void CookingManagerImplementation::resendRecord()
 {
-    // A board that answered the operating mode but did not take it ignores
-    // every record: the mode goes again ahead of the record, as the board
-    // takes a record only in it.
-    if (m_oven->getOperatingMode() == Mode::Cooking)
-        m_oven->setOperatingMode(Mode::Cooking);
+    // No status shows the board's operating mode, and a mode write the board
+    // answered but never acted on leaves it in another mode, ignoring every
+    // record. A record the board did not show therefore goes again with the
+    // cooking mode written before it, whatever mode the panel believes the
+    // board in; the panel's own mode follows it again.
     if (m_lastSent == Sent::Stop)
         markStopWrite();
-    if (m_lastBracketed) {
-        inBracket([&] {
-            m_link->sendStep(m_lastRecord);
-            m_record.resent(m_followingStatus > 0);
-        });
-    } else {
-        m_link->sendStep(m_lastRecord);
-        m_record.resent(m_followingStatus > 0);
-    }
+    const Mode::Mode old = m_oven->getOperatingMode();
+    m_oven->setOperatingMode(Mode::Cooking);
+    m_link->sendStep(m_lastRecord);
+    m_record.resent(m_followingStatus > 0);
+    if (old != Mode::Cooking)
+        m_oven->setOperatingMode(old);
 }
 
 bool CookingManagerImplementation::isStepUnseen() const
@@ -859,6 +855,10 @@ void CookingManagerImplementation::onCookingInfo()
         // so no pre-step holds the oven any more.
         if (board == BoardIdle && sent != Sent::Nothing && m_link->isStatusReadAfter(m_record.mark()))
             m_prestep = false;
+        // A record its write alone counted is on the board once the board
+        // has had the time to take it: the stop sent before it is past.
+        if (sent != Sent::Stop && m_record.sinceWrite() >= RecordWindow::WindowMs)
+            m_runs.shown(m_recordRun);
         return;
     case RecordWindow::Verdict::Waiting:
         return;

@@ -100,8 +100,8 @@ private:
     // it taken (the record window).
     void sendRecord(const SibAdapter::CookingProcess& record, Sent kind, bool bracketed,
                     const std::function<void()>& inside = {});
-    // The last record once more, as it went.
     void markStopWrite();
+    // The last record once more, with the cooking mode before it.
     void resendRecord();
     // What the status being delivered shows of the record that waits.
     RecordWindow::Shows showing() const;
@@ -153,7 +153,6 @@ private:
     // (or a pre-step) of its own when it went out.
     SibAdapter::CookingProcess m_lastRecord;
     Sent m_lastSent = Sent::Nothing;
-    bool m_lastBracketed = false;
     bool m_runningBeforeSend = false;
     // The last step went out while the board was idle, waited or ran a
     // pre-step: the board's finish can only be that step's end.

@@ -836,7 +836,9 @@ void ParallelCookingManagerImplementation::onExecutorFinished()
     BitsByRecipe bits;
     for (int i = 0; i < d->trays.getTrayList().size(); ++i) {
         Tray& tray = d->trays.getTrayList()[i];
-        if (!tray.isCtcBased())
+        // Only a shelf started in this cooking ends with it: one loaded (or
+        // refused) meanwhile never started, and has no end.
+        if (!tray.isCtcBased() || !(tray.isRunning() || tray.isPaused()))
             continue;
         tray.finish();
         finished.append(i);

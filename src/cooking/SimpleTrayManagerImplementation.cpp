@@ -283,9 +283,10 @@ void SimpleTrayManagerImplementation::dropEndOfOtherRun()
     // it reaches the board in another run.
     if (m_cooking->currentRun() == m_endRun)
         return;
-    const bool extensionGone = m_endlessSent;
+    const bool extensionGone = m_endlessSent || m_extendCooking;
     forgetEnd();
-    // The endless step ran in that run: the extension is over with it.
+    // The endless step ran in that run, or the extension waited for the cook
+    // at that run's finish: the extension is over with it.
     if (extensionGone)
         stop();
 }
@@ -360,7 +361,10 @@ void SimpleTrayManagerImplementation::handleCookingFinished()
     dropEndOfOtherRun();
     if (getNumOfRunningTimer() > 0) {
         pause();
+        // The extension belongs to the run that finished, until the cook
+        // goes on with its endless step.
         m_extendCooking = true;
+        m_endRun = m_cooking->currentRun();
         return;
     }
     const bool extended = m_extendCooking || std::exchange(m_endGoing, false);

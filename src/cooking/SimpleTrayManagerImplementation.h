@@ -91,7 +91,7 @@ private:
     // extension.
     bool m_endGoing = false;
     // The executor's run that the flags above belong to: the extension's
-    // endless step, or the run whose finish waits. Each acts only while
+    // endless step, or the run whose finish waits (or begins the extension). Each acts only while
     // that run is the executor's current one.
     quint64 m_endRun = 0;
     QList<SimpleTray*> m_trays;

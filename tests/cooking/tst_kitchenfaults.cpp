@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -79,12 +80,17 @@ private slots:
     void lateRecordOfTheRunBeforeIsNotTheNewPrestep();
     void confirmIsOnlyOfTheFinishOfTheRunGoingOn_data();
     void confirmIsOnlyOfTheFinishOfTheRunGoingOn();
+    void recordGoesAgainWithTheMode_data();
+    void recordGoesAgainWithTheMode();
+    void idleOfTheStopBeforeKeepsTheNewRun_data();
+    void idleOfTheStopBeforeKeepsTheNewRun();
     // Manual cooking and its page.
     void stopEndsOnlyARunOfTheManager_data();
     void stopEndsOnlyARunOfTheManager();
     void editAfterStopGoesNowhere_data();
     void editAfterStopGoesNowhere();
     void editDuringAnExtensionGoesNowhere();
+    void extensionEndsWithTheRunThatFinished();
     void prestepLeftBehindTakesNoOtherRun();
     void newPrestepOutlivesTheIdleOfTheStopBefore();
     void manualCookingOverAnExtensionTakesNoEndOfIt();
@@ -98,6 +104,8 @@ private slots:
     void shelfTakenOffStopsNoOtherRun();
     void resetDuringThePreheatForARecipe();
     void automatedPageLeftWithLoadedShelves();
+    void coreFinishEndsOnlyStartedShelves_data();
+    void coreFinishEndsOnlyStartedShelves();
 };
 
 // ------------------------------------------------------------------ executor
@@ -332,6 +340,135 @@ void TestKitchenFaults::confirmIsOnlyOfTheFinishOfTheRunGoingOn()
     QCOMPARE(confirmed.count(), 0);
 }
 
+// The cooking page's operating mode is answered, and the board never acts
+// on it: left in the main screen's mode, it ignores every cooking record,
+// and no status tells the panel so. A record the board did not show goes
+// again with the cooking mode before it: the start reaches the board, and
+// so does the stop, or no cooking could ever start again. (Kitchen seeds
+// 88, 719, 854.)
+void TestKitchenFaults::recordGoesAgainWithTheMode_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("start") << false;
+    QTest::newRow("stop") << true;
+}
+
+void TestKitchenFaults::recordGoesAgainWithTheMode()
+{
+    QFETCH(bool, stop);
+    ExecutorRig rig;
+    // The board follows the panel's writes: it takes a record only in
+    // operating mode 0.
+    int boardMode = 3;
+    int boardState = 0;
+    int followed = 0;
+    QStringList writes;
+    const auto follow = [&] {
+        for (const QString& write : rig.takeTraffic()) {
+            writes << write;
+            if (write.startsWith(QLatin1String("mode ")))
+                boardMode = write.mid(5).toInt();
+            else if (write == QLatin1String("step") && boardMode == 0)
+                boardState = isStop(rig.link.steps[followed]) ? 0 : 5;
+            if (write == QLatin1String("step"))
+                ++followed;
+        }
+    };
+    const auto readFor = [&](int ms) {
+        for (int t = 0; t < ms; t += 200) {
+            rig.clock.advanceMsecs(200);
+            follow();
+            rig.board(boardState, 600);
+        }
+    };
+    const auto pageMode = [&](SibAdapter::OperatingMode::Mode mode, bool actedOn) {
+        rig.oven.setOperatingMode(mode);
+        if (actedOn)
+            follow();
+        else
+            rig.takeTraffic();
+    };
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 18050 600"));
+    if (stop) {
+        pageMode(SibAdapter::OperatingMode::Cooking, true);
+        rig.cooking.startCooking(&recipe);
+        readFor(1000);
+        QVERIFY2(boardState == 5, qPrintable(QStringLiteral("writes: [%1]").arg(writes.join(QStringLiteral(", ")))));
+        // The cook goes to the main screen and back while the oven cooks.
+        pageMode(SibAdapter::OperatingMode::MainScreen, true);
+    }
+    pageMode(SibAdapter::OperatingMode::Cooking, false);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    if (stop)
+        rig.cooking.stopCooking();
+    else
+        rig.cooking.startCooking(&recipe);
+    readFor(int(RecordWindow::WindowMs) * RecordWindow::MaxTries);
+    QVERIFY2(boardState == (stop ? 0 : 5),
+             qPrintable(QStringLiteral("the board in state %1; writes: [%2]")
+                            .arg(boardState)
+                            .arg(writes.join(QStringLiteral(", ")))));
+    if (stop)
+        QVERIFY2(!rig.cooking.holdsOven(), "the stopped run still holds the oven");
+    else
+        QCOMPARE(canceled.count(), 0);
+}
+
+// The panel stops a run and at once starts the next (a quick-start holding
+// step ended for a shelf's cooking), on a board that cooks and takes writes
+// late. The new step counts no time down, so only its write counts it
+// taken. The board shows the step it ran, then the stop's idle, then the
+// new step: that idle is the panel's own stop shown, not the board ending
+// the new run, which goes on and is not cancelled unasked. If the board
+// never shows the new step after that idle (it lost it), the step goes
+// again one try per window, as any record; after the last try the run is
+// given up and the cook told why, and only the stop goes on.
+// (Kitchen seeds 883, 2914.)
+void TestKitchenFaults::idleOfTheStopBeforeKeepsTheNewRun_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("the new step shown") << true;
+    QTest::newRow("the new step lost") << false;
+}
+
+void TestKitchenFaults::idleOfTheStopBeforeKeepsTheNewRun()
+{
+    QFETCH(bool, shown);
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe before = RecipeText::recipe(QStringLiteral("convection 19000 900"));
+    rig.cooking.startCooking(&before);
+    readsFor(rig, 5, 1000, 900);
+    rig.cooking.stopCooking();
+    Recipe recipe = RecipeText::recipe(QStringLiteral("combi 16000 ctc 6500"));
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    rig.cooking.startCooking(&recipe);
+    const int afterStart = rig.link.steps.size();
+    readsFor(rig, 5, 400, 900);
+    readsFor(rig, 0, 600);
+    readsFor(rig, shown ? 5 : 0, int(RecordWindow::WindowMs) * (shown ? 2 : RecordWindow::MaxTries + 1));
+    const QString seen = QStringLiteral("%1 cancel(s), the executor in state %2, the link's error %3; records after "
+                                        "the start: [%4]")
+                             .arg(canceled.count())
+                             .arg(int(rig.cooking.getCookingState()))
+                             .arg(RecordsNotTaken::isRaised(&rig.errors) ? "raised" : "not raised")
+                             .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')));
+    if (shown) {
+        QVERIFY2(canceled.isEmpty() && rig.cooking.getCookingState() == CookingManager::Cooking, qPrintable(seen));
+    } else {
+        // The first try went with the start; the others follow it, then
+        // only stops.
+        const auto steps = rig.link.steps.mid(afterStart);
+        const auto firstStop = std::find_if(steps.cbegin(), steps.cend(), isStop);
+        QVERIFY2(canceled.count() == 1 && RecordsNotTaken::isRaised(&rig.errors)
+                     && firstStop - steps.cbegin() <= RecordWindow::MaxTries - 1
+                     && std::all_of(firstStop, steps.cend(), isStop),
+                 qPrintable(seen));
+    }
+}
+
 // ------------------------------------------------------------- manual cooking
 
 void TestKitchenFaults::stopEndsOnlyARunOfTheManager_data()
@@ -432,6 +569,37 @@ void TestKitchenFaults::editDuringAnExtensionGoesNowhere()
     QVERIFY2(rig.link.steps.size() == before,
              qPrintable(QStringLiteral("records after the edits: [%1]")
                             .arg(recordsSince(rig.link.steps, before).join(QLatin1Char(' ')))));
+}
+
+// A manual cooking finishes while a shelf timer still runs; the cook does
+// not go on with the extension but starts a new cooking, whose pre-step
+// runs. The extension belonged to the run that finished: the last timer
+// stopped (or the page left) sends no end of a step into the new run's
+// pre-step. (Kitchen seeds 690, 1025.)
+void TestKitchenFaults::extensionEndsWithTheRunThatFinished()
+{
+    CookingRunRig rig;
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 15850 60"));
+    rig.manager.setRecipe(&recipe);
+    emit rig.trayView.trayTimerSetup(1, 600);
+    rig.start();
+    rig.board(5, 60);
+    for (int i = 0; i < 60; ++i)
+        rig.trayTick->fire();
+    rig.board(10);
+    QVERIFY(rig.trays.isExtendingCooking());
+    Recipe next = RecipeText::recipe(QStringLiteral("convection 25150 60"));
+    rig.cooking.startPreheatCooldown(&next, 300);
+    rig.board(3, 300);
+    const int before = rig.link.steps.size();
+    rig.trays.stopTimer(1);
+    rig.leavePage(SibAdapter::OperatingMode::MainScreen);
+    rig.board(3, 300);
+    const QStringList sent = recordsSince(rig.link.steps, before);
+    QVERIFY2(!rig.trays.isExtendingCooking() && sent.filter(QRegularExpression(QStringLiteral("^0/[68]/"))).isEmpty(),
+             qPrintable(QStringLiteral("extending %1; records after the pre-step: [%2]")
+                            .arg(rig.trays.isExtendingCooking())
+                            .arg(sent.join(QLatin1Char(' ')))));
 }
 
 // A manual cooking's pre-step is left behind (the cook went to another
@@ -732,6 +900,40 @@ void TestKitchenFaults::automatedPageLeftWithLoadedShelves()
     QVERIFY(rig.playAll(QStringLiteral("exit")));
     QVERIFY2(!rig.link.steps.isEmpty() && isStop(rig.link.steps.last()),
              qPrintable(recordsSince(rig.link.steps, 0).join(QLatin1Char(' '))));
+}
+
+// The automated page: a core-temperature recipe cooks on one shelf, and
+// the same recipe is seen loaded on another, which the page does not allow
+// while it cooks. When the board reaches the core temperature, only the
+// shelves that started finish: a shelf never started gets no end.
+// (Kitchen seeds 71, 432, 825, 1486.)
+void TestKitchenFaults::coreFinishEndsOnlyStartedShelves_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::newRow("door shut") << QStringLiteral("select r-roast; tray 2");
+    QTest::newRow("door open") << QStringLiteral("open; select r-roast; tray 2; stop 2");
+}
+
+void TestKitchenFaults::coreFinishEndsOnlyStartedShelves()
+{
+    QFETCH(QString, second);
+    AutomatedScreenRig rig;
+    int started = 0;
+    int finished = 0;
+    QObject::connect(&rig.parallel, &ParallelCookingManager::cookingRecipeStarted,
+                     [&](const QString&, int bits) { started |= bits; });
+    QObject::connect(&rig.parallel, &ParallelCookingManager::cookingRecipeFinished,
+                     [&](const QString&, int bits) { finished |= bits; });
+    QVERIFY(rig.playAll(QStringLiteral("chamber 19000; enter; open; select r-roast; tray 3; close")));
+    QCOMPARE(rig.leaf(), QStringLiteral("CookingRunning"));
+    rig.board(5);
+    QVERIFY(rig.playAll(second));
+    rig.board(10);
+    QVERIFY2(started != 0 && (finished & ~started) == 0,
+             qPrintable(QStringLiteral("shelves started %1, finished %2; the page %3")
+                            .arg(started, 0, 2)
+                            .arg(finished, 0, 2)
+                            .arg(rig.leaf())));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

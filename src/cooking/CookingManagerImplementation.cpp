@@ -843,9 +843,10 @@ void CookingManagerImplementation::onCookingInfo()
         && m_record.sinceWrite() > RecordWindow::WindowMs && m_link->isStatusReadAfter(m_record.mark()))
         m_runs.shown(m_recordRun);
     // Nor is it once the board has read running a whole window after the
-    // stop's last write: by then it shows a stop it takes, so it has lost or
-    // ignored that one.
-    if (board != BoardIdle && m_runs.isStopUnseen() && m_link->isStatusReadAfter(m_stopWriteMark)
+    // stop's last write, when a later record has taken the stop's place: by
+    // then the board shows a stop it takes, so it has lost or ignored that
+    // one. (While the stop itself waits, its own window decides.)
+    if (board != BoardIdle && sent != Sent::Stop && m_runs.isStopUnseen() && m_link->isStatusReadAfter(m_stopWriteMark)
         && m_clock->monotonicMsecs() - m_stopWriteMs >= RecordWindow::WindowMs)
         m_runs.stopShown();
     const RecordWindow::Shows shows = showing();

@@ -84,6 +84,7 @@ private slots:
     void recordGoesAgainWithTheMode();
     void idleOfTheStopBeforeKeepsTheNewRun_data();
     void idleOfTheStopBeforeKeepsTheNewRun();
+    void idleOfAStopThatWentAgainKeepsTheNewRun();
     // Manual cooking and its page.
     void stopEndsOnlyARunOfTheManager_data();
     void stopEndsOnlyARunOfTheManager();
@@ -467,6 +468,36 @@ void TestKitchenFaults::idleOfTheStopBeforeKeepsTheNewRun()
                      && std::all_of(firstStop, steps.cend(), isStop),
                  qPrintable(seen));
     }
+}
+
+// The cook's Stop is refused while the board cooks on; a window later it
+// goes again, and the board takes it late. The cook starts anew at once:
+// the board still reads the old step for a while (the window since the
+// refused write has passed), then the stop's idle. That idle is the stop
+// shown, not the board ending the new run. (Kitchen seed 131.)
+void TestKitchenFaults::idleOfAStopThatWentAgainKeepsTheNewRun()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.setChamber(2000);
+    rig.board(0);
+    Recipe before = RecipeText::recipe(QStringLiteral("convection 18850 600"));
+    rig.cooking.startPreheatCooldown(&before, 23);
+    readsFor(rig, 3, 1000, 23);
+    ++rig.link.failStepWrites;
+    rig.cooking.stopCooking();
+    readsFor(rig, 3, int(RecordWindow::WindowMs) + 400, 23);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 19050 600"));
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    readsFor(rig, 3, 1000, 23);
+    readsFor(rig, 0, 400);
+    readsFor(rig, 3, 1000, 23);
+    QVERIFY2(canceled.isEmpty() && rig.cooking.getCookingState() == CookingManager::Preheat
+                 && rig.cooking.currentRun() != 0,
+             qPrintable(QStringLiteral("%1 cancel(s), the executor in state %2")
+                            .arg(canceled.count())
+                            .arg(int(rig.cooking.getCookingState()))));
 }
 
 // ------------------------------------------------------------- manual cooking

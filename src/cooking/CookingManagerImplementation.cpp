@@ -328,10 +328,18 @@ RecordWindow::Shows CookingManagerImplementation::showing() const
     // once the board has had the time to take the stop and the new record.
     // (An idle read meanwhile is that stop; should it be a board reset
     // after all, the pre-step goes again, which heats, but cooks nothing
-    // twice. A step is not held back so: sent again after a reset it would
-    // cook twice.)
+    // twice.)
     if (m_lastSent == Sent::Prestep && m_lateBeforeStop == Sent::Prestep && m_runs.mayShowRunBefore(m_recordRun)
         && m_record.sinceWrite() < RecordWindow::WindowMs)
+        return Shows::Nothing;
+    // So may a step of the run before (a holding step stopped for the
+    // shelves' loading) be what a new step from idle reads running as:
+    // the stop's idle may still follow it, and is that stop shown, not the
+    // board ending the new run. Such a read shows the new step taken only
+    // once the board has had the time to take the stop and the new record.
+    if (m_lastSent == Sent::Step && m_lateBeforeStop == Sent::Step && !m_runningBeforeSend
+        && m_runs.mayShowRunBefore(m_recordRun) && m_record.sinceWrite() < RecordWindow::WindowMs
+        && (board == BoardCooking || board == BoardDoorOpen))
         return Shows::Nothing;
     switch (m_lastSent) {
     case Sent::Step: {

@@ -4,7 +4,8 @@
 // shown by an idle read that a late record of the run it ended follows; a
 // change that replaces the first step's record unseen; a change while the
 // pre-step's record is on its way, or after the pre-step has ended; a
-// refused operating mode. Manual cooking and its page: a stop or an edit
+// refused operating mode; a step of the run before that the board shows
+// late, before the stop of it, taken for the new step. Manual cooking and its page: a stop or an edit
 // after the run is over; a pre-step left behind; Skip during a cool-down
 // the board has not shown yet. Multi-shelf cooking and quick start: a
 // shelf taken off stops a run not of its own; a board reset during the
@@ -85,6 +86,8 @@ private slots:
     void idleOfTheStopBeforeKeepsTheNewRun_data();
     void idleOfTheStopBeforeKeepsTheNewRun();
     void idleOfAStopThatWentAgainKeepsTheNewRun();
+    void lateStepBeforeTheStopIsNotTheNewStep_data();
+    void lateStepBeforeTheStopIsNotTheNewStep();
     // Manual cooking and its page.
     void stopEndsOnlyARunOfTheManager_data();
     void stopEndsOnlyARunOfTheManager();
@@ -498,6 +501,52 @@ void TestKitchenFaults::idleOfAStopThatWentAgainKeepsTheNewRun()
              qPrintable(QStringLiteral("%1 cancel(s), the executor in state %2")
                             .arg(canceled.count())
                             .arg(int(rig.cooking.getCookingState()))));
+}
+
+// Quick start's holding step goes to an idle board that takes writes late;
+// before the board shows it, the door stops it and the shelves' step goes
+// from idle. The board then reads the holding step running, the stop's
+// idle, and the shelves' step. That running read is the late holding step,
+// not the new step shown, and the idle after it is the panel's own stop:
+// the new run goes on and is not cancelled unasked. (Kitchen seeds 534,
+// 2965.)
+void TestKitchenFaults::lateStepBeforeTheStopIsNotTheNewStep_data()
+{
+    QTest::addColumn<QString>("shelves"); // the shelves' common recipe
+    QTest::addColumn<unsigned>("left");   // what the board reads left of the shelves' step
+
+    QTest::newRow("a core-temperature step") << "combi 16000 ctc 6500" << 0u;
+    QTest::newRow("a timed step") << "convection 20000 180" << 180u;
+}
+
+void TestKitchenFaults::lateStepBeforeTheStopIsNotTheNewStep()
+{
+    QFETCH(QString, shelves);
+    QFETCH(unsigned, left);
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe holding = RecipeText::recipe(QStringLiteral("convection 19000 900"));
+    rig.cooking.startCooking(&holding);
+    readsFor(rig, 0, 1000);
+    rig.cooking.stopCooking();
+    readsFor(rig, 0, 400);
+    Recipe recipe = RecipeText::recipe(shelves);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    rig.cooking.startCooking(&recipe);
+    const int afterStart = rig.link.steps.size();
+    readsFor(rig, 5, 400, 900);
+    readsFor(rig, 0, 400);
+    readsFor(rig, 5, int(RecordWindow::WindowMs) * 2, left);
+    QVERIFY2(canceled.isEmpty() && rig.cooking.getCookingState() == CookingManager::Cooking
+                 && rig.cooking.currentRun() != 0 && !RecordsNotTaken::isRaised(&rig.errors),
+             qPrintable(QStringLiteral("%1 cancel(s), the executor in state %2, run %3, the link's error %4; "
+                                       "records after the start: [%5]")
+                            .arg(canceled.count())
+                            .arg(int(rig.cooking.getCookingState()))
+                            .arg(rig.cooking.currentRun())
+                            .arg(RecordsNotTaken::isRaised(&rig.errors) ? "raised" : "not raised")
+                            .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')))));
 }
 
 // ------------------------------------------------------------- manual cooking

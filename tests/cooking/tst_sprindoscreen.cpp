@@ -240,9 +240,12 @@ void TestSprindoScreen::machine_data()
            "CookingRunning CookingRunning CookingDoorOpen CookingDoorOpen CookingRunning"
         << "" << "empty empty running empty empty empty";
     // A board reset ends the run: the shelves end as on a cancel, the page
-    // stays and starts nothing by itself, and its Cancel leads on.
+    // stays and starts nothing by itself, and its Cancel leads on. The board
+    // reads the shelves' step for a window first: a step read at once could
+    // still be the holding step the door stopped, and the idle after it
+    // that stop.
     QTest::newRow("cooking: the board ends the run unasked, cancel leads to the recipes")
-        << "" << cooking + "board 5; mark; board 0; cancel"
+        << "" << cooking + "reads 5 4; mark; board 0; cancel"
         << "OutOfScreen GroupSelection RecipeSelection TraySelection TraySelection TraySelection CookingRunning "
            "CookingRunning CookingRunning RecipeSelection"
         << "clearTrays startHoldingPreparation page:recipes" << "empty empty empty empty empty empty";

@@ -32,6 +32,7 @@ constexpr int AdditionalSteamOn = 255;
 constexpr int LevelScale = 20;
 // The board's cooking-process states the executor reads beyond changes.
 constexpr int BoardIdle = 0;
+constexpr int BoardHeld = 1;
 constexpr int BoardPreheat = 3;
 constexpr int BoardCooldown = 4;
 constexpr int BoardCooking = 5;
@@ -227,11 +228,12 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
         m_runningBeforeSend = before == BoardCooking || before == BoardDoorOpen;
         visible = !m_runningBeforeSend || isTimed(record);
         runMs = runMsecs(record);
-        // From idle, a wait or a pre-step the board reaches its finish only
-        // through a last step: then a finish read after the write is this
-        // step's own end, whatever the write's result.
+        // From idle, a wait or a pre-step (running, or held by Skip during
+        // the cool-down) the board reaches its finish only through a last
+        // step: then a finish read after the write is this step's own end,
+        // whatever the write's result.
         m_finishShowsStep = isLastStep(record)
-            && (before == BoardIdle || before == BoardPreheat || before == BoardCooldown
+            && (before == BoardIdle || before == BoardHeld || before == BoardPreheat || before == BoardCooldown
                 || before == BoardWaitingForNextStep);
         break;
     case Sent::Prestep:

@@ -6,6 +6,8 @@
 // pre-step's record is on its way, or after the pre-step has ended; a
 // refused operating mode; a step of the run before that the board shows
 // late, before the stop of it, taken for the new step. Manual cooking and its page: a stop or an edit
+// refused operating mode; the finish of a last step sent from a held
+// pre-step, its reply lost. Manual cooking and its page: a stop or an edit
 // after the run is over; a pre-step left behind; Skip during a cool-down
 // the board has not shown yet. Multi-shelf cooking and quick start: a
 // shelf taken off stops a run not of its own; a board reset during the
@@ -104,6 +106,7 @@ private slots:
     void finishCrossedByALateChange();
     void waitingChangeGoesNotAgainAfterTheFinish();
     void resetWhileAChangeWaitsEndsTheRun();
+    void lastStepFromAHeldPrestepEndsOnce();
     // Multi-shelf cooking and quick start.
     void shelfTakenOffStopsNoOtherRun();
     void resetDuringThePreheatForARecipe();
@@ -113,6 +116,33 @@ private slots:
 };
 
 // ------------------------------------------------------------------ executor
+
+// Skip during the cool-down holds it (the board reads 1); Skip again sends
+// the recipe's only step, whose reply is lost. The board runs it between
+// two reads and reads its finish: from a held pre-step nothing but that step leads there, so
+// the finish is its end, whatever the write's result, and the step goes to
+// the board once. (Kitchen seeds 365, 835, 1606.)
+void TestKitchenFaults::lastStepFromAHeldPrestepEndsOnce()
+{
+    ExecutorRig rig;
+    rig.setChamber(25000);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 8950 1"));
+    QSignalSpy finished(&rig.cooking, &CookingManager::cookingFinished);
+    rig.cooking.startPreheatCooldown(&recipe, 300);
+    readsFor(rig, 4, 800, 300);
+    rig.cooking.skipPrestep();
+    readsFor(rig, 1, 800, 300);
+    const int afterHold = rig.link.steps.size();
+    ++rig.link.failStepWrites;
+    rig.cooking.skipPrestep();
+    readsFor(rig, 10, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1));
+    const QStringList sent = recordsSince(rig.link.steps, afterHold);
+    QVERIFY2(sent.size() == 1 && !isStop(rig.link.steps.at(afterHold))
+                 && !isPrestep(rig.link.steps.at(afterHold)),
+             qPrintable(QStringLiteral("records after the hold: [%1]").arg(sent.join(QLatin1Char(' ')))));
+    QCOMPARE(finished.count(), 1);
+}
 
 // Stop right after Start, the stop refused, the start's record on its way:
 // an idle read before the late record is not the stop shown. When the

@@ -20,3 +20,8 @@ quint64 CookingManager::currentRun() const
 {
     return 0;
 }
+
+bool CookingManager::isFinishTold() const
+{
+    return getCookingState() == Finished;
+}

@@ -69,6 +69,10 @@ public slots:
     // one, a stop or the board's cancel ends it. Whatever a caller owes a
     // run (an end it must still send) goes only while that run is current.
     virtual quint64 currentRun() const;
+    // Whether the run going on has finished and its finish was told: only
+    // that finish is the cook's to confirm. A finish still read of the run
+    // before, while the next run's record is on its way, is not.
+    virtual bool isFinishTold() const;
 
 signals:
     void prestepStarted();

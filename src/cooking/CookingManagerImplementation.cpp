@@ -121,7 +121,7 @@ CookingManagerImplementation::CookingManagerImplementation(Oven* oven, SIBCommun
     // run going on, not one the board still shows of the run before while
     // the new run's record is on its way.
     connect(oven, &Oven::doorOpened, this, [this] {
-        if (m_state == Finished && m_finishAnnounced)
+        if (isFinishTold())
             stopCooking();
     });
     connect(errorHandler, &ErrorHandler::errorDetected, this, &CookingManagerImplementation::onErrorDetected);
@@ -603,7 +603,7 @@ void CookingManagerImplementation::stopCooking()
     // board still shows of the run before, while a new run's record is on
     // its way, is no end of that run (the shelf timers would take it for
     // their cue to go on).
-    const bool confirms = m_state == Finished && m_finishAnnounced;
+    const bool confirms = isFinishTold();
     sendRecord(SibAdapter::CookingProcess::createStopCooking(), Sent::Stop, true, [this, confirms] {
         if (confirms)
             emit cookingFinishConfirmed();
@@ -1013,6 +1013,12 @@ void CookingManagerImplementation::dropRecord()
 void CookingManagerImplementation::beginRun()
 {
     m_runs.begin();
+}
+
+bool CookingManagerImplementation::isFinishTold() const
+{
+    // A new run's step or pre-step clears the told finish of the run before.
+    return m_state == Finished && m_finishAnnounced;
 }
 
 quint64 CookingManagerImplementation::currentRun() const

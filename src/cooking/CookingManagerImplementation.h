@@ -62,6 +62,7 @@ public slots:
     bool isOvenHeldByCleaning() const override;
     bool mayStartCooking() override;
     quint64 currentRun() const override;
+    bool isFinishTold() const override;
 
     virtual void receiveSIBCookingState(SibAdapter::CookingProcessStatus::State state);
     virtual void processRecipe(Recipe* recipe, int index);

@@ -188,7 +188,9 @@ CookingViewController::CookingViewController(Oven* oven, IndividualCookingManage
     });
     connect(this, &CookingViewController::saveRecipeClicked, manager, &IndividualCookingManager::saveRecipe);
     connect(this, &CookingViewController::confirmFinishedClicked, this, [this] {
-        if (m_cooking->getCookingState() == CookingManager::Finished)
+        // Only the told finish of the run going on: the finish the executor
+        // still reads of the run before would stop the new run.
+        if (m_cooking->isFinishTold())
             m_cooking->stopCooking();
     });
     connect(this, &CookingViewController::algoChanged, this, &CookingViewController::editAlgo);

@@ -103,6 +103,8 @@ private slots:
     void pageReturnedToAfterTheLoadShowsTheCooking();
     void skipDuringAnUnseenCooldownCooksOnce();
     void endConfirmedOnlyForTheRunThatFinished();
+    void pageConfirmStopsNoNewRun_data();
+    void pageConfirmStopsNoNewRun();
     void finishCrossedByALateChange();
     void waitingChangeGoesNotAgainAfterTheFinish();
     void resetWhileAChangeWaitsEndsTheRun();
@@ -882,6 +884,61 @@ void TestKitchenFaults::endConfirmedOnlyForTheRunThatFinished()
     rig.log.clear();
     emit rig.page.confirmFinishedClicked();
     QVERIFY2(!rig.log.contains(QStringLiteral("cookingFinishedConfirmed()")), qPrintable(rig.log.join(QLatin1Char(' '))));
+}
+
+void TestKitchenFaults::pageConfirmStopsNoNewRun_data()
+{
+    QTest::addColumn<int>("refusals");
+    QTest::addColumn<int>("read");
+    // The board takes the stop late and reads nothing until the tap.
+    QTest::newRow("stop late, no read") << 0 << -1;
+    // The board takes the stop late and still shows the finish.
+    QTest::newRow("stop late, the finish read") << 0 << 10;
+    // The stop is refused; the board still shows the finish.
+    QTest::newRow("stop refused, the finish read") << 1 << 10;
+}
+
+// A manual cooking finished, and the cook confirmed it; before the board
+// shows the stop the cook starts the next cooking and taps the finished
+// panel's confirm again. The finish the executor still reads is of the run
+// before: the new run is neither stopped nor cancelled. (Kitchen seeds 33,
+// 271, 824.)
+void TestKitchenFaults::pageConfirmStopsNoNewRun()
+{
+    QFETCH(int, refusals);
+    QFETCH(int, read);
+
+    CookingRunRig rig;
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 14350 30"));
+    rig.manager.setRecipe(&recipe);
+    rig.start();
+    rig.board(5, 30);
+    rig.board(10);
+    rig.link.failStepWrites = refusals;
+    emit rig.page.confirmFinishedClicked();
+    QVERIFY(rig.log.contains(QStringLiteral("cookingFinishedConfirmed()")));
+    rig.clock.advanceMsecs(200);
+    rig.board(10);
+    rig.start();
+    QVERIFY(rig.manager.isIndividualCooking());
+    const quint64 run = rig.cooking.currentRun();
+    QVERIFY(run != 0);
+    if (read >= 0) {
+        rig.clock.advanceMsecs(200);
+        rig.board(read);
+    }
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Finished);
+    const int afterStart = rig.link.steps.size();
+    rig.log.clear();
+    emit rig.page.confirmFinishedClicked();
+    for (int i = afterStart; i < rig.link.steps.size(); ++i)
+        QVERIFY2(!isStop(rig.link.steps[i]), qPrintable(QStringLiteral("records after the confirm: [%1]")
+                                                            .arg(recordsSince(rig.link.steps, afterStart)
+                                                                     .join(QLatin1Char(' ')))));
+    QCOMPARE(rig.cooking.currentRun(), run);
+    QVERIFY2(!rig.log.contains(QStringLiteral("cookingCanceled()"))
+                 && !rig.log.contains(QStringLiteral("cookingFinishedConfirmed()")),
+             qPrintable(rig.log.join(QLatin1Char(' '))));
 }
 
 // The cook changes the time in the last seconds; the board ends the step

@@ -65,6 +65,19 @@ QStringList recordsSince(const QList<Process>& records, int from)
     return words;
 }
 
+// A manual cooking of recipe, one timed step of seconds, runs out on the
+// board while shelf timer 1 still runs: the shelf timers go on with it.
+void finishWithATimerRunning(CookingRunRig& rig, Recipe& recipe, int seconds)
+{
+    rig.manager.setRecipe(&recipe);
+    emit rig.trayView.trayTimerSetup(1, 600);
+    rig.start();
+    rig.board(5, unsigned(seconds));
+    for (int i = 0; i < seconds; ++i)
+        rig.trayTick->fire();
+    rig.board(10);
+}
+
 } // namespace
 
 class TestKitchenFaults : public QObject
@@ -663,13 +676,7 @@ void TestKitchenFaults::editDuringAnExtensionGoesNowhere()
 {
     CookingRunRig rig;
     Recipe recipe = RecipeText::recipe(QStringLiteral("convection 15850 60"));
-    rig.manager.setRecipe(&recipe);
-    emit rig.trayView.trayTimerSetup(1, 600);
-    rig.start();
-    rig.board(5, 60);
-    for (int i = 0; i < 60; ++i)
-        rig.trayTick->fire();
-    rig.board(10);
+    finishWithATimerRunning(rig, recipe, 60);
     QVERIFY(rig.trays.isExtendingCooking());
     emit rig.page.confirmFinishedClicked();
     rig.board(5);
@@ -692,13 +699,7 @@ void TestKitchenFaults::extensionEndsWithTheRunThatFinished()
 {
     CookingRunRig rig;
     Recipe recipe = RecipeText::recipe(QStringLiteral("convection 15850 60"));
-    rig.manager.setRecipe(&recipe);
-    emit rig.trayView.trayTimerSetup(1, 600);
-    rig.start();
-    rig.board(5, 60);
-    for (int i = 0; i < 60; ++i)
-        rig.trayTick->fire();
-    rig.board(10);
+    finishWithATimerRunning(rig, recipe, 60);
     QVERIFY(rig.trays.isExtendingCooking());
     Recipe next = RecipeText::recipe(QStringLiteral("convection 25150 60"));
     rig.cooking.startPreheatCooldown(&next, 300);
@@ -774,13 +775,7 @@ void TestKitchenFaults::manualCookingOverAnExtensionTakesNoEndOfIt()
 {
     CookingRunRig rig;
     Recipe recipe = RecipeText::recipe(QStringLiteral("convection 15950 3"));
-    rig.manager.setRecipe(&recipe);
-    emit rig.trayView.trayTimerSetup(1, 600);
-    rig.start();
-    rig.board(5, 3);
-    for (int i = 0; i < 3; ++i)
-        rig.trayTick->fire();
-    rig.board(10);
+    finishWithATimerRunning(rig, recipe, 3);
     QVERIFY(rig.trays.isExtendingCooking());
     emit rig.page.confirmFinishedClicked();
     rig.board(5);

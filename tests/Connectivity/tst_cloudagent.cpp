@@ -4,6 +4,7 @@
 // GUI thread nor, beyond its waits, the background thread.
 
 #include "CloudRig.h"
+#include "StateWait.h"
 #include "CommandRecorder.h"
 #include "TestRegistry.h"
 
@@ -103,7 +104,7 @@ void TestCloudAgent::switching()
     if (!setting.isEmpty())
         rig.settings.get(QStringLiteral("gtrm.enabled")).setValue(setting == QLatin1String("true"));
     rig.manager.init();
-    QTRY_COMPARE_WITH_TIMEOUT(rig.calls().size(), calls.size(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.calls().size(), calls.size(), StateWaitMs);
     QTest::qWait(200);
     QCOMPARE(rig.calls(), calls);
     // A missing setting is stored off, to be written with the next save.
@@ -124,11 +125,11 @@ void TestCloudAgent::hangingCommand()
     QVERIFY(clock.elapsed() < 500);
     QVERIFY(rig.calls().size() <= 1);
     // Each run is ended after its waits; no answer counts as not disabled.
-    QTRY_COMPARE_WITH_TIMEOUT(rig.calls(), QStringList({"is-enabled gtrm", "disable gtrm --now"}), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.calls(), QStringList({"is-enabled gtrm", "disable gtrm --now"}), StateWaitMs);
     // And the background thread is free again.
     bool ran = false;
     QMetaObject::invokeMethod(rig.manager.getBackgroundThread()->eventDispatcher(), [&ran] { ran = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(ran, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(ran, StateWaitMs);
     // The waits the program uses.
     QCOMPARE(ConnectivityQuantelixGtrm::AgentStartWaitMs, 1000);
     QCOMPARE(ConnectivityQuantelixGtrm::AgentFinishWaitMs, 5000);

@@ -6,6 +6,7 @@
 // clock the test moves) that raises 40.99.1.0 until the next request.
 
 #include "CameraLink.h"
+#include "StateWait.h"
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
 #include "LinkPeer.h"
@@ -203,7 +204,7 @@ void TestCloudProgram::initTestCase()
     m_view = m_application->getView();
     QVERIFY(m_view);
     m_application->start();
-    QTRY_VERIFY_WITH_TIMEOUT(m_application->getQ9Model()->isBooted(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_application->getQ9Model()->isBooted(), StateWaitMs);
 
     const std::string host = m_board.host().toStdString();
     linktest::limitWaits(m_agent);
@@ -292,7 +293,7 @@ void TestCloudProgram::agentEndToEnd()
     QCOMPARE(ask(QStringLiteral("displayMessage { message: \"Descale <b>now</b>\" }")), QStringLiteral("ok: true"));
     QQuickItem* dialog = item(QStringLiteral("messageDialog"));
     QVERIFY(dialog);
-    QTRY_VERIFY(dialog->property("opened").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), StateWaitMs);
     QCOMPARE(dialog->property("text").toString(), QStringLiteral("Descale <b>now</b>"));
     QMetaObject::invokeMethod(dialog, "accept");
     QCOMPARE(nextEvent(), QStringLiteral("userEvent { action: MessageConfirmed }"));
@@ -302,18 +303,18 @@ void TestCloudProgram::agentEndToEnd()
     QVERIFY(icon);
     QVERIFY(!icon->isVisible());
     QCOMPARE(ask(QStringLiteral("connectionInfo { isConnected: true } senderId: \"gtrm\"")), QStringLiteral("ok: true"));
-    QTRY_VERIFY(icon->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(icon->isVisible(), StateWaitMs);
 
     // A minute of silence: 40.99.1.0, shown, automated cooking limited; the
     // footer keeps what the agent last reported.
     QVERIFY(errors->getLimits().isAutomatedCookingAvailable());
     offset = 61;
     const Error silent(40, 99, 1, 0);
-    QTRY_VERIFY(errors->getErrorList().contains(silent));
+    QTRY_VERIFY_WITH_TIMEOUT(errors->getErrorList().contains(silent), StateWaitMs);
     QVERIFY(!errors->getLimits().isAutomatedCookingAvailable());
     QQuickItem* errorButton = item(QStringLiteral("errorButton"));
     QVERIFY(errorButton);
-    QTRY_VERIFY(errorButton->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(errorButton->isVisible(), StateWaitMs);
     QVERIFY(icon->isVisible());
     // Nothing is published meanwhile.
     QVERIFY(m_board.command(QStringLiteral("set 166 0")));
@@ -322,7 +323,7 @@ void TestCloudProgram::agentEndToEnd()
     // The next request clears it, without a second PowerOn.
     QCOMPARE(ask(QStringLiteral("simpleRequest: GetOperationMode")),
              QStringLiteral("mode { mode: Unknown cookingType: NoCooking }"));
-    QTRY_VERIFY(!errors->getErrorList().contains(silent));
+    QTRY_VERIFY_WITH_TIMEOUT(!errors->getErrorList().contains(silent), StateWaitMs);
     QVERIFY(errors->getLimits().isAutomatedCookingAvailable());
     QVERIFY(m_board.command(QStringLiteral("set 166 2")));
     const QString next = nextEvent();
@@ -347,7 +348,7 @@ void TestCloudProgram::longMessageKeepsTheScreenAnswering()
     clock.start();
     QCOMPARE(ask(QStringLiteral("displayMessage { message: \"%1\" }").arg(text)), QStringLiteral("ok: true"));
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
-    QTRY_VERIFY(dialog->property("opened").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), StateWaitMs);
     // The screen draws the pop-up and still answers.
     QQuickWindow* window = dialog->window();
     QVERIFY(window);
@@ -362,7 +363,7 @@ void TestCloudProgram::longMessageKeepsTheScreenAnswering()
     QVERIFY(shown.startsWith(QStringLiteral("WWWW")));
     QVERIFY(shown.endsWith(QChar(0x2026)));
     QMetaObject::invokeMethod(dialog, "accept");
-    QTRY_VERIFY(!dialog->property("opened").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->property("opened").toBool(), StateWaitMs);
 }
 
 // Model-id requests of ids never sent before, faster than the disk takes
@@ -375,7 +376,7 @@ void TestCloudProgram::modelIdRequestsFasterThanTheDiskKeepOneSaveWaiting()
     auto* cookbooks = m_application->getQ9Model()->findChild<CookbookManagerImplementation*>();
     QVERIFY(connectivity && cookbooks);
     connectivity->setClock([] { return QDateTime::currentDateTime(); });
-    QTRY_VERIFY(!cookbooks->hasPendingWork());
+    QTRY_VERIFY_WITH_TIMEOUT(!cookbooks->hasPendingWork(), StateWaitMs);
     QSignalSpy saved(cookbooks, &CookbookManager::cookbookSaved);
     QSignalSpy failed(cookbooks, &CookbookManager::cookbookSaveFailed);
 

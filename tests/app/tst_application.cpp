@@ -5,6 +5,7 @@
 // the cookbook's tabs, with any QML warning failing the test.
 
 #include "CameraLink.h"
+#include "StateWait.h"
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
 #include "QmlTestSupport.h"
@@ -289,11 +290,11 @@ void TestApplication::bootCompletes()
 {
     Q9Model* model = m_application->getQ9Model();
     QVERIFY(model);
-    QTRY_VERIFY_WITH_TIMEOUT(model->isBooted(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(model->isBooted(), StateWaitMs);
     // Over the simulator link: the boot report reached the board, then the
     // main screen's operating mode.
     QVERIFY(!m_board.writesTo(243).isEmpty());
-    QTRY_VERIFY(!m_board.writesTo(17).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_board.writesTo(17).isEmpty(), StateWaitMs);
     QCOMPARE(m_board.writesTo(17).constLast().values, QVector<quint16>({3}));
     // The main screen, the first one without a quick-start mode.
     QCOMPARE(m_switcher->property("screen").toInt(), int(Q9ScreenSwitcher::Main));

@@ -4,6 +4,7 @@
 // whose configuration never becomes valid.
 
 #include "FakeBoard.h"
+#include "StateWait.h"
 #include "KavrelProcess.h"
 #include "TestRegistry.h"
 
@@ -108,14 +109,14 @@ void TestBoot::bootWithoutValidConfiguration()
     QVector<FakeBoard::Write> writes;
     QTRY_VERIFY_WITH_TIMEOUT(BootTraffic(writes = m_board.writes()).complete(), BootMs);
     QCOMPARE(writes[BootTraffic(writes).mode].values, QVector<quint16>({3}));
-    QTRY_VERIFY_WITH_TIMEOUT(kavrel.standardError().contains("no valid Idm Data\n"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(kavrel.standardError().contains("no valid Idm Data\n"), StateWaitMs);
     QCOMPARE(kavrel.standardError().count("no valid Idm Data"), 1);
     // Nothing was read: the board said it has nothing valid to give.
     const QString log = m_board.logText().mid(logStart);
     QVERIFY(log.contains(QLatin1String("sim read 240+120")));
     QVERIFY(!log.contains(QLatin1String("read 360+120")));
     // The boot error is raised, and heard: the notice sound plays.
-    QTRY_VERIFY_WITH_TIMEOUT(!kavrel.commands().calls(QStringLiteral("aplay")).isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!kavrel.commands().calls(QStringLiteral("aplay")).isEmpty(), StateWaitMs);
     QVERIFY(kavrel.isRunning());
 }
 

@@ -13,6 +13,7 @@
 // from its standard output.
 
 #include "CameraLink.h"
+#include "StateWait.h"
 #include "DrivenProgram.h"
 #include "FakeBoard.h"
 #include "HostileFiles.h"
@@ -277,7 +278,7 @@ void TestCleaningPower::nothingToResume()
     QCOMPARE(program.status(QStringLiteral("running")), QStringLiteral("0"));
     QCOMPARE(program.status(QStringLiteral("waiting")), QStringLiteral("0"));
     // The stop record, and no step of a cleaning.
-    QTRY_VERIFY_WITH_TIMEOUT(!stepRecords().isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!stepRecords().isEmpty(), StateWaitMs);
     for (const QVector<quint16>& record : stepRecords())
         QCOMPARE(record.value(0), StopProcess);
     QCOMPARE(program.status(QStringLiteral("shown")), QStringLiteral("0"));
@@ -293,10 +294,10 @@ void TestCleaningPower::resumable()
     QVERIFY(program.waitBooted());
     QCOMPARE(program.status(QStringLiteral("screen")), QString::number(Q9ScreenSwitcher::Cleaning));
     QCOMPARE(program.status(QStringLiteral("shown")), QStringLiteral("1"));
-    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("running")), QStringLiteral("1"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("running")), QStringLiteral("1"), StateWaitMs);
     QCOMPARE(program.status(QStringLiteral("dialog")), QStringLiteral("0"));
     QCOMPARE(program.status(QStringLiteral("waiting")), QStringLiteral("0"));
-    QTRY_VERIFY_WITH_TIMEOUT(!stepRecords().isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!stepRecords().isEmpty(), StateWaitMs);
     const SibAdapter::CleaningProcess step = record(regularLevel1().mid(2 + 2 * 100, 100));
     QCOMPARE(stepRecords().constLast(), QVector<quint16>(step.data(), step.data() + step.size()));
 }

@@ -4,6 +4,7 @@
 // notifications and busy task of multi-shelf cooking.
 
 #include "ModelRig.h"
+#include "StateWait.h"
 #include "ProfileFiles.h"
 #include "RecordingLink.h"
 #include "StderrCapture.h"
@@ -849,8 +850,8 @@ void TestModel::finishedTrayPlaysRecipeReady()
     // The first tray is done: the recipe-ready sound and the buzzer.
     m_rig->cookingClock.advance(700);
     QVERIFY(m_rig->trayTimer->fire());
-    QTRY_COMPARE(m_rig->commands.callLines(QStringLiteral("aplay")),
-                 QStringList({QStringLiteral("-q sounds/finishAlarm.wav")}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig->commands.callLines(QStringLiteral("aplay")),
+                              QStringList({QStringLiteral("-q sounds/finishAlarm.wav")}), StateWaitMs);
     QCOMPARE(buzzer.count(), 1);
     QCOMPARE(buzzer.last().at(0).toBool(), true);
 

@@ -4,6 +4,7 @@
 // valid configuration, and the board's shutdown request.
 
 #include "FakeBoard.h"
+#include "StateWait.h"
 #include "ModelRig.h"
 #include "StderrCapture.h"
 #include "TestRegistry.h"
@@ -86,7 +87,7 @@ void TestModelBoard::bootsAgainstFakeBoard()
     const QDateTime before = QDateTime::currentDateTime();
     m_rig->model->start();
 
-    QTRY_VERIFY_WITH_TIMEOUT(m_rig->model->isBooted(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_rig->model->isBooted(), StateWaitMs);
     QCOMPARE(m_rig->initLog, ModelRig::initOrder());
     QVERIFY(m_rig->config->hasBoardData());
     QCOMPARE(m_rig->config->getTunableBlock().getValueByIndex(7), m_board.registerValue(Map::Tunables + 7));
@@ -96,7 +97,7 @@ void TestModelBoard::bootsAgainstFakeBoard()
     // Booted, version, date and time, lamp, then the operating mode of the
     // first screen (no quick-start mode: main-screen mode).
     QVector<FakeBoard::Write> writes;
-    QTRY_VERIFY_WITH_TIMEOUT(indexOf(writes = m_board.writes(), Map::OperatingMode) >= 0, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(indexOf(writes = m_board.writes(), Map::OperatingMode) >= 0, StateWaitMs);
     const int booted = indexOf(writes, Map::BootedFirst);
     const int bootedSecond = indexOf(writes, Map::Booted, booted);
     const int software = indexOf(writes, Map::SoftwareVersion, bootedSecond);
@@ -122,7 +123,7 @@ void TestModelBoard::bootsAgainstFakeBoard()
 
     // configured() came once, however many valid reports followed.
     const int seen = reports.count();
-    QTRY_VERIFY_WITH_TIMEOUT(reports.count() >= seen + 5, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(reports.count() >= seen + 5, StateWaitMs);
     QCOMPARE(configured.count(), 1);
     QCOMPARE(m_rig->initLog, ModelRig::initOrder());
 }
@@ -145,7 +146,7 @@ void TestModelBoard::invalidConfigurationStatus()
     makeRig();
     m_rig->model->start();
     // The fifth report ends the wait; the 5 s time-out never fires here.
-    QTRY_VERIFY_WITH_TIMEOUT(m_rig->model->isBooted(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_rig->model->isBooted(), StateWaitMs);
     QCOMPARE(m_rig->bootTimer->startCount(), 1);
     QVERIFY(!m_rig->bootTimer->isActive());
     QCOMPARE(err.text().count("no valid Idm Data\n"), 1);
@@ -158,14 +159,14 @@ void TestModelBoard::shutdownRequestShowsShutdownScreen()
 {
     makeRig();
     m_rig->model->start();
-    QTRY_VERIFY_WITH_TIMEOUT(m_rig->model->isBooted(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_rig->model->isBooted(), StateWaitMs);
     m_rig->switcher->setScreen(Q9ScreenSwitcher::Main);
 
     QVERIFY(m_board.setRegister(Map::UiShutdownStatus, 1));
-    QTRY_COMPARE_WITH_TIMEOUT(m_rig->switcher->getScreen(), int(Q9ScreenSwitcher::Shutdown), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig->switcher->getScreen(), int(Q9ScreenSwitcher::Shutdown), StateWaitMs);
     // Ready to shut down, on the acknowledgement timer.
     QVERIFY(m_rig->shutdownTimer->fire());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_board.writesTo(Map::ReadyToShutdown).isEmpty(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_board.writesTo(Map::ReadyToShutdown).isEmpty(), StateWaitMs);
     QCOMPARE(m_board.writesTo(Map::ReadyToShutdown).last().values, QVector<quint16>({Map::ReadyToShutdownValue}));
 }
 

@@ -4,6 +4,7 @@
 // nobody else holds, and never outliving the test that started it.
 
 #include "CameraLink.h"
+#include "StateWait.h"
 #include "ChildProcess.h"
 #include "FakeBoard.h"
 #include "KavrelProcess.h"
@@ -98,7 +99,7 @@ void TestStartup::createsFoldersAndAppliesUpdate()
     kavrel.start(QString::fromLocal8Bit(qgetenv("KAVREL_BIN")), QStringList());
     QVERIFY(kavrel.waitForStarted(5000));
 
-    QTRY_VERIFY_WITH_TIMEOUT(!work.exists("upd/settings"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!work.exists("upd/settings"), StateWaitMs);
     QVERIFY(work.exists("log"));
     QCOMPARE(readFile(work.filePath("settings/display")), QByteArray("Alarm=on\nbrightness=85\ncontrast=a=b\nzoom=\n"));
     QCOMPARE(kavrel.state(), QProcess::Running);

@@ -27,6 +27,7 @@
 // them on an X server).
 
 #include "CameraLink.h"
+#include "StateWait.h"
 #include "DrivenProgram.h"
 #include "ProgramCommands.h"
 #include "FakeBoard.h"
@@ -725,12 +726,12 @@ void TestWarmstartPower::cutInTheLastSecond(const QString& command, const QStrin
         Program program(folder);
         QVERIFY(boot(program));
         QCOMPARE(program.ask(command), command.section(QLatin1Char(' '), 0, 0));
-        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), record, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), record, StateWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(
             valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("stepIndex")) == QLatin1String("0")
                 && read(ws(QStringLiteral("wsi/wsi"))) == "state=1\n" && read(ws(QStringLiteral("wsts"))) == " ",
-            5000);
-        QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), QStringLiteral("START;0"), 5000);
+            StateWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), QStringLiteral("START;0"), StateWaitMs);
         QVERIFY(program.readsBoardAfterNow());
         QVERIFY(m_board.command(QStringLiteral("advance %1").arg(seconds - 1)));
         program.kill();
@@ -759,7 +760,7 @@ void TestWarmstartPower::resumeHeld(Program& program, const QString& release, co
     QStringList cooking;
     QTRY_VERIFY2_WITH_TIMEOUT(m_board.command(QStringLiteral("cooking"), &cooking)
                                   && cooking.join(QLatin1Char(' ')).startsWith(board + QLatin1Char(' ')),
-                              qPrintable(cooking.join(' ')), 5000);
+                              qPrintable(cooking.join(' ')), StateWaitMs);
     QFile file(release);
     QVERIFY(file.open(QIODevice::WriteOnly));
 }
@@ -789,17 +790,17 @@ void TestWarmstartPower::manualCookingResumes()
         Program program(m_folder->path());
         QVERIFY(boot(program));
         QCOMPARE(program.ask(QStringLiteral("manual")), QStringLiteral("manual"));
-        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/600"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/600"), StateWaitMs);
         QVERIFY(program.readsBoardAfterNow());
         QVERIFY(m_board.command(QStringLiteral("advance 600")));
-        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("2/900"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("2/900"), StateWaitMs);
         sinceTimersSet.start();
         QCOMPARE(program.ask(QStringLiteral("tray 0 400")), QStringLiteral("tray"));
         QCOMPARE(program.ask(QStringLiteral("tray 1 60")), QStringLiteral("tray"));
         QTRY_VERIFY_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/individual"))).contains("stepIndex=1\n")
                                      && valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("t2")) != QLatin1String("0"),
-                                 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsts"))), QByteArray(" "), 5000);
+                                 StateWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsts"))), QByteArray(" "), StateWaitMs);
         QCOMPARE(read(ws(QStringLiteral("mode"))), QByteArray("0"));
         program.kill();
     }
@@ -811,12 +812,12 @@ void TestWarmstartPower::manualCookingResumes()
     const QDateTime bootStarted = QDateTime::currentDateTime();
     Program program(m_folder->path());
     QVERIFY(boot(program));
-    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("dialog")), QStringLiteral("0"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("dialog")), QStringLiteral("0"), StateWaitMs);
     QCOMPARE(program.status(QStringLiteral("page")), QStringLiteral("cookingPage"));
     QCOMPARE(program.status(QStringLiteral("cooking")), QStringLiteral("1"));
     QCOMPARE(program.status(QStringLiteral("step")), QStringLiteral("2"));
     // The step goes to the board on the link's own thread.
-    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("2/600"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("2/600"), StateWaitMs);
     // The step began 300 s before the resume, which came during this boot
     // (the record holds whole seconds); the record is saved a moment after.
     QDateTime startStep;
@@ -824,7 +825,7 @@ void TestWarmstartPower::manualCookingResumes()
         (startStep = QDateTime::fromString(valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("startStep")),
                                            Qt::ISODate)) >= bootStarted.addSecs(-301)
             && startStep <= QDateTime::currentDateTime().addSecs(-300),
-        qPrintable(startStep.toString(Qt::ISODate)), 10000);
+        qPrintable(startStep.toString(Qt::ISODate)), StateWaitMs);
     // The first shelf has counted at most the seconds that passed here, and
     // the two begun when it was set and when the program came back.
     const QStringList timers = program.status(QStringLiteral("timers")).split(QLatin1Char(','));
@@ -835,7 +836,7 @@ void TestWarmstartPower::manualCookingResumes()
     QCOMPARE(program.status(QStringLiteral("message")), QString());
     // An outage after this one counts from this program's last sign of
     // life: the ticker file written since this boot, not the one moved back.
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(ws(QStringLiteral("wsts"))).lastModified() >= bootStarted.addSecs(-1), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(ws(QStringLiteral("wsts"))).lastModified() >= bootStarted.addSecs(-1), StateWaitMs);
 }
 
 // A manual cooking killed, and back only after 600 s: the panel says the
@@ -847,10 +848,10 @@ void TestWarmstartPower::longOutageMeansRemoveFood()
         Program program(m_folder->path());
         QVERIFY(boot(program));
         QCOMPARE(program.ask(QStringLiteral("manual")), QStringLiteral("manual"));
-        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/600"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/600"), StateWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))) == "state=1\n"
                                      && read(ws(QStringLiteral("wsts"))) == " ",
-                                 5000);
+                                 StateWaitMs);
         program.kill();
     }
     QVERIFY(movePowerLossBack(600));
@@ -858,7 +859,7 @@ void TestWarmstartPower::longOutageMeansRemoveFood()
 
     Program program(m_folder->path());
     QVERIFY(boot(program));
-    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("dialog")), QStringLiteral("0"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("dialog")), QStringLiteral("0"), StateWaitMs);
     QString message = program.status(QStringLiteral("message"));
     QVERIFY2(message.startsWith(QStringLiteral("Blackout Duration Exceeded|Please Remove Food!|Cooking Interrupted for ")),
              qPrintable(message));
@@ -866,11 +867,11 @@ void TestWarmstartPower::longOutageMeansRemoveFood()
              qPrintable(message));
     // The stop goes to the board on the link's own thread; the panel hears
     // from the board that the oven stopped.
-    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("stop"), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("cooking")), QStringLiteral("0"), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=0\n"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("stop"), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("cooking")), QStringLiteral("0"), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=0\n"), StateWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(ws(QStringLiteral("wscb"))) && !QFile::exists(ws(QStringLiteral("wsts"))),
-                             5000);
+                             StateWaitMs);
 }
 
 // Two shelves of quick start in the common recipe's second step: both come
@@ -885,15 +886,15 @@ void TestWarmstartPower::quickStartResumes()
         // compensations; the quick-start screen's endless holding step goes
         // before it, and its time is no time to advance by.
         QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QLatin1String("1/")) && lastStep() != QLatin1String("1/0"),
-                                 10000);
+                                 StateWaitMs);
         QVERIFY(program.readsBoardAfterNow());
         QVERIFY(m_board.command(QStringLiteral("advance ") + lastStep().section(QLatin1Char('/'), 1)));
-        QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QLatin1String("2/")), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/sprg"))).contains("t3st=1\n"), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsts"))), QByteArray(" "), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QLatin1String("2/")), StateWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/sprg"))).contains("t3st=1\n"), StateWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsts"))), QByteArray(" "), StateWaitMs);
         // The record is saved a moment after each change, its groups one
         // file after the other ("sprg" before "wsi").
-        QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=2\n"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=2\n"), StateWaitMs);
         QCOMPARE(read(ws(QStringLiteral("mode"))), QByteArray("1"));
         program.kill();
     }
@@ -902,10 +903,10 @@ void TestWarmstartPower::quickStartResumes()
 
     Program program(m_folder->path());
     QVERIFY(boot(program));
-    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("dialog")), QStringLiteral("0"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("dialog")), QStringLiteral("0"), StateWaitMs);
     QCOMPARE(program.status(QStringLiteral("screen")), QString::number(Q9ScreenSwitcher::Sprindo));
     QCOMPARE(program.status(QStringLiteral("shelves")).left(5), QStringLiteral("3,0,3"));
-    QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QLatin1String("2/")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QLatin1String("2/")), StateWaitMs);
     QCOMPARE(program.status(QStringLiteral("message")), QString());
 }
 
@@ -920,16 +921,16 @@ void TestWarmstartPower::resumedStepShowsProgressAsOneJob()
         Program program(folder.path());
         QVERIFY(boot(program));
         QCOMPARE(program.ask(QStringLiteral("steam 1500")), QStringLiteral("steam"));
-        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1500"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1500"), StateWaitMs);
         // The page shows the step editor until the panel has read the board
         // running the step.
         QVERIFY(program.readsBoardAfterNow());
         QCOMPARE(program.status(QStringLiteral("panel")), QStringLiteral("progress"));
-        QTRY_COMPARE_WITH_TIMEOUT(jobsOf(haccplog::records(folder.path()), QStringLiteral("START")).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(jobsOf(haccplog::records(folder.path()), QStringLiteral("START")).size(), 1, StateWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/individual"))).contains("stepIndex=0\n")
                                      && read(ws(QStringLiteral("wsi/wsi"))) == "state=1\n"
                                      && read(ws(QStringLiteral("wsts"))) == " ",
-                                 5000);
+                                 StateWaitMs);
         program.kill();
     }
     const QString job = jobsOf(haccplog::records(folder.path()), QStringLiteral("START")).value(0);
@@ -942,10 +943,10 @@ void TestWarmstartPower::resumedStepShowsProgressAsOneJob()
     sinceBoot.start();
     Program program(folder.path());
     QVERIFY(boot(program));
-    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("dialog")), QStringLiteral("0"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("dialog")), QStringLiteral("0"), StateWaitMs);
     QCOMPARE(program.status(QStringLiteral("page")), QStringLiteral("cookingPage"));
     // The board goes on with what is left of the step.
-    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1200"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1200"), StateWaitMs);
     // The running step, not the step editor: the time left as the board
     // reports it, counting down, and the bar as far as the time done.
     QVERIFY(program.readsBoardAfterNow());
@@ -954,7 +955,7 @@ void TestWarmstartPower::resumedStepShowsProgressAsOneJob()
     // it may still report the step it had before the cut).
     QTRY_VERIFY_WITH_TIMEOUT(program.status(QStringLiteral("remaining")).toInt() > 0
                                  && program.status(QStringLiteral("remaining")).toInt() <= 1200,
-                             5000);
+                             StateWaitMs);
     const QMap<QString, QString> shown = program.statusNow();
     const int remaining = shown.value(QStringLiteral("remaining")).toInt();
     const int counted = int(sinceBoot.elapsed() / 1000) + 1;
@@ -965,17 +966,17 @@ void TestWarmstartPower::resumedStepShowsProgressAsOneJob()
     // The 300 s cooked before the cut count: a fifth of the bar and more.
     const double bar = shown.value(QStringLiteral("bar")).toDouble();
     QVERIFY2(qAbs(bar - (1 - remaining / 1500.0)) < 0.002, qPrintable(shown.value(QStringLiteral("bar"))));
-    QTRY_VERIFY_WITH_TIMEOUT(program.status(QStringLiteral("remaining")).toInt() < remaining, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(program.status(QStringLiteral("remaining")).toInt() < remaining, StateWaitMs);
     QCOMPARE(program.ask(QStringLiteral("look cooking-resumed")), QStringLiteral("look ok"));
 
     // The step ends: its end names the job the cooking started as, and
     // nothing started a second one.
     QVERIFY(program.readsBoardAfterNow());
     QVERIFY(m_board.command(QStringLiteral("advance 1200")));
-    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("finished"), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(jobsOf(haccplog::records(folder.path()), QStringLiteral("END")), QStringList {job}, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("finished"), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(jobsOf(haccplog::records(folder.path()), QStringLiteral("END")), QStringList {job}, StateWaitMs);
     QCOMPARE(jobsOf(haccplog::records(folder.path()), QStringLiteral("START")), QStringList {job});
-    QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=0\n"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=0\n"), StateWaitMs);
 }
 
 // A cooking cut and taken up while the board shows each record 1.8 s late:
@@ -989,11 +990,11 @@ void TestWarmstartPower::resumeOnALateBoardKeepsItsJob()
         Program program(folder);
         QVERIFY(boot(program));
         QCOMPARE(program.ask(QStringLiteral("steam 1500")), QStringLiteral("steam"));
-        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1500"), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(jobsOf(haccplog::records(folder), QStringLiteral("START")).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1500"), StateWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(jobsOf(haccplog::records(folder), QStringLiteral("START")).size(), 1, StateWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))) == "state=1\n"
                                      && read(ws(QStringLiteral("wsts"))) == " ",
-                                 5000);
+                                 StateWaitMs);
         program.kill();
     }
     QVERIFY(movePowerLossBack(60, {{QStringLiteral("startStep"), 300}}));
@@ -1003,10 +1004,10 @@ void TestWarmstartPower::resumeOnALateBoardKeepsItsJob()
 
     Program program(folder);
     QVERIFY(boot(program));
-    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1200"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1200"), StateWaitMs);
     // The board shows it late; the panel reads it idle meanwhile.
-    QTRY_VERIFY_WITH_TIMEOUT(boardCooking(m_board).value(QStringLiteral("state")) == QLatin1String("5"), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("progress"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking(m_board).value(QStringLiteral("state")) == QLatin1String("5"), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("progress"), StateWaitMs);
     QVERIFY(program.readsBoardAfterNow());
     QCOMPARE(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=1\n"));
     QCOMPARE(jobsOf(haccplog::records(folder), QStringLiteral("CANCEL")), QStringList());
@@ -1044,10 +1045,10 @@ void TestWarmstartPower::resumedCookingRecordedOnce()
 
     auto program = std::make_unique<Program>(folder);
     QVERIFY(boot(*program));
-    QTRY_COMPARE_WITH_TIMEOUT(program->ask(QStringLiteral("cookbook")), cookbook, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(program->ask(QStringLiteral("cookbook")), cookbook, StateWaitMs);
     const QString start = fromCookbook ? QStringLiteral("recipe ") + loaf : QStringLiteral("twosteps");
     QCOMPARE(program->ask(start), start.section(QLatin1Char(' '), 0, 0));
-    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/600"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/600"), StateWaitMs);
     QStringList expected {QStringLiteral("START;") + id};
     int boots = 1;
     int step = 1;
@@ -1061,18 +1062,18 @@ void TestWarmstartPower::resumedCookingRecordedOnce()
     for (int cut : cuts) {
         if (step < cut) {
             QVERIFY(intoStep2());
-            QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("2/900"), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("2/900"), StateWaitMs);
         }
         // The record of the step, and what this start recorded, are on the
         // disk when the power goes.
         QTRY_VERIFY_WITH_TIMEOUT(
             valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("stepIndex")) == QString::number(cut - 1)
                 && read(ws(QStringLiteral("wsi/wsi"))) == "state=1\n" && read(ws(QStringLiteral("wsts"))) == " ",
-            5000);
+            StateWaitMs);
         // A start or a resume of a cooking records the temperatures with
         // it, in one go: once they are on the disk, so is the rest.
-        QTRY_COMPARE_WITH_TIMEOUT(logsWithTemperatures(folder), boots, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), expected.join(QLatin1Char(' ')), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(logsWithTemperatures(folder), boots, StateWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), expected.join(QLatin1Char(' ')), StateWaitMs);
         program->kill();
         QVERIFY(movePowerLossBack(60));
         QVERIFY(m_board.clearWrites());
@@ -1080,22 +1081,22 @@ void TestWarmstartPower::resumedCookingRecordedOnce()
         program = std::make_unique<Program>(folder);
         QVERIFY(boot(*program));
         ++boots;
-        QTRY_COMPARE_WITH_TIMEOUT(program->status(QStringLiteral("dialog")), QStringLiteral("0"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(program->status(QStringLiteral("dialog")), QStringLiteral("0"), StateWaitMs);
         QCOMPARE(program->status(QStringLiteral("step")), QString::number(cut));
-        QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QString::number(cut) + QLatin1Char('/')), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QString::number(cut) + QLatin1Char('/')), StateWaitMs);
         // The cooking page has taken the run up.
-        QTRY_COMPARE_WITH_TIMEOUT(program->status(QStringLiteral("panel")), QStringLiteral("progress"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(program->status(QStringLiteral("panel")), QStringLiteral("progress"), StateWaitMs);
         QCOMPARE(program->ask(QStringLiteral("cookbook")), cookbook);
     }
     if (step < 2) {
         QVERIFY(intoStep2());
-        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("2/900"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("2/900"), StateWaitMs);
     }
     QVERIFY(program->readsBoardAfterNow());
     QVERIFY(m_board.command(QStringLiteral("advance ") + lastStep().section(QLatin1Char('/'), 1)));
-    QTRY_COMPARE_WITH_TIMEOUT(program->status(QStringLiteral("panel")), QStringLiteral("finished"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(program->status(QStringLiteral("panel")), QStringLiteral("finished"), StateWaitMs);
     expected << QStringLiteral("END;") + id;
-    QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), expected.join(QLatin1Char(' ')), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), expected.join(QLatin1Char(' ')), StateWaitMs);
     const QStringList jobs = jobsOf(haccplog::records(folder), QStringLiteral("START"));
     QCOMPARE(jobsOf(haccplog::records(folder), QStringLiteral("END")), jobs);
     QCOMPARE(program->ask(QStringLiteral("cookbook")), cookbook);
@@ -1135,7 +1136,7 @@ void TestWarmstartPower::resumedShelvesRecordedOnce()
     // The common recipe's first step, after the quick-start screen's endless
     // holding step.
     QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QLatin1String("1/")) && lastStep() != QLatin1String("1/0"),
-                             10000);
+                             StateWaitMs);
     QStringList expected {QStringLiteral("START;") + id};
     int boots = 1;
     int step = 1;
@@ -1145,7 +1146,7 @@ void TestWarmstartPower::resumedShelvesRecordedOnce()
             // The board ends the step it runs: step 2 comes.
             QVERIFY(program->readsBoardAfterNow());
             QVERIFY(m_board.command(QStringLiteral("advance ") + lastStep().section(QLatin1Char('/'), 1)));
-            QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QLatin1String("2/")), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QLatin1String("2/")), StateWaitMs);
             expected << QStringLiteral("*;%1;2").arg(id);
             step = 2;
         }
@@ -1156,9 +1157,9 @@ void TestWarmstartPower::resumedShelvesRecordedOnce()
                                      && read(ws(QStringLiteral("wsi/sprg"))).contains("t3" + shelfStep)
                                      && read(ws(QStringLiteral("wsi/wsi"))) == "state=2\n"
                                      && read(ws(QStringLiteral("wsts"))) == " ",
-                                 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(logsWithTemperatures(folder), boots, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), expected.join(QLatin1Char(' ')), 5000);
+                                 StateWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(logsWithTemperatures(folder), boots, StateWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), expected.join(QLatin1Char(' ')), StateWaitMs);
         program->kill();
         // The last cut: the shelves' step began all but 3 s of its time
         // before it.
@@ -1173,14 +1174,14 @@ void TestWarmstartPower::resumedShelvesRecordedOnce()
         program = std::make_unique<Program>(folder);
         QVERIFY(boot(*program));
         ++boots;
-        QTRY_COMPARE_WITH_TIMEOUT(program->status(QStringLiteral("dialog")), QStringLiteral("0"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(program->status(QStringLiteral("dialog")), QStringLiteral("0"), StateWaitMs);
         QCOMPARE(program->status(QStringLiteral("screen")),
                  QString::number(automated ? Q9ScreenSwitcher::SprindoAutomated : Q9ScreenSwitcher::Sprindo));
-        QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QString::number(cut) + QLatin1Char('/')), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QString::number(cut) + QLatin1Char('/')), StateWaitMs);
     }
     // The shelves end on their own clocks, together.
     expected << QStringLiteral("END;") + id;
-    QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), expected.join(QLatin1Char(' ')), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), expected.join(QLatin1Char(' ')), StateWaitMs);
     const QList<QStringList> records = haccplog::records(folder);
     QCOMPARE(shelvesOf(records, QStringLiteral("START")), QStringList {QStringLiteral("1/3")});
     QCOMPARE(shelvesOf(records, QStringLiteral("END")), QStringList {QStringLiteral("1/3")});
@@ -1210,22 +1211,22 @@ void TestWarmstartPower::endedCookingResumedRecordedOnce()
         Program program(folder);
         QVERIFY(boot(program));
         QCOMPARE(program.ask(QStringLiteral("steam 60")), QStringLiteral("steam"));
-        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/60"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/60"), StateWaitMs);
         // The shelf timer counts while the oven cooks.
-        QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("progress"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("progress"), StateWaitMs);
         QCOMPARE(program.ask(QStringLiteral("tray 0 30")), QStringLiteral("tray"));
         QTRY_VERIFY_WITH_TIMEOUT(
             QDateTime::fromString(valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("t1")), TimeFormat)
                 .isValid(),
-            5000);
+            StateWaitMs);
         QVERIFY(program.readsBoardAfterNow());
         QVERIFY(m_board.command(QStringLiteral("advance 60")));
-        QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("finished"), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), QStringLiteral("START;0 END;0"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("finished"), StateWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), QStringLiteral("START;0 END;0"), StateWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(
             valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("finished")) == QLatin1String("true")
                 && read(ws(QStringLiteral("wsi/wsi"))) == "state=1\n" && read(ws(QStringLiteral("wsts"))) == " ",
-            5000);
+            StateWaitMs);
         program.kill();
     }
     // The timer ended 5 s before the last tick.
@@ -1238,20 +1239,20 @@ void TestWarmstartPower::endedCookingResumedRecordedOnce()
 
     Program program(folder);
     QVERIFY(boot(program));
-    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("dialog")), QStringLiteral("0"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("dialog")), QStringLiteral("0"), StateWaitMs);
     if (!timerInRecord) {
         // The last second of the step, on the board's clock.
-        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1"), StateWaitMs);
         QVERIFY(program.readsBoardAfterNow());
         QVERIFY(m_board.command(QStringLiteral("advance 1")));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=0\n"), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("finished"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=0\n"), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("finished"), StateWaitMs);
     // The cook opens the door: its record comes after whatever the end of
     // the resumed run recorded.
     QVERIFY(m_board.command(QStringLiteral("set 166 0")));
     QTRY_VERIFY_WITH_TIMEOUT(
-        read(QDir(folder).filePath(QStringLiteral("log/00000002.log"))).contains(";302;0\r\n"), 5000);
+        read(QDir(folder).filePath(QStringLiteral("log/00000002.log"))).contains(";302;0\r\n"), StateWaitMs);
     const QList<QStringList> records = haccplog::records(folder);
     QCOMPARE(cookingRecords(records), QStringLiteral("START;0 END;0"));
     QCOMPARE(jobsOf(records, QStringLiteral("END")), jobsOf(records, QStringLiteral("START")));
@@ -1275,34 +1276,34 @@ void TestWarmstartPower::lastSecondEndedUnseenRecordedOnce()
     resumeHeld(program, QDir(folder).filePath(QStringLiteral("release")), QStringLiteral("state=10"));
     if (QTest::currentTestFailed())
         return;
-    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("booted")), QStringLiteral("1"), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("dialog")), QStringLiteral("0"), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("finished"), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), QStringLiteral("START;0 END;0"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("booted")), QStringLiteral("1"), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("dialog")), QStringLiteral("0"), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("finished"), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), QStringLiteral("START;0 END;0"), StateWaitMs);
     QCOMPARE(jobsOf(haccplog::records(folder), QStringLiteral("END")), first);
-    QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=0\n"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=0\n"), StateWaitMs);
 
     // The cook opens the door, which confirms the end, closes it and cooks
     // again.
     QVERIFY(m_board.command(QStringLiteral("set 166 0")));
-    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("stop"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("stop"), StateWaitMs);
     QVERIFY(m_board.command(QStringLiteral("set 166 2")));
     QCOMPARE(program.ask(QStringLiteral("steam 60")), QStringLiteral("steam"));
-    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/60"), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), QStringLiteral("START;0 END;0 START;0"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/60"), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), QStringLiteral("START;0 END;0 START;0"), StateWaitMs);
     const QStringList starts = jobsOf(haccplog::records(folder), QStringLiteral("START"));
     QVERIFY(starts.last() != first.first());
     // A cut now would take it up under its own job.
     QTRY_VERIFY_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))) == "state=1\n"
                                  && valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("jobId"))
                                         == starts.last(),
-                             5000);
+                             StateWaitMs);
     QVERIFY(program.readsBoardAfterNow());
     QVERIFY(m_board.command(QStringLiteral("advance 60")));
     QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), QStringLiteral("START;0 END;0 START;0 END;0"),
-                              10000);
+                              StateWaitMs);
     QCOMPARE(jobsOf(haccplog::records(folder), QStringLiteral("END")), starts);
-    QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=0\n"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=0\n"), StateWaitMs);
 }
 
 // A two-step manual cooking cut with one second of its first step left; the
@@ -1327,29 +1328,29 @@ void TestWarmstartPower::stepEndedUnseenAfterTheResumeGoesOn()
     // has counted it down by at most the seconds since.
     QElapsedTimer sinceRelease;
     sinceRelease.start();
-    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("2/900"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("2/900"), StateWaitMs);
     QCOMPARE(m_board.writesTo(StepRecord).size(), 2);
     QMap<QString, QString> cooking;
     QTRY_VERIFY2_WITH_TIMEOUT((cooking = boardCooking(m_board)).value(QStringLiteral("state")) == QLatin1String("5"),
-                              qPrintable(cookingText(cooking)), 5000);
+                              qPrintable(cookingText(cooking)), StateWaitMs);
     const int remaining = cooking.value(QStringLiteral("remaining")).toInt();
     const int counted = int(sinceRelease.elapsed() / 1000) + 1;
     QCOMPARE(cooking.value(QStringLiteral("step")), QStringLiteral("2/2"));
     QVERIFY2(remaining <= 900 && remaining >= 900 - counted,
              qPrintable(QStringLiteral("%1 after %2 s").arg(cookingText(cooking)).arg(counted)));
-    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("dialog")), QStringLiteral("0"), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("progress"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("dialog")), QStringLiteral("0"), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("progress"), StateWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(valueIn(read(ws(QStringLiteral("wsi/individual"))), QStringLiteral("stepIndex")),
-                              QStringLiteral("1"), 5000);
+                              QStringLiteral("1"), StateWaitMs);
 
     // The second step runs to the end: one cooking, its change of step and
     // one END under its job.
     QVERIFY(program.readsBoardAfterNow());
     QVERIFY(m_board.command(QStringLiteral("advance 900")));
-    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("finished"), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), QStringLiteral("START;0 *;0;2 END;0"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("panel")), QStringLiteral("finished"), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(cookingRecords(haccplog::records(folder)), QStringLiteral("START;0 *;0;2 END;0"), StateWaitMs);
     QCOMPARE(jobsOf(haccplog::records(folder), QStringLiteral("END")), first);
-    QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=0\n"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(read(ws(QStringLiteral("wsi/wsi"))), QByteArray("state=0\n"), StateWaitMs);
 }
 
 // Bread rolls from the cookbook on shelves 1 and 3, their group Bakery
@@ -1391,19 +1392,19 @@ void TestWarmstartPower::resumedShelvesShowNames()
     auto program = std::make_unique<Program>(folder);
     QVERIFY(boot(*program, compact));
     // The cookbook is read after the boot.
-    QTRY_VERIFY_WITH_TIMEOUT(program->ask(QStringLiteral("cookbook")).contains(id), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(program->ask(QStringLiteral("cookbook")).contains(id), StateWaitMs);
     QCOMPARE(program->ask(QStringLiteral("quickbook ") + id + QLatin1Char(' ') + groupId),
              QStringLiteral("quickbook"));
     if (automated)
         QCOMPARE(program->ask(QStringLiteral("used automated")), QStringLiteral("used"));
     QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QLatin1String("1/")) && lastStep() != QLatin1String("1/0"),
-                             10000);
+                             StateWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(valueIn(read(ws(QStringLiteral("wsi/sprg"))), QStringLiteral("t3r")) == id
                                  && valueIn(read(ws(QStringLiteral("wsi/sprg"))), QStringLiteral("gid")) == groupId
                                  && read(ws(QStringLiteral("wsi/wsi"))) == "state=2\n"
                                  && read(ws(QStringLiteral("wscb"))) != "<missing>"
                                  && read(ws(QStringLiteral("wsts"))) == " ",
-                             5000);
+                             StateWaitMs);
     // The shelves' names follow the recipe file; what the screens show
     // after the cut tells whether they were kept.
     QVERIFY(QTest::qWaitFor(
@@ -1423,18 +1424,18 @@ void TestWarmstartPower::resumedShelvesShowNames()
 
     program = std::make_unique<Program>(folder);
     QVERIFY(boot(*program, compact));
-    QTRY_COMPARE_WITH_TIMEOUT(program->status(QStringLiteral("dialog")), QStringLiteral("0"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(program->status(QStringLiteral("dialog")), QStringLiteral("0"), StateWaitMs);
     QCOMPARE(program->status(QStringLiteral("screen")),
              QString::number(automated ? Q9ScreenSwitcher::SprindoAutomated : Q9ScreenSwitcher::Sprindo));
-    QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QLatin1String("1/")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QLatin1String("1/")), StateWaitMs);
     // The cookbook at this start is read by now.
     QTRY_VERIFY_WITH_TIMEOUT(program->ask(QStringLiteral("cookbook")).contains(removed ? QStringLiteral("r-loaf") : id),
-                             10000);
+                             StateWaitMs);
     // No group is chosen when the cookbook has none of that id.
     const QString expected = removed ? QStringLiteral("shelves |Bread rolls|Bread rolls")
                                      : QStringLiteral("shelves Bakery|Bread rolls|Bread rolls");
     const auto shelves = [&program] { return program->ask(QStringLiteral("shelves")); };
-    QTRY_COMPARE_WITH_TIMEOUT(shelves(), expected, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(shelves(), expected, StateWaitMs);
     if (compact == automated)
         QCOMPARE(program->ask(QStringLiteral("look resumed-shelves-") + QString::number(int(compact))),
                  QStringLiteral("look ok"));

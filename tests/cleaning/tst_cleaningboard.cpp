@@ -7,6 +7,7 @@
 // board never got.
 
 #include "BoardReads.h"
+#include "StateWait.h"
 #include "BothLists.h"
 #include "CleaningHaccp.h"
 #include "FakeBoard.h"
@@ -122,7 +123,7 @@ void TestCleaningBoard::startRig(const QStringList& boardArguments, RecordWindow
     QVERIFY(write(QStringLiteral("fe1011.cln"), program({rinse}, 40)));
     rig->build();
     rig->model->start();
-    QTRY_VERIFY_WITH_TIMEOUT(rig->model->isBooted(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(rig->model->isBooted(), StateWaitMs);
     QVERIFY(rig->cleaning->isForcedRinsingAvailable());
 }
 
@@ -442,7 +443,7 @@ void TestCleaningBoard::rinseTheBoardTakesButNeverRunsGoesAgain()
     qint64 windowNowMs = RecordWindow::steadyMsecs();
     startRig({QStringLiteral("--manual-clock")}, [&windowNowMs] { return windowNowMs; });
     CleaningHaccp haccp(rig->oven, rig->cleaning, rig->errors);
-    QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 1, StateWaitMs);
     OvenUse use;
     use.setHolds(OvenUse::Cleaning, [this] { return rig->cleaning->holdsOven(); });
     rig->cleaning->setOvenUse(&use);
@@ -454,11 +455,11 @@ void TestCleaningBoard::rinseTheBoardTakesButNeverRunsGoesAgain()
 
     QVERIFY(board.command(QStringLiteral("cleaning ignore")));
     QVERIFY(board.powerUp());
-    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 0, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 0, StateWaitMs);
     QVERIFY(boardreads::waitForReads(*link, 2));
     // A window of idle reads: the run is over, and the rinse goes out.
     QVERIFY(readsOver(&windowNowMs, RecordWindow::WindowMs));
-    QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 1, StateWaitMs);
     const QVector<quint16> rinse = stepRecords().first();
     QCOMPARE(rinse.value(0), quint16(0));
     QCOMPARE(rinse.value(2), quint16(300));
@@ -468,7 +469,7 @@ void TestCleaningBoard::rinseTheBoardTakesButNeverRunsGoesAgain()
 
     for (int tries = 2; tries <= 6; ++tries) {
         QVERIFY(readsOver(&windowNowMs, RecordWindow::WindowMs));
-        QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), tries, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), tries, StateWaitMs);
         QVERIFY(boardreads::waitForReads(*link, 2));
         // The rinse's first step and nothing else.
         const QVector<QVector<quint16>> records = stepRecords();
@@ -483,12 +484,12 @@ void TestCleaningBoard::rinseTheBoardTakesButNeverRunsGoesAgain()
 
     QVERIFY(board.command(QStringLiteral("cleaning obey")));
     QVERIFY(readsOver(&windowNowMs, RecordWindow::WindowMs));
-    QTRY_COMPARE_WITH_TIMEOUT(board.registers(BoardState, 2), QVector<quint16>({1, 300}), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(!RecordsNotTaken::isRaised(rig->errors), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(board.registers(BoardState, 2), QVector<quint16>({1, 300}), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!RecordsNotTaken::isRaised(rig->errors), StateWaitMs);
     QVERIFY(boardreads::waitForReads(*link, 2));
     QCOMPARE(stepRecords().size(), 7);
     QVERIFY(board.command(QStringLiteral("advance 300")));
-    QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCleaningState(), int(CleaningManager::Finished), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig->cleaning->getCleaningState(), int(CleaningManager::Finished), StateWaitMs);
     QVERIFY(!rig->cleaning->isForcedRinseNeeded());
     QCOMPARE(stepRecords().size(), 7);
     QCOMPARE(canceled.size(), 1);

@@ -7,6 +7,7 @@
 // every state is saved there upright and turned.
 
 #include "CleaningRig.h"
+#include "StateWait.h"
 #include "ControllerWithSettings.h"
 #include "LayoutCheck.h"
 #include "Panel.h"
@@ -201,9 +202,9 @@ void TestCleaningQml::settle()
         if (!opened.isValid())
             continue;
         if (opened.toBool())
-            QTRY_COMPARE(i->opacity(), qreal(1));
+            QTRY_COMPARE_WITH_TIMEOUT(i->opacity(), qreal(1), StateWaitMs);
         else
-            QTRY_VERIFY(!i->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!i->isVisible(), StateWaitMs);
     }
 }
 
@@ -247,9 +248,9 @@ void TestCleaningQml::turn()
 {
     QSignalSpy swapped(panel->view.get(), &QQuickWindow::frameSwapped);
     panel->view->rootContext()->setContextProperty(QStringLiteral("systemRotation"), true);
-    QTRY_COMPARE(panel->view->size(), QSize(800, 480));
+    QTRY_COMPARE_WITH_TIMEOUT(panel->view->size(), QSize(800, 480), StateWaitMs);
     panel->view->update();
-    QTRY_VERIFY(!swapped.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!swapped.isEmpty(), StateWaitMs);
 }
 
 void TestCleaningQml::mainPageOffersCleaningWithForcedRinse_data()
@@ -413,7 +414,7 @@ void TestCleaningQml::scheduledStartAsksToRemoveTheFood()
     shoot(QStringLiteral("cleaning-scheduled-reminder"));
     QVERIFY(touch(findVisibleItem(item("cleaningDialog"), QStringLiteral("acceptButton"))));
     QCOMPARE(panel->pageName(), QStringLiteral("cleaningPage"));
-    QTRY_VERIFY(panel->opened(QStringLiteral("removeFoodDialog")));
+    QTRY_VERIFY_WITH_TIMEOUT(panel->opened(QStringLiteral("removeFoodDialog")), StateWaitMs);
     QVERIFY(rig->link.records.isEmpty());
     QVERIFY(!rig->manager->isRunning());
     QCOMPARE(int(rig->manager->getCurrentProfile()->getType()), 15);
@@ -438,7 +439,7 @@ void TestCleaningQml::scheduledStartAsksToRemoveTheFood()
     QVERIFY(remind());
     shoot(QStringLiteral("cleaning-scheduled-reminder-rotated"));
     QVERIFY(touch(findVisibleItem(item("cleaningDialog"), QStringLiteral("acceptButton"))));
-    QTRY_VERIFY(panel->opened(QStringLiteral("removeFoodDialog")));
+    QTRY_VERIFY_WITH_TIMEOUT(panel->opened(QStringLiteral("removeFoodDialog")), StateWaitMs);
     QVERIFY(rig->link.records.isEmpty());
     shoot(QStringLiteral("cleaning-scheduled-remove-food-rotated"));
     rig->link.door(true);
@@ -807,7 +808,7 @@ void TestCleaningQml::widePanel()
     QQmlContext* context = panel->view->rootContext();
     context->setContextProperty(QStringLiteral("systemWidth"), 800);
     context->setContextProperty(QStringLiteral("systemHeight"), 480);
-    QTRY_COMPARE(panel->view->size(), QSize(800, 480));
+    QTRY_COMPARE_WITH_TIMEOUT(panel->view->size(), QSize(800, 480), StateWaitMs);
     shoot(QStringLiteral("cleaning-empty-wide"));
     QVERIFY(click("soilingLevel1"));
     QVERIFY(click("detergentLevel2"));

@@ -4,6 +4,7 @@
 // point; started without "ws/cln" it stops whatever the board still runs.
 
 #include "FakeBoard.h"
+#include "StateWait.h"
 #include "KavrelProcess.h"
 #include "ProfileFiles.h"
 #include "TestRegistry.h"
@@ -103,10 +104,10 @@ void TestCleaningResume::killedMidRunResumes()
 
     // Steps 0 and 1 done; step 2 is the next restore point.
     QVERIFY(board.command(QStringLiteral("advance 100")));
-    QTRY_COMPARE_WITH_TIMEOUT(stepWrites().size(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(stepWrites().size(), 2, StateWaitMs);
     QVERIFY(board.command(QStringLiteral("advance 200")));
-    QTRY_COMPARE_WITH_TIMEOUT(stepWrites().size(), 3, 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(read(work.filePath(QStringLiteral("ws/cln"))), QByteArray("4\n0\n2\n{job-1}\n"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(stepWrites().size(), 3, StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(read(work.filePath(QStringLiteral("ws/cln"))), QByteArray("4\n0\n2\n{job-1}\n"), StateWaitMs);
 
     // Power gone in the middle of step 2, and back.
     kavrel.stop();
@@ -127,9 +128,9 @@ void TestCleaningResume::killedMidRunResumes()
     QTRY_VERIFY_WITH_TIMEOUT(!stepWrites().isEmpty(), 20000);
     QCOMPARE(stepWrites().first().values.value(0), quint16(2));
     QCOMPARE(stepWrites().first().values.value(40), quint16(3000));
-    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(142), 0, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(142), 0, StateWaitMs);
     // The main screen's mode, not cleaning.
-    QTRY_VERIFY_WITH_TIMEOUT(!board.writesTo(OperatingMode).isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!board.writesTo(OperatingMode).isEmpty(), StateWaitMs);
     QCOMPARE(board.writesTo(OperatingMode).last().values, QVector<quint16>({3}));
 }
 

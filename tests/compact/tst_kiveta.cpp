@@ -13,6 +13,7 @@
 // refused resume is pictured there.
 
 #include "CameraLink.h"
+#include "StateWait.h"
 #include "DrivenProgram.h"
 #include "ProgramCommands.h"
 #include "FakeBoard.h"
@@ -354,13 +355,13 @@ void TestKiveta::forcedRinseSurvivesPowerLoss()
         QVERIFY(program.waitBooted());
         QCOMPARE(program.status(QStringLiteral("warmstart")), QStringLiteral("1"));
         QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("screen")), QString::number(Q9ScreenSwitcher::Cleaning),
-                                  5000);
-        QTRY_COMPARE_WITH_TIMEOUT(lastOperatingMode(), QVector<quint16>({1}), 5000);
+                                  StateWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(lastOperatingMode(), QVector<quint16>({1}), StateWaitMs);
         // One forced rinse (the single -3) asked for by each start.
         const QStringList rinses(QVector<QString>(run, QStringLiteral("1 -3")).toList());
-        QTRY_COMPARE_WITH_TIMEOUT(gatewayReceived().mid(before), rinses, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(gatewayReceived().mid(before), rinses, StateWaitMs);
         // The gateway reports the rinse running.
-        QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("cleaning")), QStringLiteral("1"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("cleaning")), QStringLiteral("1"), StateWaitMs);
         QVERIFY(QFile::exists(marker()));
         if (run == 1) {
             program.kill();
@@ -368,12 +369,12 @@ void TestKiveta::forcedRinseSurvivesPowerLoss()
             continue;
         }
         QVERIFY(m_board.command(QStringLiteral("advance %1").arg(ForcedRinseSeconds)));
-        QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("cleaning")), QStringLiteral("2"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("cleaning")), QStringLiteral("2"), StateWaitMs);
         // Finished but not closed: still owed.
         QVERIFY(QFile::exists(marker()));
         QCOMPARE(program.ask(QStringLiteral("close")), QStringLiteral("close"));
-        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(marker()), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(gatewayReceived().mid(before).constLast(), QStringLiteral("2"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(marker()), StateWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(gatewayReceived().mid(before).constLast(), QStringLiteral("2"), StateWaitMs);
     }
 }
 
@@ -402,9 +403,9 @@ void TestKiveta::refusedResumeEndsTheWait()
     QVERIFY(program.start("kiveta", arguments, QStringLiteral("tcp://127.0.0.1:%1").arg(ports.first())));
     QVERIFY(program.waitBooted());
     QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("screen")), QString::number(Q9ScreenSwitcher::Cleaning),
-                              5000);
-    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("startfailed")), QStringLiteral("1"), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("resuming")), QStringLiteral("0"), 5000);
+                              StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("startfailed")), QStringLiteral("1"), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("resuming")), QStringLiteral("0"), StateWaitMs);
     const QString shots = qEnvironmentVariable("KAVREL_TOLK_SCREENSHOTS");
     if (!shots.isEmpty()) {
         const QString file = QDir(shots).filePath(QStringLiteral("kiveta-resume-refused-%1.png")
@@ -412,7 +413,7 @@ void TestKiveta::refusedResumeEndsTheWait()
         QCOMPARE(program.ask(QStringLiteral("shot ") + file), QStringLiteral("shot ") + file);
     }
     QCOMPARE(program.ask(QStringLiteral("confirm startFailedDialog")), QStringLiteral("confirm startFailedDialog"));
-    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("startfailed")), QStringLiteral("0"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("startfailed")), QStringLiteral("0"), StateWaitMs);
     QCOMPARE(program.status(QStringLiteral("cleaning")), QStringLiteral("0"));
     QVERIFY(QFile::exists(marker()));
     program.kill();

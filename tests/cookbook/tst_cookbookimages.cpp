@@ -2,6 +2,7 @@
 // the GUI thread, the QML image thread and a background save at once.
 
 #include "cookbook/Cookbook.h"
+#include "StateWait.h"
 #include "cookbook/CookbookImageManager.h"
 #include "cookbook/CookbookImageProvider.h"
 #include "cookbook/SQLiteCookbookImportExport.h"
@@ -185,17 +186,17 @@ private slots:
         QVERIFY(item);
 
         item->setProperty("source", QUrl(QStringLiteral("image://cookbook/") + image->getID()));
-        QTRY_COMPARE(item->property("status").toInt(), 1); // Ready
+        QTRY_COMPARE_WITH_TIMEOUT(item->property("status").toInt(), 1, StateWaitMs); // Ready
         QCOMPARE(item->property("implicitWidth").toReal(), 160.0);
         QCOMPARE(item->property("implicitHeight").toReal(), 100.0);
 
         item->setProperty("source", QUrl(QStringLiteral("image://cookbook/absent")));
-        QTRY_COMPARE(item->property("status").toInt(), 3); // Error
+        QTRY_COMPARE_WITH_TIMEOUT(item->property("status").toInt(), 3, StateWaitMs); // Error
 
         // A grid cell laid out one side at a time asks for the width alone.
         item->setProperty("sourceSize", QSize(80, 0));
         item->setProperty("source", QUrl(QStringLiteral("image://cookbook/") + image->getID()));
-        QTRY_VERIFY(item->property("status").toInt() != 2); // Loading
+        QTRY_VERIFY_WITH_TIMEOUT(item->property("status").toInt() != 2, StateWaitMs); // Loading
         QCOMPARE(item->property("status").toInt(), 1);
         QCOMPARE(item->property("implicitWidth").toReal(), 80.0);
         QCOMPARE(item->property("implicitHeight").toReal(), 50.0);
@@ -250,7 +251,7 @@ private slots:
         QScopedPointer<QObject> item(asyncImage(engine));
         QVERIFY(item);
         item->setProperty("source", QUrl(QStringLiteral("image://cookbook/p1")));
-        QTRY_COMPARE(item->property("status").toInt(), 1); // Ready
+        QTRY_COMPARE_WITH_TIMEOUT(item->property("status").toInt(), 1, StateWaitMs); // Ready
         QCOMPARE(item->property("implicitWidth").toReal(), 160.0);
         QVERIFY(read.getRecipeByName(QStringLiteral("1"))->getImage()->isDecoded());
         QVERIFY(!read.getRecipeByName(QStringLiteral("2"))->getImage()->isDecoded());
@@ -347,11 +348,11 @@ private slots:
             for (const auto& all : cache().getAllImages())
                 QVERIFY(all->getWidth() <= 160);
             QVERIFY(cache().getDefaultRecipeImage());
-            QTRY_VERIFY(std::all_of(items.cbegin(), items.cend(), [](QObject* item) {
+            QTRY_VERIFY_WITH_TIMEOUT(std::all_of(items.cbegin(), items.cend(), [](QObject* item) {
                 return item->property("status").toInt() == 1; // Ready
-            }));
+            }), StateWaitMs);
         }
-        QTRY_VERIFY(saves > 3);
+        QTRY_VERIFY_WITH_TIMEOUT(saves > 3, StateWaitMs);
         stop = true;
         QVERIFY(saver->wait(20000));
         delete saver;

@@ -2,6 +2,7 @@
 // folder: the folders, files and setting after each scenario.
 
 #include "CookbookFixture.h"
+#include "StateWait.h"
 #include "SqliteShell.h"
 #include "StderrCapture.h"
 #include "TestRegistry.h"
@@ -344,7 +345,7 @@ void TestCookbookManager::saveWritesACopyInTheBackground()
     // What the screens do next must not reach the file being written.
     rig.manager->clearCookbook();
 
-    QTRY_COMPARE(saved.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, StateWaitMs);
     QCOMPARE(saved.at(0).at(0).toString(), QStringLiteral("cookbook/cookbook.db"));
     QCOMPARE(failed.count(), 0);
     QCOMPARE(recipesOf(dir.filePath("cookbook/cookbook.db")), QStringLiteral("Cake,Soup"));
@@ -371,7 +372,7 @@ void TestCookbookManager::failedSaveKeepsTheFile()
     rig.manager->clearCookbook();
     rig.manager->asyncSave();
 
-    QTRY_COMPARE(failed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, StateWaitMs);
     QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("cookbook/cookbook.db"));
     QCOMPARE(saved.count(), 0);
     QCOMPARE(dir.read("cookbook/cookbook.db"), before);
@@ -383,7 +384,7 @@ void TestCookbookManager::failedSaveKeepsTheFile()
     // nothing is shown.
     QVERIFY(QDir(dir.filePath("cookbook/cookbook.db.tmp")).removeRecursively());
     rig.manager->asyncSave();
-    QTRY_COMPARE(saved.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, StateWaitMs);
     QCOMPARE(recipesOf(dir.filePath("cookbook/cookbook.db")), QString());
     QCOMPARE(shown.count(), 1);
 }

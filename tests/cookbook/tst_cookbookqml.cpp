@@ -4,6 +4,7 @@
 // set to a folder, each page is saved there as "<page>.png".
 
 #include "CookbookScreenFixture.h"
+#include "StateWait.h"
 #include "FakeCookbookManager.h"
 #include "QmlScene.h"
 #include "TestRegistry.h"
@@ -149,7 +150,7 @@ private:
             }
             return false;
         };
-        QTRY_VERIFY(!loading());
+        QTRY_VERIFY_WITH_TIMEOUT(!loading(), StateWaitMs);
         scene->render(); // canvases paint into the frame after this one
         const QImage frame = scene->render();
         QVERIFY(!frame.isNull());
@@ -347,7 +348,7 @@ private slots:
         QCOMPARE(find("cookbookFiles")->property("count").toInt(), 2);
         QMetaObject::invokeMethod(find("createDialog"), "open");
         find("cookbookNameField")->setProperty("text", QStringLiteral("Summer menu"));
-        QTRY_COMPARE(find("createDialog")->opacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(find("createDialog")->opacity(), 1.0, StateWaitMs);
         click(find("createDialog")->findChild<QQuickItem*>(QStringLiteral("acceptButton")));
         QCOMPARE(manager->log, QStringList{"create:Summer menu"});
         // The list follows once the manager reports the work done.

@@ -1,4 +1,5 @@
 #include "core/AsyncReturnTask.h"
+#include "StateWait.h"
 #include "core/AsyncTask.h"
 
 #include "StderrCapture.h"
@@ -58,7 +59,7 @@ private slots:
         Outcome outcome;
         outcome.watch(task);
         task->start(&m_background);
-        QTRY_COMPARE(outcome.destroyed, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.destroyed, 1, StateWaitMs);
         QCOMPARE(ranOn.load(), &m_background);
         QCOMPARE(outcome.events, QList<QByteArray>{"finished"});
         QCOMPARE(outcome.threads.value(0), QThread::currentThread());
@@ -92,7 +93,7 @@ private slots:
         Outcome outcome;
         outcome.watch(task);
         task->start(&m_background);
-        QTRY_COMPARE(outcome.destroyed, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.destroyed, 1, StateWaitMs);
         QCOMPARE(outcome.events, QList<QByteArray>{event});
         QCOMPARE(stderrText.text(), report);
     }
@@ -105,7 +106,7 @@ private slots:
         Outcome outcome;
         outcome.watch(task);
         task->start(&m_background);
-        QTRY_COMPARE(outcome.destroyed, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.destroyed, 1, StateWaitMs);
         QCOMPARE(outcome.events, QList<QByteArray>{"failed"});
         QCOMPARE(stderrText.text(), QByteArray("AsyncTask failed: boom\n"));
         QVERIFY(m_background.isRunning());
@@ -123,7 +124,7 @@ private slots:
         outcome.watch(returnTask);
         task->start(&never);
         returnTask->start(&never);
-        QTRY_COMPARE(outcome.destroyed, 2);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.destroyed, 2, StateWaitMs);
         QVERIFY(!ran);
         QVERIFY(outcome.events.isEmpty());
         QCOMPARE(stderrText.text(), QByteArray("error staring AsyncTask!\nerror staring AsyncTask!\n"));

@@ -2,6 +2,7 @@
 // and the QML registrations of the utility types.
 
 #include "core/FileList.h"
+#include "StateWait.h"
 #include "core/FileListModel.h"
 #include "core/FileWatcher.h"
 #include "core/FunctionScheduler.h"
@@ -91,7 +92,7 @@ private slots:
         watcher.addDirectory(m_work->filePath("movies"));
         QVERIFY(m_work->write("elsewhere/e.avi", "changed"));
         QVERIFY(m_work->write("movies/b/y.avi", "changed"));
-        QTRY_COMPARE(changed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, StateWaitMs);
         QCOMPARE(changed.at(0).at(0).toString(), m_work->filePath("movies/b/y.avi"));
     }
 
@@ -177,14 +178,14 @@ private slots:
         watcher.addDirectory("nowhere");
         watcher.addDirectory(m_work->filePath("movies"));
         QVERIFY(m_work->write("movies/b/deep/z.avi", "changed"));
-        QTRY_COMPARE(changed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, StateWaitMs);
         QCOMPARE(changed.at(0).at(0).toString(), m_work->filePath("movies/b/deep/z.avi"));
         // A new file changes only its folder, which is not reported.
         QVERIFY(m_work->write("movies/b/new.avi", "x"));
         QVERIFY(m_work->write("single.txt", "x"));
         watcher.addFile(m_work->filePath("single.txt"));
         QVERIFY(m_work->write("single.txt", "y"));
-        QTRY_COMPARE(changed.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, StateWaitMs);
         QCOMPARE(changed.at(1).at(0).toString(), m_work->filePath("single.txt"));
     }
 

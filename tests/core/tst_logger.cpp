@@ -1,4 +1,5 @@
 #include "core/AsyncLogger.h"
+#include "StateWait.h"
 #include "core/Logger.h"
 
 #include "FileSizeLimit.h"
@@ -145,7 +146,7 @@ private slots:
         logger->log(QStringLiteral("one"));
         logger->log(std::string("two"));
         logger->sync();
-        QTRY_COMPARE(work.read("a.log"), QByteArray("one\r\ntwo\r\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(work.read("a.log"), QByteArray("one\r\ntwo\r\n"), StateWaitMs);
 
         logger->setLogFile(work.filePath("b.log"));
         QCOMPARE(logger->getLogFile(), work.filePath("b.log"));
@@ -153,7 +154,7 @@ private slots:
         // Deleting the front deletes the inner logger on its thread, after
         // the queued line, and that writes it out.
         delete logger;
-        QTRY_COMPARE(work.read("b.log"), QByteArray("three\r\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(work.read("b.log"), QByteArray("three\r\n"), StateWaitMs);
         background.quit();
         QVERIFY(background.wait(5000));
     }

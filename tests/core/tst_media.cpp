@@ -2,6 +2,7 @@
 // mounted by the test), and screenshots of a real window, offscreen.
 
 #include "core/platform/Platform.h"
+#include "StateWait.h"
 #include "core/SDCardCheck.h"
 #include "core/SpawnedCommand.h"
 #include "core/Screenshot.h"
@@ -101,13 +102,13 @@ private slots:
 
         // No stick: nothing changes.
         QVERIFY(timer->fire());
-        QTRY_VERIFY(!testRunning(monitor));
+        QTRY_VERIFY_WITH_TIMEOUT(!testRunning(monitor), StateWaitMs);
         QCoreApplication::processEvents();
         QCOMPARE(changed.count(), 0);
 
         mount(point, false);
         timer->fire();
-        QTRY_COMPARE(changed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, StateWaitMs);
         QCOMPARE(changed.at(0).at(0).toBool(), true);
         QCOMPARE(attached.count(), 1);
         QCOMPARE(gone.count(), 0);
@@ -116,13 +117,13 @@ private slots:
 
         // Still there: no further signal.
         timer->fire();
-        QTRY_VERIFY(!testRunning(monitor));
+        QTRY_VERIFY_WITH_TIMEOUT(!testRunning(monitor), StateWaitMs);
         QCoreApplication::processEvents();
         QCOMPARE(changed.count(), 1);
 
         unmount(point);
         timer->fire();
-        QTRY_COMPARE(changed.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, StateWaitMs);
         QCOMPARE(changed.at(1).at(0).toBool(), false);
         QCOMPARE(gone.count(), 1);
         QCOMPARE(attached.count(), 1);
@@ -130,13 +131,13 @@ private slots:
         // A plain folder is no stick; a read-only one is.
         monitor.setMountPoint(m_work->filePath("plain"));
         timer->fire();
-        QTRY_VERIFY(!testRunning(monitor));
+        QTRY_VERIFY_WITH_TIMEOUT(!testRunning(monitor), StateWaitMs);
         QCoreApplication::processEvents();
         QCOMPARE(changed.count(), 2);
         mount(point, true);
         monitor.setMountPoint(point);
         timer->fire();
-        QTRY_COMPARE(changed.count(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 3, StateWaitMs);
         QVERIFY(monitor.isDetected());
     }
 
@@ -150,13 +151,13 @@ private slots:
         monitor.setInterval(1000);
         QCOMPARE(timer->interval(), 1000);
         timer->fire();
-        QTRY_COMPARE(recorder.calls("mountpoint").size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.calls("mountpoint").size(), 1, StateWaitMs);
         // Still running at the next timeout: not started again.
         timer->fire();
         timer->fire();
         recorder.setHold("mountpoint", false);
         QSignalSpy changed(&monitor, &UsbMonitor::detectedChanged);
-        QTRY_COMPARE(changed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, StateWaitMs);
         QCOMPARE(recorder.callLines("mountpoint"), QStringList{"-q /media/usbstorage/sda1"});
     }
 
@@ -182,7 +183,7 @@ private slots:
         UsbMonitor monitor("/media/usbstorage/sda1", timer, nullptr);
         QSignalSpy changed(&monitor, &UsbMonitor::detectedChanged);
         timer->fire();
-        QTRY_COMPARE(changed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, StateWaitMs);
         QCOMPARE(recorder.calls("mountpoint").size(), 1);
 
         const long before = minorFaults();
@@ -215,8 +216,8 @@ private slots:
         QSignalSpy passed(&check, &SDCardCheck::checkPassed);
         QSignalSpy failed(&check, &SDCardCheck::checkFailed);
         check.start();
-        QTRY_COMPARE(passed.count() + failed.count(), 1);
-        QTRY_VERIFY(!testRunning(check));
+        QTRY_COMPARE_WITH_TIMEOUT(passed.count() + failed.count(), 1, StateWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!testRunning(check), StateWaitMs);
         QCoreApplication::processEvents();
         QCOMPARE(passed.count() + failed.count(), 1);
         QCOMPARE(passed.count(), failure == 0 ? 1 : 0);
@@ -232,7 +233,7 @@ private slots:
         QSignalSpy failed(&check, &SDCardCheck::checkFailed);
         QSignalSpy passed(&check, &SDCardCheck::checkPassed);
         check.start();
-        QTRY_COMPARE(failed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, StateWaitMs);
         QCOMPARE(failed.at(0).at(0).toInt(), 1);
         QCOMPARE(passed.count(), 0);
     }

@@ -2,6 +2,7 @@
 // with stand-ins for the player commands.
 
 #include "core/FileListModel.h"
+#include "StateWait.h"
 #include "core/MoviesViewController.h"
 #include "core/OvenSound.h"
 #include "core/platform/Platform.h"
@@ -90,7 +91,7 @@ private slots:
         QObject* page = createPage(scene, "SoundSettingsPage.qml");
         QVERIFY(page);
         QCOMPARE(qobject_cast<FileListModel*>(controller.getFileList())->rowCount(), 2);
-        QTRY_VERIFY(evaluate(page, "files.itemAtIndex(1) !== null").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate(page, "files.itemAtIndex(1) !== null").toBool(), StateWaitMs);
 
         // The notice gets the second file at 40 %, the recipe-ready sound 20 s.
         QCOMPARE(evaluate(page, "selected = 1; files.itemAtIndex(1).clicked();"
@@ -142,19 +143,19 @@ private slots:
         QVERIFY(page);
         auto* list = qobject_cast<FileListModel*>(controller.getFileList());
         QCOMPARE(list->rowCount(), 2);
-        QTRY_VERIFY(evaluate(page, "list.itemAtIndex(0) !== null").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate(page, "list.itemAtIndex(0) !== null").toBool(), StateWaitMs);
         auto* lock = page->findChild<QQuickItem*>("videoLock");
         QVERIFY(lock);
 
         QVERIFY(evaluate(page, "list.itemAtIndex(0).clicked(); selectedPath").toString().endsWith("/movies/a.avi"));
         QVERIFY(QMetaObject::invokeMethod(page->findChild<QObject*>("playButton"), "clicked"));
         QVERIFY(lock->isVisible());
-        QTRY_COMPARE(m_recorder->calls("gst-launch-0.10").size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->calls("gst-launch-0.10").size(), 1, StateWaitMs);
         QVERIFY(m_recorder->calls("gst-launch-0.10").first().arguments.at(2).endsWith("/movies/a.avi"));
 
         // A tap on the lock cancels; the end of the video takes the lock away.
         QVERIFY(evaluate(page, "lock.children[0].clicked(null); true").toBool());
-        QTRY_VERIFY(!lock->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!lock->isVisible(), StateWaitMs);
 
         // Delete after asking.
         QVERIFY(QMetaObject::invokeMethod(page->findChild<QObject*>("deleteButton"), "clicked"));

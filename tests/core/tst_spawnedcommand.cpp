@@ -2,6 +2,7 @@
 // cannot start says so, and one still running goes with its owner.
 
 #include "core/SpawnedCommand.h"
+#include "StateWait.h"
 
 #include "TestRegistry.h"
 #include "TestWorkDir.h"
@@ -91,7 +92,7 @@ private slots:
         {
             SpawnedCommand command;
             QVERIFY(command.start("/bin/sh", {"-c", "echo $$ > \"$0\"; exec sleep 30", pidFile}));
-            QTRY_VERIFY(QFileInfo(pidFile).size() > 0);
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pidFile).size() > 0, StateWaitMs);
             QFile file(pidFile);
             QVERIFY(file.open(QIODevice::ReadOnly));
             pid = file.readAll().trimmed().toInt();

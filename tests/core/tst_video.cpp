@@ -2,6 +2,7 @@
 // arguments) and the video page's controller.
 
 #include "core/FileListModel.h"
+#include "StateWait.h"
 #include "core/MoviesViewController.h"
 #include "core/platform/Platform.h"
 #include "core/VideoPlayerGStreamer.h"
@@ -152,7 +153,7 @@ private slots:
         QSignalSpy finished(&player, &VideoPlayer::finished);
         player.play("movies/my film.avi", withAudio);
         // A video that plays to its end reports it without any user action.
-        QTRY_COMPARE(finished.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, StateWaitMs);
         const auto calls = m_recorder->calls("gst-launch-0.10");
         QCOMPARE(calls.size(), 1);
         QCOMPARE(calls.at(0).arguments, QStringList({"-v", "filesrc", "location=movies/my film.avi"}) + tail);
@@ -170,7 +171,7 @@ private slots:
         MoviesViewController controller(&player);
         QSignalSpy finished(&controller, &MoviesViewController::finished);
         emit controller.playClicked("movies/a.avi");
-        QTRY_COMPARE(m_recorder->calls("gst-launch-0.10").size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->calls("gst-launch-0.10").size(), 2, StateWaitMs);
         qint64 ours = 0;
         for (const auto& call : m_recorder->calls("gst-launch-0.10")) {
             if (call.arguments.value(0) == "-v")
@@ -186,8 +187,8 @@ private slots:
         }
 
         emit controller.cancelClicked();
-        QTRY_COMPARE(finished.count(), 1);
-        QTRY_VERIFY(!isAlive(ours));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, StateWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!isAlive(ours), StateWaitMs);
         QCOMPARE(other.state(), QProcess::Running);
         QVERIFY(m_recorder->calls("killall").isEmpty());
         QCOMPARE(m_recorder->calls("gst-launch-0.10").size(), 2);
@@ -200,10 +201,10 @@ private slots:
         m_recorder->setHold("gst-launch-0.10", true);
         auto player = std::make_unique<VideoPlayerGStreamer>();
         player->play("movies/a.avi");
-        QTRY_COMPARE(m_recorder->calls("gst-launch-0.10").size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->calls("gst-launch-0.10").size(), 1, StateWaitMs);
         const qint64 pid = m_recorder->calls("gst-launch-0.10").first().pid;
         player.reset();
-        QTRY_VERIFY(!isAlive(pid));
+        QTRY_VERIFY_WITH_TIMEOUT(!isAlive(pid), StateWaitMs);
     }
 
     // However the pipeline and this program treat signals, a tap on the lock
@@ -253,7 +254,7 @@ private slots:
             emit controller.playClicked("movies/a.avi");
         }
         qint64 pid = 0;
-        QTRY_VERIFY((pid = m_work->read("pipeline/pid").trimmed().toLongLong()) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT((pid = m_work->read("pipeline/pid").trimmed().toLongLong()) > 0, StateWaitMs);
         QVERIFY(isAlive(pid));
         QCOMPARE(finished.count(), 0);
 
@@ -270,7 +271,7 @@ private slots:
         QCOMPARE(QString::fromLatin1(m_work->read("pipeline/ended").trimmed()), endedBy);
         if (destroyPlayer)
             return;
-        QTRY_COMPARE(finished.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, StateWaitMs);
         // A second tap finds nothing left to stop.
         emit controller.cancelClicked();
         QCoreApplication::processEvents();
@@ -321,7 +322,7 @@ private slots:
         QVERIFY(pid > 0);
         emit controller.cancelClicked();
         QVERIFY(!isAlive(pid));
-        QTRY_COMPARE(finished.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, StateWaitMs);
     }
 
     void pipelineThatCannotStart()
@@ -330,7 +331,7 @@ private slots:
         VideoPlayerGStreamer player;
         QSignalSpy finished(&player, &VideoPlayer::finished);
         player.play("movies/a.avi");
-        QTRY_COMPARE(finished.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, StateWaitMs);
     }
 
     void deleteMovie_data()

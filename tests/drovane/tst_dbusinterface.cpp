@@ -3,6 +3,7 @@
 // update followed by dbus-monitor from the stick to the reboot.
 
 #include "DrovaneBed.h"
+#include "StateWait.h"
 #include "FirmwareInterfaceAdaptor.h"
 #include "LogCapture.h"
 #include "ManualClock.h"
@@ -228,7 +229,7 @@ void DBusInterfaceTest::pathIsNeverShellText()
     const QString path = client + QStringLiteral("/x$(touch${IFS}PWNED).tar");
     QVERIFY(DrovaneBed::tarUp(m_bed->firmwareFolder(), path, {QStringLiteral("version.txt")}));
     QCOMPARE(call(QStringLiteral("forceUpdate"), {path}).arguments().value(0).toBool(), true);
-    QTRY_VERIFY(!m_drovane->packageUpdater().isBusy());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_drovane->packageUpdater().isBusy(), StateWaitMs);
     QVERIFY(!QFile::exists(client + QStringLiteral("/PWNED")));
     QVERIFY(!QFile::exists(QStringLiteral("PWNED")));
     QVERIFY(!QFile::exists(m_bed->root() + QStringLiteral("/PWNED")));
@@ -264,7 +265,7 @@ void DBusInterfaceTest::policyRefusesOthers()
                   QStringLiteral("dbus-send"), QStringLiteral("--bus=") + m_bus->address(), QStringLiteral("--print-reply"),
                   QStringLiteral("--dest=") + service, objectPath, interface + QStringLiteral(".getSwVersion")});
     QVERIFY(client.waitForStarted());
-    QTRY_COMPARE_WITH_TIMEOUT(client.state(), QProcess::NotRunning, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(client.state(), QProcess::NotRunning, StateWaitMs);
     const QString error = QString::fromUtf8(client.readAllStandardError());
     QVERIFY2(error.contains(QStringLiteral("AccessDenied")), qPrintable(error));
 }
@@ -281,7 +282,9 @@ void DBusInterfaceTest::firmwareUpdateSeenOnTheBus()
                    QStringLiteral("type='signal',interface='%1'").arg(interface)});
     QVERIFY(monitor.waitForStarted());
     QByteArray seen;
-    QTRY_VERIFY((seen += monitor.readAllStandardOutput()).contains("NameAcquired") || seen.contains("member="));
+    QTRY_VERIFY_WITH_TIMEOUT((seen += monitor.readAllStandardOutput()).contains("NameAcquired")
+                             || seen.contains("member="),
+                             StateWaitMs);
 
     SignalLog signalLog;
     for (const QString& name : {QStringLiteral("firmwareCheckResults"), QStringLiteral("newFirmwareAvailable"),
@@ -293,9 +296,10 @@ void DBusInterfaceTest::firmwareUpdateSeenOnTheBus()
     m_clock.advance(10001);
     QTRY_VERIFY_WITH_TIMEOUT(signalLog.received.contains(QStringLiteral("firmwareUpdateState Switching To New Firmware")), 20000);
     // The switch is made again at every step until the system goes down; this one stays up.
-    QTRY_VERIFY(!m_bed->calls(QStringLiteral("reboot")).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_bed->calls(QStringLiteral("reboot")).isEmpty(), StateWaitMs);
 
-    QTRY_VERIFY((seen += monitor.readAllStandardOutput()).contains("Switching To New Firmware"));
+    QTRY_VERIFY_WITH_TIMEOUT((seen += monitor.readAllStandardOutput()).contains("Switching To New Firmware"),
+                             StateWaitMs);
     monitor.terminate();
     monitor.waitForFinished(3000);
     const QString text = QString::fromUtf8(seen);
@@ -375,7 +379,7 @@ void DBusInterfaceTest::busAnswersWhateverAStickHolds()
     QCOMPARE(reply.arguments().value(0).toString(), QStringLiteral("1.5"));
     if (work == QLatin1String("scan"))
         return;
-    QTRY_VERIFY_WITH_TIMEOUT(pending.isFinished(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(pending.isFinished(), StateWaitMs);
     m_clock.onRead = nullptr;
     QCOMPARE(pending.reply().type(), QDBusMessage::ReplyMessage);
     if (work == QLatin1String("bomb")) {
@@ -460,14 +464,14 @@ void DBusInterfaceTest::burstOfForceUpdatesAnswersInTime()
     // Calls on one connection arrive in order: every forceUpdate above has.
     QCOMPARE(call(QStringLiteral("getSwVersion")).arguments().value(0).toString(), QStringLiteral("1.5"));
     m_drovane->run();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_drovane->scanInProgress(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_drovane->scanInProgress(), StateWaitMs);
     QCOMPARE(log.matching(QStringLiteral("New package found")).size(), 1);
     // Before its limit, on the service's clock, no call is answered.
     QCOMPARE(answered, 0);
     if (file == QLatin1String("hangs")) {
         // However many listings run, they leave the processor to the service.
         QFile niceness(m_bed->binDir() + QStringLiteral("/tar.niceness"));
-        QTRY_VERIFY(QFileInfo(niceness.fileName()).size() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(niceness.fileName()).size() > 0, StateWaitMs);
         QVERIFY(niceness.open(QIODevice::ReadOnly));
         for (const QByteArray& line : niceness.readAll().split('\n')) {
             if (!line.isEmpty())
@@ -476,7 +480,7 @@ void DBusInterfaceTest::burstOfForceUpdatesAnswersInTime()
     }
 
     m_clock.advance(timings.archiveListLimitMs + 1);
-    QTRY_COMPARE_WITH_TIMEOUT(answered, calls, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(answered, calls, StateWaitMs);
     for (int i = 0; i < calls; ++i) {
         QCOMPARE(replies.at(i).type(), QDBusMessage::ReplyMessage);
         QVERIFY2(replies.at(i).arguments().value(0).toBool(), qPrintable(QString::number(i)));

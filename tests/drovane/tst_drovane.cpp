@@ -2,6 +2,7 @@
 // line and the boot environment, the USB scan, and the rules of its slots.
 
 #include "DrovaneBed.h"
+#include "StateWait.h"
 #include "LogCapture.h"
 #include "ManualClock.h"
 #include "PrivateBus.h"
@@ -334,7 +335,7 @@ void DrovaneTest::scanTimerRunsTheScan()
     timings.scanIntervalMs = 20;
     LogCapture log;
     QDrovane drovane(nullptr, timings);
-    QTRY_VERIFY(!log.matching(QStringLiteral("New firmware found")).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!log.matching(QStringLiteral("New firmware found")).isEmpty(), StateWaitMs);
 }
 
 void DrovaneTest::slotRules()
@@ -489,7 +490,7 @@ void DrovaneTest::stepThatThrowsEndsItsUpdate()
         armed = true;
     }
     QTRY_VERIFY_WITH_TIMEOUT(!busy(), 20000);
-    QTRY_COMPARE(received, expected);
+    QTRY_COMPARE_WITH_TIMEOUT(received, expected, StateWaitMs);
     QCOMPARE(throws.load(), 1);
     QVERIFY(!armed);
     QVERIFY(QDir(firmware ? QFirmwareUpdate::imageFolder() : QPackageUpdate::packageFolder()).isEmpty());
@@ -583,7 +584,7 @@ void DrovaneTest::forceUpdateAnswersWithinItsLimit()
         clock.release();
         QVERIFY2(answeredAfterMs < 500, qPrintable(QString::number(answeredAfterMs)));
         QCOMPARE(version.arguments().value(0).toString(), QStringLiteral("1.5"));
-        QTRY_VERIFY_WITH_TIMEOUT(forced.isFinished(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(forced.isFinished(), StateWaitMs);
         QCOMPARE(forced.reply().type(), QDBusMessage::ReplyMessage);
         QCOMPARE(forced.reply().arguments().value(0).toBool(), true);
     } else {

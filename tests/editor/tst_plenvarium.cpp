@@ -5,6 +5,7 @@
 // cookbook, pictures from files, and nothing asked of the oven stand-ins.
 
 #include "AllSignals.h"
+#include "StateWait.h"
 #include "EditorBooks.h"
 #include "EditorRig.h"
 #include "LayoutCheck.h"
@@ -238,14 +239,14 @@ void TestPlenvarium::deviceType()
 
     // The cooking page of that oven.
     rig.tap(QStringLiteral("cookingButton"));
-    QTRY_VERIFY(rig.find(QStringLiteral("cookingPage")));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.find(QStringLiteral("cookingPage")), StateWaitMs);
     auto* cooking = rig.controller<CookingViewController>(QStringLiteral("cookingViewController"));
     QCOMPARE(cooking->property("maxFanLevel").toInt(), maxFanLevel);
     QCOMPARE(cooking->property("defaultFanLevel").toInt(), defaultFanLevel);
     // Nothing starts an oven; back leads to the start page.
     QVERIFY(!rig.find(QStringLiteral("startStopButton")));
     rig.tap(QStringLiteral("backButton"));
-    QTRY_VERIFY(rig.find(QStringLiteral("mainPage")));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.find(QStringLiteral("mainPage")), StateWaitMs);
     QMLTEST_VERIFY_NO_WARNINGS();
 }
 
@@ -271,7 +272,7 @@ void TestPlenvarium::deviceTypeChosenInPopup()
     QVERIFY(!rig.find(QStringLiteral("deviceType0"))->property("highlighted").toBool());
 
     QmlTestSupport::tap(rig.view(), QmlTestSupport::findVisibleItem(popup, QStringLiteral("backButton")));
-    QTRY_VERIFY(!rig.find(QStringLiteral("deviceTypePage")));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.find(QStringLiteral("deviceTypePage")), StateWaitMs);
     QCOMPARE(text(rig.find(QStringLiteral("deviceTypeButton"))), QStringLiteral("Brannovale Velto"));
     QMLTEST_VERIFY_NO_WARNINGS();
 }
@@ -346,16 +347,16 @@ void TestPlenvarium::pages()
     if (then == QLatin1String("allRecipes")) {
         rig.controller<PlenvariumViewController>(QStringLiteral("plenvariumViewController"))->showAllRecipes();
     } else if (!then.isEmpty()) {
-        QTRY_VERIFY(rig.find(QStringLiteral("cookingPage")));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.find(QStringLiteral("cookingPage")), StateWaitMs);
         rig.tap(QStringLiteral("saveButton"));
-        QTRY_VERIFY(rig.find(QStringLiteral("nameField")));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.find(QStringLiteral("nameField")), StateWaitMs);
         rig.find(QStringLiteral("nameField"))->setProperty("text", QStringLiteral("Roast beef"));
         if (then == QLatin1String("picture"))
             rig.tap(QStringLiteral("nextButton"));
         else if (then == QLatin1String("keyboard"))
             rig.tap(QStringLiteral("nameFieldEntry"));
     }
-    QTRY_VERIFY(rig.find(page));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.find(page), StateWaitMs);
     // The line icons paint in the frame after the first.
     QmlTestSupport::renderFrame(rig.view());
     QTest::qWait(50);
@@ -385,14 +386,14 @@ void TestPlenvarium::temperatureUnit()
     EditorRig rig;
     QVERIFY(rig.start());
     rig.tap(QStringLiteral("unitButton"));
-    QTRY_VERIFY(rig.find(QStringLiteral("temperatureUnitPage")));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.find(QStringLiteral("temperatureUnitPage")), StateWaitMs);
     rig.tap(QStringLiteral("unitFahrenheit"));
-    QTRY_COMPARE(text(rig.find(QStringLiteral("unitButton"))), QStringLiteral("\u00b0F"));
+    QTRY_COMPARE_WITH_TIMEOUT(text(rig.find(QStringLiteral("unitButton"))), QStringLiteral("\u00b0F"), StateWaitMs);
     QmlTestSupport::tap(rig.view(), QmlTestSupport::findVisibleItem(rig.find(QStringLiteral("temperatureUnitPage")),
                                                                     QStringLiteral("backButton")));
-    QTRY_VERIFY(!rig.find(QStringLiteral("temperatureUnitPage")));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.find(QStringLiteral("temperatureUnitPage")), StateWaitMs);
     rig.tap(QStringLiteral("cookbookButton"));
-    QTRY_VERIFY(rig.find(QStringLiteral("cookbookPage")));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.find(QStringLiteral("cookbookPage")), StateWaitMs);
     QCOMPARE(text(rig.find(QStringLiteral("unitButton"))), QStringLiteral("\u00b0F"));
     QMLTEST_VERIFY_NO_WARNINGS();
 }
@@ -455,7 +456,7 @@ void TestPlenvarium::open()
     const QString fileBefore = rig.cookbook()->getCurrentCookbook()->getName();
 
     rig.tap(QStringLiteral("openButton"));
-    QTRY_VERIFY(!rig.dialogs->asked.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.dialogs->asked.isEmpty(), StateWaitMs);
     QVERIFY(rig.settle());
 
     QCOMPARE(rig.dialogs->kinds(), asked);
@@ -473,7 +474,7 @@ void TestPlenvarium::open()
         QCOMPARE(current->getName(), fileBefore);
     if (cookbookShown) {
         QCOMPARE(rig.switcher()->getScreen(), int(Q9ScreenSwitcher::Cookbook));
-        QTRY_VERIFY(rig.find(QStringLiteral("cookbookPage")));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.find(QStringLiteral("cookbookPage")), StateWaitMs);
         QCOMPARE(rig.controller<CookbookViewController>(QStringLiteral("cookbookViewController"))->getSelectedTab(), 2);
     } else {
         QCOMPARE(rig.switcher()->getScreen(), int(Q9ScreenSwitcher::Main));
@@ -559,7 +560,7 @@ void TestPlenvarium::save()
     }
 
     rig.tap(QStringLiteral("saveButton"));
-    QTRY_VERIFY(!rig.dialogs->asked.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.dialogs->asked.isEmpty(), StateWaitMs);
     QVERIFY(rig.settle());
 
     QCOMPARE(rig.dialogs->kinds(), asked);
@@ -618,7 +619,7 @@ void TestPlenvarium::openInFolderNamedLikeAFormat()
     rig.dialogs->keyAnswers << std::optional<QString>(QStringLiteral("12345"));
 
     rig.tap(QStringLiteral("openButton"));
-    QTRY_VERIFY(!rig.dialogs->asked.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.dialogs->asked.isEmpty(), StateWaitMs);
     QVERIFY(rig.settle());
 
     QCOMPARE(rig.dialogs->kinds(), asked);
@@ -665,7 +666,7 @@ void TestPlenvarium::saveInFolderNamedLikeAFormat()
     rig.dialogs->keyAnswers << std::optional<QString>(key);
 
     rig.tap(QStringLiteral("saveButton"));
-    QTRY_VERIFY(!rig.dialogs->asked.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.dialogs->asked.isEmpty(), StateWaitMs);
     QVERIFY(rig.settle());
 
     QCOMPARE(rig.dialogs->kinds(), asked);
@@ -696,12 +697,12 @@ void TestPlenvarium::recipeChosen()
     EditorRig rig([&](TestWorkDir& dir) { startCookbook(dir, {recipe, QStringLiteral("Other:4")}); });
     QVERIFY(rig.start());
     rig.switcher()->setScreen(Q9ScreenSwitcher::Cookbook);
-    QTRY_VERIFY(rig.find(QStringLiteral("cookbookPage")));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.find(QStringLiteral("cookbookPage")), StateWaitMs);
     const Recipe* chosen = rig.cookbook()->getCurrentCookbook()->getRecipeByName(QStringLiteral("Chosen"));
     QVERIFY(chosen);
     emit rig.controller<CookbookViewController>(QStringLiteral("cookbookViewController"))->recipeSelected(chosen->getID());
     QCOMPARE(rig.switcher()->getScreen(), screen);
-    QTRY_VERIFY(rig.find(QStringLiteral("cookingPage")));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.find(QStringLiteral("cookingPage")), StateWaitMs);
 
     auto* cooking = rig.controller<CookingViewController>(QStringLiteral("cookingViewController"));
     QCOMPARE(cooking->property("recipeName").toString(), QStringLiteral("Chosen"));
@@ -733,17 +734,17 @@ void TestPlenvarium::imageFileSavesRecipe()
         rig.dialogs->openAnswers << file;
 
     rig.tap(QStringLiteral("cookingButton"));
-    QTRY_VERIFY(rig.find(QStringLiteral("cookingPage")));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.find(QStringLiteral("cookingPage")), StateWaitMs);
     rig.tap(QStringLiteral("saveButton"));
-    QTRY_VERIFY(rig.find(QStringLiteral("nameField")));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.find(QStringLiteral("nameField")), StateWaitMs);
     rig.find(QStringLiteral("nameField"))->setProperty("text", QStringLiteral("Roast"));
     rig.tap(QStringLiteral("nextButton"));
-    QTRY_VERIFY(rig.find(QStringLiteral("imageSelectionScreen")));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.find(QStringLiteral("imageSelectionScreen")), StateWaitMs);
     rig.tap(QStringLiteral("usbButton"));
     // The pages close at once; the dialog follows.
     QVERIFY(!rig.find(QStringLiteral("imageSelectionScreen")));
     QVERIFY(!rig.find(QStringLiteral("nameCard")));
-    QTRY_COMPARE(rig.dialogs->kinds(), QStringList{"open"});
+    QTRY_COMPARE_WITH_TIMEOUT(rig.dialogs->kinds(), QStringList{"open"}, StateWaitMs);
     QVERIFY(rig.settle());
     QCOMPARE(rig.dialogs->asked.first().text, QStringLiteral("Open Image"));
     QCOMPARE(rig.dialogs->asked.first().filter, imageFilter);
@@ -772,12 +773,12 @@ void TestPlenvarium::imageFileForGroup()
     QSignalSpy recipeSaves(cooking, &CookingViewController::saveRecipeClicked);
 
     rig.tap(QStringLiteral("cookbookButton"));
-    QTRY_VERIFY(rig.find(QStringLiteral("cookbookPage")));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.find(QStringLiteral("cookbookPage")), StateWaitMs);
     QMetaObject::invokeMethod(rig.find(QStringLiteral("cookbookPage")), "startNaming",
                               Q_ARG(QVariant, QStringLiteral("create")));
     rig.find(QStringLiteral("nameField"))->setProperty("text", QStringLiteral("Soups"));
     rig.tap(QStringLiteral("nextButton"));
-    QTRY_VERIFY(rig.find(QStringLiteral("imageSelectionScreen")));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.find(QStringLiteral("imageSelectionScreen")), StateWaitMs);
 
     // No file: the picture page stays.
     rig.tap(QStringLiteral("usbButton"));
@@ -788,7 +789,7 @@ void TestPlenvarium::imageFileForGroup()
     // A file: the new group's picture.
     rig.tap(QStringLiteral("usbButton"));
     QCOMPARE(rig.dialogs->asked.last().text, QStringLiteral("Open Image"));
-    QTRY_VERIFY(!rig.find(QStringLiteral("imageSelectionScreen")));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.find(QStringLiteral("imageSelectionScreen")), StateWaitMs);
     QVERIFY(rig.settle());
     const ProductGroup* group = rig.cookbook()->getCurrentCookbook()->getProductGroupByName(QStringLiteral("Soups"));
     QVERIFY(group);
@@ -811,7 +812,7 @@ void TestPlenvarium::standInsStaySilent()
 
     // Whatever the cooking page asks: new recipes, steps, mode, start, stop.
     rig.tap(QStringLiteral("cookingButton"));
-    QTRY_VERIFY(rig.find(QStringLiteral("cookingPage")));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.find(QStringLiteral("cookingPage")), StateWaitMs);
     auto* controller = rig.controller<CookingViewController>(QStringLiteral("cookingViewController"));
     const char* const actions[] = {"startButtonClicked()", "addSteamClicked()", "addSteamReleased()",
                                    "stopButtonClicked()", "deleteStepClicked()", "rethermScreenButtonClicked()",
@@ -824,7 +825,7 @@ void TestPlenvarium::standInsStaySilent()
     }
     rig.tap(QStringLiteral("stepsButton"));
     rig.switcher()->setScreen(Q9ScreenSwitcher::Retherm);
-    QTRY_VERIFY(rig.find(QStringLiteral("cookingPage")));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.find(QStringLiteral("cookingPage")), StateWaitMs);
     QVERIFY(rig.settle());
 
     QCOMPARE(AllSignals::emitted(errorSpies), QStringList());

@@ -2,6 +2,7 @@
 // appended on a background thread; read back from the file.
 
 #include "RecordingLink.h"
+#include "StateWait.h"
 #include "TestRegistry.h"
 #include "TestWorkDir.h"
 #include "errors/ErrorHandlerImplementation.h"
@@ -92,7 +93,7 @@ void TestErrorLog::linesOfEveryEvent()
         QStringLiteral("Sib: h\u00e9ater.c:412"), // Latin-1 from the board, UTF-8 in the file
         "E40.99.1.0",
     };
-    QTRY_COMPARE(lines(dir).size(), expected.size() + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(lines(dir).size(), expected.size() + 1, StateWaitMs);
     const QStringList written = lines(dir);
     QCOMPARE(written.last(), QString()); // every line ends in a line feed
     QVERIFY(!dir.read(QStringLiteral("log/errorLog.dat")).contains('\r'));

@@ -2,6 +2,7 @@
 // rows, and the dialogs and footer button on an offscreen window.
 
 #include "ErrorQml.h"
+#include "StateWait.h"
 #include "RecordingLink.h"
 #include "TestRegistry.h"
 #include "errors/ErrorHandlerImplementation.h"
@@ -270,7 +271,7 @@ void TestErrorScreens::footerButtonOpensTheDialog()
     QVERIFY(!scene.isOpen(dialog));
 
     QSignalSpy clicked(controller.get(), &ErrorHandlerViewController::showErrorScreenClicked);
-    QTRY_VERIFY(!dialog->isVisible()); // faded out, the button is free
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), StateWaitMs); // faded out, the button is free
     scene.click(scene.item("errorButton"));
     QCOMPARE(clicked.count(), 1);
     QVERIFY(scene.isOpen(dialog));

@@ -3,6 +3,7 @@
 // window, and they land in the field that has the focus. The key rows are
 // the program's own translations.
 
+#include "StateWait.h"
 #include "QmlScene.h"
 #include "QmlTestSupport.h"
 #include "TestRegistry.h"
@@ -338,11 +339,14 @@ void TestKeyboardQml::pressAndHold()
     m_scene->render();
     const QPoint centre = key->mapToScene(QPointF(key->width() / 2, key->height() / 2)).toPoint();
     QTest::mousePress(m_scene->window(), Qt::LeftButton, {}, centre);
-    QTRY_COMPARE_WITH_TIMEOUT(field()->property("text").toString(), QStringLiteral("x"), 1000);
-    QTRY_COMPARE_WITH_TIMEOUT(field()->property("text").toString(), QStringLiteral("xx"), 1000);
+    // Held, the key repeats: however many repeats a slow machine lets pass
+    // before the test looks, they are all the key's.
+    QTRY_VERIFY_WITH_TIMEOUT(field()->property("text").toString().size() >= 2, StateWaitMs);
+    const QString held = field()->property("text").toString();
+    QCOMPARE(held, QString(held.size(), QLatin1Char('x')));
     QTest::mouseRelease(m_scene->window(), Qt::LeftButton, {}, centre);
     // The release acts once more; then nothing repeats.
-    QCOMPARE(field()->property("text").toString(), QStringLiteral("xxx"));
+    QCOMPARE(field()->property("text").toString(), held + QLatin1Char('x'));
     QVERIFY(!key->property("repeating").toBool());
 }
 

@@ -9,6 +9,7 @@
 // its cancel otherwise.
 
 #include "EditionProgram.h"
+#include "StateWait.h"
 #include "HaccpLog.h"
 
 #include "core/BaseDomainModel.h"
@@ -121,8 +122,8 @@ void TestBoilerFlushProgram::flushEnds()
     QTRY_VERIFY_WITH_TIMEOUT(busy(), boardreads::WaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(dialogOpen("boilerFlushRunning"), boardreads::WaitMs);
     QVERIFY(answer("boilerFlushRunning", "acceptButton"));
-    QTRY_VERIFY(flushShown());
-    QTRY_VERIFY(item(QStringLiteral("boilerFlushSign")));
+    QTRY_VERIFY_WITH_TIMEOUT(flushShown(), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("boilerFlushSign")), StateWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(flushRecords(), QStringList{QStringLiteral("500")}, boardreads::WaitMs);
     QVERIFY(advance(1));
 
@@ -135,7 +136,7 @@ void TestBoilerFlushProgram::flushEnds()
     }
     QTRY_VERIFY2_WITH_TIMEOUT(!busy(), "the flush's busy task is still on", boardreads::WaitMs);
     QVERIFY(!flushShown());
-    QTRY_VERIFY(!item(QStringLiteral("boilerFlushSign")));
+    QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("boilerFlushSign")), StateWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(flushRecords(), records, boardreads::WaitMs);
 
     // A new error opens its dialog, held back by nothing.

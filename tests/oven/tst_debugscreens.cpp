@@ -4,6 +4,7 @@
 // simulator that does not answer costs a bounded wait.
 
 #include "BoardRig.h"
+#include "StateWait.h"
 #include "TestRegistry.h"
 #include "app/DebugPanelViewController.h"
 #include "app/DummyViewController.h"
@@ -82,10 +83,10 @@ void TestDebugScreens::panelReadsTheBoard()
 
     DebugPanelViewController panel(*m_rig->oven);
     QSignalSpy inputs(m_rig->oven.get(), &Oven::inputsChanged);
-    QTRY_VERIFY(inputs.count() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(inputs.count() > 0, StateWaitMs);
     QVERIFY(panel.property(qPrintable(property)) != expected); // the fake's idle oven
     QVERIFY(m_rig->board.setRegister(address, quint16(value)));
-    QTRY_COMPARE(panel.property(qPrintable(property)), expected);
+    QTRY_COMPARE_WITH_TIMEOUT(panel.property(qPrintable(property)), expected, StateWaitMs);
 }
 
 void TestDebugScreens::panelRefreshesOnlyWhileExpanded()
@@ -119,13 +120,13 @@ void TestDebugScreens::demoDoorTogglesTheBoard()
     QVERIFY(door.isDoorOpen());
     QCOMPARE(changed.count(), 1);
     QCOMPARE(m_rig->board.registerValue(BoardRig::DigitalInputs1), 0x0001);
-    QTRY_COMPARE(opened.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, StateWaitMs);
     QCOMPARE(panel.door(), 1);
 
     emit door.doorClicked(); // input 0 = 1, input 1 = 0
     QVERIFY(!door.isDoorOpen());
     QCOMPARE(m_rig->board.registerValue(BoardRig::DigitalInputs1), 0x0002);
-    QTRY_COMPARE(closed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, StateWaitMs);
     QCOMPARE(panel.door(), 0);
     QCOMPARE(changed.count(), 2);
 

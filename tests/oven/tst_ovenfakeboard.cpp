@@ -4,6 +4,7 @@
 // watchdog is armed by the status cycles and reports through the link.
 
 #include "BoardRig.h"
+#include "StateWait.h"
 #include "TestRegistry.h"
 #include "oven/OvenViewController.h"
 #include "oven/TemperatureValues.h"
@@ -68,9 +69,9 @@ void TestOvenFakeBoard::followsTheBoard()
 
     const QObject* t = m_rig->oven->getTemperatureValues();
     // The fake's cold oven: chamber 22 C.
-    QTRY_COMPARE(t->property("chamber").toInt(), 2200);
+    QTRY_COMPARE_WITH_TIMEOUT(t->property("chamber").toInt(), 2200, StateWaitMs);
     QVERIFY(m_rig->board.setRegister(address, quint16(value)));
-    QTRY_COMPARE(t->property(qPrintable(property)).toInt(), expected);
+    QTRY_COMPARE_WITH_TIMEOUT(t->property(qPrintable(property)).toInt(), expected, StateWaitMs);
 }
 
 void TestOvenFakeBoard::doorEventsFromTheBoard()
@@ -78,15 +79,15 @@ void TestOvenFakeBoard::doorEventsFromTheBoard()
     QSignalSpy opened(m_rig->oven.get(), &Oven::doorOpened);
     QSignalSpy closed(m_rig->oven.get(), &Oven::doorClosed);
     QSignalSpy inputs(m_rig->oven.get(), &Oven::inputsChanged);
-    QTRY_VERIFY(inputs.count() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(inputs.count() > 0, StateWaitMs);
     QVERIFY(!m_rig->oven->isDoorOpen());
     QCOMPARE(opened.count(), 0); // the fake starts closed, as the oven does
 
     QVERIFY(m_rig->board.setRegister(BoardRig::DigitalInputs1, 0x0001)); // NO made, NC open
-    QTRY_COMPARE(opened.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, StateWaitMs);
     QVERIFY(m_rig->oven->isDoorOpen());
     QVERIFY(m_rig->board.setRegister(BoardRig::DigitalInputs1, 0x0002));
-    QTRY_COMPARE(closed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, StateWaitMs);
     QVERIFY(!m_rig->oven->isDoorOpen());
     QCOMPARE(opened.count(), 1);
 }
@@ -99,13 +100,14 @@ void TestOvenFakeBoard::versionsAndIdentityAnnouncedOnArrival()
     QSignalSpy door(&controller, &OvenViewController::doorChanged);
 
     m_rig->oven->init();
-    QTRY_COMPARE(controller.property("sibVersion").toString(), QStringLiteral("FAKE-SIB 1.0.0"));
+    QTRY_COMPARE_WITH_TIMEOUT(controller.property("sibVersion").toString(), QStringLiteral("FAKE-SIB 1.0.0"),
+                              StateWaitMs);
     QCOMPARE(controller.property("sibHardwareVersion").toString(), QStringLiteral("FAKE-HW A"));
     QVERIFY(versions.count() >= 1);
 
     const int before = versions.count();
     m_rig->config->request();
-    QTRY_COMPARE(configured.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(configured.count(), 1, StateWaitMs);
     QVERIFY(versions.count() > before);
     QCOMPARE(controller.property("serialNumber").toString(), QStringLiteral("FAKE00000001"));
     QCOMPARE(controller.property("deviceNumber").toString(), QStringLiteral("FB100000000001"));
@@ -123,17 +125,17 @@ void TestOvenFakeBoard::boilerFlush()
 
     // The board asks for a flush and runs it.
     QVERIFY(m_rig->board.setRegister(BoardRig::BoilerFlush, 5));
-    QTRY_COMPARE(started.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, StateWaitMs);
     QVERIFY(m_rig->oven->isBoilerFlushRunning());
     QVERIFY(m_rig->board.setRegister(BoardRig::BoilerFlush, 6));
-    QTRY_COMPARE(finished.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, StateWaitMs);
     QVERIFY(!m_rig->oven->isBoilerFlushRunning());
 
     // The panel's decisions land in the same register.
     m_rig->oven->startBoilerFlush();
     m_rig->oven->ignoreBoilerFlush();
     QCOMPARE(canceled.count(), 1);
-    QTRY_COMPARE(m_rig->board.writesTo(BoardRig::BoilerFlush).size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig->board.writesTo(BoardRig::BoilerFlush).size(), 2, StateWaitMs);
     const auto writes = m_rig->board.writesTo(BoardRig::BoilerFlush);
     QCOMPARE(writes.at(0).values, QVector<quint16>{4});
     QCOMPARE(writes.at(1).values, QVector<quint16>{2});
@@ -144,7 +146,7 @@ void TestOvenFakeBoard::lampAndBuzzerReachTheBoard()
     m_rig->oven->setSignalTowerBuzzer(true);
     m_rig->oven->setLampState(true);
     m_rig->oven->setSignalTowerBuzzer(false);
-    QTRY_COMPARE(m_rig->board.writesTo(BoardRig::LampAndSignal).size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig->board.writesTo(BoardRig::LampAndSignal).size(), 3, StateWaitMs);
     QVector<quint16> values;
     for (const auto& w : m_rig->board.writesTo(BoardRig::LampAndSignal))
         values << w.values;
@@ -157,14 +159,14 @@ void TestOvenFakeBoard::watchdogArmedByStatusCycles()
     QSignalSpy errors(m_rig->link.get(), &SIBCommunicationInterface::internalErrorDetected);
     m_rig->oven->init();
     const int starts = m_rig->watchdog->startCount();
-    QTRY_VERIFY(m_rig->watchdog->startCount() > starts + 2); // every cycle re-arms it
+    QTRY_VERIFY_WITH_TIMEOUT(m_rig->watchdog->startCount() > starts + 2, StateWaitMs); // every cycle re-arms it
     QCOMPARE(errors.count(), 0);
 
     // Ten seconds of silence, played by hand: the link reports error 0.
     QVERIFY(m_rig->watchdog->fire());
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.first().at(0).toInt(), SibError::InputsMissing);
-    QTRY_VERIFY(m_rig->watchdog->isActive()); // the next cycle re-arms it
+    QTRY_VERIFY_WITH_TIMEOUT(m_rig->watchdog->isActive(), StateWaitMs); // the next cycle re-arms it
 }
 
 KAVREL_TEST_MAIN(TestOvenFakeBoard)

@@ -2,6 +2,7 @@
 // the fake board's write log while the board asks for and withdraws power-off.
 
 #include "FakeBoard.h"
+#include "StateWait.h"
 #include "TestRegistry.h"
 
 #include <QElapsedTimer>
@@ -31,14 +32,14 @@ void TestShutdownProcess::handshakeOnStandardOutput()
         out += probe.readAllStandardOutput();
         return out;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(readOut().contains(board.simulatorEndpoint().toUtf8()), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(readOut().contains(board.simulatorEndpoint().toUtf8()), StateWaitMs);
 
     QVERIFY(board.clearWrites());
     QElapsedTimer sinceRequest;
     sinceRequest.start();
     QVERIFY(board.setRegister(137, 1));
-    QTRY_VERIFY_WITH_TIMEOUT(readOut().contains("system shutdown\n"), 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(board.writesTo(137).size() >= 3, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(readOut().contains("system shutdown\n"), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(board.writesTo(137).size() >= 3, StateWaitMs);
     const auto acks = board.writesTo(137);
     const qint64 elapsed = sinceRequest.elapsed();
     for (const auto& w : acks)
@@ -55,7 +56,7 @@ void TestShutdownProcess::handshakeOnStandardOutput()
     // may land on the register after the board's 3, so the board says it
     // again until the panel has seen it, as a board owning the word would.
     QVERIFY(QTest::qWaitFor([&] { return board.setRegister(137, 3) && readOut().contains("system reboot\n"); }, 3000));
-    QTRY_COMPARE_WITH_TIMEOUT(board.writesTo(0).size(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(board.writesTo(0).size(), 1, StateWaitMs);
     QCOMPARE(board.writesTo(0).at(0).values, QVector<quint16>{1});
 
     // An orderly exit announces the shutdown to the program, not to the supervisor.

@@ -3,6 +3,7 @@
 // and the tunables lists after a new read.
 
 #include "ManualTimer.h"
+#include "StateWait.h"
 #include "RecordingLink.h"
 #include "StderrCapture.h"
 #include "TestRegistry.h"
@@ -318,7 +319,7 @@ void TestOvenConfigViewController::newReadRebuildsTheElementModels()
     QCOMPARE(ui->data(ui->index(6), TunablesGroupElementsModel::ValueRole).toInt(), 8);
     // The old one goes once the event loop has run: a view may still ask it meanwhile.
     QVERIFY(old);
-    QTRY_VERIFY(!old);
+    QTRY_VERIFY_WITH_TIMEOUT(!old, StateWaitMs);
 }
 
 KAVREL_TEST_MAIN(TestOvenConfigViewController)

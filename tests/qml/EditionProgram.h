@@ -12,6 +12,7 @@
 // moves it on.
 
 #include "BoardCooking.h"
+#include "StateWait.h"
 #include "BoardReads.h"
 #include "CameraLink.h"
 #include "ClockedStandardEdition.h"
@@ -248,13 +249,15 @@ protected:
             QVERIFY(tap(QStringLiteral("detergentLevel2")));
             QVERIFY(tap(QStringLiteral("startButton")));
             // The food out, the door closed: the cleaning starts.
-            QTRY_VERIFY2(item(QStringLiteral("removeFoodDialog")), qPrintable(cleaningPageState()));
+            QTRY_VERIFY2_WITH_TIMEOUT(item(QStringLiteral("removeFoodDialog")), qPrintable(cleaningPageState()),
+                                      StateWaitMs);
             QVERIFY(setDoorOpen(true));
             QVERIFY(setDoorOpen(false));
         }
         if (onBoard)
-            QTRY_VERIFY2(cleaningRuns(), qPrintable(m_compact ? gatewayProgram() : boardCleaning()));
-        QTRY_VERIFY(item(QStringLiteral("stopButton")));
+            QTRY_VERIFY2_WITH_TIMEOUT(cleaningRuns(), qPrintable(m_compact ? gatewayProgram() : boardCleaning()),
+                                      StateWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("stopButton")), StateWaitMs);
     }
     QString boardCooking() { return boardcooking::running(m_board); }
     QStringList records() { return boardcooking::records(m_board); }

@@ -3,6 +3,7 @@
 // the page per screen, the home buttons, the code pad, the user button, the
 // password page and the service section.
 #include "FakeDemo.h"
+#include "StateWait.h"
 #include "Panel.h"
 #include "QmlTestSupport.h"
 #include "TestRegistry.h"
@@ -164,7 +165,7 @@ private slots:
         QCOMPARE(panel.users.getSecurityLevel(), level);
         QCOMPARE(panel.padOpen(), padOpen);
         if (padOpen) {
-            QTRY_VERIFY(panel.pad()->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(panel.pad()->isVisible(), StateWaitMs);
             // Asked again with an empty entry.
             QCOMPARE(panel.pad()->property("code").toString(), QString());
             QCOMPARE(!panel.text(QStringLiteral("codeMessage")).isEmpty(), message);
@@ -186,7 +187,7 @@ private slots:
         QCOMPARE(panel.switcher.getScreen(), int(Q9ScreenSwitcher::Sprindo));
         QCOMPARE(panel.users.getSecurityLevel(), int(UserManager::Clerk));
 
-        QTRY_VERIFY(!panel.pad()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.pad()->isVisible(), StateWaitMs);
         QVERIFY(panel.click(QStringLiteral("homeButton")));
         QVERIFY(panel.padOpen());
         QCOMPARE(panel.pad()->property("code").toString(), QString());
@@ -337,7 +338,7 @@ private slots:
         QVERIFY(panel.click(QStringLiteral("acceptButton")));
         QCOMPARE(panel.pageName(), QStringLiteral("servicePage"));
         QCOMPARE(panel.text(QStringLiteral("userLevel")), QStringLiteral("Service"));
-        QTRY_VERIFY(!panel.pad()->isVisible()); // it takes every touch while it fades
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.pad()->isVisible(), StateWaitMs); // it takes every touch while it fades
 
         auto* area = panel.root()->findChild<QQuickItem*>(QStringLiteral("pageArea"));
         auto* hub = area->property("item").value<QQuickItem*>();
@@ -447,12 +448,12 @@ private slots:
         save(panel, QStringLiteral("main.png"));
         emit panel.controller.setScreen(Q9ScreenSwitcher::Sprindo);
         QVERIFY(panel.click(QStringLiteral("homeButton")));
-        QTRY_COMPARE(panel.pad()->opacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(panel.pad()->opacity(), 1.0, StateWaitMs);
         QVERIFY(panel.typeCode(QStringLiteral("123")));
         save(panel, QStringLiteral("codepad.png"));
         QVERIFY(panel.click(QStringLiteral("acceptButton")));
         QVERIFY(panel.typeCode(QStringLiteral("12")));
-        QTRY_COMPARE(panel.pad()->opacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(panel.pad()->opacity(), 1.0, StateWaitMs);
         save(panel, QStringLiteral("codepad-wrong.png"));
 
         Panel service;

@@ -12,6 +12,7 @@
 // there as "<phase>-portrait.png" and "<phase>-landscape.png".
 
 #include "BoardCooking.h"
+#include "StateWait.h"
 #include "BoardReads.h"
 #include "CameraLink.h"
 #include "CommandRecorder.h"
@@ -181,7 +182,7 @@ void TestAutomated::initTestCase()
     QVERIFY(m_sprindo);
     m_application->start();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
-    QTRY_VERIFY_WITH_TIMEOUT(m_application->getQ9Model()->isBooted(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_application->getQ9Model()->isBooted(), StateWaitMs);
 }
 
 void TestAutomated::cleanupTestCase()
@@ -263,13 +264,13 @@ QStringList TestAutomated::records()
 void TestAutomated::bootsPreheatsAndHolds()
 {
     QCOMPARE(screen(), int(Q9ScreenSwitcher::SprindoAutomated));
-    QTRY_VERIFY(item(QStringLiteral("sprindoAutomatedPage")));
-    QTRY_COMPARE(uiState(), QStringLiteral("autoPreheat"));
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("sprindoAutomatedPage")), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("autoPreheat"), StateWaitMs);
     // Convection to 190 C, held for 5 s, 2 s after the preheat page: the
     // first cooking record since the boot, which may have gone out before
     // the test got here.
     QTRY_VERIFY2_WITH_TIMEOUT(records().value(0).startsWith(QLatin1String("3/6/19000/5/")),
-                              qPrintable(records().join(QLatin1Char(' '))), 15000);
+                              qPrintable(records().join(QLatin1Char(' '))), StateWaitMs);
     look(QStringLiteral("preheat"));
 
     // 22 C to 190 C at 2 K a second, then the hold: ready, with one
@@ -277,9 +278,11 @@ void TestAutomated::bootsPreheatsAndHolds()
     QSignalSpy ready(m_sprindo, &SprindoManager::readyForCooking);
     QVERIFY(m_board.clearWrites());
     QVERIFY(advance(100));
-    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("readyMode"), 5000);
-    QTRY_COMPARE(ready.size(), 1);
-    QTRY_VERIFY2(records().contains(QStringLiteral("3/0/19000/900/1")), qPrintable(records().join(QLatin1Char(' '))));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("readyMode"), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, StateWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(records().contains(QStringLiteral("3/0/19000/900/1")),
+                              qPrintable(records().join(QLatin1Char(' '))),
+                              StateWaitMs);
     look(QStringLiteral("ready"));
 }
 
@@ -287,7 +290,7 @@ void TestAutomated::recognisedShelvesCookWhenTheDoorCloses()
 {
     QVERIFY(reachReady());
     QVERIFY(setDoor(true));
-    QTRY_COMPARE(uiState(), QStringLiteral("loadingMode"));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("loadingMode"), StateWaitMs);
     look(QStringLiteral("loading"));
 
     // What the cloud module does once it recognised two products.
@@ -299,28 +302,28 @@ void TestAutomated::recognisedShelvesCookWhenTheDoorCloses()
     m_sprindo->selectTray(0);
     m_sprindo->selectRecipe(bunsId);
     m_sprindo->selectTray(2);
-    QTRY_COMPARE(uiState(), QStringLiteral("automatedTrays"));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("automatedTrays"), StateWaitMs);
     QCOMPARE(trayStates(), QStringLiteral("loading empty loading empty empty empty"));
     look(QStringLiteral("shelves"));
 
     // Staff open the recipes of shelf 3 to correct it, then leave it as it
     // was; the stop question names the shelf.
-    QTRY_VERIFY(item(QStringLiteral("shelf2")));
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("shelf2")), StateWaitMs);
     QQuickItem* change = QmlTestSupport::findVisibleItem(item(QStringLiteral("shelf2")), QStringLiteral("shelfChange"));
     QVERIFY(change);
     QmlTestSupport::tap(m_view, change);
-    QTRY_COMPARE(uiState(), QStringLiteral("recipes"));
-    QTRY_VERIFY(item(QStringLiteral("recipeGrid")));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("recipes"), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("recipeGrid")), StateWaitMs);
     QCOMPARE(trayStates(), QStringLiteral("loading empty empty empty empty empty"));
     look(QStringLiteral("recipes"));
     QVERIFY(tap(QStringLiteral("backButton")));
-    QTRY_COMPARE(uiState(), QStringLiteral("automatedTrays"));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("automatedTrays"), StateWaitMs);
     QCOMPARE(trayStates(), QStringLiteral("loading empty loading empty empty empty"));
 
     QQuickItem* stop = QmlTestSupport::findVisibleItem(item(QStringLiteral("shelf2")), QStringLiteral("shelfStop"));
     QVERIFY(stop);
     QmlTestSupport::tap(m_view, stop);
-    QTRY_VERIFY(item(QStringLiteral("stopShelfDialog")));
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("stopShelfDialog")), StateWaitMs);
     QCOMPARE(QmlTestSupport::findVisibleItem(item(QStringLiteral("stopShelfDialog")), QStringLiteral("dialogTitle"))
                  ->property("text").toString(),
              QStringLiteral("Really Stop Tray 3?"));
@@ -329,11 +332,11 @@ void TestAutomated::recognisedShelvesCookWhenTheDoorCloses()
 
     QVERIFY(m_board.clearWrites());
     QVERIFY(setDoor(false));
-    QTRY_COMPARE(uiState(), QStringLiteral("cooking"));
-    QTRY_COMPARE(trayStates(), QStringLiteral("running empty running empty empty empty"));
-    QTRY_VERIFY2(records().filter(QRegularExpression(QStringLiteral("^3/0/19000/\\d+/\\d+$"))).size() > 0,
-                 qPrintable(records().join(QLatin1Char(' '))));
-    QTRY_VERIFY(automated()->property("isCooking").toBool());
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("cooking"), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(trayStates(), QStringLiteral("running empty running empty empty empty"), StateWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(records().filter(QRegularExpression(QStringLiteral("^3/0/19000/\\d+/\\d+$"))).size() > 0,
+                              qPrintable(records().join(QLatin1Char(' '))), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(automated()->property("isCooking").toBool(), StateWaitMs);
     QCOMPARE(automated()->property("leadProductName").toString(), loaf);
     look(QStringLiteral("cooking"));
 }
@@ -342,10 +345,10 @@ void TestAutomated::removalAsksAndHoldsSelections()
 {
     QVERIFY(reachCooking());
     QVERIFY(setDoor(true));
-    QTRY_COMPARE(uiState(), QStringLiteral("loadingMode"));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("loadingMode"), StateWaitMs);
     m_sprindo->requestCancelWhileCooking(0);
-    QTRY_COMPARE(uiState(), QStringLiteral("reallyRemove"));
-    QTRY_VERIFY(item(QStringLiteral("reallyRemoveDialog")));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("reallyRemove"), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("reallyRemoveDialog")), StateWaitMs);
     QCOMPARE(QmlTestSupport::findVisibleItem(item(QStringLiteral("reallyRemoveDialog")), QStringLiteral("dialogTitle"))
                  ->property("text").toString(),
              QStringLiteral("Really Remove Running Recipe?"));
@@ -357,14 +360,14 @@ void TestAutomated::removalAsksAndHoldsSelections()
     QCOMPARE(trayStates(), QStringLiteral("paused empty paused empty empty empty"));
 
     QVERIFY(tap(QStringLiteral("acceptButton")));
-    QTRY_COMPARE(trayStates(), QStringLiteral("empty empty paused empty empty empty"));
+    QTRY_COMPARE_WITH_TIMEOUT(trayStates(), QStringLiteral("empty empty paused empty empty empty"), StateWaitMs);
     // Selections count again.
     m_sprindo->selectRecipe(recipeId(loaf));
     m_sprindo->selectTray(5);
-    QTRY_COMPARE(trayStates(), QStringLiteral("empty empty paused empty empty loading"));
+    QTRY_COMPARE_WITH_TIMEOUT(trayStates(), QStringLiteral("empty empty paused empty empty loading"), StateWaitMs);
     QVERIFY(setDoor(false));
-    QTRY_COMPARE(uiState(), QStringLiteral("cooking"));
-    QTRY_COMPARE(trayStates(), QStringLiteral("empty empty running empty empty running"));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("cooking"), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(trayStates(), QStringLiteral("empty empty running empty empty running"), StateWaitMs);
 }
 
 void TestAutomated::dialogs()
@@ -373,25 +376,25 @@ void TestAutomated::dialogs()
     // rests and when automated cooking is no longer allowed.
     for (const char* shown : {"showRecipeNotAllowedTriggered", "showSleepModeTriggered", "showErrorDialogTriggered"}) {
         QVERIFY(QMetaObject::invokeMethod(automated(), shown));
-        QTRY_VERIFY(settle());
+        QTRY_VERIFY_WITH_TIMEOUT(settle(), StateWaitMs);
         look(QString::fromLatin1(shown).mid(4).section(QStringLiteral("Triggered"), 0, 0));
     }
 
     // The error dialog's confirmation leads to quick start; leaving the page
     // ends the automated cooking.
     QVERIFY(tap(QStringLiteral("acceptButton")));
-    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Sprindo));
-    QTRY_VERIFY(item(QStringLiteral("sprindoPage")));
-    QTRY_COMPARE(trayStates(), QStringLiteral("empty empty empty empty empty empty"));
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Sprindo), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("sprindoPage")), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(trayStates(), QStringLiteral("empty empty empty empty empty empty"), StateWaitMs);
 
     // The main screen offers automated quick start on this oven.
     QVERIFY(QMetaObject::invokeMethod(controller("passwordViewController"), "setScreen",
                                       Q_ARG(int, int(Q9ScreenSwitcher::Main))));
-    QTRY_VERIFY(item(QStringLiteral("automatedButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("automatedButton")), StateWaitMs);
     look(QStringLiteral("main"));
     QVERIFY(tap(QStringLiteral("automatedButton")));
-    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::SprindoAutomated));
-    QTRY_VERIFY(item(QStringLiteral("sprindoAutomatedPage")));
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::SprindoAutomated), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("sprindoAutomatedPage")), StateWaitMs);
 }
 
 KAVREL_TEST_MAIN(TestAutomated)

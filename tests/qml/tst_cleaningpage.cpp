@@ -16,6 +16,7 @@
 // compact panel "kiveta-<phase>-upright.png" and "-rotated.png".
 
 #include "EditionProgram.h"
+#include "StateWait.h"
 #include "HaccpLog.h"
 #include "ListCompare.h"
 #include "ProfileFiles.h"
@@ -244,7 +245,7 @@ void TestCleaningPage::stopCleaning()
 {
     QVERIFY(show(Q9ScreenSwitcher::Cleaning));
     QVERIFY(tap(QStringLiteral("stopButton")));
-    QTRY_VERIFY(dialogOpen("stopDialog"));
+    QTRY_VERIFY_WITH_TIMEOUT(dialogOpen("stopDialog"), StateWaitMs);
     QVERIFY(answer("stopDialog", "acceptButton"));
 }
 
@@ -253,18 +254,20 @@ void TestCleaningPage::idleOven()
     QObject* errors = controller("errorHandlerViewController");
     if (errors->property("errorPresent").toBool()) {
         QVERIFY(m_board.command(QStringLiteral("clearerror")));
-        QTRY_VERIFY(!errors->property("errorPresent").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!errors->property("errorPresent").toBool(), StateWaitMs);
     }
     if (cleaningRuns()) {
         stopCleaning();
         if (QTest::currentTestFailed())
             return;
-        QTRY_VERIFY(!cleaningRuns());
+        QTRY_VERIFY_WITH_TIMEOUT(!cleaningRuns(), StateWaitMs);
         // Its cancel is in the log before a row counts records.
-        QTRY_VERIFY(cleaningRecords().value(cleaningRecords().size() - 1).startsWith(QLatin1String("CANCEL ")));
+        QTRY_VERIFY_WITH_TIMEOUT(cleaningRecords().value(cleaningRecords().size() - 1)
+                                     .startsWith(QLatin1String("CANCEL ")),
+                                 StateWaitMs);
     }
     QVERIFY(show(Q9ScreenSwitcher::Cleaning));
-    QTRY_VERIFY(item(QStringLiteral("startButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("startButton")), StateWaitMs);
 }
 
 void TestCleaningPage::errorButtonDuringARun_data()
@@ -295,9 +298,9 @@ void TestCleaningPage::errorButtonDuringARun()
     // limits the oven, so there the water treatment's, which limits nothing.
     if (!errors->property("errorPresent").toBool())
         QVERIFY(m_board.command(m_compact ? QStringLiteral("error 10.0.0.0") : QStringLiteral("error 3.1.0.0")));
-    QTRY_VERIFY(errors->property("errorPresent").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(errors->property("errorPresent").toBool(), StateWaitMs);
     QVERIFY(turn(turned));
-    QTRY_VERIFY(item(QStringLiteral("headerErrorButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("headerErrorButton")), StateWaitMs);
     QCOMPARE(screen(), int(Q9ScreenSwitcher::Cleaning));
     QVERIFY(item(QStringLiteral("progressPanel")));
     QVERIFY(!dialogOpen("errorDialog"));
@@ -307,14 +310,14 @@ void TestCleaningPage::errorButtonDuringARun()
     }
 
     QVERIFY(tap(QStringLiteral("headerErrorButton")));
-    QTRY_VERIFY(dialogOpen("errorDialog"));
+    QTRY_VERIFY_WITH_TIMEOUT(dialogOpen("errorDialog"), StateWaitMs);
     QVERIFY(!dialogOpen("servicePad"));
     if (pictured) {
         lookAt(QStringLiteral("cleaning-error-list"));
         QVERIFY(turn(turned));
     }
     QVERIFY(answer("errorDialog", "acceptButton"));
-    QTRY_VERIFY(!item(QStringLiteral("errorDialog")));
+    QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("errorDialog")), StateWaitMs);
     // Acknowledged, the error is still listed, and the run goes on.
     QVERIFY(item(QStringLiteral("headerErrorButton")));
     QVERIFY(cleaningRuns());
@@ -329,14 +332,14 @@ void TestCleaningPage::errorButtonDuringARun()
     const QPoint at((cornerArea.left() + buttonArea.left()) / 2, cornerArea.center().y());
     QVERIFY(settle());
     QTest::mouseDClick(m_view, Qt::LeftButton, {}, at);
-    QTRY_VERIFY(dialogOpen("servicePad"));
+    QTRY_VERIFY_WITH_TIMEOUT(dialogOpen("servicePad"), StateWaitMs);
     QVERIFY(!dialogOpen("errorDialog"));
     if (pictured) {
         lookAt(QStringLiteral("cleaning-service-pad"));
         QVERIFY(turn(turned));
     }
     QVERIFY(answer("servicePad", "rejectButton"));
-    QTRY_VERIFY(!item(QStringLiteral("servicePad")));
+    QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("servicePad")), StateWaitMs);
     QVERIFY(cleaningRuns());
     QVERIFY(turn(false));
 }
@@ -393,8 +396,8 @@ void TestCleaningPage::stoppedCleaning()
         runOut(600, 600);
         if (QTest::currentTestFailed())
             return;
-        QTRY_COMPARE(status->property("currentStepIndex").toInt(), 1);
-        QTRY_VERIFY(status->property("isForcedRinseNeeded").toBool());
+        QTRY_COMPARE_WITH_TIMEOUT(status->property("currentStepIndex").toInt(), 1, StateWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(status->property("isForcedRinseNeeded").toBool(), StateWaitMs);
         QVERIFY(status->property("isStoppable").toBool());
     }
     stopCleaning();
@@ -403,8 +406,8 @@ void TestCleaningPage::stoppedCleaning()
 
     QObject* cleaning = controller("cleaningViewController");
     if (detergentStep) {
-        QTRY_VERIFY(cleaning->property("isForcedRinsing").toBool());
-        QTRY_COMPARE(boardCleaning(), QStringLiteral("1 300"));
+        QTRY_VERIFY_WITH_TIMEOUT(cleaning->property("isForcedRinsing").toBool(), StateWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(boardCleaning(), QStringLiteral("1 300"), StateWaitMs);
         TRY_COMPARE_LISTS(cleaningRecords().mid(before), records.mid(0, 3));
         QVERIFY(item(QStringLiteral("progressPanel")));
         // The rinse is a process of the oven like the cleaning it replaces.
@@ -412,8 +415,8 @@ void TestCleaningPage::stoppedCleaning()
         runOut(300);
         if (QTest::currentTestFailed())
             return;
-        QTRY_COMPARE(cleaning->property("uiState").toString(), QStringLiteral("finished"));
-        QTRY_VERIFY(dialogOpen("stateDialog"));
+        QTRY_COMPARE_WITH_TIMEOUT(cleaning->property("uiState").toString(), QStringLiteral("finished"), StateWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogOpen("stateDialog"), StateWaitMs);
         QQuickItem* dialog = item(QStringLiteral("stateDialog"));
         QCOMPARE(dialog->property("title").toString(), QStringLiteral("Rinsing finished"));
         QCOMPARE(dialog->property("text").toString(),
@@ -423,8 +426,8 @@ void TestCleaningPage::stoppedCleaning()
         lookAt(QStringLiteral("rinse-finished"));
         QVERIFY(answer("stateDialog", "acceptButton"));
     }
-    QTRY_VERIFY(!cleaningRuns());
-    QTRY_VERIFY(item(QStringLiteral("startButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(!cleaningRuns(), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("startButton")), StateWaitMs);
     TRY_COMPARE_LISTS(cleaningRecords().mid(before), records);
 }
 
@@ -437,15 +440,15 @@ void TestCleaningPage::rinseAfterAPowerLoss()
     const bool booted = bootEdition(m_compact);
     m_rinseOwed = false;
     QVERIFY(booted);
-    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cleaning));
-    QTRY_VERIFY2(cleaningRuns(), qPrintable(m_compact ? gatewayProgram() : boardCleaning()));
-    QTRY_VERIFY(item(QStringLiteral("progressPanel")));
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Cleaning), StateWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(cleaningRuns(), qPrintable(m_compact ? gatewayProgram() : boardCleaning()), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("progressPanel")), StateWaitMs);
     runOut(m_compact ? 600 : 300);
     if (QTest::currentTestFailed())
         return;
 
     const char* dialogName = m_compact ? "finishedDialog" : "stateDialog";
-    QTRY_VERIFY(dialogOpen(dialogName));
+    QTRY_VERIFY_WITH_TIMEOUT(dialogOpen(dialogName), StateWaitMs);
     QQuickItem* dialog = item(QLatin1String(dialogName));
     QCOMPARE(dialog->property("title").toString(), QStringLiteral("Rinsing finished"));
     QCOMPARE(dialog->property("text").toString(),
@@ -454,8 +457,8 @@ void TestCleaningPage::rinseAfterAPowerLoss()
                                         "Open and close the door, or confirm here."));
     lookAt(QStringLiteral("rinse-finished-after-power-loss"));
     QVERIFY(answer(dialogName, "acceptButton"));
-    QTRY_VERIFY(item(QStringLiteral("startButton")));
-    QTRY_VERIFY(!QFile::exists(QStringLiteral("ws/cln")));
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("startButton")), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(QStringLiteral("ws/cln")), StateWaitMs);
 }
 
 void TestCleaningPage::boardResetDuringARun_data()
@@ -511,23 +514,23 @@ void TestCleaningPage::boardResetDuringARun()
         runOut(600, 600);
         if (QTest::currentTestFailed())
             return;
-        QTRY_VERIFY(cleaningStatus()->property("isForcedRinseNeeded").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(cleaningStatus()->property("isForcedRinseNeeded").toBool(), StateWaitMs);
     } else {
         QVERIFY(show(Q9ScreenSwitcher::Cleaning));
         QVERIFY(tap(QStringLiteral("tab2")));
         QVERIFY(tap(QStringLiteral("waterFlush")));
         QVERIFY(tap(QStringLiteral("startButton")));
-        QTRY_VERIFY(item(QStringLiteral("removeFoodDialog")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("removeFoodDialog")), StateWaitMs);
         QVERIFY(setDoorOpen(true));
         QVERIFY(setDoorOpen(false));
-        QTRY_VERIFY2(cleaningRuns(), qPrintable(boardCleaning()));
+        QTRY_VERIFY2_WITH_TIMEOUT(cleaningRuns(), qPrintable(boardCleaning()), StateWaitMs);
     }
-    QTRY_VERIFY(item(QStringLiteral("progressPanel")));
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("progressPanel")), StateWaitMs);
     // Reset once the panel has seen the board run the last step (a second
     // into it): a record not shown yet would go again, and the board run it.
-    QTRY_COMPARE(boardCleaning(), QStringLiteral("1 600"));
+    QTRY_COMPARE_WITH_TIMEOUT(boardCleaning(), QStringLiteral("1 600"), StateWaitMs);
     QVERIFY(advance(1));
-    QTRY_COMPARE(cleaningStatus()->property("currentRemainingTime").toInt(), 599);
+    QTRY_COMPARE_WITH_TIMEOUT(cleaningStatus()->property("currentRemainingTime").toInt(), 599, StateWaitMs);
 
     QVERIFY(m_board.powerUp());
     QVERIFY(idleWindowPasses());
@@ -535,18 +538,18 @@ void TestCleaningPage::boardResetDuringARun()
         // A window of idle reads later the rinse runs, and the board is reset
         // again.
         QTRY_VERIFY_WITH_TIMEOUT(cleaning->property("isForcedRinsing").toBool(), boardreads::WaitMs);
-        QTRY_COMPARE(boardCleaning(), QStringLiteral("1 300"));
-        QTRY_VERIFY(item(QStringLiteral("progressPanel")));
+        QTRY_COMPARE_WITH_TIMEOUT(boardCleaning(), QStringLiteral("1 300"), StateWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("progressPanel")), StateWaitMs);
         QVERIFY(advance(1));
-        QTRY_COMPARE(cleaningStatus()->property("currentRemainingTime").toInt(), 299);
+        QTRY_COMPARE_WITH_TIMEOUT(cleaningStatus()->property("currentRemainingTime").toInt(), 299, StateWaitMs);
         QVERIFY(busy());
         QVERIFY(m_board.powerUp());
         QVERIFY(idleWindowPasses());
         // Detergent is still in: a window of idle reads later the rinse runs
         // again from its start, and the cook stays with it.
         TRY_COMPARE_LISTS_WITH_TIMEOUT(cleaningRecords().mid(before), records.mid(0, 5), boardreads::WaitMs);
-        QTRY_COMPARE(boardCleaning(), QStringLiteral("1 300"));
-        QTRY_VERIFY(item(QStringLiteral("progressPanel")));
+        QTRY_COMPARE_WITH_TIMEOUT(boardCleaning(), QStringLiteral("1 300"), StateWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("progressPanel")), StateWaitMs);
         QVERIFY(cleaning->property("isForcedRinsing").toBool());
         QVERIFY(!dialogOpen("stateDialog"));
         QVERIFY(!item(QStringLiteral("homeButton"))->isEnabled());
@@ -569,13 +572,13 @@ void TestCleaningPage::boardResetDuringARun()
     TRY_COMPARE_LISTS(cleaningRecords().mid(before), records);
     lookAt(detergent ? QStringLiteral("rinse-finished-after-reset") : QStringLiteral("cleaning-interrupted"));
     QVERIFY(answer("stateDialog", "acceptButton"));
-    QTRY_VERIFY(item(QStringLiteral("startButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("startButton")), StateWaitMs);
     // Nothing keeps the oven busy: the cleaning's task has ended, and so has
     // any boiler flush the run asked for, which the reset ended on the board.
     QTRY_VERIFY2_WITH_TIMEOUT(!busy(), "the oven is still busy", boardreads::WaitMs);
     QVERIFY(item(QStringLiteral("homeButton"))->isEnabled());
     QVERIFY(tap(QStringLiteral("homeButton")));
-    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Main), StateWaitMs);
 
     // The oven is free: a cooking starts.
     chooseRolls();

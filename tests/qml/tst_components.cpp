@@ -5,6 +5,7 @@
 // a touch that waits for the page to be laid out, and fails the test when it
 // never is.
 #include "LayoutCheck.h"
+#include "StateWait.h"
 #include "QmlScene.h"
 #include "TestRegistry.h"
 
@@ -107,7 +108,7 @@ private slots:
         QVERIFY(!dialog->isVisible());
         QMetaObject::invokeMethod(dialog, "open");
         QVERIFY(dialog->isVisible());
-        QTRY_COMPARE(dialog->opacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->opacity(), 1.0, StateWaitMs);
         QVERIFY(!scene->render().isNull());
         QSignalSpy acceptedSpy(dialog, SIGNAL(accepted()));
         QSignalSpy rejectedSpy(dialog, SIGNAL(rejected()));
@@ -127,7 +128,7 @@ private slots:
         QCOMPARE(dialog->property("opened").toBool(), target.isEmpty());
         QCOMPARE(page->property("touchedBelow").toInt(), 0);
         if (!target.isEmpty())
-            QTRY_VERIFY(!dialog->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), StateWaitMs);
     }
 
     // Names from a cookbook file, a board's file name, a peer's message: shown

@@ -17,6 +17,7 @@
 // compact panel "kiveta-<phase>-upright.png" and "-rotated.png".
 
 #include "BoardReads.h"
+#include "StateWait.h"
 #include "EditionProgram.h"
 #include "HaccpLog.h"
 #include "LinkPeer.h"
@@ -215,10 +216,10 @@ void TestCookingOrCleaning::stopCleaning()
 {
     QVERIFY(show(Q9ScreenSwitcher::Cleaning));
     QVERIFY(tap(QStringLiteral("stopButton")));
-    QTRY_VERIFY(item(QStringLiteral("stopDialog")));
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("stopDialog")), StateWaitMs);
     QVERIFY(tap(QStringLiteral("acceptButton")));
-    QTRY_VERIFY(!cleaningRuns());
-    QTRY_VERIFY(item(QStringLiteral("startButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(!cleaningRuns(), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("startButton")), StateWaitMs);
 }
 
 void TestCookingOrCleaning::stopCooking()
@@ -314,10 +315,11 @@ void TestCookingOrCleaning::noCookingDuringACleaning()
         QVERIFY(boardreads::readBoard(*link));
         QVERIFY(show(Q9ScreenSwitcher::Cleaning));
         QVERIFY(tap(QStringLiteral("stopButton")));
-        QTRY_VERIFY(item(QStringLiteral("stopDialog")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("stopDialog")), StateWaitMs);
         QVERIFY(tap(QStringLiteral("acceptButton")));
         // The board has taken the stop; the read after it fails.
-        QTRY_VERIFY2(boardCleaning().startsWith(QLatin1String("0 ")), qPrintable(boardCleaning()));
+        QTRY_VERIFY2_WITH_TIMEOUT(boardCleaning().startsWith(QLatin1String("0 ")), qPrintable(boardCleaning()),
+                                  StateWaitMs);
         QVERIFY(m_board.injectFault(FakeBoard::Fault::Fail, 2));
         QVERIFY(boardreads::cycleBoard(*link));
         QCOMPARE(cleaningState(), int(CleaningManager::Canceled));
@@ -327,7 +329,7 @@ void TestCookingOrCleaning::noCookingDuringACleaning()
     } else if (wayIn == QLatin1String("cooking page")) {
         QVERIFY(show(Q9ScreenSwitcher::Main));
         QVERIFY(tap(QStringLiteral("cookingButton")));
-        QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cooking));
+        QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Cooking), StateWaitMs);
         // The default step wants a preheat: refused before it as well.
         QVERIFY(setChamber(2000));
         QVERIFY(tap(QStringLiteral("startStopButton")));
@@ -349,9 +351,9 @@ void TestCookingOrCleaning::noCookingDuringACleaning()
 
     if (wayIn != QLatin1String("cloud")) {
         QVERIFY2(refused(cleaningNotice, [this] { return cookingTaken(); }), qPrintable(shown()));
-        QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cleaning));
+        QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Cleaning), StateWaitMs);
         if (!stopped)
-            QTRY_VERIFY(item(QStringLiteral("stopButton")));
+            QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("stopButton")), StateWaitMs);
         if (pictured)
             lookAt(QStringLiteral("cooking-refused"));
     }
@@ -373,7 +375,7 @@ void TestCookingOrCleaning::noCookingDuringACleaning()
     // The cleaning over, the rolls cook.
     if (stopped) {
         // A good read of the idle board ends the stopped cleaning.
-        QTRY_COMPARE(cleaningState(), int(CleaningManager::Idle));
+        QTRY_COMPARE_WITH_TIMEOUT(cleaningState(), int(CleaningManager::Idle), StateWaitMs);
     } else {
         stopCleaning();
         if (QTest::currentTestFailed())
@@ -429,7 +431,7 @@ void TestCookingOrCleaning::noCleaningDuringACooking()
         QVERIFY(tap(QStringLiteral("soilingLevel1")));
         QVERIFY(tap(QStringLiteral("detergentLevel2")));
         QVERIFY(tap(QStringLiteral("saveAsProgram")));
-        QTRY_VERIFY(item(QStringLiteral("programName")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("programName")), StateWaitMs);
         item(QStringLiteral("programName"))->setProperty("text", QStringLiteral("Evening clean"));
         QVERIFY(tap(QStringLiteral("keepButton")));
         QVERIFY(tap(QStringLiteral("tab1")));
@@ -447,7 +449,7 @@ void TestCookingOrCleaning::noCleaningDuringACooking()
         QMetaObject::invokeMethod(cleaning, "setScheduleIntervalMins", Q_ARG(int, 30));
         QMetaObject::invokeMethod(cleaning, "setScheduleActive", Q_ARG(bool, true));
         QMetaObject::invokeMethod(cleaning, "saveSchedule");
-        QTRY_VERIFY(scheduler->getDueEntry() >= 0);
+        QTRY_VERIFY_WITH_TIMEOUT(scheduler->getDueEntry() >= 0, StateWaitMs);
     }
 
     chooseRolls();
@@ -456,12 +458,12 @@ void TestCookingOrCleaning::noCleaningDuringACooking()
     if (reminder) {
         // The reminder's time comes while the cook loads the oven.
         scheduler->timeout(UserCleaningProfileTimeKeeper::Reminder);
-        QTRY_VERIFY(item(QStringLiteral("cleaningDialog")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("cleaningDialog")), StateWaitMs);
         // The cloud agent starts the rolls underneath.
         QVERIFY(setDoorOpen(true));
         QCOMPARE(cloudStart(), QStringLiteral("ok: true"));
         QVERIFY(setDoorOpen(false));
-        QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
+        QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=5")), StateWaitMs);
     } else {
         startCooking();
         if (QTest::currentTestFailed())
@@ -476,7 +478,7 @@ void TestCookingOrCleaning::noCleaningDuringACooking()
     } else {
         QVERIFY(show(Q9ScreenSwitcher::Main));
         QVERIFY(tap(QStringLiteral("cleaningButton")));
-        QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cleaning));
+        QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Cleaning), StateWaitMs);
         // A program the oven starts once the cooking is over.
         QVERIFY(tap(QStringLiteral("tab2")));
         if (m_compact) {
@@ -489,8 +491,8 @@ void TestCookingOrCleaning::noCleaningDuringACooking()
     }
 
     QVERIFY2(refused(cookingNotice, [this] { return cleaningTaken(); }), qPrintable(shown()));
-    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cooking));
-    QTRY_COMPARE(panel(), QStringLiteral("progress"));
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Cooking), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("progress"), StateWaitMs);
     QVERIFY(!item(QStringLiteral("removeFoodDialog")));
     if (pictured)
         lookAt(QStringLiteral("cleaning-refused"));
@@ -506,7 +508,8 @@ void TestCookingOrCleaning::noCleaningDuringACooking()
     else
         QCOMPARE(cleaningRecords(), 0);
     QVERIFY(!cleaningRuns());
-    QTRY_VERIFY2(boardCooking().startsWith(QLatin1String("state=5")), qPrintable(boardCooking()));
+    QTRY_VERIFY2_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=5")), qPrintable(boardCooking()),
+                              StateWaitMs);
 
     // The cooking over, the cleaning starts.
     stopCooking();
@@ -590,11 +593,12 @@ void TestCookingOrCleaning::nothingHoldsAnIdleOven()
         // The default step wants a preheat.
         QVERIFY(show(Q9ScreenSwitcher::Main));
         QVERIFY(tap(QStringLiteral("cookingButton")));
-        QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cooking));
+        QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Cooking), StateWaitMs);
         QVERIFY(setChamber(2000));
         QVERIFY(tap(QStringLiteral("startStopButton")));
-        QTRY_COMPARE(panel(), QStringLiteral("preheat"));
-        QTRY_VERIFY2(boardCooking().startsWith(QLatin1String("state=3")), qPrintable(boardCooking()));
+        QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("preheat"), StateWaitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=3")), qPrintable(boardCooking()),
+                                  StateWaitMs);
         if (hold == QLatin1String("preheat paused")) {
             // This board pauses the preheat while the door is open.
             QVERIFY(setDoorOpen(true));
@@ -605,16 +609,16 @@ void TestCookingOrCleaning::nothingHoldsAnIdleOven()
         if (hold == QLatin1String("preheat paused"))
             QVERIFY(setDoorOpen(false));
         // The page follows the board.
-        QTRY_VERIFY(!controller("cookingViewController")->property("isCooking").toBool());
-        QTRY_COMPARE(panel(), QStringLiteral("editor"));
+        QTRY_VERIFY_WITH_TIMEOUT(!controller("cookingViewController")->property("isCooking").toBool(), StateWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("editor"), StateWaitMs);
     } else if (hold == QLatin1String("holding")) {
         QVERIFY(setChamber(2000));
         // The holding record is the next one to the step register.
         QVERIFY(m_board.injectFault(FakeBoard::Fault::Fail, end == QLatin1String("refused twice") ? 2 : 1, 0, 18));
         QVERIFY(show(Q9ScreenSwitcher::Main));
         QVERIFY(tap(QStringLiteral("quickStartButton")));
-        QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Sprindo));
-        QTRY_COMPARE(pendingFaults(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Sprindo), StateWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(pendingFaults(), 0, StateWaitMs);
         QVERIFY(boardreads::waitForReads(*link, 3));
         // The cook leaves quick start.
         QVERIFY(show(Q9ScreenSwitcher::Main));
@@ -668,7 +672,7 @@ void TestCookingOrCleaning::nothingHoldsAnIdleOven()
                 QCOMPARE(cleaningState(), int(CleaningManager::Running));
                 // The cook stops it.
                 QVERIFY(tap(QStringLiteral("stopButton")));
-                QTRY_VERIFY(item(QStringLiteral("stopDialog")));
+                QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("stopDialog")), StateWaitMs);
                 QVERIFY(tap(QStringLiteral("acceptButton")));
             }
         }
@@ -677,13 +681,13 @@ void TestCookingOrCleaning::nothingHoldsAnIdleOven()
         if (end == QLatin1String("reset, left")) {
             // The page says the cleaning was interrupted; the cook confirms.
             QQuickItem* confirm = nullptr;
-            QTRY_VERIFY(confirm = QmlTestSupport::findVisibleItem(item(QStringLiteral("stateDialog")),
-                                                                  QStringLiteral("acceptButton")));
+            QTRY_VERIFY_WITH_TIMEOUT(confirm = QmlTestSupport::findVisibleItem(item(QStringLiteral("stateDialog")),
+                                                                  QStringLiteral("acceptButton")), StateWaitMs);
             QmlTestSupport::tap(m_view, confirm);
-            QTRY_VERIFY(!QmlTestSupport::findVisibleItem(item(QStringLiteral("stateDialog")),
-                                                         QStringLiteral("acceptButton")));
+            QTRY_VERIFY_WITH_TIMEOUT(!QmlTestSupport::findVisibleItem(item(QStringLiteral("stateDialog")),
+                                                         QStringLiteral("acceptButton")), StateWaitMs);
         }
-        QTRY_VERIFY(item(QStringLiteral("startButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("startButton")), StateWaitMs);
     } else {
         // The compact oven: Medium on the gateway, the cook on the cooking
         // page when it ends.
@@ -692,8 +696,9 @@ void TestCookingOrCleaning::nothingHoldsAnIdleOven()
             return;
         QVERIFY(show(Q9ScreenSwitcher::Cooking));
         QVERIFY(advance(3000));
-        QTRY_VERIFY2(gatewayProgram().startsWith(QLatin1String("0 ")), qPrintable(gatewayProgram()));
-        QTRY_COMPARE(cleaningState(), int(CleaningManager::Finished));
+        QTRY_VERIFY2_WITH_TIMEOUT(gatewayProgram().startsWith(QLatin1String("0 ")), qPrintable(gatewayProgram()),
+                                  StateWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(cleaningState(), int(CleaningManager::Finished), StateWaitMs);
         // Ended as finished: after its start, its END is in the log, no
         // cancel.
         const auto kinds = [] {
@@ -707,20 +712,20 @@ void TestCookingOrCleaning::nothingHoldsAnIdleOven()
             }
             return found.join(QLatin1Char(' '));
         };
-        QTRY_COMPARE(kinds(), QStringLiteral("START END"));
+        QTRY_COMPARE_WITH_TIMEOUT(kinds(), QStringLiteral("START END"), StateWaitMs);
         // A preheat is refused for a cleaning that still waits for the
         // cook; the page it leads to shows its end.
         QVERIFY(setChamber(2000));
         QVERIFY(tap(QStringLiteral("startStopButton")));
         QVERIFY2(refused(cleaningEndedNotice, [this] { return cookingTaken(); }), qPrintable(shown()));
-        QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cleaning));
-        QTRY_VERIFY(item(QStringLiteral("finishedDialog")));
+        QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Cleaning), StateWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("finishedDialog")), StateWaitMs);
         lookAt(QStringLiteral("cleaning-ended-elsewhere"));
         QQuickItem* confirm = QmlTestSupport::findVisibleItem(item(QStringLiteral("finishedDialog")),
                                                               QStringLiteral("acceptButton"));
         QVERIFY(confirm);
         QmlTestSupport::tap(m_view, confirm);
-        QTRY_COMPARE(cleaningState(), int(CleaningManager::Idle));
+        QTRY_COMPARE_WITH_TIMEOUT(cleaningState(), int(CleaningManager::Idle), StateWaitMs);
         QVERIFY(takeDownNotice());
     }
 

@@ -15,6 +15,7 @@
 // "-rotated.png".
 
 #include "EditionProgram.h"
+#include "StateWait.h"
 #include "HaccpLog.h"
 #include "TestRegistry.h"
 
@@ -198,34 +199,34 @@ void TestExtendedCooking::lastShelfTimerEnds()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(records(), QStringList{QStringLiteral("3/0/18000/%1").arg(RollsSeconds)});
-    QTRY_VERIFY(shelf(rolls)->property("isRunning").toBool());
-    QTRY_COMPARE(haccpJobs(QStringLiteral("START")).size(), started + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(shelf(rolls)->property("isRunning").toBool(), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(haccpJobs(QStringLiteral("START")).size(), started + 1, StateWaitMs);
     // The warm start keeps the cooking for a power cut.
-    QTRY_VERIFY(m_work->read(QStringLiteral("ws/wsi/wsi")).startsWith("state=1"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_work->read(QStringLiteral("ws/wsi/wsi")).startsWith("state=1"), StateWaitMs);
     const QString job = haccpJobs(QStringLiteral("START")).constLast();
     QVERIFY(!job.isEmpty());
 
     // The board runs past the rolls' end: the shelf panel offers to go on.
     QVERIFY(advance(RollsSeconds));
-    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=10")));
-    QTRY_COMPARE(panel(), QStringLiteral("finished"));
-    QTRY_VERIFY(trays()->property("isExtendingCooking").toBool());
-    QTRY_VERIFY(item(QStringLiteral("trayGoOnButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=10")), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("finished"), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(trays()->property("isExtendingCooking").toBool(), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("trayGoOnButton")), StateWaitMs);
     QVERIFY(item(QStringLiteral("extendingNote")));
     QVERIFY(m_board.clearWrites());
     if (goOn) {
         QVERIFY(tap(QStringLiteral("trayGoOnButton")));
-        QTRY_COMPARE(records(), (QStringList{stopRecord, endlessRecord}));
-        QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
-        QTRY_COMPARE(panel(), QStringLiteral("progress"));
+        QTRY_COMPARE_WITH_TIMEOUT(records(), (QStringList{stopRecord, endlessRecord}), StateWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=5")), StateWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("progress"), StateWaitMs);
         QVERIFY(m_board.clearWrites());
         QVERIFY(tap(m_compact ? QStringLiteral("trayButton") : QStringLiteral("timersButton")));
     }
-    QTRY_VERIFY(trayPanelOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(trayPanelOpen(), StateWaitMs);
     if (otherShelf >= 0) {
         // Another shelf stopped: shelf 2 runs on, and the extension with it.
         QVERIFY(tap(QStringLiteral("trayAction%1").arg(otherShelf)));
-        QTRY_COMPARE(shelf(otherShelf)->property("remainingTime").toInt(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(shelf(otherShelf)->property("remainingTime").toInt(), 0, StateWaitMs);
         QVERIFY(trays()->property("isExtendingCooking").toBool());
         QVERIFY(item(QStringLiteral("extendingNote")));
         QCOMPARE(bool(item(QStringLiteral("trayGoOnButton"))), !goOn);
@@ -239,17 +240,17 @@ void TestExtendedCooking::lastShelfTimerEnds()
             QVERIFY(m_shelfTicks->isActive());
             emit m_shelfTicks->timeout();
         }
-        QTRY_VERIFY(shelf(rolls)->property("isFinished").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(shelf(rolls)->property("isFinished").toBool(), StateWaitMs);
     } else {
         QVERIFY(tap(QStringLiteral("trayAction%1").arg(rolls)));
-        QTRY_COMPARE(shelf(rolls)->property("remainingTime").toInt(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(shelf(rolls)->property("remainingTime").toInt(), 0, StateWaitMs);
     }
-    QTRY_VERIFY(!trays()->property("isExtendingCooking").toBool());
-    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=10")));
-    QTRY_COMPARE(records(), atEnd);
+    QTRY_VERIFY_WITH_TIMEOUT(!trays()->property("isExtendingCooking").toBool(), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=10")), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(records(), atEnd, StateWaitMs);
     // Nothing left for a power cut to take up again.
-    QTRY_COMPARE(m_work->read(QStringLiteral("ws/wsi/wsi")), QByteArray("state=0\n"));
-    QTRY_COMPARE(panel(), QStringLiteral("finished"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_work->read(QStringLiteral("ws/wsi/wsi")), QByteArray("state=0\n"), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("finished"), StateWaitMs);
     QVERIFY(settle());
     QVERIFY(!item(QStringLiteral("extendingNote")));
     QVERIFY(!item(QStringLiteral("trayGoOnButton")));
@@ -262,7 +263,7 @@ void TestExtendedCooking::lastShelfTimerEnds()
         QVERIFY(tap(QStringLiteral("trayCloseButton")));
     }
     // Nothing left on the panel: it goes, and the finished page shows.
-    QTRY_VERIFY(!trayPanelOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!trayPanelOpen(), StateWaitMs);
     QVERIFY(settle());
     QVERIFY(!trayPanelOpen());
     QVERIFY(!item(QStringLiteral("trayTimerPanel")));
@@ -279,10 +280,10 @@ void TestExtendedCooking::lastShelfTimerEnds()
     } else {
         QVERIFY(tap(QStringLiteral("confirmFinishedButton")));
     }
-    QTRY_COMPARE(records(), atEnd + QStringList{stopRecord});
-    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
-    QTRY_COMPARE(panel(), QStringLiteral("editor"));
-    QTRY_VERIFY(!controller("cookingViewController")->property("isCooking").toBool());
+    QTRY_COMPARE_WITH_TIMEOUT(records(), atEnd + QStringList{stopRecord}, StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=0")), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("editor"), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!controller("cookingViewController")->property("isCooking").toBool(), StateWaitMs);
     QVERIFY(!trays()->property("isExtendingCooking").toBool());
     QVERIFY(!trayPanelOpen());
 
@@ -293,19 +294,19 @@ void TestExtendedCooking::lastShelfTimerEnds()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(records(), QStringList{QStringLiteral("3/0/18000/%1").arg(RollsSeconds)});
-    QTRY_VERIFY(shelf(2)->property("isRunning").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(shelf(2)->property("isRunning").toBool(), StateWaitMs);
     QVERIFY(!trayPanelOpen());
     QVERIFY(tap(QStringLiteral("startStopButton")));
-    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
-    QTRY_COMPARE(panel(), QStringLiteral("editor"));
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=0")), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("editor"), StateWaitMs);
     // The rolls' START and END, and the new cooking's START after them: all
     // that the rolls wrote is on the disk by now.
-    QTRY_COMPARE(haccpJobs(QStringLiteral("START")).size(), started + 2);
+    QTRY_COMPARE_WITH_TIMEOUT(haccpJobs(QStringLiteral("START")).size(), started + 2, StateWaitMs);
     QCOMPARE(haccpJobs(QStringLiteral("END")).count(job), 1);
 
     // And back from the page.
     QVERIFY(tap(QStringLiteral("backButton")));
-    QTRY_VERIFY(screen() != Q9ScreenSwitcher::Cooking);
+    QTRY_VERIFY_WITH_TIMEOUT(screen() != Q9ScreenSwitcher::Cooking, StateWaitMs);
     QMLTEST_VERIFY_NO_WARNINGS();
 }
 
@@ -355,16 +356,16 @@ void TestExtendedCooking::goneTimerShowsNoTime()
     startCooking();
     if (QTest::currentTestFailed())
         return;
-    QTRY_VERIFY_WITH_TIMEOUT(counting.match(timerButtonText()).hasMatch(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(counting.match(timerButtonText()).hasMatch(), StateWaitMs);
 
     if (how == QLatin1String("stop")) {
         QVERIFY(tap(QStringLiteral("startStopButton")));
-        QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
-        QTRY_COMPARE(panel(), QStringLiteral("editor"));
+        QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=0")), StateWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("editor"), StateWaitMs);
     } else if (how == QLatin1String("shelf")) {
         // The door open: the cooking pauses, and the shelves' ticks with it.
         QVERIFY(setDoorOpen(true));
-        QTRY_VERIFY(!m_shelfTicks->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_shelfTicks->isActive(), StateWaitMs);
         QVERIFY(tap(m_compact ? QStringLiteral("trayButton") : QStringLiteral("timersButton")));
         QVERIFY(tap(QStringLiteral("trayAction%1").arg(rolls)));
         QVERIFY(!shelf(rolls)->property("isRunning").toBool());
@@ -375,19 +376,19 @@ void TestExtendedCooking::goneTimerShowsNoTime()
         QVERIFY(!shelf(otherShelf)->property("isRunning").toBool());
         QCOMPARE(timerButtonText(), noTime);
         QVERIFY(tap(QStringLiteral("trayCloseButton")));
-        QTRY_VERIFY(!trayPanelOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(!trayPanelOpen(), StateWaitMs);
         QCOMPARE(timerButtonText(), noTime);
         QVERIFY(setDoorOpen(false));
-        QTRY_COMPARE(panel(), QStringLiteral("progress"));
-        QTRY_VERIFY(m_shelfTicks->isActive());
+        QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("progress"), StateWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_shelfTicks->isActive(), StateWaitMs);
         QCOMPARE(timerButtonText(), noTime);
         QVERIFY(tap(QStringLiteral("startStopButton")));
-        QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
-        QTRY_COMPARE(panel(), QStringLiteral("editor"));
+        QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=0")), StateWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("editor"), StateWaitMs);
     } else {
         QVERIFY(advance(RollsSeconds));
-        QTRY_COMPARE(panel(), QStringLiteral("finished"));
-        QTRY_VERIFY(item(QStringLiteral("trayGoOnButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("finished"), StateWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("trayGoOnButton")), StateWaitMs);
         QVERIFY(!m_shelfTicks->isActive());
         QVERIFY(tap(QStringLiteral("trayAction%1").arg(rolls)));
         // The other shelf extends the cooking on.
@@ -395,33 +396,33 @@ void TestExtendedCooking::goneTimerShowsNoTime()
         QVERIFY(trays()->property("isExtendingCooking").toBool());
         QCOMPARE(timerButtonText(), otherTime());
         QVERIFY(tap(QStringLiteral("trayAction%1").arg(otherShelf)));
-        QTRY_VERIFY(!trayPanelOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(!trayPanelOpen(), StateWaitMs);
         QVERIFY(settle());
         QCOMPARE(panel(), QStringLiteral("finished"));
         QCOMPARE(shelf(rolls)->property("remainingTime").toInt(), 0);
         QCOMPARE(timerButtonText(), noTime);
         lookAt(QStringLiteral("timer-gone-finished"));
         QVERIFY(tap(QStringLiteral("confirmFinishedButton")));
-        QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
-        QTRY_COMPARE(panel(), QStringLiteral("editor"));
+        QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=0")), StateWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("editor"), StateWaitMs);
     }
-    QTRY_VERIFY(!controller("cookingViewController")->property("isCooking").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!controller("cookingViewController")->property("isCooking").toBool(), StateWaitMs);
     QCOMPARE(timerButtonText(), noTime);
 
     // The next cooking, into a cold oven: its preheat runs without a timer.
     QVERIFY(m_board.setRegister(Chamber, KelvinOffset + 2000));
-    QTRY_VERIFY(status()->property("needsPreheat").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(status()->property("needsPreheat").toBool(), StateWaitMs);
     QVERIFY(m_board.clearWrites());
     QVERIFY(tap(QStringLiteral("startStopButton")));
-    QTRY_COMPARE(panel(), QStringLiteral("preheat"));
-    QTRY_VERIFY(!records().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("preheat"), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!records().isEmpty(), StateWaitMs);
     QVERIFY(controller("cookingViewController")->property("isCooking").toBool());
     QCOMPARE(timerButtonText(), noTime);
     if (how == QLatin1String("stop"))
         lookAt(QStringLiteral("timer-gone-preheat"));
     QVERIFY(tap(QStringLiteral("startStopButton")));
-    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
-    QTRY_VERIFY(!controller("cookingViewController")->property("isCooking").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=0")), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!controller("cookingViewController")->property("isCooking").toBool(), StateWaitMs);
     QCOMPARE(timerButtonText(), noTime);
     QMLTEST_VERIFY_NO_WARNINGS();
 }

@@ -13,6 +13,7 @@
 // them are saved there as "<phase>-portrait.png" and "<phase>-landscape.png".
 
 #include "BoardCooking.h"
+#include "StateWait.h"
 #include "BoardReads.h"
 #include "CameraLink.h"
 #include "CommandRecorder.h"
@@ -178,8 +179,8 @@ void TestManualCooking::initTestCase()
     QVERIFY(m_view);
     m_application->start();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
-    QTRY_VERIFY_WITH_TIMEOUT(m_application->getQ9Model()->isBooted(), 15000);
-    QTRY_COMPARE_WITH_TIMEOUT(status()->property("temperatureTolerance").toInt(), 3000, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_application->getQ9Model()->isBooted(), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(status()->property("temperatureTolerance").toInt(), 3000, StateWaitMs);
     QMLTEST_VERIFY_NO_WARNINGS();
 }
 
@@ -283,7 +284,7 @@ void TestManualCooking::cookingFromStartToEnd()
     if (QTest::currentTestFailed())
         return;
     QVERIFY(tap(QStringLiteral("cookingButton")));
-    QTRY_VERIFY(page());
+    QTRY_VERIFY_WITH_TIMEOUT(page(), StateWaitMs);
     QCOMPARE(screen(), int(Q9ScreenSwitcher::Cooking));
     QCOMPARE(panel(), QStringLiteral("editor"));
 
@@ -291,7 +292,7 @@ void TestManualCooking::cookingFromStartToEnd()
     QVERIFY(tap(QStringLiteral("algoButton")));
     QVERIFY(tap(QStringLiteral("algo_3")));
     QObject* step = qvariant_cast<QObject*>(controller("cookingViewController")->property("currentStep"));
-    QTRY_COMPARE(step->property("algo").toInt(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(step->property("algo").toInt(), 3, StateWaitMs);
     QVERIFY(edit(QStringLiteral("temperatureStepper"), 18000));
     QVERIFY(edit(QStringLiteral("timeStepper"), 600));
     QCOMPARE(step->property("temperature").toInt(), 18000);
@@ -304,46 +305,46 @@ void TestManualCooking::cookingFromStartToEnd()
     // Start: the preheat record (stop type 6) for the convection set-point.
     QVERIFY(m_board.clearWrites());
     QVERIFY(tap(QStringLiteral("startStopButton")));
-    QTRY_COMPARE(records().value(0), QStringLiteral("3/6/18000/23"));
-    QTRY_COMPARE(panel(), QStringLiteral("preheat"));
+    QTRY_COMPARE_WITH_TIMEOUT(records().value(0), QStringLiteral("3/6/18000/23"), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("preheat"), StateWaitMs);
     QVERIFY(advance(40));
-    QTRY_VERIFY(status()->property("cookingProgressInPercent").toFloat() > 0.4f);
+    QTRY_VERIFY_WITH_TIMEOUT(status()->property("cookingProgressInPercent").toFloat() > 0.4f, StateWaitMs);
     look(QStringLiteral("cooking-preheat"));
 
     // Hot and held: the page asks to load (state 7), the notice plays.
     const int notices = aplayCalls(QStringLiteral("doorAlarm.wav"));
     QVERIFY(advance(120));
-    QTRY_COMPARE(panel(), QStringLiteral("load"));
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("load"), StateWaitMs);
     QCOMPARE(status()->property("cookingState").toInt(), 7);
-    QTRY_VERIFY(aplayCalls(QStringLiteral("doorAlarm.wav")) > notices);
+    QTRY_VERIFY_WITH_TIMEOUT(aplayCalls(QStringLiteral("doorAlarm.wav")) > notices, StateWaitMs);
     look(QStringLiteral("cooking-load"));
 
     // The door opened and closed again: cooking starts with the step.
     QVERIFY(m_board.clearWrites());
     QVERIFY(m_board.setRegister(DoorInputs, 0));
-    QTRY_VERIFY(controller("ovenViewController")->property("isDoorOpen").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(controller("ovenViewController")->property("isDoorOpen").toBool(), StateWaitMs);
     QVERIFY(m_board.setRegister(DoorInputs, DoorClosed));
-    QTRY_COMPARE(panel(), QStringLiteral("progress"));
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("progress"), StateWaitMs);
     QCOMPARE(records().value(0), QStringLiteral("3/0/18000/600"));
     QVERIFY(advance(240));
-    QTRY_COMPARE(status()->property("remainingTime").toInt(), 360);
-    QTRY_VERIFY(status()->property("cookingProgressInPercent").toFloat() > 0.35f);
+    QTRY_COMPARE_WITH_TIMEOUT(status()->property("remainingTime").toInt(), 360, StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(status()->property("cookingProgressInPercent").toFloat() > 0.35f, StateWaitMs);
     look(QStringLiteral("cooking-progress"));
 
     // The end: the finished panel and the recipe-ready sound.
     const int readySounds = aplayCalls(QStringLiteral("finishAlarm.wav"));
     QVERIFY(advance(400));
-    QTRY_COMPARE(panel(), QStringLiteral("finished"));
-    QTRY_VERIFY(aplayCalls(QStringLiteral("finishAlarm.wav")) > readySounds);
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("finished"), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(aplayCalls(QStringLiteral("finishAlarm.wav")) > readySounds, StateWaitMs);
     look(QStringLiteral("cooking-finished"));
 
     // Confirmed: the stop record, and the page is idle again.
     QVERIFY(m_board.clearWrites());
     QVERIFY(tap(QStringLiteral("confirmFinishedButton")));
-    QTRY_VERIFY(records().contains(QStringLiteral("0/0/2000/0")));
-    QTRY_COMPARE(panel(), QStringLiteral("editor"));
-    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
-    QTRY_VERIFY(!controller("cookingViewController")->property("isCooking").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(records().contains(QStringLiteral("0/0/2000/0")), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("editor"), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=0")), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!controller("cookingViewController")->property("isCooking").toBool(), StateWaitMs);
     QMLTEST_VERIFY_NO_WARNINGS();
 }
 
@@ -355,22 +356,22 @@ void TestManualCooking::boilerFlush()
     QObject* cooking = controller("cookingViewController");
     QVERIFY(m_board.clearWrites());
     QVERIFY(m_board.setRegister(BoilerFlush, 11));
-    QTRY_COMPARE(cooking->property("boilerFlushState").toInt(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(cooking->property("boilerFlushState").toInt(), 2, StateWaitMs);
     // A required flush starts at once.
-    QTRY_VERIFY([&] {
+    QTRY_VERIFY_WITH_TIMEOUT([&] {
         for (const FakeBoard::Write& write : m_board.writesTo(BoilerFlush)) {
             if (write.address == BoilerFlush && write.values.value(0) == 4)
-                return true;
+                             return true;
         }
         return false;
-    }());
+    }(), StateWaitMs);
     // The main page says so.
     QVERIFY(show(Q9ScreenSwitcher::Main));
-    QTRY_VERIFY(item(QStringLiteral("boilerFlushNotice")));
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("boilerFlushNotice")), StateWaitMs);
     look(QStringLiteral("main-boiler-flush"));
     QVERIFY(tap(QStringLiteral("acceptButton")));
     QVERIFY(m_board.setRegister(BoilerFlush, 0));
-    QTRY_COMPARE(cooking->property("boilerFlushState").toInt(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(cooking->property("boilerFlushState").toInt(), 0, StateWaitMs);
     QMLTEST_VERIFY_NO_WARNINGS();
 }
 
@@ -384,20 +385,20 @@ void TestManualCooking::recipeChosenInCookbook()
     QVERIFY(show(Q9ScreenSwitcher::Cookbook));
     QVERIFY(tap(QStringLiteral("tab2")));
     QVERIFY(tapTextOnce(QStringLiteral("Apple pie")));
-    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cooking));
-    QTRY_COMPARE(cooking->property("recipeName").toString(), QStringLiteral("Apple pie"));
-    QTRY_VERIFY(page());
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Cooking), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(cooking->property("recipeName").toString(), QStringLiteral("Apple pie"), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(page(), StateWaitMs);
     QCOMPARE(item(QStringLiteral("pageTitle"))->property("text").toString(), QStringLiteral("Apple pie"));
     QObject* step = qvariant_cast<QObject*>(cooking->property("currentStep"));
     QCOMPARE(step->property("algo").toInt(), 3);
 
     // Home from there, where Back leads to the cookbook.
     QVERIFY(tap(QStringLiteral("homeButton")));
-    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Main), StateWaitMs);
     // The cooking tile starts afresh: one steam step, no name.
     QVERIFY(tap(QStringLiteral("cookingButton")));
-    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cooking));
-    QTRY_VERIFY(page());
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Cooking), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(page(), StateWaitMs);
     QCOMPARE(cooking->property("recipeName").toString(), QString());
     QCOMPARE(cooking->property("recipeNumOfSteps").toInt(), 1);
     QCOMPARE(step->property("algo").toInt(), 1);
@@ -416,8 +417,8 @@ void TestManualCooking::recipeChosenInCookbook()
     QVERIFY(show(Q9ScreenSwitcher::Cookbook));
     QVERIFY(tap(QStringLiteral("tab2")));
     QVERIFY(tapTextOnce(QStringLiteral("Bread rolls")));
-    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Retherm));
-    QTRY_COMPARE(cooking->property("recipeName").toString(), QStringLiteral("Bread rolls"));
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Retherm), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(cooking->property("recipeName").toString(), QStringLiteral("Bread rolls"), StateWaitMs);
     QCOMPARE(step->property("algo").toInt(), 3);
     QMLTEST_VERIFY_NO_WARNINGS();
 }
@@ -429,11 +430,11 @@ void TestManualCooking::recipeSavedInCookbook()
     if (QTest::currentTestFailed())
         return;
     QVERIFY(tap(QStringLiteral("cookingButton")));
-    QTRY_VERIFY(page());
+    QTRY_VERIFY_WITH_TIMEOUT(page(), StateWaitMs);
     QVERIFY(tap(QStringLiteral("algoButton")));
     QVERIFY(tap(QStringLiteral("algo_3")));
     QObject* step = qvariant_cast<QObject*>(controller("cookingViewController")->property("currentStep"));
-    QTRY_COMPARE(step->property("algo").toInt(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(step->property("algo").toInt(), 3, StateWaitMs);
     QVERIFY(edit(QStringLiteral("temperatureStepper"), 15500));
     QCOMPARE(step->property("temperature").toInt(), 15500);
 
@@ -447,10 +448,10 @@ void TestManualCooking::recipeSavedInCookbook()
         return sqlite.waitForFinished(5000) ? QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed() : QString();
     };
     QTRY_COMPARE_WITH_TIMEOUT(query(QStringLiteral("SELECT COUNT(*) FROM Recipe WHERE name = 'Test stew'")),
-                              QStringLiteral("1"), 10000);
-    QTRY_COMPARE(query(QStringLiteral("SELECT s.temperature FROM Steps s JOIN Recipe r ON s.id_recipe = r.id_recipe "
-                                      "WHERE r.name = 'Test stew'")),
-                 QStringLiteral("15500"));
+                              QStringLiteral("1"), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(query(QStringLiteral("SELECT s.temperature FROM Steps s JOIN Recipe r "
+                                                "ON s.id_recipe = r.id_recipe WHERE r.name = 'Test stew'")),
+                              QStringLiteral("15500"), StateWaitMs);
     QCOMPARE(item(QStringLiteral("pageTitle"))->property("text").toString(), QStringLiteral("Test stew"));
 
     // A message step of this page has no place in a cookbook file: not
@@ -461,17 +462,18 @@ void TestManualCooking::recipeSavedInCookbook()
     QVERIFY(tap(QStringLiteral("stepsButton")));
     QVERIFY(tap(QStringLiteral("addMessageButton")));
     QQuickItem* message = nullptr;
-    QTRY_VERIFY(message = item(QStringLiteral("messageField")));
+    QTRY_VERIFY_WITH_TIMEOUT(message = item(QStringLiteral("messageField")), StateWaitMs);
     message->setProperty("text", QStringLiteral("Turn the tray"));
     QVERIFY(QMetaObject::invokeMethod(message, "editingFinished"));
     QVERIFY(QMetaObject::invokeMethod(page(), "saveAs", Q_ARG(QVariant, QStringLiteral("Stew with a message")),
                                       Q_ARG(QVariant, QString())));
-    QTRY_VERIFY(banner->property("message").toString().startsWith(QLatin1String("Not saved")));
+    QTRY_VERIFY_WITH_TIMEOUT(banner->property("message").toString().startsWith(QLatin1String("Not saved")),
+                             StateWaitMs);
     QVERIFY(QMetaObject::invokeMethod(controller("cookingViewController"), "deleteStepClicked"));
     QVERIFY(QMetaObject::invokeMethod(page(), "saveAs", Q_ARG(QVariant, QStringLiteral("Stew again")),
                                       Q_ARG(QVariant, QString())));
     QTRY_COMPARE_WITH_TIMEOUT(query(QStringLiteral("SELECT COUNT(*) FROM Recipe WHERE name = 'Stew again'")),
-                              QStringLiteral("1"), 10000);
+                              QStringLiteral("1"), StateWaitMs);
     QCOMPARE(query(QStringLiteral("SELECT COUNT(*) FROM Recipe WHERE name = 'Stew with a message'")),
              QStringLiteral("0"));
 
@@ -480,23 +482,28 @@ void TestManualCooking::recipeSavedInCookbook()
     QVERIFY(show(Q9ScreenSwitcher::Cookbook));
     QVERIFY(tap(QStringLiteral("tab2")));
     QVERIFY(tapTextOnce(QStringLiteral("Apple pie")));
-    QTRY_COMPARE(controller("cookingViewController")->property("recipeName").toString(), QStringLiteral("Apple pie"));
-    QTRY_VERIFY(page());
+    QTRY_COMPARE_WITH_TIMEOUT(controller("cookingViewController")->property("recipeName").toString(),
+                              QStringLiteral("Apple pie"),
+                              StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(page(), StateWaitMs);
     QVERIFY(QMetaObject::invokeMethod(page(), "saveAs", Q_ARG(QVariant, QStringLiteral("Apple pie for the buffet")),
                                       Q_ARG(QVariant, QString())));
     const QString messageOf = QStringLiteral("SELECT m.id_message || '/' || m.text || '/' || m.action FROM Message m "
                                              "JOIN Steps s ON s.id_message = m.id_message "
                                              "JOIN Recipe r ON s.id_recipe = r.id_recipe WHERE r.name = '%1'");
     QTRY_VERIFY_WITH_TIMEOUT(query(messageOf.arg(QStringLiteral("Apple pie for the buffet")))
-                                 .endsWith(QLatin1String("/Brush with butter/1")), 10000);
+                                 .endsWith(QLatin1String("/Brush with butter/1")), StateWaitMs);
     QVERIFY(!query(messageOf.arg(QStringLiteral("Apple pie for the buffet"))).startsWith(QLatin1String("apple-message/")));
     QCOMPARE(query(messageOf.arg(QStringLiteral("Apple pie"))), QStringLiteral("apple-message/Brush with butter/1"));
 
     // The name of another recipe: nothing stored, and the page says so.
     QVERIFY(QMetaObject::invokeMethod(page(), "saveAs", Q_ARG(QVariant, QStringLiteral("Croissants")),
                                       Q_ARG(QVariant, QString())));
-    QTRY_VERIFY(banner->property("message").toString().startsWith(QLatin1String("Not saved")));
-    QTRY_COMPARE(query(QStringLiteral("SELECT COUNT(*) FROM Recipe WHERE name = 'Croissants'")), QStringLiteral("1"));
+    QTRY_VERIFY_WITH_TIMEOUT(banner->property("message").toString().startsWith(QLatin1String("Not saved")),
+                             StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(query(QStringLiteral("SELECT COUNT(*) FROM Recipe WHERE name = 'Croissants'")),
+                              QStringLiteral("1"),
+                              StateWaitMs);
     QMLTEST_VERIFY_NO_WARNINGS();
 }
 
@@ -507,13 +514,16 @@ void TestManualCooking::recipeExtendedForShelfTimer()
     if (QTest::currentTestFailed())
         return;
     QVERIFY(tap(QStringLiteral("cookingButton")));
-    QTRY_VERIFY(page());
+    QTRY_VERIFY_WITH_TIMEOUT(page(), StateWaitMs);
     QVERIFY(tap(QStringLiteral("algoButton")));
     QVERIFY(tap(QStringLiteral("algo_3")));
     QVERIFY(edit(QStringLiteral("temperatureStepper"), 18000));
     QVERIFY(edit(QStringLiteral("timeStepper"), 120));
-    QTRY_VERIFY2(!status()->property("needsPreheat").toBool() && !status()->property("needsCooldown").toBool(),
-                 qPrintable(QStringLiteral("chamber %1").arg(status()->property("chamberTemperature").toInt())));
+    QTRY_VERIFY2_WITH_TIMEOUT(!status()->property("needsPreheat").toBool()
+                              && !status()->property("needsCooldown").toBool(),
+                              qPrintable(QStringLiteral("chamber %1")
+                                             .arg(status()->property("chamberTemperature").toInt())),
+                              StateWaitMs);
 
     // A shelf timer of a few seconds: it outlasts the recipe here. Its
     // seconds are the test's to play, so that it runs out only when the test
@@ -526,23 +536,23 @@ void TestManualCooking::recipeExtendedForShelfTimer()
     QObject* trays = controller("trayViewController");
     QVERIFY(QMetaObject::invokeMethod(trays, "trayTimerSetup", Q_ARG(int, 0), Q_ARG(int, 3)));
     QVERIFY(tap(QStringLiteral("startStopButton")));
-    QTRY_COMPARE(panel(), QStringLiteral("load"));
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("load"), StateWaitMs);
     QVERIFY(tap(QStringLiteral("startNowButton")));
-    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=5")), StateWaitMs);
     QVERIFY(advance(120));
 
     // The recipe ends while the timer runs: the panel opens to go on.
-    QTRY_VERIFY(trays->property("isExtendingCooking").toBool());
-    QTRY_VERIFY(item(QStringLiteral("trayGoOnButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(trays->property("isExtendingCooking").toBool(), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("trayGoOnButton")), StateWaitMs);
     look(QStringLiteral("cooking-extension"));
     QVERIFY(m_board.clearWrites());
     QVERIFY(tap(QStringLiteral("trayGoOnButton")));
     // The end confirmed, the last step goes on, endless (stop type 9): once.
     const QStringList goOn{QStringLiteral("0/0/2000/0"), QStringLiteral("3/9/18000/0")};
-    QTRY_COMPARE(records(), goOn);
-    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
+    QTRY_COMPARE_WITH_TIMEOUT(records(), goOn, StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=5")), StateWaitMs);
     // The page shows the cooking again: the end has been left, for good.
-    QTRY_COMPARE(panel(), QStringLiteral("progress"));
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("progress"), StateWaitMs);
     QCOMPARE(records(), goOn);
     // The timer's three seconds run out: a record without algorithm ends the
     // step.
@@ -550,15 +560,15 @@ void TestManualCooking::recipeExtendedForShelfTimer()
         QVERIFY(ticks->isActive());
         emit ticks->timeout();
     }
-    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=10")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=10")), StateWaitMs);
     QVERIFY2(records().last().startsWith(QLatin1String("0/9/")), qPrintable(records().join(QLatin1Char(' '))));
-    QTRY_VERIFY(!trays->property("isExtendingCooking").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!trays->property("isExtendingCooking").toBool(), StateWaitMs);
 
     // Confirmed, the oven stops.
     QVERIFY(tap(QStringLiteral("trayCloseButton")));
-    QTRY_COMPARE(panel(), QStringLiteral("finished"));
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("finished"), StateWaitMs);
     QVERIFY(tap(QStringLiteral("confirmFinishedButton")));
-    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=0")), StateWaitMs);
     QMLTEST_VERIFY_NO_WARNINGS();
 }
 
@@ -569,7 +579,7 @@ void TestManualCooking::messageStepWaitsForTheCook()
     if (QTest::currentTestFailed())
         return;
     QVERIFY(tap(QStringLiteral("cookingButton")));
-    QTRY_VERIFY(page());
+    QTRY_VERIFY_WITH_TIMEOUT(page(), StateWaitMs);
     QVERIFY(tap(QStringLiteral("algoButton")));
     QVERIFY(tap(QStringLiteral("algo_3")));
     QVERIFY(edit(QStringLiteral("temperatureStepper"), 18000));
@@ -579,11 +589,11 @@ void TestManualCooking::messageStepWaitsForTheCook()
     QVERIFY(tap(QStringLiteral("stepsButton")));
     QVERIFY(tap(QStringLiteral("addMessageButton")));
     QQuickItem* message = nullptr;
-    QTRY_VERIFY(message = item(QStringLiteral("messageField")));
+    QTRY_VERIFY_WITH_TIMEOUT(message = item(QStringLiteral("messageField")), StateWaitMs);
     message->setProperty("text", QStringLiteral("Turn the trays round"));
     QVERIFY(QMetaObject::invokeMethod(message, "editingFinished"));
     QVERIFY(tap(QStringLiteral("messageActionToggle")));
-    QTRY_VERIFY(!item(QStringLiteral("messageActionToggle"))->property("checked").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("messageActionToggle"))->property("checked").toBool(), StateWaitMs);
     QVERIFY(tap(QStringLiteral("stepsButton")));
     QVERIFY(tap(QStringLiteral("addStepButton")));
     QVERIFY(tap(QStringLiteral("algoButton")));
@@ -594,14 +604,14 @@ void TestManualCooking::messageStepWaitsForTheCook()
 
     QVERIFY(m_board.clearWrites());
     QVERIFY(tap(QStringLiteral("startStopButton")));
-    QTRY_COMPARE(panel(), QStringLiteral("load"));
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("load"), StateWaitMs);
     QVERIFY(tap(QStringLiteral("startNowButton")));
-    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=5")), StateWaitMs);
     QCOMPARE(records(), QStringList{QStringLiteral("3/0/18000/60")});
 
     // The first step ends: the oven waits, the page says why.
     QVERIFY(advance(60));
-    QTRY_COMPARE(panel(), QStringLiteral("message"));
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("message"), StateWaitMs);
     QCOMPARE(item(QStringLiteral("waitingMessage"))->property("text").toString(), QStringLiteral("Turn the trays round"));
     QVERIFY(item(QStringLiteral("messageGoOnButton")));
     QCOMPARE(item(QStringLiteral("startStopButton"))->property("text").toString(), QStringLiteral("Stop"));
@@ -612,13 +622,13 @@ void TestManualCooking::messageStepWaitsForTheCook()
     // The cook goes on: the last step runs.
     QVERIFY(m_board.clearWrites());
     QVERIFY(tap(QStringLiteral("messageGoOnButton")));
-    QTRY_COMPARE(records(), QStringList{QStringLiteral("3/0/18000/90")});
-    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
-    QTRY_COMPARE(panel(), QStringLiteral("progress"));
+    QTRY_COMPARE_WITH_TIMEOUT(records(), QStringList{QStringLiteral("3/0/18000/90")}, StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=5")), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("progress"), StateWaitMs);
     QVERIFY(advance(90));
-    QTRY_COMPARE(panel(), QStringLiteral("finished"));
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("finished"), StateWaitMs);
     QVERIFY(tap(QStringLiteral("confirmFinishedButton")));
-    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=0")), StateWaitMs);
     QMLTEST_VERIFY_NO_WARNINGS();
 }
 
@@ -633,21 +643,23 @@ void TestManualCooking::messageWithoutTextWaitsForTheCook()
     QVERIFY(show(Q9ScreenSwitcher::Cookbook));
     QVERIFY(tap(QStringLiteral("tab2")));
     QVERIFY(tapTextOnce(QStringLiteral("Croissants")));
-    QTRY_COMPARE(cooking->property("recipeName").toString(), QStringLiteral("Croissants"));
-    QTRY_VERIFY(page());
+    QTRY_COMPARE_WITH_TIMEOUT(cooking->property("recipeName").toString(), QStringLiteral("Croissants"), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(page(), StateWaitMs);
     QCOMPARE(cooking->property("recipeNumOfSteps").toInt(), 3);
-    QTRY_VERIFY(!status()->property("needsPreheat").toBool() && !status()->property("needsCooldown").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!status()->property("needsPreheat").toBool()
+                             && !status()->property("needsCooldown").toBool(),
+                             StateWaitMs);
 
     QVERIFY(m_board.clearWrites());
     QVERIFY(tap(QStringLiteral("startStopButton")));
-    QTRY_COMPARE(panel(), QStringLiteral("load"));
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("load"), StateWaitMs);
     QVERIFY(tap(QStringLiteral("startNowButton")));
-    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=5")), StateWaitMs);
     QCOMPARE(records(), QStringList{QStringLiteral("3/0/17000/960")});
 
     // The first step ends; the board asks for the next, which waits.
     QVERIFY(advance(960));
-    QTRY_COMPARE(panel(), QStringLiteral("message"));
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("message"), StateWaitMs);
     QCOMPARE(item(QStringLiteral("waitingMessage"))->property("text").toString(), QStringLiteral("Continue when ready."));
     QVERIFY(item(QStringLiteral("messageGoOnButton")));
     QCOMPARE(records(), QStringList{QStringLiteral("3/0/17000/960")});
@@ -655,12 +667,12 @@ void TestManualCooking::messageWithoutTextWaitsForTheCook()
 
     QVERIFY(m_board.clearWrites());
     QVERIFY(tap(QStringLiteral("messageGoOnButton")));
-    QTRY_COMPARE(records(), QStringList{QStringLiteral("3/0/17000/60")});
-    QTRY_COMPARE(panel(), QStringLiteral("progress"));
+    QTRY_COMPARE_WITH_TIMEOUT(records(), QStringList{QStringLiteral("3/0/17000/60")}, StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("progress"), StateWaitMs);
     QVERIFY(advance(60));
-    QTRY_COMPARE(panel(), QStringLiteral("finished"));
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("finished"), StateWaitMs);
     QVERIFY(tap(QStringLiteral("confirmFinishedButton")));
-    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=0")), StateWaitMs);
     QMLTEST_VERIFY_NO_WARNINGS();
 }
 
@@ -674,37 +686,39 @@ void TestManualCooking::extrasAfterAnError()
     if (QTest::currentTestFailed())
         return;
     QVERIFY(tap(QStringLiteral("cookingButton")));
-    QTRY_VERIFY(page());
-    QTRY_COMPARE(panel(), QStringLiteral("editor"));
+    QTRY_VERIFY_WITH_TIMEOUT(page(), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("editor"), StateWaitMs);
     QVERIFY(item(QStringLiteral("extrasButton")));
-    QTRY_VERIFY(!status()->property("needsPreheat").toBool() && !status()->property("needsCooldown").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!status()->property("needsPreheat").toBool()
+                             && !status()->property("needsCooldown").toBool(),
+                             StateWaitMs);
 
     // Started: the page shows the run in the editor's place; the cook loads
     // at once.
     QVERIFY(tap(QStringLiteral("startStopButton")));
-    QTRY_COMPARE(panel(), QStringLiteral("load"));
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("load"), StateWaitMs);
     QVERIFY(tap(QStringLiteral("startNowButton")));
-    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
-    QTRY_VERIFY(!item(QStringLiteral("extrasButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=5")), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("extrasButton")), StateWaitMs);
 
     // A fan error ends the cooking; the cook acknowledges it.
     QVERIFY(m_board.command(QStringLiteral("error 3.1.0.0")));
-    QTRY_COMPARE(panel(), QStringLiteral("editor"));
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("editor"), StateWaitMs);
     QObject* errors = controller("errorHandlerViewController");
-    QTRY_VERIFY(errors->property("unacknowledgedErrorPresent").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(errors->property("unacknowledgedErrorPresent").toBool(), StateWaitMs);
     QVERIFY(QMetaObject::invokeMethod(errors, "acknowledgeClicked"));
     QVERIFY(tap(QStringLiteral("extrasButton")));
     QQuickItem* extras = item(QStringLiteral("extrasDialog"));
     QVERIFY(extras);
-    QTRY_VERIFY(extras->property("opened").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(extras->property("opened").toBool(), StateWaitMs);
     QVERIFY(tap(QStringLiteral("rejectButton")));
 
     // Cleared, the editor still offers them.
     QVERIFY(m_board.command(QStringLiteral("clearerror")));
-    QTRY_VERIFY(!errors->property("errorPresent").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!errors->property("errorPresent").toBool(), StateWaitMs);
     QVERIFY(settle());
     QVERIFY(item(QStringLiteral("extrasButton")));
-    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=0")), StateWaitMs);
     QMLTEST_VERIFY_NO_WARNINGS();
 }
 
@@ -741,20 +755,22 @@ void TestManualCooking::recipeChosenWhileCooking()
     QVERIFY(show(Q9ScreenSwitcher::Cookbook));
     QVERIFY(tap(QStringLiteral("tab2")));
     QVERIFY(tapTextOnce(QStringLiteral("Roast chicken")));
-    QTRY_COMPARE(cooking->property("recipeName").toString(), QStringLiteral("Roast chicken"));
-    QTRY_VERIFY(page());
+    QTRY_COMPARE_WITH_TIMEOUT(cooking->property("recipeName").toString(), QStringLiteral("Roast chicken"), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(page(), StateWaitMs);
     QObject* step = qvariant_cast<QObject*>(cooking->property("currentStep"));
     // A la carte, 130 C for 5 minutes.
     if (retherm)
         QVERIFY(QMetaObject::invokeMethod(cooking, "algoChanged", Q_ARG(int, 4)));
     const int algo = retherm ? 4 : 2;
-    QTRY_COMPARE(step->property("algo").toInt(), algo);
+    QTRY_COMPARE_WITH_TIMEOUT(step->property("algo").toInt(), algo, StateWaitMs);
     QCOMPARE(step->property("temperature").toInt(), temperature);
-    QTRY_VERIFY(!status()->property("needsPreheat").toBool() && !status()->property("needsCooldown").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!status()->property("needsPreheat").toBool()
+                             && !status()->property("needsCooldown").toBool(),
+                             StateWaitMs);
     QVERIFY(tap(QStringLiteral("startStopButton")));
-    QTRY_COMPARE(panel(), QStringLiteral("load"));
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("load"), StateWaitMs);
     QVERIFY(tap(QStringLiteral("startNowButton")));
-    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=5")), StateWaitMs);
     // What the board cooks: its process, stop type and set-point.
     const QRegularExpression cooked(QStringLiteral("process=\\d+ stop=\\d+ setpoint=\\d+"));
     const QString chickenOnBoard = cooked.match(boardCooking()).captured();
@@ -762,22 +778,23 @@ void TestManualCooking::recipeChosenWhileCooking()
     QVERIFY(m_board.clearWrites());
 
     QVERIFY(tap(QStringLiteral("homeButton")));
-    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Main), StateWaitMs);
     QVERIFY(tap(QStringLiteral("cookbookButton")));
-    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cookbook));
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Cookbook), StateWaitMs);
     QVERIFY(tap(QStringLiteral("tab2")));
     // Once: the page that follows names no bread rolls.
     QVERIFY(tapTextOnce(QStringLiteral("Bread rolls")));
-    QTRY_COMPARE(screen(), int(retherm ? Q9ScreenSwitcher::Retherm : Q9ScreenSwitcher::Cooking));
-    QTRY_VERIFY(page());
-    QTRY_COMPARE(panel(), QStringLiteral("progress"));
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), int(retherm ? Q9ScreenSwitcher::Retherm : Q9ScreenSwitcher::Cooking),
+                              StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(page(), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("progress"), StateWaitMs);
     QCOMPARE(item(QStringLiteral("pageTitle"))->property("text").toString(), QStringLiteral("Roast chicken"));
     QCOMPARE(cooking->property("recipeNumOfSteps").toInt(), 1);
     QCOMPARE(step->property("algo").toInt(), algo);
     QCOMPARE(step->property("temperature").toInt(), temperature);
     QVERIFY(cooking->property("isCooking").toBool());
     QQuickItem* banner = nullptr;
-    QTRY_VERIFY(banner = item(QStringLiteral("warningBanner")));
+    QTRY_VERIFY_WITH_TIMEOUT(banner = item(QStringLiteral("warningBanner")), StateWaitMs);
     QCOMPARE(banner->property("message").toString(),
              QStringLiteral("Not loaded: a cooking is running. Stop it before you load another recipe."));
     look(retherm ? QStringLiteral("retherm-recipe-refused") : QStringLiteral("cooking-recipe-refused"));
@@ -786,9 +803,9 @@ void TestManualCooking::recipeChosenWhileCooking()
 
     // The chicken's end: the records name the chicken, one job.
     QVERIFY(advance(3600));
-    QTRY_COMPARE(panel(), QStringLiteral("finished"));
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("finished"), StateWaitMs);
     QVERIFY(tap(QStringLiteral("confirmFinishedButton")));
-    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=0")), StateWaitMs);
     QString start;
     QString end;
     for (const QList<QVariant>& record : qAsConst(logged)) {
@@ -805,11 +822,11 @@ void TestManualCooking::recipeChosenWhileCooking()
 
     // Once it is over (the page a few cycles after the board), the chosen
     // recipe loads.
-    QTRY_VERIFY(!cooking->property("isCooking").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!cooking->property("isCooking").toBool(), StateWaitMs);
     QVERIFY(show(Q9ScreenSwitcher::Cookbook));
     QVERIFY(tap(QStringLiteral("tab2")));
     QVERIFY(tapTextOnce(QStringLiteral("Bread rolls")));
-    QTRY_COMPARE(cooking->property("recipeName").toString(), QStringLiteral("Bread rolls"));
+    QTRY_COMPARE_WITH_TIMEOUT(cooking->property("recipeName").toString(), QStringLiteral("Bread rolls"), StateWaitMs);
     QMLTEST_VERIFY_NO_WARNINGS();
 }
 

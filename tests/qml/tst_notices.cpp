@@ -2,6 +2,7 @@
 // the scheduled-cleaning reminder, and the service section's reset of the
 // tunables, which asks first and announces itself on the banner.
 #include "FakeControllers.h"
+#include "StateWait.h"
 #include "Panel.h"
 #include "QmlTestSupport.h"
 #include "TestRegistry.h"
@@ -85,8 +86,8 @@ private slots:
         QVERIFY(bannerTimer(panel)->property("running").toBool());
 
         expire(panel);
-        QTRY_VERIFY(!shown(panel));
-        QTRY_VERIFY(!banner(panel)->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(panel), StateWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!banner(panel)->isVisible(), StateWaitMs);
 
         // And again after it has gone.
         emit notices.messageNotificationRequested(QStringLiteral("Again"), 1);
@@ -160,7 +161,7 @@ private slots:
 
         notices.remind(level, QStringLiteral("Intensive cleaning"), QStringLiteral("22:30"));
         QVERIFY(panel.opened(dialog));
-        QTRY_COMPARE(panel.any(dialog)->opacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(panel.any(dialog)->opacity(), 1.0, StateWaitMs);
         const QStringList texts = panel.visibleTexts(dialog);
         QVERIFY2(texts.contains(QStringLiteral("Intensive cleaning")), qPrintable(texts.join('|')));
         QVERIFY2(texts.contains(QStringLiteral("Scheduled for 22:30")), qPrintable(texts.join('|')));
@@ -172,7 +173,7 @@ private slots:
         QCOMPARE(notices.setCalls, (QList<int>{level, 0}));
         QCOMPARE(started.count(), start ? 1 : 0);
         QCOMPARE(panel.switcher.getScreen(), screen);
-        QTRY_VERIFY(!panel.any(dialog)->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.any(dialog)->isVisible(), StateWaitMs);
     }
 
     // The dialog follows the level: it loses its cancel button on the final
@@ -233,7 +234,7 @@ private slots:
         QVERIFY(panel.typeCode(serviceCode));
         QVERIFY(panel.click(QStringLiteral("acceptButton")));
         QCOMPARE(panel.pageName(), QStringLiteral("servicePage"));
-        QTRY_VERIFY(!panel.item(QStringLiteral("accessPad")));
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.item(QStringLiteral("accessPad")), StateWaitMs);
 
         const QString dialog = QStringLiteral("hubConfirmDialog");
         QQuickItem* row = panel.item(QStringLiteral("entry_resetTunables"));
@@ -250,7 +251,7 @@ private slots:
         QCOMPARE(requested.count(), 0);
         QVERIFY(!shown(panel));
         QVERIFY(panel.visibleTexts(dialog).contains(QStringLiteral("Reset Tunable Parameters")));
-        QTRY_COMPARE(panel.any(dialog)->opacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(panel.any(dialog)->opacity(), 1.0, StateWaitMs);
 
         QVERIFY(panel.click(confirm ? QStringLiteral("acceptButton") : QStringLiteral("rejectButton")));
         QVERIFY(!panel.opened(dialog));
@@ -263,7 +264,7 @@ private slots:
         // The section stays where it was; nothing more is sent.
         QCOMPARE(panel.pageName(), QStringLiteral("servicePage"));
         QCOMPARE(panel.any(QStringLiteral("servicePage"))->property("openIndex").toInt(), -1);
-        QTRY_VERIFY(!panel.any(dialog)->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.any(dialog)->isVisible(), StateWaitMs);
         QCOMPARE(requested.count(), resets);
     }
 };

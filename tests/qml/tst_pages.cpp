@@ -20,6 +20,7 @@
 // "<page>-<orientation>.png" (tools/screenshots --pages runs this under Xvfb).
 
 #include "CameraLink.h"
+#include "StateWait.h"
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
 #include "LayoutCheck.h"
@@ -917,7 +918,7 @@ void TestPages::initTestCase()
     QCOMPARE(m_panel.view->status(), QQuickView::Ready);
     m_application->start();
     QVERIFY(QTest::qWaitForWindowExposed(m_panel.view));
-    QTRY_VERIFY_WITH_TIMEOUT(m_application->getQ9Model()->isBooted(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_application->getQ9Model()->isBooted(), StateWaitMs);
     m_door = m_board.registerValue(DoorInputs);
     QVERIFY(m_door >= 0);
 
@@ -1079,7 +1080,7 @@ void TestPages::textFields()
     }
     QVERIFY(!m_panel.find(m_panel.appWindow(), QStringLiteral("textEntryPage")));
     const QString expected = answer == QLatin1String("okButton") ? before + QStringLiteral("ok") : before;
-    QTRY_COMPARE(input->property("text").toString(), expected);
+    QTRY_COMPARE_WITH_TIMEOUT(input->property("text").toString(), expected, StateWaitMs);
     QMLTEST_VERIFY_NO_WARNINGS();
 }
 

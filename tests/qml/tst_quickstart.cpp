@@ -17,6 +17,7 @@
 // "<phase>-landscape.png".
 
 #include "BoardCooking.h"
+#include "StateWait.h"
 #include "BoardReads.h"
 #include "CameraLink.h"
 #include "CommandRecorder.h"
@@ -244,7 +245,7 @@ void TestQuickStart::initTestCase()
     });
     m_application->start();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
-    QTRY_VERIFY_WITH_TIMEOUT(m_application->getQ9Model()->isBooted(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_application->getQ9Model()->isBooted(), StateWaitMs);
 }
 
 void TestQuickStart::cleanupTestCase()
@@ -372,11 +373,11 @@ int TestQuickStart::aplayCalls(const QString& sound) const
 void TestQuickStart::bootsIntoQuickStartAndPreheats()
 {
     QCOMPARE(screen(), int(Q9ScreenSwitcher::Sprindo));
-    QTRY_VERIFY(item(QStringLiteral("sprindoPage")));
-    QTRY_COMPARE(uiState(), QStringLiteral("autoPreheat"));
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("sprindoPage")), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("autoPreheat"), StateWaitMs);
     // Convection to the holding temperature, held for 5 s: the first
     // cooking record the board gets.
-    QTRY_COMPARE_WITH_TIMEOUT(records(), QStringList{QStringLiteral("3/6/16000/5")}, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(records(), QStringList{QStringLiteral("3/6/16000/5")}, StateWaitMs);
     // Nothing for the board at once: the preheat starts 2 s after its page
     // (a coarse timer may fire up to 5 % early).
     QVERIFY(m_preheatAskedAt >= 0);
@@ -391,8 +392,8 @@ void TestQuickStart::bootsIntoQuickStartAndPreheats()
     // stand-in ends at once: the calls go on while the test looks.
     const int notices = aplayCalls(QStringLiteral("doorAlarm.wav"));
     QVERIFY(advance(80));
-    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("groups"), 5000);
-    QTRY_VERIFY(aplayCalls(QStringLiteral("doorAlarm.wav")) > notices);
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("groups"), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(aplayCalls(QStringLiteral("doorAlarm.wav")) > notices, StateWaitMs);
     look(QStringLiteral("groups"));
 }
 
@@ -400,11 +401,11 @@ void TestQuickStart::shelvesCookWhenTheDoorCloses()
 {
     QVERIFY(reachGroups());
     QVERIFY(tapText(QStringLiteral("Bakery")));
-    QTRY_COMPARE(uiState(), QStringLiteral("recipes"));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("recipes"), StateWaitMs);
     look(QStringLiteral("recipes"));
     // 170 C in a 160 C oven: neither preheat nor cool-down.
     QVERIFY(tapText(quickRecipe));
-    QTRY_COMPARE(uiState(), QStringLiteral("trays"));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("trays"), StateWaitMs);
 
     QVERIFY(tap(QStringLiteral("shelf0")));
     QVERIFY(tap(QStringLiteral("shelf2")));
@@ -412,7 +413,7 @@ void TestQuickStart::shelvesCookWhenTheDoorCloses()
     QAbstractItemModel* model = qobject_cast<QAbstractItemModel*>(trays);
     QVERIFY(model);
     const int stateName = model->roleNames().key("stateName");
-    QTRY_COMPARE(model->index(0, 0).data(stateName).toString(), QStringLiteral("loading"));
+    QTRY_COMPARE_WITH_TIMEOUT(model->index(0, 0).data(stateName).toString(), QStringLiteral("loading"), StateWaitMs);
     QCOMPARE(model->index(1, 0).data(stateName).toString(), QStringLiteral("empty"));
     QCOMPARE(model->index(2, 0).data(stateName).toString(), QStringLiteral("loading"));
     look(QStringLiteral("shelves"));
@@ -421,11 +422,13 @@ void TestQuickStart::shelvesCookWhenTheDoorCloses()
     m_shelfTicks->setInterval(HeldTicksMs);
     QVERIFY(setDoor(true));
     QVERIFY(setDoor(false));
-    QTRY_COMPARE(uiState(), QStringLiteral("cooking"));
-    QTRY_COMPARE(model->index(0, 0).data(stateName).toString(), QStringLiteral("running"));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("cooking"), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(model->index(0, 0).data(stateName).toString(), QStringLiteral("running"), StateWaitMs);
     QCOMPARE(model->index(2, 0).data(stateName).toString(), QStringLiteral("running"));
     // The recipe of both shelves is what the board cooks.
-    QTRY_VERIFY2(records().filter(QStringLiteral("3/0/17000/")).size() > 0, qPrintable(records().join(QLatin1Char(' '))));
+    QTRY_VERIFY2_WITH_TIMEOUT(records().filter(QStringLiteral("3/0/17000/")).size() > 0,
+                              qPrintable(records().join(QLatin1Char(' '))),
+                              StateWaitMs);
     // The progress over the shelves: the time left of the first one.
     QVERIFY(item(QStringLiteral("progressOverlay")));
     QVERIFY2(item(QStringLiteral("progressValue"))->property("text").toString().endsWith(QLatin1String(" left")),
@@ -440,18 +443,18 @@ void TestQuickStart::finishedShelvesCallAndAreTakenOut()
     // The shelves end on the program's clock, which ticks again.
     QVERIFY(m_shelfTicks->isActive());
     m_shelfTicks->setInterval(m_shelfTickInterval);
-    QTRY_VERIFY_WITH_TIMEOUT(sprindo()->property("isSomethingFinished").toBool(), 10000);
-    QTRY_VERIFY(aplayCalls(QStringLiteral("finishAlarm.wav")) > ready);
+    QTRY_VERIFY_WITH_TIMEOUT(sprindo()->property("isSomethingFinished").toBool(), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(aplayCalls(QStringLiteral("finishAlarm.wav")) > ready, StateWaitMs);
     // The call sounds as the shelves end; the page's machine shows them a
     // moment later, when it takes up the end.
-    QTRY_COMPARE(uiState(), QStringLiteral("trays"));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("trays"), StateWaitMs);
     look(QStringLiteral("finished"));
 
     // Opening the door confirms; closing it after unloading leaves for the
     // recipes of the group.
     QVERIFY(setDoor(true));
     QVERIFY(setDoor(false));
-    QTRY_COMPARE(uiState(), QStringLiteral("recipes"));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("recipes"), StateWaitMs);
     QVERIFY(!sprindo()->property("isSomethingFinished").toBool());
     QVERIFY(!sprindo()->property("isSomethingLoaded").toBool());
 }
@@ -460,19 +463,19 @@ void TestQuickStart::leavingWhileCookingAsksFirst()
 {
     QVERIFY(reachRecipes());
     QVERIFY(tapText(slowRecipe));
-    QTRY_COMPARE(uiState(), QStringLiteral("trays"));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("trays"), StateWaitMs);
     QVERIFY(tap(QStringLiteral("shelf1")));
     QVERIFY(setDoor(true));
     QVERIFY(setDoor(false));
-    QTRY_COMPARE(uiState(), QStringLiteral("cooking"));
-    QTRY_VERIFY(sprindo()->property("isCooking").toBool());
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("cooking"), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(sprindo()->property("isCooking").toBool(), StateWaitMs);
 
     // Home while a shelf cooks asks first; going on cooking stays.
     QVERIFY(tap(QStringLiteral("homeButton")));
-    QTRY_VERIFY(item(QStringLiteral("stopDialog")));
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("stopDialog")), StateWaitMs);
     look(QStringLiteral("leave"));
     QVERIFY(tap(QStringLiteral("rejectButton")));
-    QTRY_VERIFY(!item(QStringLiteral("stopDialog")));
+    QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("stopDialog")), StateWaitMs);
     QCOMPARE(screen(), int(Q9ScreenSwitcher::Sprindo));
     QVERIFY(sprindo()->property("isCooking").toBool());
 
@@ -480,10 +483,10 @@ void TestQuickStart::leavingWhileCookingAsksFirst()
     QVERIFY(m_board.clearWrites());
     QVERIFY(tap(QStringLiteral("homeButton")));
     QVERIFY(tap(QStringLiteral("acceptButton")));
-    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Main), StateWaitMs);
     QVERIFY(!sprindo()->property("isCooking").toBool());
-    QTRY_VERIFY2(records().filter(QRegularExpression(QStringLiteral("^0/"))).size() > 0,
-                 qPrintable(records().join(QLatin1Char(' '))));
+    QTRY_VERIFY2_WITH_TIMEOUT(records().filter(QRegularExpression(QStringLiteral("^0/"))).size() > 0,
+                              qPrintable(records().join(QLatin1Char(' '))), StateWaitMs);
 }
 
 // The holding step runs; the cook takes a recipe the oven is too cold for.
@@ -497,13 +500,13 @@ void TestQuickStart::recipePreheatRefusedOnceGoesAgain()
     QVERIFY(m_board.setRegister(Chamber, quint16(KelvinOffset + 12000)));
     QVERIFY(boardreads::seenByProgram(*m_application));
     QVERIFY(tapText(QStringLiteral("Bakery")));
-    QTRY_COMPARE(uiState(), QStringLiteral("recipes"));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("recipes"), StateWaitMs);
     // The first write to the step record passes, the next one is refused.
     QVERIFY(m_board.injectFault(FakeBoard::Fault::Late, 1, 0, boardcooking::CookingStep));
     QVERIFY(m_board.injectFault(FakeBoard::Fault::Fail, 1, 0, boardcooking::CookingStep));
     QVERIFY(m_board.clearWrites());
     QVERIFY(tapTextOnce(QStringLiteral("Croissants")));
-    QTRY_COMPARE(uiState(), QStringLiteral("autoPreheat"));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("autoPreheat"), StateWaitMs);
 
     const auto heats = [this] {
         return boardcooking::running(m_board).startsWith(QLatin1String("state=3"))
@@ -543,20 +546,20 @@ void TestQuickStart::cookingEndedUnaskedEmptiesTheShelves()
 
     QVERIFY(enterAnew());
     QVERIFY(tapText(QStringLiteral("Bakery")));
-    QTRY_COMPARE(uiState(), QStringLiteral("recipes"));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("recipes"), StateWaitMs);
     QVERIFY(tapTextOnce(QStringLiteral("Croissants")));
-    QTRY_COMPARE(uiState(), QStringLiteral("trays"));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("trays"), StateWaitMs);
     QVERIFY(tap(QStringLiteral("shelf0")));
     QVERIFY(tap(QStringLiteral("shelf1")));
-    QTRY_COMPARE(QStringList(shelfStates().mid(0, 2)), QStringList({"loading", "loading"}));
+    QTRY_COMPARE_WITH_TIMEOUT(QStringList(shelfStates().mid(0, 2)), QStringList({"loading", "loading"}), StateWaitMs);
     m_shelfTicks->setInterval(HeldTicksMs);
     QVERIFY(setDoor(true));
     // More refusals than the panel tries before it gives up.
     if (!reset)
         QVERIFY(m_board.injectFault(FakeBoard::Fault::Fail, 50, 0, boardcooking::CookingStep));
     QVERIFY(setDoor(false));
-    QTRY_COMPARE(uiState(), QStringLiteral("cooking"));
-    QTRY_COMPARE(QStringList(shelfStates().mid(0, 2)), QStringList({"running", "running"}));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("cooking"), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(QStringList(shelfStates().mid(0, 2)), QStringList({"running", "running"}), StateWaitMs);
     QVERIFY2(shelfTexts().value(0).startsWith(QLatin1String("Croissants")), qPrintable(shelfTexts().join(QLatin1Char('|'))));
     QVERIFY(boardreads::seenByProgram(*m_application));
     QVERIFY(m_board.clearWrites());
@@ -567,7 +570,7 @@ void TestQuickStart::cookingEndedUnaskedEmptiesTheShelves()
     for (int i = 0; i < shelfStates().size(); ++i)
         empty << QStringLiteral("empty");
     QTRY_COMPARE_WITH_TIMEOUT(shelfStates(), empty, TriesWaitMs);
-    QTRY_COMPARE(QStringList(shelfTexts().mid(0, 2)), QStringList({"Free", "Free"}));
+    QTRY_COMPARE_WITH_TIMEOUT(QStringList(shelfTexts().mid(0, 2)), QStringList({"Free", "Free"}), StateWaitMs);
     QVERIFY(!item(QStringLiteral("stopButton")));
     QVERIFY(!sprindo()->property("isCooking").toBool());
     QCOMPARE(uiState(), QStringLiteral("cooking"));
@@ -592,7 +595,7 @@ void TestQuickStart::cookingEndedUnaskedEmptiesTheShelves()
     QCOMPARE(dialogOpen("errorDialog"), !reset);
     if (!reset) {
         QVERIFY(answer("errorDialog", "acceptButton"));
-        QTRY_VERIFY(!dialogOpen("errorDialog"));
+        QTRY_VERIFY_WITH_TIMEOUT(!dialogOpen("errorDialog"), StateWaitMs);
     }
 }
 
@@ -600,13 +603,13 @@ void TestQuickStart::automatedCookingOfferedAgain()
 {
     QObject* access = controller("passwordViewController");
     QVERIFY(QMetaObject::invokeMethod(access, "setScreen", Q_ARG(int, Q9ScreenSwitcher::Sprindo)));
-    QTRY_VERIFY(item(QStringLiteral("sprindoPage")));
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("sprindoPage")), StateWaitMs);
     // The page's machine offers it when automated cooking works again.
     QVERIFY(QMetaObject::invokeMethod(sprindo(), "showErrorDialogTriggered"));
-    QTRY_COMPARE(uiState(), QStringLiteral("error"));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("error"), StateWaitMs);
     QVERIFY(item(QStringLiteral("automatedDialog")));
     QVERIFY(tap(QStringLiteral("acceptButton")));
-    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::SprindoAutomated));
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::SprindoAutomated), StateWaitMs);
 }
 
 KAVREL_TEST_MAIN(TestQuickStart)

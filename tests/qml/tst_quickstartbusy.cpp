@@ -18,6 +18,7 @@
 // there as "<phase>-portrait.png" and "<phase>-landscape.png".
 
 #include "BoardCooking.h"
+#include "StateWait.h"
 #include "BoardReads.h"
 #include "CameraLink.h"
 #include "CommandRecorder.h"
@@ -211,7 +212,7 @@ void TestQuickStartBusy::initTestCase()
     QVERIFY(m_haccp);
     m_application->start();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
-    QTRY_VERIFY_WITH_TIMEOUT(m_application->getQ9Model()->isBooted(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_application->getQ9Model()->isBooted(), StateWaitMs);
 }
 
 void TestQuickStartBusy::cleanupTestCase()
@@ -270,13 +271,13 @@ QString TestQuickStartBusy::startState()
 void TestQuickStartBusy::endTheChicken()
 {
     // On its page, running (the one of the boot once it is taken up).
-    QTRY_VERIFY(cookingPage());
-    QTRY_COMPARE(panel(), QStringLiteral("progress"));
+    QTRY_VERIFY_WITH_TIMEOUT(cookingPage(), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("progress"), StateWaitMs);
     QVERIFY(advance(3600));
-    QTRY_COMPARE(panel(), QStringLiteral("finished"));
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("finished"), StateWaitMs);
     QVERIFY(tap(QStringLiteral("confirmFinishedButton")));
-    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
-    QTRY_VERIFY(!controller("cookingViewController")->property("isCooking").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=0")), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!controller("cookingViewController")->property("isCooking").toBool(), StateWaitMs);
     m_chickenCooks = false;
 }
 
@@ -286,27 +287,30 @@ void TestQuickStartBusy::startChickenInTheCookbook()
     if (QTest::currentTestFailed())
         return;
     QVERIFY(tap(QStringLiteral("homeButton")));
-    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Main), StateWaitMs);
     cookChickenFromTheCookbook();
 }
 
 void TestQuickStartBusy::cookChickenFromTheCookbook()
 {
     QVERIFY(tap(QStringLiteral("cookbookButton")));
-    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cookbook));
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Cookbook), StateWaitMs);
     QVERIFY(tap(QStringLiteral("tab2")));
     // Once: a second touch would land on the page that follows.
     QVERIFY(tapTextOnce(chicken));
-    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cooking));
-    QTRY_COMPARE(controller("cookingViewController")->property("recipeName").toString(), chicken);
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Cooking), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(controller("cookingViewController")->property("recipeName").toString(), chicken,
+                              StateWaitMs);
     // The chamber at its set-point: no pre-step, the page waits for the food.
     const QString beforeStart = startState();
     QVERIFY(tap(QStringLiteral("startStopButton")));
-    QTRY_VERIFY2(panel() == QLatin1String("load"),
-                 qPrintable(QStringLiteral("before the touch: %1; now: %2").arg(beforeStart, startState())));
+    QTRY_VERIFY2_WITH_TIMEOUT(panel() == QLatin1String("load"),
+                              qPrintable(QStringLiteral("before the touch: %1; now: %2")
+                                             .arg(beforeStart, startState())),
+                              StateWaitMs);
     QVERIFY(tap(QStringLiteral("startNowButton")));
-    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
-    QTRY_COMPARE(panel(), QStringLiteral("progress"));
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=5")), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("progress"), StateWaitMs);
     m_chickenFromCookbook = true;
     m_chickenCooks = true;
 }
@@ -327,11 +331,12 @@ bool TestQuickStartBusy::takeDownNotice()
 // nothing to the board.
 void TestQuickStartBusy::bootTakesUpTheManualCooking()
 {
-    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=5")), StateWaitMs);
     QCOMPARE(screen(), int(Q9ScreenSwitcher::Cooking));
-    QTRY_VERIFY(cookingPage());
-    QTRY_COMPARE(controller("cookingViewController")->property("recipeName").toString(), chicken);
-    QTRY_COMPARE(panel(), QStringLiteral("progress"));
+    QTRY_VERIFY_WITH_TIMEOUT(cookingPage(), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(controller("cookingViewController")->property("recipeName").toString(), chicken,
+                              StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("progress"), StateWaitMs);
     QVERIFY2(boardCooking().endsWith(QLatin1String("process=2 stop=0 setpoint=19000")), qPrintable(boardCooking()));
     QVERIFY2(records().filter(QRegularExpression(QStringLiteral("^3/"))).isEmpty(), qPrintable(records().join(QLatin1Char(' '))));
 }
@@ -365,12 +370,12 @@ void TestQuickStartBusy::quickStartLeadsBackToTheCooking()
     }
     QCOMPARE(m_chickenFromCookbook, fromCookbook);
     // The chicken cooks on its page (the one of the boot once it is taken up).
-    QTRY_VERIFY(cookingPage());
-    QTRY_COMPARE(panel(), QStringLiteral("progress"));
-    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5 ")));
+    QTRY_VERIFY_WITH_TIMEOUT(cookingPage(), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("progress"), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=5 ")), StateWaitMs);
     const QString chickenOnBoard = boardCooking();
     QVERIFY(tap(QStringLiteral("homeButton")));
-    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Main), StateWaitMs);
     QVERIFY(takeDownNotice());
 
     auto* page = qobject_cast<BaseViewController*>(controller(qPrintable(controllerName)));
@@ -381,15 +386,15 @@ void TestQuickStartBusy::quickStartLeadsBackToTheCooking()
     QVERIFY(m_board.clearWrites());
     QVERIFY(tap(tile));
 
-    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cooking));
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Cooking), StateWaitMs);
     QCOMPARE(entered.count(), 0);
     QCOMPARE(exited.count(), 0);
-    QTRY_VERIFY(cookingPage());
-    QTRY_COMPARE(bannerText(), busyNotice);
+    QTRY_VERIFY_WITH_TIMEOUT(cookingPage(), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(bannerText(), busyNotice, StateWaitMs);
     QCOMPARE(panel(), QStringLiteral("progress"));
     QCOMPARE(controller("cookingViewController")->property("recipeName").toString(), chicken);
     // Looked at as the cook reads it: faded in.
-    QTRY_VERIFY(item(QStringLiteral("warningBanner"))->opacity() > 0.99);
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("warningBanner"))->opacity() > 0.99, StateWaitMs);
     if (!fromCookbook)
         look(tile == QLatin1String("quickStartButton") ? QStringLiteral("quickstart-busy") : QStringLiteral("automated-busy"));
 
@@ -399,7 +404,7 @@ void TestQuickStartBusy::quickStartLeadsBackToTheCooking()
     const QStringList runEvents{QStringLiteral("cookingStart"), QStringLiteral("cookingEnd"), QStringLiteral("cookingCancel")};
     for (const QList<QVariant>& record : qAsConst(logged))
         QVERIFY2(!runEvents.contains(record.value(0).toString()), qPrintable(record.value(0).toString()));
-    QTRY_COMPARE(m_work->read(QStringLiteral("ws/wsi/wsi")), QByteArray("state=1\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_work->read(QStringLiteral("ws/wsi/wsi")), QByteArray("state=1\n"), StateWaitMs);
     QVERIFY(controller("cookingViewController")->property("isCooking").toBool());
 }
 
@@ -412,15 +417,15 @@ void TestQuickStartBusy::quickStartOnceTheCookingIsOver()
         return;
 
     QVERIFY(tap(QStringLiteral("homeButton")));
-    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Main), StateWaitMs);
     QVERIFY(m_board.clearWrites());
     QVERIFY(tap(QStringLiteral("quickStartButton")));
-    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Sprindo));
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Sprindo), StateWaitMs);
     QObject* quickStart = controller("sprindoViewController");
     // 190 C is above the holding temperature: the groups at once, the oven
     // held at the cookbook's lowest temperature, endless.
-    QTRY_COMPARE(quickStart->property("uiState").toString(), QStringLiteral("groups"));
-    QTRY_COMPARE(records(), QStringList{QStringLiteral("3/9/10000/0")});
+    QTRY_COMPARE_WITH_TIMEOUT(quickStart->property("uiState").toString(), QStringLiteral("groups"), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(records(), QStringList{QStringLiteral("3/9/10000/0")}, StateWaitMs);
     QCOMPARE(screen(), int(Q9ScreenSwitcher::Sprindo));
 }
 
@@ -438,23 +443,25 @@ void TestQuickStartBusy::quickStartFromTheHoldingAutomatedPage()
     }
     QObject* access = controller("passwordViewController");
     QVERIFY(QMetaObject::invokeMethod(access, "setScreen", Q_ARG(int, int(Q9ScreenSwitcher::Main))));
-    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Main), StateWaitMs);
     QVERIFY(takeDownNotice());
     QVERIFY(m_board.clearWrites());
     QVERIFY(tap(QStringLiteral("automatedButton")));
     QObject* automated = controller("automatedCookingViewController");
-    QTRY_COMPARE(automated->property("uiState").toString(), QStringLiteral("readyMode"));
+    QTRY_COMPARE_WITH_TIMEOUT(automated->property("uiState").toString(), QStringLiteral("readyMode"), StateWaitMs);
     // The holding step: convection at 190 C for the idle time.
-    QTRY_VERIFY2(records().filter(QRegularExpression(QStringLiteral("^3/0/19000/"))).size() == 1,
-                 qPrintable(records().join(QLatin1Char(' '))));
-    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=5")));
+    QTRY_VERIFY2_WITH_TIMEOUT(records().filter(QRegularExpression(QStringLiteral("^3/0/19000/"))).size() == 1,
+                              qPrintable(records().join(QLatin1Char(' '))), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=5")), StateWaitMs);
 
     QVERIFY(QMetaObject::invokeMethod(automated, "showErrorDialogTriggered"));
     QVERIFY(tap(QStringLiteral("acceptButton")));
-    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Sprindo));
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Sprindo), StateWaitMs);
     QObject* quickStart = controller("sprindoViewController");
-    QTRY_COMPARE(quickStart->property("uiState").toString(), QStringLiteral("groups"));
-    QTRY_VERIFY2(records().contains(QStringLiteral("3/9/10000/0")), qPrintable(records().join(QLatin1Char(' '))));
+    QTRY_COMPARE_WITH_TIMEOUT(quickStart->property("uiState").toString(), QStringLiteral("groups"), StateWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(records().contains(QStringLiteral("3/9/10000/0")),
+                              qPrintable(records().join(QLatin1Char(' '))),
+                              StateWaitMs);
     QVERIFY2(!item(QStringLiteral("warningBanner")), qPrintable(bannerText()));
     QCOMPARE(screen(), int(Q9ScreenSwitcher::Sprindo));
 }
@@ -501,11 +508,11 @@ void TestQuickStartBusy::quickStartBehindAManagerCode()
     QVERIFY(users && executor);
     QObject* access = controller("passwordViewController");
     QVERIFY(QMetaObject::invokeMethod(access, "setScreen", Q_ARG(int, int(Q9ScreenSwitcher::Main))));
-    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Main), StateWaitMs);
     if (chickenCooks && !m_chickenCooks) {
         // Quick start, when it was shown, stopped its holding step: the
         // board reports it stopped before a recipe may be loaded.
-        QTRY_VERIFY(!executor->isCooking() && !executor->isInPrestep());
+        QTRY_VERIFY_WITH_TIMEOUT(!executor->isCooking() && !executor->isInPrestep(), StateWaitMs);
         cookChickenFromTheCookbook();
         if (QTest::currentTestFailed())
             return;
@@ -517,7 +524,7 @@ void TestQuickStartBusy::quickStartBehindAManagerCode()
             return;
         QVERIFY(QMetaObject::invokeMethod(access, "setScreen", Q_ARG(int, int(Q9ScreenSwitcher::Main))));
     }
-    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Main), StateWaitMs);
     QVERIFY(takeDownNotice());
     // The manager sets a code; the cook is on the home page at the
     // manager's level.
@@ -540,26 +547,26 @@ void TestQuickStartBusy::quickStartBehindAManagerCode()
     QVERIFY(tap(tile));
 
     if (!chickenCooks) {
-        QTRY_COMPARE(screen(), quickStartScreen);
+        QTRY_COMPARE_WITH_TIMEOUT(screen(), quickStartScreen, StateWaitMs);
         QCOMPARE(access->property("securityLevel").toInt(), int(UserManager::Clerk));
         QCOMPARE(entered.count(), 1);
         QCOMPARE(quickStartEntered.count() + automatedEntered.count(), 1);
-        QTRY_COMPARE(m_work->read(QStringLiteral("ws/mode")), recentlyUsed);
+        QTRY_COMPARE_WITH_TIMEOUT(m_work->read(QStringLiteral("ws/mode")), recentlyUsed, StateWaitMs);
         QVERIFY(!padOpen());
         // Home is the manager's again: the code is asked for.
         QVERIFY(tap(QStringLiteral("homeButton")));
-        QTRY_VERIFY(padOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(padOpen(), StateWaitMs);
         QCOMPARE(screen(), quickStartScreen);
         QVERIFY(enterCode(managerCode));
-        QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Main));
+        QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Main), StateWaitMs);
         QCOMPARE(access->property("securityLevel").toInt(), int(UserManager::Manager));
         return;
     }
 
-    QTRY_COMPARE(bannerText(), busyNotice);
+    QTRY_COMPARE_WITH_TIMEOUT(bannerText(), busyNotice, StateWaitMs);
     QCOMPARE(access->property("securityLevel").toInt(), int(UserManager::Manager));
-    QTRY_COMPARE(screen(), int(Q9ScreenSwitcher::Cooking));
-    QTRY_VERIFY(cookingPage());
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Cooking), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(cookingPage(), StateWaitMs);
     QCOMPARE(panel(), QStringLiteral("progress"));
     QCOMPARE(controller("cookingViewController")->property("recipeName").toString(), chicken);
     // Quick start was never shown, asked for no code and recorded nothing.
@@ -577,10 +584,10 @@ void TestQuickStartBusy::quickStartBehindAManagerCode()
     // The cook stops the chicken: the board gets the stop.
     QCOMPARE(item(QStringLiteral("startStopButton"))->property("text").toString(), QStringLiteral("Stop"));
     QVERIFY(tap(QStringLiteral("startStopButton")));
-    QTRY_VERIFY2(records().filter(QRegularExpression(QStringLiteral("^0/"))).size() == 1,
-                 qPrintable(records().join(QLatin1Char(' '))));
-    QTRY_VERIFY(boardCooking().startsWith(QLatin1String("state=0")));
-    QTRY_VERIFY(!controller("cookingViewController")->property("isCooking").toBool());
+    QTRY_VERIFY2_WITH_TIMEOUT(records().filter(QRegularExpression(QStringLiteral("^0/"))).size() == 1,
+                              qPrintable(records().join(QLatin1Char(' '))), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=0")), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!controller("cookingViewController")->property("isCooking").toBool(), StateWaitMs);
     m_chickenCooks = false;
     QCOMPARE(codeAsked.count(), 0);
     QCOMPARE(access->property("securityLevel").toInt(), int(UserManager::Manager));

@@ -3,6 +3,7 @@
 // boiler-flush question and notices (held back while errors are listed), the demo door
 // switch, the settings screen with its pages and the screenshot dialog.
 #include "FakeControllers.h"
+#include "StateWait.h"
 #include "FakeDemo.h"
 #include "Panel.h"
 #include "QmlTestSupport.h"
@@ -160,10 +161,10 @@ private slots:
             notification.setBusy(false);
             QVERIFY(panel.opened(dialog));
         }
-        QTRY_VERIFY(panel.item(QStringLiteral("errorRow")));
+        QTRY_VERIFY_WITH_TIMEOUT(panel.item(QStringLiteral("errorRow")), StateWaitMs);
         QVERIFY(panel.visibleTexts(QStringLiteral("errorRow")).contains(QStringLiteral("E17.1.2.3")));
 
-        QTRY_COMPARE(panel.any(dialog)->opacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(panel.any(dialog)->opacity(), 1.0, StateWaitMs);
         QVERIFY(panel.click(QStringLiteral("acceptButton")));
         QCOMPARE(handler.acknowledgements, 1);
         QVERIFY(!panel.opened(dialog));
@@ -174,10 +175,10 @@ private slots:
         notification.setBusy(false);
         QVERIFY(!panel.opened(dialog));
 
-        QTRY_VERIFY(!panel.any(dialog)->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.any(dialog)->isVisible(), StateWaitMs);
         QVERIFY(panel.click(QStringLiteral("errorButton")));
         QVERIFY(panel.opened(dialog));
-        QTRY_COMPARE(panel.any(dialog)->opacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(panel.any(dialog)->opacity(), 1.0, StateWaitMs);
         QVERIFY(panel.click(QStringLiteral("acceptButton")));
         QCOMPARE(handler.acknowledgements, 2);
 
@@ -246,9 +247,9 @@ private slots:
             QCOMPARE(opened(), QStringList());
             // Acknowledged, the error is still listed: still nothing.
             QQuickItem* errorDialog = panel.any(QStringLiteral("errorDialog"));
-            QTRY_COMPARE(errorDialog->opacity(), 1.0);
+            QTRY_COMPARE_WITH_TIMEOUT(errorDialog->opacity(), 1.0, StateWaitMs);
             QVERIFY(panel.click(QmlTestSupport::findVisibleItem(errorDialog, QStringLiteral("acceptButton"))));
-            QTRY_VERIFY(!errorDialog->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!errorDialog->isVisible(), StateWaitMs);
             QCOMPARE(opened(), QStringList());
             handler.clearError(17, 1, 2, 3);
         }
@@ -257,7 +258,7 @@ private slots:
             return;
 
         QQuickItem* shown = panel.any(dialog);
-        QTRY_COMPARE(shown->opacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(shown->opacity(), 1.0, StateWaitMs);
         QVERIFY(panel.click(QmlTestSupport::findVisibleItem(shown, answer)));
         QCOMPARE(started.count(), starts);
         QCOMPARE(ignored.count(), ignores);
@@ -296,9 +297,9 @@ private slots:
 
         handler.raise(17);
         QVERIFY(panel.opened(QStringLiteral("errorDialog")));
-        QTRY_COMPARE(panel.any(QStringLiteral("errorDialog"))->opacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(panel.any(QStringLiteral("errorDialog"))->opacity(), 1.0, StateWaitMs);
         QVERIFY(panel.click(QStringLiteral("acceptButton")));
-        QTRY_VERIFY(!panel.any(QStringLiteral("errorDialog"))->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.any(QStringLiteral("errorDialog"))->isVisible(), StateWaitMs);
         QVERIFY(panel.item(button));
         QVERIFY(!panel.item(button)->property("highlighted").toBool());
 
@@ -324,7 +325,7 @@ private slots:
         emit errors.showMessageRequested(QStringLiteral("Clean the camera lens"));
         QCOMPARE(errors.getPopupMessage(), QStringLiteral("Clean the camera lens"));
         QVERIFY(panel.opened(dialog));
-        QTRY_COMPARE(panel.any(dialog)->opacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(panel.any(dialog)->opacity(), 1.0, StateWaitMs);
         QVERIFY(panel.visibleTexts(dialog).contains(QStringLiteral("Clean the camera lens")));
         QVERIFY(panel.click(QStringLiteral("acceptButton")));
         QCOMPARE(confirmed.count(), 1);
@@ -443,7 +444,7 @@ private slots:
 
         // Back goes to the settings screen it came from, and from there home:
         // never round in a circle.
-        QTRY_VERIFY(!panel.item(QStringLiteral("accessPad")));
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.item(QStringLiteral("accessPad")), StateWaitMs);
         QVERIFY(panel.click(QStringLiteral("backButton")));
         QCOMPARE(panel.pageName(), QStringLiteral("settingsPage"));
         QVERIFY(panel.click(QStringLiteral("backButton")));
@@ -476,8 +477,8 @@ private slots:
         QVERIFY(panel.opened(dialog));
         QTest::keyClick(panel.view.get(), answer);
         QVERIFY(!panel.opened(dialog));
-        QTRY_VERIFY(!panel.any(dialog)->isVisible());
-        QTRY_COMPARE(shooter.taken, taken);
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.any(dialog)->isVisible(), StateWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(shooter.taken, taken, StateWaitMs);
         auto* delay = panel.root()->findChild<QObject*>(QStringLiteral("screenshotDelay"));
         QVERIFY(delay);
         QVERIFY(!delay->property("running").toBool());

@@ -9,6 +9,7 @@
 // tabs and dialogs are saved there.
 
 #include "FakeCleaningManager.h"
+#include "StateWait.h"
 #include "LayoutCheck.h"
 #include "QmlScene.h"
 #include "QmlTestSupport.h"
@@ -640,7 +641,7 @@ void TestTolkCleaning::userProgramsEditorAndSchedule()
     QVERIFY(naming->property("opened").toBool());
     scene->find(QStringLiteral("programName"))->setProperty("text", QStringLiteral("Weekend"));
     QVERIFY(click(QStringLiteral("keepButton")));
-    QTRY_VERIFY(manager->calls.contains(QStringLiteral("saveUserProfiles")));
+    QTRY_VERIFY_WITH_TIMEOUT(manager->calls.contains(QStringLiteral("saveUserProfiles")), StateWaitMs);
     UserCleaningProfileManager* programs = manager->getUserCleaningProfileManager();
     QCOMPARE(programs->getNumOfProfiles(), 3);
     QCOMPARE(programs->getProfile(2).getName(), QStringLiteral("Weekend"));
@@ -890,7 +891,7 @@ void TestTolkCleaning::specialTabNeverSilent()
         if (language.isEmpty()) {
             QVERIFY(touch(QStringLiteral("userProgram1")));
             QVERIFY(touch(QStringLiteral("startButton")));
-            QTRY_VERIFY(failedDialog());
+            QTRY_VERIFY_WITH_TIMEOUT(failedDialog(), StateWaitMs);
             QVERIFY(!tolkController->property("startNotRunHere").toBool());
             QCOMPARE(failedDialog()->property("text").toString(),
                      QStringLiteral("The cleaning unit did not answer. Try again; if it happens again, call the service."));

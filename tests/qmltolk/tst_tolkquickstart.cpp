@@ -7,6 +7,7 @@
 // pages send.
 
 #include "TestRegistry.h"
+#include "StateWait.h"
 #include "TolkScene.h"
 
 #include <QStandardItemModel>
@@ -319,7 +320,7 @@ void TestTolkQuickStart::changeModeStaysOnQuickStart()
     QVERIFY(tolk.emitSignal(QStringLiteral("showErrorDialogTriggered")));
     QCOMPARE(tolk.uiState(), QStringLiteral("error"));
     QQuickItem* dialog = tolk.find("automatedDialog");
-    QTRY_VERIFY(dialog->property("opened").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), StateWaitMs);
     QVERIFY(tolk.scene.click(tolk.scene.findVisible(QStringLiteral("acceptButton"))));
     QCOMPARE(tolk.sprindoSent(), QStringList{QStringLiteral("changeModeMessageConfirmed")});
     QCOMPARE(tolk.switcher.getScreen(), int(Q9ScreenSwitcher::Sprindo));
@@ -390,7 +391,7 @@ void TestTolkQuickStart::trayHeaderShowsRecipePicture()
 
     QVERIFY(tolk.emitSignal(QStringLiteral("showTraysTriggered")));
     QCOMPARE(tolk.uiState(), QStringLiteral("trays"));
-    QTRY_VERIFY(image->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(image->isVisible(), StateWaitMs);
     QQuickItem* title = tolk.find("pageTitle");
     QCOMPARE(title->property("text").toString(), QStringLiteral("Bread rolls"));
     const QRectF pictureRect = inWindow(image);

@@ -3,6 +3,7 @@
 // close writes for the supervisor.
 
 #include "QmlTestSupport.h"
+#include "StateWait.h"
 #include "StderrCapture.h"
 #include "TestRegistry.h"
 #include "TestWorkDir.h"
@@ -220,7 +221,7 @@ void TestChooser::scrolling()
     QCOMPARE(bar->y(), grid->y());
     const qreal top = bar->y();
     grid->setProperty("contentY", grid->property("contentHeight").toReal() - grid->height());
-    QTRY_COMPARE(bar->y() + bar->height(), grid->y() + grid->height());
+    QTRY_COMPARE_WITH_TIMEOUT(bar->y() + bar->height(), grid->y() + grid->height(), StateWaitMs);
     QVERIFY(bar->y() > top);
     QVERIFY(bar->height() >= 800 * 0.03);
     QMLTEST_VERIFY_NO_WARNINGS();

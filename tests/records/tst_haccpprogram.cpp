@@ -5,6 +5,7 @@
 // shutdown request that writes the records out at once.
 
 #include "FakeBoard.h"
+#include "StateWait.h"
 #include "KavrelProcess.h"
 #include "TestRegistry.h"
 
@@ -79,7 +80,7 @@ void TestHaccpProgram::ovenEventsEndToEnd()
     QVERIFY(earlier.open(QIODevice::WriteOnly));
     earlier.close();
     QVERIFY(kavrel.start({QStringLiteral("-s")}));
-    QTRY_VERIFY_WITH_TIMEOUT(BootTraffic(m_board.writes()).complete(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(BootTraffic(m_board.writes()).complete(), StateWaitMs);
 
     QVERIFY(m_board.command(QStringLiteral("set 166 0"))); // the door opens
     QVERIFY(waitForPolls(166));
@@ -90,11 +91,11 @@ void TestHaccpProgram::ovenEventsEndToEnd()
     // The records reach the file soon after their events, without waiting
     // for the logger's 30 s or a shutdown.
     QTRY_VERIFY_WITH_TIMEOUT(
-        logLines(kavrel, QStringLiteral("00000008.log")).join('\n').contains(QStringLiteral("E17.1.2.3")), 10000);
+        logLines(kavrel, QStringLiteral("00000008.log")).join('\n').contains(QStringLiteral("E17.1.2.3")), StateWaitMs);
     QVERIFY(m_board.command(QStringLiteral("set 137 1")));
     QStringList lines;
     QTRY_VERIFY_WITH_TIMEOUT((lines = logLines(kavrel, QStringLiteral("00000008.log"))).join('\n').contains(";402;0"),
-                             10000);
+                             StateWaitMs);
     QVERIFY(kavrel.isRunning());
     QCOMPARE(QDir(QDir(kavrel.workPath()).filePath(QStringLiteral("log"))).entryList({QStringLiteral("*.log")}, QDir::Files),
              QStringList({QStringLiteral("00000007.log"), QStringLiteral("00000008.log")}));

@@ -5,6 +5,7 @@
 // slowly the disk writes, with word back once they are there.
 
 #include "FolderEvents.h"
+#include "StateWait.h"
 #include "RecorderRig.h"
 #include "TestRegistry.h"
 
@@ -553,7 +554,7 @@ void TestHaccpRecorder::recordsReachFileFromBackgroundThread()
                                 "!;4;2019.3.7;08.05.09;404;0\r\n"
                                 "!;5;2019.3.7;08.05.09;402;0\r\n"
                                 "#;6;2019.3.7;08.05.09;18550;6420\r\n";
-    QTRY_COMPARE(rig.work.read(QStringLiteral("log/00000001.log")), expected);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.work.read(QStringLiteral("log/00000001.log")), expected, StateWaitMs);
 }
 
 // A power cut loses no food-safety record older than the sync timer's two
@@ -581,7 +582,7 @@ void TestHaccpRecorder::recordsOnDiskSoonAfterTheirEvent()
     QVERIFY(syncTimer->isSingleShot());
     QVERIFY(syncTimer->interval() > 0 && syncTimer->interval() <= 2000);
     QVERIFY(syncTimer->fire());
-    QTRY_COMPARE(rig.work.read(file), QByteArray("!;1;2019.3.7;08.05.09;404;0\r\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.work.read(file), QByteArray("!;1;2019.3.7;08.05.09;404;0\r\n"), StateWaitMs);
     QVERIFY(!syncTimer->isActive());
 
     // Ten door cycles and an error: one batch, one start of the timer.
@@ -592,7 +593,7 @@ void TestHaccpRecorder::recordsOnDiskSoonAfterTheirEvent()
     QVERIFY(rig.play(QStringLiteral("error 5.1.0.0")));
     QCOMPARE(syncTimer->startCount(), 2);
     QVERIFY(syncTimer->fire());
-    QTRY_COMPARE(rig.work.read(file).count("\r\n"), 1 + 2 * 20 + 2);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.work.read(file).count("\r\n"), 1 + 2 * 20 + 2, StateWaitMs);
     const QList<QByteArray> lines = rig.work.read(file).split('\n');
     QCOMPARE(lines.at(41), QByteArray("E;62;2019.3.7;08.05.09;E5.1.0.0\r"));
     QCOMPARE(lines.at(42), QByteArray("#;63;2019.3.7;08.05.09;18550;6420\r"));
@@ -612,12 +613,12 @@ void TestHaccpRecorder::recordsOnDiskBesideHeldBackgroundJob()
     QTRY_COMPARE_WITH_TIMEOUT(recorder.written(), QByteArray("!;1;2019.3.7;08.05.09;404;0\r\n"
                                                              "!;2;2019.3.7;08.05.09;302;0\r\n"
                                                              "#;3;2019.3.7;08.05.09;18550;6420\r\n"),
-                              5000);
+                              StateWaitMs);
     // The shutdown record too, while the job still runs.
     QVERIFY(recorder.rig.play(QStringLiteral("shutdown")));
     QTRY_VERIFY_WITH_TIMEOUT(recorder.written().endsWith("!;5;2019.3.7;08.05.09;402;0\r\n"
                                                          "#;6;2019.3.7;08.05.09;18550;6420\r\n"),
-                             5000);
+                             StateWaitMs);
 }
 
 // While one write is under way on a slow disk, the records that come meanwhile,
@@ -643,7 +644,7 @@ void TestHaccpRecorder::slowDiskBatchesRecordsIntoNextWrite()
     disk.emplace(recorder.file());
     QVERIFY(played);
     QVERIFY(disk->isOpen());
-    QTRY_COMPARE_WITH_TIMEOUT(disk->read().count("\r\n"), 1 + 5 * 4, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(disk->read().count("\r\n"), 1 + 5 * 4, StateWaitMs);
     QVERIFY(disk->read().startsWith("!;1;2019.3.7;08.05.09;404;0\r\n!;2;2019.3.7;08.05.09;302;0\r\n"));
     QVERIFY(disk->read().endsWith("!;29;2019.3.7;08.05.09;303;0\r\n#;30;2019.3.7;08.05.09;18550;6420\r\n"));
     // Every request handled before the writes are counted: the recorder's
@@ -731,11 +732,11 @@ void TestHaccpRecorder::syncHandedOverTellsOnceWritten()
     });
     busy.release();
 
-    QTRY_COMPARE(disk->available(), disk->capacity());
+    QTRY_COMPARE_WITH_TIMEOUT(disk->available(), disk->capacity(), StateWaitMs);
     QCoreApplication::processEvents();
     QCOMPARE(told, 0);
     QVERIFY(disk->read().size() >= disk->capacity()); // the rest fits: the write ends
-    QTRY_COMPARE(told, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(told, 1, StateWaitMs);
     QCOMPARE(toldOn, QThread::currentThread());
     QVERIFY(whenTold.startsWith("!;1;2019.3.7;08.05.09;404;0\r\n&;2;2019.3.7;08.05.09;START;"));
     QVERIFY(whenTold.endsWith("#;3;2019.3.7;08.05.09;18550;6420\r\n"
@@ -755,13 +756,13 @@ void TestHaccpRecorder::syncHandedOverTellsWhenLogCannotBeWritten()
     recorder.model->start();
     std::optional<bool> synced;
     recorder.haccp->syncHandedOver([&synced](bool ok) { synced = ok; });
-    QTRY_VERIFY(synced.has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(synced.has_value(), StateWaitMs);
     QVERIFY(!*synced);
 
     QVERIFY(QDir(recorder.rig.work.path()).mkpath(QStringLiteral("log")));
     synced.reset();
     recorder.haccp->syncHandedOver([&synced](bool ok) { synced = ok; });
-    QTRY_VERIFY(synced.has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(synced.has_value(), StateWaitMs);
     QVERIFY(*synced);
     QCOMPARE(recorder.written(), QByteArray("!;1;2019.3.7;08.05.09;404;0\r\n"));
 }

@@ -3,6 +3,7 @@
 // platform seam) and clears the log files; without a stick nothing moves.
 
 #include "CommandRecorder.h"
+#include "StateWait.h"
 #include "RecorderRig.h"
 #include "TestRegistry.h"
 
@@ -40,8 +41,8 @@ private slots:
         auto* poll = new ManualTimer;
         UsbMonitor usb(stick, poll, nullptr);
         poll->fire();
-        QTRY_COMPARE(commands.calls(QStringLiteral("mountpoint")).size(), 1);
-        QTRY_COMPARE(usb.isDetected(), mounted);
+        QTRY_COMPARE_WITH_TIMEOUT(commands.calls(QStringLiteral("mountpoint")).size(), 1, StateWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(usb.isDetected(), mounted, StateWaitMs);
 
         ImportExportManager manager(&usb, &rig.cookbooks, &rig.haccp);
         QStringList results;

@@ -7,6 +7,7 @@
 // peer on its port.
 
 #include "CameraLink.h"
+#include "StateWait.h"
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
 #include "QmlTestSupport.h"
@@ -135,7 +136,7 @@ void TestServiceProgram::initTestCase()
     QVERIFY(m_view);
     m_application->start();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
-    QTRY_VERIFY_WITH_TIMEOUT(m_application->getQ9Model()->isBooted(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_application->getQ9Model()->isBooted(), StateWaitMs);
 }
 
 void TestServiceProgram::cleanupTestCase()
@@ -181,42 +182,42 @@ void TestServiceProgram::outputsAndFansOnTheBoard()
 
     // Opening the section: service mode on the board.
     QVERIFY(show(Q9ScreenSwitcher::Service));
-    QTRY_COMPARE(lastWrite(17), QVector<quint16>{2});
+    QTRY_COMPARE_WITH_TIMEOUT(lastWrite(17), QVector<quint16>{2}, StateWaitMs);
 
     // Convection heater 1 on the board, and shown as on.
     QVERIFY(service->setProperty("convection1", true));
-    QTRY_VERIFY(outputs() & (1u << 28));
-    QTRY_VERIFY(service->property("convection1").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(outputs() & (1u << 28), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(service->property("convection1").toBool(), StateWaitMs);
 
     // At the next change of the inputs both fans start at 60.
     QVERIFY(m_board.setRegister(ChamberRegister, quint16(KelvinOffset + 18000)));
-    QTRY_COMPARE(lastWrite(94), QVector<quint16>({1, 60, 0, 120}));
-    QTRY_COMPARE(lastWrite(108), QVector<quint16>({1, 60, 0, 120}));
+    QTRY_COMPARE_WITH_TIMEOUT(lastWrite(94), QVector<quint16>({1, 60, 0, 120}), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(lastWrite(108), QVector<quint16>({1, 60, 0, 120}), StateWaitMs);
     // The fake's drives follow their commands.
-    QTRY_COMPARE(m_board.registerValue(199), 60);
+    QTRY_COMPARE_WITH_TIMEOUT(m_board.registerValue(199), 60, StateWaitMs);
 
     // 250 degrees in the chamber: the heaters are cut within a second.
     QVERIFY(m_board.setRegister(ChamberRegister, quint16(KelvinOffset + 25000)));
     QElapsedTimer clock;
     clock.start();
-    QTRY_VERIFY_WITH_TIMEOUT(!(outputs() & (1u << 28)), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!(outputs() & (1u << 28)), StateWaitMs);
     QVERIFY2(clock.elapsed() < 1600, qPrintable(QString::number(clock.elapsed())));
 
     // The manual boiler flush reaches the board.
     QVERIFY(QMetaObject::invokeMethod(service, "boilerFlushClicked"));
-    QTRY_COMPARE(m_board.registerValue(242), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(m_board.registerValue(242), 5, StateWaitMs);
 
     // Something more on, then back on the main screen: every output and both
     // fans off.
     QVERIFY(m_board.setRegister(ChamberRegister, quint16(KelvinOffset + 2500)));
     QVERIFY(service->setProperty("signalTowerGreen", true));
     QVERIFY(service->setProperty("drainPump", true));
-    QTRY_VERIFY((outputs() & (1u << 18)) && (outputs() & (1u << 15)));
+    QTRY_VERIFY_WITH_TIMEOUT((outputs() & (1u << 18)) && (outputs() & (1u << 15)), StateWaitMs);
     QVERIFY(show(Q9ScreenSwitcher::Main));
-    QTRY_COMPARE(outputs(), 0u);
-    QTRY_COMPARE(lastWrite(94), QVector<quint16>({0, 0, 0, 120}));
-    QTRY_COMPARE(lastWrite(108), QVector<quint16>({0, 0, 0, 120}));
-    QTRY_COMPARE(lastWrite(17), QVector<quint16>{3});
+    QTRY_COMPARE_WITH_TIMEOUT(outputs(), 0u, StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(lastWrite(94), QVector<quint16>({0, 0, 0, 120}), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(lastWrite(108), QVector<quint16>({0, 0, 0, 120}), StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(lastWrite(17), QVector<quint16>{3}, StateWaitMs);
 }
 
 void TestServiceProgram::statusWordsOnlyWhileShown()
@@ -234,10 +235,10 @@ void TestServiceProgram::statusWordsOnlyWhileShown()
     QVERIFY(QMetaObject::invokeMethod(fans, "screenEntered"));
     QVERIFY(QMetaObject::invokeMethod(gas, "setBurnerType", Q_ARG(int, 1)));
     QVERIFY(QMetaObject::invokeMethod(gas, "screenEntered"));
-    QTRY_COMPARE(fans->property("current1").toInt(), 11);
-    QTRY_COMPARE(fans->property("temperature1").toInt(), 16);
+    QTRY_COMPARE_WITH_TIMEOUT(fans->property("current1").toInt(), 11, StateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(fans->property("temperature1").toInt(), 16, StateWaitMs);
     // Convection burner 1 of the fake: heat demand and flame.
-    QTRY_COMPARE(gas->property("status").toString(), QStringLiteral("HeatDemand, FlameOn"));
+    QTRY_COMPARE_WITH_TIMEOUT(gas->property("status").toString(), QStringLiteral("HeatDemand, FlameOn"), StateWaitMs);
     QCOMPARE(gas->property("noOfIgnitions").toInt(), m_board.registerValue(203 + 7));
 
     // Left: later words do not arrive.
@@ -263,7 +264,7 @@ void TestServiceProgram::cameraVersionLine()
 
     StdoutCapture out;
     camera.send(bytes.data(), unsigned(bytes.size()), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(out.text().contains("quantelix versions :AI 2.1 + Pub 7\n"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(out.text().contains("quantelix versions :AI 2.1 + Pub 7\n"), StateWaitMs);
     // Anything else from the network is dropped without a word.
     camera.send("\xff\xff\xff", 3, 0);
     QTest::qWait(300);

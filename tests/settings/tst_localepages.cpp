@@ -6,6 +6,7 @@
 // question; the time-zone page's search.
 
 #include "CommandRecorder.h"
+#include "StateWait.h"
 #include "ManualTimer.h"
 #include "QmlScene.h"
 #include "SettingsRig.h"
@@ -195,9 +196,9 @@ void TestLocalePages::headerClockFollowsTheFormat()
     const QRegularExpression twelve(QStringLiteral("^(AM|PM) \\d\\d:\\d\\d$"));
     QVERIFY2(twentyFour.match(clock->property("text").toString()).hasMatch(), qPrintable(clock->property("text").toString()));
     zones->setTimeFormat24(false);
-    QTRY_VERIFY_WITH_TIMEOUT(twelve.match(clock->property("text").toString()).hasMatch(), 1500);
+    QTRY_VERIFY_WITH_TIMEOUT(twelve.match(clock->property("text").toString()).hasMatch(), StateWaitMs);
     zones->setTimeFormat24(true);
-    QTRY_VERIFY_WITH_TIMEOUT(twentyFour.match(clock->property("text").toString()).hasMatch(), 1500);
+    QTRY_VERIFY_WITH_TIMEOUT(twentyFour.match(clock->property("text").toString()).hasMatch(), StateWaitMs);
 }
 
 void TestLocalePages::languagePageSwitchesToGerman()
@@ -326,7 +327,7 @@ void TestLocalePages::wifiPage()
     QCOMPARE(password.count(), 1);
     QCOMPARE(password.at(0).at(0).toString(), QStringLiteral("s3cret"));
     // While it fades out the dialog still takes every touch, as a modal one does.
-    QTRY_VERIFY(!dialog->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), StateWaitMs);
 
     // The reset question goes away by itself, without a reset.
     QVERIFY(click(QStringLiteral("resetButton")));
@@ -337,7 +338,7 @@ void TestLocalePages::wifiPage()
     QCOMPARE(timer->property("interval").toInt(), 5000);
     QVERIFY(timer->property("running").toBool());
     timer->setProperty("interval", 20);
-    QTRY_VERIFY(!question->property("opened").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!question->property("opened").toBool(), StateWaitMs);
     QCOMPARE(reset.count(), 0);
 
     // Off: the list is not shown.

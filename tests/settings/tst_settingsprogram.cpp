@@ -8,6 +8,7 @@
 // settings screen is shown. No page complains.
 
 #include "CameraLink.h"
+#include "StateWait.h"
 #include "CommandRecorder.h"
 #include "FakeBoard.h"
 #include "QmlTestSupport.h"
@@ -125,7 +126,7 @@ void TestSettingsProgram::initTestCase()
     QCOMPARE(m_view->status(), QQuickView::Ready);
     m_application->start();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
-    QTRY_VERIFY_WITH_TIMEOUT(m_application->getQ9Model()->isBooted(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_application->getQ9Model()->isBooted(), StateWaitMs);
     QVERIFY(settings());
     QMLTEST_VERIFY_NO_WARNINGS();
 }
@@ -201,7 +202,7 @@ void TestSettingsProgram::pagesShowWithoutComplaint()
 
     QVERIFY(show(Q9ScreenSwitcher::Settings));
     // The device is busy while the settings screen is shown.
-    QTRY_VERIFY(notification->property("isDeviceBusy").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(notification->property("isDeviceBusy").toBool(), StateWaitMs);
     QVERIFY(page("cooking")->hasContent());
     QVERIFY(tap(QStringLiteral("entry_operatingSettings")));
     // A tunable page, a page of the store and one with a configuration bit.
@@ -218,7 +219,7 @@ void TestSettingsProgram::pagesShowWithoutComplaint()
 
     QVERIFY(show(Q9ScreenSwitcher::Main));
     QVERIFY(!page("cooking")->hasContent());
-    QTRY_VERIFY(!notification->property("isDeviceBusy").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!notification->property("isDeviceBusy").toBool(), StateWaitMs);
 }
 
 void TestSettingsProgram::editsGoOutWithTheSave()
@@ -255,8 +256,8 @@ void TestSettingsProgram::editsGoOutWithTheSave()
 
     // Back from the menu saves.
     QVERIFY(tap(QStringLiteral("backButton")));
-    QTRY_VERIFY(written(configRegisters + 33));
-    QTRY_VERIFY(written(tunableRegisters + shelvesTunable));
+    QTRY_VERIFY_WITH_TIMEOUT(written(configRegisters + 33), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(written(tunableRegisters + shelvesTunable), StateWaitMs);
     QCOMPARE(boardWord(configRegisters + 33) & 0x0040, 0);
     QCOMPARE(boardWord(tunableRegisters + shelvesTunable), 10);
     QVERIFY(m_work->read(QStringLiteral("settings/sprg")).contains("trays=3\n"));
@@ -302,7 +303,7 @@ void TestSettingsProgram::typedNumbersKeepToTheRange()
 
     QVERIFY(tap(QStringLiteral("backButton")));
     QVERIFY(tap(QStringLiteral("backButton"))); // saves
-    QTRY_VERIFY(m_work->read(QStringLiteral("settings/sprg")).contains("trays=20\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_work->read(QStringLiteral("settings/sprg")).contains("trays=20\n"), StateWaitMs);
     QVERIFY(m_work->read(QStringLiteral("settings/sprindo")).contains("preheatTemperature=25000\n"));
 }
 
@@ -323,7 +324,7 @@ void TestSettingsProgram::configurationGoesOutWithTheSave()
     QTest::qWait(300);
     QVERIFY(!written(configRegisters + 33));
     QVERIFY(tap(QStringLiteral("backButton"))); // from the settings screen: saves
-    QTRY_VERIFY(written(configRegisters + 33));
+    QTRY_VERIFY_WITH_TIMEOUT(written(configRegisters + 33), StateWaitMs);
     QCOMPARE(boardWord(configRegisters + 33) & 0x0003, 0x0002);
 }
 
@@ -372,7 +373,7 @@ void TestSettingsProgram::gasPagesAfterEnteringAgain()
     QVERIFY(manager);
     QVERIFY(m_board.setRegister(configRegisters + 33, quint16((boardWord(configRegisters + 33) & ~0x3) | 0x1)));
     manager->request();
-    QTRY_VERIFY(!manager->getOvenConfig().isGas());
+    QTRY_VERIFY_WITH_TIMEOUT(!manager->getOvenConfig().isGas(), StateWaitMs);
 
     QVERIFY(show(Q9ScreenSwitcher::Settings));
     // The configuration page needs the service level.

@@ -4,6 +4,7 @@
 // reset, the connect request and the access-point model.
 
 #include "CommandRecorder.h"
+#include "StateWait.h"
 #include "ManualTimer.h"
 #include "SettingsRig.h"
 #include "StderrCapture.h"
@@ -138,7 +139,7 @@ void TestWifi::start(bool enabled, const QByteArray& unitState)
     rig->model->start();
     QVERIFY(unitTaskDone());
     QVERIFY(settle->fire());
-    QTRY_COMPARE(peer->received.size(), enabled ? 3 : 1);
+    QTRY_COMPARE_WITH_TIMEOUT(peer->received.size(), enabled ? 3 : 1, StateWaitMs);
     peer->received.clear();
     QFile::remove(commands->path() + QStringLiteral("/systemctl.calls"));
     log.clear();
@@ -148,7 +149,7 @@ void TestWifi::listen()
 {
     wifi->initSocket();
     wifi->refresh();
-    QTRY_COMPARE(peer->received.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(peer->received.size(), 1, StateWaitMs);
     peer->received.clear();
 }
 
@@ -166,7 +167,7 @@ void TestWifi::initAsksForTheListEachTime()
     start(false);
     QCOMPARE(wifi->getAccessPoints().size(), 0);
     wifi->init();
-    QTRY_COMPARE(messages(), QStringList{QStringLiteral("GETSSIDS")});
+    QTRY_COMPARE_WITH_TIMEOUT(messages(), QStringList{QStringLiteral("GETSSIDS")}, StateWaitMs);
     QCOMPARE(log, QStringList{QStringLiteral("L:")});
     QVERIFY(unitTaskDone());
     QVERIFY(settle->fire());
@@ -175,7 +176,7 @@ void TestWifi::initAsksForTheListEachTime()
     QCOMPARE(messages(), QStringList{QStringLiteral("GETSSIDS")});
 
     wifi->refresh();
-    QTRY_COMPARE(messages().size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(messages().size(), 2, StateWaitMs);
     QCOMPARE(messages().constLast(), QStringLiteral("GETSSIDS"));
 }
 
@@ -287,7 +288,7 @@ void TestWifi::activation()
     QCOMPARE(QString::fromUtf8(rig->stored(QStringLiteral("wifi"))), stored);
     if (acts)
         QVERIFY(unitTaskDone());
-    QTRY_COMPARE(messages(), sentAtOnce);
+    QTRY_COMPARE_WITH_TIMEOUT(messages(), sentAtOnce, StateWaitMs);
     QCOMPARE(commands->callLines(systemctl), calls);
     if (!acts) {
         QVERIFY(!settle->isActive());
@@ -295,7 +296,7 @@ void TestWifi::activation()
     }
     QCOMPARE(settle->interval(), 5000);
     QVERIFY(settle->fire());
-    QTRY_COMPARE(messages(), sentAtOnce + sentAfterSettle);
+    QTRY_COMPARE_WITH_TIMEOUT(messages(), sentAtOnce + sentAfterSettle, StateWaitMs);
     QTest::qWait(50);
     QCOMPARE(messages(), sentAtOnce + sentAfterSettle);
 }
@@ -332,7 +333,7 @@ void TestWifi::silentUnitQueryLeavesTheUnitAlone()
     commands->setHold(systemctl, false);
     QCOMPARE(commands->callLines(systemctl), QStringList{"is-enabled wifidaemon"});
     QVERIFY(settle->fire());
-    QTRY_COMPARE(messages(), QStringList({"GETSSIDS", "GETSSIDS", "CONSSID #up"}));
+    QTRY_COMPARE_WITH_TIMEOUT(messages(), QStringList({"GETSSIDS", "GETSSIDS", "CONSSID #up"}), StateWaitMs);
 }
 
 void TestWifi::reset_data()
@@ -359,7 +360,7 @@ void TestWifi::reset()
     QVERIFY(!QFileInfo::exists(rig->board(QStringLiteral("/etc/wpa_supplicant.conf"))));
     QCOMPARE(log, expectedSignals);
     QCOMPARE(wifi->isEnabled(), on);
-    QTRY_COMPARE(messages(), sent);
+    QTRY_COMPARE_WITH_TIMEOUT(messages(), sent, StateWaitMs);
 
     // The unit is switched off, then on again when Wi-Fi was on.
     QVERIFY(unitTaskDone());
@@ -409,7 +410,7 @@ void TestWifi::connectRequest()
     QCOMPARE(controller.getSelectedSsid(), ssid);
     emit controller.passwordSelected(password);
     wifi->refresh(); // a marker after the request
-    QTRY_COMPARE(peer->received.size(), sent.isEmpty() ? 1 : 2);
+    QTRY_COMPARE_WITH_TIMEOUT(peer->received.size(), sent.isEmpty() ? 1 : 2, StateWaitMs);
     if (!sent.isEmpty())
         QCOMPARE(peer->received.at(0), sent);
     QCOMPARE(peer->received.constLast(), QByteArray("GETSSIDS"));
@@ -437,7 +438,7 @@ void TestWifi::modelFollowsTheList()
     QVERIFY(deliver({"CFSSID|Kitchen&T&T&T&3&T|Guests&T&F&F&1&F"}));
     QCOMPARE(model->rowCount(), 0); // the sentinel emptied it again
     peer->send("CFSSID|Kitchen&T&T&T&3&T|Guests&T&F&F&1&F");
-    QTRY_COMPARE(model->rowCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 2, StateWaitMs);
     const QModelIndex guests = model->index(1, 0);
     QCOMPARE(model->data(guests, 257).toString(), QStringLiteral("Guests"));
     QCOMPARE(model->data(guests, 258).toBool(), true);

@@ -2,6 +2,7 @@
 // every command, the status cycle's decoding, the poll loop and clean exit.
 
 #include "CommandTable.h"
+#include "StateWait.h"
 #include "RecordingMaster.h"
 #include "TestRegistry.h"
 #include "sib/SIBCommunication.h"
@@ -363,7 +364,7 @@ void TestSibCommunication::pollLoopDeliversOnGuiThread()
         times.append(clock.elapsed());
         QCOMPARE(in.getOvenChamberTempInKelvin(), 29315);
     });
-    QTRY_VERIFY_WITH_TIMEOUT(times.size() >= 4, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(times.size() >= 4, StateWaitMs);
     for (QThread* t : threads)
         QCOMPARE(t, QThread::currentThread());
     // One cycle per interval, restarted after each cycle: never faster.
@@ -413,7 +414,7 @@ void TestSibCommunication::eachCallReachesGuiThreadAsOneDelivery()
         SIBCommunication link(new SIBCommunicationImplementation(std::make_unique<RecordingMaster>(bank)));
         link.setStatusRequestInterval(10);
         DeliveryLog log(link);
-        QTRY_VERIFY_WITH_TIMEOUT(log.deliveriesAtOven.size() >= 4, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.deliveriesAtOven.size() >= 4, StateWaitMs);
         for (int i = 1; i < log.deliveriesAtOven.size(); ++i)
             QCOMPARE(log.deliveriesAtOven.at(i) - log.deliveriesAtOven.at(i - 1), 1);
         QCOMPARE(log.received.mid(0, 3 * cycle.size()), cycle + cycle + cycle);
@@ -427,7 +428,7 @@ void TestSibCommunication::eachCallReachesGuiThreadAsOneDelivery()
     link.sendGPIO(GPIO());
     link.enableFanStatusInfo();
     link.requestStatus();
-    QTRY_VERIFY_WITH_TIMEOUT(log.received.contains("fans"), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.received.contains("fans"), StateWaitMs);
     QCOMPARE(log.received, (QStringList{"12341", "12341"} + cycle + QStringList{"fans"}));
     // The switch has nothing to deliver.
     QCOMPARE(log.deliveries.count, 2);
@@ -443,12 +444,12 @@ void TestSibCommunication::commandsRunInOrderBetweenCycles()
     for (int mode = 0; mode < 5; ++mode)
         link.sendOperatingMode(OperatingMode(static_cast<OperatingMode::Mode>(mode)));
     link.sendBoilerFlush(5);
-    QTRY_COMPARE_WITH_TIMEOUT(bank->writeCount(), 6, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(bank->writeCount(), 6, StateWaitMs);
     QCOMPARE(bank->takeWrites(), (QList<RegisterWrite>{{17, {0}}, {17, {1}}, {17, {2}}, {17, {3}}, {17, {4}},
                                                        {242, {5}}}));
     // Polling goes on after the commands.
     const int before = inputs.count();
-    QTRY_VERIFY_WITH_TIMEOUT(inputs.count() > before + 1, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(inputs.count() > before + 1, StateWaitMs);
 }
 
 void TestSibCommunication::destructorIsBoundedWhenWorkerIsStuck()
@@ -465,7 +466,7 @@ void TestSibCommunication::destructorIsBoundedWhenWorkerIsStuck()
     link->setStopTimeout(200);
 
     // The first cycle starts and hangs in its first read.
-    QTRY_VERIFY_WITH_TIMEOUT(entered.available() > 0, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(entered.available() > 0, StateWaitMs);
     QElapsedTimer clock;
     clock.start();
     delete link;
@@ -474,7 +475,7 @@ void TestSibCommunication::destructorIsBoundedWhenWorkerIsStuck()
 
     // Once the transport lets go, the abandoned thread ends and frees the worker.
     hold.release(10);
-    QTRY_VERIFY_WITH_TIMEOUT(workerGone.load(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(workerGone.load(), StateWaitMs);
 }
 
 void TestSibCommunication::noSibCommunicationDoesNothing()

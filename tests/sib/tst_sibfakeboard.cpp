@@ -2,6 +2,7 @@
 // command's writes as the fake logged them, and the status poll on the GUI thread.
 
 #include "CommandTable.h"
+#include "StateWait.h"
 #include "FakeBoardLinkTest.h"
 #include "TestRegistry.h"
 #include "sib/SIBCommunication.h"
@@ -87,7 +88,7 @@ void TestSibFakeBoard::statusPollOnGuiThread()
     });
     QSignalSpy states(&link, &SIBCommunicationInterface::sibStatesReceived);
     QSignalSpy errors(&link, &SIBCommunicationInterface::internalErrorDetected);
-    QTRY_VERIFY_WITH_TIMEOUT(times.size() >= 4, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(times.size() >= 4, StateWaitMs);
     QCOMPARE(chamber, 29315);
     QCOMPARE(states.last().at(0).value<SibStatus>().getUiShutdownStatus(), 3);
     for (QThread* t : threads)
@@ -99,7 +100,7 @@ void TestSibFakeBoard::statusPollOnGuiThread()
     // A command posted meanwhile reaches the board between two cycles.
     QVERIFY(m_board->clearWrites());
     link.sendOperatingMode(OperatingMode(OperatingMode::Cleaning));
-    QTRY_COMPARE_WITH_TIMEOUT(m_board->writesTo(17).size(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_board->writesTo(17).size(), 1, StateWaitMs);
     QCOMPARE(m_board->writesTo(17).at(0).values, QVector<quint16>{1});
 }
 

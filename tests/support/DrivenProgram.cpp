@@ -1,5 +1,7 @@
 #include "DrivenProgram.h"
 
+#include "StateWait.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -29,7 +31,7 @@ bool DrivenProgram::start(const QProcessEnvironment& variables, const QStringLis
     m_process.setWorkingDirectory(m_folder);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(QCoreApplication::applicationFilePath(), arguments);
-    return m_process.waitForStarted(5000);
+    return m_process.waitForStarted(StateWaitMs);
 }
 
 void DrivenProgram::kill()
@@ -37,7 +39,7 @@ void DrivenProgram::kill()
     if (m_process.state() == QProcess::NotRunning)
         return;
     m_process.kill();
-    m_process.waitForFinished(5000);
+    m_process.waitForFinished(StateWaitMs);
 }
 
 QString DrivenProgram::ask(const QString& command)

@@ -14,9 +14,10 @@
 
 namespace {
 
-// Generous for a sanitizer build on a busy machine; a healthy fake answers
-// in milliseconds.
-const int kAnswerTimeoutMs = 5000;
+// A ceiling for a sanitizer build on a loaded machine, where a fake that
+// starts (and a test program beside it) may get a fifth of a core; a healthy
+// fake answers in milliseconds.
+const int kAnswerTimeoutMs = 20000;
 
 const char* faultName(FakeBoard::Fault fault)
 {

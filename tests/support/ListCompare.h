@@ -4,6 +4,8 @@
 // compare of lists names only their sizes or the first item that differs,
 // which hides an item too many at either end or one out of its place.
 
+#include "StateWait.h"
+
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QString>
@@ -52,4 +54,4 @@ QString bothLists(const List& actual, const List& expected)
                             + listcompare::bothLists(listSeen_, listWanted_)));                                \
     } while (false)
 
-#define TRY_COMPARE_LISTS(actual, expected) TRY_COMPARE_LISTS_WITH_TIMEOUT(actual, expected, 5000)
+#define TRY_COMPARE_LISTS(actual, expected) TRY_COMPARE_LISTS_WITH_TIMEOUT(actual, expected, StateWaitMs)

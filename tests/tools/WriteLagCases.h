@@ -8,6 +8,7 @@
 // lag has passed, and not before, the board shows what the case says.
 
 #include "FakeBoard.h"
+#include "StateWait.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -154,7 +155,8 @@ inline void run(FakeBoard& board, const Transport& transport)
         }
         return true;
     };
-    QTRY_VERIFY2(showsAll(), qPrintable(cooking() + QLatin1Char('\n') + board.logText().mid(logStart)));
+    QTRY_VERIFY2_WITH_TIMEOUT(showsAll(), qPrintable(cooking() + QLatin1Char('\n') + board.logText().mid(logStart)),
+                              StateWaitMs);
     if (late)
         QVERIFY2(sinceLastWrite.elapsed() >= Lag, qPrintable(QString::number(sinceLastWrite.elapsed())));
     if (!absent.isEmpty())

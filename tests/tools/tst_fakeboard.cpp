@@ -2,6 +2,7 @@
 // door over real nanomsg sockets, the control channel, injected faults.
 
 #include "FakeBoard.h"
+#include "StateWait.h"
 #include "TestRegistry.h"
 #include "WriteLagCases.h"
 
@@ -422,7 +423,7 @@ void TestFakeBoard::lateReply()
         QStringList answer;
         return m_board.command(QStringLiteral("faults"), &answer) ? answer.value(0) : QStringLiteral("?");
     };
-    QTRY_COMPARE(pendingFaults(), QStringLiteral("0")); // the request is in hand
+    QTRY_COMPARE_WITH_TIMEOUT(pendingFaults(), QStringLiteral("0"), StateWaitMs); // the request is in hand
     QVERIFY(m_board.setRegister(159, 30315));
     // Not there before its time; a test held up longer may find it waiting.
     const bool waiting = m_client->replyWaiting();

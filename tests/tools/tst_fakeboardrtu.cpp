@@ -2,6 +2,7 @@
 // through a pseudo-terminal pair made by socat.
 
 #include "FakeBoard.h"
+#include "StateWait.h"
 #include "TestRegistry.h"
 #include "WriteLagCases.h"
 
@@ -57,7 +58,7 @@ void TestFakeBoardRtu::initTestCase()
                              QStringLiteral("pty,raw,echo=0,link=") + panelSide,
                              QStringLiteral("pty,raw,echo=0,link=") + boardSide });
     QVERIFY(m_socat.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(panelSide) && QFile::exists(boardSide), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(panelSide) && QFile::exists(boardSide), StateWaitMs);
 
     QVERIFY2(m_board.start({ QStringLiteral("--serial"), boardSide }), qPrintable(m_board.errorString()));
 

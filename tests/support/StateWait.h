@@ -1,0 +1,7 @@
+#pragma once
+
+// How long a test waits for a state the code under test will reach: a
+// ceiling for a loaded machine, where a sanitized program may get a fifth of
+// a core, never a race. A wait that runs out prints what it waited for (the
+// expression, or both values of a compare).
+constexpr int StateWaitMs = 20000;

@@ -21,10 +21,7 @@ class KavrelProcess
 {
 public:
     KavrelProcess()
-        : m_commands({QStringLiteral("/usr/bin/aplay"), QStringLiteral("/usr/bin/amixer"),
-                      QStringLiteral("/bin/mountpoint"), QStringLiteral("/usr/bin/gst-launch-0.10"),
-                      QStringLiteral("/usr/bin/killall"), QStringLiteral("/bin/date"), QStringLiteral("/sbin/hwclock"),
-                      QStringLiteral("/bin/systemctl"), QStringLiteral("/sbin/route")})
+        : m_commands(CommandRecorder::panelCommands())
     {
     }
 

@@ -80,10 +80,7 @@ protected:
         if (!m_root.isValid())
             return false;
         Platform::setRoot(m_root.path());
-        m_commands = std::make_unique<CommandRecorder>(QStringList{
-            QStringLiteral("/usr/bin/aplay"), QStringLiteral("/usr/bin/amixer"), QStringLiteral("/bin/mountpoint"),
-            QStringLiteral("/usr/bin/gst-launch-0.10"), QStringLiteral("/usr/bin/killall"), QStringLiteral("/bin/date"),
-            QStringLiteral("/sbin/hwclock")});
+        m_commands = std::make_unique<CommandRecorder>(CommandRecorder::panelCommands());
         if (!m_commands->isValid())
             return false;
         Platform::setCommandDir(m_commands->path());
@@ -426,8 +423,11 @@ private:
         if (!m_view)
             return false;
         m_application->start();
-        if (!QTest::qWaitForWindowExposed(m_view)
-            || !QTest::qWaitFor([this] { return m_application->getQ9Model()->isBooted(); }, 15000) || !booted())
+        // A boot loads the whole program: on a loaded machine it can take
+        // several times a state's wait.
+        if (!QTest::qWaitForWindowExposed(m_view, StateWaitMs)
+            || !QTest::qWaitFor([this] { return m_application->getQ9Model()->isBooted(); }, 3 * StateWaitMs)
+            || !booted())
             return false;
         m_booted = true;
         return true;

@@ -178,10 +178,7 @@ void TestQuickStartBusy::initTestCase()
     m_work = std::make_unique<TestWorkDir>();
     QVERIFY(m_root.isValid());
     Platform::setRoot(m_root.path());
-    m_commands = std::make_unique<CommandRecorder>(QStringList{
-        QStringLiteral("/usr/bin/aplay"), QStringLiteral("/usr/bin/amixer"), QStringLiteral("/bin/mountpoint"),
-        QStringLiteral("/usr/bin/gst-launch-0.10"), QStringLiteral("/usr/bin/killall"), QStringLiteral("/bin/date"),
-        QStringLiteral("/sbin/hwclock")});
+    m_commands = std::make_unique<CommandRecorder>(CommandRecorder::panelCommands());
     QVERIFY(m_commands->isValid());
     Platform::setCommandDir(m_commands->path());
 

@@ -109,7 +109,8 @@ void TestSettingsProgram::initTestCase()
     Platform::setRoot(m_root.path());
     m_commands = std::make_unique<CommandRecorder>(QStringList{
         QStringLiteral("/usr/bin/aplay"), QStringLiteral("/usr/bin/amixer"), QStringLiteral("/bin/mountpoint"),
-        QStringLiteral("/usr/bin/gst-launch-0.10"), QStringLiteral("/usr/bin/killall")});
+        QStringLiteral("/usr/bin/gst-launch-0.10"), QStringLiteral("/usr/bin/killall"),
+        QStringLiteral("/bin/systemctl")});
     QVERIFY(m_commands->isValid());
     Platform::setCommandDir(m_commands->path());
     QVERIFY(m_work->write(QStringLiteral("settings/system"), "demoModeIp=" + m_board.host().toUtf8() + "\n"));

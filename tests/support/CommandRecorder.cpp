@@ -34,6 +34,13 @@ CommandRecorder::CommandRecorder(const QStringList& boardCommands)
     }
 }
 
+QStringList CommandRecorder::panelCommands()
+{
+    return {QStringLiteral("/usr/bin/aplay"), QStringLiteral("/usr/bin/amixer"), QStringLiteral("/bin/mountpoint"),
+        QStringLiteral("/usr/bin/gst-launch-0.10"), QStringLiteral("/usr/bin/killall"), QStringLiteral("/bin/date"),
+        QStringLiteral("/sbin/hwclock"), QStringLiteral("/bin/systemctl"), QStringLiteral("/sbin/route")};
+}
+
 CommandRecorder::~CommandRecorder()
 {
     for (const QString& name : qAsConst(m_names))

@@ -20,6 +20,9 @@ public:
 
     // The board paths of the commands to replace, such as "/usr/bin/aplay".
     explicit CommandRecorder(const QStringList& boardCommands);
+    // Every command the whole panel program runs, booted and at work: a test
+    // of the whole program replaces them all, so none reaches this machine.
+    static QStringList panelCommands();
     // Releases held stand-ins and puts the platform seam back.
     ~CommandRecorder();
 

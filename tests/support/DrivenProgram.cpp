@@ -7,10 +7,7 @@
 
 DrivenProgram::DrivenProgram(const QString& folder)
     : m_folder(folder)
-    , m_commands({QStringLiteral("/usr/bin/aplay"), QStringLiteral("/usr/bin/amixer"), QStringLiteral("/bin/mountpoint"),
-                  QStringLiteral("/usr/bin/gst-launch-0.10"), QStringLiteral("/usr/bin/killall"),
-                  QStringLiteral("/bin/date"), QStringLiteral("/sbin/hwclock"), QStringLiteral("/bin/systemctl"),
-                  QStringLiteral("/sbin/route")})
+    , m_commands(CommandRecorder::panelCommands())
 {
 }
 

@@ -34,17 +34,19 @@ SimpleTrayManagerImplementation::SimpleTrayManagerImplementation(Oven* oven, Coo
             tickAllTrays();
     });
     connect(cookingManager, &CookingManager::cookingStarted, this, [this] {
-        // Another run (a manual cooking started over the endless step)
-        // replaces the extension: it is over, and its end must not reach
-        // that run.
-        if (m_endlessSent && m_cooking->currentRun() != m_endRun)
+        // The run begun is the extension's endless step only when the
+        // extension was handed to it (the cook went on, or the warm start
+        // takes it up again after a power loss). Any other run (a manual
+        // cooking started over the endless step, or instead of going on)
+        // replaces the extension: it is over, and nothing of it, its end
+        // least of all, reaches that run.
+        const bool takesUp = std::exchange(m_handingOn, false) && m_extendCooking;
+        if (!takesUp && (m_extendCooking || m_endlessSent))
             stop();
         forgetEnd();
-        // Started while extending: the extension's endless step (after the
-        // cook went on, or taken up again after a power loss). Its end
-        // belongs to the run it begins.
-        m_endlessSent = m_extendCooking;
-        if (m_endlessSent)
+        // The end of the endless step belongs to the run it begins.
+        m_endlessSent = takesUp;
+        if (takesUp)
             m_endRun = m_cooking->currentRun();
         start();
     });
@@ -56,6 +58,8 @@ SimpleTrayManagerImplementation::SimpleTrayManagerImplementation(Oven* oven, Coo
             endEndlessStep();
         }
     });
+    // A start refused hands the extension to no later run.
+    connect(cookingManager, &CookingManager::cookingNotPossible, this, [this] { m_handingOn = false; });
     connect(cookingManager, &CookingManager::cookingFinished, this, [this] { handleCookingFinished(); });
     connect(cookingManager, &CookingManager::cookingFinishConfirmed, this, [this] { handleFinishConfirmed(); });
     connect(cookingManager, &CookingManager::cookingCanceled, this, [this] {
@@ -119,6 +123,7 @@ void SimpleTrayManagerImplementation::stop()
             tray->stop();
     }
     m_extendCooking = false;
+    m_handingOn = false;
     m_endlessSent = false;
     settleNextFinishTime();
 }
@@ -234,6 +239,9 @@ bool SimpleTrayManagerImplementation::isExtendingCooking() const
 void SimpleTrayManagerImplementation::setExtendCooking(bool extend)
 {
     m_extendCooking = extend;
+    // An extension taken back after a power loss goes on in the run that
+    // is started for it next.
+    m_handingOn = extend;
 }
 
 void SimpleTrayManagerImplementation::restartTray(int tray, int seconds)
@@ -392,6 +400,8 @@ void SimpleTrayManagerImplementation::handleFinishConfirmed()
     auto step = QSharedPointer<Step>::create(*last);
     step->setEndless();
     recipe.addStep(step);
+    // The run this start begins is the extension's.
+    m_handingOn = true;
     m_cooking->startCooking(&recipe);
 }
 

@@ -5,7 +5,8 @@
 // timer still runs. The end of such an extension is confirmed when the page
 // goes, so that nothing holds the oven once the cook has left; one that
 // ends before a late board shows its endless step ends that step once the
-// board does.
+// board does. The extension goes on only in the run handed to it; any other
+// run that starts ends it.
 
 #include "cooking/CookingManager.h"
 #include "cooking/SimpleTrayManager.h"
@@ -78,6 +79,9 @@ private:
     Timer* m_tickTimer;
     int m_nextFinishTime = 0;
     bool m_extendCooking = false;
+    // The extension is handed to the run that the executor starts next: the
+    // cook went on with it, or the warm start takes it up again.
+    bool m_handingOn = false;
     // The extension has ended on the board; its end waits for the cook.
     bool m_endWaits = false;
     // The page went while the extension ran: its end is confirmed as it comes.

@@ -9,7 +9,8 @@
 // refused operating mode; the finish of a last step sent from a held
 // pre-step, its reply lost. Manual cooking and its page: a stop or an edit
 // after the run is over; a pre-step left behind; Skip during a cool-down
-// the board has not shown yet. Multi-shelf cooking and quick start: a
+// the board has not shown yet; a new cooking taken for the shelf timers'
+// extension of the run before. Multi-shelf cooking and quick start: a
 // shelf taken off stops a run not of its own; a board reset during the
 // preheat for a recipe; the automated page left while loaded shelves cook.
 
@@ -113,6 +114,7 @@ private slots:
     void prestepLeftBehindTakesNoOtherRun();
     void newPrestepOutlivesTheIdleOfTheStopBefore();
     void manualCookingOverAnExtensionTakesNoEndOfIt();
+    void newCookingTakesNoExtensionOfTheRunBefore();
     void pageReturnedToAfterTheLoadShowsTheCooking();
     void skipDuringAnUnseenCooldownCooksOnce();
     void endConfirmedOnlyForTheRunThatFinished();
@@ -792,6 +794,43 @@ void TestKitchenFaults::manualCookingOverAnExtensionTakesNoEndOfIt()
                  qPrintable(QStringLiteral("records after the manual start: [%1]")
                                 .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')))));
     QVERIFY2(!rig.log.contains(QStringLiteral("cookingCanceled()")), qPrintable(rig.log.join(QLatin1Char(' '))));
+}
+
+// The extension's endless step, its end owed to a late board, ends there
+// while a shelf timer set during it still runs: the timers would go on again once the cook
+// confirms. The cook starts a new manual cooking instead. That run is no
+// extension: the timer that runs out in it ends none of its steps, and the
+// run goes on. (Kitchen seed 33.)
+void TestKitchenFaults::newCookingTakesNoExtensionOfTheRunBefore()
+{
+    CookingRunRig rig;
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 15950 3"));
+    finishWithATimerRunning(rig, recipe, 3);
+    emit rig.page.confirmFinishedClicked();
+    // The last timer stops before the late board shows the endless step:
+    // the step's end goes once it does.
+    emit rig.trayView.trayTimerStopped(1);
+    rig.board(5);
+    emit rig.trayView.trayTimerSetup(2, 5);
+    rig.board(10);
+    QVERIFY2(rig.trays.isExtendingCooking(), "the timer set during the extension goes on after its end");
+    Recipe next = RecipeText::recipe(QStringLiteral("convection 16250 900"));
+    rig.manager.setRecipe(&next);
+    rig.start();
+    QVERIFY(rig.manager.isIndividualCooking());
+    const int afterStart = rig.link.steps.size();
+    rig.log.clear();
+    rig.board(5, 900);
+    for (int i = 0; i < 8; ++i)
+        rig.trayTick->fire();
+    rig.board(5, 892);
+    const QStringList sent = recordsSince(rig.link.steps, afterStart);
+    QVERIFY2(!rig.trays.isExtendingCooking() && sent.filter(QRegularExpression(QStringLiteral("^0/"))).isEmpty(),
+             qPrintable(QStringLiteral("extending %1; records after the start: [%2]")
+                            .arg(rig.trays.isExtendingCooking())
+                            .arg(sent.join(QLatin1Char(' ')))));
+    QVERIFY2(!rig.log.contains(QStringLiteral("cookingCanceled()")), qPrintable(rig.log.join(QLatin1Char(' '))));
+    QVERIFY(rig.manager.isIndividualCooking());
 }
 
 // The preheat runs, the cook skips it and loads the oven: the cooking's

@@ -632,6 +632,12 @@ void CookingManagerImplementation::updateCurrentStep(Step* step, bool overwriteT
     // is over.
     if (m_finishAnnounced)
         return;
+    // Nor that of a run the board has shown stopped, unasked, while its
+    // record was on its way (a board reset): the record's window decides
+    // whether the board takes it late, and until then nothing more of the
+    // run goes to a board that may have ended it.
+    if (m_stopHeldBack)
+        return;
     m_validator.limitTemperature(*step);
     // A pre-step the board has ended waits for the cook: a change goes to
     // the recipe that follows (the caller keeps it), never as a pre-step

@@ -86,6 +86,9 @@ public:
         // A good read the panel took in showed a step of the run running.
         bool seenRunning = false;
         qint64 boardEndedAt = -1;
+        // The journal entry of that end: a read in the same millisecond
+        // before it (the board reset after the read) shows the run going on.
+        quint64 boardEndedSeq = 0;
         bool boardFinished = false;
         QString boardEnd;
         int resetsAtBegin = 0;
@@ -795,6 +798,7 @@ private:
                 || (after.cooking == BoardPicture::Idle && before.cooking != BoardPicture::Idle);
             if (ended && run->ranOnBoard && run->boardEndedAt < 0 && !run->isQuickStart()) {
                 run->boardEndedAt = at;
+                run->boardEndedSeq = seq;
                 run->boardFinished = after.cooking == BoardPicture::Finished;
                 run->boardEnd = after.cooking == BoardPicture::Finished
                     ? QStringLiteral("finished at %1").arg(seconds(at))
@@ -830,7 +834,9 @@ private:
             return;
         while (!m_reads.empty() && m_reads.front().at < e.readAt)
             m_reads.pop_front();
+        quint64 readSeq = Never;
         if (!m_reads.empty() && m_reads.front().at == e.readAt) {
+            readSeq = m_reads.front().seq;
             m_panelSees = m_reads.front();
             m_reads.pop_front();
             if (Run* run = runById(m_panelSees.owner)) {
@@ -842,7 +848,9 @@ private:
         // a run only to a panel that saw the run on the board: else the run
         // may as well never have been taken.
         for (Run& run : m_runs) {
-            if (run.endedSeq == Never && run.boardEndedAt >= 0 && run.boardEndedAt <= e.readAt
+            const bool readAfterEnd = run.boardEndedAt < e.readAt
+                || (run.boardEndedAt == e.readAt && run.boardEndedSeq < readSeq);
+            if (run.endedSeq == Never && run.boardEndedAt >= 0 && readAfterEnd
                 && (run.boardFinished || run.seenRunning))
                 end(run, QStringLiteral("the panel read the board's end: %1").arg(run.boardEnd));
         }

@@ -7,7 +7,8 @@
 // refused operating mode; a step of the run before that the board shows
 // late, before the stop of it, taken for the new step. Manual cooking and its page: a stop or an edit
 // refused operating mode; the finish of a last step sent from a held
-// pre-step, its reply lost. Manual cooking and its page: a stop or an edit
+// pre-step, its reply lost; an edit while a board reset's idle waits on the
+// next step's window. Manual cooking and its page: a stop or an edit
 // after the run is over; a pre-step left behind; Skip during a cool-down
 // the board has not shown yet; a new cooking taken for the shelf timers'
 // extension of the run before. Multi-shelf cooking and quick start: a
@@ -123,6 +124,7 @@ private slots:
     void finishCrossedByALateChange();
     void waitingChangeGoesNotAgainAfterTheFinish();
     void resetWhileAChangeWaitsEndsTheRun();
+    void resetWhileAStepWaitsTakesNoEdit();
     void lastStepFromAHeldPrestepEndsOnce();
     // Multi-shelf cooking and quick start.
     void shelfTakenOffStopsNoOtherRun();
@@ -1052,6 +1054,31 @@ void TestKitchenFaults::resetWhileAChangeWaitsEndsTheRun()
         QVERIFY2(isStop(rig.link.steps[i]), qPrintable(QStringLiteral("records after the reset: [%1]")
                                                            .arg(recordsSince(rig.link.steps, before)
                                                                     .join(QLatin1Char(' ')))));
+}
+
+// The board waits for the next step, whose write is refused, and a board
+// reset reads idle before the step goes again: the cook's edit of the step
+// goes nowhere, the step does not go again, and the run ends once.
+// (Kitchen seeds 293, 2865.)
+void TestKitchenFaults::resetWhileAStepWaitsTakesNoEdit()
+{
+    CookingRunRig rig;
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 16250 2; convection 17250 110"));
+    rig.manager.setRecipe(&recipe);
+    rig.start();
+    rig.board(5, 2);
+    readsFor(rig, 5, 1000, 1);
+    ++rig.link.failStepWrites;
+    readsFor(rig, 7, 200);
+    readsFor(rig, 0, 400);
+    const int before = rig.link.steps.size();
+    emit rig.page.temperatureChanged(17350);
+    readsFor(rig, 0, int(RecordWindow::WindowMs) * 3);
+    for (int i = before; i < rig.link.steps.size(); ++i)
+        QVERIFY2(isStop(rig.link.steps[i]), qPrintable(QStringLiteral("records after the reset: [%1]")
+                                                           .arg(recordsSince(rig.link.steps, before)
+                                                                    .join(QLatin1Char(' ')))));
+    QCOMPARE(rig.log.count(QStringLiteral("cookingCanceled()")), 1);
 }
 
 // ------------------------------------------------------------- quick start

@@ -286,6 +286,11 @@ struct CleaningManagerImplementation::Impl
     int recordLeadsTo = BoardIdle;
     int boardAtWrite = BoardIdle;
     quint64 recordCommand = 0;
+    // A stop or cancel written to an idle board counts on its write: the
+    // status cannot show it. Until the panel sends anything else, a board
+    // that reads a cleaning after it has not taken it, or took a record of
+    // the ended run late: it must then show the end.
+    bool endCountedOnWrite = false;
     // A stop or cancel of the panel's went again: the board has not shown it.
     bool endUnseen = false;
     // Above 0 while a status change is being followed: a record sent then
@@ -409,6 +414,7 @@ void CleaningManagerImplementation::send(const SibAdapter::CleaningProcess& reco
     d->record = record;
     d->recordLeadsTo = leadsTo(record);
     d->boardAtWrite = board;
+    d->endCountedOnWrite = false;
     // A stop or cancel ends the run going on; any other record belongs to it.
     if (d->recordLeadsTo == BoardIdle)
         d->runs.stopSent();
@@ -750,12 +756,16 @@ void CleaningManagerImplementation::onCleaningRead()
 {
     const auto told = qScopeGuard([this] { followEndUnseen(); });
     const int leads = d->recordLeadsTo;
-    switch (d->window.read(d->shows())) {
+    awaitEndIfBoardCleans();
+    const RecordWindow::Shows shows = d->shows();
+    switch (d->window.read(shows)) {
     case RecordWindow::Verdict::None:
     case RecordWindow::Verdict::Waiting:
         break;
     case RecordWindow::Verdict::Taken:
     case RecordWindow::Verdict::TakenAndEnded:
+        if (leads == BoardIdle && shows != RecordWindow::Shows::Taken)
+            d->endCountedOnWrite = true;
         if (leads == BoardIdle)
             d->runs.stopShown();
         else
@@ -800,6 +810,24 @@ void CleaningManagerImplementation::onCleaningRead()
         return;
     }
     followIdleBoard();
+}
+
+void CleaningManagerImplementation::awaitEndIfBoardCleans()
+{
+    // A stop or cancel that counted on its write, followed by a good read of
+    // a board that cleans, with no run of the panel's going on: the board
+    // ignored it, or took a record of the ended run after it. It is not
+    // taken until the board shows it, and goes again once a window until
+    // then, as a stop does; the oven is held meanwhile.
+    if (!d->endCountedOnWrite || d->window.isPending() || d->running || d->resumePending
+        || d->runs.current() != RunLedger::NoRun)
+        return;
+    const int board = d->boardState();
+    if (board == BoardIdle || !d->link->isStatusReadAfter(d->window.mark()))
+        return;
+    d->endCountedOnWrite = false;
+    d->boardAtWrite = board;
+    d->window.awaitShown();
 }
 
 void CleaningManagerImplementation::followIdleBoard()

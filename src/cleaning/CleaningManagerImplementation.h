@@ -144,6 +144,8 @@ private:
     void endCancel();
     // A record of the run the board never showed.
     void giveUp();
+    // A stop or cancel counted on its write, and the board cleans after it.
+    void awaitEndIfBoardCleans();
     void followIdleBoard();
     void interrupt();
     void letGo();

@@ -876,8 +876,10 @@ void CookingManagerImplementation::onCookingInfo()
         // has had the time to take it: the stop sent before it is past.
         if (sent != Sent::Stop && m_record.sinceWrite() >= RecordWindow::WindowMs)
             m_runs.shown(m_recordRun);
+        followEndedRun(board);
         return;
     case RecordWindow::Verdict::Waiting:
+        m_endedRunCounting = false;
         return;
     case RecordWindow::Verdict::Taken:
         // A record that counted on its write is not shown: the board may
@@ -951,6 +953,35 @@ bool CookingManagerImplementation::followHeldStop(int board)
     m_prestep = false;
     emitCanceled();
     return true;
+}
+
+void CookingManagerImplementation::followEndedRun(int board)
+{
+    // A record that crossed the run's end on the board (a change taken after
+    // the step ran out, a step taken after the stop) may start a step of a
+    // run that is over. Nothing the panel sends starts it, so nothing else
+    // ends it: the board gets a stop once it has run a whole window.
+    const bool runs = board == BoardPreheat || board == BoardCooldown || board == BoardCooking
+        || board == BoardDoorOpen;
+    const bool ended = m_finishAnnounced || m_runs.current() == RunLedger::NoRun;
+    if (!runs || !ended || m_lastSent == Sent::Nothing || !m_link->isStatusReadAfter(m_record.mark())) {
+        m_endedRunCounting = false;
+        return;
+    }
+    const qint64 now = m_clock->monotonicMsecs();
+    if (!m_endedRunCounting) {
+        m_endedRunReads.start(m_record.mark(), now);
+        m_endedRunCounting = true;
+    }
+    m_endedRunReads.add(*m_link, now);
+    if (m_endedRunReads.length() < RecordWindow::WindowMs)
+        return;
+    m_endedRunCounting = false;
+    std::fputs("cooking: the control board runs a step of a run that has ended; the panel stops it\n", stderr);
+    // The run has ended once already (finished, or cancelled): the idle
+    // this stop leads to ends nothing more.
+    m_cancelAnnounced = true;
+    sendRecord(SibAdapter::CookingProcess::createStopCooking(), Sent::Stop, true);
 }
 
 void CookingManagerImplementation::giveUp()

@@ -120,6 +120,10 @@ private:
     // it ended the run.
     bool followHeldStop(int board);
     void emitCanceled();
+    // With nothing waiting: a board that runs a step for a window of good
+    // reads after its run has ended (finish told, or stopped) is stopped
+    // again, once a window until it shows the stop.
+    void followEndedRun(int board);
     // The board reads idle while the run's last record waits, or counted on
     // its write: true when the panel's own stop before the run explains it.
     bool isIdleOfOwnStop();
@@ -186,6 +190,9 @@ private:
     // that was no stop.
     bool m_finishAnnounced = false;
     bool m_cancelAnnounced = false;
+    // The good reads of a board running while its run has ended.
+    ReadSpan m_endedRunReads;
+    bool m_endedRunCounting = false;
     // Monotonic milliseconds when the pause began; -1 while not paused.
     qint64 m_pauseStartedMs = -1;
     int m_cooldownFanLevel = DefaultCooldownFanLevel;

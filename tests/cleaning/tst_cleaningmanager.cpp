@@ -134,6 +134,8 @@ private slots:
     void lostCancelGoesAgain();
     void stopGoesAgainUntilShown_data();
     void stopGoesAgainUntilShown();
+    void cancelCountedOnItsWriteGoesAgain_data();
+    void cancelCountedOnItsWriteGoesAgain();
     void runRecordNotShownGoesAgain_data();
     void runRecordNotShownGoesAgain();
     void runRecordCountsOnlyByItsState_data();
@@ -1644,6 +1646,64 @@ void TestCleaningManager::owedRinseSurvives()
     QVERIFY(use.mayStart(OvenUse::Cooking));
     QVERIFY(!rig->work.exists(QStringLiteral("ws/cln")));
     QCOMPARE(heard, told);
+}
+
+void TestCleaningManager::cancelCountedOnItsWriteGoesAgain_data()
+{
+    QTest::addColumn<int>("state"); // what the board reads after the cancel
+    QTest::addColumn<int>("takes"); // the try of the cancel the board takes
+
+    QTest::newRow("taken late, after the run's step") << 1 << 1;
+    QTest::newRow("ignored, the step runs on") << 1 << 2;
+    QTest::newRow("ignored, the step ran out") << 5 << 2;
+    QTest::newRow("ignored twice") << 1 << 3;
+    QTest::newRow("ignored three times") << 1 << 4;
+}
+
+// The cook cancels before the board has shown the run's first step: the
+// board reads idle at the cancel's write, so the cancel counts on its write
+// and the panel lets go. Then the board shows the run's step after all (the
+// cancel answered and ignored, or taken after the late step). A board that
+// cleans with no run of the panel's has not taken the cancel: it goes again
+// once a window until the board shows it idle, and the oven is held until
+// then. The run is cancelled once. (Kitchen seed 875.)
+void TestCleaningManager::cancelCountedOnItsWriteGoesAgain()
+{
+    QFETCH(int, state);
+    QFETCH(int, takes);
+
+    makeRig();
+    QSignalSpy canceled(rig->manager.get(), &CleaningManager::cleaningCanceled);
+    start(4);
+    rig->manager->cancelCleaning();
+    const int from = rig->link.records.size() - 1;
+    KAVREL_COMPARE_LISTS(rig->link.processWords(from), QList<int>{14});
+    rig->boardFor(0, 500);
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Idle));
+    QVERIFY(!rig->manager->holdsOven());
+
+    QList<qint64> writtenAt{rig->nowMs};
+    for (int i = 0; i < 40; ++i) {
+        rig->nowMs += 500;
+        const int written = rig->link.records.size() - from;
+        const bool cleans = i < 2 || written < takes;
+        rig->link.board(cleans ? state : 0, 0);
+        if (rig->link.records.size() - from > written)
+            writtenAt << rig->nowMs;
+        if (cleans)
+            QVERIFY(rig->manager->holdsOven());
+    }
+    KAVREL_COMPARE_LISTS(rig->link.processWords(from), QVector<int>(takes, 14).toList());
+    for (int i = 1; i < writtenAt.size(); ++i)
+        QVERIFY2(writtenAt.at(i) - writtenAt.at(i - 1) >= RecordWindow::WindowMs,
+                 qPrintable(QStringLiteral("cancel %1 went %2 ms after the one before")
+                                .arg(i + 1)
+                                .arg(writtenAt.at(i) - writtenAt.at(i - 1))));
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Idle));
+    QVERIFY(!rig->manager->holdsOven());
+    QVERIFY(!rig->manager->isRunning());
+    QVERIFY(!RecordsNotTaken::isRaised(rig->errors.get()));
+    QCOMPARE(canceled.count(), 1);
 }
 
 // The cook asked "Stop the cleaning?" and answered after less was left than

@@ -980,8 +980,10 @@ void TestKitchenFaults::pageConfirmStopsNoNewRun()
 // The cook changes the time in the last seconds; the board ends the step
 // before it takes the change, and the panel tells the finish. The late
 // change then starts the step again on the board (nothing the panel read
-// could have told it): the cook's next edit goes nowhere, and the end of
-// that leftover is no second finish. (Kitchen seed 1.)
+// could have told it): the cook's next edit goes nowhere, and once the
+// board has run that leftover for a window of good reads the panel stops
+// it, the only record after the finish. The run ends once: its finish, no
+// cancel. (Kitchen seeds 1, 2695, 3377, 3714.)
 void TestKitchenFaults::finishCrossedByALateChange()
 {
     CookingRunRig rig;
@@ -997,12 +999,20 @@ void TestKitchenFaults::finishCrossedByALateChange()
     readsFor(rig, 5, 1000, 10);
     const int before = rig.link.steps.size();
     emit rig.page.temperatureChanged(5050);
-    readsFor(rig, 5, 4000, 9);
     QVERIFY2(rig.link.steps.size() == before,
+             qPrintable(QStringLiteral("records of the edit after the finish: [%1]")
+                            .arg(recordsSince(rig.link.steps, before).join(QLatin1Char(' ')))));
+    readsFor(rig, 5, int(RecordWindow::WindowMs) + 400, 9);
+    QVERIFY2(rig.link.steps.size() == before + 1 && isStop(rig.link.steps.last()),
              qPrintable(QStringLiteral("records after the finish: [%1]")
                             .arg(recordsSince(rig.link.steps, before).join(QLatin1Char(' ')))));
-    readsFor(rig, 10, 1000);
+    readsFor(rig, 0, 2000);
+    QVERIFY2(rig.link.steps.size() == before + 1,
+             qPrintable(QStringLiteral("records after the finish: [%1]")
+                            .arg(recordsSince(rig.link.steps, before).join(QLatin1Char(' ')))));
+    QVERIFY(!rig.cooking.holdsOven());
     QCOMPARE(rig.log.count(QStringLiteral("cookingFinished()")), 1);
+    QCOMPARE(rig.log.count(QStringLiteral("cookingCanceled()")), 0);
 }
 
 // The cook changes the time in the last seconds and the change is refused;

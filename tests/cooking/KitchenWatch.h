@@ -758,9 +758,17 @@ private:
                                                       seconds(first.endedAt), seconds(seen.at)));
             }
         }
-        if (run->boardEndedAt >= 0 && !crossed && (run->boardFinished || run->seenRunning))
+        // The run's end on the board (a reset) that no read the panel had at
+        // the write showed: the record, sent on the cook's word, crossed it.
+        const bool endUnseen = run->boardEndedAt >= 0 && seen.seq < run->boardEndedSeq;
+        if (endUnseen && !crossed) {
+            m_note(QStringLiteral("exempt: a record of %1 of %2 crossed the run's end on the board (%3): no read the "
+                                  "panel had at the write showed it")
+                       .arg(m_boardKey, run->name, run->boardEnd));
+        } else if (run->boardEndedAt >= 0 && !crossed && (run->boardFinished || run->seenRunning)) {
             violate(QStringLiteral("b"), QStringLiteral("the board cooks %1 of %2 after the run had ended there (%3)")
                                              .arg(m_boardKey, run->name, run->boardEnd));
+        }
         // The run is on the board again: an end before this is past.
         run->boardEndedAt = -1;
         run->boardFinished = false;

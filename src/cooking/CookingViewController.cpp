@@ -869,6 +869,14 @@ void CookingViewController::setupFsm()
                                       executorIn({CookingManager::NotReady, CookingManager::Cooking,
                                                   CookingManager::Paused, CookingManager::WaitingForNextStep})),
                         resume);
+    // The board still idle, the cooking's record on its way (sent again
+    // after a refused write): the run goes on, and so does its page.
+    auto recordOnItsWay = [this] {
+        const CookingManager::CookingState state = m_cooking->getCookingState();
+        return (state == CookingManager::Stopped || state == CookingManager::Recovery) && m_cooking->isCooking()
+            && !m_cooking->isInPrestep() && m_cooking->currentRun() != 0 && !m_cooking->isFinishTold();
+    };
+    addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), cooking, recordOnItsWay), resume);
     // A run that goes on while the page was away is stopped from Idle too:
     // the manual cooking's own, or the run the page shows that is not the
     // manual cooking's (the shelf timers going on after its end was

@@ -117,6 +117,7 @@ private slots:
     void manualCookingOverAnExtensionTakesNoEndOfIt();
     void newCookingTakesNoExtensionOfTheRunBefore();
     void pageReturnedToAfterTheLoadShowsTheCooking();
+    void pageReturnedToBeforeTheFirstStepIsShown();
     void skipDuringAnUnseenCooldownCooksOnce();
     void endConfirmedOnlyForTheRunThatFinished();
     void pageConfirmStopsNoNewRun_data();
@@ -864,6 +865,41 @@ void TestKitchenFaults::pageReturnedToAfterTheLoadShowsTheCooking()
     readsFor(rig, 10, 400);
     QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Finished")),
              qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
+}
+
+// The cooking's first record is refused; the cook leaves the page and comes
+// back while the board, still idle, has not shown the record that goes
+// again: the page shows the cooking going on, not an idle oven whose Start
+// would begin another run over it. (Kitchen seed 1921.)
+void TestKitchenFaults::pageReturnedToBeforeTheFirstStepIsShown()
+{
+    CookingRunRig rig;
+    rig.setChamber(2500);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 14750 40"));
+    rig.manager.setRecipe(&recipe);
+    emit rig.page.startButtonClicked();
+    // Loaded: the cooking starts, its record refused.
+    rig.link.failStepWrites = 1;
+    rig.setDoorOpen(true);
+    rig.setDoorOpen(false);
+    QVERIFY2(rig.manager.isIndividualCooking(), qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
+    rig.board(0);
+    rig.leavePage(SibAdapter::OperatingMode::MainScreen);
+    rig.board(0);
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    emit rig.page.screenEntered();
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Cooking")),
+             qPrintable(QStringLiteral("%1; executor %2 run %3 prestep %4")
+                            .arg(rig.page.activeStates().join(QLatin1Char(',')))
+                            .arg(int(rig.cooking.getCookingState()))
+                            .arg(rig.cooking.currentRun())
+                            .arg(rig.cooking.isInPrestep())));
+    // The record goes again and the board shows it: the page follows it.
+    readsFor(rig, 0, int(RecordWindow::WindowMs) + 400);
+    readsFor(rig, 5, 1000, 39);
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Cooking")),
+             qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
+    QVERIFY(rig.manager.isIndividualCooking());
 }
 
 // Skip while the board has not shown the cool-down yet, then Skip again

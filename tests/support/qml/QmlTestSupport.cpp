@@ -22,9 +22,19 @@ QMutex mutex;
 QStringList collected;
 QtMessageHandler previous = nullptr;
 
+// Qt's own word that a delegate it was still creating in the background
+// (a list's cache of items beyond the view) is no longer wanted, its model
+// having changed meanwhile (a language switch rebuilds the lists): the view
+// is right either way, and whether the creation was still going on depends
+// only on how busy the machine is.
+bool isBackgroundCreationCancelled(const QString& message)
+{
+    return message.startsWith(QLatin1String("DelegateModel::cancel: index out range"));
+}
+
 void handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type != QtDebugMsg && type != QtInfoMsg) {
+    if (type != QtDebugMsg && type != QtInfoMsg && !isBackgroundCreationCancelled(message)) {
         QMutexLocker lock(&mutex);
         collected << message;
     }

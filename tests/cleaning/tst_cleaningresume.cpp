@@ -95,7 +95,7 @@ void TestCleaningResume::killedMidRunResumes()
 
     QVERIFY(kavrel.start({QStringLiteral("-s")}));
     // The cleaning screen: cleaning mode; then, 3 s on, step 0 again.
-    QTRY_VERIFY_WITH_TIMEOUT(!stepWrites().isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!stepWrites().isEmpty(), BootWaitMs);
     QVector<FakeBoard::Write> modes = board.writesTo(OperatingMode);
     QVERIFY(!modes.isEmpty());
     QCOMPARE(modes.last().values, QVector<quint16>({1}));
@@ -113,7 +113,7 @@ void TestCleaningResume::killedMidRunResumes()
     kavrel.stop();
     QVERIFY(board.clearWrites());
     QVERIFY(kavrel.start({QStringLiteral("-s")}));
-    QTRY_VERIFY_WITH_TIMEOUT(!stepWrites().isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!stepWrites().isEmpty(), BootWaitMs);
     modes = board.writesTo(OperatingMode);
     QCOMPARE(modes.last().values, QVector<quint16>({1}));
     QCOMPARE(stepWrites().size(), 1);
@@ -125,7 +125,7 @@ void TestCleaningResume::killedMidRunResumes()
     QVERIFY(QFile::remove(work.filePath(QStringLiteral("ws/cln"))));
     QVERIFY(board.clearWrites());
     QVERIFY(kavrel.start({QStringLiteral("-s")}));
-    QTRY_VERIFY_WITH_TIMEOUT(!stepWrites().isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!stepWrites().isEmpty(), BootWaitMs);
     QCOMPARE(stepWrites().first().values.value(0), quint16(2));
     QCOMPARE(stepWrites().first().values.value(40), quint16(3000));
     QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(142), 0, StateWaitMs);

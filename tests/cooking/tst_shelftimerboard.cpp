@@ -10,6 +10,7 @@
 #include "ManualTimer.h"
 #include "RecipeText.h"
 #include "TestRegistry.h"
+#include "TestShard.h"
 
 #include "cooking/CookingViewController.h"
 #include "cooking/IndividualCookingManagerImplementation.h"
@@ -123,10 +124,15 @@ private:
     void leavePage();
 
     std::unique_ptr<ShelfTimerBoardRig> m_rig;
+    TestShard m_shard;
 };
 
+// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side,
+// each run every n-th row (TestShard): the rows wait on real status reads.
 void TestShelfTimerBoard::init()
 {
+    if (!m_shard.takesNextRow())
+        QSKIP("a row of another shard");
     m_rig = std::make_unique<ShelfTimerBoardRig>();
 }
 

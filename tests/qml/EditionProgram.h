@@ -423,10 +423,8 @@ private:
         if (!m_view)
             return false;
         m_application->start();
-        // A boot loads the whole program: on a loaded machine it can take
-        // several times a state's wait.
         if (!QTest::qWaitForWindowExposed(m_view, StateWaitMs)
-            || !QTest::qWaitFor([this] { return m_application->getQ9Model()->isBooted(); }, 3 * StateWaitMs)
+            || !QTest::qWaitFor([this] { return m_application->getQ9Model()->isBooted(); }, BootWaitMs)
             || !booted())
             return false;
         m_booted = true;

@@ -19,6 +19,7 @@
 
 #include "BoardCooking.h"
 #include "StateWait.h"
+#include "TestShard.h"
 #include "BoardReads.h"
 #include "CameraLink.h"
 #include "CommandRecorder.h"
@@ -112,6 +113,7 @@ public:
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void init();
 
     void bootTakesUpTheManualCooking();
     void quickStartLeadsBackToTheCooking_data();
@@ -122,6 +124,7 @@ private slots:
     void quickStartBehindAManagerCode();
 
 private:
+    TestShard m_shard;
     QQuickItem* cookingPage() const { return item(QStringLiteral("cookingPage")); }
     QString panel() const { return cookingPage() ? cookingPage()->property("panel").toString() : QString(); }
     int screen() const { return controller("screenSwitcher")->property("screen").toInt(); }
@@ -210,6 +213,15 @@ void TestQuickStartBusy::initTestCase()
     m_application->start();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
     QTRY_VERIFY_WITH_TIMEOUT(m_application->getQ9Model()->isBooted(), StateWaitMs);
+}
+
+// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side,
+// each run every n-th row (TestShard) after a boot of its own, which takes
+// up the chicken cooking as every row expects to find it.
+void TestQuickStartBusy::init()
+{
+    if (!m_shard.takesNextRow())
+        QSKIP("a row of another shard");
 }
 
 void TestQuickStartBusy::cleanupTestCase()

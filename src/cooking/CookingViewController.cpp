@@ -804,9 +804,27 @@ void CookingViewController::setupFsm()
     m_machine->setInitialState(unconfigured);
     inScreen->setInitialState(idle);
 
+    // The cook's Stop stops the oven, whatever the page shows: the manual
+    // cooking's own run, or, with none, the run that goes on (the shelf
+    // timers' endless step after the end was confirmed, with a Start since
+    // that has sent nothing yet). The manual cooking tells no end of the
+    // latter, and a run whose stop has gone already is not stopped again.
+    // The finish the page shows waits for the cook: Stop there confirms
+    // only the manual cooking's own end, as before, since stopping the run
+    // would confirm a finish the shelf timers go on from.
+    auto stopOven = [this, manager, stopRun] {
+        const bool own = manager->isIndividualCooking();
+        stopRun();
+        if (!own && m_cooking->isCooking() && m_cooking->currentRun() != 0)
+            m_cooking->stopCooking();
+    };
+    addTransitionAction(addTransition(finished, this, SIGNAL(stopButtonClicked()), idle, notSmokerRecipe), stopRun);
+    addTransitionAction(addTransition(finished, this, SIGNAL(stopButtonClicked()), smokerRemove, smokerRecipe),
+                        stopRun);
     // 1-2
-    addTransitionAction(addTransition(running, this, SIGNAL(stopButtonClicked()), idle, notSmokerRecipe), stopRun);
-    addTransitionAction(addTransition(running, this, SIGNAL(stopButtonClicked()), smokerRemove, smokerRecipe), stopRun);
+    addTransitionAction(addTransition(running, this, SIGNAL(stopButtonClicked()), idle, notSmokerRecipe), stopOven);
+    addTransitionAction(addTransition(running, this, SIGNAL(stopButtonClicked()), smokerRemove, smokerRecipe),
+                        stopOven);
     // 3-8: the start decision. A recipe the current errors forbid is
     // refused when Start is touched, not after the oven has been loaded; so
     // is any start while a cleaning has the oven (the executor says why).

@@ -367,6 +367,14 @@ void SimpleTrayManagerImplementation::handleCookingFinished()
     // An end that went, or is to be confirmed, for another run tells
     // nothing of this finish.
     dropEndOfOtherRun();
+    // A finish read once no run goes on is the end of a run the panel has
+    // stopped already (the step ran out while the stop was on its way): the
+    // timers end with that run, and no extension goes on from it.
+    if (m_cooking->currentRun() == 0) {
+        forgetEnd();
+        stop();
+        return;
+    }
     if (getNumOfRunningTimer() > 0) {
         pause();
         // The extension belongs to the run that finished, until the cook

@@ -116,6 +116,9 @@ private slots:
     void newPrestepOutlivesTheIdleOfTheStopBefore();
     void manualCookingOverAnExtensionTakesNoEndOfIt();
     void newCookingTakesNoExtensionOfTheRunBefore();
+    void pageStopEndsTheExtension_data();
+    void pageStopEndsTheExtension();
+    void stopCrossedByTheFinishEndsTheTimers();
     void pageReturnedToAfterTheLoadShowsTheCooking();
     void pageReturnedToBeforeTheFirstStepIsShown();
     void skipDuringAnUnseenCooldownCooksOnce();
@@ -717,6 +720,78 @@ void TestKitchenFaults::extensionEndsWithTheRunThatFinished()
     QVERIFY2(!rig.trays.isExtendingCooking() && sent.filter(QRegularExpression(QStringLiteral("^0/[68]/"))).isEmpty(),
              qPrintable(QStringLiteral("extending %1; records after the pre-step: [%2]")
                             .arg(rig.trays.isExtendingCooking())
+                            .arg(sent.join(QLatin1Char(' ')))));
+}
+
+void TestKitchenFaults::pageStopEndsTheExtension_data()
+{
+    QTest::addColumn<bool>("afterStart"); // Start tapped first: the page waits for the load
+
+    QTest::newRow("from the idle page") << false;
+    // Start sends nothing while the page waits for the load: the Stop that
+    // follows stops the oven all the same. (Kitchen seeds 663, 794, 1675.)
+    QTest::newRow("while the page waits for the load") << true;
+}
+
+// The cook goes on with the shelf timers' extension; the page is idle while
+// its endless step runs. The cook's Stop on the page stops the oven: the
+// endless step is stopped and the extension is over, so the timer that runs
+// out later sends no end of a step that no longer runs.
+void TestKitchenFaults::pageStopEndsTheExtension()
+{
+    QFETCH(bool, afterStart);
+
+    CookingRunRig rig;
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 15850 60"));
+    finishWithATimerRunning(rig, recipe, 60);
+    emit rig.page.confirmFinishedClicked();
+    rig.board(5);
+    QVERIFY(rig.trays.isExtendingCooking());
+    if (afterStart) {
+        emit rig.page.startButtonClicked();
+        QVERIFY2(rig.page.activeStates().contains(QStringLiteral("LoadWait")),
+                 qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
+    }
+    const int before = rig.link.steps.size();
+    emit rig.page.stopButtonClicked();
+    // The board, late, still runs the endless step while the timer runs out.
+    rig.board(5);
+    for (int i = 0; i < 600; ++i)
+        rig.trayTick->fire();
+    rig.board(0);
+    const QStringList sent = recordsSince(rig.link.steps, before);
+    QVERIFY2(!rig.trays.isExtendingCooking() && sent == QStringList { QStringLiteral("0/0/0") },
+             qPrintable(QStringLiteral("extending %1; records after the Stop: [%2]")
+                            .arg(rig.trays.isExtendingCooking())
+                            .arg(sent.join(QLatin1Char(' ')))));
+}
+
+// The cook's Stop of a manual cooking with a shelf timer running is
+// refused, and the board ends the step before it takes the stop again. The
+// finish it reads is of a run that is over: the timers ended with it, and
+// no extension goes on that the oven would be held for, with no run left
+// that a Stop could end. (Kitchen seed 1937.)
+void TestKitchenFaults::stopCrossedByTheFinishEndsTheTimers()
+{
+    CookingRunRig rig;
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 15850 60"));
+    rig.manager.setRecipe(&recipe);
+    emit rig.trayView.trayTimerSetup(1, 600);
+    rig.start();
+    rig.board(5, 60);
+    for (int i = 0; i < 59; ++i)
+        rig.trayTick->fire();
+    const int before = rig.link.steps.size();
+    ++rig.link.failStepWrites;
+    emit rig.page.stopButtonClicked();
+    readsFor(rig, 10, 4000);
+    readsFor(rig, 0, 1000);
+    const QStringList sent = recordsSince(rig.link.steps, before);
+    QVERIFY2(!rig.trays.isExtendingCooking() && rig.trays.getNumOfRunningTimer() == 0
+                 && std::all_of(rig.link.steps.begin() + before, rig.link.steps.end(), isStop),
+             qPrintable(QStringLiteral("extending %1, timers running %2; records after the Stop: [%3]")
+                            .arg(rig.trays.isExtendingCooking())
+                            .arg(rig.trays.getNumOfRunningTimer())
                             .arg(sent.join(QLatin1Char(' ')))));
 }
 

@@ -22,6 +22,8 @@ struct TrayRig
         step->setTemperature(18000);
         step->setTime(900);
         cooking.recipe.addStep(step);
+        // A run goes on (0 is none), as when the executor runs the recipe.
+        cooking.run = 1;
         oven.config.tunables.setWord(7, 10);
         manager.init();
         QCoreApplication::processEvents(); // the first trays go
@@ -442,7 +444,7 @@ void TestTrayTimers::heldEndBelongsToItsRun()
     emit rig.cooking.cookingFinished();
     emit panel.allTrayTimerFinishedConfirmed();
     emit rig.cooking.cookingFinishConfirmed();
-    rig.cooking.run = 1;
+    rig.cooking.run = 2;
     emit rig.cooking.cookingStarted();
     QVERIFY(rig.manager.isExtendingCooking());
     rig.take();
@@ -451,7 +453,7 @@ void TestTrayTimers::heldEndBelongsToItsRun()
         // The board still shows the recipe's end.
         emit panel.trayTimerStopped(0);
         QCOMPARE(rig.take(), QStringLiteral("stopped 0"));
-        rig.cooking.run = 2;
+        rig.cooking.run = 3;
         rig.cooking.setState(CookingManager::Preheat);
     } else {
         rig.cooking.setState(CookingManager::Cooking);
@@ -460,14 +462,14 @@ void TestTrayTimers::heldEndBelongsToItsRun()
         if (held == QLatin1String("sent")) {
             emit panel.screenExited();
             rig.take();
-            rig.cooking.run = 2;
+            rig.cooking.run = 3;
             rig.setCooking(CookingManager::Finished);
             emit rig.cooking.cookingFinished();
         } else {
             rig.setCooking(CookingManager::Finished);
             emit rig.cooking.cookingFinished();
             QCOMPARE(rig.take(), QString());
-            rig.cooking.run = 2;
+            rig.cooking.run = 3;
             emit panel.screenExited();
         }
     }

@@ -418,8 +418,9 @@ private:
                 endRuns(Kind::Extension, QStringLiteral("another start of the endless step"));
                 beginRun(Kind::Extension, QStringLiteral("shelf-timer extension")).executorRun = executorRun;
             }
-            if (endless)
-                latestRun(Kind::Extension)->setPoints += setPointsOf(recipe);
+            Run* extension = endless ? latestRun(Kind::Extension) : nullptr;
+            if (extension)
+                extension->setPoints += setPointsOf(recipe);
         }
         // A cleaning the panel runs: the cook's program or the rinse.
         if (m_panel.cleaning.isRunning()) {

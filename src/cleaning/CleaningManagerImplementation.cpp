@@ -209,6 +209,11 @@ struct CleaningManagerImplementation::Impl
         const int board = boardState();
         if (board == boardAtWrite)
             return RecordWindow::Shows::Nothing;
+        // Nor does the state of a record it replaced before the board showed
+        // it: the wait of an add request the cook confirmed early is the
+        // request's, not the next step taken.
+        if (board == replacedLeadsTo && board != recordLeadsTo)
+            return RecordWindow::Shows::Nothing;
         if (recordLeadsTo == BoardIdle)
             return board == BoardIdle ? RecordWindow::Shows::Taken : RecordWindow::Shows::Nothing;
         // A write that failed may still have reached the board (its reply
@@ -285,6 +290,8 @@ struct CleaningManagerImplementation::Impl
     SibAdapter::CleaningProcess record;
     int recordLeadsTo = BoardIdle;
     int boardAtWrite = BoardIdle;
+    // What the record before led to, when this one took its place unshown.
+    int replacedLeadsTo = -1;
     quint64 recordCommand = 0;
     // A stop or cancel written to an idle board counts on its write: the
     // status cannot show it. Until the panel sends anything else, a board
@@ -411,6 +418,7 @@ void CleaningManagerImplementation::send(const SibAdapter::CleaningProcess& reco
     // A board that showed the state the record leads to already cannot show
     // it taken: then its write result tells.
     const int board = d->boardState();
+    d->replacedLeadsTo = d->window.isPending() ? d->recordLeadsTo : -1;
     d->record = record;
     d->recordLeadsTo = leadsTo(record);
     d->boardAtWrite = board;

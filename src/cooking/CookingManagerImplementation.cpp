@@ -273,6 +273,7 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
         m_runs.stopSent(m_stopAfterUnseen);
     if (kind == Sent::Stop)
         markStopWrite();
+    noteStatusAtWrite();
     // The window starts at the record's own write, before the mode the
     // bracket writes after it.
     const auto send = [&] {
@@ -306,12 +307,28 @@ void CookingManagerImplementation::resendRecord()
     // board in; the panel's own mode follows it again.
     if (m_lastSent == Sent::Stop)
         markStopWrite();
+    noteStatusAtWrite();
     const Mode::Mode old = m_oven->getOperatingMode();
     m_oven->setOperatingMode(Mode::Cooking);
     m_link->sendStep(m_lastRecord);
     m_record.resent(m_followingStatus > 0);
     if (old != Mode::Cooking)
         m_oven->setOperatingMode(old);
+}
+
+void CookingManagerImplementation::noteStatusAtWrite()
+{
+    const SibAdapter::CookingProcessStatus& status = m_oven->getCookingProcessStatus();
+    m_stateAtWrite = int(status.getState());
+    m_leftAtWrite = status.getRemainingTime();
+}
+
+bool CookingManagerImplementation::isStatusAsAtWrite() const
+{
+    const SibAdapter::CookingProcessStatus& status = m_oven->getCookingProcessStatus();
+    // A step held by the open door is the step that ran before.
+    const auto running = [](int state) { return state == BoardDoorOpen ? BoardCooking : state; };
+    return running(int(status.getState())) == running(m_stateAtWrite) && status.getRemainingTime() == m_leftAtWrite;
 }
 
 bool CookingManagerImplementation::isStepUnseen() const
@@ -343,6 +360,18 @@ RecordWindow::Shows CookingManagerImplementation::showing() const
         && m_runs.mayShowRunBefore(m_recordRun) && m_record.sinceWrite() < RecordWindow::WindowMs
         && (board == BoardCooking || board == BoardDoorOpen))
         return Shows::Nothing;
+    // A step or pre-step written over a board that read as it reads now (the
+    // same state, the same time left) is not shown by that read: the board
+    // still shows what it ran or waited for before (the run before's wait
+    // for its next step, an endless step). Only a wait or finish read once
+    // the record could have run and ended between two reads is left to the
+    // record's window, which tells whether it did.
+    if ((m_lastSent == Sent::Step || m_lastSent == Sent::Prestep) && isStatusAsAtWrite()) {
+        const bool endedState = board == BoardWaitingForNextStep || board == BoardFinished;
+        const qint64 runMs = m_lastSent == Sent::Step ? runMsecs(m_lastRecord) : runMsecs(m_lastRecord.getTime());
+        if (!endedState || runMs == RecordWindow::NeverEnds || m_record.sinceWrite() < runMs)
+            return Shows::Nothing;
+    }
     switch (m_lastSent) {
     case Sent::Step: {
         // A middle step ends in a wait for the next one, only a last step in
@@ -830,6 +859,7 @@ void CookingManagerImplementation::awaitRecordFromIdle()
     m_runningBeforeSend = false;
     if (m_lastSent == Sent::Step)
         m_finishShowsStep = isLastStep(m_lastRecord);
+    noteStatusAtWrite();
     m_record.awaitShown();
 }
 

@@ -127,6 +127,8 @@ private:
     // The board reads idle while the run's last record waits, or counted on
     // its write: true when the panel's own stop before the run explains it.
     bool isIdleOfOwnStop();
+    void noteStatusAtWrite();
+    bool isStatusAsAtWrite() const;
     // After such an idle, the run's record waits until the board shows it.
     void awaitRecordFromIdle();
     // A new run begins with the record about to go out.
@@ -159,6 +161,11 @@ private:
     SibAdapter::CookingProcess m_lastRecord;
     Sent m_lastSent = Sent::Nothing;
     bool m_runningBeforeSend = false;
+    // What the board read when the last record went out: its state and the
+    // step's time left. A read that shows the same shows nothing of the
+    // record, neither taken nor ended.
+    int m_stateAtWrite = -1;
+    unsigned m_leftAtWrite = 0;
     // The last step went out while the board was idle, waited or ran a
     // pre-step: the board's finish can only be that step's end.
     bool m_finishShowsStep = false;

@@ -140,6 +140,7 @@ private slots:
     void runRecordNotShownGoesAgain();
     void runRecordCountsOnlyByItsState_data();
     void runRecordCountsOnlyByItsState();
+    void stepAfterAnEarlyConfirmIsNotShownByTheRequest();
     void idleBoardEndsTheRun_data();
     void idleBoardEndsTheRun();
     void owedRinseSurvives_data();
@@ -1442,6 +1443,34 @@ void TestCleaningManager::runRecordCountsOnlyByItsState()
     QCOMPARE(rig->manager->getCurrentStepIndex(), 2);
     QCOMPARE(rig->link.records.last(), record(stepBytes(file, 2)));
     QCOMPARE(rig->link.records.size(), lost ? 4 : 3);
+    QVERIFY(!RecordsNotTaken::isRaised(rig->errors.get()));
+}
+
+// The cook confirms an add request before the board shows its wait for the
+// user, so the next step goes out while the request is still on its way. The
+// wait the board then shows is the request's, not that step taken: the step
+// goes again at its window's end, and once the board runs it the program
+// goes on in its order. (Kitchen seed 3728.)
+void TestCleaningManager::stepAfterAnEarlyConfirmIsNotShownByTheRequest()
+{
+    makeRig();
+    const QString file = QStringLiteral("me1011.cln");
+    // Step 0 done: the add request goes out; the cook confirms at once.
+    play({"start:15", "board:1", "board:3", "confirm"});
+    QCOMPARE(rig->manager->getCurrentStepIndex(), 2);
+    const SibAdapter::CleaningProcess dosing = record(stepBytes(file, 2));
+    QCOMPARE(rig->link.records.last(), dosing);
+    const int from = rig->link.records.size();
+    play({QStringLiteral("reads:2:%1").arg(RecordWindow::WindowMs + 1000)});
+    QVERIFY2(rig->link.records.size() == from + 1,
+             qPrintable(QStringLiteral("%1 records after the step").arg(rig->link.records.size() - from)));
+    QCOMPARE(rig->link.records.last(), dosing);
+    QCOMPARE(rig->manager->getCurrentStepIndex(), 2);
+    // Shown, it runs; the care request follows in its turn.
+    play({"board:1", "board:3:0"});
+    QCOMPARE(rig->manager->getCurrentStepIndex(), 3);
+    QCOMPARE(rig->manager->getNotificationState(), 5);
+    QCOMPARE(rig->link.records.size(), from + 2);
     QVERIFY(!RecordsNotTaken::isRaised(rig->errors.get()));
 }
 

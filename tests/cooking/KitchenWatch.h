@@ -299,6 +299,7 @@ private:
         int owner = 0;
         QString key;
         quint64 seq = 0;
+        QVector<quint16> record; // the cooking record the board ran, if any
     };
 
     struct Entry
@@ -505,7 +506,8 @@ private:
                 if (run->starts.contains(m_boardKey) && run->starts[m_boardKey].endedAt < 0)
                     ++run->starts[m_boardKey].goodReads;
             }
-            m_reads.push_back(Seen { e.at, m_boardOwner, m_boardPicture.cookingRuns() ? m_boardKey : QString(), e.seq });
+            m_reads.push_back(Seen { e.at, m_boardOwner, m_boardPicture.cookingRuns() ? m_boardKey : QString(), e.seq,
+                                     m_boardPicture.cookingRuns() ? m_boardRecord : QVector<quint16>() });
             break;
         case Entry::Delivered:
             judgeDelivered(e);
@@ -603,6 +605,9 @@ private:
         const int owner = ownerOf(w.values, e.seq);
         m_owners[w.id] = owner;
         m_seenAtWrite[w.id] = m_panelSees;
+        m_recordWrites[w.values] = w.id;
+        if (w.refused || w.replyLost)
+            m_failedRecordWrites[w.values].insert(owner);
         Run* run = runById(owner);
         if (!run && setPointsOf(m_panel.manual.getRecipe()).contains(w.values[2])) {
             violate(QStringLiteral("a"), QStringLiteral("a record of the cooking page's recipe (set-point %1, step %2/%3) "
@@ -628,7 +633,15 @@ private:
                                              .arg(w.values[4] & 0xff)
                                              .arg(w.values[4] >> 8)
                                              .arg(run->endedBy));
+            return;
         }
+        // The board runs the very record this run now writes, taken late
+        // from a run that has ended: what the board shows is this run's
+        // record, and the panel may take it for that, whatever this write's
+        // own fate.
+        const Run* boardOwner = runById(m_boardOwner);
+        if (boardOwner && boardOwner->endedSeq < e.seq && m_boardPicture.cookingRuns() && w.values == m_boardRecord)
+            m_boardOwner = owner;
     }
 
     void judgeCleaningRecord(const Entry& e)
@@ -688,7 +701,17 @@ private:
     {
         const KitchenBoard::Write& w = e.write;
         if (w.isCookingRecord()) {
-            const int owner = m_owners.value(w.id, 0);
+            int owner = m_owners.value(w.id, 0);
+            // A record of a run that has ended, taken late, that a run going
+            // on has written since, refused or not: the board then shows
+            // that run's record.
+            const Run* ownerRun = runById(owner);
+            const quint64 lastWrite = m_recordWrites.value(w.values, 0);
+            if (ownerRun && ownerRun->endedSeq < e.seq && lastWrite > w.id) {
+                const Run* later = runById(m_owners.value(lastWrite, 0));
+                if (later && later->endedSeq > e.seq)
+                    owner = later->id;
+            }
             const BoardPicture& before = e.before;
             const BoardPicture& after = e.after;
             const bool fresh = after.cookingRuns()
@@ -698,6 +721,8 @@ private:
                 stepStarts(owner, w, after, e.at, e.seq);
             else if (after.cookingRuns() && owner > 0)
                 m_boardOwner = owner;
+            if (after.cookingRuns())
+                m_boardRecord = w.values;
             followBoard(before, after, e.at, QStringLiteral("a record"), e.seq);
         } else if (w.isCleaningRecord()) {
             followBoard(e.before, e.after, e.at, QStringLiteral("a record"), e.seq);
@@ -848,8 +873,12 @@ private:
             readSeq = m_reads.front().seq;
             m_panelSees = m_reads.front();
             m_reads.pop_front();
+            // A step that a record of another run, its write failed for the
+            // panel, may as well have started does not show this run's.
             if (Run* run = runById(m_panelSees.owner)) {
-                if (!m_panelSees.key.isEmpty())
+                const QSet<int> failedBy = m_failedRecordWrites.value(m_panelSees.record);
+                const bool another = failedBy.size() > 1 || (failedBy.size() == 1 && !failedBy.contains(run->id));
+                if (!m_panelSees.key.isEmpty() && !another)
                     run->seenRunning = true;
             }
         }
@@ -928,6 +957,11 @@ private:
         };
         QObject::connect(parallel, &ParallelCookingManager::cookingFinished, &m_context, [parallelEnds] {
             parallelEnds("multi-shelf cooking finished", false);
+        });
+        // The door opened over a finished shelf confirms the end, even one a
+        // shelf still waiting for its food held back from being told.
+        QObject::connect(parallel, &ParallelCookingManager::cookingFinishedConfirmed, &m_context, [parallelEnds] {
+            parallelEnds("multi-shelf cooking: the finish confirmed at the door", false);
         });
         QObject::connect(parallel, &ParallelCookingManager::cookingStopped, &m_context, [parallelEnds] {
             parallelEnds("multi-shelf cooking stopped", true);
@@ -1211,6 +1245,12 @@ private:
 
     BoardPicture m_boardPicture;
     int m_boardOwner = 0;
+    // The last cooking record the board took while it cooks, and the last
+    // write of each cooking record.
+    QVector<quint16> m_boardRecord;
+    QHash<QVector<quint16>, quint64> m_recordWrites;
+    // The runs whose write of a cooking record failed for the panel.
+    QHash<QVector<quint16>, QSet<int>> m_failedRecordWrites;
     QString m_boardKey;
 
     bool m_rinseOwed = false;

@@ -90,6 +90,8 @@ private slots:
     // The executor.
     void stopShownOnlyByTheBoardAfterTheLateRecord();
     void changeOfAnUnseenFirstStepKeepsTheRun();
+    void stateShowingAtTheWriteIsNotTheNewStep_data();
+    void stateShowingAtTheWriteIsNotTheNewStep();
     void changeWhileThePrestepIsOnItsWay();
     void changeAfterThePrestepEndedRunsNoPrestep();
     void refusedOperatingModeGoesAgain();
@@ -210,6 +212,61 @@ void TestKitchenFaults::changeOfAnUnseenFirstStepKeepsTheRun()
     QVERIFY2(RecordsNotTaken::isRaised(&rig.errors) || rig.link.steps.size() > 2,
              qPrintable(QStringLiteral("records: [%1]").arg(recordsSince(rig.link.steps, 0).join(QLatin1Char(' ')))));
     QCOMPARE(canceled.count(), RecordsNotTaken::isRaised(&rig.errors) ? 1 : 0);
+}
+
+// The board still shows what it read when the new run's first step went
+// out, and the write was refused: the wait of the run before for its next
+// step (its stop refused too), or an endless step the new cooking was
+// started over. That read shows the new step neither taken nor ended, so the
+// step goes again until the board takes it, and a change the cook makes
+// meanwhile goes as the step itself. (Kitchen seeds 247, 1333, 1103, 2007.)
+void TestKitchenFaults::stateShowingAtTheWriteIsNotTheNewStep_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("before"); // what the executor ran before, if anything
+    QTest::addColumn<QString>("recipe");
+    QTest::addColumn<bool>("change"); // the cook changes the step right after the start
+    QTest::newRow("the wait of the run before, a change")
+        << 7 << QString() << QStringLiteral("convection 15950 3; convection 16000 60; convection 16000 60") << true;
+    QTest::newRow("the executor's own endless step")
+        << 5 << QStringLiteral("convection 21550 endless") << QStringLiteral("convection 21650 1") << false;
+    QTest::newRow("the executor's own endless step, a change")
+        << 5 << QStringLiteral("convection 21550 endless") << QStringLiteral("convection 21650 1") << true;
+}
+
+void TestKitchenFaults::stateShowingAtTheWriteIsNotTheNewStep()
+{
+    QFETCH(int, state);
+    QFETCH(QString, before);
+    QFETCH(QString, recipe);
+    QFETCH(bool, change);
+    ExecutorRig rig;
+    Recipe first = RecipeText::recipe(before);
+    if (!before.isEmpty()) {
+        rig.cooking.startCooking(&first);
+        readsFor(rig, state, int(RecordWindow::WindowMs));
+        QVERIFY(rig.cooking.isCooking());
+    }
+    rig.board(state);
+    Recipe cooking = RecipeText::recipe(recipe);
+    Step wanted(*cooking.getStep(0));
+    rig.link.failStepWrites = change ? 2 : 1;
+    const int from = rig.link.steps.size();
+    rig.cooking.startCooking(&cooking);
+    rig.clock.advanceMsecs(200);
+    rig.board(state);
+    if (change) {
+        wanted.setTemperature(wanted.getTemperature() + 100);
+        rig.cooking.updateCurrentStep(&wanted, false);
+    }
+    const int written = rig.link.steps.size();
+    readsFor(rig, state, int(RecordWindow::WindowMs) * 2);
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(rig.link.steps.size() > written, qPrintable(QStringLiteral("nothing went again: [%1]").arg(records)));
+    const Process& last = rig.link.steps.last();
+    QVERIFY2(!isStop(last) && last.getTemperature() == wanted.getTemperature() && !isPrestep(last),
+             qPrintable(QStringLiteral("records: [%1]").arg(records)));
+    QVERIFY(!RecordsNotTaken::isRaised(&rig.errors));
 }
 
 // A change the cook makes while the pre-step's record is on its way counts

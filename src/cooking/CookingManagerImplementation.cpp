@@ -360,13 +360,15 @@ RecordWindow::Shows CookingManagerImplementation::showing() const
         && m_runs.mayShowRunBefore(m_recordRun) && m_record.sinceWrite() < RecordWindow::WindowMs
         && (board == BoardCooking || board == BoardDoorOpen))
         return Shows::Nothing;
-    // A step or pre-step written over a board that read as it reads now (the
-    // same state, the same time left) is not shown by that read: the board
-    // still shows what it ran or waited for before (the run before's wait
-    // for its next step, an endless step). Only a wait or finish read once
-    // the record could have run and ended between two reads is left to the
-    // record's window, which tells whether it did.
-    if ((m_lastSent == Sent::Step || m_lastSent == Sent::Prestep) && isStatusAsAtWrite()) {
+    // A step or pre-step whose write failed, over a board that read as it
+    // reads now (the same state, the same time left), is not shown by that
+    // read: the board still shows what it ran or waited for before (the run
+    // before's wait for its next step, an endless step). Only a wait or
+    // finish read once the record could have run and ended between two
+    // reads is left to the record's window, which tells whether it did. (A
+    // write that went through is taken within the board's lag.)
+    if ((m_lastSent == Sent::Step || m_lastSent == Sent::Prestep) && m_record.isWriteFailed()
+        && isStatusAsAtWrite()) {
         const bool endedState = board == BoardWaitingForNextStep || board == BoardFinished;
         const qint64 runMs = m_lastSent == Sent::Step ? runMsecs(m_lastRecord) : runMsecs(m_lastRecord.getTime());
         if (!endedState || runMs == RecordWindow::NeverEnds || m_record.sinceWrite() < runMs)

@@ -87,6 +87,11 @@ void RecordWindow::clear()
     m_skipOne = false;
 }
 
+bool RecordWindow::isWriteFailed() const
+{
+    return m_link->isCommandFailed(m_command);
+}
+
 qint64 RecordWindow::sinceWrite() const
 {
     return m_clock() - m_sentAtMs;

@@ -100,6 +100,8 @@ public:
     void awaitShown();
     void clear();
     bool isPending() const { return m_pending; }
+    // The record's last write failed (refused, or its reply lost).
+    bool isWriteFailed() const;
     int tries() const { return m_tries; }
     // Milliseconds since the record's last write.
     qint64 sinceWrite() const;

@@ -579,6 +579,7 @@ private:
     void judgeCookingRecord(const Entry& e)
     {
         const KitchenBoard::Write& w = e.write;
+        m_writeNeverActs[w.id] = w.refused || w.ignored;
         const RecordKind kind = kindOf(w.values);
         if (kind == RecordKind::Stop)
             return;
@@ -633,15 +634,7 @@ private:
                                              .arg(w.values[4] & 0xff)
                                              .arg(w.values[4] >> 8)
                                              .arg(run->endedBy));
-            return;
         }
-        // The board runs the very record this run now writes, taken late
-        // from a run that has ended: what the board shows is this run's
-        // record, and the panel may take it for that, whatever this write's
-        // own fate.
-        const Run* boardOwner = runById(m_boardOwner);
-        if (boardOwner && boardOwner->endedSeq < e.seq && m_boardPicture.cookingRuns() && w.values == m_boardRecord)
-            m_boardOwner = owner;
     }
 
     void judgeCleaningRecord(const Entry& e)
@@ -703,11 +696,15 @@ private:
         if (w.isCookingRecord()) {
             int owner = m_owners.value(w.id, 0);
             // A record of a run that has ended, taken late, that a run going
-            // on has written since, refused or not: the board then shows
-            // that run's record.
+            // on has written since, refused or not, with nothing in between
+            // that the board acts on (a stop taken after it): the board then
+            // shows that run's record.
             const Run* ownerRun = runById(owner);
             const quint64 lastWrite = m_recordWrites.value(w.values, 0);
-            if (ownerRun && ownerRun->endedSeq < e.seq && lastWrite > w.id) {
+            bool between = false;
+            for (auto it = m_writeNeverActs.cbegin(); it != m_writeNeverActs.cend(); ++it)
+                between = between || (it.key() > w.id && it.key() < lastWrite && !it.value());
+            if (ownerRun && ownerRun->endedSeq < e.seq && lastWrite > w.id && !between) {
                 const Run* later = runById(m_owners.value(lastWrite, 0));
                 if (later && later->endedSeq > e.seq)
                     owner = later->id;
@@ -1249,6 +1246,8 @@ private:
     // write of each cooking record.
     QVector<quint16> m_boardRecord;
     QHash<QVector<quint16>, quint64> m_recordWrites;
+    // Each cooking write, and whether the board never acts on it.
+    QHash<quint64, bool> m_writeNeverActs;
     // The runs whose write of a cooking record failed for the panel.
     QHash<QVector<quint16>, QSet<int>> m_failedRecordWrites;
     QString m_boardKey;

@@ -162,8 +162,8 @@ private:
     Sent m_lastSent = Sent::Nothing;
     bool m_runningBeforeSend = false;
     // What the board read when the last record went out: its state and the
-    // step's time left. A read that shows the same shows nothing of the
-    // record, neither taken nor ended.
+    // step's time left. While the record's write failed, a read that shows
+    // the same shows nothing of the record, neither taken nor ended.
     int m_stateAtWrite = -1;
     unsigned m_leftAtWrite = 0;
     // The last step went out while the board was idle, waited or ran a

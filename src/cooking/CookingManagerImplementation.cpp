@@ -374,6 +374,15 @@ RecordWindow::Shows CookingManagerImplementation::showing() const
         if (!endedState || runMs == RecordWindow::NeverEnds || m_record.sinceWrite() < runMs)
             return Shows::Nothing;
     }
+    // Nor is a wait read sooner than a timed step could have run, when its
+    // write failed over a board that ran no step: that is the end of what
+    // ran before (a pre-step of the run before), never this step's.
+    if (m_lastSent == Sent::Step && m_record.isWriteFailed() && !m_runningBeforeSend
+        && board == BoardWaitingForNextStep) {
+        const qint64 runMs = runMsecs(m_lastRecord);
+        if (runMs != RecordWindow::NeverEnds && m_record.sinceWrite() < runMs)
+            return Shows::Nothing;
+    }
     switch (m_lastSent) {
     case Sent::Step: {
         // A middle step ends in a wait for the next one, only a last step in

@@ -92,6 +92,7 @@ private slots:
     void changeOfAnUnseenFirstStepKeepsTheRun();
     void stateShowingAtTheWriteIsNotTheNewStep_data();
     void stateShowingAtTheWriteIsNotTheNewStep();
+    void waitOfThePrestepBeforeIsNotTheNewStepEnded();
     void changeWhileThePrestepIsOnItsWay();
     void changeAfterThePrestepEndedRunsNoPrestep();
     void refusedOperatingModeGoesAgain();
@@ -267,6 +268,37 @@ void TestKitchenFaults::stateShowingAtTheWriteIsNotTheNewStep()
     QVERIFY2(!isStop(last) && last.getTemperature() == wanted.getTemperature() && !isPrestep(last),
              qPrintable(QStringLiteral("records: [%1]").arg(records)));
     QVERIFY(!RecordsNotTaken::isRaised(&rig.errors));
+}
+
+// Quick start preheats; the cook starts a manual cooking over it, and the
+// step's writes are refused while the board ends the pre-step and waits for
+// its next step. That wait, read long before the step could have run its
+// time, is the pre-step's end, not the step's: a change the cook makes then
+// goes as the step itself, and the step goes again until the board takes
+// it. (Kitchen seed 4372.)
+void TestKitchenFaults::waitOfThePrestepBeforeIsNotTheNewStepEnded()
+{
+    ExecutorRig rig;
+    rig.setChamber(15000);
+    rig.board(0);
+    Recipe holding = RecipeText::recipe(QStringLiteral("convection 19000 900"));
+    rig.cooking.startPreheatCooldown(&holding, 5);
+    readsFor(rig, 3, 1000, 4);
+    Recipe cooking = RecipeText::recipe(QStringLiteral("combi 21950 37; combi 21950 60"));
+    rig.link.failStepWrites = 3;
+    const int from = rig.link.steps.size();
+    rig.cooking.startCooking(&cooking);
+    readsFor(rig, 3, 3400, 1);
+    readsFor(rig, 7, 1200);
+    Step changed(*cooking.getStep(0));
+    changed.setTemperature(22150);
+    rig.cooking.updateCurrentStep(&changed, false);
+    readsFor(rig, 7, int(RecordWindow::WindowMs) * 2);
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    const Process& last = rig.link.steps.last();
+    QVERIFY2(rig.link.steps.size() > from + 3 && !isStop(last) && !isPrestep(last) && last.getTemperature() == 22150
+                 && last.getStepIndex() == 1,
+             qPrintable(QStringLiteral("records: [%1]").arg(records)));
 }
 
 // A change the cook makes while the pre-step's record is on its way counts

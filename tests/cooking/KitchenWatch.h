@@ -634,7 +634,16 @@ private:
                                              .arg(w.values[4] & 0xff)
                                              .arg(w.values[4] >> 8)
                                              .arg(run->endedBy));
+            return;
         }
+        // The board runs the very record this run now writes, taken from a
+        // run that has ended, and acts on nothing written between (the
+        // stops were refused): what the board shows is this run's record,
+        // whatever this write's own fate.
+        const Run* boardOwner = runById(m_boardOwner);
+        if (boardOwner && boardOwner->endedSeq < e.seq && m_boardPicture.cookingRuns() && w.values == m_boardRecord
+            && nothingActsBetween(m_boardRecordWrite, w.id))
+            m_boardOwner = owner;
     }
 
     void judgeCleaningRecord(const Entry& e)
@@ -701,10 +710,7 @@ private:
             // shows that run's record.
             const Run* ownerRun = runById(owner);
             const quint64 lastWrite = m_recordWrites.value(w.values, 0);
-            bool between = false;
-            for (auto it = m_writeNeverActs.cbegin(); it != m_writeNeverActs.cend(); ++it)
-                between = between || (it.key() > w.id && it.key() < lastWrite && !it.value());
-            if (ownerRun && ownerRun->endedSeq < e.seq && lastWrite > w.id && !between) {
+            if (ownerRun && ownerRun->endedSeq < e.seq && lastWrite > w.id && nothingActsBetween(w.id, lastWrite)) {
                 const Run* later = runById(m_owners.value(lastWrite, 0));
                 if (later && later->endedSeq > e.seq)
                     owner = later->id;
@@ -718,12 +724,25 @@ private:
                 stepStarts(owner, w, after, e.at, e.seq);
             else if (after.cookingRuns() && owner > 0)
                 m_boardOwner = owner;
-            if (after.cookingRuns())
+            if (after.cookingRuns()) {
                 m_boardRecord = w.values;
+                m_boardRecordWrite = w.id;
+            }
             followBoard(before, after, e.at, QStringLiteral("a record"), e.seq);
         } else if (w.isCleaningRecord()) {
             followBoard(e.before, e.after, e.at, QStringLiteral("a record"), e.seq);
         }
+    }
+
+    // Whether the board acts on no cooking write after `first` and before
+    // `last`.
+    bool nothingActsBetween(quint64 first, quint64 last) const
+    {
+        for (auto it = m_writeNeverActs.cbegin(); it != m_writeNeverActs.cend(); ++it) {
+            if (it.key() > first && it.key() < last && !it.value())
+                return false;
+        }
+        return true;
     }
 
     static bool isPrestep(const BoardPicture& p) { return p.stopType == 6 || p.stopType == 8; }
@@ -1245,6 +1264,7 @@ private:
     // The last cooking record the board took while it cooks, and the last
     // write of each cooking record.
     QVector<quint16> m_boardRecord;
+    quint64 m_boardRecordWrite = 0;
     QHash<QVector<quint16>, quint64> m_recordWrites;
     // Each cooking write, and whether the board never acts on it.
     QHash<quint64, bool> m_writeNeverActs;

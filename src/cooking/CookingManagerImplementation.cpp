@@ -360,27 +360,25 @@ RecordWindow::Shows CookingManagerImplementation::showing() const
         && m_runs.mayShowRunBefore(m_recordRun) && m_record.sinceWrite() < RecordWindow::WindowMs
         && (board == BoardCooking || board == BoardDoorOpen))
         return Shows::Nothing;
-    // A step or pre-step whose write failed, over a board that read as it
-    // reads now (the same state, the same time left), is not shown by that
-    // read: the board still shows what it ran or waited for before (the run
-    // before's wait for its next step, an endless step). Only a wait or
-    // finish read once the record could have run and ended between two
-    // reads is left to the record's window, which tells whether it did. (A
-    // write that went through is taken within the board's lag.)
-    if ((m_lastSent == Sent::Step || m_lastSent == Sent::Prestep) && m_record.isWriteFailed()
-        && isStatusAsAtWrite()) {
-        const bool endedState = board == BoardWaitingForNextStep || board == BoardFinished;
+    // A step or pre-step whose write failed is not shown by a read that
+    // the board's state before it explains:
+    // - a read as at the write (the same state, the same time left): the
+    //   board still shows what it ran or waited for before (the run
+    //   before's wait for its next step, an endless step);
+    // - a wait read sooner than a timed step could have run, when the
+    //   board ran no step at the write: the end of what ran before (a
+    //   pre-step of the run before), never this step's.
+    // A wait or finish read once the record could have run and ended
+    // between two reads is left to the record's window, which tells whether
+    // it did. (A write that went through is taken within the board's lag.)
+    if ((m_lastSent == Sent::Step || m_lastSent == Sent::Prestep) && m_record.isWriteFailed()) {
         const qint64 runMs = m_lastSent == Sent::Step ? runMsecs(m_lastRecord) : runMsecs(m_lastRecord.getTime());
-        if (!endedState || runMs == RecordWindow::NeverEnds || m_record.sinceWrite() < runMs)
+        const bool tooSoon = runMs == RecordWindow::NeverEnds || m_record.sinceWrite() < runMs;
+        const bool endedState = board == BoardWaitingForNextStep || board == BoardFinished;
+        if (isStatusAsAtWrite() && (!endedState || tooSoon))
             return Shows::Nothing;
-    }
-    // Nor is a wait read sooner than a timed step could have run, when its
-    // write failed over a board that ran no step: that is the end of what
-    // ran before (a pre-step of the run before), never this step's.
-    if (m_lastSent == Sent::Step && m_record.isWriteFailed() && !m_runningBeforeSend
-        && board == BoardWaitingForNextStep) {
-        const qint64 runMs = runMsecs(m_lastRecord);
-        if (runMs != RecordWindow::NeverEnds && m_record.sinceWrite() < runMs)
+        if (m_lastSent == Sent::Step && !m_runningBeforeSend && board == BoardWaitingForNextStep
+            && runMs != RecordWindow::NeverEnds && tooSoon)
             return Shows::Nothing;
     }
     switch (m_lastSent) {

@@ -738,8 +738,8 @@ private:
     // `last`.
     bool nothingActsBetween(quint64 first, quint64 last) const
     {
-        for (auto it = m_writeNeverActs.cbegin(); it != m_writeNeverActs.cend(); ++it) {
-            if (it.key() > first && it.key() < last && !it.value())
+        for (auto it = m_writeNeverActs.upperBound(first); it != m_writeNeverActs.cend() && it.key() < last; ++it) {
+            if (!it.value())
                 return false;
         }
         return true;
@@ -1267,7 +1267,7 @@ private:
     quint64 m_boardRecordWrite = 0;
     QHash<QVector<quint16>, quint64> m_recordWrites;
     // Each cooking write, and whether the board never acts on it.
-    QHash<quint64, bool> m_writeNeverActs;
+    QMap<quint64, bool> m_writeNeverActs;
     // The runs whose write of a cooking record failed for the panel.
     QHash<QVector<quint16>, QSet<int>> m_failedRecordWrites;
     QString m_boardKey;

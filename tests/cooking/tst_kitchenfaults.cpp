@@ -67,6 +67,16 @@ QStringList recordsSince(const QList<Process>& records, int from)
     return words;
 }
 
+// The shelf timers and the records since `from`, for a failed check after
+// the cook's Stop.
+QString timersAfterStop(CookingRunRig& rig, int from)
+{
+    return QStringLiteral("extending %1, timers running %2; records after the Stop: [%3]")
+        .arg(rig.trays.isExtendingCooking())
+        .arg(rig.trays.getNumOfRunningTimer())
+        .arg(recordsSince(rig.link.steps, from).join(QLatin1Char(' ')));
+}
+
 // A manual cooking of recipe, one timed step of seconds, runs out on the
 // board while shelf timer 1 still runs: the shelf timers go on with it.
 void finishWithATimerRunning(CookingRunRig& rig, Recipe& recipe, int seconds)
@@ -848,11 +858,9 @@ void TestKitchenFaults::pageStopEndsTheExtension()
     for (int i = 0; i < 600; ++i)
         rig.trayTick->fire();
     rig.board(0);
-    const QStringList sent = recordsSince(rig.link.steps, before);
-    QVERIFY2(!rig.trays.isExtendingCooking() && sent == QStringList { QStringLiteral("0/0/0") },
-             qPrintable(QStringLiteral("extending %1; records after the Stop: [%2]")
-                            .arg(rig.trays.isExtendingCooking())
-                            .arg(sent.join(QLatin1Char(' ')))));
+    QVERIFY2(!rig.trays.isExtendingCooking()
+                 && recordsSince(rig.link.steps, before) == QStringList { QStringLiteral("0/0/0") },
+             qPrintable(timersAfterStop(rig, before)));
 }
 
 // The cook's Stop of a manual cooking with a shelf timer running is
@@ -875,13 +883,9 @@ void TestKitchenFaults::stopCrossedByTheFinishEndsTheTimers()
     emit rig.page.stopButtonClicked();
     readsFor(rig, 10, 4000);
     readsFor(rig, 0, 1000);
-    const QStringList sent = recordsSince(rig.link.steps, before);
     QVERIFY2(!rig.trays.isExtendingCooking() && rig.trays.getNumOfRunningTimer() == 0
                  && std::all_of(rig.link.steps.begin() + before, rig.link.steps.end(), isStop),
-             qPrintable(QStringLiteral("extending %1, timers running %2; records after the Stop: [%3]")
-                            .arg(rig.trays.isExtendingCooking())
-                            .arg(rig.trays.getNumOfRunningTimer())
-                            .arg(sent.join(QLatin1Char(' ')))));
+             qPrintable(timersAfterStop(rig, before)));
 }
 
 // A manual cooking's pre-step is left behind (the cook went to another

@@ -699,7 +699,14 @@ void CookingManagerImplementation::updateCurrentStep(Step* step, bool overwriteT
     } else {
         m_converter.convert(record, *step, m_index, m_recipe->getNumOfSteps(), overwriteTime);
     }
-    if (isStepUnseen() && showing() == RecordWindow::Shows::Nothing) {
+    const RecordWindow::Shows shows = isStepUnseen() ? showing() : RecordWindow::Shows::Nothing;
+    if (isStepUnseen() && shows == RecordWindow::Shows::Ended) {
+        // The board shows the end of the step not shown yet, or of what ran
+        // before it: its window tells which. Written now, the change would
+        // start the step again on the waiting board; it goes, as the step,
+        // only if the window finds the step not taken.
+        m_lastRecord = record;
+    } else if (isStepUnseen() && shows == RecordWindow::Shows::Nothing) {
         // The step or pre-step the board has not shown yet (nor shows in the
         // status being delivered), changed before it did: it goes again as
         // that record, and the board shows it as it would have shown the

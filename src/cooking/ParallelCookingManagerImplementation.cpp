@@ -76,6 +76,10 @@ struct ParallelCookingManagerImplementation::Private
     bool cookingInvalidRecipes = false;
     bool preparing = false;
     bool cookingFlag = false;
+    // A shelf has finished and the cooking's finish is not told yet: a
+    // shelf still cooking, or one loaded and waiting for its start, holds it
+    // back.
+    bool finishOwed = false;
     bool warmstart = false;
 };
 
@@ -142,6 +146,17 @@ void ParallelCookingManagerImplementation::clearTrays()
     d->cookingFlag = false;
     if (!d->preparing)
         stopOwnRun();
+    // The shelves that held the finish back are gone with the rest.
+    tellOwedFinish();
+}
+
+void ParallelCookingManagerImplementation::tellOwedFinish()
+{
+    if (!d->finishOwed || anyTray(&Tray::isRunning) || anyTray(&Tray::isLoading))
+        return;
+    d->finishOwed = false;
+    d->trayTimer->stop();
+    emit cookingFinished();
 }
 
 void ParallelCookingManagerImplementation::blockEmptyTrays()
@@ -483,6 +498,7 @@ void ParallelCookingManagerImplementation::endCooking(bool stopRun, bool tellShe
 {
     d->preparing = false;
     d->cookingFlag = false;
+    d->finishOwed = false;
     d->trays.clear();
     if (stopRun)
         stopOwnRun();
@@ -519,9 +535,13 @@ void ParallelCookingManagerImplementation::cancelTray(int trayIndex)
         else
             d->cookingFlag = false;
         emit trayCanceled(trayIndex);
+        d->finishOwed = false;
         emit cookingStopped();
     } else if (stillCooking && !wasLoading) {
         emit trayCanceled(trayIndex);
+    } else if (wasLoading) {
+        // The shelf that held the finish back goes without a start.
+        tellOwedFinish();
     }
 
     if (!d->invalidRecipes)
@@ -768,6 +788,7 @@ void ParallelCookingManagerImplementation::interrupt()
     // The cooking is over with its run; shelves placed afterwards wait for
     // the next start.
     d->cookingFlag = false;
+    d->finishOwed = false;
     d->trays.clear();
     stopOwnRun();
     for (int i = 0; i < d->trays.getTrayList().size(); ++i)
@@ -810,6 +831,8 @@ void ParallelCookingManagerImplementation::onTick()
 
     for (int i : finished)
         emit trayFinished(i);
+    if (!finished.isEmpty())
+        d->finishOwed = busy;
     if (!finished.isEmpty() && !busy) {
         emit cookingFinished();
         d->trayTimer->stop();
@@ -848,7 +871,9 @@ void ParallelCookingManagerImplementation::onExecutorFinished()
     updateCommonRecipe(false, d->cooking->getCurrentStepIndex());
     for (int i : finished)
         emit trayFinished(i);
+    d->finishOwed = busy && (!finished.isEmpty() || d->finishOwed);
     if (!busy) {
+        d->finishOwed = false;
         emit cookingFinished();
         d->trayTimer->stop();
     }
@@ -882,6 +907,7 @@ void ParallelCookingManagerImplementation::onDoorOpened()
         emit cookingPaused();
     } else if (isSomethingFinished()) {
         d->cookingFlag = false;
+        d->finishOwed = false;
         emit cookingFinishedConfirmed();
     }
 }

@@ -100,6 +100,7 @@ private:
     // or is replaced next. With tellShelves every shelf is announced as
     // changed, for whatever shows them and was not told of the end.
     void endCooking(bool stopRun, bool tellShelves);
+    void tellOwedFinish();
     // The executor runs the run this manager started.
     bool ownsRun() const;
     // Every start this manager makes on the executor: the run it begins is

@@ -122,6 +122,13 @@ public:
                 go(Page::Cleaning);
                 return false;
             }
+            // Asked to close a door that is shut, the cook opens it; it is
+            // shut again at the next look.
+            if (m_panel.cleaning.isRunning() && m_panel.cleaning.getCleaningState() == CleaningManager::WaitingForUser
+                && m_panel.cleaning.getNotificationState() == CleaningManager::CloseDoor) {
+                touch(QStringLiteral("opens the door"), [this] { m_board.setDoorOpen(true); });
+                return false;
+            }
             answer();
             if (m_panel.cleaning.isRunning() && m_panel.cleaning.isStoppable())
                 cancelCleaning();
@@ -614,6 +621,7 @@ private:
             });
         else if (cleaning.getCleaningState() == CleaningManager::Finished)
             touch(QStringLiteral("confirms the end of the cleaning"), [&] { cleaning.stopCleaning(); });
+
         if (m_panel.errors.hasUnacknowledgedErrors())
             touch(QStringLiteral("acknowledges the errors"), [this] { m_panel.errors.acknowledge(); });
     }

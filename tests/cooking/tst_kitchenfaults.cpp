@@ -2,18 +2,20 @@
 // the managers it lies in, with a recording board link: every record, held
 // state and owed action belongs to one run. The executor: a stop counted
 // shown by an idle read that a late record of the run it ended follows; a
-// change that replaces the first step's record unseen; a change while the
-// pre-step's record is on its way, or after the pre-step has ended; a
-// refused operating mode; a step of the run before that the board shows
-// late, before the stop of it, taken for the new step. Manual cooking and its page: a stop or an edit
-// refused operating mode; the finish of a last step sent from a held
-// pre-step, its reply lost; an edit while a board reset's idle waits on the
-// next step's window. Manual cooking and its page: a stop or an edit
+// change that replaces the first step's record unseen; a state the board
+// already showed at a failed write; a change while a step's end is read
+// and its window still open; a change while the pre-step's record is on
+// its way, or after the pre-step has ended; a refused operating mode; a
+// step of the run before that the board shows late, before the stop of it,
+// taken for the new step; the finish of a last step sent from a held
+// pre-step, its reply lost. Manual cooking and its page: a stop or an edit
 // after the run is over; a pre-step left behind; Skip during a cool-down
 // the board has not shown yet; a new cooking taken for the shelf timers'
-// extension of the run before. Multi-shelf cooking and quick start: a
-// shelf taken off stops a run not of its own; a board reset during the
-// preheat for a recipe; the automated page left while loaded shelves cook.
+// extension of the run before; an edit while a board reset's idle waits on
+// the next step's window. Multi-shelf cooking and quick start: a shelf
+// taken off stops a run not of its own; a board reset during the preheat
+// for a recipe; the automated page left while loaded shelves cook; a
+// finish held back by a shelf waiting for its start.
 
 #include "AutomatedScreenRig.h"
 #include "CookingRunRig.h"
@@ -103,6 +105,7 @@ private slots:
     void stateShowingAtTheWriteIsNotTheNewStep_data();
     void stateShowingAtTheWriteIsNotTheNewStep();
     void waitOfThePrestepBeforeIsNotTheNewStepEnded();
+    void changeOfAStepShownEndedRestartsNothing();
     void changeWhileThePrestepIsOnItsWay();
     void changeAfterThePrestepEndedRunsNoPrestep();
     void refusedOperatingModeGoesAgain();
@@ -149,6 +152,8 @@ private slots:
     void automatedPageLeftWithLoadedShelves();
     void coreFinishEndsOnlyStartedShelves_data();
     void coreFinishEndsOnlyStartedShelves();
+    void finishHeldByALoadedShelfIsToldWhenItGoes_data();
+    void finishHeldByALoadedShelfIsToldWhenItGoes();
 };
 
 // ------------------------------------------------------------------ executor
@@ -308,6 +313,31 @@ void TestKitchenFaults::waitOfThePrestepBeforeIsNotTheNewStepEnded()
     const Process& last = rig.link.steps.last();
     QVERIFY2(rig.link.steps.size() > from + 3 && !isStop(last) && !isPrestep(last) && last.getTemperature() == 22150
                  && last.getStepIndex() == 1,
+             qPrintable(QStringLiteral("records: [%1]").arg(records)));
+}
+
+// A one-second step goes through and the board ends it between two reads:
+// the panel reads the wait for the next step, and the step's window is still
+// open (the board may have taken it late). The cook's change of its time
+// then runs nothing again on the waiting board: the step ran, and the run
+// goes on with the next one. (Kitchen seed 6423.)
+void TestKitchenFaults::changeOfAStepShownEndedRestartsNothing()
+{
+    ExecutorRig rig;
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 17050 1; convection 17150 29"));
+    const int from = rig.link.steps.size();
+    rig.cooking.startCooking(&recipe);
+    readsFor(rig, 7, 1400);
+    Step changed(*recipe.getStep(0));
+    changed.setTime(35);
+    rig.cooking.updateCurrentStep(&changed, true);
+    readsFor(rig, 7, int(RecordWindow::WindowMs) * 2);
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    int firstStep = 0;
+    for (int i = from; i < rig.link.steps.size(); ++i)
+        firstStep += rig.link.steps[i].getStepIndex() == 1 && !isStop(rig.link.steps[i]) ? 1 : 0;
+    QVERIFY2(firstStep == 1 && rig.link.steps.last().getStepIndex() == 2,
              qPrintable(QStringLiteral("records: [%1]").arg(records)));
 }
 
@@ -1376,6 +1406,39 @@ void TestKitchenFaults::coreFinishEndsOnlyStartedShelves()
                             .arg(started, 0, 2)
                             .arg(finished, 0, 2)
                             .arg(rig.leaf())));
+}
+
+// The automated page: the one shelf started finishes while another shelf,
+// loaded meanwhile, waits for its start and holds the cooking's finish
+// back. When the waiting shelf goes, taken off or with the page left, the
+// cooking's end is told once: the cloud and the panel were told it
+// started. (Kitchen seed 7239.)
+void TestKitchenFaults::finishHeldByALoadedShelfIsToldWhenItGoes_data()
+{
+    QTest::addColumn<QString>("leave");
+    QTest::newRow("the page left") << QStringLiteral("exit");
+    QTest::newRow("the waiting shelf taken off") << QStringLiteral("remove 2; confirm");
+}
+
+void TestKitchenFaults::finishHeldByALoadedShelfIsToldWhenItGoes()
+{
+    QFETCH(QString, leave);
+    AutomatedScreenRig rig;
+    QStringList told;
+    const auto tell = [&](const char* what) {
+        return [&told, what] { told << QString::fromLatin1(what); };
+    };
+    QObject::connect(&rig.parallel, &ParallelCookingManager::cookingStarted, tell("started"));
+    QObject::connect(&rig.parallel, &ParallelCookingManager::cookingFinished, tell("finished"));
+    QObject::connect(&rig.parallel, &ParallelCookingManager::cookingFinishedConfirmed, tell("confirmed"));
+    QObject::connect(&rig.parallel, &ParallelCookingManager::cookingStopped, tell("stopped"));
+    QObject::connect(&rig.parallel, &ParallelCookingManager::cookingInterrupted, tell("interrupted"));
+    QVERIFY(rig.playAll(QStringLiteral("chamber 18000; enter; open; select r-rolls; tray 3; close")));
+    rig.board(5, 600);
+    QVERIFY(rig.playAll(QStringLiteral("wait 300; select r-rolls; tray 2; wait 301")));
+    QVERIFY(rig.playAll(leave));
+    QVERIFY2(told.size() == 2 && told.first() == QLatin1String("started"),
+             qPrintable(QStringLiteral("told: %1").arg(told.join(QLatin1Char(' ')))));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

@@ -21,6 +21,11 @@ quint64 CookingManager::currentRun() const
     return 0;
 }
 
+bool CookingManager::isStepOnItsWay() const
+{
+    return false;
+}
+
 bool CookingManager::isFinishTold() const
 {
     return getCookingState() == Finished;

@@ -73,6 +73,10 @@ public slots:
     // that finish is the cook's to confirm. A finish still read of the run
     // before, while the next run's record is on its way, is not.
     virtual bool isFinishTold() const;
+    // Whether a step or pre-step of the run going on has gone to the board
+    // and the board has not shown it yet: what the board reads meanwhile may
+    // still be what ran before. stepShown() tells when it shows it.
+    virtual bool isStepOnItsWay() const;
 
 signals:
     void prestepStarted();
@@ -88,6 +92,7 @@ signals:
     void cookingResumed(int pauseTimeInSeconds);
     void userInteractionRequested(QString message);
     void cookingStepIndexChanged(int newIndex);
+    void stepShown();
     void cookingLimitsChanged();
     void cookingNotPossible();
 };

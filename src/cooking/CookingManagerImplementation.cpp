@@ -336,6 +336,11 @@ bool CookingManagerImplementation::isStepUnseen() const
     return m_record.isPending() && (m_lastSent == Sent::Step || m_lastSent == Sent::Prestep);
 }
 
+bool CookingManagerImplementation::isStepOnItsWay() const
+{
+    return isStepUnseen();
+}
+
 RecordWindow::Shows CookingManagerImplementation::showing() const
 {
     using Shows = RecordWindow::Shows;
@@ -351,12 +356,16 @@ RecordWindow::Shows CookingManagerImplementation::showing() const
     if (m_lastSent == Sent::Prestep && m_lateBeforeStop == Sent::Prestep && m_runs.mayShowRunBefore(m_recordRun)
         && m_record.sinceWrite() < RecordWindow::WindowMs)
         return Shows::Nothing;
-    // So may a step of the run before (a holding step stopped for the
-    // shelves' loading) be what a new step from idle reads running as:
-    // the stop's idle may still follow it, and is that stop shown, not the
+    // So may a step of the run before be what a new step reads running as:
+    // one the board took late (a holding step stopped for the shelves'
+    // loading, sent from idle), or the step it still ran at the write, whose
+    // change was on its way when the stop went, as long as its time left
+    // has not risen since (what is left of it may fit the new step's time).
+    // The stop's idle may still follow it, and is that stop shown, not the
     // board ending the new run. Such a read shows the new step taken only
     // once the board has had the time to take the stop and the new record.
-    if (m_lastSent == Sent::Step && m_lateBeforeStop == Sent::Step && !m_runningBeforeSend
+    if (m_lastSent == Sent::Step && m_lateBeforeStop == Sent::Step
+        && (!m_runningBeforeSend || status.getRemainingTime() <= m_leftAtWrite)
         && m_runs.mayShowRunBefore(m_recordRun) && m_record.sinceWrite() < RecordWindow::WindowMs
         && (board == BoardCooking || board == BoardDoorOpen))
         return Shows::Nothing;
@@ -942,7 +951,10 @@ void CookingManagerImplementation::onCookingInfo()
         // board that never reported another state, nothing else says so.
         if (sent == Sent::Stop)
             m_prestep = false;
-        followHeldStop(board);
+        if (followHeldStop(board))
+            return;
+        if (sent == Sent::Step || sent == Sent::Prestep)
+            emit stepShown();
         return;
     case RecordWindow::Verdict::TakenAndEnded:
         m_runs.shown(m_recordRun);

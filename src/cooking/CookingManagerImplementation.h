@@ -63,6 +63,7 @@ public slots:
     bool mayStartCooking() override;
     quint64 currentRun() const override;
     bool isFinishTold() const override;
+    bool isStepOnItsWay() const override;
 
     virtual void receiveSIBCookingState(SibAdapter::CookingProcessStatus::State state);
     virtual void processRecipe(Recipe* recipe, int index);

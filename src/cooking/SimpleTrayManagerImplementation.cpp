@@ -50,14 +50,8 @@ SimpleTrayManagerImplementation::SimpleTrayManagerImplementation(Oven* oven, Coo
             m_endRun = m_cooking->currentRun();
         start();
     });
-    connect(cookingManager, &CookingManager::cookingStateChanged, this, [this](CookingManager::CookingState state) {
-        dropEndOfOtherRun();
-        if (m_endOwed && showsEndlessStep(state)) {
-            m_endOwed = false;
-            m_endGoing = true;
-            endEndlessStep();
-        }
-    });
+    connect(cookingManager, &CookingManager::cookingStateChanged, this, &SimpleTrayManagerImplementation::sendOwedEnd);
+    connect(cookingManager, &CookingManager::stepShown, this, &SimpleTrayManagerImplementation::sendOwedEnd);
     // A start refused hands the extension to no later run.
     connect(cookingManager, &CookingManager::cookingNotPossible, this, [this] { m_handingOn = false; });
     connect(cookingManager, &CookingManager::cookingFinished, this, [this] { handleCookingFinished(); });
@@ -308,13 +302,24 @@ void SimpleTrayManagerImplementation::forgetEnd()
     m_endGoing = false;
 }
 
-bool SimpleTrayManagerImplementation::showsEndlessStep(CookingManager::CookingState state)
+void SimpleTrayManagerImplementation::sendOwedEnd()
+{
+    dropEndOfOtherRun();
+    if (m_endOwed && showsEndlessStep(m_cooking->getCookingState())) {
+        m_endOwed = false;
+        m_endGoing = true;
+        endEndlessStep();
+    }
+}
+
+bool SimpleTrayManagerImplementation::showsEndlessStep(CookingManager::CookingState state) const
 {
     // After the cook went on, the board reads the recipe's end, then the
     // stop before the endless step, until it shows that step running (or
-    // held by the door).
+    // held by the door). Until the board has shown the step, a step it runs
+    // may still be one of the run before, taken late.
     return state != CookingManager::Finished && state != CookingManager::Stopped
-        && state != CookingManager::Recovery;
+        && state != CookingManager::Recovery && !m_cooking->isStepOnItsWay();
 }
 
 // ------------------------------------------------------------------- ticks

@@ -20,6 +20,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // No Q_OBJECT of its own: the slots and signals are the interface's.
@@ -40,7 +41,19 @@ public:
         forward(&I::ovenConfigReceived);
         forward(&I::tunablesReceived);
         forward(&I::limitsReceived);
-        forward(&I::cookingInfoReceived);
+        // The panel has a cycle's process states once it hears of the
+        // cooking status: what it does on the words before (the door) it
+        // does on the status read before.
+        QObject::connect(&m_worker, &I::cookingInfoReceived, [this](const SibAdapter::CookingProcessStatus& status) {
+            m_collecting.push_back([this, status] {
+                if (m_statusHeard) {
+                    if (beforeStatus)
+                        beforeStatus(m_statusHeard->first, m_statusHeard->second);
+                    m_statusHeard.reset();
+                }
+                emit cookingInfoReceived(status);
+            });
+        });
         forward(&I::assertionInfoReceived);
         forward(&I::gpioStatusReceived);
         forward(&I::ovenStatusReceived);
@@ -74,8 +87,8 @@ public:
         post(deliverAt, true, m_lastReadGood, *m_now);
     }
 
-    // Told before the panel hears of a status cycle: whether its process
-    // states were read, and when.
+    // Told before the panel hears of a status cycle's cooking status:
+    // whether its process states were read, and when.
     std::function<void(bool read, qint64 readAt)> beforeStatus;
 
     // Hands over every batch due by now, in the order posted; batches that
@@ -84,8 +97,8 @@ public:
     {
         while (!m_batches.isEmpty() && m_batches.head().due <= *m_now) {
             const Batch batch = m_batches.dequeue();
-            if (batch.status && beforeStatus)
-                beforeStatus(batch.read, batch.readAt);
+            if (batch.status)
+                m_statusHeard = std::make_pair(batch.read, batch.readAt);
             for (const auto& emission : batch.emissions)
                 emission();
         }
@@ -191,6 +204,8 @@ private:
     quint64 m_cyclesPosted = 0;
     quint64 m_cycleDelivered = 0;
     bool m_processStatesRead = false;
+    // The status cycle being handed over, until its cooking status is.
+    std::optional<std::pair<bool, qint64>> m_statusHeard;
     bool m_lastReadGood = false;
     quint64 m_commandsPosted = 0;
     std::deque<quint64> m_failedCommands;

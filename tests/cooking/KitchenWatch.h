@@ -807,6 +807,15 @@ private:
             m_note(QStringLiteral("exempt: a record of %1 of %2 crossed the run's end on the board (%3): no read the "
                                   "panel had at the write showed it")
                        .arg(m_boardKey, run->name, run->boardEnd));
+            // The panel read that end only after the write, and goes on with
+            // the manual cooking the board now runs: the run is its again.
+            if (run->endedSeq != Never && run->endedBy.startsWith(QLatin1String("the panel read the board's end"))
+                && run->kind == Kind::Manual && m_panel.manual.isIndividualCooking() && latestRun(Kind::Manual) == run) {
+                run->endedSeq = Never;
+                m_note(QStringLiteral("run goes on: %1 (the board runs the record the panel wrote before it read the "
+                                      "end)")
+                           .arg(run->name));
+            }
         } else if (run->boardEndedAt >= 0 && !crossed && (run->boardFinished || run->seenRunning)) {
             violate(QStringLiteral("b"), QStringLiteral("the board cooks %1 of %2 after the run had ended there (%3)")
                                              .arg(m_boardKey, run->name, run->boardEnd));

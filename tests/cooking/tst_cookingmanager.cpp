@@ -281,8 +281,8 @@ void TestCookingManager::recipeRunsStepByStep()
     rig.board(7);
     QCOMPARE(rig.link.steps.size(), 2);
     VERIFY_RECORD(rig.link.steps.last(), "0=2 1=0 2=16000 4=0x0302 6=120 9=40");
-    QCOMPARE(log.take(), words("cookingStateChanged(Cooking) cookingStateChanged(WaitingForNextStep) cookingStepChanged() "
-                               "cookingStepIndexChanged(1)"));
+    QCOMPARE(log.take(), words("cookingStateChanged(Cooking) stepShown() cookingStateChanged(WaitingForNextStep) "
+                               "cookingStepChanged() cookingStepIndexChanged(1)"));
     QCOMPARE(rig.cooking.getCurrentStep()->getAlgo(), 2);
 
     rig.board(5);
@@ -754,7 +754,7 @@ void TestCookingManager::prestepEndsWaitingForTheUser()
     m_rig->board(3);
     m_rig->board(7);
     QCOMPARE(states, QVector<State>({ State::Preheat, State::WaitForUserFeedback, State::WaitForUserFeedback }));
-    QCOMPARE(log.take(), words("cookingStateChanged(Preheat) cookingStateChanged(WaitForUserFeedback) "
+    QCOMPARE(log.take(), words("cookingStateChanged(Preheat) stepShown() cookingStateChanged(WaitForUserFeedback) "
                                "cookingStateChanged(WaitForUserFeedback) prestepFinished() "
                                "userInteractionRequested(PRESTEP FINISHED)"));
     QVERIFY(m_rig->cooking.isInPrestep());

@@ -121,6 +121,7 @@ private slots:
     void idleOfAStopThatWentAgainKeepsTheNewRun();
     void lateStepBeforeTheStopIsNotTheNewStep_data();
     void lateStepBeforeTheStopIsNotTheNewStep();
+    void runningStepBeforeTheStopIsNotTheNewStep();
     // Manual cooking and its page.
     void stopEndsOnlyARunOfTheManager_data();
     void stopEndsOnlyARunOfTheManager();
@@ -142,6 +143,7 @@ private slots:
     void pageConfirmStopsNoNewRun_data();
     void pageConfirmStopsNoNewRun();
     void finishCrossedByALateChange();
+    void extensionEndWaitsForItsEndlessStep();
     void waitingChangeGoesNotAgainAfterTheFinish();
     void resetWhileAChangeWaitsEndsTheRun();
     void resetWhileAStepWaitsTakesNoEdit();
@@ -731,6 +733,43 @@ void TestKitchenFaults::lateStepBeforeTheStopIsNotTheNewStep()
                             .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')))));
 }
 
+// A step runs, and the cook's change of it is refused; the cook stops, and
+// the stop goes through but the board, late, shows it only later. The cook
+// starts the same step again over the running board. What the board reads
+// running, its time fitting the new step, is still the step of the run
+// before; the idle of the stop that follows is that stop, and the new run
+// goes on until the board runs its step. (Kitchen seed 5119.)
+void TestKitchenFaults::runningStepBeforeTheStopIsNotTheNewStep()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe before = RecipeText::recipe(QStringLiteral("convection 8350 19; convection 8150 30"));
+    rig.cooking.startCooking(&before);
+    readsFor(rig, 5, 1000, 19);
+    Step changed(*before.getStep(0));
+    changed.setTime(2);
+    ++rig.link.failStepWrites;
+    rig.cooking.updateCurrentStep(&changed, true);
+    readsFor(rig, 5, 400, 18);
+    rig.cooking.stopCooking();
+    readsFor(rig, 6, 400, 1);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 8350 2; convection 8150 30"));
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    rig.cooking.startCooking(&recipe);
+    const int afterStart = rig.link.steps.size();
+    readsFor(rig, 5, 800, 1);
+    readsFor(rig, 0, 800);
+    readsFor(rig, 5, 800, 2);
+    QVERIFY2(canceled.isEmpty() && rig.cooking.getCookingState() == CookingManager::Cooking
+                 && rig.cooking.currentRun() != 0,
+             qPrintable(QStringLiteral("%1 cancel(s), the executor in state %2, run %3; records after the start: [%4]")
+                            .arg(canceled.count())
+                            .arg(int(rig.cooking.getCookingState()))
+                            .arg(rig.cooking.currentRun())
+                            .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')))));
+}
+
 // ------------------------------------------------------------- manual cooking
 
 void TestKitchenFaults::stopEndsOnlyARunOfTheManager_data()
@@ -1247,6 +1286,43 @@ void TestKitchenFaults::finishCrossedByALateChange()
     QVERIFY(!rig.cooking.holdsOven());
     QCOMPARE(rig.log.count(QStringLiteral("cookingFinished()")), 1);
     QCOMPARE(rig.log.count(QStringLiteral("cookingCanceled()")), 0);
+}
+
+// A change in the last seconds loses its reply, and the board finishes the
+// step before taking it. The cook goes on with a shelf timer: the stop and
+// the extension's endless step go out, but the board, late, takes the
+// change first and runs it. When the timer runs out, the end of the endless
+// step waits until the board shows that step: it never goes to the step of
+// the run before, and it goes once. (Kitchen seed 6257.)
+void TestKitchenFaults::extensionEndWaitsForItsEndlessStep()
+{
+    CookingRunRig rig;
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 19950 5"));
+    rig.manager.setRecipe(&recipe);
+    emit rig.trayView.trayTimerSetup(1, 600);
+    rig.start();
+    rig.board(5, 5);
+    readsFor(rig, 5, 1000, 2);
+    ++rig.link.failStepWrites;
+    emit rig.page.temperatureChanged(20050);
+    readsFor(rig, 5, 400, 1);
+    rig.clock.advanceMsecs(200);
+    rig.board(10);
+    emit rig.page.confirmFinishedClicked();
+    QVERIFY(rig.trays.isExtendingCooking());
+    const int before = rig.link.steps.size();
+    readsFor(rig, 5, 600, 5);
+    rig.trays.stopTimer(1);
+    const auto ends = [&] {
+        return recordsSince(rig.link.steps, before).filter(QRegularExpression(QStringLiteral("^0/9/")));
+    };
+    readsFor(rig, 5, 400, 5);
+    QVERIFY2(ends().isEmpty(), qPrintable(QStringLiteral("records while the board runs the late change: [%1]")
+                                               .arg(recordsSince(rig.link.steps, before).join(QLatin1Char(' ')))));
+    readsFor(rig, 0, 400);
+    readsFor(rig, 5, int(RecordWindow::WindowMs) * 2);
+    QVERIFY2(ends().size() == 1, qPrintable(QStringLiteral("records once the endless step runs: [%1]")
+                                                .arg(recordsSince(rig.link.steps, before).join(QLatin1Char(' ')))));
 }
 
 // The cook changes the time in the last seconds and the change is refused;

@@ -358,15 +358,17 @@ RecordWindow::Shows CookingManagerImplementation::showing() const
         return Shows::Nothing;
     // So may a step of the run before be what a new step reads running as:
     // one the board took late (a holding step stopped for the shelves'
-    // loading, sent from idle), or the step it still ran at the write, whose
-    // change was on its way when the stop went, as long as its time left
-    // has not risen since (what is left of it may fit the new step's time).
-    // The stop's idle may still follow it, and is that stop shown, not the
-    // board ending the new run. Such a read shows the new step taken only
-    // once the board has had the time to take the stop and the new record.
-    if (m_lastSent == Sent::Step && m_lateBeforeStop == Sent::Step
-        && (!m_runningBeforeSend || status.getRemainingTime() <= m_leftAtWrite)
-        && m_runs.mayShowRunBefore(m_recordRun) && m_record.sinceWrite() < RecordWindow::WindowMs
+    // loading, sent from idle while it was on its way), or the step the
+    // board still ran at the write, the stop not shown yet, as long as its
+    // time left has not risen since (what is left of it may fit the new
+    // step's time). The stop's idle may still follow it, and is that stop
+    // shown, not the board ending the new run. Such a read shows the new
+    // step taken only once the board has had the time to take the stop and
+    // the new record.
+    const bool stepBeforeMayRun = m_runningBeforeSend
+        ? m_runs.isStopUnseen() && status.getRemainingTime() <= m_leftAtWrite
+        : m_lateBeforeStop == Sent::Step && m_runs.mayShowRunBefore(m_recordRun);
+    if (m_lastSent == Sent::Step && stepBeforeMayRun && m_record.sinceWrite() < RecordWindow::WindowMs
         && (board == BoardCooking || board == BoardDoorOpen))
         return Shows::Nothing;
     // A step or pre-step whose write failed is not shown by a read that

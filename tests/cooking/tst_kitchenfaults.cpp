@@ -121,6 +121,7 @@ private slots:
     void idleOfAStopThatWentAgainKeepsTheNewRun();
     void lateStepBeforeTheStopIsNotTheNewStep_data();
     void lateStepBeforeTheStopIsNotTheNewStep();
+    void runningStepBeforeTheStopIsNotTheNewStep_data();
     void runningStepBeforeTheStopIsNotTheNewStep();
     // Manual cooking and its page.
     void stopEndsOnlyARunOfTheManager_data();
@@ -733,25 +734,36 @@ void TestKitchenFaults::lateStepBeforeTheStopIsNotTheNewStep()
                             .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')))));
 }
 
-// A step runs, and the cook's change of it is refused; the cook stops, and
-// the stop goes through but the board, late, shows it only later. The cook
-// starts the same step again over the running board. What the board reads
-// running, its time fitting the new step, is still the step of the run
-// before; the idle of the stop that follows is that stop, and the new run
-// goes on until the board runs its step. (Kitchen seed 5119.)
+// A step runs, and the cook stops; the stop goes through but the board,
+// late, shows it only later. The cook starts the same step again over the
+// running board. What the board reads running, its time fitting the new
+// step, is still the step of the run before; the idle of the stop that
+// follows is that stop, and the new run goes on until the board runs its
+// step.
+void TestKitchenFaults::runningStepBeforeTheStopIsNotTheNewStep_data()
+{
+    QTest::addColumn<bool>("changeOnItsWay"); // the cook's change of the step refused before the stop
+
+    QTest::newRow("the stop late") << false;                           // kitchen seeds 12430, 13420
+    QTest::newRow("the stop late, a change on its way") << true;       // kitchen seed 5119
+}
+
 void TestKitchenFaults::runningStepBeforeTheStopIsNotTheNewStep()
 {
+    QFETCH(bool, changeOnItsWay);
     ExecutorRig rig;
     rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
     rig.board(0);
     Recipe before = RecipeText::recipe(QStringLiteral("convection 8350 19; convection 8150 30"));
     rig.cooking.startCooking(&before);
     readsFor(rig, 5, 1000, 19);
-    Step changed(*before.getStep(0));
-    changed.setTime(2);
-    ++rig.link.failStepWrites;
-    rig.cooking.updateCurrentStep(&changed, true);
-    readsFor(rig, 5, 400, 18);
+    if (changeOnItsWay) {
+        Step changed(*before.getStep(0));
+        changed.setTime(2);
+        ++rig.link.failStepWrites;
+        rig.cooking.updateCurrentStep(&changed, true);
+        readsFor(rig, 5, 400, 18);
+    }
     rig.cooking.stopCooking();
     readsFor(rig, 6, 400, 1);
     Recipe recipe = RecipeText::recipe(QStringLiteral("convection 8350 2; convection 8150 30"));

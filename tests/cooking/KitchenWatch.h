@@ -807,18 +807,22 @@ private:
             m_note(QStringLiteral("exempt: a record of %1 of %2 crossed the run's end on the board (%3): no read the "
                                   "panel had at the write showed it")
                        .arg(m_boardKey, run->name, run->boardEnd));
-            // The panel read that end only after the write, and goes on with
-            // the manual cooking the board now runs: the run is its again.
-            if (run->endedSeq != Never && run->endedBy.startsWith(QLatin1String("the panel read the board's end"))
-                && run->kind == Kind::Manual && m_panel.manual.isIndividualCooking() && latestRun(Kind::Manual) == run) {
-                run->endedSeq = Never;
-                m_note(QStringLiteral("run goes on: %1 (the board runs the record the panel wrote before it read the "
-                                      "end)")
-                           .arg(run->name));
-            }
         } else if (run->boardEndedAt >= 0 && !crossed && (run->boardFinished || run->seenRunning)) {
             violate(QStringLiteral("b"), QStringLiteral("the board cooks %1 of %2 after the run had ended there (%3)")
                                              .arg(m_boardKey, run->name, run->boardEnd));
+        }
+        // A board reset that the panel heard of only after the write, the
+        // record crossing it: the panel goes on with the manual cooking the
+        // board now runs, and the run is its again.
+        const bool resetUnseen = endUnseen && run->boardEnd.endsWith(QLatin1String("by a board reset"));
+        if ((crossed || resetUnseen) && run->endedSeq != Never
+            && run->endedBy == QStringLiteral("the panel read the board's end: %1").arg(run->boardEnd)
+            && run->boardEnd.endsWith(QLatin1String("by a board reset")) && run->kind == Kind::Manual
+            && m_panel.manual.isIndividualCooking() && latestRun(Kind::Manual) == run) {
+            run->endedSeq = Never;
+            m_note(QStringLiteral("run goes on: %1 (the board runs the record the panel wrote before it heard of the "
+                                  "reset)")
+                       .arg(run->name));
         }
         // The run is on the board again: an end before this is past.
         run->boardEndedAt = -1;

@@ -278,7 +278,10 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
     // bracket writes after it.
     const auto send = [&] {
         m_link->sendStep(record);
-        m_record.sent(runMs, visible, m_followingStatus > 0);
+        if (m_replacingUnseen)
+            m_record.replaced(runMs, visible, m_followingStatus > 0);
+        else
+            m_record.sent(runMs, visible, m_followingStatus > 0);
         // A stop is never given up: a board left cooking would hold the
         // oven with no run of the panel's to end it.
         if (kind == Sent::Stop)
@@ -382,7 +385,7 @@ RecordWindow::Shows CookingManagerImplementation::showing() const
     // A wait or finish read once the record could have run and ended
     // between two reads is left to the record's window, which tells whether
     // it did. (A write that went through is taken within the board's lag.)
-    if ((m_lastSent == Sent::Step || m_lastSent == Sent::Prestep) && m_record.isWriteFailed()) {
+    if ((m_lastSent == Sent::Step || m_lastSent == Sent::Prestep) && !m_record.isAnyWriteThrough()) {
         const qint64 runMs = m_lastSent == Sent::Step ? runMsecs(m_lastRecord) : runMsecs(m_lastRecord.getTime());
         const bool tooSoon = runMs == RecordWindow::NeverEnds || m_record.sinceWrite() < runMs;
         const bool endedState = board == BoardWaitingForNextStep || board == BoardFinished;
@@ -724,7 +727,9 @@ void CookingManagerImplementation::updateCurrentStep(Step* step, bool overwriteT
         // record it replaces. A stop the board showed meanwhile is still
         // followed.
         const bool held = m_stopHeldBack;
+        m_replacingUnseen = true;
         sendRecord(record, m_lastSent, true);
+        m_replacingUnseen = false;
         m_stopHeldBack = held;
     } else {
         // The running step, changed: nothing in the status tells it from the

@@ -162,6 +162,8 @@ private:
     SibAdapter::CookingProcess m_lastRecord;
     Sent m_lastSent = Sent::Nothing;
     bool m_runningBeforeSend = false;
+    // The record going out takes the place of the unseen one (its change).
+    bool m_replacingUnseen = false;
     // What the board read when the last record went out: its state and the
     // step's time left. While the record's write failed, a read that shows
     // the same shows nothing of the record, neither taken nor ended.

@@ -47,11 +47,31 @@ RecordWindow::RecordWindow(SIBCommunicationInterface* link, Clock clock)
 
 void RecordWindow::sent(qint64 runMs, bool visible, bool duringStatus)
 {
+    m_earlierCommand = 0;
     m_runMs = runMs;
     m_visible = visible;
     m_untilShown = false;
     m_tries = 1;
     start(duringStatus);
+}
+
+void RecordWindow::replaced(qint64 runMs, bool visible, bool duringStatus)
+{
+    const bool replacesOne = m_pending;
+    if (replacesOne && m_earlierCommand == 0 && !m_link->isCommandFailed(m_command)) {
+        m_earlierCommand = m_command;
+        m_earlierRunMs = m_runMs;
+        m_earlierSentAtMs = m_sentAtMs;
+        m_earlierReads = m_reads;
+    }
+    const quint64 earlier = replacesOne ? m_earlierCommand : 0;
+    sent(runMs, visible, duringStatus);
+    m_earlierCommand = earlier;
+}
+
+bool RecordWindow::isAnyWriteThrough() const
+{
+    return !isWriteFailed() || (m_earlierCommand != 0 && !m_link->isCommandFailed(m_earlierCommand));
 }
 
 void RecordWindow::resent(bool duringStatus)
@@ -108,6 +128,8 @@ RecordWindow::Verdict RecordWindow::read(Shows shows)
     // A status read before the write, or one repeated after a failed read,
     // shows nothing of it.
     const qint64 now = m_clock();
+    if (m_earlierCommand != 0)
+        m_earlierReads.add(*m_link, now);
     if (!m_reads.add(*m_link, now))
         return Verdict::Waiting;
 
@@ -128,6 +150,16 @@ RecordWindow::Verdict RecordWindow::read(Shows shows)
     // then the window stays open.
     if (shows == Shows::Ended && !writeFailed && m_runMs != NeverEnds && m_reads.longestUnseen() >= m_runMs) {
         if (now - m_sentAtMs < m_runMs + MaxLagMs)
+            return Verdict::Waiting;
+        clear();
+        return Verdict::TakenAndEnded;
+    }
+    // So it is for a record it replaced whose write went through, when the
+    // last write failed: the board ended that one unseen.
+    const bool earlierThrough = m_earlierCommand != 0 && !m_link->isCommandFailed(m_earlierCommand);
+    if (shows == Shows::Ended && writeFailed && earlierThrough && m_earlierRunMs != NeverEnds
+        && m_earlierReads.longestUnseen() >= m_earlierRunMs) {
+        if (now - m_earlierSentAtMs < m_earlierRunMs + MaxLagMs)
             return Verdict::Waiting;
         clear();
         return Verdict::TakenAndEnded;

@@ -87,6 +87,13 @@ public:
     // window. A record written while a status is being delivered is never
     // answered by that status.
     void sent(qint64 runMs, bool visible, bool duringStatus = false);
+    // As sent(), for a record that takes the place of the pending one before
+    // the board showed it (the same step, changed). A write of the records
+    // it replaces that went through still counts: the board may have taken
+    // that one and ended it between two reads.
+    void replaced(qint64 runMs, bool visible, bool duringStatus = false);
+    // A write of the record, or of one it replaced, went through.
+    bool isAnyWriteThrough() const;
     // Right after sent(): the record never runs out of tries. It goes again,
     // one try per window, until the board shows it (a stop the board must
     // show in the end, however long that takes); GaveUp never comes.
@@ -125,4 +132,9 @@ private:
     qint64 m_runMs = NeverEnds;
     qint64 m_sentAtMs = 0;
     ReadSpan m_reads;
+    // The first write that went through of the records this one replaced.
+    quint64 m_earlierCommand = 0;
+    qint64 m_earlierRunMs = NeverEnds;
+    qint64 m_earlierSentAtMs = 0;
+    ReadSpan m_earlierReads;
 };

@@ -106,6 +106,7 @@ private slots:
     void stateShowingAtTheWriteIsNotTheNewStep();
     void waitOfThePrestepBeforeIsNotTheNewStepEnded();
     void changeOfAStepShownEndedRestartsNothing();
+    void refusedChangeKeepsTheStepItReplaced();
     void changeWhileThePrestepIsOnItsWay();
     void changeAfterThePrestepEndedRunsNoPrestep();
     void refusedOperatingModeGoesAgain();
@@ -342,6 +343,34 @@ void TestKitchenFaults::changeOfAStepShownEndedRestartsNothing()
         firstStep += rig.link.steps[i].getStepIndex() == 1 && !isStop(rig.link.steps[i]) ? 1 : 0;
     QVERIFY2(firstStep == 1 && rig.link.steps.last().getStepIndex() == 2,
              qPrintable(QStringLiteral("records: [%1]").arg(records)));
+}
+
+// A one-second step goes through while the status reads fail, and the
+// board runs it and ends it unseen. The cook's change of it, the step still
+// unseen, goes as that step and is refused. The wait the board reads then
+// is the end of the step that went through: the run goes on with the next
+// step, and the first is not cooked again. (Kitchen seeds 8218, 11832,
+// 14733.)
+void TestKitchenFaults::refusedChangeKeepsTheStepItReplaced()
+{
+    ExecutorRig rig;
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 4750 1; convection 4750 30"));
+    const int from = rig.link.steps.size();
+    rig.cooking.startCooking(&recipe);
+    rig.clock.advanceMsecs(300);
+    Step changed(*recipe.getStep(0));
+    changed.setTime(5);
+    ++rig.link.failStepWrites;
+    rig.cooking.updateCurrentStep(&changed, true);
+    rig.clock.advanceMsecs(2000);
+    readsFor(rig, 7, int(RecordWindow::WindowMs) * 2);
+    const QStringList records = recordsSince(rig.link.steps, from);
+    int firstStep = 0;
+    for (int i = from; i < rig.link.steps.size(); ++i)
+        firstStep += rig.link.steps[i].getStepIndex() == 1 && !isStop(rig.link.steps[i]) ? 1 : 0;
+    QVERIFY2(firstStep == 2 && rig.link.steps.last().getStepIndex() == 2,
+             qPrintable(QStringLiteral("records: [%1]").arg(records.join(QLatin1Char(' ')))));
 }
 
 // A change the cook makes while the pre-step's record is on its way counts

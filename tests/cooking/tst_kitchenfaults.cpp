@@ -69,6 +69,15 @@ QStringList recordsSince(const QList<Process>& records, int from)
     return words;
 }
 
+// How many records since `from` start step `index` (1 for the first).
+int writesOfStep(const QList<Process>& records, int from, int index)
+{
+    int writes = 0;
+    for (int i = from; i < records.size(); ++i)
+        writes += records[i].getStepIndex() == index && !isStop(records[i]) ? 1 : 0;
+    return writes;
+}
+
 // The shelf timers and the records since `from`, for a failed check after
 // the cook's Stop.
 QString timersAfterStop(CookingRunRig& rig, int from)
@@ -105,8 +114,8 @@ private slots:
     void stateShowingAtTheWriteIsNotTheNewStep_data();
     void stateShowingAtTheWriteIsNotTheNewStep();
     void waitOfThePrestepBeforeIsNotTheNewStepEnded();
-    void changeOfAStepShownEndedRestartsNothing();
-    void refusedChangeKeepsTheStepItReplaced();
+    void changeOfAStepEndedUnseenRestartsNothing_data();
+    void changeOfAStepEndedUnseenRestartsNothing();
     void changeWhileThePrestepIsOnItsWay();
     void changeAfterThePrestepEndedRunsNoPrestep();
     void refusedOperatingModeGoesAgain();
@@ -320,57 +329,46 @@ void TestKitchenFaults::waitOfThePrestepBeforeIsNotTheNewStepEnded()
              qPrintable(QStringLiteral("records: [%1]").arg(records)));
 }
 
-// A one-second step goes through and the board ends it between two reads:
-// the panel reads the wait for the next step, and the step's window is still
-// open (the board may have taken it late). The cook's change of its time
-// then runs nothing again on the waiting board: the step ran, and the run
-// goes on with the next one. (Kitchen seed 6423.)
-void TestKitchenFaults::changeOfAStepShownEndedRestartsNothing()
+// A one-second step goes through and the board runs it and ends it between
+// two reads. The cook's change of it comes while its window is still open:
+// - the panel reads the wait for the next step (the board may have taken
+//   the step late): the change runs nothing again on the waiting board;
+// - the status reads fail, and the change goes as the unseen step and is
+//   refused: the wait read then is the end of the step that went through.
+// Either way the run goes on with the next step, and the first is not
+// cooked again.
+void TestKitchenFaults::changeOfAStepEndedUnseenRestartsNothing_data()
 {
+    QTest::addColumn<bool>("waitRead"); // the wait read before the change; else no read, and the change refused
+    QTest::addColumn<int>("writes");    // the first step's writes: the step, and the change if it went
+
+    QTest::newRow("the wait read") << true << 1;                  // kitchen seed 6423
+    QTest::newRow("no read, the change refused") << false << 2;   // kitchen seeds 8218, 11832, 14733
+}
+
+void TestKitchenFaults::changeOfAStepEndedUnseenRestartsNothing()
+{
+    QFETCH(bool, waitRead);
+    QFETCH(int, writes);
     ExecutorRig rig;
     rig.board(0);
     Recipe recipe = RecipeText::recipe(QStringLiteral("convection 17050 1; convection 17150 29"));
     const int from = rig.link.steps.size();
     rig.cooking.startCooking(&recipe);
-    readsFor(rig, 7, 1400);
+    if (waitRead)
+        readsFor(rig, 7, 1400);
+    else
+        rig.clock.advanceMsecs(300);
     Step changed(*recipe.getStep(0));
     changed.setTime(35);
+    if (!waitRead)
+        ++rig.link.failStepWrites;
     rig.cooking.updateCurrentStep(&changed, true);
+    if (!waitRead)
+        rig.clock.advanceMsecs(2000);
     readsFor(rig, 7, int(RecordWindow::WindowMs) * 2);
-    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
-    int firstStep = 0;
-    for (int i = from; i < rig.link.steps.size(); ++i)
-        firstStep += rig.link.steps[i].getStepIndex() == 1 && !isStop(rig.link.steps[i]) ? 1 : 0;
-    QVERIFY2(firstStep == 1 && rig.link.steps.last().getStepIndex() == 2,
-             qPrintable(QStringLiteral("records: [%1]").arg(records)));
-}
-
-// A one-second step goes through while the status reads fail, and the
-// board runs it and ends it unseen. The cook's change of it, the step still
-// unseen, goes as that step and is refused. The wait the board reads then
-// is the end of the step that went through: the run goes on with the next
-// step, and the first is not cooked again. (Kitchen seeds 8218, 11832,
-// 14733.)
-void TestKitchenFaults::refusedChangeKeepsTheStepItReplaced()
-{
-    ExecutorRig rig;
-    rig.board(0);
-    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 4750 1; convection 4750 30"));
-    const int from = rig.link.steps.size();
-    rig.cooking.startCooking(&recipe);
-    rig.clock.advanceMsecs(300);
-    Step changed(*recipe.getStep(0));
-    changed.setTime(5);
-    ++rig.link.failStepWrites;
-    rig.cooking.updateCurrentStep(&changed, true);
-    rig.clock.advanceMsecs(2000);
-    readsFor(rig, 7, int(RecordWindow::WindowMs) * 2);
-    const QStringList records = recordsSince(rig.link.steps, from);
-    int firstStep = 0;
-    for (int i = from; i < rig.link.steps.size(); ++i)
-        firstStep += rig.link.steps[i].getStepIndex() == 1 && !isStop(rig.link.steps[i]) ? 1 : 0;
-    QVERIFY2(firstStep == 2 && rig.link.steps.last().getStepIndex() == 2,
-             qPrintable(QStringLiteral("records: [%1]").arg(records.join(QLatin1Char(' ')))));
+    QVERIFY2(writesOfStep(rig.link.steps, from, 1) == writes && rig.link.steps.last().getStepIndex() == 2,
+             qPrintable(QStringLiteral("records: [%1]").arg(recordsSince(rig.link.steps, from).join(QLatin1Char(' ')))));
 }
 
 // A change the cook makes while the pre-step's record is on its way counts

@@ -215,7 +215,7 @@ void CookingManagerImplementation::replaceRecipe(const Recipe* recipe)
 }
 
 void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& record, Sent kind, bool bracketed,
-                                              const std::function<void()>& inside)
+                                              const std::function<void()>& inside, bool replacing)
 {
     // Which status shows the record taken: the state it leads to, unless the
     // board was in that state already; then the step's time tells, where it
@@ -278,7 +278,7 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
     // bracket writes after it.
     const auto send = [&] {
         m_link->sendStep(record);
-        if (m_replacingUnseen)
+        if (replacing)
             m_record.replaced(runMs, visible, m_followingStatus > 0);
         else
             m_record.sent(runMs, visible, m_followingStatus > 0);
@@ -727,9 +727,7 @@ void CookingManagerImplementation::updateCurrentStep(Step* step, bool overwriteT
         // record it replaces. A stop the board showed meanwhile is still
         // followed.
         const bool held = m_stopHeldBack;
-        m_replacingUnseen = true;
-        sendRecord(record, m_lastSent, true);
-        m_replacingUnseen = false;
+        sendRecord(record, m_lastSent, true, {}, true);
         m_stopHeldBack = held;
     } else {
         // The running step, changed: nothing in the status tells it from the

@@ -99,9 +99,10 @@ private:
     void announceFinish();
     void advance();
     // Every record goes out through here and waits until the board shows
-    // it taken (the record window).
+    // it taken (the record window). With replacing, it takes the place of
+    // the unseen step or pre-step it changes.
     void sendRecord(const SibAdapter::CookingProcess& record, Sent kind, bool bracketed,
-                    const std::function<void()>& inside = {});
+                    const std::function<void()>& inside = {}, bool replacing = false);
     void markStopWrite();
     // The last record once more, with the cooking mode before it.
     void resendRecord();
@@ -162,11 +163,9 @@ private:
     SibAdapter::CookingProcess m_lastRecord;
     Sent m_lastSent = Sent::Nothing;
     bool m_runningBeforeSend = false;
-    // The record going out takes the place of the unseen one (its change).
-    bool m_replacingUnseen = false;
     // What the board read when the last record went out: its state and the
-    // step's time left. While the record's write failed, a read that shows
-    // the same shows nothing of the record, neither taken nor ended.
+    // step's time left. While no write of the record went through, a read
+    // that shows the same shows nothing of it, neither taken nor ended.
     int m_stateAtWrite = -1;
     unsigned m_leftAtWrite = 0;
     // The last step went out while the board was idle, waited or ran a

@@ -873,7 +873,6 @@ void ParallelCookingManagerImplementation::onExecutorFinished()
         emit trayFinished(i);
     d->finishOwed = busy && (!finished.isEmpty() || d->finishOwed);
     if (!busy) {
-        d->finishOwed = false;
         emit cookingFinished();
         d->trayTimer->stop();
     }

@@ -305,15 +305,16 @@ void SimpleTrayManagerImplementation::forgetEnd()
 void SimpleTrayManagerImplementation::sendOwedEnd()
 {
     dropEndOfOtherRun();
-    if (m_endOwed && showsEndlessStep(m_cooking->getCookingState())) {
+    if (m_endOwed && showsEndlessStep()) {
         m_endOwed = false;
         m_endGoing = true;
         endEndlessStep();
     }
 }
 
-bool SimpleTrayManagerImplementation::showsEndlessStep(CookingManager::CookingState state) const
+bool SimpleTrayManagerImplementation::showsEndlessStep() const
 {
+    const CookingManager::CookingState state = m_cooking->getCookingState();
     // After the cook went on, the board reads the recipe's end, then the
     // stop before the endless step, until it shows that step running (or
     // held by the door). Until the board has shown the step, a step it runs
@@ -435,7 +436,7 @@ void SimpleTrayManagerImplementation::handleAllTraysFinished()
     if (!m_extendCooking || !m_cooking->isCooking())
         return;
     const CookingManager::CookingState state = m_cooking->getCookingState();
-    if (m_endlessSent && !showsEndlessStep(state)) {
+    if (m_endlessSent && !showsEndlessStep()) {
         // The endless step has gone out, but the board, late, does not show
         // it yet; a step without algorithm now would reach a board that runs
         // nothing. The extension is over; its end goes once the board shows

@@ -65,7 +65,7 @@ private:
     // ends the endless step.
     void endEndlessStep();
     // The board runs (or holds) the step it was sent last.
-    bool showsEndlessStep(CookingManager::CookingState state) const;
+    bool showsEndlessStep() const;
     void sendOwedEnd();
     void makeTrays(int count);
     // A new run, or a cancelled one: no end of an extension is pending.

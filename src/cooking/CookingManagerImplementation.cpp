@@ -223,6 +223,12 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
     const int before = int(m_oven->getCookingProcessStatus().getState());
     bool visible = true;
     qint64 runMs = RecordWindow::NeverEnds;
+    // The step the board runs for this run, sent again (its recipe
+    // replaced, or the cook's jump to it).
+    if (!replacing)
+        m_resendsRunningStep = kind == Sent::Step && (before == BoardCooking || before == BoardDoorOpen)
+            && m_runs.isCurrent(m_runningStepRun) && record.getStepIndex() == m_runningStepIndex;
+    const unsigned leftBefore = m_oven->getCookingProcessStatus().getRemainingTime();
     switch (kind) {
     case Sent::Step:
         m_runningBeforeSend = before == BoardCooking || before == BoardDoorOpen;
@@ -232,13 +238,20 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
         // the cool-down) the board reaches its finish only through a last
         // step: then a finish read after the write is this step's own end,
         // whatever the write's result.
-        m_finishShowsStep = isLastStep(record)
+        m_endShowsRecord = isLastStep(record)
             && (before == BoardIdle || before == BoardHeld || before == BoardPreheat || before == BoardCooldown
                 || before == BoardWaitingForNextStep);
         break;
     case Sent::Prestep:
+        // From idle the board reaches the wait for the next step only
+        // through the pre-step: then that wait is its end.
+        m_endShowsRecord = before == BoardIdle;
+        // Over a pre-step the board runs, the new one shows only by its time
+        // left: the board counts a pre-step from its time down, so a read
+        // of more than that is the pre-step before.
         m_runningBeforeSend = before == BoardPreheat || before == BoardCooldown;
-        visible = !m_runningBeforeSend;
+        m_timeShowsPrestep = m_runningBeforeSend && leftBefore > record.getTime();
+        visible = !m_runningBeforeSend || m_timeShowsPrestep;
         runMs = runMsecs(record.getTime());
         break;
     case Sent::Change:
@@ -250,8 +263,8 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
         m_runningBeforeSend = false;
         break;
     }
-    if (kind != Sent::Step)
-        m_finishShowsStep = false;
+    if (kind != Sent::Step && kind != Sent::Prestep)
+        m_endShowsRecord = false;
     // A new step or pre-step begins a run of its own: a stop the board showed
     // for the run before no longer waits to be followed.
     if (kind == Sent::Step || kind == Sent::Prestep)
@@ -344,6 +357,15 @@ bool CookingManagerImplementation::isStepOnItsWay() const
     return isStepUnseen();
 }
 
+bool CookingManagerImplementation::isLeftOfTheStepBefore() const
+{
+    // Counted down since the write, on the board's whole seconds, or held
+    // by the open door.
+    const qint64 left = qint64(m_oven->getCookingProcessStatus().getRemainingTime());
+    const qint64 since = (m_record.sinceWrite() + 999) / 1000;
+    return left <= qint64(m_leftAtWrite) && left + since + 1 >= qint64(m_leftAtWrite);
+}
+
 RecordWindow::Shows CookingManagerImplementation::showing() const
 {
     using Shows = RecordWindow::Shows;
@@ -363,13 +385,13 @@ RecordWindow::Shows CookingManagerImplementation::showing() const
     // one the board took late (a holding step stopped for the shelves'
     // loading, sent from idle while it was on its way), or the step the
     // board still ran at the write, the stop not shown yet, as long as its
-    // time left has not risen since (what is left of it may fit the new
-    // step's time). The stop's idle may still follow it, and is that stop
-    // shown, not the board ending the new run. Such a read shows the new
-    // step taken only once the board has had the time to take the stop and
-    // the new record.
+    // time left is what that step can have left by now (what is left of it
+    // may fit the new step's time). The stop's idle may still follow it,
+    // and is that stop shown, not the board ending the new run. Such a read
+    // shows the new step taken only once the board has had the time to take
+    // the stop and the new record.
     const bool stepBeforeMayRun = m_runningBeforeSend
-        ? m_runs.isStopUnseen() && status.getRemainingTime() <= m_leftAtWrite
+        ? m_runs.isStopUnseen() && isLeftOfTheStepBefore()
         : m_lateBeforeStop == Sent::Step && m_runs.mayShowRunBefore(m_recordRun);
     if (m_lastSent == Sent::Step && stepBeforeMayRun && m_record.sinceWrite() < RecordWindow::WindowMs
         && (board == BoardCooking || board == BoardDoorOpen))
@@ -403,7 +425,7 @@ RecordWindow::Shows CookingManagerImplementation::showing() const
         if (board == BoardFinished) {
             if (!isLastStep(m_lastRecord))
                 return Shows::Nothing;
-            return m_finishShowsStep ? Shows::EndedByIt : Shows::Ended;
+            return m_endShowsRecord ? Shows::EndedByIt : Shows::Ended;
         }
         if (board == BoardWaitingForNextStep)
             return isLastStep(m_lastRecord) ? Shows::Nothing : Shows::Ended;
@@ -421,13 +443,29 @@ RecordWindow::Shows CookingManagerImplementation::showing() const
         const qint64 time = qint64(m_lastRecord.getTime());
         const qint64 since = m_record.sinceWrite() / 1000;
         const qint64 left = qint64(status.getRemainingTime());
+        // A step that read nothing left at the write (an endless step, or
+        // one in its last second) reads so for as long as it runs; the new
+        // step reads its time first, and a read of its last second after
+        // reads that all failed is followed by its end, which the window
+        // tells.
+        if (m_leftAtWrite == 0 && left == 0)
+            return Shows::Nothing;
         return left <= time && left >= time - since - RecordWindow::MaxLagMs / 1000 - 1 ? Shows::Taken
                                                                                           : Shows::Nothing;
     }
     case Sent::Prestep:
-        if (board == BoardPreheat || board == BoardCooldown)
-            return m_runningBeforeSend ? Shows::Nothing : Shows::Taken;
-        return board == BoardWaitingForNextStep ? Shows::Ended : Shows::Nothing;
+        if (board == BoardPreheat || board == BoardCooldown) {
+            if (!m_runningBeforeSend)
+                return Shows::Taken;
+            // When the pre-step before had no more left at the write than
+            // the new one's time, nothing tells them apart: the write decides.
+            return m_timeShowsPrestep && status.getRemainingTime() <= m_lastRecord.getTime() ? Shows::Taken
+                                                                                              : Shows::Nothing;
+        }
+        if (board != BoardWaitingForNextStep)
+            return Shows::Nothing;
+        // Unless a late record of the run before may still be what it reads.
+        return m_endShowsRecord && !m_runs.mayShowRunBefore(m_recordRun) ? Shows::EndedByIt : Shows::Ended;
     case Sent::Stop:
         if (board != BoardIdle)
             return Shows::Nothing;
@@ -696,6 +734,17 @@ void CookingManagerImplementation::updateCurrentStep(Step* step, bool overwriteT
     // the board would run again.
     if (m_prestep && m_state != Preheat && m_state != Cooldown && !isStepUnseen())
         return;
+    // A change of the step or pre-step the board has not shown yet goes as
+    // that record: with its time to be taken, as the record it replaces
+    // carried it (a board that runs a step of the same number would keep
+    // that step's time), and a pre-step with its own time unless the cook
+    // changed the time.
+    const bool unseen = isStepUnseen();
+    const RecordWindow::Shows shows = unseen ? showing() : RecordWindow::Shows::Nothing;
+    const bool asTheRecord = unseen && (shows == RecordWindow::Shows::Nothing || shows == RecordWindow::Shows::Ended);
+    const bool keepPrestepTime = asTheRecord && m_prestep && !overwriteTime;
+    if (asTheRecord)
+        overwriteTime = true;
     SibAdapter::CookingProcess record;
     if (m_prestep) {
         // The board's state decides; before it has reported the pre-step
@@ -710,17 +759,18 @@ void CookingManagerImplementation::updateCurrentStep(Step* step, bool overwriteT
             m_converter.convertPreheat(record, *step, PrestepIndex, PrestepCount, overwriteTime);
         else
             m_converter.convertCooldown(record, *step, PrestepIndex, PrestepCount, overwriteTime, isSafeCooldown());
+        if (keepPrestepTime)
+            record.setTime(m_lastRecord.getTime());
     } else {
         m_converter.convert(record, *step, m_index, m_recipe->getNumOfSteps(), overwriteTime);
     }
-    const RecordWindow::Shows shows = isStepUnseen() ? showing() : RecordWindow::Shows::Nothing;
-    if (isStepUnseen() && shows == RecordWindow::Shows::Ended) {
+    if (asTheRecord && shows == RecordWindow::Shows::Ended) {
         // The board shows the end of the step not shown yet, or of what ran
         // before it: its window tells which. Written now, the change would
         // start the step again on the waiting board; it goes, as the step,
         // only if the window finds the step not taken.
         m_lastRecord = record;
-    } else if (isStepUnseen() && shows == RecordWindow::Shows::Nothing) {
+    } else if (asTheRecord) {
         // The step or pre-step the board has not shown yet (nor shows in the
         // status being delivered), changed before it did: it goes again as
         // that record, and the board shows it as it would have shown the
@@ -887,8 +937,7 @@ void CookingManagerImplementation::awaitRecordFromIdle()
     if (m_lastSent == Sent::Change)
         m_lastSent = m_prestep ? Sent::Prestep : Sent::Step;
     m_runningBeforeSend = false;
-    if (m_lastSent == Sent::Step)
-        m_finishShowsStep = isLastStep(m_lastRecord);
+    m_endShowsRecord = m_lastSent == Sent::Prestep || (m_lastSent == Sent::Step && isLastStep(m_lastRecord));
     noteStatusAtWrite();
     m_record.awaitShown();
 }
@@ -948,6 +997,10 @@ void CookingManagerImplementation::onCookingInfo()
             m_runs.stopShown();
         else if (shows == RecordWindow::Shows::Taken)
             m_runs.shown(m_recordRun);
+        if (sent == Sent::Step) {
+            m_runningStepRun = m_recordRun;
+            m_runningStepIndex = m_lastRecord.getStepIndex();
+        }
         // The stop that ended a run given up is shown: the cook still learns
         // why the run ended, until a record of a new run is shown.
         if (sent != Sent::Stop || !m_stopEndsGiveUp)
@@ -1096,6 +1149,11 @@ bool CookingManagerImplementation::isRecordStillWanted(int board) const
     // A change is of the step the board runs: once the board has ended it,
     // the change would start it again.
     if (m_lastSent == Sent::Change)
+        return board != BoardIdle && board != BoardWaitingForNextStep && board != BoardFinished
+            && board != BoardRecovery;
+    // Nor the step the board ran, sent again, once the board has ended that
+    // step while no write of it went through: it would start it anew.
+    if (m_lastSent == Sent::Step && m_resendsRunningStep && !m_record.isAnyWriteThrough())
         return board != BoardIdle && board != BoardWaitingForNextStep && board != BoardFinished
             && board != BoardRecovery;
     // A step or pre-step goes again until its run is shown finished (a

@@ -106,6 +106,10 @@ private:
     void markStopWrite();
     // The last record once more, with the cooking mode before it.
     void resendRecord();
+    // The time left the board reads may still be of the step it ran at the
+    // last write: no more than it was then, nor less than it can have
+    // counted down since.
+    bool isLeftOfTheStepBefore() const;
     // What the status being delivered shows of the record that waits.
     RecordWindow::Shows showing() const;
     // A record of a run was not taken after every try: the run ends here,
@@ -168,9 +172,20 @@ private:
     // that shows the same shows nothing of it, neither taken nor ended.
     int m_stateAtWrite = -1;
     unsigned m_leftAtWrite = 0;
-    // The last step went out while the board was idle, waited or ran a
-    // pre-step: the board's finish can only be that step's end.
-    bool m_finishShowsStep = false;
+    // The pre-step sent over a pre-step with more time left than its own:
+    // a read of no more than its time shows it.
+    bool m_timeShowsPrestep = false;
+    // The run and number of the last step the board showed taken, and
+    // whether the last step sent is that step again, over the board running
+    // it.
+    RunLedger::Run m_runningStepRun = RunLedger::NoRun;
+    int m_runningStepIndex = -1;
+    bool m_resendsRunningStep = false;
+    // The state the last record ends in can only be its own end: the
+    // finish, for a last step sent while the board was idle, waited or ran
+    // a pre-step; the wait for the next step, for a pre-step sent to an
+    // idle board.
+    bool m_endShowsRecord = false;
     // The board showed the run stopped while a record waited; the cancel
     // waits for the record's window.
     bool m_stopHeldBack = false;

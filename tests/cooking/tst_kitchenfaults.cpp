@@ -133,6 +133,14 @@ private slots:
     void lateStepBeforeTheStopIsNotTheNewStep();
     void runningStepBeforeTheStopIsNotTheNewStep_data();
     void runningStepBeforeTheStopIsNotTheNewStep();
+    void endlessStepBeforeIsNotTheNewTimedStep();
+    void prestepBeforeIsNotTheNewPrestep();
+    void changeOfAnUnseenStepCarriesItsTime_data();
+    void changeOfAnUnseenStepCarriesItsTime();
+    void prestepFromIdleEndedUnseenGoesOnce();
+    void newStepCountingBelowTheStepBeforeIsShown();
+    void updateOfAStepTheBoardEndedGoesNotAgain_data();
+    void updateOfAStepTheBoardEndedGoesNotAgain();
     // Manual cooking and its page.
     void stopEndsOnlyARunOfTheManager_data();
     void stopEndsOnlyARunOfTheManager();
@@ -807,6 +815,216 @@ void TestKitchenFaults::runningStepBeforeTheStopIsNotTheNewStep()
                             .arg(int(rig.cooking.getCookingState()))
                             .arg(rig.cooking.currentRun())
                             .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')))));
+}
+
+// An endless step runs (an extension's), and a new cooking's timed step
+// goes over it. The board answers the write and never acts on it: it reads
+// the endless step running, nothing left, as at the write. A timed step
+// reads its time first, so that read is not the new step: the step goes
+// again, and the board that then runs it shows it. (Kitchen seeds 14084,
+// 15870.)
+void TestKitchenFaults::endlessStepBeforeIsNotTheNewTimedStep()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe endless = RecipeText::recipe(QStringLiteral("convection 17750 endless"));
+    rig.cooking.startCooking(&endless);
+    readsFor(rig, 5, 1000);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 17750 2"));
+    const int afterStart = rig.link.steps.size();
+    rig.cooking.startCooking(&recipe);
+    readsFor(rig, 5, int(RecordWindow::WindowMs) + 400);
+    QVERIFY2(writesOfStep(rig.link.steps, afterStart, 1) == 2,
+             qPrintable(QStringLiteral("records after the start: [%1]")
+                            .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')))));
+    QSignalSpy finished(&rig.cooking, &CookingManager::cookingFinished);
+    readsFor(rig, 5, 1000, 2);
+    readsFor(rig, 5, 1000, 1);
+    readsFor(rig, 10, 600);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(writesOfStep(rig.link.steps, afterStart, 1), 2);
+}
+
+// A pre-step preheats with much time left; the cook stops it, and the stop
+// is refused. The cook starts a pre-step at the same set-point at once, and
+// the board answers its write and never acts on it: it reads the pre-step
+// before, its time left above the new one's. That read is not the new
+// pre-step: it goes again, and the board that runs it shows its time.
+// (Kitchen seed 11633.)
+void TestKitchenFaults::prestepBeforeIsNotTheNewPrestep()
+{
+    ExecutorRig rig;
+    rig.setChamber(10000);
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe before = RecipeText::recipe(QStringLiteral("convection 14150 60"));
+    rig.cooking.startPreheatCooldown(&before, 115);
+    readsFor(rig, 3, 800, 115);
+    ++rig.link.failStepWrites;
+    rig.cooking.stopCooking();
+    readsFor(rig, 3, 400, 115);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 14150 60"));
+    const int afterStart = rig.link.steps.size();
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    readsFor(rig, 3, int(RecordWindow::WindowMs) + 400, 115);
+    const auto prestepWrites = [&] {
+        return int(std::count_if(rig.link.steps.begin() + afterStart, rig.link.steps.end(), isPrestep));
+    };
+    QVERIFY2(prestepWrites() == 2,
+             qPrintable(QStringLiteral("records after the start: [%1]")
+                            .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')))));
+    readsFor(rig, 3, int(RecordWindow::WindowMs) * RecordWindow::MaxTries, 23);
+    QCOMPARE(prestepWrites(), 2);
+    QVERIFY(!RecordsNotTaken::isRaised(&rig.errors));
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Preheat);
+}
+
+// An endless step runs, and a new cooking's first step goes over it; its
+// write is refused. The cook changes the temperature before the board shows
+// the step. The change goes as the step, and so with the step's time to be
+// taken: without it, a board running a step of the same number keeps that
+// step's time (none left, for the endless step) and ends the new step at
+// once, which then goes again and cooks twice. (Kitchen seed 5615.) A
+// pre-step keeps its own time, not the recipe step's. (Kitchen seed 8836.)
+void TestKitchenFaults::changeOfAnUnseenStepCarriesItsTime_data()
+{
+    QTest::addColumn<bool>("prestep");
+    QTest::addColumn<unsigned>("time"); // every record of the step carries it
+    QTest::newRow("a step") << false << 4u;
+    QTest::newRow("a pre-step") << true << 23u;
+}
+
+void TestKitchenFaults::changeOfAnUnseenStepCarriesItsTime()
+{
+    QFETCH(bool, prestep);
+    QFETCH(unsigned, time);
+    ExecutorRig rig;
+    rig.setChamber(2000);
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe endless = RecipeText::recipe(QStringLiteral("convection 14950 endless"));
+    rig.cooking.startCooking(&endless);
+    readsFor(rig, 5, 1000);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("steam 9350 4; convection 9000 30"));
+    const int afterStart = rig.link.steps.size();
+    ++rig.link.failStepWrites;
+    if (prestep)
+        rig.cooking.startPreheatCooldown(&recipe, 23);
+    else
+        rig.cooking.startCooking(&recipe);
+    readsFor(rig, 5, 400);
+    Step changed(*recipe.getStep(0));
+    changed.setTemperature(9450);
+    rig.cooking.updateCurrentStep(&changed, false);
+    readsFor(rig, 5, int(RecordWindow::WindowMs) + 400);
+    QStringList records;
+    bool everyOneTimed = true;
+    for (int i = afterStart; i < rig.link.steps.size(); ++i) {
+        const Process& record = rig.link.steps.at(i);
+        records << QStringLiteral("%1/%2 time %3 overwrite %4")
+                       .arg(int(record.getStopType()))
+                       .arg(record.getTemperature())
+                       .arg(record.getTime())
+                       .arg(record.word(7));
+        everyOneTimed = everyOneTimed && record.word(7) == 1 && record.getTime() == time;
+    }
+    QVERIFY2(records.size() >= 3 && everyOneTimed, qPrintable(records.join(QLatin1String(", "))));
+}
+
+// A pre-step goes to an idle board and its reply is lost; the reads fail
+// for longer than the pre-step lasts. The board reads the wait for the next
+// step: from idle nothing but the pre-step leads there, so it ran and ended,
+// and it goes to the board once.
+void TestKitchenFaults::prestepFromIdleEndedUnseenGoesOnce()
+{
+    ExecutorRig rig;
+    rig.setChamber(2000);
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 15550 60; convection 15000 30"));
+    const int afterStart = rig.link.steps.size();
+    ++rig.link.failStepWrites;
+    rig.cooking.startPreheatCooldown(&recipe, 2);
+    rig.clock.advanceMsecs(4000);
+    readsFor(rig, 7, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1));
+    QVERIFY2(rig.link.steps.size() - afterStart == 1 && !RecordsNotTaken::isRaised(&rig.errors),
+             qPrintable(QStringLiteral("records after the start: [%1]")
+                            .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')))));
+}
+
+// A step runs with 6 s left, and the cook's stop of it is refused. The
+// cook's new run's 2-s step loses its reply, and the board runs it: it
+// reads 2 s left, then 1 s, less than the step before could have left by
+// then. That is the new step, taken; the wait that follows is its end, and
+// it goes to the board once. (Kitchen seed 7196.)
+void TestKitchenFaults::newStepCountingBelowTheStepBeforeIsShown()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe before = RecipeText::recipe(QStringLiteral("convection 8350 19; convection 8150 30"));
+    rig.cooking.startCooking(&before);
+    readsFor(rig, 5, 1000, 7);
+    ++rig.link.failStepWrites;
+    rig.cooking.stopCooking();
+    readsFor(rig, 5, 400, 6);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 5450 2; convection 5450 30"));
+    const int afterStart = rig.link.steps.size();
+    ++rig.link.failStepWrites;
+    rig.cooking.startCooking(&recipe);
+    readsFor(rig, 5, 400, 2);
+    readsFor(rig, 5, 600, 1);
+    readsFor(rig, 7, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1));
+    QVERIFY2(writesOfStep(rig.link.steps, afterStart, 1) == 1,
+             qPrintable(QStringLiteral("records after the start: [%1]")
+                            .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')))));
+}
+
+// The board runs a run's step, and the recipe of the run is replaced (a
+// shelf taken off): the step goes again as the new recipe has it, and that
+// write is refused. The board then ends the step it runs. The update is of
+// a step that has ended: it does not go again to the board, which it would
+// start anew, and the run goes on as the board shows. (Found by the kitchen
+// on an interim form of these mends, seed 46.)
+void TestKitchenFaults::updateOfAStepTheBoardEndedGoesNotAgain_data()
+{
+    QTest::addColumn<QString>("recipe");
+    QTest::addColumn<int>("end"); // what the board reads once the step has ended
+
+    QTest::newRow("a last step, to a core target") << "convection 16000 ctc 6000" << 10;
+    QTest::newRow("a middle step") << "convection 16000 600; convection 15000 600" << 7;
+}
+
+void TestKitchenFaults::updateOfAStepTheBoardEndedGoesNotAgain()
+{
+    QFETCH(QString, recipe);
+    QFETCH(int, end);
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe cooking = RecipeText::recipe(recipe);
+    rig.cooking.startCooking(&cooking);
+    readsFor(rig, 5, 1000, 600);
+    QSignalSpy finished(&rig.cooking, &CookingManager::cookingFinished);
+    Recipe updated = RecipeText::recipe(recipe);
+    const int afterUpdate = rig.link.steps.size();
+    ++rig.link.failStepWrites;
+    rig.cooking.updateCooking(&updated, 0);
+    readsFor(rig, 5, 400, 599);
+    // The board ends the step, and runs the next one once it is sent.
+    for (int t = 0; t < int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1); t += 200) {
+        rig.clock.advanceMsecs(200);
+        const bool next = writesOfStep(rig.link.steps, afterUpdate, 2) > 0;
+        rig.board(next ? 5 : end, next ? 600 : 0);
+    }
+    const QString records = recordsSince(rig.link.steps, afterUpdate).join(QLatin1Char(' '));
+    QVERIFY2(writesOfStep(rig.link.steps, afterUpdate, 1) == 1, qPrintable(records));
+    QVERIFY2(!RecordsNotTaken::isRaised(&rig.errors), qPrintable(records));
+    if (end == 10)
+        QCOMPARE(finished.count(), 1);
+    else
+        QVERIFY2(writesOfStep(rig.link.steps, afterUpdate, 2) == 1, qPrintable(records));
 }
 
 // ------------------------------------------------------------- manual cooking

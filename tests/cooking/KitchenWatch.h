@@ -7,7 +7,9 @@
 //  b. The board never cooks a step twice in one run, nor past the last step.
 //     Exempt, as nothing the panel can read tells them from a step never
 //     taken: a middle step whose write the board took while its reply said
-//     it failed, and whose whole run on the board fell among failed reads;
+//     it failed, and whose whole run on the board fell among failed reads
+//     (and so a last step written over the finish of the run before: its
+//     finish reads as that one);
 //     a step whose whole run fell among failed reads and that a board reset
 //     ended; a change written before any read showed the step's end (it
 //     crossed that end on its way).
@@ -29,7 +31,9 @@
 // learns from the record's set-point: manual cooking (KitchenCook) cooks at
 // set-points of x.5 C, every set-point of quick start (KitchenPanel) is a
 // multiple of 10 C; a cleaning record carries its program's own pattern.
-// When a run has ended is set by the cook's word, by the panel letting go of
+// A step the board still runs for a run that has ended, its stops refused,
+// is the run's that writes a record no read tells from it: the same record,
+// or a pre-step the board answers and never acts on. When a run has ended is set by the cook's word, by the panel letting go of
 // it, or by the first good read after the board ended it (the panel has seen
 // it end); a record of it written after that moment is one too many.
 
@@ -68,6 +72,8 @@ public:
         bool replyLost = false;
         bool middle = false;
         bool endedByReset = false;
+        // The panel's last good read at the write showed the board finished.
+        bool overFinish = false;
         int goodReads = 0;
     };
 
@@ -90,6 +96,10 @@ public:
         // before it (the board reset after the read) shows the run going on.
         quint64 boardEndedSeq = 0;
         bool boardFinished = false;
+        // Its last step was taken while its reply was lost, over the finish
+        // of the run before that the panel read at the write: until a good
+        // read shows the step running, a finish read is the one before.
+        bool finishUntold = false;
         QString boardEnd;
         int resetsAtBegin = 0;
         QMap<QString, StepStart> starts;
@@ -300,6 +310,7 @@ private:
         QString key;
         quint64 seq = 0;
         QVector<quint16> record; // the cooking record the board ran, if any
+        bool finished = false;   // the board showed a cooking finished
     };
 
     struct Entry
@@ -507,7 +518,8 @@ private:
                     ++run->starts[m_boardKey].goodReads;
             }
             m_reads.push_back(Seen { e.at, m_boardOwner, m_boardPicture.cookingRuns() ? m_boardKey : QString(), e.seq,
-                                     m_boardPicture.cookingRuns() ? m_boardRecord : QVector<quint16>() });
+                                     m_boardPicture.cookingRuns() ? m_boardRecord : QVector<quint16>(),
+                                     m_boardPicture.cooking == BoardPicture::Finished });
             break;
         case Entry::Delivered:
             judgeDelivered(e);
@@ -640,9 +652,15 @@ private:
         // run that has ended, and acts on nothing written between (the
         // stops were refused): what the board shows is this run's record,
         // whatever this write's own fate.
+        // So too a pre-step the board answers and never acts on, written
+        // over the pre-step it runs with no more time left than the new
+        // one's: no read tells the two apart.
         const Run* boardOwner = runById(m_boardOwner);
-        if (boardOwner && boardOwner->endedSeq < e.seq && m_boardPicture.cookingRuns() && w.values == m_boardRecord
-            && nothingActsBetween(m_boardRecordWrite, w.id))
+        const bool prestepUntold = w.ignored && (w.values[1] == 6 || w.values[1] == 8) && isPrestep(m_boardPicture)
+            && w.values[1] == m_boardPicture.stopType
+            && m_boardPicture.remaining <= ((unsigned(w.values[5]) << 16) | w.values[6]);
+        if (boardOwner && boardOwner->endedSeq < e.seq && m_boardPicture.cookingRuns()
+            && (w.values == m_boardRecord || prestepUntold) && nothingActsBetween(m_boardRecordWrite, w.id))
             m_boardOwner = owner;
     }
 
@@ -787,9 +805,11 @@ private:
         } else if (run->starts.contains(m_boardKey)) {
             const StepStart& first = run->starts[m_boardKey];
             // No good read showed its first run: the panel cannot tell it
-            // from a step never taken (its reply lost, or the board acting
-            // on it and then ending it by a reset).
-            const bool exempt = first.goodReads == 0 && ((first.replyLost && first.middle) || first.endedByReset);
+            // from a step never taken (its reply lost, a middle step or a
+            // last step over the finish before, or the board acting on it
+            // and then ending it by a reset).
+            const bool exempt = first.goodReads == 0
+                && ((first.replyLost && (first.middle || first.overFinish)) || first.endedByReset);
             if (exempt) {
                 m_note(QStringLiteral("exempt: %1 of %2 cooks again; no good read showed its first run on the board")
                            .arg(m_boardKey, run->name));
@@ -807,7 +827,8 @@ private:
             m_note(QStringLiteral("exempt: a record of %1 of %2 crossed the run's end on the board (%3): no read the "
                                   "panel had at the write showed it")
                        .arg(m_boardKey, run->name, run->boardEnd));
-        } else if (run->boardEndedAt >= 0 && !crossed && (run->boardFinished || run->seenRunning)) {
+        } else if (run->boardEndedAt >= 0 && !crossed
+                   && ((run->boardFinished && !run->finishUntold) || run->seenRunning)) {
             violate(QStringLiteral("b"), QStringLiteral("the board cooks %1 of %2 after the run had ended there (%3)")
                                              .arg(m_boardKey, run->name, run->boardEnd));
         }
@@ -831,6 +852,8 @@ private:
         start.appliedAt = at;
         start.replyLost = w.replyLost;
         start.middle = !isPrestep(after) && after.step < after.steps;
+        start.overFinish = seen.finished;
+        run->finishUntold = start.replyLost && start.overFinish && !start.middle && !isPrestep(after);
         run->starts.insert(m_boardKey, start);
     }
 
@@ -911,14 +934,16 @@ private:
                     run->seenRunning = true;
             }
         }
-        // The board's finish shows in the read; an idle board shows the end of
-        // a run only to a panel that saw the run on the board: else the run
-        // may as well never have been taken.
+        // The board's finish shows in the read, unless the panel read the
+        // finish before at the run's write and no read showed the run
+        // since; an idle board shows the end of a run only to a panel that
+        // saw the run on the board: else the run may as well never have been
+        // taken.
         for (Run& run : m_runs) {
             const bool readAfterEnd = run.boardEndedAt < e.readAt
                 || (run.boardEndedAt == e.readAt && run.boardEndedSeq < readSeq);
             if (run.endedSeq == Never && run.boardEndedAt >= 0 && readAfterEnd
-                && (run.boardFinished || run.seenRunning))
+                && ((run.boardFinished && !run.finishUntold) || run.seenRunning))
                 end(run, QStringLiteral("the panel read the board's end: %1").arg(run.boardEnd));
         }
     }

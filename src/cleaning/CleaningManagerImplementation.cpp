@@ -779,7 +779,10 @@ void CleaningManagerImplementation::onCleaningRead()
         else
             d->runs.shown(d->recordRun);
         RecordsNotTaken::clear(d->errors);
-        if (leads == BoardIdle && d->cleaningState == Canceled) {
+        // A cancel counted on its write is shown only by an idle board: a
+        // board that reads a cleaning has not taken it yet (the wait below
+        // and awaitEndIfBoardCleans follow it).
+        if (leads == BoardIdle && d->cleaningState == Canceled && d->boardState() == BoardIdle) {
             endCancel();
             return;
         }

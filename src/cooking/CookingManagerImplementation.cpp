@@ -86,6 +86,13 @@ qint64 runMsecs(const SibAdapter::CookingProcess& record)
     return runMsecs(record.getTime());
 }
 
+// The end of an endless step: a last step without algorithm (process type
+// 0). The board shows it taken by its finish.
+bool endsEndlessStep(const SibAdapter::CookingProcess& record)
+{
+    return int(record.getProcessType()) == 0 && int(record.getStopType()) == StopEndless && isLastStep(record);
+}
+
 void printInvalidStep()
 {
     std::fputs("error invalid step\n", stderr);
@@ -229,6 +236,14 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
         m_resendsRunningStep = kind == Sent::Step && (before == BoardCooking || before == BoardDoorOpen)
             && m_runs.isCurrent(m_runningStepRun) && record.getStepIndex() == m_runningStepIndex;
     const unsigned leftBefore = m_oven->getCookingProcessStatus().getRemainingTime();
+    // A record of the run that reads nothing left (to a core target, or
+    // endless) went so shortly before that the board may take it yet.
+    const qint64 nowMs = m_clock->monotonicMsecs();
+    m_lateReadsNothingLeft = kind == Sent::Step && m_lastWriteReadsNothingLeft && m_runs.isCurrent(m_lastWriteRun)
+        && nowMs - m_lastWriteMs < RecordWindow::MaxLagMs;
+    m_lastWriteMs = nowMs;
+    m_lastWriteRun = m_runs.current();
+    m_lastWriteReadsNothingLeft = (kind == Sent::Step || kind == Sent::Change) && !isTimed(record);
     switch (kind) {
     case Sent::Step:
         m_runningBeforeSend = before == BoardCooking || before == BoardDoorOpen;
@@ -256,7 +271,9 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
         break;
     case Sent::Change:
         m_runningBeforeSend = true;
-        visible = false;
+        // A change shows nothing, but the end of an endless step shows as
+        // the board's finish: until then it goes again, one try a window.
+        visible = endsEndlessStep(record);
         break;
     case Sent::Stop:
     case Sent::Nothing:
@@ -431,8 +448,11 @@ RecordWindow::Shows CookingManagerImplementation::showing() const
             return isLastStep(m_lastRecord) ? Shows::Nothing : Shows::Ended;
         if (board != BoardCooking && board != BoardDoorOpen)
             return Shows::Nothing;
+        // From a board that ran no step, a timed step reads its time first:
+        // cooking with nothing left is the late record before it.
         if (!m_runningBeforeSend)
-            return Shows::Taken;
+            return m_lateReadsNothingLeft && isTimed(m_lastRecord) && status.getRemainingTime() == 0 ? Shows::Nothing
+                                                                                                     : Shows::Taken;
         // The board ran a step before and the new one counts no time down:
         // nothing tells them apart, its write decides.
         if (!isTimed(m_lastRecord))
@@ -471,6 +491,7 @@ RecordWindow::Shows CookingManagerImplementation::showing() const
             return Shows::Nothing;
         return m_stopAfterUnseen && m_record.sinceWrite() < RecordWindow::MaxLagMs ? Shows::Nothing : Shows::Taken;
     case Sent::Change:
+        return endsEndlessStep(m_lastRecord) && board == BoardFinished ? Shows::Taken : Shows::Nothing;
     case Sent::Nothing:
         break;
     }
@@ -953,6 +974,14 @@ void CookingManagerImplementation::followWait()
         // waited before the panel started) is for no run of its own; one read
         // after a stop (a step that ran out before the board took the stop)
         // is for a run that is over: no next step starts the oven again.
+        // Nor one of a run the board ended itself (a reset) whose change,
+        // crossing that end, started its step again: the board gets a stop,
+        // and the run, ended once already, ends nothing more.
+        if (!m_runs.isCurrent(m_recordRun)) {
+            m_cancelAnnounced = true;
+            sendRecord(SibAdapter::CookingProcess::createStopCooking(), Sent::Stop, true);
+            return;
+        }
         advance();
     }
 }
@@ -1111,7 +1140,9 @@ void CookingManagerImplementation::giveUp()
     m_index = 0;
     sendRecord(SibAdapter::CookingProcess::createStopCooking(), Sent::Stop, true);
     m_stopEndsGiveUp = true;
-    if (m_state != Finished)
+    // A finish the board read while the record waited was never told of
+    // this run: the run given up is cancelled, whatever the board reads.
+    if (!m_finishAnnounced)
         emitCanceled();
     RecordsNotTaken::raise(m_errorHandler);
 }

@@ -175,6 +175,13 @@ private:
     // The pre-step sent over a pre-step with more time left than its own:
     // a read of no more than its time shows it.
     bool m_timeShowsPrestep = false;
+    // When, for which run, the last record went, and whether it reads
+    // nothing left on the board; whether such a record, on its way still,
+    // may be what the step sent after it reads as.
+    qint64 m_lastWriteMs = 0;
+    RunLedger::Run m_lastWriteRun = RunLedger::NoRun;
+    bool m_lastWriteReadsNothingLeft = false;
+    bool m_lateReadsNothingLeft = false;
     // The run and number of the last step the board showed taken, and
     // whether the last step sent is that step again, over the board running
     // it.

@@ -883,6 +883,19 @@ void CookingViewController::setupFsm()
     addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), finished,
                                       executorIn({CookingManager::Finished})),
                         resume);
+    // A pre-step the board holds for the cook's Skip (the door shut) waits
+    // for the load, however the page came to show the pre-step.
+    auto prestepHeld = [this, oven] {
+        return m_cooking->isInPrestep() && m_cooking->getCookingState() == CookingManager::Paused
+            && !oven->isDoorOpen();
+    };
+    addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), loadWait, prestepHeld), resume);
+    for (QState* prestepState :
+         { static_cast<QState*>(preheat), static_cast<QState*>(cooldown), static_cast<QState*>(safeCooldownState) })
+        addTransitionAction(addTransition(prestepState, m_cooking,
+                                          SIGNAL(cookingStateChanged(CookingManager::CookingState)), loadWait,
+                                          prestepHeld),
+                            resume);
     addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), cooking,
                                       executorIn({CookingManager::NotReady, CookingManager::Cooking,
                                                   CookingManager::Paused, CookingManager::WaitingForNextStep})),
@@ -962,6 +975,10 @@ void CookingViewController::setupFsm()
     // 32-33
     addTransition(finished, manager, SIGNAL(cookingFinishedConfirmed()), smokerRemove, smokerRecipe);
     addTransition(finished, manager, SIGNAL(cookingFinishedConfirmed()), idle, notSmokerRecipe);
+    // Returned to while a late record ran the finished step again, the page
+    // shows the cooking: the manual cooking's end, once told, ends it too.
+    addTransition(cooking, manager, SIGNAL(cookingFinishedConfirmed()), smokerRemove, smokerRecipe);
+    addTransition(cooking, manager, SIGNAL(cookingFinishedConfirmed()), idle, notSmokerRecipe);
     // 34-38: the smoker box
     addTransition(smokerInsert, this, SIGNAL(smokerBoxInsertedClicked()), preheat, needsPreheat);
     addTransition(smokerInsert, this, SIGNAL(smokerBoxInsertedClicked()), loadWait, no(needsPreheat));

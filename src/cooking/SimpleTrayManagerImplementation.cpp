@@ -458,6 +458,10 @@ void SimpleTrayManagerImplementation::handleAllTraysFinished()
         settleNextFinishTime();
         return;
     }
+    // The end has gone already (a timer stopped or run out again before
+    // the board's finish is read): the executor's window follows it.
+    if (std::exchange(m_endGoing, true))
+        return;
     endEndlessStep();
 }
 

@@ -164,6 +164,15 @@ RecordWindow::Verdict RecordWindow::read(Shows shows)
         clear();
         return Verdict::TakenAndEnded;
     }
+    // A record it replaced went through, so the board has had it for as
+    // long as it takes any write, and cannot have run it out yet: the end
+    // the board shows is that of a later write of the record, taken though
+    // its reply said it failed.
+    if (shows == Shows::Ended && writeFailed && earlierThrough && now - m_earlierSentAtMs >= MaxLagMs
+        && (m_earlierRunMs == NeverEnds || now - m_earlierSentAtMs < m_earlierRunMs)) {
+        clear();
+        return Verdict::TakenAndEnded;
+    }
     if (!m_visible && !writeFailed) {
         clear();
         return Verdict::Taken;

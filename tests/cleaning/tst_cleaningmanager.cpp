@@ -136,6 +136,7 @@ private slots:
     void stopGoesAgainUntilShown();
     void cancelCountedOnItsWriteGoesAgain_data();
     void cancelCountedOnItsWriteGoesAgain();
+    void cancelCountedOnItsWriteEndsOnlyOnAnIdleRead();
     void runRecordNotShownGoesAgain_data();
     void runRecordNotShownGoesAgain();
     void runRecordCountsOnlyByItsState_data();
@@ -1732,6 +1733,26 @@ void TestCleaningManager::cancelCountedOnItsWriteGoesAgain()
     QVERIFY(!rig->manager->holdsOven());
     QVERIFY(!rig->manager->isRunning());
     QVERIFY(!RecordsNotTaken::isRaised(rig->errors.get()));
+    QCOMPARE(canceled.count(), 1);
+}
+
+// The cook cancels before the board has shown the run's first step, which
+// the board then takes late: the first read after the cancel shows it
+// cleaning. That read does not show the cancel taken: the cleaning holds
+// the oven until the board reads idle, so no new program starts over it.
+// The run is cancelled once. (Kitchen seed 19621.)
+void TestCleaningManager::cancelCountedOnItsWriteEndsOnlyOnAnIdleRead()
+{
+    makeRig();
+    QSignalSpy canceled(rig->manager.get(), &CleaningManager::cleaningCanceled);
+    start(4);
+    rig->manager->cancelCleaning();
+    rig->boardFor(1, 500);
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Canceled));
+    QVERIFY(rig->manager->holdsOven());
+    rig->boardFor(0, 500);
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Idle));
+    QVERIFY(!rig->manager->holdsOven());
     QCOMPARE(canceled.count(), 1);
 }
 

@@ -141,6 +141,11 @@ private slots:
     void newStepCountingBelowTheStepBeforeIsShown();
     void updateOfAStepTheBoardEndedGoesNotAgain_data();
     void updateOfAStepTheBoardEndedGoesNotAgain();
+    void giveUpOverTheRunsOwnFinishEndsItOnce();
+    void lateRecordWithNothingLeftIsNotTheNewTimedStep();
+    void waitSoonerThanTheRecordThroughCanEndIsTheChangeEnded_data();
+    void waitSoonerThanTheRecordThroughCanEndIsTheChangeEnded();
+    void waitOfAChangeCrossingAResetStartsNoNextStep();
     // Manual cooking and its page.
     void stopEndsOnlyARunOfTheManager_data();
     void stopEndsOnlyARunOfTheManager();
@@ -162,7 +167,13 @@ private slots:
     void pageConfirmStopsNoNewRun_data();
     void pageConfirmStopsNoNewRun();
     void finishCrossedByALateChange();
+    void pageReturnedToARunEndedAfterItsFinishLeavesTheCooking();
+    void pageReturnedToAHeldCooldownWaitsForTheLoad_data();
+    void pageReturnedToAHeldCooldownWaitsForTheLoad();
     void extensionEndWaitsForItsEndlessStep();
+    void extensionEndGoesOnceTheTimerStoppedAgain();
+    void extensionEndGoesAgainUntilTheFinishShows_data();
+    void extensionEndGoesAgainUntilTheFinishShows();
     void waitingChangeGoesNotAgainAfterTheFinish();
     void resetWhileAChangeWaitsEndsTheRun();
     void resetWhileAStepWaitsTakesNoEdit();
@@ -1027,6 +1038,143 @@ void TestKitchenFaults::updateOfAStepTheBoardEndedGoesNotAgain()
         QVERIFY2(writesOfStep(rig.link.steps, afterUpdate, 2) == 1, qPrintable(records));
 }
 
+// A holding step runs and its stop is refused. A new run's last step, to a
+// core target, goes over it: the board takes it, the reply lost, and every
+// write after it is refused. The board runs the step and finishes it; the
+// panel cannot tell that finish from the step never taken, and gives the
+// step up. The run ends once, cancelled, and nothing holds the oven once
+// the give-up's stop shows. (Kitchen seed 18823.)
+void TestKitchenFaults::giveUpOverTheRunsOwnFinishEndsItOnce()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe holding = RecipeText::recipe(QStringLiteral("convection 19000 900"));
+    rig.cooking.startCooking(&holding);
+    readsFor(rig, 5, 1000, 900);
+    ++rig.link.failStepWrites;
+    rig.cooking.stopCooking();
+    readsFor(rig, 5, 400, 899);
+    Recipe roast = RecipeText::recipe(QStringLiteral("convection 16000 ctc 6000"));
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    QSignalSpy finished(&rig.cooking, &CookingManager::cookingFinished);
+    rig.link.failStepWrites = 1000;
+    rig.cooking.startCooking(&roast);
+    readsFor(rig, 5, 400, 0);
+    readsFor(rig, 10, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1));
+    rig.link.failStepWrites = 0;
+    readsFor(rig, 0, int(RecordWindow::WindowMs) * 2);
+    QCOMPARE(canceled.count() + finished.count(), 1);
+    QVERIFY(!rig.cooking.holdsOven());
+}
+
+// A last step to a core target finishes, told. The multi-shelf cooking
+// goes on with the shelves still cooking: a timed step of 346 s over the
+// finished board. The core-target step, sent late, runs once more and
+// reads nothing left, then its finish; only then does the board take the
+// timed step. A timed step reads its time first: the read of nothing left
+// is not it, and the finish after it is not its end. (Kitchen seed 25340.)
+void TestKitchenFaults::lateRecordWithNothingLeftIsNotTheNewTimedStep()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe roast = RecipeText::recipe(QStringLiteral("convection 16000 ctc 6000"));
+    rig.cooking.startCooking(&roast);
+    readsFor(rig, 5, 1000, 0);
+    QSignalSpy finished(&rig.cooking, &CookingManager::cookingFinished);
+    readsFor(rig, 10, 400);
+    QCOMPARE(finished.count(), 1);
+    Recipe ham = RecipeText::recipe(QStringLiteral("convection 16000 346"));
+    const int afterUpdate = rig.link.steps.size();
+    rig.cooking.updateCooking(&ham, 0);
+    readsFor(rig, 5, 400, 0);
+    readsFor(rig, 10, 400);
+    readsFor(rig, 5, int(RecordWindow::WindowMs) + 400, 345);
+    const QString records = recordsSince(rig.link.steps, afterUpdate).join(QLatin1Char(' '));
+    QVERIFY2(finished.count() == 1, qPrintable(records));
+    QVERIFY2(std::none_of(rig.link.steps.begin() + afterUpdate, rig.link.steps.end(), isStop), qPrintable(records));
+    QVERIFY(rig.cooking.holdsOven());
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooking);
+}
+
+// A step or pre-step goes through unseen (the reads fail); the cook changes
+// its time, and the last change's write fails (its reply lost: the board
+// took it). The first good read, later than the board takes any write and
+// sooner than the record that went through can run out, is the wait for
+// the next step: only a change the board took ends there, so the step is
+// not written again and the run goes on once.
+void TestKitchenFaults::waitSoonerThanTheRecordThroughCanEndIsTheChangeEnded_data()
+{
+    QTest::addColumn<bool>("prestep");
+    QTest::addColumn<QList<int>>("times"); // the cook's changes of the time; the last one's write fails
+    QTest::addColumn<int>("before");       // the board's state before the run
+
+    QTest::newRow("step, its change lost") << false << QList<int> { 1 } << 0; // kitchen seed 22243
+    // Over the finish of the run before. (Kitchen seed 18444.)
+    QTest::newRow("pre-step, a change through, one refused") << true << QList<int> { 1, 5 } << 10;
+}
+
+void TestKitchenFaults::waitSoonerThanTheRecordThroughCanEndIsTheChangeEnded()
+{
+    QFETCH(bool, prestep);
+    QFETCH(QList<int>, times);
+    QFETCH(int, before);
+    ExecutorRig rig;
+    rig.board(before);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 17050 86; convection 17150 29"));
+    QSignalSpy prestepFinished(&rig.cooking, &CookingManager::prestepFinished);
+    const int from = rig.link.steps.size();
+    if (prestep)
+        rig.cooking.startPreheatCooldown(&recipe, 23);
+    else
+        rig.cooking.startCooking(&recipe);
+    for (int i = 0; i < times.size(); ++i) {
+        rig.clock.advanceMsecs(1000);
+        Step changed(*recipe.getStep(0));
+        changed.setTime(times[i]);
+        if (i == times.size() - 1)
+            ++rig.link.failStepWrites;
+        rig.cooking.updateCurrentStep(&changed, true);
+    }
+    rig.clock.advanceMsecs(4000);
+    readsFor(rig, 7, int(RecordWindow::WindowMs));
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(writesOfStep(rig.link.steps, from, 1) == 1 + times.size(), qPrintable(records));
+    if (prestep)
+        QVERIFY2(prestepFinished.count() == 1 && rig.cooking.getCookingState() == CookingManager::WaitForUserFeedback,
+                 qPrintable(records));
+    else
+        QVERIFY2(rig.link.steps.last().getStepIndex() == 2, qPrintable(records));
+}
+
+// The board resets, unread, as the cook changes the running step; the
+// change's reply is lost. The idle read ends the run; the board takes the
+// change late, from idle, and runs the step out: its wait starts no next
+// step of the run that is over. (Kitchen seed 16580.)
+void TestKitchenFaults::waitOfAChangeCrossingAResetStartsNoNextStep()
+{
+    ExecutorRig rig;
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 20850 40; convection 20650 23"));
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    rig.cooking.startCooking(&recipe);
+    readsFor(rig, 5, 1000, 39);
+    Step changed(*recipe.getStep(0));
+    changed.setTime(4);
+    ++rig.link.failStepWrites;
+    const int from = rig.link.steps.size();
+    rig.cooking.updateCurrentStep(&changed, true);
+    readsFor(rig, 0, 400);
+    QCOMPARE(canceled.count(), 1);
+    readsFor(rig, 5, 2000, 2);
+    readsFor(rig, 7, int(RecordWindow::WindowMs));
+    for (int i = from + 1; i < rig.link.steps.size(); ++i)
+        QVERIFY2(isStop(rig.link.steps[i]), qPrintable(QStringLiteral("records after the change: [%1]")
+                                                           .arg(recordsSince(rig.link.steps, from).join(QLatin1Char(' ')))));
+    QCOMPARE(canceled.count(), 1);
+}
+
 // ------------------------------------------------------------- manual cooking
 
 void TestKitchenFaults::stopEndsOnlyARunOfTheManager_data()
@@ -1545,6 +1693,79 @@ void TestKitchenFaults::finishCrossedByALateChange()
     QCOMPARE(rig.log.count(QStringLiteral("cookingCanceled()")), 0);
 }
 
+// The cool-down runs and the cook skips it: the board holds it. The cook
+// leaves the page and comes back, before or after a read shows the hold.
+// The page waits for the load, not on the cool-down nor on a cooking, and
+// the door closed after loading starts the recipe once. (Kitchen seed
+// 25936.)
+void TestKitchenFaults::pageReturnedToAHeldCooldownWaitsForTheLoad_data()
+{
+    QTest::addColumn<bool>("heldRead"); // a read showed the hold before the cook came back
+
+    QTest::newRow("back before the hold is read") << false;
+    QTest::newRow("back after the hold is read") << true;
+}
+
+void TestKitchenFaults::pageReturnedToAHeldCooldownWaitsForTheLoad()
+{
+    QFETCH(bool, heldRead);
+    CookingRunRig rig;
+    rig.config.tunables.setWord(158, 0x0101);
+    rig.config.announce();
+    rig.setChamber(20000);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 14950 32"));
+    rig.manager.setRecipe(&recipe);
+    emit rig.page.startButtonClicked();
+    readsFor(rig, 4, 600, 23);
+    emit rig.page.skipPreheatClicked();
+    rig.leavePage(SibAdapter::OperatingMode::MainScreen);
+    if (heldRead)
+        readsFor(rig, 1, 600, 23);
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    emit rig.page.screenEntered();
+    readsFor(rig, 1, 1000, 23);
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("LoadWait")),
+             qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
+    const int from = rig.link.steps.size();
+    rig.setDoorOpen(true);
+    rig.setDoorOpen(false);
+    readsFor(rig, 5, 1000, 32);
+    QVERIFY2(writesOfStep(rig.link.steps, from, 1) == 1,
+             qPrintable(recordsSince(rig.link.steps, from).join(QLatin1Char(' '))));
+}
+
+// The finish of the manual cooking is told, and then the cook's change,
+// taken late, runs the step again on the board. The cook comes back to the
+// page meanwhile: the executor cooks, so the page shows the cooking. The
+// panel stops the step of the finished run, and the manual cooking's end is
+// told: the page leaves the cooking, and a new Start cooks. (Kitchen seed
+// 17746.)
+void TestKitchenFaults::pageReturnedToARunEndedAfterItsFinishLeavesTheCooking()
+{
+    CookingRunRig rig;
+    Recipe recipe = RecipeText::recipe(QStringLiteral("steam 4950 9"));
+    rig.manager.setRecipe(&recipe);
+    rig.start();
+    rig.board(5, 9);
+    readsFor(rig, 5, 1000, 3);
+    emit rig.page.timeChanged(10);
+    rig.leavePage(SibAdapter::OperatingMode::MainScreen);
+    rig.clock.advanceMsecs(200);
+    rig.board(10);
+    readsFor(rig, 5, 1000, 10);
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    emit rig.page.screenEntered();
+    readsFor(rig, 5, int(RecordWindow::WindowMs) + 400, 9);
+    readsFor(rig, 0, 2000);
+    const QStringList states = rig.page.activeStates();
+    QVERIFY2(!states.contains(QStringLiteral("Cooking")) && !states.contains(QStringLiteral("Running")),
+             qPrintable(states.join(QLatin1Char(','))));
+    const int before = rig.link.steps.size();
+    rig.start();
+    QVERIFY2(writesOfStep(rig.link.steps, before, 1) == 1,
+             qPrintable(recordsSince(rig.link.steps, before).join(QLatin1Char(' '))));
+}
+
 // A change in the last seconds loses its reply, and the board finishes the
 // step before taking it. The cook goes on with a shelf timer: the stop and
 // the extension's endless step go out, but the board, late, takes the
@@ -1577,9 +1798,69 @@ void TestKitchenFaults::extensionEndWaitsForItsEndlessStep()
     QVERIFY2(ends().isEmpty(), qPrintable(QStringLiteral("records while the board runs the late change: [%1]")
                                                .arg(recordsSince(rig.link.steps, before).join(QLatin1Char(' ')))));
     readsFor(rig, 0, 400);
-    readsFor(rig, 5, int(RecordWindow::WindowMs) * 2);
+    // The endless step runs until the board takes its end, then finishes.
+    for (int t = 0; t < int(RecordWindow::WindowMs) * 2; t += 200) {
+        rig.clock.advanceMsecs(200);
+        rig.board(ends().isEmpty() ? 5 : 10);
+    }
     QVERIFY2(ends().size() == 1, qPrintable(QStringLiteral("records once the endless step runs: [%1]")
                                                 .arg(recordsSince(rig.link.steps, before).join(QLatin1Char(' ')))));
+}
+
+// The extension's endless step runs, and the cook stops its last timer:
+// the end goes, taken, its reply lost. The cook stops the same shelf again
+// before any read: the end has gone already and goes no second time to a
+// board that has finished. (Kitchen seed 23072.)
+void TestKitchenFaults::extensionEndGoesOnceTheTimerStoppedAgain()
+{
+    CookingRunRig rig;
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 15850 60"));
+    finishWithATimerRunning(rig, recipe, 60);
+    emit rig.page.confirmFinishedClicked();
+    QVERIFY(rig.trays.isExtendingCooking());
+    readsFor(rig, 5, 600);
+    const int before = rig.link.steps.size();
+    const auto ends = [&] {
+        return recordsSince(rig.link.steps, before).filter(QRegularExpression(QStringLiteral("^0/9/")));
+    };
+    ++rig.link.failStepWrites;
+    emit rig.trayView.trayTimerStopped(1);
+    emit rig.trayView.trayTimerStopped(1);
+    readsFor(rig, 10, int(RecordWindow::WindowMs) * 2);
+    QVERIFY2(ends().size() == 1, qPrintable(recordsSince(rig.link.steps, before).join(QLatin1Char(' '))));
+}
+
+// The cook stops the extension's last timer; the end's write goes through.
+// A board that ignores it (its mode not yet the cooking one) cooks the
+// endless step on: the end goes again, one try a window, until the board
+// shows the finish. A board that takes it finishes, and the end goes once.
+// (Kitchen seed 23379.)
+void TestKitchenFaults::extensionEndGoesAgainUntilTheFinishShows_data()
+{
+    QTest::addColumn<int>("board"); // what the board reads after the end
+    QTest::addColumn<bool>("again");
+
+    QTest::newRow("ignored: the endless step runs on") << 5 << true;
+    QTest::newRow("taken: the finish") << 10 << false;
+}
+
+void TestKitchenFaults::extensionEndGoesAgainUntilTheFinishShows()
+{
+    QFETCH(int, board);
+    QFETCH(bool, again);
+    CookingRunRig rig;
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 15850 60"));
+    finishWithATimerRunning(rig, recipe, 60);
+    emit rig.page.confirmFinishedClicked();
+    QVERIFY(rig.trays.isExtendingCooking());
+    readsFor(rig, 5, 600);
+    const int before = rig.link.steps.size();
+    rig.trays.stopTimer(1);
+    readsFor(rig, board, int(RecordWindow::WindowMs) * 2);
+    const QStringList ends =
+        recordsSince(rig.link.steps, before).filter(QRegularExpression(QStringLiteral("^0/9/")));
+    QVERIFY2(again ? ends.size() >= 2 : ends.size() == 1,
+             qPrintable(recordsSince(rig.link.steps, before).join(QLatin1Char(' '))));
 }
 
 // The cook changes the time in the last seconds and the change is refused;

@@ -460,9 +460,17 @@ void CleaningManagerImplementation::tellEnd(bool finished)
 
 void CleaningManagerImplementation::resend()
 {
+    const int board = d->boardState();
     d->link->sendCleaningStep(d->record);
     d->recordCommand = d->link->lastCommandId();
     d->window.resent(d->followingStatus > 0);
+    // What the board reads at this write is what tells nothing of it: a
+    // record first written over the state it leads to (counted on its
+    // write) is shown by that state once the board reads another.
+    if (board != d->boardAtWrite && board != d->recordLeadsTo) {
+        d->boardAtWrite = board;
+        d->window.awaitShown();
+    }
 }
 
 void CleaningManagerImplementation::followEndUnseen()

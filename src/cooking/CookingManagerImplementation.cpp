@@ -288,13 +288,18 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
         m_stopHeldBack = false;
     // A record of a run (no stop), once shown, clears the link's error that
     // a give-up raised.
-    if (kind != Sent::Stop)
+    if (kind != Sent::Stop) {
         m_stopEndsGiveUp = false;
+        m_stopEndsUnshownRun = false;
+    }
     m_stopAfterUnseen = kind == Sent::Stop && m_record.isPending() && m_lastSent != Sent::Stop;
     // Which record of the run it ends a stop overtakes, unseen: the board
     // may still show it late, in the state it leads to.
-    if (m_stopAfterUnseen)
+    if (m_stopAfterUnseen) {
         m_lateBeforeStop = isPrestepRecord(m_lastRecord) ? Sent::Prestep : Sent::Step;
+        m_lateWriteMark = m_record.mark();
+        m_lateWriteMs = nowMs - m_record.sinceWrite();
+    }
     m_lastRecord = record;
     m_lastSent = kind;
     // A stop belongs to the run it ends; every other record to the run going on.
@@ -715,10 +720,16 @@ void CookingManagerImplementation::stopCooking()
     // its way, is no end of that run (the shelf timers would take it for
     // their cue to go on).
     const bool confirms = isFinishTold();
+    // A run whose record the board has not shown, over a board that reads
+    // idle already (or has read nothing since the start): no change to idle
+    // follows the stop to tell its end, so the stop shown tells it.
+    const bool endsUnshownRun = m_runs.current() != RunLedger::NoRun && (m_state == Stopped || m_state == Recovery);
     sendRecord(SibAdapter::CookingProcess::createStopCooking(), Sent::Stop, true, [this, confirms] {
         if (confirms)
             emit cookingFinishConfirmed();
     });
+    if (endsUnshownRun)
+        m_stopEndsUnshownRun = true;
 }
 
 void CookingManagerImplementation::onErrorDetected()
@@ -1003,6 +1014,16 @@ void CookingManagerImplementation::onCookingInfo()
     if (board != BoardIdle && sent != Sent::Stop && m_runs.isStopUnseen() && m_link->isStatusReadAfter(m_stopWriteMark)
         && m_clock->monotonicMsecs() - m_stopWriteMs >= RecordWindow::WindowMs)
         m_runs.stopShown();
+    // A record a stop overtook unseen is taken within the board's lag, or
+    // never: a good read a window after its write that runs no step shows
+    // nothing of it running, nor to come.
+    const bool runsStep = board == BoardHeld || board == BoardPreheat || board == BoardCooldown
+        || board == BoardCooking || board == BoardDoorOpen;
+    if (m_lateBeforeStop != Sent::Nothing && !runsStep && m_link->isStatusReadAfter(m_lateWriteMark)
+        && m_clock->monotonicMsecs() - m_lateWriteMs >= RecordWindow::WindowMs) {
+        m_lateBeforeStop = Sent::Nothing;
+        m_runs.lateRecordPast();
+    }
     const RecordWindow::Shows shows = showing();
     switch (m_record.read(shows)) {
     case RecordWindow::Verdict::None:
@@ -1012,7 +1033,8 @@ void CookingManagerImplementation::onCookingInfo()
             m_prestep = false;
         // A record its write alone counted is on the board once the board
         // has had the time to take it: the stop sent before it is past.
-        if (sent != Sent::Stop && m_record.sinceWrite() >= RecordWindow::WindowMs)
+        if (sent != Sent::Stop && m_record.sinceWrite() >= RecordWindow::WindowMs
+            && m_link->isStatusReadAfter(m_record.mark()))
             m_runs.shown(m_recordRun);
         followEndedRun(board);
         return;
@@ -1038,6 +1060,11 @@ void CookingManagerImplementation::onCookingInfo()
         // board that never reported another state, nothing else says so.
         if (sent == Sent::Stop)
             m_prestep = false;
+        // The end of a run the board never showed is cancelled once, as an
+        // idle read after a run it showed cancels it.
+        if (sent == Sent::Stop && std::exchange(m_stopEndsUnshownRun, false)
+            && (m_state == Stopped || m_state == Recovery))
+            emitCanceled();
         if (followHeldStop(board))
             return;
         if (sent == Sent::Step || sent == Sent::Prestep)

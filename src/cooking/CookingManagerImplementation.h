@@ -204,9 +204,15 @@ private:
     // an idle read counts as the stop shown only once the board has had the
     // time to take what went before it.
     bool m_stopAfterUnseen = false;
+    // The last stop ended a run the board never showed: no state the board
+    // reads changes to tell of its end, so the stop shown tells it.
+    bool m_stopEndsUnshownRun = false;
     // The kind of that unseen record (a step or a pre-step): the state the
     // board may still show of it, late, while the stop is unseen.
     Sent m_lateBeforeStop = Sent::Nothing;
+    // That record's last write: the board takes it within its lag or never.
+    quint64 m_lateWriteMark = 0;
+    qint64 m_lateWriteMs = 0;
     // The stop's last write: a read running a window after it has passed
     // that stop by.
     quint64 m_stopWriteMark = 0;

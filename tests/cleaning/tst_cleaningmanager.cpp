@@ -1602,6 +1602,14 @@ void TestCleaningManager::owedRinseSurvives_data()
     QTest::newRow("three board resets during the rinse")
         << (dosed + QStringList{"reads:0:3000", "board:1", "reads:0:3000", "board:1", "reads:0:3000"}) << false
         << QStringList() << (run + canceled + again + again);
+    // The board resets while the dosing step runs, unread yet: the rinse
+    // that replaces the cancelled run goes while the panel still reads that
+    // step running, and is refused. It goes again to a board read idle,
+    // answered but not acted on: only the board's running shows it taken.
+    // The rinse waits for that, never given up nor started again. (Kitchen
+    // seed 38216.)
+    QTest::newRow("the rinse refused at the cancel, then sent again and ignored")
+        << (dosed + QStringList{"lose:1", "cancel", "reads:0:6500"}) << false << QStringList() << (run + canceled);
     QTest::newRow("a power loss during the rinse, then a board reset")
         << (dosed + QStringList{"cancel", "board:1"}) << true << QStringList{"board:1", "reads:0:3000"}
         << (run + canceled + QStringList{"started " + rinse} + again);

@@ -146,6 +146,8 @@ private slots:
     void waitSoonerThanTheRecordThroughCanEndIsTheChangeEnded_data();
     void waitSoonerThanTheRecordThroughCanEndIsTheChangeEnded();
     void waitOfAChangeCrossingAResetStartsNoNextStep();
+    void lateStepPastIsNotTheNewStep();
+    void staleReadsShowNoStopPast();
     // Manual cooking and its page.
     void stopEndsOnlyARunOfTheManager_data();
     void stopEndsOnlyARunOfTheManager();
@@ -178,6 +180,7 @@ private slots:
     void resetWhileAChangeWaitsEndsTheRun();
     void resetWhileAStepWaitsTakesNoEdit();
     void lastStepFromAHeldPrestepEndsOnce();
+    void stopOfAnUnshownRunEndsTheManualCooking();
     // Multi-shelf cooking and quick start.
     void shelfTakenOffStopsNoOtherRun();
     void resetDuringThePreheatForARecipe();
@@ -189,6 +192,93 @@ private slots:
 };
 
 // ------------------------------------------------------------------ executor
+
+
+// The first step of a run is refused and the cook stops the run at once,
+// the stop refused too; the board, waiting as it was, reads no step running
+// a window after the step's write, so that step can no longer show. The stop
+// goes again and the cook starts anew: the step the board then runs is the
+// new run's, shown by its first reads. It goes once, and the next step
+// follows its end. (Kitchen seed 32586.)
+void TestKitchenFaults::lateStepPastIsNotTheNewStep()
+{
+    ExecutorRig rig;
+    rig.board(7);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 22550 3; convection 22450 10"));
+    rig.link.failStepWrites = 1;
+    rig.cooking.startCooking(&recipe);
+    readsFor(rig, 7, 800);
+    rig.link.failStepWrites = 1;
+    rig.cooking.stopCooking();
+    readsFor(rig, 7, 3200);
+    QVERIFY(isStop(rig.link.steps.last()));
+    readsFor(rig, 0, 200);
+    const int from = rig.link.steps.size();
+    rig.cooking.startCooking(&recipe);
+    readsFor(rig, 5, 1000, 3);
+    readsFor(rig, 5, 1000, 2);
+    readsFor(rig, 5, 400, 1);
+    readsFor(rig, 7, int(RecordWindow::WindowMs));
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(writesOfStep(rig.link.steps, from, 1) == 1, qPrintable(records));
+    QVERIFY2(writesOfStep(rig.link.steps, from, 2) == 1, qPrintable(records));
+}
+
+// A pre-step goes over the pre-step of the run before, whose stop the board
+// has not shown: its time left tells nothing, its write counts. Then every
+// read fails for longer than a window, the link repeating the last status,
+// and the first good read is idle. No read showed the board past the stop,
+// so that idle is the stop: the run goes on, its pre-step goes again.
+// (Kitchen seed 46195.)
+void TestKitchenFaults::staleReadsShowNoStopPast()
+{
+    ExecutorRig rig;
+    rig.setChamber(15000);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 19050 60"));
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    readsFor(rig, 3, 1200, 23);
+    rig.link.failStepWrites = 1;
+    rig.cooking.stopCooking();
+    readsFor(rig, 3, 400, 20);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    const int from = rig.link.steps.size();
+    readsFor(rig, 3, 200, 20);
+    rig.link.statusRead = false;
+    readsFor(rig, 3, 4000, 20);
+    rig.link.statusRead = true;
+    readsFor(rig, 0, int(RecordWindow::WindowMs) + 400);
+    QCOMPARE(canceled.count(), 0);
+    QVERIFY(rig.cooking.isInPrestep());
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(rig.link.steps.size() > from && isPrestep(rig.link.steps.last()), qPrintable(records));
+}
+
+// Manual cooking starts its pre-step; the board never shows it (its write
+// refused) and another page stops the cooking (quick start's cancel of
+// everything). The board reads idle all along, so no state it reads
+// changes: the stop shown ends the run all the same, and manual cooking
+// lets go of it, cancelled once. (Kitchen seed 40345.)
+void TestKitchenFaults::stopOfAnUnshownRunEndsTheManualCooking()
+{
+    CookingRunRig rig;
+    rig.config.tunables.setWord(158, 0x0101);
+    rig.config.announce();
+    rig.setChamber(2500);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 18850 12"));
+    rig.manager.setRecipe(&recipe);
+    rig.link.failStepWrites = 1;
+    emit rig.page.startButtonClicked();
+    readsFor(rig, 0, 800);
+    QVERIFY(rig.manager.isIndividualCooking());
+    rig.log.clear();
+    rig.cooking.stopCooking();
+    readsFor(rig, 0, int(RecordWindow::WindowMs) * 2);
+    QVERIFY(!rig.manager.isIndividualCooking());
+    QCOMPARE(rig.log.count(QStringLiteral("cookingCanceled()")), 1);
+}
 
 // Skip during the cool-down holds it (the board reads 1); Skip again sends
 // the recipe's only step, whose reply is lost. The board runs it between
@@ -1299,11 +1389,17 @@ void TestKitchenFaults::extensionEndsWithTheRunThatFinished()
 void TestKitchenFaults::pageStopEndsTheExtension_data()
 {
     QTest::addColumn<bool>("afterStart"); // Start tapped first: the page waits for the load
+    QTest::addColumn<int>("boardAtStop"); // what the board reads after the cook went on
 
-    QTest::newRow("from the idle page") << false;
+    QTest::newRow("from the idle page") << false << 5;
     // Start sends nothing while the page waits for the load: the Stop that
     // follows stops the oven all the same. (Kitchen seeds 663, 794, 1675.)
-    QTest::newRow("while the page waits for the load") << true;
+    QTest::newRow("while the page waits for the load") << true << 5;
+    // The board reset before it showed the endless step: it reads idle at
+    // the Stop already, and no change to idle follows the stop to end the
+    // run. (Kitchen seed 44064.)
+    QTest::newRow("the board idle before it showed the endless step") << false << 0;
+    QTest::newRow("the board idle, the page waiting for the load") << true << 0;
 }
 
 // The cook goes on with the shelf timers' extension; the page is idle while
@@ -1313,13 +1409,15 @@ void TestKitchenFaults::pageStopEndsTheExtension_data()
 void TestKitchenFaults::pageStopEndsTheExtension()
 {
     QFETCH(bool, afterStart);
+    QFETCH(int, boardAtStop);
 
     CookingRunRig rig;
     Recipe recipe = RecipeText::recipe(QStringLiteral("convection 15850 60"));
     finishWithATimerRunning(rig, recipe, 60);
     emit rig.page.confirmFinishedClicked();
-    rig.board(5);
+    rig.board(boardAtStop);
     QVERIFY(rig.trays.isExtendingCooking());
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
     if (afterStart) {
         emit rig.page.startButtonClicked();
         QVERIFY2(rig.page.activeStates().contains(QStringLiteral("LoadWait")),
@@ -1327,14 +1425,19 @@ void TestKitchenFaults::pageStopEndsTheExtension()
     }
     const int before = rig.link.steps.size();
     emit rig.page.stopButtonClicked();
-    // The board, late, still runs the endless step while the timer runs out.
-    rig.board(5);
+    // The board, late, still runs the endless step (or still reads idle)
+    // while the timer runs out.
+    rig.board(boardAtStop);
     for (int i = 0; i < 600; ++i)
         rig.trayTick->fire();
-    rig.board(0);
+    // The board shows the stop.
+    readsFor(rig, 0, int(RecordWindow::MaxLagMs) + 400);
     QVERIFY2(!rig.trays.isExtendingCooking()
                  && recordsSince(rig.link.steps, before) == QStringList { QStringLiteral("0/0/0") },
              qPrintable(timersAfterStop(rig, before)));
+    // The extension's run ends once, and nothing holds the oven for it.
+    QCOMPARE(canceled.count(), 1);
+    QVERIFY(!rig.cooking.holdsOven());
 }
 
 // The cook's Stop of a manual cooking with a shelf timer running is

@@ -88,6 +88,42 @@ QString timersAfterStop(CookingRunRig& rig, int from)
         .arg(recordsSince(rig.link.steps, from).join(QLatin1Char(' ')));
 }
 
+// The executor's run of recipe goes on with left s to go in its first
+// step, and the cook's stop of it is refused.
+void runWithItsStopRefused(ExecutorRig& rig, Recipe& recipe, unsigned left)
+{
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    rig.cooking.startCooking(&recipe);
+    readsFor(rig, 5, 1000, left + 1);
+    ++rig.link.failStepWrites;
+    rig.cooking.stopCooking();
+    readsFor(rig, 5, 400, left);
+}
+
+// The oven offers pre-steps, and the chamber stands at chamber: the page's
+// Start runs recipe's pre-step (the board reads state, left s to go), and
+// the cook skips it.
+void skipThePrestep(CookingRunRig& rig, Recipe& recipe, int chamber, int state, unsigned left)
+{
+    rig.config.tunables.setWord(158, 0x0101);
+    rig.config.announce();
+    rig.setChamber(chamber);
+    rig.manager.setRecipe(&recipe);
+    emit rig.page.startButtonClicked();
+    readsFor(rig, state, 600, left);
+    emit rig.page.skipPreheatClicked();
+}
+
+// A manual cooking of recipe, one step of 9 s, runs on the board: 3 s left.
+void cookUntilSecondsLeft(CookingRunRig& rig, Recipe& recipe)
+{
+    rig.manager.setRecipe(&recipe);
+    rig.start();
+    rig.board(5, 9);
+    readsFor(rig, 5, 1000, 3);
+}
+
 // A manual cooking of recipe, one timed step of seconds, runs out on the
 // board while shelf timer 1 still runs: the shelf timers go on with it.
 void finishWithATimerRunning(CookingRunRig& rig, Recipe& recipe, int seconds)
@@ -1062,14 +1098,8 @@ void TestKitchenFaults::prestepFromIdleEndedUnseenGoesOnce()
 void TestKitchenFaults::newStepCountingBelowTheStepBeforeIsShown()
 {
     ExecutorRig rig;
-    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
-    rig.board(0);
     Recipe before = RecipeText::recipe(QStringLiteral("convection 8350 19; convection 8150 30"));
-    rig.cooking.startCooking(&before);
-    readsFor(rig, 5, 1000, 7);
-    ++rig.link.failStepWrites;
-    rig.cooking.stopCooking();
-    readsFor(rig, 5, 400, 6);
+    runWithItsStopRefused(rig, before, 6);
     Recipe recipe = RecipeText::recipe(QStringLiteral("convection 5450 2; convection 5450 30"));
     const int afterStart = rig.link.steps.size();
     ++rig.link.failStepWrites;
@@ -1137,14 +1167,8 @@ void TestKitchenFaults::updateOfAStepTheBoardEndedGoesNotAgain()
 void TestKitchenFaults::giveUpOverTheRunsOwnFinishEndsItOnce()
 {
     ExecutorRig rig;
-    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
-    rig.board(0);
     Recipe holding = RecipeText::recipe(QStringLiteral("convection 19000 900"));
-    rig.cooking.startCooking(&holding);
-    readsFor(rig, 5, 1000, 900);
-    ++rig.link.failStepWrites;
-    rig.cooking.stopCooking();
-    readsFor(rig, 5, 400, 899);
+    runWithItsStopRefused(rig, holding, 899);
     Recipe roast = RecipeText::recipe(QStringLiteral("convection 16000 ctc 6000"));
     QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
     QSignalSpy finished(&rig.cooking, &CookingManager::cookingFinished);
@@ -1588,14 +1612,8 @@ void TestKitchenFaults::newCookingTakesNoExtensionOfTheRunBefore()
 void TestKitchenFaults::pageReturnedToAfterTheLoadShowsTheCooking()
 {
     CookingRunRig rig;
-    rig.config.tunables.setWord(158, 0x0101);
-    rig.config.announce();
-    rig.setChamber(2500);
     Recipe recipe = RecipeText::recipe(QStringLiteral("convection 14750 4"));
-    rig.manager.setRecipe(&recipe);
-    emit rig.page.startButtonClicked();
-    readsFor(rig, 3, 600, 4);
-    emit rig.page.skipPreheatClicked();
+    skipThePrestep(rig, recipe, 2500, 3, 4);
     rig.setDoorOpen(true);
     rig.setDoorOpen(false);
     QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Cooking")),
@@ -1769,10 +1787,7 @@ void TestKitchenFaults::finishCrossedByALateChange()
 {
     CookingRunRig rig;
     Recipe recipe = RecipeText::recipe(QStringLiteral("steam 4950 9"));
-    rig.manager.setRecipe(&recipe);
-    rig.start();
-    rig.board(5, 9);
-    readsFor(rig, 5, 1000, 3);
+    cookUntilSecondsLeft(rig, recipe);
     emit rig.page.timeChanged(10);
     rig.clock.advanceMsecs(200);
     rig.board(10);
@@ -1813,14 +1828,8 @@ void TestKitchenFaults::pageReturnedToAHeldCooldownWaitsForTheLoad()
 {
     QFETCH(bool, heldRead);
     CookingRunRig rig;
-    rig.config.tunables.setWord(158, 0x0101);
-    rig.config.announce();
-    rig.setChamber(20000);
     Recipe recipe = RecipeText::recipe(QStringLiteral("convection 14950 32"));
-    rig.manager.setRecipe(&recipe);
-    emit rig.page.startButtonClicked();
-    readsFor(rig, 4, 600, 23);
-    emit rig.page.skipPreheatClicked();
+    skipThePrestep(rig, recipe, 20000, 4, 23);
     rig.leavePage(SibAdapter::OperatingMode::MainScreen);
     if (heldRead)
         readsFor(rig, 1, 600, 23);
@@ -1847,10 +1856,7 @@ void TestKitchenFaults::pageReturnedToARunEndedAfterItsFinishLeavesTheCooking()
 {
     CookingRunRig rig;
     Recipe recipe = RecipeText::recipe(QStringLiteral("steam 4950 9"));
-    rig.manager.setRecipe(&recipe);
-    rig.start();
-    rig.board(5, 9);
-    readsFor(rig, 5, 1000, 3);
+    cookUntilSecondsLeft(rig, recipe);
     emit rig.page.timeChanged(10);
     rig.leavePage(SibAdapter::OperatingMode::MainScreen);
     rig.clock.advanceMsecs(200);
@@ -1975,10 +1981,7 @@ void TestKitchenFaults::waitingChangeGoesNotAgainAfterTheFinish()
 {
     CookingRunRig rig;
     Recipe recipe = RecipeText::recipe(QStringLiteral("steam 4950 9"));
-    rig.manager.setRecipe(&recipe);
-    rig.start();
-    rig.board(5, 9);
-    readsFor(rig, 5, 1000, 3);
+    cookUntilSecondsLeft(rig, recipe);
     ++rig.link.failStepWrites;
     emit rig.page.timeChanged(10);
     rig.clock.advanceMsecs(200);

@@ -295,11 +295,8 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
     m_stopAfterUnseen = kind == Sent::Stop && m_record.isPending() && m_lastSent != Sent::Stop;
     // Which record of the run it ends a stop overtakes, unseen: the board
     // may still show it late, in the state it leads to.
-    if (m_stopAfterUnseen) {
+    if (m_stopAfterUnseen)
         m_lateBeforeStop = isPrestepRecord(m_lastRecord) ? Sent::Prestep : Sent::Step;
-        m_lateWriteMark = m_record.mark();
-        m_lateWriteMs = nowMs - m_record.sinceWrite();
-    }
     m_lastRecord = record;
     m_lastSent = kind;
     // A stop belongs to the run it ends; every other record to the run going on.
@@ -1014,16 +1011,6 @@ void CookingManagerImplementation::onCookingInfo()
     if (board != BoardIdle && sent != Sent::Stop && m_runs.isStopUnseen() && m_link->isStatusReadAfter(m_stopWriteMark)
         && m_clock->monotonicMsecs() - m_stopWriteMs >= RecordWindow::WindowMs)
         m_runs.stopShown();
-    // A record a stop overtook unseen is taken within the board's lag, or
-    // never: a good read a window after its write that runs no step shows
-    // nothing of it running, nor to come.
-    const bool runsStep = board == BoardHeld || board == BoardPreheat || board == BoardCooldown
-        || board == BoardCooking || board == BoardDoorOpen;
-    if (m_lateBeforeStop != Sent::Nothing && !runsStep && m_link->isStatusReadAfter(m_lateWriteMark)
-        && m_clock->monotonicMsecs() - m_lateWriteMs >= RecordWindow::WindowMs) {
-        m_lateBeforeStop = Sent::Nothing;
-        m_runs.lateRecordPast();
-    }
     const RecordWindow::Shows shows = showing();
     switch (m_record.read(shows)) {
     case RecordWindow::Verdict::None:

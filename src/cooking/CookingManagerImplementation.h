@@ -210,9 +210,6 @@ private:
     // The kind of that unseen record (a step or a pre-step): the state the
     // board may still show of it, late, while the stop is unseen.
     Sent m_lateBeforeStop = Sent::Nothing;
-    // That record's last write: the board takes it within its lag or never.
-    quint64 m_lateWriteMark = 0;
-    qint64 m_lateWriteMs = 0;
     // The stop's last write: a read running a window after it has passed
     // that stop by.
     quint64 m_stopWriteMark = 0;

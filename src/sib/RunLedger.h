@@ -47,9 +47,6 @@ public:
     // may still take that record late, and what it reads may be of the run
     // before.
     bool mayShowRunBefore(Run run) const { return m_stopUnseen && m_stopAfterUnseenRecord && run >= m_stopBefore; }
-    // The unseen record the stop went after can no longer show: the board
-    // read no step running once it had had the time to take it.
-    void lateRecordPast() { m_stopAfterUnseenRecord = false; }
 
 private:
     Run m_last = NoRun;

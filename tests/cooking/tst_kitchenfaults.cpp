@@ -182,7 +182,6 @@ private slots:
     void waitSoonerThanTheRecordThroughCanEndIsTheChangeEnded_data();
     void waitSoonerThanTheRecordThroughCanEndIsTheChangeEnded();
     void waitOfAChangeCrossingAResetStartsNoNextStep();
-    void lateStepPastIsNotTheNewStep();
     void staleReadsShowNoStopPast();
     // Manual cooking and its page.
     void stopEndsOnlyARunOfTheManager_data();
@@ -229,36 +228,6 @@ private slots:
 
 // ------------------------------------------------------------------ executor
 
-
-// The first step of a run is refused and the cook stops the run at once,
-// the stop refused too; the board, waiting as it was, reads no step running
-// a window after the step's write, so that step can no longer show. The stop
-// goes again and the cook starts anew: the step the board then runs is the
-// new run's, shown by its first reads. It goes once, and the next step
-// follows its end. (Kitchen seed 32586.)
-void TestKitchenFaults::lateStepPastIsNotTheNewStep()
-{
-    ExecutorRig rig;
-    rig.board(7);
-    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 22550 3; convection 22450 10"));
-    rig.link.failStepWrites = 1;
-    rig.cooking.startCooking(&recipe);
-    readsFor(rig, 7, 800);
-    rig.link.failStepWrites = 1;
-    rig.cooking.stopCooking();
-    readsFor(rig, 7, 3200);
-    QVERIFY(isStop(rig.link.steps.last()));
-    readsFor(rig, 0, 200);
-    const int from = rig.link.steps.size();
-    rig.cooking.startCooking(&recipe);
-    readsFor(rig, 5, 1000, 3);
-    readsFor(rig, 5, 1000, 2);
-    readsFor(rig, 5, 400, 1);
-    readsFor(rig, 7, int(RecordWindow::WindowMs));
-    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
-    QVERIFY2(writesOfStep(rig.link.steps, from, 1) == 1, qPrintable(records));
-    QVERIFY2(writesOfStep(rig.link.steps, from, 2) == 1, qPrintable(records));
-}
 
 // A pre-step goes over the pre-step of the run before, whose stop the board
 // has not shown: its time left tells nothing, its write counts. Then every

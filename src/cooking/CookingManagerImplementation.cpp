@@ -721,6 +721,17 @@ void CookingManagerImplementation::stopCooking()
     // idle already (or has read nothing since the start): no change to idle
     // follows the stop to tell its end, so the stop shown tells it.
     const bool endsUnshownRun = m_runs.current() != RunLedger::NoRun && (m_state == Stopped || m_state == Recovery);
+    // A stop on its way already goes again one try a window, with the
+    // operating mode ahead of it. Writing it anew would start its window
+    // over: a door opened again and again would keep it from ever going with
+    // the mode, on a board that stayed in another.
+    if (m_lastSent == Sent::Stop && m_record.isPending()) {
+        if (confirms)
+            emit cookingFinishConfirmed();
+        if (endsUnshownRun)
+            m_stopEndsUnshownRun = true;
+        return;
+    }
     sendRecord(SibAdapter::CookingProcess::createStopCooking(), Sent::Stop, true, [this, confirms] {
         if (confirms)
             emit cookingFinishConfirmed();

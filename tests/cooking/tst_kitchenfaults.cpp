@@ -157,6 +157,7 @@ private slots:
     void refusedOperatingModeGoesAgain();
     void idleLongAfterAnIgnoredStopEndsTheRun();
     void stopGoesAgainWithItsOperatingMode();
+    void stopOfTheFinishGoesOnceAWindowWhateverTheDoor();
     void lateRecordOfTheRunBeforeIsNotTheNewPrestep();
     void confirmIsOnlyOfTheFinishOfTheRunGoingOn_data();
     void confirmIsOnlyOfTheFinishOfTheRunGoingOn();
@@ -595,6 +596,38 @@ void TestKitchenFaults::stopGoesAgainWithItsOperatingMode()
     QVERIFY2(calls.size() >= 4 && calls.first().startsWith(QLatin1String("sendOperatingMode 0"))
                  && calls.at(2).startsWith(QLatin1String("sendOperatingMode 0")),
              qPrintable(calls.join(QLatin1Char(' '))));
+}
+
+// The run finished and its finish was told; the board stays in another
+// operating mode, where it ignores every record. Each opening of the door
+// confirms the finish: the stop goes once, then again one try a window with
+// the mode ahead of it, however often the door opens meanwhile. Had each
+// opening written the stop anew, its window would start over each time and
+// the stop would never go with its mode. (Kitchen seeds 36772, 41272, 47820.)
+void TestKitchenFaults::stopOfTheFinishGoesOnceAWindowWhateverTheDoor()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 21150 5"));
+    rig.cooking.startCooking(&recipe);
+    readsFor(rig, 5, 1000, 4);
+    readsFor(rig, 10, 600);
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Finished);
+    rig.link.calls.clear();
+    const int from = rig.link.steps.size();
+    const int seconds = 12;
+    for (int s = 0; s < seconds; ++s) {
+        rig.setDoorOpen(true);
+        readsFor(rig, 10, 400);
+        rig.setDoorOpen(false);
+        readsFor(rig, 10, 600);
+    }
+    const int stops = int(std::count_if(rig.link.steps.begin() + from, rig.link.steps.end(), isStop));
+    const QString traffic = rig.takeTraffic().join(QLatin1Char(' '));
+    QVERIFY2(stops >= 2 && stops <= seconds * 1000 / int(RecordWindow::WindowMs) + 1,
+             qPrintable(QStringLiteral("%1 stops: %2").arg(stops).arg(traffic)));
+    QVERIFY2(traffic.contains(QLatin1String("mode 0 step")), qPrintable(traffic));
 }
 
 // A pre-step refused, a change of it on its way to a late board, the cook's

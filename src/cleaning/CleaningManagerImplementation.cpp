@@ -786,7 +786,7 @@ void CleaningManagerImplementation::onCleaningRead()
             d->runs.stopShown();
         else
             d->runs.shown(d->recordRun);
-        RecordsNotTaken::clear(d->errors);
+        RecordsNotTaken::clear(d->errors, RecordsNotTaken::Cleaning);
         // A cancel counted on its write is shown only by an idle board: a
         // board that reads a cleaning has not taken it yet (the wait below
         // and awaitEndIfBoardCleans follow it).
@@ -805,13 +805,13 @@ void CleaningManagerImplementation::onCleaningRead()
         // them; after the third try unseen the cook is told the board does
         // not take them.
         if (goesUntilShown() && d->window.tries() >= RecordWindow::MaxTries
-            && !RecordsNotTaken::isRaised(d->errors)) {
+            && !RecordsNotTaken::isRaisedBy(d->errors, RecordsNotTaken::Cleaning)) {
             std::fputs(leads == BoardIdle ? "cleaning: the control board does not show the cleaning stopped; the "
                                             "panel goes on telling it\n"
                                           : "cleaning: the control board does not run the forced rinse; the panel "
                                             "goes on sending it\n",
                        stderr);
-            RecordsNotTaken::raise(d->errors);
+            RecordsNotTaken::raise(d->errors, RecordsNotTaken::Cleaning);
         }
         resend();
         break;
@@ -1136,7 +1136,7 @@ void CleaningManagerImplementation::endCancel()
 void CleaningManagerImplementation::giveUp()
 {
     std::fputs("cleaning: the control board did not take the cleaning record\n", stderr);
-    RecordsNotTaken::raise(d->errors);
+    RecordsNotTaken::raise(d->errors, RecordsNotTaken::Cleaning);
     if (!d->running)
         return;
     // A record of the run never shown: the run ends here, cancelled once,

@@ -239,15 +239,29 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
     // A record of the run that reads nothing left (to a core target, or
     // endless) went so shortly before that the board may take it yet.
     const qint64 nowMs = m_clock->monotonicMsecs();
+    const qint64 writeBeforeMs = m_lastWriteMs;
     m_lateReadsNothingLeft = kind == Sent::Step && m_lastWriteReadsNothingLeft && m_runs.isCurrent(m_lastWriteRun)
         && nowMs - m_lastWriteMs < RecordWindow::MaxLagMs;
     m_lastWriteMs = nowMs;
+    // The board may have taken any write of the record, or of one it
+    // replaces: the earliest of them, and the least time any of them carried.
+    if (!replacing) {
+        m_firstWriteMs = nowMs;
+        m_leastTimeWritten = qint64(record.getTime());
+    } else {
+        m_leastTimeWritten = std::min(m_leastTimeWritten, qint64(record.getTime()));
+    }
     m_lastWriteRun = m_runs.current();
     m_lastWriteReadsNothingLeft = (kind == Sent::Step || kind == Sent::Change) && !isTimed(record);
     switch (kind) {
     case Sent::Step:
         m_runningBeforeSend = before == BoardCooking || before == BoardDoorOpen;
-        visible = !m_runningBeforeSend || isTimed(record);
+        // Over a step that counts its time down, too far from its end to
+        // reach it within a window, a step that counts none shows itself by
+        // reading nothing left.
+        m_nothingLeftShowsStep = m_runningBeforeSend && !isTimed(record)
+            && qint64(leftBefore) * 1000 > RecordWindow::WindowMs + RecordWindow::MaxLagMs;
+        visible = !m_runningBeforeSend || isTimed(record) || m_nothingLeftShowsStep;
         runMs = runMsecs(record);
         // From idle, a wait or a pre-step (running, or held by Skip during
         // the cool-down) the board reaches its finish only through a last
@@ -292,11 +306,19 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
         m_stopEndsGiveUp = false;
         m_stopEndsUnshownRun = false;
     }
-    m_stopAfterUnseen = kind == Sent::Stop && m_record.isPending() && m_lastSent != Sent::Stop;
+    // A record counted on its write alone (a change of the running step)
+    // may reach a late board after a stop that follows it closely, as may
+    // one the board has not shown yet.
+    const bool countedLately = m_lastCountedOnWrite && m_record.sinceWrite() < RecordWindow::MaxLagMs;
+    m_stopAfterUnseen = kind == Sent::Stop && (m_record.isPending() || countedLately) && m_lastSent != Sent::Stop;
+    m_lastCountedOnWrite = !visible;
     // Which record of the run it ends a stop overtakes, unseen: the board
     // may still show it late, in the state it leads to.
-    if (m_stopAfterUnseen)
+    if (m_stopAfterUnseen) {
         m_lateBeforeStop = isPrestepRecord(m_lastRecord) ? Sent::Prestep : Sent::Step;
+        m_lateBeforeWriteMs = writeBeforeMs;
+        m_lateBeforeTime = isTimed(m_lastRecord) ? qint64(m_lastRecord.getTime()) : -1;
+    }
     m_lastRecord = record;
     m_lastSent = kind;
     // A stop belongs to the run it ends; every other record to the run going on.
@@ -345,6 +367,8 @@ void CookingManagerImplementation::resendRecord()
     noteStatusAtWrite();
     const Mode::Mode old = m_oven->getOperatingMode();
     m_oven->setOperatingMode(Mode::Cooking);
+    m_lastWriteMs = m_clock->monotonicMsecs();
+    m_leastTimeWritten = std::min(m_leastTimeWritten, qint64(m_lastRecord.getTime()));
     m_link->sendStep(m_lastRecord);
     m_record.resent(m_followingStatus > 0);
     if (old != Mode::Cooking)
@@ -385,6 +409,18 @@ bool CookingManagerImplementation::isLeftOfTheStepBefore() const
     return left <= qint64(m_leftAtWrite) && left + since + 1 >= qint64(m_leftAtWrite);
 }
 
+bool CookingManagerImplementation::isLeftOfTheLateStep() const
+{
+    // A step that counts no time down may read so for as long as it runs.
+    if (m_lateBeforeTime < 0)
+        return true;
+    // Taken at the latest a lag after its last write, it has run since, on
+    // the board's whole seconds.
+    const qint64 left = qint64(m_oven->getCookingProcessStatus().getRemainingTime());
+    const qint64 ranMs = std::max<qint64>(0, m_clock->monotonicMsecs() - m_lateBeforeWriteMs - RecordWindow::MaxLagMs);
+    return left * 1000 <= m_lateBeforeTime * 1000 - ranMs + 1000;
+}
+
 RecordWindow::Shows CookingManagerImplementation::showing() const
 {
     using Shows = RecordWindow::Shows;
@@ -411,7 +447,7 @@ RecordWindow::Shows CookingManagerImplementation::showing() const
     // the stop and the new record.
     const bool stepBeforeMayRun = m_runningBeforeSend
         ? m_runs.isStopUnseen() && isLeftOfTheStepBefore()
-        : m_lateBeforeStop == Sent::Step && m_runs.mayShowRunBefore(m_recordRun);
+        : m_lateBeforeStop == Sent::Step && m_runs.mayShowRunBefore(m_recordRun) && isLeftOfTheLateStep();
     if (m_lastSent == Sent::Step && stepBeforeMayRun && m_record.sinceWrite() < RecordWindow::WindowMs
         && (board == BoardCooking || board == BoardDoorOpen))
         return Shows::Nothing;
@@ -452,13 +488,25 @@ RecordWindow::Shows CookingManagerImplementation::showing() const
             return Shows::Nothing;
         // From a board that ran no step, a timed step reads its time first:
         // cooking with nothing left is the late record before it.
-        if (!m_runningBeforeSend)
-            return m_lateReadsNothingLeft && isTimed(m_lastRecord) && status.getRemainingTime() == 0 ? Shows::Nothing
-                                                                                                     : Shows::Taken;
+        if (!m_runningBeforeSend) {
+            if (!isTimed(m_lastRecord))
+                return Shows::Taken;
+            if (m_lateReadsNothingLeft && status.getRemainingTime() == 0)
+                return Shows::Nothing;
+            // Counting below what the step can have left since its first
+            // write, it is a step before it that the board runs on (the
+            // panel's stop of it lost), never this one.
+            const qint64 leftMs = qint64(status.getRemainingTime()) * 1000;
+            const qint64 sinceFirstMs = m_clock->monotonicMsecs() - m_firstWriteMs;
+            const bool below = leftMs > 0
+                && leftMs + sinceFirstMs + RecordWindow::MaxLagMs + 1000 < m_leastTimeWritten * 1000;
+            return below ? Shows::Nothing : Shows::Taken;
+        }
         // The board ran a step before and the new one counts no time down:
-        // nothing tells them apart, its write decides.
+        // only a step before that still counted far from its end tells them
+        // apart (the new one reads nothing left); otherwise its write decides.
         if (!isTimed(m_lastRecord))
-            return Shows::Nothing;
+            return m_nothingLeftShowsStep && status.getRemainingTime() == 0 ? Shows::Taken : Shows::Nothing;
         // The board ran a step before: only the new step's time, counted
         // down since its write (and as late as the board may take it), tells
         // the two apart.
@@ -724,8 +772,11 @@ void CookingManagerImplementation::stopCooking()
     // A stop on its way already goes again one try a window, with the
     // operating mode ahead of it. Writing it anew would start its window
     // over: a door opened again and again would keep it from ever going with
-    // the mode, on a board that stayed in another.
+    // the mode, on a board that stayed in another. One the board refused
+    // goes again at once, as a further try.
     if (m_lastSent == Sent::Stop && m_record.isPending()) {
+        if (m_record.isWriteFailed())
+            resendRecord();
         if (confirms)
             emit cookingFinishConfirmed();
         if (endsUnshownRun)
@@ -1009,6 +1060,16 @@ void CookingManagerImplementation::onCookingInfo()
 {
     const int board = int(m_oven->getCookingProcessStatus().getState());
     const Sent sent = m_lastSent;
+    // The record a stop overtook unseen, shown after the stop's write: it
+    // reached the board ahead of the stop, so the idle that follows is that
+    // stop shown, however soon it comes.
+    if (sent == Sent::Stop && m_stopAfterUnseen && m_record.isPending() && board != m_stateAtWrite
+        && m_link->isStatusReadAfter(m_stopWriteMark)) {
+        const bool shownLate = m_lateBeforeStop == Sent::Prestep ? board == BoardPreheat || board == BoardCooldown
+                                                                 : board == BoardCooking || board == BoardDoorOpen;
+        if (shownLate)
+            m_stopAfterUnseen = false;
+    }
     // A board that runs anything a window after the run's last record went
     // has taken that record, and the panel's stop before it: an idle read
     // later is no longer that stop shown.
@@ -1053,7 +1114,7 @@ void CookingManagerImplementation::onCookingInfo()
         // The stop that ended a run given up is shown: the cook still learns
         // why the run ended, until a record of a new run is shown.
         if (sent != Sent::Stop || !m_stopEndsGiveUp)
-            RecordsNotTaken::clear(m_errorHandler);
+            RecordsNotTaken::clear(m_errorHandler, RecordsNotTaken::Cooking);
         // A stop shown is the end of the run: when it came from an idle
         // board that never reported another state, nothing else says so.
         if (sent == Sent::Stop)
@@ -1070,7 +1131,7 @@ void CookingManagerImplementation::onCookingInfo()
         return;
     case RecordWindow::Verdict::TakenAndEnded:
         m_runs.shown(m_recordRun);
-        RecordsNotTaken::clear(m_errorHandler);
+        RecordsNotTaken::clear(m_errorHandler, RecordsNotTaken::Cooking);
         // The board took the record and ended it between two reads: it goes
         // on, or ends, all the same, once.
         if (board == BoardWaitingForNextStep
@@ -1093,10 +1154,10 @@ void CookingManagerImplementation::onCookingInfo()
         // A stop goes on until the board shows it; after its third try
         // unseen the cook is told the board does not take it.
         if (sent == Sent::Stop && m_record.tries() > RecordWindow::MaxTries
-            && !RecordsNotTaken::isRaised(m_errorHandler)) {
+            && !RecordsNotTaken::isRaisedBy(m_errorHandler, RecordsNotTaken::Cooking)) {
             std::fputs("cooking: the control board does not show the cooking stopped; the panel goes on telling it\n",
                        stderr);
-            RecordsNotTaken::raise(m_errorHandler);
+            RecordsNotTaken::raise(m_errorHandler, RecordsNotTaken::Cooking);
         }
         return;
     case RecordWindow::Verdict::GaveUp:
@@ -1169,7 +1230,7 @@ void CookingManagerImplementation::giveUp()
     // this run: the run given up is cancelled, whatever the board reads.
     if (!m_finishAnnounced)
         emitCanceled();
-    RecordsNotTaken::raise(m_errorHandler);
+    RecordsNotTaken::raise(m_errorHandler, RecordsNotTaken::Cooking);
 }
 
 void CookingManagerImplementation::advance()

@@ -110,6 +110,9 @@ private:
     // last write: no more than it was then, nor less than it can have
     // counted down since.
     bool isLeftOfTheStepBefore() const;
+    // A read may be the step of the run before that the panel's stop overtook
+    // unseen, late on the board: by its time left, as far as it counts.
+    bool isLeftOfTheLateStep() const;
     // What the status being delivered shows of the record that waits.
     RecordWindow::Shows showing() const;
     // A record of a run was not taken after every try: the run ends here,
@@ -175,10 +178,17 @@ private:
     // The pre-step sent over a pre-step with more time left than its own:
     // a read of no more than its time shows it.
     bool m_timeShowsPrestep = false;
+    // A step that counts no time down, sent over one that counts far from
+    // its end: a read of nothing left shows it.
+    bool m_nothingLeftShowsStep = false;
     // When, for which run, the last record went, and whether it reads
     // nothing left on the board; whether such a record, on its way still,
     // may be what the step sent after it reads as.
     qint64 m_lastWriteMs = 0;
+    // The first write of the record that waits, or of one it replaced
+    // (m_lastWriteMs is its last), and the least time any of them carried.
+    qint64 m_firstWriteMs = 0;
+    qint64 m_leastTimeWritten = 0;
     RunLedger::Run m_lastWriteRun = RunLedger::NoRun;
     bool m_lastWriteReadsNothingLeft = false;
     bool m_lateReadsNothingLeft = false;
@@ -204,12 +214,17 @@ private:
     // an idle read counts as the stop shown only once the board has had the
     // time to take what went before it.
     bool m_stopAfterUnseen = false;
+    // The last record sent counts on its write, no status can show it.
+    bool m_lastCountedOnWrite = false;
     // The last stop ended a run the board never showed: no state the board
     // reads changes to tell of its end, so the stop shown tells it.
     bool m_stopEndsUnshownRun = false;
     // The kind of that unseen record (a step or a pre-step): the state the
     // board may still show of it, late, while the stop is unseen.
     Sent m_lateBeforeStop = Sent::Nothing;
+    // That record's last write, and its time (-1: it counts none down).
+    qint64 m_lateBeforeWriteMs = 0;
+    qint64 m_lateBeforeTime = -1;
     // The stop's last write: a read running a window after it has passed
     // that stop by.
     quint64 m_stopWriteMark = 0;

@@ -49,7 +49,7 @@ public:
     // a record at most MaxLagMs after its write; the rest is margin for a
     // status cycle or two.
     static constexpr qint64 WindowMs = 3000;
-    static constexpr qint64 MaxLagMs = 2000;
+    static constexpr qint64 MaxLagMs = 2500;
     // Writes of one record at most, the first one included.
     static constexpr int MaxTries = 3;
     // The run time of a record whose effect never ends by itself.

@@ -132,6 +132,7 @@ private slots:
     void canceledEndsOnAnIdleRead();
     void lostCancelGoesAgain_data();
     void lostCancelGoesAgain();
+    void recordTakenLeavesTheCookingsError();
     void stopGoesAgainUntilShown_data();
     void stopGoesAgainUntilShown();
     void cancelCountedOnItsWriteGoesAgain_data();
@@ -1684,6 +1685,27 @@ void TestCleaningManager::owedRinseSurvives()
     QVERIFY(use.mayStart(OvenUse::Cooking));
     QVERIFY(!rig->work.exists(QStringLiteral("ws/cln")));
     QCOMPARE(heard, told);
+}
+
+// The cooking and the cleaning tell the cook alike when the board does not
+// take their records: a cleaning record the board takes clears only what
+// the cleaning raised. (Kitchen seed 47243: a cancel that went through at
+// last cleared the error of a cooking given up at the same read.)
+void TestCleaningManager::recordTakenLeavesTheCookingsError()
+{
+    makeRig();
+    start(4);
+    rig->link.board(1, 100);
+    RecordsNotTaken::raise(rig->errors.get(), RecordsNotTaken::Cooking);
+    rig->manager->cancelCleaning();
+    for (int i = 0; i < 20 && rig->manager->getCleaningState() == CleaningManager::Canceled; ++i) {
+        rig->nowMs += 500;
+        rig->link.board(0, 0);
+    }
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Idle));
+    QVERIFY(RecordsNotTaken::isRaised(rig->errors.get()));
+    RecordsNotTaken::clear(rig->errors.get(), RecordsNotTaken::Cooking);
+    QVERIFY(!RecordsNotTaken::isRaised(rig->errors.get()));
 }
 
 void TestCleaningManager::cancelCountedOnItsWriteGoesAgain_data()

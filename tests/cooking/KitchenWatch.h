@@ -8,7 +8,8 @@
 //     Exempt, as nothing the panel can read tells them from a step never
 //     taken: a middle step whose write the board took while its reply said
 //     it failed, and whose whole run on the board fell among failed reads
-//     (and so a last step written over the finish of the run before: its
+//     (and so a last step written over the finish of the run before, or
+//     over the end of an endless step written after the last read: its
 //     finish reads as that one);
 //     a step whose whole run fell among failed reads and that a board reset
 //     ended; a change written before any read showed the step's end (it
@@ -72,7 +73,8 @@ public:
         bool replyLost = false;
         bool middle = false;
         bool endedByReset = false;
-        // The panel's last good read at the write showed the board finished.
+        // The panel's last good read at the write showed the board finished,
+        // or an endless step whose end the panel had written since.
         bool overFinish = false;
         int goodReads = 0;
     };
@@ -311,6 +313,10 @@ private:
         quint64 seq = 0;
         QVector<quint16> record; // the cooking record the board ran, if any
         bool finished = false;   // the board showed a cooking finished
+        // The panel wrote the end of an endless step, and no read since
+        // showed the board leave the step: the finish it leads to reads as
+        // the end of a last step written after.
+        bool endlessEndWritten = false;
     };
 
     struct Entry
@@ -566,6 +572,8 @@ private:
             : w.ignored          ? QStringLiteral(" (answered, ignored)")
                                  : QString();
         if (w.isCookingRecord()) {
+            if (w.values[0] == 0 && w.values[1] == 9)
+                m_panelSees.endlessEndWritten = true;
             m_note(QStringLiteral("panel writes cooking record %1/%2 step %3/%4 set-point %5 time %6%7")
                        .arg(w.values[0])
                        .arg(w.values[1])
@@ -852,7 +860,7 @@ private:
         start.appliedAt = at;
         start.replyLost = w.replyLost;
         start.middle = !isPrestep(after) && after.step < after.steps;
-        start.overFinish = seen.finished;
+        start.overFinish = seen.finished || seen.endlessEndWritten;
         run->finishUntold = start.replyLost && start.overFinish && !start.middle && !isPrestep(after);
         run->starts.insert(m_boardKey, start);
     }
@@ -923,7 +931,11 @@ private:
         quint64 readSeq = Never;
         if (!m_reads.empty() && m_reads.front().at == e.readAt) {
             readSeq = m_reads.front().seq;
+            // An end written of the endless step stays on its way while
+            // the board still reads a step running.
+            const bool endOnItsWay = m_panelSees.endlessEndWritten;
             m_panelSees = m_reads.front();
+            m_panelSees.endlessEndWritten = endOnItsWay && !m_panelSees.finished && !m_panelSees.key.isEmpty();
             m_reads.pop_front();
             // A step that a record of another run, its write failed for the
             // panel, may as well have started does not show this run's.

@@ -528,9 +528,9 @@ void TestCookingManager::recordCountsWhenShown_data()
         << "start" << "steam 10000 60; steam 10000 3; convection 18000 60" << "5:60 7*16 5:3" << 3 << 0 << 0 << 1
         << true << false;
     // A board counting whole seconds may end a one-second step at once: its
-    // wait read again for 2 s means it ran.
+    // wait read again for as long as the board's lag means it ran.
     QTest::newRow("a one-second step read as ended after the lag")
-        << "start" << "steam 10000 60; steam 10000 1; convection 18000 60" << "5:60 7 7*9 7 5:60" << 3 << 0 << 0 << 2
+        << "start" << "steam 10000 60; steam 10000 1; convection 18000 60" << "5:60 7 7*16 7 5:60" << 3 << 0 << 0 << 2
         << true << false;
     // Only the finish ends a last step: its wait read again is the step
     // before it, which the board still waits after, however short the last

@@ -158,7 +158,13 @@ private slots:
     void idleLongAfterAnIgnoredStopEndsTheRun();
     void stopGoesAgainWithItsOperatingMode();
     void stopOfTheFinishGoesOnceAWindowWhateverTheDoor();
+    void refusedStopGoesAgainAtTheNextStop();
     void lateRecordOfTheRunBeforeIsNotTheNewPrestep();
+    void lateChangeCountedOnItsWriteIsNotTheNewPrestep();
+    void newStepCountingAboveTheLateStepBeforeIsShown();
+    void idleAfterTheLateRecordIsTheStop();
+    void newStepOverTheRunBeforeGoesUntilShown_data();
+    void newStepOverTheRunBeforeGoesUntilShown();
     void confirmIsOnlyOfTheFinishOfTheRunGoingOn_data();
     void confirmIsOnlyOfTheFinishOfTheRunGoingOn();
     void recordGoesAgainWithTheMode_data();
@@ -179,6 +185,7 @@ private slots:
     void updateOfAStepTheBoardEndedGoesNotAgain_data();
     void updateOfAStepTheBoardEndedGoesNotAgain();
     void giveUpOverTheRunsOwnFinishEndsItOnce();
+    void lateRecordWithNothingLeftIsNotTheNewTimedStep_data();
     void lateRecordWithNothingLeftIsNotTheNewTimedStep();
     void waitSoonerThanTheRecordThroughCanEndIsTheChangeEnded_data();
     void waitSoonerThanTheRecordThroughCanEndIsTheChangeEnded();
@@ -630,6 +637,24 @@ void TestKitchenFaults::stopOfTheFinishGoesOnceAWindowWhateverTheDoor()
     QVERIFY2(traffic.contains(QLatin1String("mode 0 step")), qPrintable(traffic));
 }
 
+// A stop the board refused goes again at once when the cook (or the page)
+// stops again; one on its way, its write through, is not written anew.
+void TestKitchenFaults::refusedStopGoesAgainAtTheNextStop()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 18000 240"));
+    rig.cooking.startCooking(&recipe);
+    readsFor(rig, 5, 1000, 239);
+    const int from = rig.link.steps.size();
+    ++rig.link.failStepWrites;
+    rig.cooking.stopCooking();
+    rig.cooking.stopCooking();
+    rig.cooking.stopCooking();
+    QCOMPARE(recordsSince(rig.link.steps, from), QStringList({ "0/0/0", "0/0/0" }));
+}
+
 // A pre-step refused, a change of it on its way to a late board, the cook's
 // Stop, and a new pre-step at once, refused: the board then takes the
 // change of the run before (it preheats), then the stop (idle). Neither is
@@ -657,6 +682,145 @@ void TestKitchenFaults::lateRecordOfTheRunBeforeIsNotTheNewPrestep()
              qPrintable(QStringLiteral("records after the start: [%1]")
                             .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')))));
     QCOMPARE(canceled.count(), 0);
+}
+
+// A change of the running pre-step counts on its write, and the cook's
+// Stop follows it at once; the new pre-step is refused. The late board
+// then shows the change (its time fits the new pre-step) and the stop:
+// neither is the new pre-step shown and ended by the board, and it goes
+// again. (Kitchen seeds 39128, 34620.)
+void TestKitchenFaults::lateChangeCountedOnItsWriteIsNotTheNewPrestep()
+{
+    ExecutorRig rig;
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("steam 3750 8"));
+    rig.cooking.startPreheatCooldown(&recipe, 102);
+    readsFor(rig, 3, 1000, 100);
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Preheat);
+    Step changed(*recipe.getStep(0));
+    changed.setTime(15);
+    rig.cooking.updateCurrentStep(&changed, true);
+    readsFor(rig, 3, 200, 99);
+    rig.cooking.stopCooking();
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    ++rig.link.failStepWrites;
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    const int afterStart = rig.link.steps.size();
+    readsFor(rig, 3, 600, 15);
+    readsFor(rig, 0, 400);
+    QCOMPARE(canceled.count(), 0);
+    readsFor(rig, 0, int(RecordWindow::WindowMs) + 400);
+    QVERIFY2(rig.link.steps.size() > afterStart && isPrestep(rig.link.steps.last()),
+             qPrintable(QStringLiteral("records after the start: [%1]")
+                            .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')))));
+    QCOMPARE(canceled.count(), 0);
+}
+
+// A step's write fails while every read fails, and the cook's Stop follows
+// long after it; right after the stop the cook starts the same step anew.
+// The board shows it: a read of more time left than the step before can
+// have left, had the board taken it as late as it may, is the new step, not
+// that one late. Its run goes on once, to the next step. (Kitchen seed
+// 32586.)
+void TestKitchenFaults::newStepCountingAboveTheLateStepBeforeIsShown()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 22550 3; convection 22550 600"));
+    ++rig.link.failStepWrites;
+    rig.cooking.startCooking(&recipe);
+    rig.clock.advanceMsecs(4000);
+    rig.cooking.stopCooking();
+    readsFor(rig, 0, 400);
+    const int from = rig.link.steps.size();
+    rig.cooking.startCooking(&recipe);
+    // The board counts whole seconds: the step ends sooner than its time.
+    readsFor(rig, 5, 1000, 3);
+    readsFor(rig, 5, 1000, 2);
+    readsFor(rig, 5, 400, 1);
+    readsFor(rig, 7, 400);
+    readsFor(rig, 5, int(RecordWindow::WindowMs) + 400, 599);
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(writesOfStep(rig.link.steps, from, 1) == 1, qPrintable(records));
+    QVERIFY2(writesOfStep(rig.link.steps, from, 2) == 1, qPrintable(records));
+    QCOMPARE(rig.cooking.getCurrentStepIndex(), 1);
+}
+
+// A pre-step's write fails, and the cook's Stop follows at once. The board
+// shows the pre-step after all, then the stop: that idle, however soon, is
+// the stop shown, since the record it overtook came first. The cook starts
+// the same pre-step anew; the board shows it and then resets. The new
+// pre-step was shown: it does not go again. (Kitchen seed 1936.)
+void TestKitchenFaults::idleAfterTheLateRecordIsTheStop()
+{
+    ExecutorRig rig;
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 21150 600"));
+    ++rig.link.failStepWrites;
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    readsFor(rig, 0, 200);
+    rig.cooking.stopCooking();
+    readsFor(rig, 3, 200, 23);
+    readsFor(rig, 0, 400);
+    const int from = rig.link.steps.size();
+    QSignalSpy shown(&rig.cooking, &CookingManager::stepShown);
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    readsFor(rig, 3, 400, 23);
+    QCOMPARE(shown.count(), 1);
+    readsFor(rig, 0, int(RecordWindow::WindowMs) * 2);
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(std::count_if(rig.link.steps.begin() + from, rig.link.steps.end(), isPrestep) == 1, qPrintable(records));
+}
+
+void TestKitchenFaults::newStepOverTheRunBeforeGoesUntilShown_data()
+{
+    QTest::addColumn<QString>("next");   // the new run's step
+    QTest::addColumn<bool>("fromIdle");  // the panel last read the board idle, the step before unseen
+    // The board took the step before late, after the panel's last read of
+    // it idle. (Kitchen seed 6064.)
+    QTest::newRow("a timed step") << QStringLiteral("convection 19000 900") << true;
+    // The new step's write is answered and never acted on. (Kitchen seed
+    // 168.)
+    QTest::newRow("an endless step over a timed one") << QStringLiteral("convection 16000 0") << false;
+}
+
+// The cook's stop is refused, and the new run's step follows at once: the
+// board runs on the step of the run before, counting its time down. That
+// step is not the new one, which goes again until the board shows it.
+void TestKitchenFaults::newStepOverTheRunBeforeGoesUntilShown()
+{
+    QFETCH(QString, next);
+    QFETCH(bool, fromIdle);
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe first = RecipeText::recipe(QStringLiteral("convection 18000 240"));
+    rig.cooking.startCooking(&first);
+    unsigned left = 240;
+    if (fromIdle)
+        readsFor(rig, 0, 600);
+    else
+        readsFor(rig, 5, 1000, --left);
+    ++rig.link.failStepWrites;
+    if (fromIdle)
+        ++rig.link.failStepWrites;
+    rig.cooking.stopCooking();
+    Recipe hold = RecipeText::recipe(next);
+    QSignalSpy shown(&rig.cooking, &CookingManager::stepShown);
+    rig.cooking.startCooking(&hold);
+    const int from = rig.link.steps.size();
+    // The board runs the step before, a second less each second.
+    for (int s = 0; s < 2 * int(RecordWindow::WindowMs) / 1000 + 1; ++s)
+        readsFor(rig, 5, 1000, --left);
+    const QString records = recordsSince(rig.link.steps, from - 1).join(QLatin1Char(' '));
+    QVERIFY2(shown.isEmpty(), qPrintable(records));
+    QVERIFY2(rig.link.steps.size() > from && rig.link.steps.last() == rig.link.steps.at(from - 1), qPrintable(records));
+    // Now the board takes it.
+    const Process taken = rig.link.steps.last();
+    readsFor(rig, 5, 1000, taken.getTime() == 0 ? 0 : taken.getTime() - 1);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooking);
 }
 
 void TestKitchenFaults::confirmIsOnlyOfTheFinishOfTheRunGoingOn_data()
@@ -1189,14 +1353,30 @@ void TestKitchenFaults::giveUpOverTheRunsOwnFinishEndsItOnce()
 // finished board. The core-target step, sent late, runs once more and
 // reads nothing left, then its finish; only then does the board take the
 // timed step. A timed step reads its time first: the read of nothing left
-// is not it, and the finish after it is not its end. (Kitchen seed 25340.)
+// is not it, and the finish after it is not its end. The core-target step
+// may have gone again, its first write refused: its last write counts.
+void TestKitchenFaults::lateRecordWithNothingLeftIsNotTheNewTimedStep_data()
+{
+    QTest::addColumn<bool>("resent");
+    QTest::newRow("written once") << false;             // kitchen seed 25340
+    QTest::newRow("refused once, written again") << true; // kitchen seed 13013
+}
+
 void TestKitchenFaults::lateRecordWithNothingLeftIsNotTheNewTimedStep()
 {
+    QFETCH(bool, resent);
     ExecutorRig rig;
     rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
     rig.board(0);
     Recipe roast = RecipeText::recipe(QStringLiteral("convection 16000 ctc 6000"));
+    if (resent)
+        ++rig.link.failStepWrites;
     rig.cooking.startCooking(&roast);
+    if (resent) {
+        const int writes = rig.link.steps.size();
+        readsFor(rig, 0, int(RecordWindow::WindowMs) + 200);
+        QCOMPARE(rig.link.steps.size(), writes + 1);
+    }
     readsFor(rig, 5, 1000, 0);
     QSignalSpy finished(&rig.cooking, &CookingManager::cookingFinished);
     readsFor(rig, 10, 400);

@@ -240,6 +240,7 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
     // endless) went so shortly before that the board may take it yet.
     const qint64 nowMs = m_clock->monotonicMsecs();
     const qint64 writeBeforeMs = m_lastWriteMs;
+    const qint64 firstWriteBeforeMs = m_firstWriteMs;
     m_lateReadsNothingLeft = kind == Sent::Step && m_lastWriteReadsNothingLeft && m_runs.isCurrent(m_lastWriteRun)
         && nowMs - m_lastWriteMs < RecordWindow::MaxLagMs;
     m_lastWriteMs = nowMs;
@@ -317,6 +318,7 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
     if (m_stopAfterUnseen) {
         m_lateBeforeStop = isPrestepRecord(m_lastRecord) ? Sent::Prestep : Sent::Step;
         m_lateBeforeWriteMs = writeBeforeMs;
+        m_lateBeforeFirstWriteMs = firstWriteBeforeMs;
         m_lateBeforeTime = isTimed(m_lastRecord) ? qint64(m_lastRecord.getTime()) : -1;
     }
     m_lastRecord = record;
@@ -414,11 +416,14 @@ bool CookingManagerImplementation::isLeftOfTheLateStep() const
     // A step that counts no time down may read so for as long as it runs.
     if (m_lateBeforeTime < 0)
         return true;
-    // Taken at the latest a lag after its last write, it has run since, on
-    // the board's whole seconds.
+    // Taken at the latest a lag after its last write, it has run since, and
+    // at the soonest at its first write, on the board's whole seconds.
+    const qint64 now = m_clock->monotonicMsecs();
     const qint64 left = qint64(m_oven->getCookingProcessStatus().getRemainingTime());
-    const qint64 ranMs = std::max<qint64>(0, m_clock->monotonicMsecs() - m_lateBeforeWriteMs - RecordWindow::MaxLagMs);
-    return left * 1000 <= m_lateBeforeTime * 1000 - ranMs + 1000;
+    const qint64 ranMs = std::max<qint64>(0, now - m_lateBeforeWriteMs - RecordWindow::MaxLagMs);
+    const qint64 mostRanMs = now - m_lateBeforeFirstWriteMs;
+    return left * 1000 <= m_lateBeforeTime * 1000 - ranMs + 1000
+        && left * 1000 >= m_lateBeforeTime * 1000 - mostRanMs - 1000;
 }
 
 RecordWindow::Shows CookingManagerImplementation::showing() const

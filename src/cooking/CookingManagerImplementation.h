@@ -222,7 +222,9 @@ private:
     // The kind of that unseen record (a step or a pre-step): the state the
     // board may still show of it, late, while the stop is unseen.
     Sent m_lateBeforeStop = Sent::Nothing;
-    // That record's last write, and its time (-1: it counts none down).
+    // That record's first and last write, and its time (-1: it counts none
+    // down).
+    qint64 m_lateBeforeFirstWriteMs = 0;
     qint64 m_lateBeforeWriteMs = 0;
     qint64 m_lateBeforeTime = -1;
     // The stop's last write: a read running a window after it has passed

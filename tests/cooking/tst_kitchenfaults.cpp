@@ -159,10 +159,11 @@ private slots:
     void stopGoesAgainWithItsOperatingMode();
     void stopOfTheFinishGoesOnceAWindowWhateverTheDoor();
     void refusedStopGoesAgainAtTheNextStop();
+    void lateRecordOfTheRunBeforeIsNotTheNewPrestep_data();
     void lateRecordOfTheRunBeforeIsNotTheNewPrestep();
-    void lateChangeCountedOnItsWriteIsNotTheNewPrestep();
     void newStepCountingAboveTheLateStepBeforeIsShown();
     void idleAfterTheLateRecordIsTheStop();
+    void endlessStepIsNotTheLateChangeBefore();
     void newStepOverTheRunBeforeGoesUntilShown_data();
     void newStepOverTheRunBeforeGoesUntilShown();
     void confirmIsOnlyOfTheFinishOfTheRunGoingOn_data();
@@ -655,58 +656,46 @@ void TestKitchenFaults::refusedStopGoesAgainAtTheNextStop()
     QCOMPARE(recordsSince(rig.link.steps, from), QStringList({ "0/0/0", "0/0/0" }));
 }
 
-// A pre-step refused, a change of it on its way to a late board, the cook's
-// Stop, and a new pre-step at once, refused: the board then takes the
-// change of the run before (it preheats), then the stop (idle). Neither is
-// the new pre-step shown or ended; it goes again. (Kitchen seed 479.)
-void TestKitchenFaults::lateRecordOfTheRunBeforeIsNotTheNewPrestep()
+// A change of the pre-step on its way to a late board, the cook's Stop, and
+// a new pre-step at once, refused: the board then takes the change of the
+// run before (it preheats, its time fitting the new pre-step), then the
+// stop (idle). Neither is the new pre-step shown or ended; it goes again.
+// The change may be of a pre-step not shown yet, or of the running one,
+// counted on its write.
+void TestKitchenFaults::lateRecordOfTheRunBeforeIsNotTheNewPrestep_data()
 {
-    ExecutorRig rig;
-    rig.board(0);
-    Recipe recipe = RecipeText::recipe(QStringLiteral("steam 3750 8"));
-    rig.cooking.startPreheatCooldown(&recipe, 23);
-    readsFor(rig, 0, 600);
-    Step changed(*recipe.getStep(0));
-    changed.setTemperature(3950);
-    rig.cooking.updateCurrentStep(&changed, false);
-    rig.cooking.stopCooking();
-    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
-    ++rig.link.failStepWrites;
-    rig.cooking.startPreheatCooldown(&recipe, 23);
-    const int afterStart = rig.link.steps.size();
-    readsFor(rig, 3, 400, 8);
-    readsFor(rig, 0, 400);
-    QCOMPARE(canceled.count(), 0);
-    readsFor(rig, 0, int(RecordWindow::WindowMs) + 400);
-    QVERIFY2(rig.link.steps.size() > afterStart && isPrestep(rig.link.steps.last()),
-             qPrintable(QStringLiteral("records after the start: [%1]")
-                            .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')))));
-    QCOMPARE(canceled.count(), 0);
+    QTest::addColumn<bool>("counted");
+    QTest::newRow("a change of a pre-step not shown") << false;         // kitchen seed 479
+    QTest::newRow("a change counted on its write") << true; // kitchen seeds 39128, 34620
 }
 
-// A change of the running pre-step counts on its write, and the cook's
-// Stop follows it at once; the new pre-step is refused. The late board
-// then shows the change (its time fits the new pre-step) and the stop:
-// neither is the new pre-step shown and ended by the board, and it goes
-// again. (Kitchen seeds 39128, 34620.)
-void TestKitchenFaults::lateChangeCountedOnItsWriteIsNotTheNewPrestep()
+void TestKitchenFaults::lateRecordOfTheRunBeforeIsNotTheNewPrestep()
 {
+    QFETCH(bool, counted);
     ExecutorRig rig;
     rig.board(0);
     Recipe recipe = RecipeText::recipe(QStringLiteral("steam 3750 8"));
-    rig.cooking.startPreheatCooldown(&recipe, 102);
-    readsFor(rig, 3, 1000, 100);
-    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Preheat);
     Step changed(*recipe.getStep(0));
-    changed.setTime(15);
-    rig.cooking.updateCurrentStep(&changed, true);
-    readsFor(rig, 3, 200, 99);
+    unsigned late = 8;
+    if (counted) {
+        rig.cooking.startPreheatCooldown(&recipe, 102);
+        readsFor(rig, 3, 1000, 100);
+        QCOMPARE(rig.cooking.getCookingState(), CookingManager::Preheat);
+        changed.setTime(late = 15);
+        rig.cooking.updateCurrentStep(&changed, true);
+        readsFor(rig, 3, 200, 99);
+    } else {
+        rig.cooking.startPreheatCooldown(&recipe, 23);
+        readsFor(rig, 0, 600);
+        changed.setTemperature(3950);
+        rig.cooking.updateCurrentStep(&changed, false);
+    }
     rig.cooking.stopCooking();
     QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
     ++rig.link.failStepWrites;
     rig.cooking.startPreheatCooldown(&recipe, 23);
     const int afterStart = rig.link.steps.size();
-    readsFor(rig, 3, 600, 15);
+    readsFor(rig, 3, 400, late);
     readsFor(rig, 0, 400);
     QCOMPARE(canceled.count(), 0);
     readsFor(rig, 0, int(RecordWindow::WindowMs) + 400);
@@ -771,6 +760,39 @@ void TestKitchenFaults::idleAfterTheLateRecordIsTheStop()
     readsFor(rig, 0, int(RecordWindow::WindowMs) * 2);
     const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
     QVERIFY2(std::count_if(rig.link.steps.begin() + from, rig.link.steps.end(), isPrestep) == 1, qPrintable(records));
+}
+
+// The cook changes the last step, the write fails, and the board finishes
+// the step. The cook goes on cooking: a stop, and an endless step at once.
+// The board takes the stop and the endless step between two reads and
+// shows the endless step: nothing left, where the change, had the board
+// taken it late, would still count most of its time. It is the new
+// step; a board reset then ends it, and it does not go again. (Kitchen seed
+// 39626.)
+void TestKitchenFaults::endlessStepIsNotTheLateChangeBefore()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 18550 9"));
+    rig.cooking.startCooking(&recipe);
+    readsFor(rig, 5, 1000, 8);
+    Step changed(*recipe.getStep(0));
+    changed.setTemperature(18750);
+    ++rig.link.failStepWrites;
+    rig.cooking.updateCurrentStep(&changed, false);
+    readsFor(rig, 10, 1400);
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Finished);
+    rig.cooking.stopCooking();
+    Recipe endless = RecipeText::recipe(QStringLiteral("convection 18550 0"));
+    const int from = rig.link.steps.size();
+    QSignalSpy shown(&rig.cooking, &CookingManager::stepShown);
+    rig.cooking.startCooking(&endless);
+    readsFor(rig, 5, 600, 0);
+    QCOMPARE(shown.count(), 1);
+    readsFor(rig, 0, int(RecordWindow::WindowMs) * 2);
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(writesOfStep(rig.link.steps, from, 1) == 1, qPrintable(records));
 }
 
 void TestKitchenFaults::newStepOverTheRunBeforeGoesUntilShown_data()

@@ -128,8 +128,19 @@ CookingManagerImplementation::CookingManagerImplementation(Oven* oven, SIBCommun
     // run going on, not one the board still shows of the run before while
     // the new run's record is on its way.
     connect(oven, &Oven::doorOpened, this, [this] {
-        if (isFinishTold())
-            stopCooking();
+        m_doorOpenedMs = m_clock->monotonicMsecs();
+        if (!isFinishTold())
+            return;
+        // The stop of the finish on its way already goes again one try a
+        // window, with the operating mode ahead of it. Written anew at each
+        // opening, its window would start over: a door opened again and
+        // again would keep it from ever going with the mode, on a board that
+        // stayed in another.
+        if (m_lastSent == Sent::Stop && m_record.isPending()) {
+            emit cookingFinishConfirmed();
+            return;
+        }
+        stopCooking();
     });
     connect(errorHandler, &ErrorHandler::errorDetected, this, &CookingManagerImplementation::onErrorDetected);
     connect(errorHandler, &ErrorHandler::limitsChanged, this, &CookingManager::cookingLimitsChanged);
@@ -416,11 +427,13 @@ bool CookingManagerImplementation::isLeftOfTheLateStep() const
     // A step that counts no time down may read so for as long as it runs.
     if (m_lateBeforeTime < 0)
         return true;
-    // Taken at the latest a lag after its last write, it has run since, and
-    // at the soonest at its first write, on the board's whole seconds.
+    // Taken at the latest a lag after its last write, it has run since
+    // (unless the open door held its time meanwhile), and at the soonest at
+    // its first write, on the board's whole seconds.
     const qint64 now = m_clock->monotonicMsecs();
     const qint64 left = qint64(m_oven->getCookingProcessStatus().getRemainingTime());
-    const qint64 ranMs = std::max<qint64>(0, now - m_lateBeforeWriteMs - RecordWindow::MaxLagMs);
+    const bool held = m_oven->isDoorOpen() || m_doorOpenedMs >= m_lateBeforeFirstWriteMs;
+    const qint64 ranMs = held ? 0 : std::max<qint64>(0, now - m_lateBeforeWriteMs - RecordWindow::MaxLagMs);
     const qint64 mostRanMs = now - m_lateBeforeFirstWriteMs;
     return left * 1000 <= m_lateBeforeTime * 1000 - ranMs + 1000
         && left * 1000 >= m_lateBeforeTime * 1000 - mostRanMs - 1000;
@@ -774,20 +787,6 @@ void CookingManagerImplementation::stopCooking()
     // idle already (or has read nothing since the start): no change to idle
     // follows the stop to tell its end, so the stop shown tells it.
     const bool endsUnshownRun = m_runs.current() != RunLedger::NoRun && (m_state == Stopped || m_state == Recovery);
-    // A stop on its way already goes again one try a window, with the
-    // operating mode ahead of it. Writing it anew would start its window
-    // over: a door opened again and again would keep it from ever going with
-    // the mode, on a board that stayed in another. One the board refused
-    // goes again at once, as a further try.
-    if (m_lastSent == Sent::Stop && m_record.isPending()) {
-        if (m_record.isWriteFailed())
-            resendRecord();
-        if (confirms)
-            emit cookingFinishConfirmed();
-        if (endsUnshownRun)
-            m_stopEndsUnshownRun = true;
-        return;
-    }
     sendRecord(SibAdapter::CookingProcess::createStopCooking(), Sent::Stop, true, [this, confirms] {
         if (confirms)
             emit cookingFinishConfirmed();

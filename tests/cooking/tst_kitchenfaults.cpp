@@ -158,12 +158,12 @@ private slots:
     void idleLongAfterAnIgnoredStopEndsTheRun();
     void stopGoesAgainWithItsOperatingMode();
     void stopOfTheFinishGoesOnceAWindowWhateverTheDoor();
-    void refusedStopGoesAgainAtTheNextStop();
     void lateRecordOfTheRunBeforeIsNotTheNewPrestep_data();
     void lateRecordOfTheRunBeforeIsNotTheNewPrestep();
     void newStepCountingAboveTheLateStepBeforeIsShown();
     void idleAfterTheLateRecordIsTheStop();
     void endlessStepIsNotTheLateChangeBefore();
+    void lateStepHeldByTheDoorIsNotTheNewStep();
     void newStepOverTheRunBeforeGoesUntilShown_data();
     void newStepOverTheRunBeforeGoesUntilShown();
     void confirmIsOnlyOfTheFinishOfTheRunGoingOn_data();
@@ -638,24 +638,6 @@ void TestKitchenFaults::stopOfTheFinishGoesOnceAWindowWhateverTheDoor()
     QVERIFY2(traffic.contains(QLatin1String("mode 0 step")), qPrintable(traffic));
 }
 
-// A stop the board refused goes again at once when the cook (or the page)
-// stops again; one on its way, its write through, is not written anew.
-void TestKitchenFaults::refusedStopGoesAgainAtTheNextStop()
-{
-    ExecutorRig rig;
-    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
-    rig.board(0);
-    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 18000 240"));
-    rig.cooking.startCooking(&recipe);
-    readsFor(rig, 5, 1000, 239);
-    const int from = rig.link.steps.size();
-    ++rig.link.failStepWrites;
-    rig.cooking.stopCooking();
-    rig.cooking.stopCooking();
-    rig.cooking.stopCooking();
-    QCOMPARE(recordsSince(rig.link.steps, from), QStringList({ "0/0/0", "0/0/0" }));
-}
-
 // A change of the pre-step on its way to a late board, the cook's Stop, and
 // a new pre-step at once, refused: the board then takes the change of the
 // run before (it preheats, its time fitting the new pre-step), then the
@@ -793,6 +775,35 @@ void TestKitchenFaults::endlessStepIsNotTheLateChangeBefore()
     readsFor(rig, 0, int(RecordWindow::WindowMs) * 2);
     const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
     QVERIFY2(writesOfStep(rig.link.steps, from, 1) == 1, qPrintable(records));
+}
+
+// A holding step goes to a late board; the cook opens the door to load, the
+// stop of the holding step goes, and the shelf's step at once, before the
+// board has shown either. The board then shows the holding step, its time
+// held by the door, opened again: that may still be the holding step late,
+// not the new one, and the stop's idle after it keeps the new run. (Kitchen
+// seed 30026.)
+void TestKitchenFaults::lateStepHeldByTheDoorIsNotTheNewStep()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe hold = RecipeText::recipe(QStringLiteral("convection 19000 900"));
+    rig.cooking.startCooking(&hold);
+    readsFor(rig, 0, 2600);
+    rig.setDoorOpen(true);
+    rig.cooking.stopCooking();
+    readsFor(rig, 0, 200);
+    rig.setDoorOpen(false);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    Recipe shelf = RecipeText::recipe(QStringLiteral("convection 18000 240"));
+    rig.cooking.startCooking(&shelf);
+    readsFor(rig, 5, 200, 900);
+    rig.setDoorOpen(true);
+    readsFor(rig, 6, 1200, 900);
+    readsFor(rig, 0, 400);
+    QCOMPARE(canceled.count(), 0);
+    QVERIFY(rig.cooking.holdsOven());
 }
 
 void TestKitchenFaults::newStepOverTheRunBeforeGoesUntilShown_data()

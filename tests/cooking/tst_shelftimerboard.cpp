@@ -307,11 +307,8 @@ void TestShelfTimerBoard::extensionStaysWithItsRun()
         quickStart = std::make_unique<ParallelCookingManagerImplementation>(
             rig.board.cooking.get(), &rig.cookbooks, rig.board.oven.get(), rig.board.errors.get());
         quickStart->prepareForRecipe(hot, 900);
-        // Quick start stops what the executor still reads as cooking; the
-        // cook's stop, on its way still, is that stop.
-        if (end == QLatin1String("the last shelf stopped"))
-            records += QStringLiteral("0/0/t0, ");
-        records += QStringLiteral("3/6/t900");
+        // Quick start stops what the executor still reads as cooking.
+        records += QStringLiteral("0/0/t0, 3/6/t900");
     } else {
         leavePage();
         rig.board.oven->setOperatingMode(SibAdapter::OperatingMode::Cooking);

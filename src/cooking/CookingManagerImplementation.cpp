@@ -1148,7 +1148,7 @@ void CookingManagerImplementation::onCookingInfo()
         // A board that stopped the run while the record waited has ended
         // it: the record does not go to an idle board again, which would
         // start the oven unasked.
-        if (followHeldStop(board))
+        if (followHeldStop(board, true))
             return;
         if (!isRecordStillWanted(board)) {
             dropRecord();
@@ -1165,7 +1165,7 @@ void CookingManagerImplementation::onCookingInfo()
         }
         return;
     case RecordWindow::Verdict::GaveUp:
-        if (followHeldStop(board))
+        if (followHeldStop(board, true))
             return;
         if (!isRecordStillWanted(board))
             dropRecord();
@@ -1175,7 +1175,7 @@ void CookingManagerImplementation::onCookingInfo()
     }
 }
 
-bool CookingManagerImplementation::followHeldStop(int board)
+bool CookingManagerImplementation::followHeldStop(int board, bool recordUnseen)
 {
     if (!m_stopHeldBack)
         return false;
@@ -1183,10 +1183,13 @@ bool CookingManagerImplementation::followHeldStop(int board)
     if (board != BoardIdle || m_state != Stopped)
         return false;
     // The run is over, as on any stop the board shows: nothing of it waits
-    // or holds the oven any more, and it is cancelled once.
+    // or holds the oven any more, and it is cancelled once. When the board
+    // never showed the run's record, the cook learns why it ended.
     m_record.clear();
     m_prestep = false;
     emitCanceled();
+    if (recordUnseen)
+        RecordsNotTaken::raise(m_errorHandler, RecordsNotTaken::Cooking);
     return true;
 }
 

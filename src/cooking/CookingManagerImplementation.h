@@ -127,7 +127,7 @@ private:
     // A stop the board showed while a record waited, followed once the
     // record's window has decided, if the board still shows it: true when
     // it ended the run.
-    bool followHeldStop(int board);
+    bool followHeldStop(int board, bool recordUnseen = false);
     void emitCanceled();
     // With nothing waiting: a board that runs a step for a window of good
     // reads after its run has ended (finish told, or stopped) is stopped

@@ -164,6 +164,7 @@ private slots:
     void idleAfterTheLateRecordIsTheStop();
     void endlessStepIsNotTheLateChangeBefore();
     void lateStepHeldByTheDoorIsNotTheNewStep();
+    void idleOverAnUnshownRunTellsWhy();
     void newStepOverTheRunBeforeGoesUntilShown_data();
     void newStepOverTheRunBeforeGoesUntilShown();
     void confirmIsOnlyOfTheFinishOfTheRunGoingOn_data();
@@ -804,6 +805,28 @@ void TestKitchenFaults::lateStepHeldByTheDoorIsNotTheNewStep()
     readsFor(rig, 0, 400);
     QCOMPARE(canceled.count(), 0);
     QVERIFY(rig.cooking.holdsOven());
+}
+
+// A new run's step is refused while the board, unseen, has reset and
+// reads idle. The run ends there, the board never having shown its record:
+// the cook learns why ("Communication lost"), as after a give-up. (Kitchen
+// seeds 1127, 47504.)
+void TestKitchenFaults::idleOverAnUnshownRunTellsWhy()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe endless = RecipeText::recipe(QStringLiteral("convection 7650 0"));
+    rig.cooking.startCooking(&endless);
+    readsFor(rig, 5, 600, 0);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    Recipe timed = RecipeText::recipe(QStringLiteral("convection 7650 2"));
+    ++rig.link.failStepWrites;
+    rig.cooking.startCooking(&timed);
+    readsFor(rig, 0, int(RecordWindow::WindowMs) + 400);
+    QCOMPARE(canceled.count(), 1);
+    QVERIFY(!rig.cooking.holdsOven());
+    QVERIFY(RecordsNotTaken::isRaised(&rig.errors));
 }
 
 void TestKitchenFaults::newStepOverTheRunBeforeGoesUntilShown_data()

@@ -128,7 +128,6 @@ CookingManagerImplementation::CookingManagerImplementation(Oven* oven, SIBCommun
     // run going on, not one the board still shows of the run before while
     // the new run's record is on its way.
     connect(oven, &Oven::doorOpened, this, [this] {
-        m_doorOpenedMs = m_clock->monotonicMsecs();
         if (!isFinishTold())
             return;
         // The stop of the finish on its way already goes again one try a
@@ -428,11 +427,11 @@ bool CookingManagerImplementation::isLeftOfTheLateStep() const
     if (m_lateBeforeTime < 0)
         return true;
     // Taken at the latest a lag after its last write, it has run since
-    // (unless the open door held its time meanwhile), and at the soonest at
-    // its first write, on the board's whole seconds.
+    // (unless the door, open now, holds its time), and at the soonest at its
+    // first write, on the board's whole seconds.
     const qint64 now = m_clock->monotonicMsecs();
     const qint64 left = qint64(m_oven->getCookingProcessStatus().getRemainingTime());
-    const bool held = m_oven->isDoorOpen() || m_doorOpenedMs >= m_lateBeforeFirstWriteMs;
+    const bool held = m_oven->isDoorOpen() || m_oven->getCookingProcessStatus().getState() == BoardDoorOpen;
     const qint64 ranMs = held ? 0 : std::max<qint64>(0, now - m_lateBeforeWriteMs - RecordWindow::MaxLagMs);
     const qint64 mostRanMs = now - m_lateBeforeFirstWriteMs;
     return left * 1000 <= m_lateBeforeTime * 1000 - ranMs + 1000

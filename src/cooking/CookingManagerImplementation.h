@@ -227,8 +227,6 @@ private:
     qint64 m_lateBeforeFirstWriteMs = 0;
     qint64 m_lateBeforeWriteMs = 0;
     qint64 m_lateBeforeTime = -1;
-    // When the door last opened (it holds a step's time while open).
-    qint64 m_doorOpenedMs = -1;
     // The stop's last write: a read running a window after it has passed
     // that stop by.
     quint64 m_stopWriteMark = 0;

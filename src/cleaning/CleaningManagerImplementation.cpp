@@ -773,6 +773,12 @@ void CleaningManagerImplementation::onCleaningRead()
     const auto told = qScopeGuard([this] { followEndUnseen(); });
     const int leads = d->recordLeadsTo;
     awaitEndIfBoardCleans();
+    // A board that cleans a window after the run's record went has taken
+    // it, and the panel's cancel before it.
+    const int board = d->boardState();
+    if (leads != BoardIdle && board != BoardIdle && d->runs.isStopUnseen() && !d->window.isPending()
+        && d->window.sinceWrite() > RecordWindow::WindowMs && d->link->isStatusReadAfter(d->window.mark()))
+        d->runs.shown(d->recordRun);
     const RecordWindow::Shows shows = d->shows();
     switch (d->window.read(shows)) {
     case RecordWindow::Verdict::None:
@@ -782,10 +788,15 @@ void CleaningManagerImplementation::onCleaningRead()
     case RecordWindow::Verdict::TakenAndEnded:
         if (leads == BoardIdle && shows != RecordWindow::Shows::Taken)
             d->endCountedOnWrite = true;
-        if (leads == BoardIdle)
-            d->runs.stopShown();
-        else
-            d->runs.shown(d->recordRun);
+        // A record that counted on its write is not shown: the board may
+        // still take what went before it late (a cancel, the run's step
+        // before the cancel).
+        if (shows != RecordWindow::Shows::Nothing) {
+            if (leads == BoardIdle)
+                d->runs.stopShown();
+            else
+                d->runs.shown(d->recordRun);
+        }
         RecordsNotTaken::clear(d->errors, RecordsNotTaken::Cleaning);
         // A cancel counted on its write is shown only by an idle board: a
         // board that reads a cleaning has not taken it yet (the wait below
@@ -860,6 +871,16 @@ void CleaningManagerImplementation::followIdleBoard()
         && n != NeedsCareAgent;
     if (!follows || d->window.isPending() || d->boardState() != BoardIdle) {
         d->idleCounting = false;
+        return;
+    }
+    // The idle that follows the panel's own cancel of the run before, its
+    // record counted on its write over that run's late step, is that cancel
+    // shown: the record must now show itself, and goes again once a window
+    // until it does, or is given up.
+    if (d->recordLeadsTo != BoardIdle && d->runs.explainsIdle(d->recordRun)) {
+        d->idleCounting = false;
+        d->boardAtWrite = BoardIdle;
+        d->window.awaitShown();
         return;
     }
     const qint64 now = d->clock();

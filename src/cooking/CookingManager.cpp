@@ -26,6 +26,11 @@ bool CookingManager::isStepOnItsWay() const
     return false;
 }
 
+bool CookingManager::isPrestepCooldown() const
+{
+    return false;
+}
+
 bool CookingManager::isFinishTold() const
 {
     return getCookingState() == Finished;

@@ -77,6 +77,8 @@ public slots:
     // and the board has not shown it yet: what the board reads meanwhile may
     // still be what ran before. stepShown() tells when it shows it.
     virtual bool isStepOnItsWay() const;
+    // Whether the pre-step going on cools the chamber down (else it heats).
+    virtual bool isPrestepCooldown() const;
 
 signals:
     void prestepStarted();

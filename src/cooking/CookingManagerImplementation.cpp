@@ -122,6 +122,7 @@ CookingManagerImplementation::CookingManagerImplementation(Oven* oven, SIBCommun
     // The oven stores each status before anyone else hears of it.
     connect(link, &SIBCommunicationInterface::cookingInfoReceived, this, [this] {
         m_stepRemainingTime = m_oven->getCookingProcessStatus().getRemainingTime();
+        m_lastReadMs = m_clock->monotonicMsecs();
         onCookingInfo();
     });
     // Opening the door confirms a finished cooking: the finish told of the
@@ -183,6 +184,11 @@ int CookingManagerImplementation::getCurrentStepIndex() const
 bool CookingManagerImplementation::isInPrestep()
 {
     return m_prestep;
+}
+
+bool CookingManagerImplementation::isPrestepCooldown() const
+{
+    return m_prestep && m_prestepSent == Prestep::Cooldown;
 }
 
 bool CookingManagerImplementation::isCooking()
@@ -330,6 +336,13 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
         m_lateBeforeWriteMs = writeBeforeMs;
         m_lateBeforeFirstWriteMs = firstWriteBeforeMs;
         m_lateBeforeTime = isTimed(m_lastRecord) ? qint64(m_lastRecord.getTime()) : -1;
+        // A pre-step counts its time down from what it carried: the most
+        // it reads is what the board read at the stop, or what a pre-step
+        // the board may have taken since carried.
+        m_lateBeforeMostLeft = before == BoardPreheat || before == BoardCooldown ? qint64(leftBefore) : 0;
+        notePrestepWrite(SibAdapter::CookingProcess());
+        for (const auto& write : m_prestepWrites)
+            m_lateBeforeMostLeft = std::max(m_lateBeforeMostLeft, write.second);
     }
     m_lastRecord = record;
     m_lastSent = kind;
@@ -343,6 +356,7 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
     // The window starts at the record's own write, before the mode the
     // bracket writes after it.
     const auto send = [&] {
+        notePrestepWrite(record);
         m_link->sendStep(record);
         if (replacing)
             m_record.replaced(runMs, visible, m_followingStatus > 0);
@@ -381,6 +395,7 @@ void CookingManagerImplementation::resendRecord()
     m_oven->setOperatingMode(Mode::Cooking);
     m_lastWriteMs = m_clock->monotonicMsecs();
     m_leastTimeWritten = std::min(m_leastTimeWritten, qint64(m_lastRecord.getTime()));
+    notePrestepWrite(m_lastRecord);
     m_link->sendStep(m_lastRecord);
     m_record.resent(m_followingStatus > 0);
     if (old != Mode::Cooking)
@@ -421,6 +436,31 @@ bool CookingManagerImplementation::isLeftOfTheStepBefore() const
     return left <= qint64(m_leftAtWrite) && left + since + 1 >= qint64(m_leftAtWrite);
 }
 
+void CookingManagerImplementation::notePrestepWrite(const SibAdapter::CookingProcess& record)
+{
+    // A write a lag before the last good read was taken by then: that read
+    // shows what it left running. So was every write up to the first of a
+    // record the board has shown, the link keeping their order.
+    const auto taken = [this](const std::pair<qint64, qint64>& write) {
+        return (m_lastReadMs >= 0 && write.first + RecordWindow::MaxLagMs <= m_lastReadMs)
+            || write.first <= m_takenUpToMs;
+    };
+    m_prestepWrites.erase(std::remove_if(m_prestepWrites.begin(), m_prestepWrites.end(), taken), m_prestepWrites.end());
+    if (isPrestepRecord(record))
+        m_prestepWrites.emplace_back(m_clock->monotonicMsecs(), qint64(record.getTime()));
+}
+
+bool CookingManagerImplementation::isAboveTheLatePrestep() const
+{
+    // A preheat or cool-down that reads more time left than a pre-step of
+    // the run before can have, and no more than the new one's time.
+    const SibAdapter::CookingProcessStatus& status = m_oven->getCookingProcessStatus();
+    const int board = int(status.getState());
+    const qint64 left = qint64(status.getRemainingTime());
+    return (board == BoardPreheat || board == BoardCooldown) && left > m_lateBeforeMostLeft
+        && left <= qint64(m_lastRecord.getTime());
+}
+
 bool CookingManagerImplementation::isLeftOfTheLateStep() const
 {
     // A step that counts no time down may read so for as long as it runs.
@@ -451,7 +491,7 @@ RecordWindow::Shows CookingManagerImplementation::showing() const
     // after all, the pre-step goes again, which heats, but cooks nothing
     // twice.)
     if (m_lastSent == Sent::Prestep && m_lateBeforeStop == Sent::Prestep && m_runs.mayShowRunBefore(m_recordRun)
-        && m_record.sinceWrite() < RecordWindow::WindowMs)
+        && m_record.sinceWrite() < RecordWindow::WindowMs && !isAboveTheLatePrestep())
         return Shows::Nothing;
     // So may a step of the run before be what a new step reads running as:
     // one the board took late (a holding step stopped for the shelves'
@@ -1104,6 +1144,7 @@ void CookingManagerImplementation::onCookingInfo()
         m_endedRunCounting = false;
         return;
     case RecordWindow::Verdict::Taken:
+        m_takenUpToMs = std::max(m_takenUpToMs, m_firstWriteMs);
         // A record that counted on its write is not shown: the board may
         // still show the panel's stop before it.
         if (sent == Sent::Stop)
@@ -1133,6 +1174,7 @@ void CookingManagerImplementation::onCookingInfo()
             emit stepShown();
         return;
     case RecordWindow::Verdict::TakenAndEnded:
+        m_takenUpToMs = std::max(m_takenUpToMs, m_firstWriteMs);
         m_runs.shown(m_recordRun);
         RecordsNotTaken::clear(m_errorHandler, RecordsNotTaken::Cooking);
         // The board took the record and ended it between two reads: it goes

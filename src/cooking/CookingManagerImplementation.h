@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CookingClock;
 class Error;
@@ -64,6 +65,7 @@ public slots:
     quint64 currentRun() const override;
     bool isFinishTold() const override;
     bool isStepOnItsWay() const override;
+    bool isPrestepCooldown() const override;
 
     virtual void receiveSIBCookingState(SibAdapter::CookingProcessStatus::State state);
     virtual void processRecipe(Recipe* recipe, int index);
@@ -113,6 +115,8 @@ private:
     // A read may be the step of the run before that the panel's stop overtook
     // unseen, late on the board: by its time left, as far as it counts.
     bool isLeftOfTheLateStep() const;
+    bool isAboveTheLatePrestep() const;
+    void notePrestepWrite(const SibAdapter::CookingProcess& record);
     // What the status being delivered shows of the record that waits.
     RecordWindow::Shows showing() const;
     // A record of a run was not taken after every try: the run ends here,
@@ -227,6 +231,18 @@ private:
     qint64 m_lateBeforeFirstWriteMs = 0;
     qint64 m_lateBeforeWriteMs = 0;
     qint64 m_lateBeforeTime = -1;
+    // The most time a pre-step of the run before may read while that stop
+    // is unseen: what the board read of it at the stop, or what a pre-step
+    // written since the board could have taken it carried.
+    qint64 m_lateBeforeMostLeft = 0;
+    // The pre-step records written that a late board may not have taken
+    // yet (when and with what time each went), and when the last good read
+    // came.
+    std::vector<std::pair<qint64, qint64>> m_prestepWrites;
+    qint64 m_lastReadMs = -1;
+    // The first write of the last record the board showed: it and every
+    // write before it were taken.
+    qint64 m_takenUpToMs = -1;
     // The stop's last write: a read running a window after it has passed
     // that stop by.
     quint64 m_stopWriteMark = 0;

@@ -908,6 +908,22 @@ void CookingViewController::setupFsm()
             && !m_cooking->isInPrestep() && m_cooking->currentRun() != 0 && !m_cooking->isFinishTold();
     };
     addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), cooking, recordOnItsWay), resume);
+    // So with a pre-step's record on its way: the page shows the pre-step.
+    auto prestepOnItsWay = [this] {
+        const CookingManager::CookingState state = m_cooking->getCookingState();
+        return (state == CookingManager::Stopped || state == CookingManager::Recovery) && m_cooking->isCooking()
+            && m_cooking->isInPrestep() && m_cooking->currentRun() != 0 && !m_cooking->isFinishTold();
+    };
+    auto cooling = [this] { return m_cooking->isPrestepCooldown(); };
+    addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), safeCooldownState,
+                                      and2(prestepOnItsWay, and2(cooling, safeCooldown))),
+                        resume);
+    addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), cooldown,
+                                      and2(prestepOnItsWay, and2(cooling, no(safeCooldown)))),
+                        resume);
+    addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), preheat,
+                                      and2(prestepOnItsWay, no(cooling))),
+                        resume);
     // A run that goes on while the page was away is stopped from Idle too:
     // the manual cooking's own, or the run the page shows that is not the
     // manual cooking's (the shelf timers going on after its end was

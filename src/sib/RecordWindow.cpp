@@ -155,9 +155,13 @@ RecordWindow::Verdict RecordWindow::read(Shows shows)
         return Verdict::TakenAndEnded;
     }
     // So it is for a record it replaced whose write went through, when the
-    // last write failed: the board ended that one unseen.
+    // last write failed, or went through and the board, which would have
+    // taken it by now and could not have ended it, never acted on it: the
+    // board ended the earlier one unseen.
     const bool earlierThrough = m_earlierCommand != 0 && !m_link->isCommandFailed(m_earlierCommand);
-    if (shows == Shows::Ended && writeFailed && earlierThrough && m_earlierRunMs != NeverEnds
+    const bool lastNotActedOn = !writeFailed && now - m_sentAtMs >= MaxLagMs
+        && (m_runMs == NeverEnds || m_reads.longestUnseen() < m_runMs);
+    if (shows == Shows::Ended && (writeFailed || lastNotActedOn) && earlierThrough && m_earlierRunMs != NeverEnds
         && m_earlierReads.longestUnseen() >= m_earlierRunMs) {
         if (now - m_earlierSentAtMs < m_earlierRunMs + MaxLagMs)
             return Verdict::Waiting;

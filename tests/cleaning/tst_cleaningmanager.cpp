@@ -140,6 +140,8 @@ private slots:
     void cancelCountedOnItsWriteEndsOnlyOnAnIdleRead();
     void runRecordNotShownGoesAgain_data();
     void runRecordNotShownGoesAgain();
+    void newRunOverTheLateRunBeforeGoesUntilShown_data();
+    void newRunOverTheLateRunBeforeGoesUntilShown();
     void runRecordCountsOnlyByItsState_data();
     void runRecordCountsOnlyByItsState();
     void stepAfterAnEarlyConfirmIsNotShownByTheRequest();
@@ -1301,6 +1303,51 @@ void TestCleaningManager::stopGoesAgainUntilShown()
 // again once a window until it shows it; the panel holds nothing of the run,
 // and once the board is idle the oven is free. (With detergent in, the rinse
 // follows: see owedRinseSurvives.)
+void TestCleaningManager::newRunOverTheLateRunBeforeGoesUntilShown_data()
+{
+    QTest::addColumn<int>("takes"); // the try of the new run's step the board takes; 0: none
+    QTest::addColumn<QList<int>>("words");
+
+    QTest::newRow("taken at its second try") << 2 << QList<int>{0, 0};
+    QTest::newRow("never taken") << 0 << QList<int>{0, 0, 0, 2};
+}
+
+// The cook cancels a run before the board has shown its step, and the
+// board then shows that step late. The cook starts a new program over it:
+// its step, written while the board cleans, counts on its write, and the
+// board ignores it. The idle read that follows is the panel's own cancel
+// shown, not the board ending the new run: its step goes again once a
+// window, and after its last try the cook is told why the run ended.
+// (Kitchen seed 59576.)
+void TestCleaningManager::newRunOverTheLateRunBeforeGoesUntilShown()
+{
+    QFETCH(int, takes);
+    QFETCH(QList<int>, words);
+
+    makeRig();
+    start(4);
+    rig->manager->cancelCleaning();
+    rig->boardFor(0, 500);
+    rig->boardFor(1, 500);
+    QSignalSpy canceled(rig->manager.get(), &CleaningManager::cleaningCanceled);
+    QSignalSpy interrupted(rig->manager.get(), &CleaningManager::cleaningInterrupted);
+    const int from = rig->link.records.size();
+    start(4);
+    bool told = false;
+    for (int i = 0; i < 30; ++i) {
+        rig->nowMs += 500;
+        const bool through = takes > 0 && rig->link.records.size() - from >= takes;
+        rig->link.board(through ? 1 : 0, 5000);
+        told = told || RecordsNotTaken::isRaised(rig->errors.get());
+    }
+    const bool running = takes > 0;
+    KAVREL_COMPARE_LISTS(rig->link.processWords(from).mid(0, words.size()), words);
+    QCOMPARE(rig->manager->isRunning(), running);
+    QCOMPARE(told, !running);
+    QCOMPARE(canceled.count(), running ? 0 : 1);
+    QCOMPARE(interrupted.count(), running ? 0 : 1);
+}
+
 void TestCleaningManager::runRecordNotShownGoesAgain_data()
 {
     QTest::addColumn<QStringList>("events");

@@ -162,6 +162,7 @@ private slots:
     void lateRecordOfTheRunBeforeIsNotTheNewPrestep();
     void newStepCountingAboveTheLateStepBeforeIsShown();
     void idleAfterTheLateRecordIsTheStop();
+    void newPrestepCountingAboveTheLatePrestepIsShown();
     void endlessStepIsNotTheLateChangeBefore();
     void lateStepHeldByTheDoorIsNotTheNewStep();
     void idleOverAnUnshownRunTellsWhy();
@@ -191,6 +192,7 @@ private slots:
     void lateRecordWithNothingLeftIsNotTheNewTimedStep();
     void waitSoonerThanTheRecordThroughCanEndIsTheChangeEnded_data();
     void waitSoonerThanTheRecordThroughCanEndIsTheChangeEnded();
+    void waitOfTheStepThroughIsItsEndWhenItsChangeShowsNothing();
     void waitOfAChangeCrossingAResetStartsNoNextStep();
     void staleReadsShowNoStopPast();
     // Manual cooking and its page.
@@ -209,6 +211,8 @@ private slots:
     void stopCrossedByTheFinishEndsTheTimers();
     void pageReturnedToAfterTheLoadShowsTheCooking();
     void pageReturnedToBeforeTheFirstStepIsShown();
+    void pageReturnedToBeforeThePrestepIsShown_data();
+    void pageReturnedToBeforeThePrestepIsShown();
     void skipDuringAnUnseenCooldownCooksOnce();
     void endConfirmedOnlyForTheRunThatFinished();
     void pageConfirmStopsNoNewRun_data();
@@ -743,6 +747,35 @@ void TestKitchenFaults::idleAfterTheLateRecordIsTheStop()
     readsFor(rig, 0, int(RecordWindow::WindowMs) * 2);
     const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
     QVERIFY2(std::count_if(rig.link.steps.begin() + from, rig.link.steps.end(), isPrestep) == 1, qPrintable(records));
+}
+
+// The cook shortens the running pre-step to 4 s (its change counts on its
+// write), stops at once and starts a pre-step of 23 s. The board shows the
+// new pre-step: a preheat with more time left than the change, or what the
+// board read of the pre-step before, can have. A board reset then ends it:
+// the run is cancelled once, and its pre-step does not go again. (Kitchen
+// seed 62521.)
+void TestKitchenFaults::newPrestepCountingAboveTheLatePrestepIsShown()
+{
+    ExecutorRig rig;
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("steam 3750 8"));
+    rig.cooking.startPreheatCooldown(&recipe, 102);
+    readsFor(rig, 3, 1000, 100);
+    Step changed(*recipe.getStep(0));
+    changed.setTime(4);
+    rig.cooking.updateCurrentStep(&changed, true);
+    readsFor(rig, 3, 400, 4);
+    rig.cooking.stopCooking();
+    readsFor(rig, 0, 400);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    const int from = rig.link.steps.size();
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    readsFor(rig, 3, 800, 23);
+    readsFor(rig, 0, int(RecordWindow::WindowMs) * 2);
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(std::count_if(rig.link.steps.begin() + from, rig.link.steps.end(), isPrestep) == 1, qPrintable(records));
+    QCOMPARE(canceled.count(), 1);
 }
 
 // The cook changes the last step, the write fails, and the board finishes
@@ -1500,6 +1533,33 @@ void TestKitchenFaults::waitSoonerThanTheRecordThroughCanEndIsTheChangeEnded()
         QVERIFY2(rig.link.steps.last().getStepIndex() == 2, qPrintable(records));
 }
 
+// The cook skips the pre-step; the step goes through unseen (the reads
+// fail), the cook lengthens it, and the board answers the change but never
+// acts on it. The first good reads,
+// once the step that went through can have run out, show the wait for the
+// next step; the change, had the board acted on it, would run still. The
+// wait is the step's own end: it is not written again, and the run goes on
+// once. (Kitchen seed 50022.)
+void TestKitchenFaults::waitOfTheStepThroughIsItsEndWhenItsChangeShowsNothing()
+{
+    ExecutorRig rig;
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 21350 5; convection 3750 13"));
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    readsFor(rig, 3, 400, 23);
+    const int from = rig.link.steps.size();
+    rig.cooking.skipPrestep();
+    rig.clock.advanceMsecs(4000);
+    Step changed(*recipe.getStep(0));
+    changed.setTime(72);
+    rig.cooking.updateCurrentStep(&changed, true);
+    rig.clock.advanceMsecs(2000);
+    readsFor(rig, 7, int(RecordWindow::WindowMs) + 400);
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(writesOfStep(rig.link.steps, from, 1) == 2, qPrintable(records));
+    QVERIFY2(rig.link.steps.last().getStepIndex() == 2, qPrintable(records));
+}
+
 // The board resets, unread, as the cook changes the running step; the
 // change's reply is lost. The idle read ends the run; the board takes the
 // change late, from idle, and runs the step out: its wait starts no next
@@ -1900,6 +1960,47 @@ void TestKitchenFaults::pageReturnedToBeforeTheFirstStepIsShown()
     readsFor(rig, 5, 1000, 39);
     QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Cooking")),
              qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
+    QVERIFY(rig.manager.isIndividualCooking());
+}
+
+// The pre-step's first record is refused; the cook leaves the page and
+// comes back while the board, still idle, has not shown the record that
+// goes again: the page shows the pre-step going on, not an idle oven whose
+// Start would begin another run over it, and follows it once the board
+// shows it. (Kitchen seed 56114.)
+void TestKitchenFaults::pageReturnedToBeforeThePrestepIsShown_data()
+{
+    QTest::addColumn<int>("chamber");
+    QTest::addColumn<int>("board");
+    QTest::addColumn<QString>("page");
+
+    QTest::newRow("preheat") << 2500 << 3 << QStringLiteral("Preheat");
+    QTest::newRow("cool-down") << 25000 << 4 << QStringLiteral("Cooldown");
+}
+
+void TestKitchenFaults::pageReturnedToBeforeThePrestepIsShown()
+{
+    QFETCH(int, chamber);
+    QFETCH(int, board);
+    QFETCH(QString, page);
+    CookingRunRig rig;
+    rig.config.tunables.setWord(158, 0x0101);
+    rig.config.announce();
+    rig.setChamber(chamber);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 14750 40"));
+    rig.manager.setRecipe(&recipe);
+    rig.link.failStepWrites = 1;
+    emit rig.page.startButtonClicked();
+    QVERIFY2(rig.page.activeStates().contains(page), qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
+    rig.board(0);
+    rig.leavePage(SibAdapter::OperatingMode::MainScreen);
+    rig.board(0);
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    emit rig.page.screenEntered();
+    QVERIFY2(rig.page.activeStates().contains(page), qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
+    readsFor(rig, 0, int(RecordWindow::WindowMs) + 400);
+    readsFor(rig, board, 1000, 23);
+    QVERIFY2(rig.page.activeStates().contains(page), qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
     QVERIFY(rig.manager.isIndividualCooking());
 }
 

@@ -122,7 +122,9 @@ CookingManagerImplementation::CookingManagerImplementation(Oven* oven, SIBCommun
     // The oven stores each status before anyone else hears of it.
     connect(link, &SIBCommunicationInterface::cookingInfoReceived, this, [this] {
         m_stepRemainingTime = m_oven->getCookingProcessStatus().getRemainingTime();
-        m_lastReadMs = m_clock->monotonicMsecs();
+        // A status repeated after a failed read shows nothing new.
+        if (m_link->isStatusReadAfter(0))
+            m_lastReadMs = m_clock->monotonicMsecs();
         onCookingInfo();
     });
     // Opening the door confirms a finished cooking: the finish told of the

@@ -163,6 +163,7 @@ private slots:
     void newStepCountingAboveTheLateStepBeforeIsShown();
     void idleAfterTheLateRecordIsTheStop();
     void newPrestepCountingAboveTheLatePrestepIsShown();
+    void prestepBeforeUnreadIsNotTheNewPrestep();
     void endlessStepIsNotTheLateChangeBefore();
     void lateStepHeldByTheDoorIsNotTheNewStep();
     void idleOverAnUnshownRunTellsWhy();
@@ -776,6 +777,33 @@ void TestKitchenFaults::newPrestepCountingAboveTheLatePrestepIsShown()
     const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
     QVERIFY2(std::count_if(rig.link.steps.begin() + from, rig.link.steps.end(), isPrestep) == 1, qPrintable(records));
     QCOMPARE(canceled.count(), 1);
+}
+
+// The cook starts a cool-down while every read fails (the link repeats
+// the last idle status), stops it and starts it anew; the board takes the
+// stop late. The cool-down the reads then show is the one before, which
+// the panel never saw: it counts no time while the chamber cools, so it
+// reads as the new one. The idle that follows is the stop, not the board
+// ending the new run, which goes on. (Kitchen seed 14486.)
+void TestKitchenFaults::prestepBeforeUnreadIsNotTheNewPrestep()
+{
+    ExecutorRig rig;
+    rig.setChamber(21700);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 8850 33"));
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    rig.link.statusRead = false;
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    readsFor(rig, 0, 3400);
+    rig.cooking.stopCooking();
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    rig.link.statusRead = true;
+    readsFor(rig, 4, 1400, 23);
+    readsFor(rig, 0, 400);
+    readsFor(rig, 4, int(RecordWindow::WindowMs), 23);
+    QCOMPARE(canceled.count(), 0);
+    QVERIFY(rig.cooking.isInPrestep());
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooldown);
 }
 
 // The cook changes the last step, the write fails, and the board finishes

@@ -342,7 +342,7 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
         // it reads is what the board read at the stop, or what a pre-step
         // the board may have taken since carried.
         m_lateBeforeMostLeft = before == BoardPreheat || before == BoardCooldown ? qint64(leftBefore) : 0;
-        notePrestepWrite(SibAdapter::CookingProcess());
+        forgetTakenPrestepWrites();
         for (const auto& write : m_prestepWrites)
             m_lateBeforeMostLeft = std::max(m_lateBeforeMostLeft, write.second);
     }
@@ -438,7 +438,7 @@ bool CookingManagerImplementation::isLeftOfTheStepBefore() const
     return left <= qint64(m_leftAtWrite) && left + since + 1 >= qint64(m_leftAtWrite);
 }
 
-void CookingManagerImplementation::notePrestepWrite(const SibAdapter::CookingProcess& record)
+void CookingManagerImplementation::forgetTakenPrestepWrites()
 {
     // A write a lag before the last good read was taken by then: that read
     // shows what it left running. So was every write up to the first of a
@@ -448,6 +448,11 @@ void CookingManagerImplementation::notePrestepWrite(const SibAdapter::CookingPro
             || write.first <= m_takenUpToMs;
     };
     m_prestepWrites.erase(std::remove_if(m_prestepWrites.begin(), m_prestepWrites.end(), taken), m_prestepWrites.end());
+}
+
+void CookingManagerImplementation::notePrestepWrite(const SibAdapter::CookingProcess& record)
+{
+    forgetTakenPrestepWrites();
     if (isPrestepRecord(record))
         m_prestepWrites.emplace_back(m_clock->monotonicMsecs(), qint64(record.getTime()));
 }

@@ -115,7 +115,11 @@ private:
     // A read may be the step of the run before that the panel's stop overtook
     // unseen, late on the board: by its time left, as far as it counts.
     bool isLeftOfTheLateStep() const;
+    // A pre-step read while the stop before it is unseen: more time left
+    // than a late pre-step of the run before can have.
     bool isAboveTheLatePrestep() const;
+    // The pre-step writes a late board may not have taken yet.
+    void forgetTakenPrestepWrites();
     void notePrestepWrite(const SibAdapter::CookingProcess& record);
     // What the status being delivered shows of the record that waits.
     RecordWindow::Shows showing() const;

@@ -1151,7 +1151,9 @@ void CookingManagerImplementation::onCookingInfo()
         m_endedRunCounting = false;
         return;
     case RecordWindow::Verdict::Taken:
-        m_takenUpToMs = std::max(m_takenUpToMs, m_firstWriteMs);
+        // Only a record the board shows was surely taken.
+        if (shows != RecordWindow::Shows::Nothing)
+            m_takenUpToMs = std::max(m_takenUpToMs, m_firstWriteMs);
         // A record that counted on its write is not shown: the board may
         // still show the panel's stop before it.
         if (sent == Sent::Stop)

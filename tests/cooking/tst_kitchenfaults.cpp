@@ -649,17 +649,21 @@ void TestKitchenFaults::stopOfTheFinishGoesOnceAWindowWhateverTheDoor()
 // run before (it preheats, its time fitting the new pre-step), then the
 // stop (idle). Neither is the new pre-step shown or ended; it goes again.
 // The change may be of a pre-step not shown yet, or of the running one,
-// counted on its write.
+// counted on its write (also when the board reads that pre-step ended
+// before the stop: the change, taken late, starts it again).
 void TestKitchenFaults::lateRecordOfTheRunBeforeIsNotTheNewPrestep_data()
 {
     QTest::addColumn<bool>("counted");
-    QTest::newRow("a change of a pre-step not shown") << false;         // kitchen seed 479
-    QTest::newRow("a change counted on its write") << true; // kitchen seeds 39128, 34620
+    QTest::addColumn<bool>("ended"); // the pre-step changed ended before the stop
+    QTest::newRow("a change of a pre-step not shown") << false << false; // kitchen seed 479
+    QTest::newRow("a change counted on its write") << true << false;     // kitchen seeds 39128, 34620
+    QTest::newRow("a change counted on its write, its pre-step ended") << true << true; // kitchen seed 34620
 }
 
 void TestKitchenFaults::lateRecordOfTheRunBeforeIsNotTheNewPrestep()
 {
     QFETCH(bool, counted);
+    QFETCH(bool, ended);
     ExecutorRig rig;
     rig.board(0);
     Recipe recipe = RecipeText::recipe(QStringLiteral("steam 3750 8"));
@@ -671,7 +675,10 @@ void TestKitchenFaults::lateRecordOfTheRunBeforeIsNotTheNewPrestep()
         QCOMPARE(rig.cooking.getCookingState(), CookingManager::Preheat);
         changed.setTime(late = 15);
         rig.cooking.updateCurrentStep(&changed, true);
-        readsFor(rig, 3, 200, 99);
+        if (ended)
+            readsFor(rig, 7, 200);
+        else
+            readsFor(rig, 3, 200, 99);
     } else {
         rig.cooking.startPreheatCooldown(&recipe, 23);
         readsFor(rig, 0, 600);

@@ -61,6 +61,12 @@ bool isPrestepRecord(const SibAdapter::CookingProcess& record)
     return stop == 6 || stop == 8;
 }
 
+// The state a pre-step record runs in: a preheat or a cool-down.
+int prestepState(const SibAdapter::CookingProcess& record)
+{
+    return int(record.getStopType()) == 8 ? BoardCooldown : BoardPreheat;
+}
+
 bool isTimed(const SibAdapter::CookingProcess& record)
 {
     const int stop = int(record.getStopType());
@@ -341,10 +347,14 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
         // A pre-step counts its time down from what it carried: the most
         // it reads is what the board read at the stop, or what a pre-step
         // the board may have taken since carried.
-        m_lateBeforeMostLeft = before == BoardPreheat || before == BoardCooldown ? qint64(leftBefore) : 0;
+        // A preheat and a cool-down are told apart by their state.
+        m_lateBeforePreheatLeft = before == BoardPreheat ? qint64(leftBefore) : -1;
+        m_lateBeforeCooldownLeft = before == BoardCooldown ? qint64(leftBefore) : -1;
         forgetTakenPrestepWrites();
-        for (const auto& write : m_prestepWrites)
-            m_lateBeforeMostLeft = std::max(m_lateBeforeMostLeft, write.second);
+        for (const PrestepWrite& write : m_prestepWrites) {
+            qint64& most = write.state == BoardPreheat ? m_lateBeforePreheatLeft : m_lateBeforeCooldownLeft;
+            most = std::max(most, write.time);
+        }
     }
     m_lastRecord = record;
     m_lastSent = kind;
@@ -443,9 +453,8 @@ void CookingManagerImplementation::forgetTakenPrestepWrites()
     // A write a lag before the last good read was taken by then: that read
     // shows what it left running. So was every write up to the first of a
     // record the board has shown, the link keeping their order.
-    const auto taken = [this](const std::pair<qint64, qint64>& write) {
-        return (m_lastReadMs >= 0 && write.first + RecordWindow::MaxLagMs <= m_lastReadMs)
-            || write.first <= m_takenUpToMs;
+    const auto taken = [this](const PrestepWrite& write) {
+        return (m_lastReadMs >= 0 && write.ms + RecordWindow::MaxLagMs <= m_lastReadMs) || write.ms <= m_takenUpToMs;
     };
     m_prestepWrites.erase(std::remove_if(m_prestepWrites.begin(), m_prestepWrites.end(), taken), m_prestepWrites.end());
 }
@@ -454,18 +463,19 @@ void CookingManagerImplementation::notePrestepWrite(const SibAdapter::CookingPro
 {
     forgetTakenPrestepWrites();
     if (isPrestepRecord(record))
-        m_prestepWrites.emplace_back(m_clock->monotonicMsecs(), qint64(record.getTime()));
+        m_prestepWrites.push_back({m_clock->monotonicMsecs(), qint64(record.getTime()), prestepState(record)});
 }
 
 bool CookingManagerImplementation::isAboveTheLatePrestep() const
 {
-    // A preheat or cool-down that reads more time left than a pre-step of
-    // the run before can have, and no more than the new one's time.
+    // The new pre-step's own state (a preheat or a cool-down), reading more
+    // time left than a pre-step of the run before in that state can have,
+    // and no more than the new one's time.
     const SibAdapter::CookingProcessStatus& status = m_oven->getCookingProcessStatus();
     const int board = int(status.getState());
     const qint64 left = qint64(status.getRemainingTime());
-    return (board == BoardPreheat || board == BoardCooldown) && left > m_lateBeforeMostLeft
-        && left <= qint64(m_lastRecord.getTime());
+    const qint64 late = board == BoardPreheat ? m_lateBeforePreheatLeft : m_lateBeforeCooldownLeft;
+    return board == prestepState(m_lastRecord) && left > late && left <= qint64(m_lastRecord.getTime());
 }
 
 bool CookingManagerImplementation::isLeftOfTheLateStep() const

@@ -235,14 +235,21 @@ private:
     qint64 m_lateBeforeFirstWriteMs = 0;
     qint64 m_lateBeforeWriteMs = 0;
     qint64 m_lateBeforeTime = -1;
-    // The most time a pre-step of the run before may read while that stop
-    // is unseen: what the board read of it at the stop, or what a pre-step
-    // written since the board could have taken it carried.
-    qint64 m_lateBeforeMostLeft = 0;
+    // The most time a preheat or a cool-down of the run before may read
+    // while that stop is unseen (-1: none may run): what the board read of
+    // it at the stop, or what a pre-step written since the board could have
+    // taken it carried.
+    qint64 m_lateBeforePreheatLeft = -1;
+    qint64 m_lateBeforeCooldownLeft = -1;
     // The pre-step records written that a late board may not have taken
-    // yet (when and with what time each went), and when the last good read
-    // came.
-    std::vector<std::pair<qint64, qint64>> m_prestepWrites;
+    // yet (when, with what time and in which state each went), and when the
+    // last good read came.
+    struct PrestepWrite {
+        qint64 ms;
+        qint64 time;
+        int state;
+    };
+    std::vector<PrestepWrite> m_prestepWrites;
     qint64 m_lastReadMs = -1;
     // The first write of the last record the board showed: it and every
     // write before it were taken.

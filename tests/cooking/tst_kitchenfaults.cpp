@@ -162,6 +162,7 @@ private slots:
     void lateRecordOfTheRunBeforeIsNotTheNewPrestep();
     void newStepCountingAboveTheLateStepBeforeIsShown();
     void idleAfterTheLateRecordIsTheStop();
+    void newPrestepCountingAboveTheLatePrestepIsShown_data();
     void newPrestepCountingAboveTheLatePrestepIsShown();
     void prestepBeforeUnreadIsNotTheNewPrestep();
     void endlessStepIsNotTheLateChangeBefore();
@@ -757,29 +758,50 @@ void TestKitchenFaults::idleAfterTheLateRecordIsTheStop()
     QVERIFY2(std::count_if(rig.link.steps.begin() + from, rig.link.steps.end(), isPrestep) == 1, qPrintable(records));
 }
 
-// The cook shortens the running pre-step to 4 s (its change counts on its
-// write), stops at once and starts a pre-step of 23 s. The board shows the
-// new pre-step: a preheat with more time left than the change, or what the
-// board read of the pre-step before, can have. A board reset then ends it:
-// the run is cancelled once, and its pre-step does not go again. (Kitchen
-// seed 62521.)
+// The cook changes the running preheat, stops at once and starts a new
+// pre-step of 23 s. The change may be on its way still: counted on its
+// write (a shorter time), or refused (a longer one). The board shows the
+// new pre-step: a state of its own kind with more time left than a
+// pre-step of the run before in that state can have (what the board read
+// of it at the stop, or what the change carried), or a cool-down where
+// only a preheat ran before. A board reset then ends it: the run is
+// cancelled once, and its pre-step does not go again. (Kitchen seeds 62521
+// and 79555.)
+void TestKitchenFaults::newPrestepCountingAboveTheLatePrestepIsShown_data()
+{
+    QTest::addColumn<int>("time");     // the change's time
+    QTest::addColumn<bool>("refused"); // the change's write
+    QTest::addColumn<int>("board");    // the new pre-step's state: 3 preheat, 4 cool-down
+
+    QTest::newRow("a preheat over a shorter one counted on its write") << 4 << false << 3;
+    QTest::newRow("a cool-down over a longer preheat refused") << 89 << true << 4;
+}
+
 void TestKitchenFaults::newPrestepCountingAboveTheLatePrestepIsShown()
 {
+    QFETCH(int, time);
+    QFETCH(bool, refused);
+    QFETCH(int, board);
     ExecutorRig rig;
+    rig.setChamber(2500);
     rig.board(0);
     Recipe recipe = RecipeText::recipe(QStringLiteral("steam 3750 8"));
     rig.cooking.startPreheatCooldown(&recipe, 102);
     readsFor(rig, 3, 1000, 100);
     Step changed(*recipe.getStep(0));
-    changed.setTime(4);
+    changed.setTime(time);
+    if (refused)
+        ++rig.link.failStepWrites;
     rig.cooking.updateCurrentStep(&changed, true);
-    readsFor(rig, 3, 400, 4);
+    readsFor(rig, 3, 400, refused ? 99 : unsigned(time));
     rig.cooking.stopCooking();
     readsFor(rig, 0, 400);
+    if (board == 4)
+        rig.setChamber(25000);
     QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
     const int from = rig.link.steps.size();
     rig.cooking.startPreheatCooldown(&recipe, 23);
-    readsFor(rig, 3, 800, 23);
+    readsFor(rig, board, 800, 23);
     readsFor(rig, 0, int(RecordWindow::WindowMs) * 2);
     const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
     QVERIFY2(std::count_if(rig.link.steps.begin() + from, rig.link.steps.end(), isPrestep) == 1, qPrintable(records));

@@ -344,6 +344,7 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
         m_lateBeforeWriteMs = writeBeforeMs;
         m_lateBeforeFirstWriteMs = firstWriteBeforeMs;
         m_lateBeforeTime = isTimed(m_lastRecord) ? qint64(m_lastRecord.getTime()) : -1;
+        m_lateBeforeEndless = int(m_lastRecord.getStopType()) == StopEndless;
         // A pre-step counts its time down from what it carried: the most
         // it reads is what the board read at the stop, or what a pre-step
         // the board may have taken since carried.
@@ -480,9 +481,10 @@ bool CookingManagerImplementation::isAboveTheLatePrestep() const
 
 bool CookingManagerImplementation::isLeftOfTheLateStep() const
 {
-    // A step that counts no time down may read so for as long as it runs.
+    // A step that counts no time down may read so for as long as it runs;
+    // an endless one reads nothing left.
     if (m_lateBeforeTime < 0)
-        return true;
+        return !m_lateBeforeEndless || m_oven->getCookingProcessStatus().getRemainingTime() == 0;
     // Taken at the latest a lag after its last write, it has run since
     // (unless the door, open now, holds its time), and at the soonest at its
     // first write, on the board's whole seconds.

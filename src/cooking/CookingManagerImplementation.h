@@ -231,10 +231,11 @@ private:
     // board may still show of it, late, while the stop is unseen.
     Sent m_lateBeforeStop = Sent::Nothing;
     // That record's first and last write, and its time (-1: it counts none
-    // down).
+    // down; endless: it reads nothing left).
     qint64 m_lateBeforeFirstWriteMs = 0;
     qint64 m_lateBeforeWriteMs = 0;
     qint64 m_lateBeforeTime = -1;
+    bool m_lateBeforeEndless = false;
     // The most time a preheat or a cool-down of the run before may read
     // while that stop is unseen (-1: none may run): what the board read of
     // it at the stop, or what a pre-step written since the board could have

@@ -166,6 +166,7 @@ private slots:
     void newPrestepCountingAboveTheLatePrestepIsShown();
     void prestepBeforeUnreadIsNotTheNewPrestep();
     void endlessStepIsNotTheLateChangeBefore();
+    void timedStepIsNotTheLateEndlessStepBefore();
     void lateStepHeldByTheDoorIsNotTheNewStep();
     void idleOverAnUnshownRunTellsWhy();
     void newStepOverTheRunBeforeGoesUntilShown_data();
@@ -806,6 +807,37 @@ void TestKitchenFaults::newPrestepCountingAboveTheLatePrestepIsShown()
     const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
     QVERIFY2(std::count_if(rig.link.steps.begin() + from, rig.link.steps.end(), isPrestep) == 1, qPrintable(records));
     QCOMPARE(canceled.count(), 1);
+}
+
+// The shelf timers' endless step and its stop are both refused, over the
+// finish of the run before. The cook starts a one-second step at once, its
+// reply lost; the board shows it counting its last second, then its
+// finish. The endless step, had the board taken it late, would read
+// nothing left: the step read is the new one, shown, and its finish is
+// told once; the step does not go again. (Kitchen seed 74644.)
+void TestKitchenFaults::timedStepIsNotTheLateEndlessStepBefore()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(10);
+    Recipe endless = RecipeText::recipe(QStringLiteral("convection 19550 endless"));
+    ++rig.link.failStepWrites;
+    rig.cooking.startCooking(&endless);
+    readsFor(rig, 10, 400);
+    ++rig.link.failStepWrites;
+    rig.cooking.stopCooking();
+    readsFor(rig, 10, 400);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 19550 1"));
+    QSignalSpy finished(&rig.cooking, &CookingManager::cookingFinished);
+    const int from = rig.link.steps.size();
+    ++rig.link.failStepWrites;
+    rig.cooking.startCooking(&recipe);
+    readsFor(rig, 10, 600);
+    readsFor(rig, 5, 300, 1);
+    readsFor(rig, 10, int(RecordWindow::WindowMs) * 2);
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(writesOfStep(rig.link.steps, from, 1) == 1, qPrintable(records));
+    QCOMPARE(finished.count(), 1);
 }
 
 // The cook starts a cool-down while every read fails (the link repeats

@@ -297,13 +297,27 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
                 || before == BoardWaitingForNextStep);
         break;
     case Sent::Prestep:
-        // From idle the board reaches the wait for the next step only
-        // through the pre-step: then that wait is its end.
-        m_endShowsRecord = before == BoardIdle;
         // Over a pre-step the board runs, the new one shows only by its time
         // left: the board counts a pre-step from its time down, so a read
         // of more than that is the pre-step before.
         m_runningBeforeSend = before == BoardPreheat || before == BoardCooldown;
+        // A pre-step of a run that ended on the board (a reset) may have
+        // gone so shortly before that a late board takes it yet.
+        m_endedRunPrestepLeft = -1;
+        m_endedRunPrestepOnItsWay = false;
+        if (!m_runningBeforeSend) {
+            forgetTakenPrestepWrites();
+            for (const PrestepWrite& write : m_prestepWrites) {
+                if (write.run == m_runs.current())
+                    continue;
+                m_endedRunPrestepOnItsWay = true;
+                if (write.state == prestepState(record))
+                    m_endedRunPrestepLeft = std::max(m_endedRunPrestepLeft, write.time);
+            }
+        }
+        // From idle the board reaches the wait for the next step only
+        // through the pre-step: then that wait is its end.
+        m_endShowsRecord = before == BoardIdle && !m_endedRunPrestepOnItsWay;
         m_timeShowsPrestep = m_runningBeforeSend && leftBefore > record.getTime();
         visible = !m_runningBeforeSend || m_timeShowsPrestep;
         runMs = runMsecs(record.getTime());
@@ -464,7 +478,7 @@ void CookingManagerImplementation::notePrestepWrite(const SibAdapter::CookingPro
 {
     forgetTakenPrestepWrites();
     if (isPrestepRecord(record))
-        m_prestepWrites.push_back({m_clock->monotonicMsecs(), qint64(record.getTime()), prestepState(record)});
+        m_prestepWrites.push_back({m_clock->monotonicMsecs(), qint64(record.getTime()), prestepState(record), m_runs.current()});
 }
 
 bool CookingManagerImplementation::isAboveTheLatePrestep() const
@@ -477,6 +491,19 @@ bool CookingManagerImplementation::isAboveTheLatePrestep() const
     const qint64 left = qint64(status.getRemainingTime());
     const qint64 late = board == BoardPreheat ? m_lateBeforePreheatLeft : m_lateBeforeCooldownLeft;
     return board == prestepState(m_lastRecord) && left > late && left <= qint64(m_lastRecord.getTime());
+}
+
+bool CookingManagerImplementation::mayBeTheEndedRunsPrestep() const
+{
+    // A pre-step of the ended run, in the new one's state, reading no more
+    // than it carried: so it reads until a write of the new one has gone
+    // through and the board has had the time to take it after that one.
+    if (m_endedRunPrestepLeft < 0)
+        return false;
+    const SibAdapter::CookingProcessStatus& status = m_oven->getCookingProcessStatus();
+    if (int(status.getState()) != prestepState(m_lastRecord) || qint64(status.getRemainingTime()) > m_endedRunPrestepLeft)
+        return false;
+    return !m_record.isAnyWriteThrough() || m_record.sinceWrite() < RecordWindow::MaxLagMs;
 }
 
 bool CookingManagerImplementation::isLeftOfTheLateStep() const
@@ -602,7 +629,7 @@ RecordWindow::Shows CookingManagerImplementation::showing() const
     case Sent::Prestep:
         if (board == BoardPreheat || board == BoardCooldown) {
             if (!m_runningBeforeSend)
-                return Shows::Taken;
+                return mayBeTheEndedRunsPrestep() ? Shows::Nothing : Shows::Taken;
             // When the pre-step before had no more left at the write than
             // the new one's time, nothing tells them apart: the write decides.
             return m_timeShowsPrestep && status.getRemainingTime() <= m_lastRecord.getTime() ? Shows::Taken
@@ -1145,6 +1172,16 @@ void CookingManagerImplementation::onCookingInfo()
     if (board != BoardIdle && sent != Sent::Stop && m_runs.isStopUnseen() && m_link->isStatusReadAfter(m_stopWriteMark)
         && m_clock->monotonicMsecs() - m_stopWriteMs >= RecordWindow::WindowMs)
         m_runs.stopShown();
+    // A last step not shown yet, read after its write in a state the board
+    // leaves for its finish only through a last step (idle, a wait, a
+    // pre-step, the Skip held): whatever ran at the write is over, so a
+    // finish read later is this step's own end, unless a late record of the
+    // run before may still reach the board.
+    if (sent == Sent::Step && m_record.isPending() && !m_endShowsRecord && isLastStep(m_lastRecord)
+        && (board == BoardIdle || board == BoardHeld || board == BoardPreheat || board == BoardCooldown
+            || board == BoardWaitingForNextStep)
+        && m_link->isStatusReadAfter(m_record.mark()) && !m_runs.mayShowRunBefore(m_recordRun))
+        m_endShowsRecord = true;
     const RecordWindow::Shows shows = showing();
     switch (m_record.read(shows)) {
     case RecordWindow::Verdict::None:

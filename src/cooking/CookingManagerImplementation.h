@@ -121,6 +121,7 @@ private:
     // The pre-step writes a late board may not have taken yet.
     void forgetTakenPrestepWrites();
     void notePrestepWrite(const SibAdapter::CookingProcess& record);
+    bool mayBeTheEndedRunsPrestep() const;
     // What the status being delivered shows of the record that waits.
     RecordWindow::Shows showing() const;
     // A record of a run was not taken after every try: the run ends here,
@@ -186,6 +187,12 @@ private:
     // The pre-step sent over a pre-step with more time left than its own:
     // a read of no more than its time shows it.
     bool m_timeShowsPrestep = false;
+    // The pre-step sent from a board that ran none, while a pre-step record
+    // of a run that has ended may still reach a late board: the most time
+    // such a record carried in the new pre-step's state (-1: none), and
+    // whether one of either state may come.
+    qint64 m_endedRunPrestepLeft = -1;
+    bool m_endedRunPrestepOnItsWay = false;
     // A step that counts no time down, sent over one that counts far from
     // its end: a read of nothing left shows it.
     bool m_nothingLeftShowsStep = false;
@@ -249,6 +256,7 @@ private:
         qint64 ms;
         qint64 time;
         int state;
+        RunLedger::Run run;
     };
     std::vector<PrestepWrite> m_prestepWrites;
     qint64 m_lastReadMs = -1;

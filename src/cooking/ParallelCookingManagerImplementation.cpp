@@ -18,6 +18,8 @@
 #include "oven/TemperatureValues.h"
 #include "sib/RunLedger.h"
 
+#include <utility>
+
 namespace {
 
 // The preparation without a prepare policy: convection at 180 C, fan 5,
@@ -157,6 +159,14 @@ void ParallelCookingManagerImplementation::tellOwedFinish()
     d->finishOwed = false;
     d->trayTimer->stop();
     emit cookingFinished();
+}
+
+void ParallelCookingManagerImplementation::tellFinishBeforeStart()
+{
+    // The shelf that held the finish back starts a cooking of its own: the
+    // one it waited in is over, and told so first.
+    if (std::exchange(d->finishOwed, false))
+        emit cookingFinished();
 }
 
 void ParallelCookingManagerImplementation::blockEmptyTrays()
@@ -626,6 +636,7 @@ void ParallelCookingManagerImplementation::processTrays()
         if (!traysAllowedByLimits())
             return;
         if (started && resumed.isEmpty()) {
+            tellFinishBeforeStart();
             emit cookingStarted();
             d->trayTimer->start();
         }
@@ -992,6 +1003,7 @@ void ParallelCookingManagerImplementation::resumeCooking()
             return;
         }
         if (started && !resumed) {
+            tellFinishBeforeStart();
             emit cookingStarted();
             d->trayTimer->start();
         }

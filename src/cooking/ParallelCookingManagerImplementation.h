@@ -101,6 +101,7 @@ private:
     // changed, for whatever shows them and was not told of the end.
     void endCooking(bool stopRun, bool tellShelves);
     void tellOwedFinish();
+    void tellFinishBeforeStart();
     // The executor runs the run this manager started.
     bool ownsRun() const;
     // Every start this manager makes on the executor: the run it begins is

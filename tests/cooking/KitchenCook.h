@@ -210,10 +210,12 @@ private:
 
     int nextPoint(bool steam)
     {
-        // x.5 C: the manual cooking's own set-points, never used twice.
+        // x.5 C: the manual cooking's own set-points, never used twice, and
+        // within the oven's limits (steam up to 130 C, the rest to 250 C) so
+        // that the record carries them as they are.
         int& point = steam ? m_steamPoint : m_hotPoint;
         const int value = point * 100 + 50;
-        point = steam ? (point >= 129 ? 31 : point + 1) : (point >= 299 ? 131 : point + 1);
+        point = steam ? (point >= 129 ? 31 : point + 1) : (point >= 249 ? 131 : point + 1);
         return value;
     }
 

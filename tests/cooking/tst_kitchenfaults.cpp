@@ -167,6 +167,9 @@ private slots:
     void prestepBeforeUnreadIsNotTheNewPrestep();
     void endlessStepIsNotTheLateChangeBefore();
     void timedStepIsNotTheLateEndlessStepBefore();
+    void lastStepOverACookingEndsOnceAPrestepIsRead();
+    void prestepOfARunAResetEndedIsNotTheNewPrestep_data();
+    void prestepOfARunAResetEndedIsNotTheNewPrestep();
     void lateStepHeldByTheDoorIsNotTheNewStep();
     void idleOverAnUnshownRunTellsWhy();
     void newStepOverTheRunBeforeGoesUntilShown_data();
@@ -241,6 +244,7 @@ private slots:
     void coreFinishEndsOnlyStartedShelves();
     void finishHeldByALoadedShelfIsToldWhenItGoes_data();
     void finishHeldByALoadedShelfIsToldWhenItGoes();
+    void finishHeldByALoadedShelfIsToldBeforeItStarts();
 };
 
 // ------------------------------------------------------------------ executor
@@ -838,6 +842,90 @@ void TestKitchenFaults::timedStepIsNotTheLateEndlessStepBefore()
     const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
     QVERIFY2(writesOfStep(rig.link.steps, from, 1) == 1, qPrintable(records));
     QCOMPARE(finished.count(), 1);
+}
+
+// An endless step cooks; the cook starts a cool-down over it and, while
+// every read fails, skips it: the recipe's only step goes, its reply lost,
+// while the panel's last read still shows the endless step. The reads come
+// back with the cool-down, then the finish: the endless step was over by
+// the cool-down, and from a pre-step nothing but the last step leads to the
+// finish, so it is that step's end and the step goes to the board once.
+// (Kitchen seed 70441.)
+void TestKitchenFaults::lastStepOverACookingEndsOnceAPrestepIsRead()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.setChamber(25000);
+    rig.board(0);
+    Recipe endless = RecipeText::recipe(QStringLiteral("convection 14150 endless"));
+    rig.cooking.startCooking(&endless);
+    readsFor(rig, 5, 1000);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 14150 1"));
+    QSignalSpy finished(&rig.cooking, &CookingManager::cookingFinished);
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    readsFor(rig, 5, 400);
+    rig.link.statusRead = false;
+    readsFor(rig, 5, 1000);
+    const int atSkip = rig.link.steps.size();
+    ++rig.link.failStepWrites;
+    rig.cooking.skipPrestep();
+    readsFor(rig, 5, 600);
+    rig.link.statusRead = true;
+    readsFor(rig, 4, 800, 23);
+    readsFor(rig, 10, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1));
+    const QStringList sent = recordsSince(rig.link.steps, atSkip);
+    int steps = 0;
+    for (int i = atSkip; i < rig.link.steps.size(); ++i)
+        steps += !isStop(rig.link.steps.at(i)) && !isPrestep(rig.link.steps.at(i)) ? 1 : 0;
+    QVERIFY2(steps == 1, qPrintable(QStringLiteral("records after Skip: [%1]").arg(sent.join(QLatin1Char(' ')))));
+    QCOMPARE(finished.count(), 1);
+}
+
+// A preheat runs; the cook shortens it, the write's reply lost, and a
+// board reset ends the run. The cook starts the preheat anew, its write
+// refused, and every read fails for a while. The board has taken the late
+// change meanwhile: the preheat it reads, with no more left than the change
+// carried, or the wait that preheat ends in, is the ended run's, so the new
+// one goes again. (Kitchen seed 68685.)
+void TestKitchenFaults::prestepOfARunAResetEndedIsNotTheNewPrestep_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("left");
+    QTest::newRow("the late preheat") << 3 << 12;
+    QTest::newRow("its end") << 7 << 0;
+}
+
+void TestKitchenFaults::prestepOfARunAResetEndedIsNotTheNewPrestep()
+{
+    QFETCH(int, state);
+    QFETCH(int, left);
+    ExecutorRig rig;
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 20250 9"));
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    readsFor(rig, 3, 1000, 23);
+    Step changed(*recipe.getStep(0));
+    changed.setTime(12);
+    ++rig.link.failStepWrites;
+    rig.cooking.updateCurrentStep(&changed, true);
+    readsFor(rig, 0, 400);
+    QCOMPARE(canceled.count(), 1);
+    const int from = rig.link.steps.size();
+    ++rig.link.failStepWrites;
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    rig.link.statusRead = false;
+    readsFor(rig, 0, 3000);
+    rig.link.statusRead = true;
+    readsFor(rig, state, int(RecordWindow::WindowMs) * 2, unsigned(left));
+    int writes = 0;
+    for (int i = from; i < rig.link.steps.size(); ++i)
+        writes += isPrestep(rig.link.steps.at(i)) && rig.link.steps.at(i).getTime() == 23 ? 1 : 0;
+    QVERIFY2(writes >= 2, qPrintable(QStringLiteral("records of the new run: [%1]")
+                                         .arg(recordsSince(rig.link.steps, from).join(QLatin1Char(' ')))));
+    QCOMPARE(canceled.count(), 1);
+    if (state == 3)
+        QCOMPARE(rig.cooking.getCookingState(), CookingManager::Preheat);
 }
 
 // The cook starts a cool-down while every read fails (the link repeats
@@ -2560,17 +2648,53 @@ void TestKitchenFaults::coreFinishEndsOnlyStartedShelves()
 // loaded meanwhile, waits for its start and holds the cooking's finish
 // back. When the waiting shelf goes, taken off or with the page left, the
 // cooking's end is told once: the cloud and the panel were told it
-// started. (Kitchen seed 7239.)
+// started. The door opened over the finish confirms it, and the waiting
+// shelf then starts a cooking of its own. (Kitchen seed 7239.)
 void TestKitchenFaults::finishHeldByALoadedShelfIsToldWhenItGoes_data()
 {
     QTest::addColumn<QString>("leave");
-    QTest::newRow("the page left") << QStringLiteral("exit");
-    QTest::newRow("the waiting shelf taken off") << QStringLiteral("remove 2; confirm");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("the page left") << QStringLiteral("exit") << QStringLiteral("started finished");
+    QTest::newRow("the waiting shelf taken off") << QStringLiteral("remove 2; confirm")
+                                                 << QStringLiteral("started finished");
+    QTest::newRow("the door, then the waiting shelf started") << QStringLiteral("open; close")
+                                                              << QStringLiteral("started confirmed started");
+}
+
+// The door stands open over a core-temperature shelf when the board ends
+// it, while a shelf loaded meanwhile waits: the finish, held back, is
+// confirmed by nothing. Closing the door starts the waiting shelf, a
+// cooking of its own: the end of the one before is told first. (Kitchen
+// seed 72499.)
+void TestKitchenFaults::finishHeldByALoadedShelfIsToldBeforeItStarts()
+{
+    AutomatedScreenRig rig;
+    QStringList told;
+    const auto tell = [&](const char* what) {
+        return [&told, what] { told << QString::fromLatin1(what); };
+    };
+    QObject::connect(&rig.parallel, &ParallelCookingManager::cookingStarted, tell("started"));
+    QObject::connect(&rig.parallel, &ParallelCookingManager::cookingFinished, tell("finished"));
+    QObject::connect(&rig.parallel, &ParallelCookingManager::cookingFinishedConfirmed, tell("confirmed"));
+    QObject::connect(&rig.parallel, &ParallelCookingManager::cookingStopped, tell("stopped"));
+    QObject::connect(&rig.parallel, &ParallelCookingManager::cookingInterrupted, tell("interrupted"));
+    // A timed recipe that may join the roast.
+    auto* stew = new Recipe(RecipeText::recipe(QStringLiteral("combi 16000 600"), QStringLiteral("Stew")));
+    stew->setID(QStringLiteral("r-stew"));
+    Cookbook& book = *rig.cookbook.getCurrentCookbook();
+    book.addRecipe(stew);
+    book.getProductGroupById(QStringLiteral("g-meat"))->addRecipe(stew);
+    QVERIFY(rig.playAll(QStringLiteral("chamber 19000; enter; open; select r-roast; tray 3; close")));
+    QCOMPARE(rig.leaf(), QStringLiteral("CookingRunning"));
+    QVERIFY(rig.playAll(QStringLiteral("board 5; wait 60; select r-stew; tray 5; wait 5; open; board 10; wait 2")));
+    QVERIFY(rig.playAll(QStringLiteral("close")));
+    QCOMPARE(told.join(QLatin1Char(' ')), QStringLiteral("started finished started"));
 }
 
 void TestKitchenFaults::finishHeldByALoadedShelfIsToldWhenItGoes()
 {
     QFETCH(QString, leave);
+    QFETCH(QString, expected);
     AutomatedScreenRig rig;
     QStringList told;
     const auto tell = [&](const char* what) {
@@ -2585,8 +2709,7 @@ void TestKitchenFaults::finishHeldByALoadedShelfIsToldWhenItGoes()
     rig.board(5, 600);
     QVERIFY(rig.playAll(QStringLiteral("wait 300; select r-rolls; tray 2; wait 301")));
     QVERIFY(rig.playAll(leave));
-    QVERIFY2(told.size() == 2 && told.first() == QLatin1String("started"),
-             qPrintable(QStringLiteral("told: %1").arg(told.join(QLatin1Char(' ')))));
+    QCOMPARE(told.join(QLatin1Char(' ')), expected);
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

@@ -132,6 +132,7 @@ CookingManagerImplementation::CookingManagerImplementation(Oven* oven, SIBCommun
         if (m_link->isStatusReadAfter(0))
             m_lastReadMs = m_clock->monotonicMsecs();
         onCookingInfo();
+        followRunWrites();
     });
     // Opening the door confirms a finished cooking: the finish told of the
     // run going on, not one the board still shows of the run before while
@@ -260,6 +261,7 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
         m_resendsRunningStep = kind == Sent::Step && (before == BoardCooking || before == BoardDoorOpen)
             && m_runs.isCurrent(m_runningStepRun) && record.getStepIndex() == m_runningStepIndex;
     const unsigned leftBefore = m_oven->getCookingProcessStatus().getRemainingTime();
+    m_awaitsAfterOwnStop = false;
     // A record of the run that reads nothing left (to a core target, or
     // endless) went so shortly before that the board may take it yet.
     const qint64 nowMs = m_clock->monotonicMsecs();
@@ -272,6 +274,7 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
     // replaces: the earliest of them, and the least time any of them carried.
     if (!replacing) {
         m_firstWriteMs = nowMs;
+        m_firstWriteMark = m_link->commandMark();
         m_leastTimeWritten = qint64(record.getTime());
     } else {
         m_leastTimeWritten = std::min(m_leastTimeWritten, qint64(record.getTime()));
@@ -280,6 +283,7 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
     m_lastWriteReadsNothingLeft = (kind == Sent::Step || kind == Sent::Change) && !isTimed(record);
     switch (kind) {
     case Sent::Step:
+        m_boardStepIsLast = false;
         m_runningBeforeSend = before == BoardCooking || before == BoardDoorOpen;
         // Over a step that counts its time down, too far from its end to
         // reach it within a window, a step that counts none shows itself by
@@ -315,9 +319,11 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
                     m_endedRunPrestepLeft = std::max(m_endedRunPrestepLeft, write.time);
             }
         }
-        // From idle the board reaches the wait for the next step only
-        // through the pre-step: then that wait is its end.
-        m_endShowsRecord = before == BoardIdle && !m_endedRunPrestepOnItsWay;
+        // From idle, or a last step that ends in the finish, the board
+        // reaches the wait for the next step only through the pre-step:
+        // then that wait is its end.
+        m_endShowsRecord = !m_endedRunPrestepOnItsWay
+            && (before == BoardIdle || ((before == BoardCooking || before == BoardDoorOpen) && m_boardStepIsLast));
         m_timeShowsPrestep = m_runningBeforeSend && leftBefore > record.getTime();
         visible = !m_runningBeforeSend || m_timeShowsPrestep;
         runMs = runMsecs(record.getTime());
@@ -365,9 +371,15 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
         // A preheat and a cool-down are told apart by their state.
         m_lateBeforePreheatLeft = before == BoardPreheat ? qint64(leftBefore) : -1;
         m_lateBeforeCooldownLeft = before == BoardCooldown ? qint64(leftBefore) : -1;
+        const qint64 readMs = m_lastReadMs >= 0 ? m_lastReadMs : nowMs;
+        m_lateBeforePreheatEndMs = before == BoardPreheat ? readMs + qint64(leftBefore) * 1000 : 0;
+        m_lateBeforeCooldownEndMs = before == BoardCooldown ? readMs + qint64(leftBefore) * 1000 : 0;
         forgetTakenPrestepWrites();
         for (const PrestepWrite& write : m_prestepWrites) {
-            qint64& most = write.state == BoardPreheat ? m_lateBeforePreheatLeft : m_lateBeforeCooldownLeft;
+            const bool preheat = write.state == BoardPreheat;
+            qint64& most = preheat ? m_lateBeforePreheatLeft : m_lateBeforeCooldownLeft;
+            qint64& endMs = preheat ? m_lateBeforePreheatEndMs : m_lateBeforeCooldownEndMs;
+            endMs = most < 0 ? write.ms + write.time * 1000 : std::min(endMs, write.ms + write.time * 1000);
             most = std::max(most, write.time);
         }
     }
@@ -385,6 +397,8 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
     const auto send = [&] {
         notePrestepWrite(record);
         m_link->sendStep(record);
+        if (kind != Sent::Stop)
+            noteRunWrite();
         if (replacing)
             m_record.replaced(runMs, visible, m_followingStatus > 0);
         else
@@ -424,6 +438,8 @@ void CookingManagerImplementation::resendRecord()
     m_leastTimeWritten = std::min(m_leastTimeWritten, qint64(m_lastRecord.getTime()));
     notePrestepWrite(m_lastRecord);
     m_link->sendStep(m_lastRecord);
+    if (m_lastSent != Sent::Stop)
+        noteRunWrite();
     m_record.resent(m_followingStatus > 0);
     if (old != Mode::Cooking)
         m_oven->setOperatingMode(old);
@@ -493,6 +509,58 @@ bool CookingManagerImplementation::isAboveTheLatePrestep() const
     return board == prestepState(m_lastRecord) && left > late && left <= qint64(m_lastRecord.getTime());
 }
 
+void CookingManagerImplementation::noteRunWrite()
+{
+    if (m_writesRun != m_runs.current()) {
+        m_writesRun = m_runs.current();
+        m_runWrites.clear();
+    }
+    // Once one went through, a later write tells nothing more.
+    if (!m_runWrites.empty() && !m_link->isCommandFailed(m_runWrites.front().command))
+        return;
+    m_runWrites.push_back({m_link->lastCommandId(), m_clock->monotonicMsecs(), 0, false});
+}
+
+void CookingManagerImplementation::followRunWrites()
+{
+    // Called on every status: writes that failed tell nothing; the lag
+    // passes for the others.
+    const qint64 now = m_clock->monotonicMsecs();
+    for (RunWrite& write : m_runWrites) {
+        if (!write.lagPassed && now - write.ms >= RecordWindow::MaxLagMs) {
+            write.lagPassed = true;
+            write.lagMark = m_link->commandMark();
+        }
+    }
+}
+
+bool CookingManagerImplementation::isRunRecordOnTheBoard() const
+{
+    // A record of the run going on that went through, and a status read a
+    // lag after it: the board had taken it, and any stop written before it.
+    if (m_writesRun != m_runs.current())
+        return false;
+    for (const RunWrite& write : m_runWrites) {
+        if (write.lagPassed && !m_link->isCommandFailed(write.command) && m_link->isStatusReadAfter(write.lagMark))
+            return true;
+    }
+    return false;
+}
+
+bool CookingManagerImplementation::isBelowTheLatePrestep() const
+{
+    // The new pre-step's own state, reading less time left than a pre-step
+    // of the run before in that state can have by now.
+    const SibAdapter::CookingProcessStatus& status = m_oven->getCookingProcessStatus();
+    const int board = int(status.getState());
+    if (board != prestepState(m_lastRecord))
+        return false;
+    const qint64 most = board == BoardPreheat ? m_lateBeforePreheatLeft : m_lateBeforeCooldownLeft;
+    const qint64 endMs = board == BoardPreheat ? m_lateBeforePreheatEndMs : m_lateBeforeCooldownEndMs;
+    const qint64 left = qint64(status.getRemainingTime());
+    return most >= 0 && (left + 1) * 1000 < endMs - m_clock->monotonicMsecs();
+}
+
 bool CookingManagerImplementation::mayBeTheEndedRunsPrestep() const
 {
     // A pre-step of the ended run, in the new one's state, reading no more
@@ -532,12 +600,13 @@ RecordWindow::Shows CookingManagerImplementation::showing() const
     // While the panel's stop before the run is unseen, a late board may
     // still run a pre-step of the run before that it had not shown when the
     // stop went: a preheat or cool-down it reads is the new pre-step only
-    // once the board has had the time to take the stop and the new record.
-    // (An idle read meanwhile is that stop; should it be a board reset
+    // once the board has had the time to take the stop and the new record,
+    // or when its time left tells them apart (more than the late one can
+    // have, or less than it can have counted down to). (An idle read meanwhile is that stop; should it be a board reset
     // after all, the pre-step goes again, which heats, but cooks nothing
     // twice.)
     if (m_lastSent == Sent::Prestep && m_lateBeforeStop == Sent::Prestep && m_runs.mayShowRunBefore(m_recordRun)
-        && m_record.sinceWrite() < RecordWindow::WindowMs && !isAboveTheLatePrestep())
+        && m_record.sinceWrite() < RecordWindow::WindowMs && !isAboveTheLatePrestep() && !isBelowTheLatePrestep())
         return Shows::Nothing;
     // So may a step of the run before be what a new step reads running as:
     // one the board took late (a holding step stopped for the shelves'
@@ -1065,7 +1134,13 @@ void CookingManagerImplementation::setCookingState(CookingManager::CookingState 
         // window decides, and the stop is followed once it has, if the
         // board still shows it.
         if (isIdleOfOwnStop()) {
-            awaitRecordFromIdle();
+            // Unless the board has had the time to take a record of the run
+            // that went through, after that stop: then it has ended the run
+            // (a reset) or lost the record, and the run ends.
+            if (m_runs.isCurrent(m_recordRun) && isRunRecordOnTheBoard())
+                endRunLostOnTheBoard();
+            else
+                awaitRecordFromIdle();
         } else if (m_record.isPending() && m_lastSent != Sent::Stop && m_lastSent != Sent::Change) {
             // A change waiting explains no idle: it starts nothing the board
             // could still be about to show, so the board has ended the step.
@@ -1120,6 +1195,7 @@ void CookingManagerImplementation::awaitRecordFromIdle()
     m_endShowsRecord = m_lastSent == Sent::Prestep || (m_lastSent == Sent::Step && isLastStep(m_lastRecord));
     noteStatusAtWrite();
     m_record.awaitShown();
+    m_awaitsAfterOwnStop = true;
 }
 
 void CookingManagerImplementation::followWait()
@@ -1172,16 +1248,34 @@ void CookingManagerImplementation::onCookingInfo()
     if (board != BoardIdle && sent != Sent::Stop && m_runs.isStopUnseen() && m_link->isStatusReadAfter(m_stopWriteMark)
         && m_clock->monotonicMsecs() - m_stopWriteMs >= RecordWindow::WindowMs)
         m_runs.stopShown();
-    // A last step not shown yet, read after its write in a state the board
-    // leaves for its finish only through a last step (idle, a wait, a
-    // pre-step, the Skip held): whatever ran at the write is over, so a
-    // finish read later is this step's own end, unless a late record of the
-    // run before may still reach the board.
-    if (sent == Sent::Step && m_record.isPending() && !m_endShowsRecord && isLastStep(m_lastRecord)
-        && (board == BoardIdle || board == BoardHeld || board == BoardPreheat || board == BoardCooldown
-            || board == BoardWaitingForNextStep)
-        && m_link->isStatusReadAfter(m_record.mark()) && !m_runs.mayShowRunBefore(m_recordRun))
-        m_endShowsRecord = true;
+    // A record not shown yet, read after its write in a state that rules
+    // out whatever ran at the write, unless a late record of the run before
+    // may still reach the board:
+    // - a last step, read idle, in a wait, a pre-step or the Skip held: the
+    //   board leaves these for its finish only through a last step, so a
+    //   finish read later is this step's own end;
+    // - a pre-step sent while the board ran none, read running a pre-step:
+    //   no other pre-step can run on the board by then, so a wait read
+    //   later is this pre-step's end.
+    if (m_record.isPending() && !m_endShowsRecord && !m_runs.mayShowRunBefore(m_recordRun)) {
+        if (sent == Sent::Step && isLastStep(m_lastRecord)
+            && (board == BoardIdle || board == BoardHeld || board == BoardPreheat || board == BoardCooldown
+                || board == BoardWaitingForNextStep)
+            && m_link->isStatusReadAfter(m_record.mark()))
+            m_endShowsRecord = true;
+        if (sent == Sent::Prestep && !m_runningBeforeSend && !m_endedRunPrestepOnItsWay
+            && (board == BoardPreheat || board == BoardCooldown) && m_link->isStatusReadAfter(m_firstWriteMark))
+            m_endShowsRecord = true;
+    }
+    // The idle taken for the panel's own stop before the run, read again
+    // once the board has had the time to take a record of the run that
+    // went through, after that stop: the board has ended the run (a reset)
+    // or lost the record.
+    if (m_awaitsAfterOwnStop && board == BoardIdle && m_state == Stopped && m_record.isPending()
+        && m_runs.isCurrent(m_recordRun) && isRunRecordOnTheBoard()) {
+        endRunLostOnTheBoard();
+        return;
+    }
     const RecordWindow::Shows shows = showing();
     switch (m_record.read(shows)) {
     case RecordWindow::Verdict::None:
@@ -1212,6 +1306,7 @@ void CookingManagerImplementation::onCookingInfo()
         if (sent == Sent::Step) {
             m_runningStepRun = m_recordRun;
             m_runningStepIndex = m_lastRecord.getStepIndex();
+            m_boardStepIsLast = isLastStep(m_lastRecord);
         }
         // The stop that ended a run given up is shown: the cook still learns
         // why the run ended, until a record of a new run is shown.
@@ -1272,6 +1367,21 @@ void CookingManagerImplementation::onCookingInfo()
             giveUp();
         return;
     }
+}
+
+void CookingManagerImplementation::endRunLostOnTheBoard()
+{
+    // Idle with the run's record on the board: a board reset ended the run,
+    // or the board lost the record; nothing the panel reads tells which.
+    // Sent again, the record would start the oven after a reset: the run
+    // ends, as when the board stops a run whose record waits, and the cook
+    // learns why.
+    m_awaitsAfterOwnStop = false;
+    m_stopHeldBack = false;
+    m_record.clear();
+    m_prestep = false;
+    emitCanceled();
+    RecordsNotTaken::raise(m_errorHandler, RecordsNotTaken::Cooking);
 }
 
 bool CookingManagerImplementation::followHeldStop(int board, bool recordUnseen)

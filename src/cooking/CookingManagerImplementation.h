@@ -118,6 +118,11 @@ private:
     // A pre-step read while the stop before it is unseen: more time left
     // than a late pre-step of the run before can have.
     bool isAboveTheLatePrestep() const;
+    bool isBelowTheLatePrestep() const;
+    void noteRunWrite();
+    void followRunWrites();
+    bool isRunRecordOnTheBoard() const;
+    void endRunLostOnTheBoard();
     // The pre-step writes a late board may not have taken yet.
     void forgetTakenPrestepWrites();
     void notePrestepWrite(const SibAdapter::CookingProcess& record);
@@ -213,6 +218,9 @@ private:
     RunLedger::Run m_runningStepRun = RunLedger::NoRun;
     int m_runningStepIndex = -1;
     bool m_resendsRunningStep = false;
+    // That step is a recipe's last, which ends in the finish and never in a
+    // wait, and no step has gone since.
+    bool m_boardStepIsLast = false;
     // The state the last record ends in can only be its own end: the
     // finish, for a last step sent while the board was idle, waited or ran
     // a pre-step; the wait for the next step, for a pre-step sent to an
@@ -249,6 +257,10 @@ private:
     // taken it carried.
     qint64 m_lateBeforePreheatLeft = -1;
     qint64 m_lateBeforeCooldownLeft = -1;
+    // And the soonest it can run out (a pre-step counts down a second a
+    // second at most), in each state.
+    qint64 m_lateBeforePreheatEndMs = 0;
+    qint64 m_lateBeforeCooldownEndMs = 0;
     // The pre-step records written that a late board may not have taken
     // yet (when, with what time and in which state each went), and when the
     // last good read came.
@@ -259,6 +271,24 @@ private:
         RunLedger::Run run;
     };
     std::vector<PrestepWrite> m_prestepWrites;
+    // The status cycles posted before the record's first write.
+    quint64 m_firstWriteMark = 0;
+    // The writes of the run going on's records, up to the first that went
+    // through: the board has taken that one a lag after it at the latest.
+    // Each keeps its command, when it went and, once a status came that lag
+    // after it, the status cycles posted by then (a read after those was
+    // taken with the record on the board).
+    struct RunWrite {
+        quint64 command;
+        qint64 ms;
+        quint64 lagMark;
+        bool lagPassed;
+    };
+    // The record waits for the board to show it after an idle that the
+    // panel's own stop before the run explained.
+    bool m_awaitsAfterOwnStop = false;
+    RunLedger::Run m_writesRun = RunLedger::NoRun;
+    std::vector<RunWrite> m_runWrites;
     qint64 m_lastReadMs = -1;
     // The first write of the last record the board showed: it and every
     // write before it were taken.

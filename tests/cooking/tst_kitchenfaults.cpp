@@ -170,6 +170,8 @@ private slots:
     void lastStepOverACookingEndsOnceAPrestepIsRead();
     void prestepOfARunAResetEndedIsNotTheNewPrestep_data();
     void prestepOfARunAResetEndedIsNotTheNewPrestep();
+    void changeOfAPrestepEndedUnseenGoesNoMore();
+    void prestepOverALastStepEndsInTheWait();
     void lateStepHeldByTheDoorIsNotTheNewStep();
     void idleOverAnUnshownRunTellsWhy();
     void newStepOverTheRunBeforeGoesUntilShown_data();
@@ -200,7 +202,8 @@ private slots:
     void waitSoonerThanTheRecordThroughCanEndIsTheChangeEnded();
     void waitOfTheStepThroughIsItsEndWhenItsChangeShowsNothing();
     void waitOfAChangeCrossingAResetStartsNoNextStep();
-    void staleReadsShowNoStopPast();
+    void idleOnceTheNewRecordIsTakenEndsTheRun_data();
+    void idleOnceTheNewRecordIsTakenEndsTheRun();
     // Manual cooking and its page.
     void stopEndsOnlyARunOfTheManager_data();
     void stopEndsOnlyARunOfTheManager();
@@ -251,13 +254,30 @@ private slots:
 
 
 // A pre-step goes over the pre-step of the run before, whose stop the board
-// has not shown: its time left tells nothing, its write counts. Then every
-// read fails for longer than a window, the link repeating the last status,
-// and the first good read is idle. No read showed the board past the stop,
-// so that idle is the stop: the run goes on, its pre-step goes again.
-// (Kitchen seed 46195.)
-void TestKitchenFaults::staleReadsShowNoStopPast()
+// has not shown: its time left tells nothing, so its write counts. The
+// board reads idle. Within the board's lag of the pre-step's write, that
+// idle is the stop, and the pre-step the board shows then goes on. Once the
+// board has had the time to take the pre-step (the first good read after
+// an outage, or an idle that lasts past the lag), the board has ended the
+// run (a reset) or lost the pre-step, and nothing tells which: sent again,
+// the pre-step would start the oven after a reset, so the run ends,
+// cancelled once with the reason shown, and its pre-step does not go again.
+// (Kitchen seeds 46195 and 85386.)
+void TestKitchenFaults::idleOnceTheNewRecordIsTakenEndsTheRun_data()
 {
+    QTest::addColumn<int>("outage");     // ms of failed reads after the write
+    QTest::addColumn<int>("idle");       // ms of idle reads then
+    QTest::addColumn<bool>("goesOn");    // then the pre-step read, the run going on
+    QTest::newRow("the first good read after an outage") << 4000 << int(RecordWindow::WindowMs) + 400 << false;
+    QTest::newRow("an idle past the lag") << 0 << int(RecordWindow::WindowMs) + 400 << false;
+    QTest::newRow("an idle within the lag, then the pre-step") << 0 << 600 << true;
+}
+
+void TestKitchenFaults::idleOnceTheNewRecordIsTakenEndsTheRun()
+{
+    QFETCH(int, outage);
+    QFETCH(int, idle);
+    QFETCH(bool, goesOn);
     ExecutorRig rig;
     rig.setChamber(15000);
     rig.board(0);
@@ -272,13 +292,22 @@ void TestKitchenFaults::staleReadsShowNoStopPast()
     const int from = rig.link.steps.size();
     readsFor(rig, 3, 200, 20);
     rig.link.statusRead = false;
-    readsFor(rig, 3, 4000, 20);
+    readsFor(rig, 3, outage, 20);
     rig.link.statusRead = true;
-    readsFor(rig, 0, int(RecordWindow::WindowMs) + 400);
-    QCOMPARE(canceled.count(), 0);
-    QVERIFY(rig.cooking.isInPrestep());
+    readsFor(rig, 0, idle);
+    if (goesOn)
+        readsFor(rig, 3, int(RecordWindow::WindowMs), 23);
     const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
-    QVERIFY2(rig.link.steps.size() > from && isPrestep(rig.link.steps.last()), qPrintable(records));
+    if (goesOn) {
+        QCOMPARE(canceled.count(), 0);
+        QVERIFY(rig.cooking.isInPrestep());
+        QCOMPARE(rig.cooking.getCookingState(), CookingManager::Preheat);
+    } else {
+        QCOMPARE(canceled.count(), 1);
+        QVERIFY(!rig.cooking.isInPrestep());
+        QVERIFY(RecordsNotTaken::isRaised(&rig.errors));
+        QVERIFY2(std::none_of(rig.link.steps.begin() + from, rig.link.steps.end(), isPrestep), qPrintable(records));
+    }
 }
 
 // Manual cooking starts its pre-step; the board never shows it (its write
@@ -768,18 +797,21 @@ void TestKitchenFaults::idleAfterTheLateRecordIsTheStop()
 // write (a shorter time), or refused (a longer one). The board shows the
 // new pre-step: a state of its own kind with more time left than a
 // pre-step of the run before in that state can have (what the board read
-// of it at the stop, or what the change carried), or a cool-down where
-// only a preheat ran before. A board reset then ends it: the run is
-// cancelled once, and its pre-step does not go again. (Kitchen seeds 62521
-// and 79555.)
+// of it at the stop, or what the change carried), less than that one can
+// have counted down to since (the new pre-step sent at once, the stop
+// unseen), or a cool-down where only a preheat ran before. A board reset
+// then ends it: the run is cancelled once, and its pre-step does not go
+// again. (Kitchen seeds 62521, 79555 and 94689.)
 void TestKitchenFaults::newPrestepCountingAboveTheLatePrestepIsShown_data()
 {
     QTest::addColumn<int>("time");     // the change's time
     QTest::addColumn<bool>("refused"); // the change's write
     QTest::addColumn<int>("board");    // the new pre-step's state: 3 preheat, 4 cool-down
+    QTest::addColumn<bool>("idle");    // the stop read before the new pre-step goes
 
-    QTest::newRow("a preheat over a shorter one counted on its write") << 4 << false << 3;
-    QTest::newRow("a cool-down over a longer preheat refused") << 89 << true << 4;
+    QTest::newRow("a preheat over a shorter one counted on its write") << 4 << false << 3 << true;
+    QTest::newRow("a cool-down over a longer preheat refused") << 89 << true << 4 << true;
+    QTest::newRow("a preheat below a longer one, sent over it") << 120 << true << 3 << false;
 }
 
 void TestKitchenFaults::newPrestepCountingAboveTheLatePrestepIsShown()
@@ -787,6 +819,7 @@ void TestKitchenFaults::newPrestepCountingAboveTheLatePrestepIsShown()
     QFETCH(int, time);
     QFETCH(bool, refused);
     QFETCH(int, board);
+    QFETCH(bool, idle);
     ExecutorRig rig;
     rig.setChamber(2500);
     rig.board(0);
@@ -800,7 +833,8 @@ void TestKitchenFaults::newPrestepCountingAboveTheLatePrestepIsShown()
     rig.cooking.updateCurrentStep(&changed, true);
     readsFor(rig, 3, 400, refused ? 99 : unsigned(time));
     rig.cooking.stopCooking();
-    readsFor(rig, 0, 400);
+    if (idle)
+        readsFor(rig, 0, 400);
     if (board == 4)
         rig.setChamber(25000);
     QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
@@ -926,6 +960,74 @@ void TestKitchenFaults::prestepOfARunAResetEndedIsNotTheNewPrestep()
     QCOMPARE(canceled.count(), 1);
     if (state == 3)
         QCOMPARE(rig.cooking.getCookingState(), CookingManager::Preheat);
+}
+
+// The cook stops a cooking, the stop refused, and starts a preheat over
+// the step the board still runs, its reply lost; then shortens it to one
+// second, that reply lost too. The board takes both and ends the preheat
+// between two reads. The read that showed the preheat running was posted
+// before the change went, so it shows the change nothing; but the board
+// ran no other pre-step by then, so the wait that follows is the preheat's
+// end, and the change does not go again to start it anew. (Kitchen seed
+// 83100.)
+void TestKitchenFaults::changeOfAPrestepEndedUnseenGoesNoMore()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe cooking = RecipeText::recipe(QStringLiteral("convection 20550 14; convection 20550 30; convection 20550 30"));
+    rig.cooking.startCooking(&cooking);
+    readsFor(rig, 5, 1000, 14);
+    ++rig.link.failStepWrites;
+    rig.cooking.stopCooking();
+    readsFor(rig, 5, 400, 13);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 20650 9"));
+    const int from = rig.link.steps.size();
+    ++rig.link.failStepWrites;
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    readsFor(rig, 5, 200, 12);
+    Step changed(*recipe.getStep(0));
+    changed.setTime(1);
+    ++rig.link.failStepWrites;
+    rig.cooking.updateCurrentStep(&changed, true);
+    rig.link.readBeforeLastStep = true;
+    readsFor(rig, 3, 200, 23);
+    rig.link.readBeforeLastStep = false;
+    readsFor(rig, 7, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1));
+    const QStringList sent = recordsSince(rig.link.steps, from);
+    QVERIFY2(sent.size() == 2, qPrintable(QStringLiteral("records of the preheat: [%1]").arg(sent.join(QLatin1Char(' ')))));
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::WaitForUserFeedback);
+}
+
+// An endless step cooks; the cook starts a preheat over it, its write
+// refused, and shortens it while every read fails, that reply lost. The
+// board ran the preheat out unseen: the reads come back with the wait. A
+// last step ends in the finish, never in a wait, so the wait is the
+// preheat's end, and the preheat does not go again. (Kitchen seed 92601.)
+void TestKitchenFaults::prestepOverALastStepEndsInTheWait()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe endless = RecipeText::recipe(QStringLiteral("convection 16350 endless"));
+    rig.cooking.startCooking(&endless);
+    readsFor(rig, 5, 1000);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 16450 9"));
+    const int from = rig.link.steps.size();
+    ++rig.link.failStepWrites;
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    rig.link.statusRead = false;
+    readsFor(rig, 5, 1200);
+    Step changed(*recipe.getStep(0));
+    changed.setTime(3);
+    ++rig.link.failStepWrites;
+    rig.cooking.updateCurrentStep(&changed, true);
+    readsFor(rig, 5, 5000);
+    rig.link.statusRead = true;
+    readsFor(rig, 7, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1));
+    const QStringList sent = recordsSince(rig.link.steps, from);
+    QVERIFY2(sent.size() == 2, qPrintable(QStringLiteral("records of the preheat: [%1]").arg(sent.join(QLatin1Char(' ')))));
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::WaitForUserFeedback);
 }
 
 // The cook starts a cool-down while every read fails (the link repeats

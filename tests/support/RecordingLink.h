@@ -39,12 +39,16 @@ public:
     SibAdapter::Limits limits;
 
     // Whether the status delivered now counts as read after the commands
-    // sent before it (false: a status repeated after a failed read).
+    // sent before it (false: a status repeated after a failed read) and,
+    // with readBeforeLastStep, only after those before the last cooking-step
+    // record (its cycle was posted ahead of that write). A mark is the
+    // number of commands sent before it.
     bool statusRead = true;
+    bool readBeforeLastStep = false;
+    quint64 commandMark() const override { return m_commands; }
     bool isStatusReadAfter(quint64 mark) const override
     {
-        Q_UNUSED(mark)
-        return statusRead;
+        return statusRead && (!readBeforeLastStep || mark < m_lastStepMark);
     }
 
     // Commands are numbered as the real link numbers them; the next n
@@ -108,6 +112,7 @@ public:
     }
     void sendStep(const SibAdapter::CookingProcess& step) override
     {
+        m_lastStepMark = m_commands;
         steps << step;
         log("sendStep");
         failWrite(failStepWrites);
@@ -194,5 +199,6 @@ private:
     }
 
     quint64 m_commands = 0;
+    quint64 m_lastStepMark = 0;
     QSet<quint64> m_failed;
 };

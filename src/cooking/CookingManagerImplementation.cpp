@@ -659,10 +659,15 @@ RecordWindow::Shows CookingManagerImplementation::showing() const
         if (board != BoardCooking && board != BoardDoorOpen)
             return Shows::Nothing;
         // From a board that ran no step, a timed step reads its time first:
-        // cooking with nothing left is the late record before it.
+        // cooking with nothing left is the late record before it. An
+        // endless step reads nothing left for as long as it runs: cooking
+        // with time left is a late timed record (a change that crossed the
+        // finish before).
         if (!m_runningBeforeSend) {
             if (!isTimed(m_lastRecord))
-                return Shows::Taken;
+                return int(m_lastRecord.getStopType()) == StopEndless && status.getRemainingTime() > 0
+                    ? Shows::Nothing
+                    : Shows::Taken;
             if (m_lateReadsNothingLeft && status.getRemainingTime() == 0)
                 return Shows::Nothing;
             // Counting below what the step can have left since its first
@@ -1144,8 +1149,16 @@ void CookingManagerImplementation::setCookingState(CookingManager::CookingState 
         } else if (m_record.isPending() && m_lastSent != Sent::Stop && m_lastSent != Sent::Change) {
             // A change waiting explains no idle: it starts nothing the board
             // could still be about to show, so the board has ended the step.
-            if (old != Finished)
+            if (old != Finished) {
                 m_stopHeldBack = true;
+            } else if (m_lastSent == Sent::Step && m_resendsRunningStep && m_runs.isCurrent(m_recordRun)) {
+                // The finish read before this idle was the end of the step
+                // the board ran, which the record only sent again: the run
+                // finished, and the record goes no more.
+                m_record.clear();
+                announceFinish();
+                m_runs.end(m_runs.current());
+            }
         } else if (old != Finished) {
             emitCanceled();
         } else {

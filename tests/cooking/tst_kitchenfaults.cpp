@@ -167,6 +167,7 @@ private slots:
     void prestepBeforeUnreadIsNotTheNewPrestep();
     void endlessStepIsNotTheLateChangeBefore();
     void timedStepIsNotTheLateEndlessStepBefore();
+    void endlessStepIsNotALateTimedStepBefore();
     void lastStepOverACookingEndsOnceAPrestepIsRead();
     void prestepOfARunAResetEndedIsNotTheNewPrestep_data();
     void prestepOfARunAResetEndedIsNotTheNewPrestep();
@@ -195,6 +196,7 @@ private slots:
     void newStepCountingBelowTheStepBeforeIsShown();
     void updateOfAStepTheBoardEndedGoesNotAgain_data();
     void updateOfAStepTheBoardEndedGoesNotAgain();
+    void updateOfAFinishedStepEndsWithAReset();
     void giveUpOverTheRunsOwnFinishEndsItOnce();
     void lateRecordWithNothingLeftIsNotTheNewTimedStep_data();
     void lateRecordWithNothingLeftIsNotTheNewTimedStep();
@@ -876,6 +878,37 @@ void TestKitchenFaults::timedStepIsNotTheLateEndlessStepBefore()
     const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
     QVERIFY2(writesOfStep(rig.link.steps, from, 1) == 1, qPrintable(records));
     QCOMPARE(finished.count(), 1);
+}
+
+// The last step's temperature changes in its last second, the reply lost:
+// the board finishes the step, then takes the change late and cooks the
+// step again. The shelf timers go on with an endless step, its writes
+// refused. The board reads cooking with time left: an endless step reads
+// nothing left, so that is the late change, not the endless step, which
+// goes again. (Kitchen seed 81595.)
+void TestKitchenFaults::endlessStepIsNotALateTimedStepBefore()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("steam 4150 10"));
+    rig.cooking.startCooking(&recipe);
+    readsFor(rig, 5, 9000, 1);
+    Step changed(*recipe.getStep(0));
+    changed.setTemperature(4250);
+    ++rig.link.failStepWrites;
+    rig.cooking.updateCurrentStep(&changed, false);
+    readsFor(rig, 10, 400);
+    Recipe endless = RecipeText::recipe(QStringLiteral("steam 4150 endless"));
+    const int from = rig.link.steps.size();
+    rig.link.failStepWrites = 2;
+    rig.cooking.startCooking(&endless);
+    readsFor(rig, 5, 600, 10);
+    readsFor(rig, 6, int(RecordWindow::WindowMs) * 2, 8);
+    int endlessWrites = 0;
+    for (int i = from; i < rig.link.steps.size(); ++i)
+        endlessWrites += int(rig.link.steps.at(i).getStopType()) == 9 ? 1 : 0;
+    QVERIFY2(endlessWrites >= 2, qPrintable(recordsSince(rig.link.steps, from).join(QLatin1Char(' '))));
 }
 
 // An endless step cooks; the cook starts a cool-down over it and, while
@@ -1690,6 +1723,38 @@ void TestKitchenFaults::updateOfAStepTheBoardEndedGoesNotAgain()
         QCOMPARE(finished.count(), 1);
     else
         QVERIFY2(writesOfStep(rig.link.steps, afterUpdate, 2) == 1, qPrintable(records));
+}
+
+// A core-temperature step runs; the door opens and its recipe is updated
+// (the multi-shelf cooking's common recipe), so the step goes again, its
+// write refused. The board reaches the core target and reads its finish,
+// then a board reset reads idle, all within the record's window. The
+// finish was the end of the step the board ran: the run finishes, once,
+// and the step does not go again; nothing holds the oven. (Kitchen seed
+// 89148.)
+void TestKitchenFaults::updateOfAFinishedStepEndsWithAReset()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe cooking = RecipeText::recipe(QStringLiteral("combi 16000 ctc 6500"));
+    rig.cooking.startCooking(&cooking);
+    readsFor(rig, 5, 1000);
+    readsFor(rig, 6, 600);
+    QSignalSpy finished(&rig.cooking, &CookingManager::cookingFinished);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    Recipe updated = RecipeText::recipe(QStringLiteral("combi 16000 ctc 6500"));
+    const int afterUpdate = rig.link.steps.size();
+    ++rig.link.failStepWrites;
+    rig.cooking.updateCooking(&updated, 0);
+    readsFor(rig, 5, 200);
+    readsFor(rig, 10, 600);
+    readsFor(rig, 0, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1));
+    const QString records = recordsSince(rig.link.steps, afterUpdate).join(QLatin1Char(' '));
+    QVERIFY2(writesOfStep(rig.link.steps, afterUpdate, 1) == 1, qPrintable(records));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(canceled.count(), 0);
+    QCOMPARE(rig.cooking.currentRun(), quint64(0));
 }
 
 // A holding step runs and its stop is refused. A new run's last step, to a

@@ -515,9 +515,12 @@ void CookingManagerImplementation::noteRunWrite()
         m_writesRun = m_runs.current();
         m_runWrites.clear();
     }
-    // Once one went through, a later write tells nothing more.
-    if (!m_runWrites.empty() && !m_link->isCommandFailed(m_runWrites.front().command))
-        return;
+    // Once one went through and its lag has passed, a later write tells
+    // nothing more.
+    for (const RunWrite& write : m_runWrites) {
+        if (write.lagPassed && !m_link->isCommandFailed(write.command))
+            return;
+    }
     m_runWrites.push_back({m_link->lastCommandId(), m_clock->monotonicMsecs(), 0, false});
 }
 
@@ -526,6 +529,9 @@ void CookingManagerImplementation::followRunWrites()
     // Called on every status: writes that failed tell nothing; the lag
     // passes for the others.
     const qint64 now = m_clock->monotonicMsecs();
+    m_runWrites.erase(std::remove_if(m_runWrites.begin(), m_runWrites.end(),
+                                     [this](const RunWrite& write) { return m_link->isCommandFailed(write.command); }),
+                      m_runWrites.end());
     for (RunWrite& write : m_runWrites) {
         if (!write.lagPassed && now - write.ms >= RecordWindow::MaxLagMs) {
             write.lagPassed = true;

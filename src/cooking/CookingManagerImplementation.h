@@ -273,11 +273,11 @@ private:
     std::vector<PrestepWrite> m_prestepWrites;
     // The status cycles posted before the record's first write.
     quint64 m_firstWriteMark = 0;
-    // The writes of the run going on's records, up to the first that went
-    // through: the board has taken that one a lag after it at the latest.
-    // Each keeps its command, when it went and, once a status came that lag
-    // after it, the status cycles posted by then (a read after those was
-    // taken with the record on the board).
+    // The writes of the run going on's records that did not fail, until
+    // one of them is a lag old: the board has taken such a write a lag after
+    // it at the latest. Each keeps its command, when it went and, once a
+    // status came that lag after it, the status cycles posted by then (a
+    // read after those was taken with the record on the board).
     struct RunWrite {
         quint64 command;
         qint64 ms;

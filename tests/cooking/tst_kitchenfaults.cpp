@@ -69,6 +69,13 @@ QStringList recordsSince(const QList<Process>& records, int from)
     return words;
 }
 
+// How many records since `from` the predicate holds for.
+template <class Predicate>
+int countSince(const QList<Process>& records, int from, Predicate predicate)
+{
+    return int(std::count_if(records.begin() + from, records.end(), predicate));
+}
+
 // How many records since `from` start step `index` (1 for the first).
 int writesOfStep(const QList<Process>& records, int from, int index)
 {
@@ -905,9 +912,8 @@ void TestKitchenFaults::endlessStepIsNotALateTimedStepBefore()
     rig.cooking.startCooking(&endless);
     readsFor(rig, 5, 600, 10);
     readsFor(rig, 6, int(RecordWindow::WindowMs) * 2, 8);
-    int endlessWrites = 0;
-    for (int i = from; i < rig.link.steps.size(); ++i)
-        endlessWrites += int(rig.link.steps.at(i).getStopType()) == 9 ? 1 : 0;
+    const int endlessWrites
+        = countSince(rig.link.steps, from, [](const Process& record) { return int(record.getStopType()) == 9; });
     QVERIFY2(endlessWrites >= 2, qPrintable(recordsSince(rig.link.steps, from).join(QLatin1Char(' '))));
 }
 
@@ -941,9 +947,8 @@ void TestKitchenFaults::lastStepOverACookingEndsOnceAPrestepIsRead()
     readsFor(rig, 4, 800, 23);
     readsFor(rig, 10, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1));
     const QStringList sent = recordsSince(rig.link.steps, atSkip);
-    int steps = 0;
-    for (int i = atSkip; i < rig.link.steps.size(); ++i)
-        steps += !isStop(rig.link.steps.at(i)) && !isPrestep(rig.link.steps.at(i)) ? 1 : 0;
+    const int steps = countSince(rig.link.steps, atSkip,
+                                 [](const Process& record) { return !isStop(record) && !isPrestep(record); });
     QVERIFY2(steps == 1, qPrintable(QStringLiteral("records after Skip: [%1]").arg(sent.join(QLatin1Char(' ')))));
     QCOMPARE(finished.count(), 1);
 }
@@ -985,9 +990,8 @@ void TestKitchenFaults::prestepOfARunAResetEndedIsNotTheNewPrestep()
     readsFor(rig, 0, 3000);
     rig.link.statusRead = true;
     readsFor(rig, state, int(RecordWindow::WindowMs) * 2, unsigned(left));
-    int writes = 0;
-    for (int i = from; i < rig.link.steps.size(); ++i)
-        writes += isPrestep(rig.link.steps.at(i)) && rig.link.steps.at(i).getTime() == 23 ? 1 : 0;
+    const int writes = countSince(rig.link.steps, from,
+                                  [](const Process& record) { return isPrestep(record) && record.getTime() == 23; });
     QVERIFY2(writes >= 2, qPrintable(QStringLiteral("records of the new run: [%1]")
                                          .arg(recordsSince(rig.link.steps, from).join(QLatin1Char(' ')))));
     QCOMPARE(canceled.count(), 1);

@@ -494,7 +494,8 @@ void CookingManagerImplementation::notePrestepWrite(const SibAdapter::CookingPro
 {
     forgetTakenPrestepWrites();
     if (isPrestepRecord(record))
-        m_prestepWrites.push_back({m_clock->monotonicMsecs(), qint64(record.getTime()), prestepState(record), m_runs.current()});
+        m_prestepWrites.push_back(
+            {m_clock->monotonicMsecs(), qint64(record.getTime()), prestepState(record), m_runs.current()});
 }
 
 bool CookingManagerImplementation::isAboveTheLatePrestep() const
@@ -575,7 +576,8 @@ bool CookingManagerImplementation::mayBeTheEndedRunsPrestep() const
     if (m_endedRunPrestepLeft < 0)
         return false;
     const SibAdapter::CookingProcessStatus& status = m_oven->getCookingProcessStatus();
-    if (int(status.getState()) != prestepState(m_lastRecord) || qint64(status.getRemainingTime()) > m_endedRunPrestepLeft)
+    if (int(status.getState()) != prestepState(m_lastRecord)
+        || qint64(status.getRemainingTime()) > m_endedRunPrestepLeft)
         return false;
     return !m_record.isAnyWriteThrough() || m_record.sinceWrite() < RecordWindow::MaxLagMs;
 }
@@ -608,9 +610,9 @@ RecordWindow::Shows CookingManagerImplementation::showing() const
     // stop went: a preheat or cool-down it reads is the new pre-step only
     // once the board has had the time to take the stop and the new record,
     // or when its time left tells them apart (more than the late one can
-    // have, or less than it can have counted down to). (An idle read meanwhile is that stop; should it be a board reset
-    // after all, the pre-step goes again, which heats, but cooks nothing
-    // twice.)
+    // have, or less than it can have counted down to). (An idle read
+    // meanwhile is that stop, until the board has had the time to take a
+    // write of the new record that went through.)
     if (m_lastSent == Sent::Prestep && m_lateBeforeStop == Sent::Prestep && m_runs.mayShowRunBefore(m_recordRun)
         && m_record.sinceWrite() < RecordWindow::WindowMs && !isAboveTheLatePrestep() && !isBelowTheLatePrestep())
         return Shows::Nothing;

@@ -1012,7 +1012,8 @@ void TestKitchenFaults::changeOfAPrestepEndedUnseenGoesNoMore()
     ExecutorRig rig;
     rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
     rig.board(0);
-    Recipe cooking = RecipeText::recipe(QStringLiteral("convection 20550 14; convection 20550 30; convection 20550 30"));
+    Recipe cooking
+        = RecipeText::recipe(QStringLiteral("convection 20550 14; convection 20550 30; convection 20550 30"));
     rig.cooking.startCooking(&cooking);
     readsFor(rig, 5, 1000, 14);
     ++rig.link.failStepWrites;
@@ -1032,7 +1033,8 @@ void TestKitchenFaults::changeOfAPrestepEndedUnseenGoesNoMore()
     rig.link.readBeforeLastStep = false;
     readsFor(rig, 7, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1));
     const QStringList sent = recordsSince(rig.link.steps, from);
-    QVERIFY2(sent.size() == 2, qPrintable(QStringLiteral("records of the preheat: [%1]").arg(sent.join(QLatin1Char(' ')))));
+    QVERIFY2(sent.size() == 2,
+             qPrintable(QStringLiteral("records of the preheat: [%1]").arg(sent.join(QLatin1Char(' ')))));
     QCOMPARE(rig.cooking.getCookingState(), CookingManager::WaitForUserFeedback);
 }
 
@@ -1063,7 +1065,8 @@ void TestKitchenFaults::prestepOverALastStepEndsInTheWait()
     rig.link.statusRead = true;
     readsFor(rig, 7, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1));
     const QStringList sent = recordsSince(rig.link.steps, from);
-    QVERIFY2(sent.size() == 2, qPrintable(QStringLiteral("records of the preheat: [%1]").arg(sent.join(QLatin1Char(' ')))));
+    QVERIFY2(sent.size() == 2,
+             qPrintable(QStringLiteral("records of the preheat: [%1]").arg(sent.join(QLatin1Char(' ')))));
     QCOMPARE(rig.cooking.getCookingState(), CookingManager::WaitForUserFeedback);
 }
 

@@ -1399,10 +1399,18 @@ void CookingManagerImplementation::endRunLostOnTheBoard()
     // learns why.
     m_awaitsAfterOwnStop = false;
     m_stopHeldBack = false;
+    endRunOverIdle(true);
+}
+
+void CookingManagerImplementation::endRunOverIdle(bool tellWhy)
+{
+    // The run is over, as on any stop the board shows: nothing of it waits
+    // or holds the oven any more, and it is cancelled once.
     m_record.clear();
     m_prestep = false;
     emitCanceled();
-    RecordsNotTaken::raise(m_errorHandler, RecordsNotTaken::Cooking);
+    if (tellWhy)
+        RecordsNotTaken::raise(m_errorHandler, RecordsNotTaken::Cooking);
 }
 
 bool CookingManagerImplementation::followHeldStop(int board, bool recordUnseen)
@@ -1412,14 +1420,9 @@ bool CookingManagerImplementation::followHeldStop(int board, bool recordUnseen)
     m_stopHeldBack = false;
     if (board != BoardIdle || m_state != Stopped)
         return false;
-    // The run is over, as on any stop the board shows: nothing of it waits
-    // or holds the oven any more, and it is cancelled once. When the board
-    // never showed the run's record, the cook learns why it ended.
-    m_record.clear();
-    m_prestep = false;
-    emitCanceled();
-    if (recordUnseen)
-        RecordsNotTaken::raise(m_errorHandler, RecordsNotTaken::Cooking);
+    // When the board never showed the run's record, the cook learns why it
+    // ended.
+    endRunOverIdle(recordUnseen);
     return true;
 }
 

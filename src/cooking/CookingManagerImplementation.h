@@ -123,6 +123,7 @@ private:
     void followRunWrites();
     bool isRunRecordOnTheBoard() const;
     void endRunLostOnTheBoard();
+    void endRunOverIdle(bool tellWhy);
     // The pre-step writes a late board may not have taken yet.
     void forgetTakenPrestepWrites();
     void notePrestepWrite(const SibAdapter::CookingProcess& record);

@@ -368,20 +368,15 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
         // A pre-step counts its time down from what it carried: the most
         // it reads is what the board read at the stop, or what a pre-step
         // the board may have taken since carried.
-        // A preheat and a cool-down are told apart by their state.
-        m_lateBeforePreheatLeft = before == BoardPreheat ? qint64(leftBefore) : -1;
-        m_lateBeforeCooldownLeft = before == BoardCooldown ? qint64(leftBefore) : -1;
-        const qint64 readMs = m_lastReadMs >= 0 ? m_lastReadMs : nowMs;
-        m_lateBeforePreheatEndMs = before == BoardPreheat ? readMs + qint64(leftBefore) * 1000 : 0;
-        m_lateBeforeCooldownEndMs = before == BoardCooldown ? readMs + qint64(leftBefore) * 1000 : 0;
-        forgetTakenPrestepWrites();
-        for (const PrestepWrite& write : m_prestepWrites) {
-            const bool preheat = write.state == BoardPreheat;
-            qint64& most = preheat ? m_lateBeforePreheatLeft : m_lateBeforeCooldownLeft;
-            qint64& endMs = preheat ? m_lateBeforePreheatEndMs : m_lateBeforeCooldownEndMs;
-            endMs = most < 0 ? write.ms + write.time * 1000 : std::min(endMs, write.ms + write.time * 1000);
-            most = std::max(most, write.time);
+        m_latePreheat = {};
+        m_lateCooldown = {};
+        if (before == BoardPreheat || before == BoardCooldown) {
+            const qint64 readMs = m_lastReadMs >= 0 ? m_lastReadMs : nowMs;
+            latePrestepIn(before).mayRun(qint64(leftBefore), readMs + qint64(leftBefore) * 1000);
         }
+        forgetTakenPrestepWrites();
+        for (const PrestepWrite& write : m_prestepWrites)
+            latePrestepIn(write.state).mayRun(write.time, write.ms + write.time * 1000);
     }
     m_lastRecord = record;
     m_lastSent = kind;
@@ -498,6 +493,22 @@ void CookingManagerImplementation::notePrestepWrite(const SibAdapter::CookingPro
             {m_clock->monotonicMsecs(), qint64(record.getTime()), prestepState(record), m_runs.current()});
 }
 
+void CookingManagerImplementation::LatePrestep::mayRun(qint64 time, qint64 untilMs)
+{
+    endMs = most < 0 ? untilMs : std::min(endMs, untilMs);
+    most = std::max(most, time);
+}
+
+CookingManagerImplementation::LatePrestep& CookingManagerImplementation::latePrestepIn(int state)
+{
+    return state == BoardPreheat ? m_latePreheat : m_lateCooldown;
+}
+
+const CookingManagerImplementation::LatePrestep& CookingManagerImplementation::latePrestepIn(int state) const
+{
+    return state == BoardPreheat ? m_latePreheat : m_lateCooldown;
+}
+
 bool CookingManagerImplementation::isAboveTheLatePrestep() const
 {
     // The new pre-step's own state (a preheat or a cool-down), reading more
@@ -506,8 +517,8 @@ bool CookingManagerImplementation::isAboveTheLatePrestep() const
     const SibAdapter::CookingProcessStatus& status = m_oven->getCookingProcessStatus();
     const int board = int(status.getState());
     const qint64 left = qint64(status.getRemainingTime());
-    const qint64 late = board == BoardPreheat ? m_lateBeforePreheatLeft : m_lateBeforeCooldownLeft;
-    return board == prestepState(m_lastRecord) && left > late && left <= qint64(m_lastRecord.getTime());
+    return board == prestepState(m_lastRecord) && left > latePrestepIn(board).most
+        && left <= qint64(m_lastRecord.getTime());
 }
 
 void CookingManagerImplementation::noteRunWrite()
@@ -562,10 +573,9 @@ bool CookingManagerImplementation::isBelowTheLatePrestep() const
     const int board = int(status.getState());
     if (board != prestepState(m_lastRecord))
         return false;
-    const qint64 most = board == BoardPreheat ? m_lateBeforePreheatLeft : m_lateBeforeCooldownLeft;
-    const qint64 endMs = board == BoardPreheat ? m_lateBeforePreheatEndMs : m_lateBeforeCooldownEndMs;
+    const LatePrestep& late = latePrestepIn(board);
     const qint64 left = qint64(status.getRemainingTime());
-    return most >= 0 && (left + 1) * 1000 < endMs - m_clock->monotonicMsecs();
+    return late.most >= 0 && (left + 1) * 1000 < late.endMs - m_clock->monotonicMsecs();
 }
 
 bool CookingManagerImplementation::mayBeTheEndedRunsPrestep() const

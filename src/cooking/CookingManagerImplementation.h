@@ -252,16 +252,21 @@ private:
     qint64 m_lateBeforeWriteMs = 0;
     qint64 m_lateBeforeTime = -1;
     bool m_lateBeforeEndless = false;
-    // The most time a preheat or a cool-down of the run before may read
-    // while that stop is unseen (-1: none may run): what the board read of
-    // it at the stop, or what a pre-step written since the board could have
-    // taken it carried.
-    qint64 m_lateBeforePreheatLeft = -1;
-    qint64 m_lateBeforeCooldownLeft = -1;
-    // And the soonest it can run out (a pre-step counts down a second a
-    // second at most), in each state.
-    qint64 m_lateBeforePreheatEndMs = 0;
-    qint64 m_lateBeforeCooldownEndMs = 0;
+    // A preheat or a cool-down of the run before that may run while that
+    // stop is unseen: the most time it may read (-1: none may run), what the
+    // board read of it at the stop or what a pre-step written since the
+    // board could have taken it carried; and the soonest it can run out (a
+    // pre-step counts down a second a second at most).
+    struct LatePrestep {
+        qint64 most = -1;
+        qint64 endMs = 0;
+        void mayRun(qint64 time, qint64 untilMs);
+    };
+    // A preheat and a cool-down are told apart by their state.
+    LatePrestep m_latePreheat;
+    LatePrestep m_lateCooldown;
+    LatePrestep& latePrestepIn(int state);
+    const LatePrestep& latePrestepIn(int state) const;
     // The pre-step records written that a late board may not have taken
     // yet (when, with what time and in which state each went), and when the
     // last good read came.

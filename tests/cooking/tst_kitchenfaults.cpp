@@ -19,6 +19,7 @@
 
 #include "AutomatedScreenRig.h"
 #include "CookingRunRig.h"
+#include "ParallelSignals.h"
 #include "RecipeText.h"
 #include "TestRegistry.h"
 
@@ -95,6 +96,25 @@ QString timersAfterStop(CookingRunRig& rig, int from)
         .arg(recordsSince(rig.link.steps, from).join(QLatin1Char(' ')));
 }
 
+// What the multi-shelf manager told of its cookings, in order: "started",
+// "finished", "confirmed", "stopped", "interrupted".
+QString cookingsTold(const ParallelSignals& log)
+{
+    static const QHash<QString, QString> told = {
+        {QStringLiteral("cookingStarted()"), QStringLiteral("started")},
+        {QStringLiteral("cookingFinished()"), QStringLiteral("finished")},
+        {QStringLiteral("cookingFinishedConfirmed()"), QStringLiteral("confirmed")},
+        {QStringLiteral("cookingStopped()"), QStringLiteral("stopped")},
+        {QStringLiteral("cookingInterrupted()"), QStringLiteral("interrupted")},
+    };
+    QStringList words;
+    for (const QString& entry : log.peek()) {
+        if (told.contains(entry))
+            words << told.value(entry);
+    }
+    return words.join(QLatin1Char(' '));
+}
+
 // The executor's run of recipe goes on with left s to go in its first
 // step, and the cook's stop of it is refused.
 void runWithItsStopRefused(ExecutorRig& rig, Recipe& recipe, unsigned left)
@@ -106,6 +126,18 @@ void runWithItsStopRefused(ExecutorRig& rig, Recipe& recipe, unsigned left)
     ++rig.link.failStepWrites;
     rig.cooking.stopCooking();
     readsFor(rig, 5, 400, left);
+}
+
+// The board reads the wait for as long as a record may go again: it is
+// the end of the preheat, whose write and change since `from` are all that
+// went. Last in a test.
+void preheatEndsInTheWait(ExecutorRig& rig, int from)
+{
+    readsFor(rig, 7, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1));
+    const QStringList sent = recordsSince(rig.link.steps, from);
+    QVERIFY2(sent.size() == 2,
+             qPrintable(QStringLiteral("records of the preheat: [%1]").arg(sent.join(QLatin1Char(' ')))));
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::WaitForUserFeedback);
 }
 
 // The oven offers pre-steps, and the chamber stands at chamber: the page's
@@ -1031,11 +1063,7 @@ void TestKitchenFaults::changeOfAPrestepEndedUnseenGoesNoMore()
     rig.link.readBeforeLastStep = true;
     readsFor(rig, 3, 200, 23);
     rig.link.readBeforeLastStep = false;
-    readsFor(rig, 7, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1));
-    const QStringList sent = recordsSince(rig.link.steps, from);
-    QVERIFY2(sent.size() == 2,
-             qPrintable(QStringLiteral("records of the preheat: [%1]").arg(sent.join(QLatin1Char(' ')))));
-    QCOMPARE(rig.cooking.getCookingState(), CookingManager::WaitForUserFeedback);
+    preheatEndsInTheWait(rig, from);
 }
 
 // An endless step cooks; the cook starts a preheat over it, its write
@@ -1063,11 +1091,7 @@ void TestKitchenFaults::prestepOverALastStepEndsInTheWait()
     rig.cooking.updateCurrentStep(&changed, true);
     readsFor(rig, 5, 5000);
     rig.link.statusRead = true;
-    readsFor(rig, 7, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1));
-    const QStringList sent = recordsSince(rig.link.steps, from);
-    QVERIFY2(sent.size() == 2,
-             qPrintable(QStringLiteral("records of the preheat: [%1]").arg(sent.join(QLatin1Char(' ')))));
-    QCOMPARE(rig.cooking.getCookingState(), CookingManager::WaitForUserFeedback);
+    preheatEndsInTheWait(rig, from);
 }
 
 // The cook starts a cool-down while every read fails (the link repeats
@@ -2843,15 +2867,7 @@ void TestKitchenFaults::finishHeldByALoadedShelfIsToldWhenItGoes_data()
 void TestKitchenFaults::finishHeldByALoadedShelfIsToldBeforeItStarts()
 {
     AutomatedScreenRig rig;
-    QStringList told;
-    const auto tell = [&](const char* what) {
-        return [&told, what] { told << QString::fromLatin1(what); };
-    };
-    QObject::connect(&rig.parallel, &ParallelCookingManager::cookingStarted, tell("started"));
-    QObject::connect(&rig.parallel, &ParallelCookingManager::cookingFinished, tell("finished"));
-    QObject::connect(&rig.parallel, &ParallelCookingManager::cookingFinishedConfirmed, tell("confirmed"));
-    QObject::connect(&rig.parallel, &ParallelCookingManager::cookingStopped, tell("stopped"));
-    QObject::connect(&rig.parallel, &ParallelCookingManager::cookingInterrupted, tell("interrupted"));
+    ParallelSignals told(&rig.parallel);
     // A timed recipe that may join the roast.
     auto* stew = new Recipe(RecipeText::recipe(QStringLiteral("combi 16000 600"), QStringLiteral("Stew")));
     stew->setID(QStringLiteral("r-stew"));
@@ -2862,7 +2878,7 @@ void TestKitchenFaults::finishHeldByALoadedShelfIsToldBeforeItStarts()
     QCOMPARE(rig.leaf(), QStringLiteral("CookingRunning"));
     QVERIFY(rig.playAll(QStringLiteral("board 5; wait 60; select r-stew; tray 5; wait 5; open; board 10; wait 2")));
     QVERIFY(rig.playAll(QStringLiteral("close")));
-    QCOMPARE(told.join(QLatin1Char(' ')), QStringLiteral("started finished started"));
+    QCOMPARE(cookingsTold(told), QStringLiteral("started finished started"));
 }
 
 void TestKitchenFaults::finishHeldByALoadedShelfIsToldWhenItGoes()
@@ -2870,20 +2886,12 @@ void TestKitchenFaults::finishHeldByALoadedShelfIsToldWhenItGoes()
     QFETCH(QString, leave);
     QFETCH(QString, expected);
     AutomatedScreenRig rig;
-    QStringList told;
-    const auto tell = [&](const char* what) {
-        return [&told, what] { told << QString::fromLatin1(what); };
-    };
-    QObject::connect(&rig.parallel, &ParallelCookingManager::cookingStarted, tell("started"));
-    QObject::connect(&rig.parallel, &ParallelCookingManager::cookingFinished, tell("finished"));
-    QObject::connect(&rig.parallel, &ParallelCookingManager::cookingFinishedConfirmed, tell("confirmed"));
-    QObject::connect(&rig.parallel, &ParallelCookingManager::cookingStopped, tell("stopped"));
-    QObject::connect(&rig.parallel, &ParallelCookingManager::cookingInterrupted, tell("interrupted"));
+    ParallelSignals told(&rig.parallel);
     QVERIFY(rig.playAll(QStringLiteral("chamber 18000; enter; open; select r-rolls; tray 3; close")));
     rig.board(5, 600);
     QVERIFY(rig.playAll(QStringLiteral("wait 300; select r-rolls; tray 2; wait 301")));
     QVERIFY(rig.playAll(leave));
-    QCOMPARE(told.join(QLatin1Char(' ')), expected);
+    QCOMPARE(cookingsTold(told), expected);
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

@@ -25,6 +25,8 @@
 
 namespace {
 
+using States = BoardModel::States;
+
 // Board cleaning states (register 142).
 enum BoardState {
     BoardIdle = 0,
@@ -59,6 +61,44 @@ int leadsTo(const SibAdapter::CleaningProcess& record)
     default:
         return BoardRunning;
     }
+}
+
+// What the record shows on the board once taken: a stop or cancel the idle
+// board; an add request the board waiting for the cook; a step (or the
+// pump's priming) running, counting its time down, then done.
+BoardModel::Effect effectOf(const SibAdapter::CleaningProcess& record)
+{
+    using M = BoardModel;
+    M::Effect effect;
+    const States all = M::only(BoardRunning) | M::only(BoardWaitingForUser) | M::only(BoardDoorOrCooling)
+        | M::only(BoardProblem) | M::only(BoardProblem2);
+    switch (leadsTo(record)) {
+    case BoardIdle:
+        effect.runs = M::only(BoardIdle);
+        effect.settles = true;
+        return effect;
+    case BoardWaitingForUser:
+        effect.runs = M::only(BoardWaitingForUser) | M::only(BoardDoorOrCooling) | M::only(BoardProblem)
+            | M::only(BoardProblem2);
+        return effect;
+    default:
+        break;
+    }
+    effect.runs = all;
+    effect.ends = M::only(BoardStepDone) | M::only(BoardFinished);
+    // A step done may still see the door, the cooling, a problem or a wait
+    // for the door pass by.
+    effect.afterEnd = M::only(BoardWaitingForUser) | M::only(BoardDoorOrCooling) | M::only(BoardProblem)
+        | M::only(BoardProblem2);
+    const qint64 duration = record.word(2);
+    if (duration > 0) {
+        effect.time = M::Time::Counts;
+        effect.seconds = duration;
+        effect.leastRunMs = (duration - 1) * 1000;
+    } else {
+        effect.leastRunMs = 0;
+    }
+    return effect;
 }
 
 // The refill errors of the cleaning: water, detergent, care agent.
@@ -195,36 +235,34 @@ struct CleaningManagerImplementation::Impl
             return profileDuration(CleaningProfile::Type(id), CleaningProfile::Options(options));
         })
         , clock(clock ? std::move(clock) : RecordWindow::Clock(RecordWindow::steadyMsecs))
-        , window(link, this->clock)
+        , model(link, this->clock)
     {
     }
 
     const SibAdapter::OvenConfig& config() const { return oven->getConfiguration(); }
     int boardState() const { return int(oven->getCleaningProcessStatus().getState()); }
 
-    // What the status being delivered shows of the record waiting.
-    RecordWindow::Shows shows() const
+    // A record written, as the model keeps it: its run (a stop or cancel:
+    // the run it ends) and the state it leads to.
+    struct Sent
     {
-        // The state the board showed at the write tells nothing of it.
-        const int board = boardState();
-        if (board == boardAtWrite)
-            return RecordWindow::Shows::Nothing;
-        // Nor does the state of a record it replaced before the board showed
-        // it: the wait of an add request the cook confirmed early is the
-        // request's, not the next step taken.
-        if (board == replacedLeadsTo && board != recordLeadsTo)
-            return RecordWindow::Shows::Nothing;
-        if (recordLeadsTo == BoardIdle)
-            return board == BoardIdle ? RecordWindow::Shows::Taken : RecordWindow::Shows::Nothing;
-        // A write that failed may still have reached the board (its reply
-        // lost): only the state the record leads to tells. A door, cooling
-        // or problem passing by belongs to what ran before.
-        if (link->isCommandFailed(recordCommand))
-            return board == recordLeadsTo ? RecordWindow::Shows::Taken : RecordWindow::Shows::Nothing;
-        // A run or a request: the state it leads to, or whatever else the
-        // board went on to (the door or cooling, a problem, the step done).
-        return board != BoardIdle ? RecordWindow::Shows::Taken : RecordWindow::Shows::Nothing;
-    }
+        BoardModel::Id id = 0;
+        RunLedger::Run run = RunLedger::NoRun;
+        int leadsTo = BoardIdle;
+    };
+
+    // The record of the list the status being delivered belongs to, when it
+    // alone explains it; null for what the board ran before any record.
+    const Sent* readRecord() const;
+    // The last good read belongs to the run going on's newest record.
+    bool readsOwnRecord() const;
+    // The last good read belongs to one record of the panel's alone, and
+    // not to the run going on's newest: a stop or cancel, a record of a run
+    // that has ended, or the record before the newest.
+    bool readsOtherRecord() const;
+    // Nothing of the panel's explains what the board reads: it runs what
+    // it was left with, or what it did on its own.
+    bool readsNothingOwn() const;
 
     // Loads the program and its add-ons into the profile; returns the
     // running seconds the add-ons added.
@@ -284,26 +322,26 @@ struct CleaningManagerImplementation::Impl
     bool primePending = false;
     bool safeCooldown = false;
     RecordWindow::Clock clock;
-    // The last record sent, until the board shows it; what it leads to,
-    // what the board showed at its write and the link's number of that write.
-    RecordWindow window;
+    // The board and the records on it that it may still act on; the last
+    // record sent (it goes again until shown), what it leads to and its run.
+    BoardModel model;
+    std::vector<Sent> records;
     SibAdapter::CleaningProcess record;
     int recordLeadsTo = BoardIdle;
-    int boardAtWrite = BoardIdle;
-    // What the record before led to, when this one took its place unshown.
-    int replacedLeadsTo = -1;
-    quint64 recordCommand = 0;
-    // A stop or cancel written to an idle board counts on its write: the
-    // status cannot show it. Until the panel sends anything else, a board
-    // that reads a cleaning after it has not taken it, or took a record of
-    // the ended run late: it must then show the end.
-    bool endCountedOnWrite = false;
+    // The last stop or cancel: once shown by nothing but an idle read (the
+    // board idle at its write already), it must show again if the board
+    // cleans after it with no run of the panel's going on.
+    BoardModel::Id endRecord = 0;
+    bool endShown = false;
     // A stop or cancel of the panel's went again: the board has not shown it.
     bool endUnseen = false;
     // Above 0 while a status change is being followed: a record sent then
     // was written after that status was read.
     int followingStatus = 0;
-    // The good reads of an idle board during a run.
+    // The record the run's state was last followed for.
+    BoardModel::Id followedRecord = 0;
+    // The good reads of an idle board during a run that nothing of the
+    // panel's explains.
     ReadSpan idleReads;
     bool idleCounting = false;
     // The runs, and the one the record that waits belongs to (a stop or
@@ -311,6 +349,39 @@ struct CleaningManagerImplementation::Impl
     RunLedger runs;
     RunLedger::Run recordRun = RunLedger::NoRun;
 };
+
+const CleaningManagerImplementation::Impl::Sent* CleaningManagerImplementation::Impl::readRecord() const
+{
+    const BoardModel::Id id = model.readOf();
+    for (const Sent& sent : records) {
+        if (sent.id == id)
+            return &sent;
+    }
+    return nullptr;
+}
+
+bool CleaningManagerImplementation::Impl::readsOwnRecord() const
+{
+    const Sent* read = readRecord();
+    if (!read || read->leadsTo == BoardIdle || !runs.isCurrent(read->run))
+        return false;
+    // The newest record of the run.
+    for (auto it = records.rbegin(); it != records.rend(); ++it) {
+        if (it->leadsTo != BoardIdle && runs.isCurrent(it->run))
+            return it->id == read->id;
+    }
+    return false;
+}
+
+bool CleaningManagerImplementation::Impl::readsOtherRecord() const
+{
+    return readRecord() != nullptr && !readsOwnRecord();
+}
+
+bool CleaningManagerImplementation::Impl::readsNothingOwn() const
+{
+    return model.isFreshRead() && (!model.explained() || (model.readOf() != 0 && !readRecord()));
+}
 
 CleaningManagerImplementation::CleaningManagerImplementation(Oven* oven, SIBCommunicationInterface* link,
                                                              ErrorHandler* errorHandler, QObject* parent)
@@ -335,7 +406,7 @@ CleaningManagerImplementation::CleaningManagerImplementation(Oven* oven, SIBComm
 
     connect(oven, &Oven::doorClosed, this, &CleaningManagerImplementation::onDoorClosed);
     connect(oven, &Oven::doorOpened, this, &CleaningManagerImplementation::onDoorOpened);
-    connect(oven, &Oven::cleaningStatusChanged, this, &CleaningManagerImplementation::onCleaningStatus);
+    connect(oven, &Oven::boardReset, this, &CleaningManagerImplementation::onBoardReset);
     // After the oven has taken the status in.
     connect(link, &SIBCommunicationInterface::cleaningStatusReceived, this,
             &CleaningManagerImplementation::onCleaningRead);
@@ -415,24 +486,29 @@ void CleaningManagerImplementation::filterRefillErrors(bool on)
 
 void CleaningManagerImplementation::send(const SibAdapter::CleaningProcess& record)
 {
-    // A board that showed the state the record leads to already cannot show
-    // it taken: then its write result tells.
-    const int board = d->boardState();
-    d->replacedLeadsTo = d->window.isPending() ? d->recordLeadsTo : -1;
     d->record = record;
     d->recordLeadsTo = leadsTo(record);
-    d->boardAtWrite = board;
-    d->endCountedOnWrite = false;
-    // A stop or cancel ends the run going on; any other record belongs to it.
+    // A stop or cancel ends the run going on (it belongs to the run it
+    // ends); any other record belongs to it.
+    Impl::Sent sent;
+    sent.leadsTo = d->recordLeadsTo;
+    sent.run = d->runs.current() != RunLedger::NoRun || d->recordLeadsTo != BoardIdle ? d->runs.current()
+                                                                                       : d->runs.last();
     if (d->recordLeadsTo == BoardIdle)
-        d->runs.stopSent();
-    d->recordRun = d->runs.current();
+        d->runs.end(d->runs.current());
+    d->recordRun = sent.run;
+    // A board that reads the state the record leads to already cannot show
+    // it taken: then its write result tells.
+    const bool visible = d->boardState() != d->recordLeadsTo;
     d->link->sendCleaningStep(record);
-    d->recordCommand = d->link->lastCommandId();
-    // A cleaning step takes far longer than a status cycle.
-    d->window.sent(RecordWindow::NeverEnds, board != d->recordLeadsTo, d->followingStatus > 0);
+    sent.id = d->model.sent(sent.run, d->recordLeadsTo, effectOf(record), visible, d->followingStatus > 0);
+    d->records.push_back(sent);
+    if (d->recordLeadsTo == BoardIdle) {
+        d->endRecord = sent.id;
+        d->endShown = false;
+    }
     if (goesUntilShown())
-        d->window.untilShown();
+        d->model.untilShown();
     followEndUnseen();
 }
 
@@ -460,22 +536,13 @@ void CleaningManagerImplementation::tellEnd(bool finished)
 
 void CleaningManagerImplementation::resend()
 {
-    const int board = d->boardState();
     d->link->sendCleaningStep(d->record);
-    d->recordCommand = d->link->lastCommandId();
-    d->window.resent(d->followingStatus > 0);
-    // What the board reads at this write is what tells nothing of it: a
-    // record first written over the state it leads to (counted on its
-    // write) is shown by that state once the board reads another.
-    if (board != d->boardAtWrite && board != d->recordLeadsTo) {
-        d->boardAtWrite = board;
-        d->window.awaitShown();
-    }
+    d->model.resent(d->followingStatus > 0);
 }
 
 void CleaningManagerImplementation::followEndUnseen()
 {
-    const bool unseen = d->window.isPending() && d->recordLeadsTo == BoardIdle && d->window.tries() > 1;
+    const bool unseen = d->model.waiting() != 0 && d->recordLeadsTo == BoardIdle && d->model.tries() > 1;
     if (d->endUnseen == unseen)
         return;
     d->endUnseen = unseen;
@@ -744,9 +811,18 @@ void CleaningManagerImplementation::onCleaningStatus(const SibAdapter::CleaningP
         d->link->sendBoilerFlush(BoilerFlushRequest);
         d->boilerFlushPending = false;
     }
+    if (!d->model.isFreshRead())
+        return;
 
+    // A read of a newer record than the last followed (a step taken and
+    // done between two reads) moves the run even in the same state.
     const int state = status.getState();
-    if (state == d->lastBoardState)
+    const bool own = d->readsOwnRecord();
+    const bool again = own && d->model.readOf() != d->followedRecord
+        && (state == BoardStepDone || state == BoardFinished);
+    if (own)
+        d->followedRecord = d->model.readOf();
+    if (state == d->lastBoardState && !again)
         return;
 
     // A cancelled run is over until the board shows it stopped: the step
@@ -765,57 +841,63 @@ void CleaningManagerImplementation::onCleaningStatus(const SibAdapter::CleaningP
         }
     }
     d->lastBoardState = state;
+    // A read that belongs to what ran before alone (a step of a run that
+    // has ended, or the step before the one not shown yet) moves nothing
+    // but a problem the board reports, or a state no record leads to.
+    const bool known = state >= BoardIdle && state <= BoardProblem2;
+    const bool problem = state == BoardProblem || state == BoardProblem2;
+    if (d->readsOtherRecord() && known && !problem) {
+        // Back at the end of the step before, after a door, cooling or
+        // problem passed by, while the record of the next waits: the cook
+        // sees the step the panel sent, and nothing moves on.
+        if (state == BoardStepDone && d->running && d->model.waiting() != 0 && d->recordLeadsTo != BoardIdle)
+            showStep();
+        return;
+    }
     onBoardState(state);
 }
 
 void CleaningManagerImplementation::onCleaningRead()
 {
     const auto told = qScopeGuard([this] { followEndUnseen(); });
+    const SibAdapter::CleaningProcessStatus& status = d->oven->getCleaningProcessStatus();
+    d->model.narrow(status.getState(), status.getRemainingTime());
+    d->records.erase(std::remove_if(d->records.begin(), d->records.end(),
+                                    [this](const Impl::Sent& sent) { return !d->model.isInList(sent.id); }),
+                     d->records.end());
+    onCleaningStatus(status);
+
     const int leads = d->recordLeadsTo;
     awaitEndIfBoardCleans();
-    // A board that cleans a window after the run's record went has taken
-    // it, and the panel's cancel before it.
-    const int board = d->boardState();
-    if (leads != BoardIdle && board != BoardIdle && d->runs.isStopUnseen() && !d->window.isPending()
-        && d->window.sinceWrite() > RecordWindow::WindowMs && d->link->isStatusReadAfter(d->window.mark()))
-        d->runs.shown(d->recordRun);
-    const RecordWindow::Shows shows = d->shows();
-    switch (d->window.read(shows)) {
-    case RecordWindow::Verdict::None:
-    case RecordWindow::Verdict::Waiting:
+    switch (d->model.verdict()) {
+    case BoardModel::Verdict::None:
+    case BoardModel::Verdict::Waiting:
         break;
-    case RecordWindow::Verdict::Taken:
-    case RecordWindow::Verdict::TakenAndEnded:
-        if (leads == BoardIdle && shows != RecordWindow::Shows::Taken)
-            d->endCountedOnWrite = true;
-        // A record that counted on its write is not shown: the board may
-        // still take what went before it late (a cancel, the run's step
-        // before the cancel).
-        if (shows != RecordWindow::Shows::Nothing) {
-            if (leads == BoardIdle)
-                d->runs.stopShown();
-            else
-                d->runs.shown(d->recordRun);
+    case BoardModel::Verdict::Taken:
+    case BoardModel::Verdict::TakenAndEnded:
+        // A stop or cancel written to a board that read idle already (or
+        // nothing yet) is shown by nothing but the idle: a board that
+        // cleans after it has not taken it.
+        if (leads == BoardIdle) {
+            const BoardModel::Entry* end = d->model.entry(d->endRecord);
+            d->endShown = end && (end->stateAtWrite == BoardIdle || end->stateAtWrite < 0);
         }
         RecordsNotTaken::clear(d->errors, RecordsNotTaken::Cleaning);
-        // A cancel counted on its write is shown only by an idle board: a
-        // board that reads a cleaning has not taken it yet (the wait below
-        // and awaitEndIfBoardCleans follow it).
         if (leads == BoardIdle && d->cleaningState == Canceled && d->boardState() == BoardIdle) {
             endCancel();
             return;
         }
         break;
-    case RecordWindow::Verdict::Again:
+    case BoardModel::Verdict::Again:
         // Nothing of a run that has ended goes to the board.
         if (!isRecordStillWanted()) {
-            d->window.clear();
+            d->model.stopWaiting();
             break;
         }
         // A stop or cancel, and the forced rinse, go on until the board shows
         // them; after the third try unseen the cook is told the board does
         // not take them.
-        if (goesUntilShown() && d->window.tries() >= RecordWindow::MaxTries
+        if (goesUntilShown() && d->model.tries() >= BoardModel::MaxTries
             && !RecordsNotTaken::isRaisedBy(d->errors, RecordsNotTaken::Cleaning)) {
             std::fputs(leads == BoardIdle ? "cleaning: the control board does not show the cleaning stopped; the "
                                             "panel goes on telling it\n"
@@ -826,7 +908,7 @@ void CleaningManagerImplementation::onCleaningRead()
         }
         resend();
         break;
-    case RecordWindow::Verdict::GaveUp:
+    case BoardModel::Verdict::GaveUp:
         if (!isRecordStillWanted())
             break;
         giveUp();
@@ -835,7 +917,7 @@ void CleaningManagerImplementation::onCleaningRead()
     // A cancel that sent nothing (detergent in, the board reporting a
     // problem) waits for a good read of an idle board.
     if (d->cleaningState == Canceled) {
-        if (!d->window.isPending() && d->boardState() == BoardIdle && d->link->isStatusReadAfter(d->window.mark()))
+        if (d->model.waiting() == 0 && d->boardState() == BoardIdle && d->link->isStatusReadAfter(d->model.mark()))
             endCancel();
         return;
     }
@@ -844,56 +926,68 @@ void CleaningManagerImplementation::onCleaningRead()
 
 void CleaningManagerImplementation::awaitEndIfBoardCleans()
 {
-    // A stop or cancel that counted on its write, followed by a good read of
-    // a board that cleans, with no run of the panel's going on: the board
+    // A stop or cancel shown by an idle read, followed by a good read of a
+    // board that cleans, with no run of the panel's going on: the board
     // ignored it, or took a record of the ended run after it. It is not
     // taken until the board shows it, and goes again once a window until
     // then, as a stop does; the oven is held meanwhile.
-    if (!d->endCountedOnWrite || d->window.isPending() || d->running || d->resumePending
-        || d->runs.current() != RunLedger::NoRun)
+    if (!d->endShown || d->model.waiting() != 0 || d->running || d->resumePending
+        || d->runs.current() != RunLedger::NoRun || !d->model.isInList(d->endRecord))
         return;
     const int board = d->boardState();
-    if (board == BoardIdle || !d->link->isStatusReadAfter(d->window.mark()))
+    if (board == BoardIdle || !d->model.isFreshRead() || !d->link->isStatusReadAfter(d->model.mark()))
         return;
-    d->endCountedOnWrite = false;
-    d->boardAtWrite = board;
-    d->window.awaitShown();
+    d->endShown = false;
+    d->model.awaitShown(d->endRecord);
 }
 
 void CleaningManagerImplementation::followIdleBoard()
 {
-    // A run the board shows no more (it was reset, or ended it on its own)
-    // ends once the board has read idle for a whole window, with nothing of
-    // the run waiting to be shown. Not while the cook refills: the board
-    // stops the step until it is sent again.
+    // A run the board shows no more, with nothing of the panel's explaining
+    // the idle (no stop or cancel of its own, no reset: the board's own flag
+    // tells that), ends once the board has read idle for a whole window,
+    // with nothing of the run waiting to be shown. Not while the cook
+    // refills: the board stops the step until it is sent again.
     const int n = d->notificationState;
     const bool follows = d->running && d->cleaningState != Finished && n != NeedsWater && n != NeedsDetergent
         && n != NeedsCareAgent;
-    if (!follows || d->window.isPending() || d->boardState() != BoardIdle) {
+    if (!follows || d->model.waiting() != 0 || d->boardState() != BoardIdle) {
         d->idleCounting = false;
-        return;
-    }
-    // The idle that follows the panel's own cancel of the run before, its
-    // record counted on its write over that run's late step, is that cancel
-    // shown: the record must now show itself, and goes again once a window
-    // until it does, or is given up.
-    if (d->recordLeadsTo != BoardIdle && d->runs.explainsIdle(d->recordRun)) {
-        d->idleCounting = false;
-        d->boardAtWrite = BoardIdle;
-        d->window.awaitShown();
         return;
     }
     const qint64 now = d->clock();
+    // A status repeated after a failed read adds nothing, but the window
+    // learns of the outage.
+    if (!d->model.isFreshRead()) {
+        if (d->idleCounting)
+            d->idleReads.add(*d->link, now);
+        return;
+    }
+    if (!d->readsNothingOwn()) {
+        d->idleCounting = false;
+        return;
+    }
     if (!d->idleCounting) {
-        // A status repeated after a failed read starts nothing.
-        if (!d->link->isStatusReadAfter(d->window.mark()))
-            return;
-        d->idleReads.start(d->window.mark(), now);
+        d->idleReads.start(d->model.mark(), now);
         d->idleCounting = true;
     }
     d->idleReads.add(*d->link, now);
     if (d->idleReads.length() >= RecordWindow::WindowMs)
         interrupt();
+}
+
+void CleaningManagerImplementation::onBoardReset()
+{
+    // The board was reset: the cleaning it ran has ended there. The run
+    // ends, its cook told why; detergent left in is rinsed out as after any
+    // interruption (the rinse stays owed).
+    d->model.reset();
+    d->idleCounting = false;
+    d->endShown = false;
+    if (!d->running)
+        return;
+    emit cleaningEndedUnasked(true);
+    interrupt();
 }
 
 void CleaningManagerImplementation::onBoardState(int state)
@@ -918,14 +1012,6 @@ void CleaningManagerImplementation::onBoardState(int state)
             setNotificationState(CloseDoor);
         break;
     case BoardStepDone:
-        // The record of the next step written at "step done" and not shown
-        // yet: the board shows the end of the step before again, after a
-        // door, cooling or problem passed by. Nothing moves on; the record
-        // goes again at its window's end.
-        if (d->window.isPending() && d->recordLeadsTo != BoardIdle && d->boardAtWrite == BoardStepDone) {
-            showStep();
-            break;
-        }
         setCleaningState(Running);
         if (d->primePending) {
             // The pump is primed; the step it interrupted runs again.
@@ -1091,7 +1177,7 @@ void CleaningManagerImplementation::cancelCleaning()
     }
     d->running = false;
     // No record of the stopped run goes again.
-    d->window.clear();
+    d->model.stopWaiting();
     followEndUnseen();
     if (!d->forcedRinseNeeded)
         deleteWarmstartFile();
@@ -1165,6 +1251,8 @@ void CleaningManagerImplementation::giveUp()
     // it, so the oven is held no longer than the board cleans.
     d->running = false;
     d->idleCounting = false;
+    if (d->runs.current() != RunLedger::NoRun)
+        emit cleaningEndedUnasked(false);
     tellEnd(false);
     if (d->forcedRinseNeeded) {
         // Detergent is in: as after a cancel, the rinse runs once the board

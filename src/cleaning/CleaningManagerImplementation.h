@@ -12,6 +12,7 @@
 // that has ended reaches the board.
 
 #include "cleaning/CleaningManager.h"
+#include "sib/BoardModel.h"
 #include "sib/RecordWindow.h"
 #include "sib/RunLedger.h"
 
@@ -147,6 +148,7 @@ private:
     // A stop or cancel counted on its write, and the board cleans after it.
     void awaitEndIfBoardCleans();
     void followIdleBoard();
+    void onBoardReset();
     void interrupt();
     void letGo();
 

@@ -31,6 +31,12 @@ bool CookingManager::isPrestepCooldown() const
     return false;
 }
 
+bool CookingManager::showsStepRunning() const
+{
+    const CookingState state = getCookingState();
+    return state != Finished && state != Stopped && state != Recovery;
+}
+
 bool CookingManager::isFinishTold() const
 {
     return getCookingState() == Finished;

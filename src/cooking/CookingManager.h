@@ -79,6 +79,9 @@ public slots:
     virtual bool isStepOnItsWay() const;
     // Whether the pre-step going on cools the chamber down (else it heats).
     virtual bool isPrestepCooldown() const;
+    // Whether the board shows the run going on's newest step running (or
+    // held by the door): not a step of the run before, nor one on its way.
+    virtual bool showsStepRunning() const;
 
 signals:
     void prestepStarted();
@@ -95,6 +98,10 @@ signals:
     void userInteractionRequested(QString message);
     void cookingStepIndexChanged(int newIndex);
     void stepShown();
+    // The run going on ends without the cook's word: the board was reset
+    // (boardReset), or the panel gave up on a record the board did not take.
+    // Emitted once, right before that run's cookingCanceled().
+    void cookingEndedUnasked(bool boardReset);
     void cookingLimitsChanged();
     void cookingNotPossible();
 };

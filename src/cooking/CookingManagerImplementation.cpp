@@ -33,6 +33,7 @@ constexpr int LevelScale = 20;
 // The board's cooking-process states the executor reads beyond changes.
 constexpr int BoardIdle = 0;
 constexpr int BoardHeld = 1;
+constexpr int BoardNotReadyState = 2;
 constexpr int BoardPreheat = 3;
 constexpr int BoardCooldown = 4;
 constexpr int BoardCooking = 5;
@@ -61,12 +62,6 @@ bool isPrestepRecord(const SibAdapter::CookingProcess& record)
     return stop == 6 || stop == 8;
 }
 
-// The state a pre-step record runs in: a preheat or a cool-down.
-int prestepState(const SibAdapter::CookingProcess& record)
-{
-    return int(record.getStopType()) == 8 ? BoardCooldown : BoardPreheat;
-}
-
 bool isTimed(const SibAdapter::CookingProcess& record)
 {
     const int stop = int(record.getStopType());
@@ -82,16 +77,6 @@ qint64 runMsecs(unsigned seconds)
     return qint64(seconds > 0 ? seconds - 1 : 0) * 1000;
 }
 
-qint64 runMsecs(const SibAdapter::CookingProcess& record)
-{
-    const int stop = int(record.getStopType());
-    if (stop == StopEndless)
-        return RecordWindow::NeverEnds;
-    if (isCtcStop(stop))
-        return 0;
-    return runMsecs(record.getTime());
-}
-
 // The end of an endless step: a last step without algorithm (process type
 // 0). The board shows it taken by its finish.
 bool endsEndlessStep(const SibAdapter::CookingProcess& record)
@@ -102,6 +87,78 @@ bool endsEndlessStep(const SibAdapter::CookingProcess& record)
 void printInvalidStep()
 {
     std::fputs("error invalid step\n", stderr);
+}
+
+// A write of the record keeps the time the board counts for the step it
+// runs when that step carries the same number (overwrite flag clear).
+bool keepsRunningTime(const SibAdapter::CookingProcess& record)
+{
+    return record.word(7) == 0;
+}
+
+bool isStepRecord(const SibAdapter::CookingProcess& record)
+{
+    return int(record.getProcessType()) != 0;
+}
+
+// What the record shows on the board once taken: the states it runs in,
+// the state its own end reads as, and how its time left reads.
+BoardModel::Effect effectOf(const SibAdapter::CookingProcess& record)
+{
+    using M = BoardModel;
+    M::Effect effect;
+    const int stop = int(record.getStopType());
+    if (!isStepRecord(record)) {
+        if (stop == 0) {
+            effect.runs = M::only(BoardIdle);
+            effect.settles = true;
+        } else {
+            // The end of the running step: the board's finish, at once.
+            effect.ends = M::only(BoardFinished);
+            effect.leastRunMs = 0;
+        }
+        return effect;
+    }
+    const bool keeps = keepsRunningTime(record);
+    const qint64 time = qint64(record.getTime());
+    if (isPrestepRecord(record)) {
+        // The board decides whether it heats or cools (the state it reads
+        // says which), whatever the panel read of the chamber at the write.
+        effect.runs = M::only(BoardPreheat) | M::only(BoardCooldown) | M::only(BoardHeld) | M::only(BoardNotReadyState);
+        effect.ends = M::only(BoardWaitingForNextStep);
+        effect.time = keeps ? M::Time::Untold : M::Time::Counts;
+        effect.seconds = time;
+        effect.leastRunMs = keeps ? 0 : runMsecs(record.getTime());
+        return effect;
+    }
+    effect.runs = M::only(BoardCooking) | M::only(BoardDoorOpen) | M::only(BoardHeld) | M::only(BoardNotReadyState);
+    if (stop == StopEndless) {
+        // It reads its time, nothing left, for as long as it runs.
+        effect.time = keeps ? M::Time::Untold : M::Time::Holds;
+        effect.seconds = time;
+        return effect;
+    }
+    effect.ends = M::only(isLastStep(record) ? BoardFinished : BoardWaitingForNextStep);
+    if (isCtcStop(stop) || keeps) {
+        effect.leastRunMs = 0;
+        return effect;
+    }
+    effect.time = M::Time::Counts;
+    effect.seconds = time;
+    effect.leastRunMs = runMsecs(record.getTime());
+    return effect;
+}
+
+// The states in which the board runs a step or pre-step.
+constexpr BoardModel::States RunningStates = BoardModel::only(BoardHeld) | BoardModel::only(BoardNotReadyState)
+    | BoardModel::only(BoardPreheat) | BoardModel::only(BoardCooldown) | BoardModel::only(BoardCooking)
+    | BoardModel::only(BoardDoorOpen);
+
+// The board's states the model knows records by; any other (recovery, an
+// unknown number) tells nothing of them.
+bool isRecordState(int board)
+{
+    return (board >= BoardIdle && board <= BoardWaitingForNextStep) || board == BoardFinished;
 }
 
 } // namespace
@@ -122,18 +179,14 @@ CookingManagerImplementation::CookingManagerImplementation(Oven* oven, SIBCommun
     , m_clock(clock ? clock : CookingClock::system())
     , m_validator(*errorHandler)
     , m_recipe(std::make_unique<Recipe>())
-    , m_record(link, [this] { return m_clock->monotonicMsecs(); })
+    , m_model(link, [this] { return m_clock->monotonicMsecs(); })
 {
-    connect(oven, &Oven::cookingStateChanged, this, &CookingManagerImplementation::receiveSIBCookingState);
-    // The oven stores each status before anyone else hears of it.
-    connect(link, &SIBCommunicationInterface::cookingInfoReceived, this, [this] {
-        m_stepRemainingTime = m_oven->getCookingProcessStatus().getRemainingTime();
-        // A status repeated after a failed read shows nothing new.
-        if (m_link->isStatusReadAfter(0))
-            m_lastReadMs = m_clock->monotonicMsecs();
-        onCookingInfo();
-        followRunWrites();
-    });
+    // The oven stores each status before anyone else hears of it; the
+    // executor reads the board's state off the status with what the model
+    // makes of it, not off the oven's change of state alone.
+    connect(link, &SIBCommunicationInterface::cookingInfoReceived, this,
+            &CookingManagerImplementation::onCookingInfo);
+    connect(oven, &Oven::boardReset, this, &CookingManagerImplementation::onBoardReset);
     // Opening the door confirms a finished cooking: the finish told of the
     // run going on, not one the board still shows of the run before while
     // the new run's record is on its way.
@@ -145,7 +198,8 @@ CookingManagerImplementation::CookingManagerImplementation(Oven* oven, SIBCommun
         // opening, its window would start over: a door opened again and
         // again would keep it from ever going with the mode, on a board that
         // stayed in another.
-        if (m_lastSent == Sent::Stop && m_record.isPending()) {
+        const Record* waiting = waitingRecord();
+        if (waiting && waiting->kind == Sent::Stop) {
             emit cookingFinishConfirmed();
             return;
         }
@@ -222,6 +276,90 @@ bool CookingManagerImplementation::isInsideRecipe(int index) const
     return index >= 0 && index < m_recipe->getNumOfSteps();
 }
 
+// --------------------------------------------------------------- the records
+
+const CookingManagerImplementation::Record* CookingManagerImplementation::recordOf(BoardModel::Id id) const
+{
+    for (const Record& record : m_records) {
+        if (record.id == id)
+            return &record;
+    }
+    return nullptr;
+}
+
+CookingManagerImplementation::Record* CookingManagerImplementation::waitingRecord()
+{
+    return const_cast<Record*>(std::as_const(*this).waitingRecord());
+}
+
+const CookingManagerImplementation::Record* CookingManagerImplementation::waitingRecord() const
+{
+    return m_model.waiting() == 0 ? nullptr : recordOf(m_model.waiting());
+}
+
+void CookingManagerImplementation::forgetPassedRecords()
+{
+    m_records.erase(std::remove_if(m_records.begin(), m_records.end(),
+                                   [this](const Record& record) { return !m_model.isInList(record.id); }),
+                    m_records.end());
+}
+
+bool CookingManagerImplementation::isStepUnseen() const
+{
+    const Record* waiting = waitingRecord();
+    return waiting && (waiting->kind == Sent::Step || waiting->kind == Sent::Prestep);
+}
+
+bool CookingManagerImplementation::isStepOnItsWay() const
+{
+    return isStepUnseen();
+}
+
+const CookingManagerImplementation::Record* CookingManagerImplementation::newestOfRun() const
+{
+    for (auto it = m_records.rbegin(); it != m_records.rend(); ++it) {
+        if (it->kind != Sent::Stop && m_runs.isCurrent(it->run))
+            return &*it;
+    }
+    return nullptr;
+}
+
+CookingManagerImplementation::Reading CookingManagerImplementation::reading() const
+{
+    if (!m_model.explained())
+        return { Reading::Unexplained, RunLedger::NoRun, 0 };
+    Reading result;
+    bool first = true;
+    for (BoardModel::Id id : m_model.fitting()) {
+        Reading one;
+        const Record* record = recordOf(id);
+        if (!record)
+            one.what = Reading::Board;
+        else if (record->kind == Sent::Stop)
+            one = { Reading::Stop, record->run, 0 };
+        else
+            one = { Reading::Step, record->run, record->started };
+        if (first) {
+            result = one;
+            first = false;
+        } else if (!(result == one)) {
+            return { Reading::Ambiguous, RunLedger::NoRun, 0 };
+        }
+    }
+    return result;
+}
+
+bool CookingManagerImplementation::showsStepRunning() const
+{
+    // The board shows the run's newest step, and that step runs.
+    const Record* newest = newestOfRun();
+    if (!newest || isStepUnseen() || m_followed.what != Reading::Step || !m_runs.isCurrent(m_followed.run)
+        || m_followed.step != newest->started)
+        return false;
+    return m_state != Finished && m_state != Stopped && m_state != Recovery && m_state != WaitingForNextStep
+        && m_state != WaitForUserFeedback;
+}
+
 // ------------------------------------------------------------------ sending
 
 template <typename Action>
@@ -247,161 +385,38 @@ void CookingManagerImplementation::replaceRecipe(const Recipe* recipe)
 }
 
 void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& record, Sent kind, bool bracketed,
-                                              const std::function<void()>& inside, bool replacing)
+                                              const std::function<void()>& inside)
 {
-    // Which status shows the record taken: the state it leads to, unless the
-    // board was in that state already; then the step's time tells, where it
-    // counts down. A record the status cannot show counts on its write.
-    const int before = int(m_oven->getCookingProcessStatus().getState());
-    bool visible = true;
-    qint64 runMs = RecordWindow::NeverEnds;
-    // The step the board runs for this run, sent again (its recipe
-    // replaced, or the cook's jump to it).
-    if (!replacing)
-        m_resendsRunningStep = kind == Sent::Step && (before == BoardCooking || before == BoardDoorOpen)
-            && m_runs.isCurrent(m_runningStepRun) && record.getStepIndex() == m_runningStepIndex;
-    const unsigned leftBefore = m_oven->getCookingProcessStatus().getRemainingTime();
-    m_awaitsAfterOwnStop = false;
-    // A record of the run that reads nothing left (to a core target, or
-    // endless) went so shortly before that the board may take it yet.
-    const qint64 nowMs = m_clock->monotonicMsecs();
-    const qint64 writeBeforeMs = m_lastWriteMs;
-    const qint64 firstWriteBeforeMs = m_firstWriteMs;
-    m_lateReadsNothingLeft = kind == Sent::Step && m_lastWriteReadsNothingLeft && m_runs.isCurrent(m_lastWriteRun)
-        && nowMs - m_lastWriteMs < RecordWindow::MaxLagMs;
-    m_lastWriteMs = nowMs;
-    // The board may have taken any write of the record, or of one it
-    // replaces: the earliest of them, and the least time any of them carried.
-    if (!replacing) {
-        m_firstWriteMs = nowMs;
-        m_firstWriteMark = m_link->commandMark();
-        m_leastTimeWritten = qint64(record.getTime());
-    } else {
-        m_leastTimeWritten = std::min(m_leastTimeWritten, qint64(record.getTime()));
-    }
-    m_lastWriteRun = m_runs.current();
-    m_lastWriteReadsNothingLeft = (kind == Sent::Step || kind == Sent::Change) && !isTimed(record);
-    switch (kind) {
-    case Sent::Step:
-        m_boardStepIsLast = false;
-        m_runningBeforeSend = before == BoardCooking || before == BoardDoorOpen;
-        // Over a step that counts its time down, too far from its end to
-        // reach it within a window, a step that counts none shows itself by
-        // reading nothing left.
-        m_nothingLeftShowsStep = m_runningBeforeSend && !isTimed(record)
-            && qint64(leftBefore) * 1000 > RecordWindow::WindowMs + RecordWindow::MaxLagMs;
-        visible = !m_runningBeforeSend || isTimed(record) || m_nothingLeftShowsStep;
-        runMs = runMsecs(record);
-        // From idle, a wait or a pre-step (running, or held by Skip during
-        // the cool-down) the board reaches its finish only through a last
-        // step: then a finish read after the write is this step's own end,
-        // whatever the write's result.
-        m_endShowsRecord = isLastStep(record)
-            && (before == BoardIdle || before == BoardHeld || before == BoardPreheat || before == BoardCooldown
-                || before == BoardWaitingForNextStep);
-        break;
-    case Sent::Prestep:
-        // Over a pre-step the board runs, the new one shows only by its time
-        // left: the board counts a pre-step from its time down, so a read
-        // of more than that is the pre-step before.
-        m_runningBeforeSend = before == BoardPreheat || before == BoardCooldown;
-        // A pre-step of a run that ended on the board (a reset) may have
-        // gone so shortly before that a late board takes it yet.
-        m_endedRunPrestepLeft = -1;
-        m_endedRunPrestepOnItsWay = false;
-        if (!m_runningBeforeSend) {
-            forgetTakenPrestepWrites();
-            for (const PrestepWrite& write : m_prestepWrites) {
-                if (write.run == m_runs.current())
-                    continue;
-                m_endedRunPrestepOnItsWay = true;
-                if (write.state == prestepState(record))
-                    m_endedRunPrestepLeft = std::max(m_endedRunPrestepLeft, write.time);
-            }
-        }
-        // From idle, or a last step that ends in the finish, the board
-        // reaches the wait for the next step only through the pre-step:
-        // then that wait is its end.
-        m_endShowsRecord = !m_endedRunPrestepOnItsWay
-            && (before == BoardIdle || ((before == BoardCooking || before == BoardDoorOpen) && m_boardStepIsLast));
-        m_timeShowsPrestep = m_runningBeforeSend && leftBefore > record.getTime();
-        visible = !m_runningBeforeSend || m_timeShowsPrestep;
-        runMs = runMsecs(record.getTime());
-        break;
-    case Sent::Change:
-        m_runningBeforeSend = true;
-        // A change shows nothing, but the end of an endless step shows as
-        // the board's finish: until then it goes again, one try a window.
-        visible = endsEndlessStep(record);
-        break;
-    case Sent::Stop:
-    case Sent::Nothing:
-        m_runningBeforeSend = false;
-        break;
-    }
-    if (kind != Sent::Step && kind != Sent::Prestep)
-        m_endShowsRecord = false;
-    // A new step or pre-step begins a run of its own: a stop the board showed
-    // for the run before no longer waits to be followed.
-    if (kind == Sent::Step || kind == Sent::Prestep)
-        m_stopHeldBack = false;
     // A record of a run (no stop), once shown, clears the link's error that
     // a give-up raised.
-    if (kind != Sent::Stop) {
+    if (kind != Sent::Stop)
         m_stopEndsGiveUp = false;
-        m_stopEndsUnshownRun = false;
-    }
-    // A record counted on its write alone (a change of the running step)
-    // may reach a late board after a stop that follows it closely, as may
-    // one the board has not shown yet.
-    const bool countedLately = m_lastCountedOnWrite && m_record.sinceWrite() < RecordWindow::MaxLagMs;
-    m_stopAfterUnseen = kind == Sent::Stop && (m_record.isPending() || countedLately) && m_lastSent != Sent::Stop;
-    m_lastCountedOnWrite = !visible;
-    // Which record of the run it ends a stop overtakes, unseen: the board
-    // may still show it late, in the state it leads to.
-    if (m_stopAfterUnseen) {
-        m_lateBeforeStop = isPrestepRecord(m_lastRecord) ? Sent::Prestep : Sent::Step;
-        m_lateBeforeWriteMs = writeBeforeMs;
-        m_lateBeforeFirstWriteMs = firstWriteBeforeMs;
-        m_lateBeforeTime = isTimed(m_lastRecord) ? qint64(m_lastRecord.getTime()) : -1;
-        m_lateBeforeEndless = int(m_lastRecord.getStopType()) == StopEndless;
-        // A pre-step counts its time down from what it carried: the most
-        // it reads is what the board read at the stop, or what a pre-step
-        // the board may have taken since carried.
-        m_latePreheat = {};
-        m_lateCooldown = {};
-        if (before == BoardPreheat || before == BoardCooldown) {
-            const qint64 readMs = m_lastReadMs >= 0 ? m_lastReadMs : nowMs;
-            latePrestepIn(before).mayRun(qint64(leftBefore), readMs + qint64(leftBefore) * 1000);
-        }
-        forgetTakenPrestepWrites();
-        for (const PrestepWrite& write : m_prestepWrites)
-            latePrestepIn(write.state).mayRun(write.time, write.ms + write.time * 1000);
-    }
-    m_lastRecord = record;
-    m_lastSent = kind;
-    // A stop belongs to the run it ends; every other record to the run going on.
-    m_recordRun = m_runs.current();
+    m_changeHeld = false;
+    Record sent;
+    sent.kind = kind;
+    sent.bytes = record;
+    // A stop belongs to the run it ends (the last one, when none goes on);
+    // every other record to the run going on.
+    sent.run = kind == Sent::Stop && m_runs.current() == RunLedger::NoRun ? m_runs.last() : m_runs.current();
+    sent.step = kind == Sent::Prestep || (kind == Sent::Change && m_prestep) ? -1 : m_index;
     if (kind == Sent::Stop)
-        m_runs.stopSent(m_stopAfterUnseen);
-    if (kind == Sent::Stop)
-        markStopWrite();
-    noteStatusAtWrite();
-    // The window starts at the record's own write, before the mode the
-    // bracket writes after it.
+        m_runs.end(m_runs.current());
+    // A change shows nothing the step before does not, but the end of an
+    // endless step shows as the board's finish: until then it goes again,
+    // one try a window. (A change whose time the board reads is shown by
+    // it all the same.)
+    const bool visible = kind != Sent::Change || endsEndlessStep(record);
+    // A change or an end goes on with the step it changes.
+    const Record* changed = kind == Sent::Change || kind == Sent::End ? newestOfRun() : nullptr;
     const auto send = [&] {
-        notePrestepWrite(record);
         m_link->sendStep(record);
-        if (kind != Sent::Stop)
-            noteRunWrite();
-        if (replacing)
-            m_record.replaced(runMs, visible, m_followingStatus > 0);
-        else
-            m_record.sent(runMs, visible, m_followingStatus > 0);
+        sent.id = m_model.sent(sent.run, int(kind), effectOf(record), visible);
+        sent.started = changed ? changed->started : sent.id;
+        m_records.push_back(sent);
         // A stop is never given up: a board left cooking would hold the
         // oven with no run of the panel's to end it.
         if (kind == Sent::Stop)
-            m_record.untilShown();
+            m_model.untilShown();
         if (inside)
             inside();
     };
@@ -411,336 +426,51 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
         send();
 }
 
-void CookingManagerImplementation::markStopWrite()
-{
-    m_stopWriteMark = m_link->commandMark();
-    m_stopWriteMs = m_clock->monotonicMsecs();
-}
-
 void CookingManagerImplementation::resendRecord()
 {
+    Record* waiting = waitingRecord();
+    if (!waiting)
+        return;
+    SibAdapter::CookingProcess bytes = waiting->bytes;
+    if (isStepRecord(bytes) && !keepsRunningTime(bytes)) {
+        // Sent again, the record must not make the board count its time
+        // again: a board that took an earlier write runs it already. Unless
+        // another record of that step's number may run on the board when it
+        // takes this one, it goes keeping the running time (a board that
+        // runs another step, or none, takes its time all the same);
+        // otherwise with what is left of its time since its first write.
+        bool otherMayRun = false;
+        for (BoardModel::Id id : m_model.before(waiting->id)) {
+            const Record* before = recordOf(id);
+            const bool sameNumber = !before
+                || (isStepRecord(before->bytes) && before->bytes.getStepIndex() == bytes.getStepIndex());
+            if (sameNumber && m_model.mayStillRun(id, RunningStates)) {
+                otherMayRun = true;
+                break;
+            }
+        }
+        if (!otherMayRun) {
+            bytes.setOverwriteTime(false);
+        } else if (isTimed(bytes)) {
+            const BoardModel::Entry* entry = m_model.entry(waiting->id);
+            const qint64 since = entry ? (m_model.now() - entry->writes.front().ms) / 1000 : 0;
+            bytes.setTime(unsigned(std::max<qint64>(1, qint64(bytes.getTime()) - since)));
+        }
+    }
     // No status shows the board's operating mode, and a mode write the board
     // answered but never acted on leaves it in another mode, ignoring every
     // record. A record the board did not show therefore goes again with the
     // cooking mode written before it, whatever mode the panel believes the
     // board in; the panel's own mode follows it again.
-    if (m_lastSent == Sent::Stop)
-        markStopWrite();
-    noteStatusAtWrite();
     const Mode::Mode old = m_oven->getOperatingMode();
     m_oven->setOperatingMode(Mode::Cooking);
-    m_lastWriteMs = m_clock->monotonicMsecs();
-    m_leastTimeWritten = std::min(m_leastTimeWritten, qint64(m_lastRecord.getTime()));
-    notePrestepWrite(m_lastRecord);
-    m_link->sendStep(m_lastRecord);
-    if (m_lastSent != Sent::Stop)
-        noteRunWrite();
-    m_record.resent(m_followingStatus > 0);
+    m_link->sendStep(bytes);
+    if (qEnvironmentVariableIsSet("KAVREL_DEBUG_EXEC"))
+        std::printf("resend step %d/%d time %u overwrite %d process %d\n", bytes.getStepIndex(), bytes.getNumberOfSteps(),
+                    bytes.getTime(), int(bytes.word(7)), int(bytes.getProcessType()));
+    m_model.resent();
     if (old != Mode::Cooking)
         m_oven->setOperatingMode(old);
-}
-
-void CookingManagerImplementation::noteStatusAtWrite()
-{
-    const SibAdapter::CookingProcessStatus& status = m_oven->getCookingProcessStatus();
-    m_stateAtWrite = int(status.getState());
-    m_leftAtWrite = status.getRemainingTime();
-}
-
-bool CookingManagerImplementation::isStatusAsAtWrite() const
-{
-    const SibAdapter::CookingProcessStatus& status = m_oven->getCookingProcessStatus();
-    // A step held by the open door is the step that ran before.
-    const auto running = [](int state) { return state == BoardDoorOpen ? BoardCooking : state; };
-    return running(int(status.getState())) == running(m_stateAtWrite) && status.getRemainingTime() == m_leftAtWrite;
-}
-
-bool CookingManagerImplementation::isStepUnseen() const
-{
-    return m_record.isPending() && (m_lastSent == Sent::Step || m_lastSent == Sent::Prestep);
-}
-
-bool CookingManagerImplementation::isStepOnItsWay() const
-{
-    return isStepUnseen();
-}
-
-bool CookingManagerImplementation::isLeftOfTheStepBefore() const
-{
-    // Counted down since the write, on the board's whole seconds, or held
-    // by the open door.
-    const qint64 left = qint64(m_oven->getCookingProcessStatus().getRemainingTime());
-    const qint64 since = (m_record.sinceWrite() + 999) / 1000;
-    return left <= qint64(m_leftAtWrite) && left + since + 1 >= qint64(m_leftAtWrite);
-}
-
-void CookingManagerImplementation::forgetTakenPrestepWrites()
-{
-    // A write a lag before the last good read was taken by then: that read
-    // shows what it left running. So was every write up to the first of a
-    // record the board has shown, the link keeping their order.
-    const auto taken = [this](const PrestepWrite& write) {
-        return (m_lastReadMs >= 0 && write.ms + RecordWindow::MaxLagMs <= m_lastReadMs) || write.ms <= m_takenUpToMs;
-    };
-    m_prestepWrites.erase(std::remove_if(m_prestepWrites.begin(), m_prestepWrites.end(), taken), m_prestepWrites.end());
-}
-
-void CookingManagerImplementation::notePrestepWrite(const SibAdapter::CookingProcess& record)
-{
-    forgetTakenPrestepWrites();
-    if (isPrestepRecord(record))
-        m_prestepWrites.push_back(
-            {m_clock->monotonicMsecs(), qint64(record.getTime()), prestepState(record), m_runs.current()});
-}
-
-void CookingManagerImplementation::LatePrestep::mayRun(qint64 time, qint64 untilMs)
-{
-    endMs = most < 0 ? untilMs : std::min(endMs, untilMs);
-    most = std::max(most, time);
-}
-
-CookingManagerImplementation::LatePrestep& CookingManagerImplementation::latePrestepIn(int state)
-{
-    return state == BoardPreheat ? m_latePreheat : m_lateCooldown;
-}
-
-const CookingManagerImplementation::LatePrestep& CookingManagerImplementation::latePrestepIn(int state) const
-{
-    return state == BoardPreheat ? m_latePreheat : m_lateCooldown;
-}
-
-bool CookingManagerImplementation::isAboveTheLatePrestep() const
-{
-    // The new pre-step's own state (a preheat or a cool-down), reading more
-    // time left than a pre-step of the run before in that state can have,
-    // and no more than the new one's time.
-    const SibAdapter::CookingProcessStatus& status = m_oven->getCookingProcessStatus();
-    const int board = int(status.getState());
-    const qint64 left = qint64(status.getRemainingTime());
-    return board == prestepState(m_lastRecord) && left > latePrestepIn(board).most
-        && left <= qint64(m_lastRecord.getTime());
-}
-
-void CookingManagerImplementation::noteRunWrite()
-{
-    if (m_writesRun != m_runs.current()) {
-        m_writesRun = m_runs.current();
-        m_runWrites.clear();
-    }
-    // Once one went through and its lag has passed, a later write tells
-    // nothing more.
-    for (const RunWrite& write : m_runWrites) {
-        if (write.lagPassed && !m_link->isCommandFailed(write.command))
-            return;
-    }
-    m_runWrites.push_back({m_link->lastCommandId(), m_clock->monotonicMsecs(), 0, false});
-}
-
-void CookingManagerImplementation::followRunWrites()
-{
-    // Called on every status: writes that failed tell nothing; the lag
-    // passes for the others.
-    const qint64 now = m_clock->monotonicMsecs();
-    m_runWrites.erase(std::remove_if(m_runWrites.begin(), m_runWrites.end(),
-                                     [this](const RunWrite& write) { return m_link->isCommandFailed(write.command); }),
-                      m_runWrites.end());
-    for (RunWrite& write : m_runWrites) {
-        if (!write.lagPassed && now - write.ms >= RecordWindow::MaxLagMs) {
-            write.lagPassed = true;
-            write.lagMark = m_link->commandMark();
-        }
-    }
-}
-
-bool CookingManagerImplementation::isRunRecordOnTheBoard() const
-{
-    // A record of the run going on that went through, and a status read a
-    // lag after it: the board had taken it, and any stop written before it.
-    if (m_writesRun != m_runs.current())
-        return false;
-    for (const RunWrite& write : m_runWrites) {
-        if (write.lagPassed && !m_link->isCommandFailed(write.command) && m_link->isStatusReadAfter(write.lagMark))
-            return true;
-    }
-    return false;
-}
-
-bool CookingManagerImplementation::isBelowTheLatePrestep() const
-{
-    // The new pre-step's own state, reading less time left than a pre-step
-    // of the run before in that state can have by now.
-    const SibAdapter::CookingProcessStatus& status = m_oven->getCookingProcessStatus();
-    const int board = int(status.getState());
-    if (board != prestepState(m_lastRecord))
-        return false;
-    const LatePrestep& late = latePrestepIn(board);
-    const qint64 left = qint64(status.getRemainingTime());
-    return late.most >= 0 && (left + 1) * 1000 < late.endMs - m_clock->monotonicMsecs();
-}
-
-bool CookingManagerImplementation::mayBeTheEndedRunsPrestep() const
-{
-    // A pre-step of the ended run, in the new one's state, reading no more
-    // than it carried: so it reads until a write of the new one has gone
-    // through and the board has had the time to take it after that one.
-    if (m_endedRunPrestepLeft < 0)
-        return false;
-    const SibAdapter::CookingProcessStatus& status = m_oven->getCookingProcessStatus();
-    if (int(status.getState()) != prestepState(m_lastRecord)
-        || qint64(status.getRemainingTime()) > m_endedRunPrestepLeft)
-        return false;
-    return !m_record.isAnyWriteThrough() || m_record.sinceWrite() < RecordWindow::MaxLagMs;
-}
-
-bool CookingManagerImplementation::isLeftOfTheLateStep() const
-{
-    // A step that counts no time down may read so for as long as it runs;
-    // an endless one reads nothing left.
-    if (m_lateBeforeTime < 0)
-        return !m_lateBeforeEndless || m_oven->getCookingProcessStatus().getRemainingTime() == 0;
-    // Taken at the latest a lag after its last write, it has run since
-    // (unless the door, open now, holds its time), and at the soonest at its
-    // first write, on the board's whole seconds.
-    const qint64 now = m_clock->monotonicMsecs();
-    const qint64 left = qint64(m_oven->getCookingProcessStatus().getRemainingTime());
-    const bool held = m_oven->isDoorOpen() || m_oven->getCookingProcessStatus().getState() == BoardDoorOpen;
-    const qint64 ranMs = held ? 0 : std::max<qint64>(0, now - m_lateBeforeWriteMs - RecordWindow::MaxLagMs);
-    const qint64 mostRanMs = now - m_lateBeforeFirstWriteMs;
-    return left * 1000 <= m_lateBeforeTime * 1000 - ranMs + 1000
-        && left * 1000 >= m_lateBeforeTime * 1000 - mostRanMs - 1000;
-}
-
-RecordWindow::Shows CookingManagerImplementation::showing() const
-{
-    using Shows = RecordWindow::Shows;
-    const SibAdapter::CookingProcessStatus& status = m_oven->getCookingProcessStatus();
-    const int board = int(status.getState());
-    // While the panel's stop before the run is unseen, a late board may
-    // still run a pre-step of the run before that it had not shown when the
-    // stop went: a preheat or cool-down it reads is the new pre-step only
-    // once the board has had the time to take the stop and the new record,
-    // or when its time left tells them apart (more than the late one can
-    // have, or less than it can have counted down to). (An idle read
-    // meanwhile is that stop, until the board has had the time to take a
-    // write of the new record that went through.)
-    if (m_lastSent == Sent::Prestep && m_lateBeforeStop == Sent::Prestep && m_runs.mayShowRunBefore(m_recordRun)
-        && m_record.sinceWrite() < RecordWindow::WindowMs && !isAboveTheLatePrestep() && !isBelowTheLatePrestep())
-        return Shows::Nothing;
-    // So may a step of the run before be what a new step reads running as:
-    // one the board took late (a holding step stopped for the shelves'
-    // loading, sent from idle while it was on its way), or the step the
-    // board still ran at the write, the stop not shown yet, as long as its
-    // time left is what that step can have left by now (what is left of it
-    // may fit the new step's time). The stop's idle may still follow it,
-    // and is that stop shown, not the board ending the new run. Such a read
-    // shows the new step taken only once the board has had the time to take
-    // the stop and the new record.
-    const bool stepBeforeMayRun = m_runningBeforeSend
-        ? m_runs.isStopUnseen() && isLeftOfTheStepBefore()
-        : m_lateBeforeStop == Sent::Step && m_runs.mayShowRunBefore(m_recordRun) && isLeftOfTheLateStep();
-    if (m_lastSent == Sent::Step && stepBeforeMayRun && m_record.sinceWrite() < RecordWindow::WindowMs
-        && (board == BoardCooking || board == BoardDoorOpen))
-        return Shows::Nothing;
-    // A step or pre-step whose write failed is not shown by a read that
-    // the board's state before it explains:
-    // - a read as at the write (the same state, the same time left): the
-    //   board still shows what it ran or waited for before (the run
-    //   before's wait for its next step, an endless step);
-    // - a wait read sooner than a timed step could have run, when the
-    //   board ran no step at the write: the end of what ran before (a
-    //   pre-step of the run before), never this step's.
-    // A wait or finish read once the record could have run and ended
-    // between two reads is left to the record's window, which tells whether
-    // it did. (A write that went through is taken within the board's lag.)
-    if ((m_lastSent == Sent::Step || m_lastSent == Sent::Prestep) && !m_record.isAnyWriteThrough()) {
-        const qint64 runMs = m_lastSent == Sent::Step ? runMsecs(m_lastRecord) : runMsecs(m_lastRecord.getTime());
-        const bool tooSoon = runMs == RecordWindow::NeverEnds || m_record.sinceWrite() < runMs;
-        const bool endedState = board == BoardWaitingForNextStep || board == BoardFinished;
-        if (isStatusAsAtWrite() && (!endedState || tooSoon))
-            return Shows::Nothing;
-        if (m_lastSent == Sent::Step && !m_runningBeforeSend && board == BoardWaitingForNextStep
-            && runMs != RecordWindow::NeverEnds && tooSoon)
-            return Shows::Nothing;
-    }
-    switch (m_lastSent) {
-    case Sent::Step: {
-        // A middle step ends in a wait for the next one, only a last step in
-        // the finish: a wait read after a last step is the step before it
-        // (the board has not taken this one), never its end.
-        if (board == BoardFinished) {
-            if (!isLastStep(m_lastRecord))
-                return Shows::Nothing;
-            return m_endShowsRecord ? Shows::EndedByIt : Shows::Ended;
-        }
-        if (board == BoardWaitingForNextStep)
-            return isLastStep(m_lastRecord) ? Shows::Nothing : Shows::Ended;
-        if (board != BoardCooking && board != BoardDoorOpen)
-            return Shows::Nothing;
-        // From a board that ran no step, a timed step reads its time first:
-        // cooking with nothing left is the late record before it. An
-        // endless step reads nothing left for as long as it runs: cooking
-        // with time left is a late timed record (a change that crossed the
-        // finish before).
-        if (!m_runningBeforeSend) {
-            if (!isTimed(m_lastRecord))
-                return int(m_lastRecord.getStopType()) == StopEndless && status.getRemainingTime() > 0
-                    ? Shows::Nothing
-                    : Shows::Taken;
-            if (m_lateReadsNothingLeft && status.getRemainingTime() == 0)
-                return Shows::Nothing;
-            // Counting below what the step can have left since its first
-            // write, it is a step before it that the board runs on (the
-            // panel's stop of it lost), never this one.
-            const qint64 leftMs = qint64(status.getRemainingTime()) * 1000;
-            const qint64 sinceFirstMs = m_clock->monotonicMsecs() - m_firstWriteMs;
-            const bool below = leftMs > 0
-                && leftMs + sinceFirstMs + RecordWindow::MaxLagMs + 1000 < m_leastTimeWritten * 1000;
-            return below ? Shows::Nothing : Shows::Taken;
-        }
-        // The board ran a step before and the new one counts no time down:
-        // only a step before that still counted far from its end tells them
-        // apart (the new one reads nothing left); otherwise its write decides.
-        if (!isTimed(m_lastRecord))
-            return m_nothingLeftShowsStep && status.getRemainingTime() == 0 ? Shows::Taken : Shows::Nothing;
-        // The board ran a step before: only the new step's time, counted
-        // down since its write (and as late as the board may take it), tells
-        // the two apart.
-        const qint64 time = qint64(m_lastRecord.getTime());
-        const qint64 since = m_record.sinceWrite() / 1000;
-        const qint64 left = qint64(status.getRemainingTime());
-        // A step that read nothing left at the write (an endless step, or
-        // one in its last second) reads so for as long as it runs; the new
-        // step reads its time first, and a read of its last second after
-        // reads that all failed is followed by its end, which the window
-        // tells.
-        if (m_leftAtWrite == 0 && left == 0)
-            return Shows::Nothing;
-        return left <= time && left >= time - since - RecordWindow::MaxLagMs / 1000 - 1 ? Shows::Taken
-                                                                                          : Shows::Nothing;
-    }
-    case Sent::Prestep:
-        if (board == BoardPreheat || board == BoardCooldown) {
-            if (!m_runningBeforeSend)
-                return mayBeTheEndedRunsPrestep() ? Shows::Nothing : Shows::Taken;
-            // When the pre-step before had no more left at the write than
-            // the new one's time, nothing tells them apart: the write decides.
-            return m_timeShowsPrestep && status.getRemainingTime() <= m_lastRecord.getTime() ? Shows::Taken
-                                                                                              : Shows::Nothing;
-        }
-        if (board != BoardWaitingForNextStep)
-            return Shows::Nothing;
-        // Unless a late record of the run before may still be what it reads.
-        return m_endShowsRecord && !m_runs.mayShowRunBefore(m_recordRun) ? Shows::EndedByIt : Shows::Ended;
-    case Sent::Stop:
-        if (board != BoardIdle)
-            return Shows::Nothing;
-        return m_stopAfterUnseen && m_record.sinceWrite() < RecordWindow::MaxLagMs ? Shows::Nothing : Shows::Taken;
-    case Sent::Change:
-        return endsEndlessStep(m_lastRecord) && board == BoardFinished ? Shows::Taken : Shows::Nothing;
-    case Sent::Nothing:
-        break;
-    }
-    return Shows::Nothing;
 }
 
 void CookingManagerImplementation::sendStep(const Step* step)
@@ -789,7 +519,8 @@ bool CookingManagerImplementation::holdsOven() const
 {
     // A record the board has not shown yet stands as sent; a stop stands as
     // what it ends until the board shows it.
-    const bool unseen = m_record.isPending() && m_lastSent != Sent::Stop;
+    const Record* waiting = waitingRecord();
+    const bool unseen = waiting && waiting->kind != Sent::Stop;
     return (m_state != Stopped && m_state != Recovery) || m_prestep || unseen;
 }
 
@@ -952,7 +683,7 @@ void CookingManagerImplementation::stopCooking()
     // Nothing of ours runs while a cleaning has the oven: a stop record
     // would only reach the cleaning's board.
     if (!held && isOvenHeldByCleaning()) {
-        m_record.clear();
+        m_model.stopWaiting();
         return;
     }
     // Only a finish told of the run going on is confirmed: the finish the
@@ -960,16 +691,10 @@ void CookingManagerImplementation::stopCooking()
     // its way, is no end of that run (the shelf timers would take it for
     // their cue to go on).
     const bool confirms = isFinishTold();
-    // A run whose record the board has not shown, over a board that reads
-    // idle already (or has read nothing since the start): no change to idle
-    // follows the stop to tell its end, so the stop shown tells it.
-    const bool endsUnshownRun = m_runs.current() != RunLedger::NoRun && (m_state == Stopped || m_state == Recovery);
     sendRecord(SibAdapter::CookingProcess::createStopCooking(), Sent::Stop, true, [this, confirms] {
         if (confirms)
             emit cookingFinishConfirmed();
     });
-    if (endsUnshownRun)
-        m_stopEndsUnshownRun = true;
 }
 
 void CookingManagerImplementation::onErrorDetected()
@@ -994,28 +719,23 @@ void CookingManagerImplementation::updateCurrentStep(Step* step, bool overwriteT
     // is over.
     if (m_finishAnnounced)
         return;
-    // Nor that of a run the board has shown stopped, unasked, while its
-    // record was on its way (a board reset): the record's window decides
-    // whether the board takes it late, and until then nothing more of the
-    // run goes to a board that may have ended it.
-    if (m_stopHeldBack)
-        return;
     m_validator.limitTemperature(*step);
+    // The step or pre-step of the run that the board has not shown yet.
+    const Record* waiting = waitingRecord();
+    const bool unseen = waiting && (waiting->kind == Sent::Step || waiting->kind == Sent::Prestep)
+        && m_runs.isCurrent(waiting->run);
     // A pre-step the board has ended waits for the cook: a change goes to
     // the recipe that follows (the caller keeps it), never as a pre-step
     // the board would run again.
-    if (m_prestep && m_state != Preheat && m_state != Cooldown && !isStepUnseen())
+    if (m_prestep && m_state != Preheat && m_state != Cooldown && !unseen)
         return;
     // A change of the step or pre-step the board has not shown yet goes as
     // that record: with its time to be taken, as the record it replaces
     // carried it (a board that runs a step of the same number would keep
     // that step's time), and a pre-step with its own time unless the cook
     // changed the time.
-    const bool unseen = isStepUnseen();
-    const RecordWindow::Shows shows = unseen ? showing() : RecordWindow::Shows::Nothing;
-    const bool asTheRecord = unseen && (shows == RecordWindow::Shows::Nothing || shows == RecordWindow::Shows::Ended);
-    const bool keepPrestepTime = asTheRecord && m_prestep && !overwriteTime;
-    if (asTheRecord)
+    const bool keepPrestepTime = unseen && m_prestep && !overwriteTime;
+    if (unseen)
         overwriteTime = true;
     SibAdapter::CookingProcess record;
     if (m_prestep) {
@@ -1032,28 +752,24 @@ void CookingManagerImplementation::updateCurrentStep(Step* step, bool overwriteT
         else
             m_converter.convertCooldown(record, *step, PrestepIndex, PrestepCount, overwriteTime, isSafeCooldown());
         if (keepPrestepTime)
-            record.setTime(m_lastRecord.getTime());
+            record.setTime(waiting->bytes.getTime());
     } else {
         m_converter.convert(record, *step, m_index, m_recipe->getNumOfSteps(), overwriteTime);
     }
-    if (asTheRecord && shows == RecordWindow::Shows::Ended) {
-        // The board shows the end of the step not shown yet, or of what ran
-        // before it: its window tells which. Written now, the change would
-        // start the step again on the waiting board; it goes, as the step,
-        // only if the window finds the step not taken.
-        m_lastRecord = record;
-    } else if (asTheRecord) {
-        // The step or pre-step the board has not shown yet (nor shows in the
-        // status being delivered), changed before it did: it goes again as
-        // that record, and the board shows it as it would have shown the
-        // record it replaces. A stop the board showed meanwhile is still
-        // followed.
-        const bool held = m_stopHeldBack;
-        sendRecord(record, m_lastSent, true, {}, true);
-        m_stopHeldBack = held;
+    if (unseen && m_model.mayHaveEnded(waiting->id)) {
+        // The board may have taken the step not shown yet and ended it:
+        // written now, the change would start the step again on the waiting
+        // board. It goes, as the step, only if the record is found not
+        // taken.
+        m_changeHeld = true;
+        m_heldChange = record;
+    } else if (unseen) {
+        // The step or pre-step the board has not shown yet, changed before
+        // it did: it goes as that record, in its place.
+        sendRecord(record, waiting->kind, true);
     } else {
         // The running step, changed: nothing in the status tells it from the
-        // step it was, so its own write decides.
+        // step it was but its time, so its own write decides.
         sendRecord(record, Sent::Change, false);
     }
     emit cookingStepUpdated();
@@ -1090,53 +806,58 @@ void CookingManagerImplementation::stopAdditionalSteam()
 
 // -------------------------------------------------------------------- state
 
-void CookingManagerImplementation::receiveSIBCookingState(SibAdapter::CookingProcessStatus::State state)
+bool CookingManagerImplementation::mapState(int board, CookingManager::CookingState* state) const
 {
-    // What is sent on a change the status brought was read before it.
-    ++m_followingStatus;
-    const auto done = qScopeGuard([this] { --m_followingStatus; });
-    switch (int(state)) {
+    switch (board) {
     case 0:
-        setCookingState(Stopped);
-        break;
+        *state = Stopped;
+        return true;
     case 1:
     case 6: // held, or the door is open
-        setCookingState(Paused);
-        break;
+        *state = Paused;
+        return true;
     case 2:
-        setCookingState(NotReady);
-        break;
+        *state = NotReady;
+        return true;
     case 3:
-        setCookingState(Preheat);
-        break;
+        *state = Preheat;
+        return true;
     case 4:
-        setCookingState(Cooldown);
-        break;
+        *state = Cooldown;
+        return true;
     case 5:
-        setCookingState(Cooking);
-        break;
+        *state = Cooking;
+        return true;
     case 7:
-        setCookingState(WaitingForNextStep);
-        break;
+        *state = WaitingForNextStep;
+        return true;
     case 10:
-        setCookingState(Finished);
-        break;
+        *state = Finished;
+        return true;
     case 11:
-        setCookingState(Recovery);
-        break;
+        *state = Recovery;
+        return true;
     default:
-        std::fprintf(stderr, "unhandled process state%d\n", int(state));
-        break;
+        return false;
     }
 }
 
-void CookingManagerImplementation::setCookingState(CookingManager::CookingState state)
+void CookingManagerImplementation::receiveSIBCookingState(SibAdapter::CookingProcessStatus::State state)
+{
+    CookingState mapped;
+    if (!mapState(int(state), &mapped)) {
+        std::fprintf(stderr, "unhandled process state%d\n", int(state));
+        return;
+    }
+    setCookingState(mapped);
+}
+
+void CookingManagerImplementation::changeState(CookingManager::CookingState state)
 {
     if (state == m_state)
         return;
     const CookingState old = m_state;
     m_state = state;
-
     // A pause that ends in a stop, asked for or not, is over, not resumed
     // (an extension must not take it up again).
     if (old == Paused) {
@@ -1145,253 +866,189 @@ void CookingManagerImplementation::setCookingState(CookingManager::CookingState 
         if (state != Stopped)
             emit cookingResumed(int(paused / 1000));
     }
-
-    if (state != Stopped)
-        m_stopHeldBack = false;
-    switch (state) {
-    case Stopped:
-        // The idle that follows the panel's own stop of the run before is
-        // that stop shown: the new run's record goes on as any record does,
-        // also one that counted on its write. Else a board that has not
-        // shown the record sent to it yet is not done with it: the record's
-        // window decides, and the stop is followed once it has, if the
-        // board still shows it.
-        if (isIdleOfOwnStop()) {
-            // Unless the board has had the time to take a record of the run
-            // that went through, after that stop: then it has ended the run
-            // (a reset) or lost the record, and the run ends.
-            if (m_runs.isCurrent(m_recordRun) && isRunRecordOnTheBoard())
-                endRunLostOnTheBoard();
-            else
-                awaitRecordFromIdle();
-        } else if (m_record.isPending() && m_lastSent != Sent::Stop && m_lastSent != Sent::Change) {
-            // A change waiting explains no idle: it starts nothing the board
-            // could still be about to show, so the board has ended the step.
-            if (old != Finished) {
-                m_stopHeldBack = true;
-            } else if (m_lastSent == Sent::Step && m_resendsRunningStep && m_runs.isCurrent(m_recordRun)) {
-                // The finish read before this idle was the end of the step
-                // the board ran, which the record only sent again: the run
-                // finished, and the record goes no more.
-                m_record.clear();
-                announceFinish();
-                m_runs.end(m_runs.current());
-            }
-        } else if (old != Finished) {
-            emitCanceled();
-        } else {
-            m_runs.end(m_runs.current());
-        }
-        break;
-    case Paused:
+    if (state == Paused) {
         emit cookingPaused();
         m_pauseStartedMs = m_clock->monotonicMsecs();
+    }
+}
+
+void CookingManagerImplementation::setCookingState(CookingManager::CookingState state)
+{
+    if (state == m_state)
+        return;
+    const CookingState old = m_state;
+    changeState(state);
+    switch (state) {
+    case Stopped:
+        // Nothing runs on the board: no pre-step holds the oven any more.
+        if (!isStepUnseen())
+            m_prestep = false;
+        if (old != Finished)
+            emitCanceled();
+        else
+            m_runs.end(m_runs.current());
         break;
     case WaitingForNextStep:
-        // While a step waits to be shown, the wait is for the step before
-        // it; the record's window tells whether the new one ended unseen.
-        if (!isStepUnseen())
-            followWait();
+        followWait();
         break;
     case Finished:
-        if (!isStepUnseen())
-            announceFinish();
+        announceFinish();
         break;
     default:
         break;
     }
-
     emit cookingStateChanged(m_state);
 }
 
-bool CookingManagerImplementation::isIdleOfOwnStop()
+void CookingManagerImplementation::follow(int board, bool again)
 {
-    if (m_lastSent == Sent::Nothing || m_lastSent == Sent::Stop)
-        return false;
-    // A record that counted on its write belongs to the run going on, or
-    // the idle ends a run that is over all the same.
-    if (!m_record.isPending() && !m_runs.isCurrent(m_recordRun))
-        return false;
-    return m_runs.explainsIdle(m_recordRun);
-}
-
-void CookingManagerImplementation::awaitRecordFromIdle()
-{
-    // The board, idle now, shows the run's record when it takes it: as any
-    // record, it goes again one try per window until then, and is given up
-    // after the last. A change is the whole record of the step it changes.
-    if (m_lastSent == Sent::Change)
-        m_lastSent = m_prestep ? Sent::Prestep : Sent::Step;
-    m_runningBeforeSend = false;
-    m_endShowsRecord = m_lastSent == Sent::Prestep || (m_lastSent == Sent::Step && isLastStep(m_lastRecord));
-    noteStatusAtWrite();
-    m_record.awaitShown();
-    m_awaitsAfterOwnStop = true;
-}
-
-void CookingManagerImplementation::followWait()
-{
-    if (m_prestep) {
-        emit userInteractionRequested(QStringLiteral("PRESTEP FINISHED"));
-        emit prestepFinished();
-        setCookingState(WaitForUserFeedback);
-    } else if (m_lastSent != Sent::Nothing && m_lastSent != Sent::Stop) {
-        // A wait read before this executor sent anything (a board that
-        // waited before the panel started) is for no run of its own; one read
-        // after a stop (a step that ran out before the board took the stop)
-        // is for a run that is over: no next step starts the oven again.
-        // Nor one of a run the board ended itself (a reset) whose change,
-        // crossing that end, started its step again: the board gets a stop,
-        // and the run, ended once already, ends nothing more.
-        if (!m_runs.isCurrent(m_recordRun)) {
-            m_cancelAnnounced = true;
-            sendRecord(SibAdapter::CookingProcess::createStopCooking(), Sent::Stop, true);
-            return;
-        }
-        advance();
+    CookingState state;
+    if (!mapState(board, &state))
+        return;
+    if (state != m_state) {
+        setCookingState(state);
+        return;
     }
+    // The same state, read of a newer record (a step taken and ended between
+    // two reads): what it asks for, once for that record.
+    if (!again)
+        return;
+    if (state == WaitingForNextStep)
+        followWait();
+    else if (state == Finished)
+        announceFinish();
+}
+
+void CookingManagerImplementation::followQuietly(int board)
+{
+    CookingState state;
+    if (!mapState(board, &state))
+        return;
+    // What ran before may run, hold, wait or end: the state shows, and asks
+    // nothing of this run.
+    if (state == m_state)
+        return;
+    changeState(state);
+    emit cookingStateChanged(m_state);
 }
 
 void CookingManagerImplementation::onCookingInfo()
 {
-    const int board = int(m_oven->getCookingProcessStatus().getState());
-    const Sent sent = m_lastSent;
-    // The record a stop overtook unseen, shown after the stop's write: it
-    // reached the board ahead of the stop, so the idle that follows is that
-    // stop shown, however soon it comes.
-    if (sent == Sent::Stop && m_stopAfterUnseen && m_record.isPending() && board != m_stateAtWrite
-        && m_link->isStatusReadAfter(m_stopWriteMark)) {
-        const bool shownLate = m_lateBeforeStop == Sent::Prestep ? board == BoardPreheat || board == BoardCooldown
-                                                                 : board == BoardCooking || board == BoardDoorOpen;
-        if (shownLate)
-            m_stopAfterUnseen = false;
-    }
-    // A board that runs anything a window after the run's last record went
-    // has taken that record, and the panel's stop before it: an idle read
-    // later is no longer that stop shown.
-    if (board != BoardIdle && sent != Sent::Nothing && sent != Sent::Stop && m_runs.isStopUnseen()
-        && m_record.sinceWrite() > RecordWindow::WindowMs && m_link->isStatusReadAfter(m_record.mark()))
-        m_runs.shown(m_recordRun);
-    // Nor is it once the board has read running a whole window after the
-    // stop's last write, when a later record has taken the stop's place: by
-    // then the board shows a stop it takes, so it has lost or ignored that
-    // one. (While the stop itself waits, its own window decides.)
-    if (board != BoardIdle && sent != Sent::Stop && m_runs.isStopUnseen() && m_link->isStatusReadAfter(m_stopWriteMark)
-        && m_clock->monotonicMsecs() - m_stopWriteMs >= RecordWindow::WindowMs)
-        m_runs.stopShown();
-    // A record not shown yet, read after its write in a state that rules
-    // out whatever ran at the write, unless a late record of the run before
-    // may still reach the board:
-    // - a last step, read idle, in a wait, a pre-step or the Skip held: the
-    //   board leaves these for its finish only through a last step, so a
-    //   finish read later is this step's own end;
-    // - a pre-step sent while the board ran none, read running a pre-step:
-    //   no other pre-step can run on the board by then, so a wait read
-    //   later is this pre-step's end.
-    if (m_record.isPending() && !m_endShowsRecord && !m_runs.mayShowRunBefore(m_recordRun)) {
-        if (sent == Sent::Step && isLastStep(m_lastRecord)
-            && (board == BoardIdle || board == BoardHeld || board == BoardPreheat || board == BoardCooldown
-                || board == BoardWaitingForNextStep)
-            && m_link->isStatusReadAfter(m_record.mark()))
-            m_endShowsRecord = true;
-        if (sent == Sent::Prestep && !m_runningBeforeSend && !m_endedRunPrestepOnItsWay
-            && (board == BoardPreheat || board == BoardCooldown) && m_link->isStatusReadAfter(m_firstWriteMark))
-            m_endShowsRecord = true;
-    }
-    // The idle taken for the panel's own stop before the run, read again
-    // once the board has had the time to take a record of the run that
-    // went through, after that stop: the board has ended the run (a reset)
-    // or lost the record.
-    if (m_awaitsAfterOwnStop && board == BoardIdle && m_state == Stopped && m_record.isPending()
-        && m_runs.isCurrent(m_recordRun) && isRunRecordOnTheBoard()) {
-        endRunLostOnTheBoard();
+    const SibAdapter::CookingProcessStatus& status = m_oven->getCookingProcessStatus();
+    m_stepRemainingTime = status.getRemainingTime();
+    ++m_followingStatus;
+    const auto done = qScopeGuard([this] { --m_followingStatus; });
+    const int board = int(status.getState());
+    const bool known = isRecordState(board);
+    if (known)
+        m_model.narrow(board, qint64(status.getRemainingTime()));
+    forgetPassedRecords();
+    const BoardModel::Id waiting = m_model.waiting();
+    onVerdict(m_model.verdict(), waiting, board);
+    // A status repeated after a failed read shows nothing new.
+    if (!m_link->isStatusReadAfter(0))
+        return;
+    const bool changed = board != m_boardState;
+    m_boardState = board;
+    if (!known) {
+        if (changed) {
+            CookingState mapped;
+            if (mapState(board, &mapped))
+                followQuietly(board);
+            else
+                std::fprintf(stderr, "unhandled process state%d\n", board);
+        }
         return;
     }
-    const RecordWindow::Shows shows = showing();
-    switch (m_record.read(shows)) {
-    case RecordWindow::Verdict::None:
-        // Nothing waits: a good idle read means nothing runs on the board,
-        // so no pre-step holds the oven any more.
-        if (board == BoardIdle && sent != Sent::Nothing && m_link->isStatusReadAfter(m_record.mark()))
-            m_prestep = false;
-        // A record its write alone counted is on the board once the board
-        // has had the time to take it: the stop sent before it is past.
-        if (sent != Sent::Stop && m_record.sinceWrite() >= RecordWindow::WindowMs
-            && m_link->isStatusReadAfter(m_record.mark()))
-            m_runs.shown(m_recordRun);
-        followEndedRun(board);
+    const Reading now = reading();
+    const bool again = !(now == m_followed);
+    if (now.what != Reading::Ambiguous)
+        m_followed = now;
+    const Record* newest = newestOfRun();
+    const bool ownStep = now.what == Reading::Step && m_runs.isCurrent(now.run) && newest
+        && newest->started == now.step;
+    if (changed || again) {
+        switch (now.what) {
+        case Reading::Ambiguous:
+            break;
+        case Reading::Unexplained:
+            // Nothing the panel wrote explains it: the board's own doing,
+            // followed once nothing of the run is on its way (it may still
+            // come, and explain what the board reads next).
+            if (isStepUnseen())
+                followQuietly(board);
+            else
+                follow(board, false);
+            break;
+        case Reading::Board:
+            // What the board runs before any record, or after a reset (the
+            // run's record may still come).
+            if (isStepUnseen())
+                followQuietly(board);
+            else
+                follow(board, false);
+            break;
+        case Reading::Stop:
+            followStopShown(now.run);
+            break;
+        case Reading::Step:
+            if (ownStep)
+                follow(board, again);
+            else
+                followQuietly(board);
+            break;
+        }
+    }
+    followEndedRun(board, ownStep && !m_finishAnnounced);
+}
+
+void CookingManagerImplementation::onVerdict(BoardModel::Verdict verdict, BoardModel::Id waiting, int board)
+{
+    const Record* record = recordOf(waiting);
+    const Sent kind = record ? record->kind : Sent::Nothing;
+    if (qEnvironmentVariableIsSet("KAVREL_DEBUG_EXEC"))
+        std::printf("verdict %d waiting %llu kind %d board %d tries %d readOf %llu\n", int(verdict),
+                    (unsigned long long)waiting, int(kind), board, m_model.tries(), (unsigned long long)m_model.readOf());
+    switch (verdict) {
+    case BoardModel::Verdict::None:
         return;
-    case RecordWindow::Verdict::Waiting:
+    case BoardModel::Verdict::Waiting:
         m_endedRunCounting = false;
         return;
-    case RecordWindow::Verdict::Taken:
-        // Only a record the board shows was surely taken.
-        if (shows != RecordWindow::Shows::Nothing)
-            m_takenUpToMs = std::max(m_takenUpToMs, m_firstWriteMs);
-        // A record that counted on its write is not shown: the board may
-        // still show the panel's stop before it.
-        if (sent == Sent::Stop)
-            m_runs.stopShown();
-        else if (shows == RecordWindow::Shows::Taken)
-            m_runs.shown(m_recordRun);
-        if (sent == Sent::Step) {
-            m_runningStepRun = m_recordRun;
-            m_runningStepIndex = m_lastRecord.getStepIndex();
-            m_boardStepIsLast = isLastStep(m_lastRecord);
-        }
+    case BoardModel::Verdict::Taken:
+    case BoardModel::Verdict::TakenAndEnded:
+        m_changeHeld = false;
         // The stop that ended a run given up is shown: the cook still learns
         // why the run ended, until a record of a new run is shown.
-        if (sent != Sent::Stop || !m_stopEndsGiveUp)
+        if (kind != Sent::Stop || !m_stopEndsGiveUp)
             RecordsNotTaken::clear(m_errorHandler, RecordsNotTaken::Cooking);
-        // A stop shown is the end of the run: when it came from an idle
-        // board that never reported another state, nothing else says so.
-        if (sent == Sent::Stop)
+        if (kind == Sent::Stop)
             m_prestep = false;
-        // The end of a run the board never showed is cancelled once, as an
-        // idle read after a run it showed cancels it.
-        if (sent == Sent::Stop && std::exchange(m_stopEndsUnshownRun, false)
-            && (m_state == Stopped || m_state == Recovery))
-            emitCanceled();
-        if (followHeldStop(board))
-            return;
-        if (sent == Sent::Step || sent == Sent::Prestep)
+        if ((kind == Sent::Step || kind == Sent::Prestep) && m_model.base().id == waiting)
             emit stepShown();
         return;
-    case RecordWindow::Verdict::TakenAndEnded:
-        m_takenUpToMs = std::max(m_takenUpToMs, m_firstWriteMs);
-        m_runs.shown(m_recordRun);
-        RecordsNotTaken::clear(m_errorHandler, RecordsNotTaken::Cooking);
-        // The board took the record and ended it between two reads: it goes
-        // on, or ends, all the same, once.
-        if (board == BoardWaitingForNextStep
-            && (m_state == WaitingForNextStep || (m_state == WaitForUserFeedback && !m_prestep)))
-            followWait();
-        else if (board == BoardFinished && m_state == Finished && !m_finishAnnounced)
-            announceFinish();
-        return;
-    case RecordWindow::Verdict::Again:
-        // A board that stopped the run while the record waited has ended
-        // it: the record does not go to an idle board again, which would
-        // start the oven unasked.
-        if (followHeldStop(board, true))
-            return;
+    case BoardModel::Verdict::Again:
         if (!isRecordStillWanted(board)) {
             dropRecord();
+            return;
+        }
+        if (m_changeHeld && record && (kind == Sent::Step || kind == Sent::Prestep)) {
+            // Not taken: the change held back goes now, in its place.
+            const SibAdapter::CookingProcess change = m_heldChange;
+            sendRecord(change, kind, true);
             return;
         }
         resendRecord();
         // A stop goes on until the board shows it; after its third try
         // unseen the cook is told the board does not take it.
-        if (sent == Sent::Stop && m_record.tries() > RecordWindow::MaxTries
+        if (kind == Sent::Stop && m_model.tries() > BoardModel::MaxTries
             && !RecordsNotTaken::isRaisedBy(m_errorHandler, RecordsNotTaken::Cooking)) {
             std::fputs("cooking: the control board does not show the cooking stopped; the panel goes on telling it\n",
                        stderr);
             RecordsNotTaken::raise(m_errorHandler, RecordsNotTaken::Cooking);
         }
         return;
-    case RecordWindow::Verdict::GaveUp:
-        if (followHeldStop(board, true))
-            return;
+    case BoardModel::Verdict::GaveUp:
         if (!isRecordStillWanted(board))
             dropRecord();
         else
@@ -1400,62 +1057,93 @@ void CookingManagerImplementation::onCookingInfo()
     }
 }
 
-void CookingManagerImplementation::endRunLostOnTheBoard()
+void CookingManagerImplementation::onBoardReset()
 {
-    // Idle with the run's record on the board: a board reset ended the run,
-    // or the board lost the record; nothing the panel reads tells which.
-    // Sent again, the record would start the oven after a reset: the run
-    // ends, as when the board stops a run whose record waits, and the cook
-    // learns why.
-    m_awaitsAfterOwnStop = false;
-    m_stopHeldBack = false;
-    endRunOverIdle(true);
-}
-
-void CookingManagerImplementation::endRunOverIdle(bool tellWhy)
-{
-    // The run is over, as on any stop the board shows: nothing of it waits
-    // or holds the oven any more, and it is cancelled once.
-    m_record.clear();
+    // The board was reset: whatever of this executor it ran has ended there.
+    // The run going on ends, its cook told why, and nothing of it goes to
+    // the board again.
+    m_model.reset();
+    forgetPassedRecords();
+    m_changeHeld = false;
+    m_endedRunCounting = false;
+    const RunLedger::Run run = m_runs.current();
+    const bool ran = run != RunLedger::NoRun;
     m_prestep = false;
-    emitCanceled();
-    if (tellWhy)
-        RecordsNotTaken::raise(m_errorHandler, RecordsNotTaken::Cooking);
+    m_index = 0;
+    if (ran && !m_finishAnnounced)
+        endUnasked(true);
+    m_runs.end(run);
 }
 
-bool CookingManagerImplementation::followHeldStop(int board, bool recordUnseen)
+void CookingManagerImplementation::endUnasked(bool boardReset)
 {
-    if (!m_stopHeldBack)
-        return false;
-    m_stopHeldBack = false;
-    if (board != BoardIdle || m_state != Stopped)
-        return false;
-    // When the board never showed the run's record, the cook learns why it
-    // ended.
-    endRunOverIdle(recordUnseen);
-    return true;
+    if (m_cancelAnnounced)
+        return;
+    emit cookingEndedUnasked(boardReset);
+    emitCanceled();
 }
 
-void CookingManagerImplementation::followEndedRun(int board)
+void CookingManagerImplementation::followStopShown(RunLedger::Run run)
+{
+    // A stop shown ends whatever pre-step held the oven.
+    if (!isStepUnseen())
+        m_prestep = false;
+    const CookingState old = m_state;
+    changeState(Stopped);
+    // Its run's end, told once, and only while no newer run has begun: a
+    // run whose record the board never showed ends here too.
+    const bool latest = run == m_runs.last();
+    if (latest && !m_finishAnnounced && (run != RunLedger::NoRun || (old != Stopped && old != Recovery)))
+        emitCanceled();
+    if (latest)
+        m_runs.end(m_runs.current());
+    if (old != Stopped)
+        emit cookingStateChanged(m_state);
+}
+
+void CookingManagerImplementation::followWait()
+{
+    if (m_prestep) {
+        emit userInteractionRequested(QStringLiteral("PRESTEP FINISHED"));
+        emit prestepFinished();
+        setCookingState(WaitForUserFeedback);
+        return;
+    }
+    if (m_runs.current() != RunLedger::NoRun) {
+        advance();
+        return;
+    }
+    // A wait read of no run of the panel's (a board that waited before the
+    // panel started is not one) is for a run that is over: no next step
+    // starts the oven again; the board gets a stop, and the run, ended once
+    // already, ends nothing more.
+    if (m_runs.last() != RunLedger::NoRun && !(waitingRecord() && waitingRecord()->kind == Sent::Stop)) {
+        m_cancelAnnounced = true;
+        sendRecord(SibAdapter::CookingProcess::createStopCooking(), Sent::Stop, true);
+    }
+}
+
+void CookingManagerImplementation::followEndedRun(int board, bool runsOwnStep)
 {
     // A record that crossed the run's end on the board (a change taken after
-    // the step ran out, a step taken after the stop) may start a step of a
-    // run that is over. Nothing the panel sends starts it, so nothing else
-    // ends it: the board gets a stop once it has run a whole window.
+    // the step ran out, a step taken after the stop, one written before a
+    // reset) may start a step of a run that is over. Nothing the panel sends
+    // starts it, so nothing else ends it: the board gets a stop once it has
+    // run a whole window with nothing of the panel's on its way.
     const bool runs = board == BoardPreheat || board == BoardCooldown || board == BoardCooking
         || board == BoardDoorOpen;
-    const bool ended = m_finishAnnounced || m_runs.current() == RunLedger::NoRun;
-    if (!runs || !ended || m_lastSent == Sent::Nothing || !m_link->isStatusReadAfter(m_record.mark())) {
+    if (!runs || runsOwnStep || m_model.waiting() != 0 || m_runs.last() == RunLedger::NoRun
+        || !m_link->isStatusReadAfter(m_model.mark())) {
         m_endedRunCounting = false;
         return;
     }
     const qint64 now = m_clock->monotonicMsecs();
     if (!m_endedRunCounting) {
-        m_endedRunReads.start(m_record.mark(), now);
+        m_endedRunReads.start(m_model.mark(), now);
         m_endedRunCounting = true;
     }
     m_endedRunReads.add(*m_link, now);
-    if (m_endedRunReads.length() < RecordWindow::WindowMs)
+    if (m_endedRunReads.length() < BoardModel::WindowMs)
         return;
     m_endedRunCounting = false;
     std::fputs("cooking: the control board runs a step of a run that has ended; the panel stops it\n", stderr);
@@ -1471,15 +1159,16 @@ void CookingManagerImplementation::giveUp()
     std::fputs("cooking: the control board did not take the record; the cooking ends\n", stderr);
     // The run ends here: the board gets a stop, which goes again until the
     // board shows it, the pre-step or holding record no longer holds the
-    // oven, the run is cancelled once; then the cook learns why.
+    // oven, the run is cancelled once; the cook learns why.
     m_prestep = false;
     m_index = 0;
+    const bool told = m_finishAnnounced;
     sendRecord(SibAdapter::CookingProcess::createStopCooking(), Sent::Stop, true);
     m_stopEndsGiveUp = true;
     // A finish the board read while the record waited was never told of
     // this run: the run given up is cancelled, whatever the board reads.
-    if (!m_finishAnnounced)
-        emitCanceled();
+    if (!told)
+        endUnasked(false);
     RecordsNotTaken::raise(m_errorHandler, RecordsNotTaken::Cooking);
 }
 
@@ -1505,32 +1194,35 @@ void CookingManagerImplementation::announceFinish()
 
 bool CookingManagerImplementation::isRecordStillWanted(int board) const
 {
-    if (m_lastSent == Sent::Stop)
+    const Record* waiting = waitingRecord();
+    if (!waiting || waiting->kind == Sent::Stop)
         return true;
-    if (!m_runs.isCurrent(m_recordRun))
+    if (!m_runs.isCurrent(waiting->run))
         return false;
     // Nor anything of a run whose finish is told, whatever the board shows
     // now (a late record may have started the step on it again).
     if (m_finishAnnounced)
         return false;
+    const bool boardRunsAStep = board != BoardIdle && board != BoardWaitingForNextStep && board != BoardFinished
+        && board != BoardRecovery;
     // A change is of the step the board runs: once the board has ended it,
     // the change would start it again.
-    if (m_lastSent == Sent::Change)
-        return board != BoardIdle && board != BoardWaitingForNextStep && board != BoardFinished
-            && board != BoardRecovery;
-    // Nor the step the board ran, sent again, once the board has ended that
-    // step while no write of it went through: it would start it anew.
-    if (m_lastSent == Sent::Step && m_resendsRunningStep && !m_record.isAnyWriteThrough())
-        return board != BoardIdle && board != BoardWaitingForNextStep && board != BoardFinished
-            && board != BoardRecovery;
-    // A step or pre-step goes again until its run is shown finished (a
-    // finish read before it, of the run before, is no end of it).
-    return !(board == BoardFinished && m_finishAnnounced);
+    if (waiting->kind == Sent::Change)
+        return boardRunsAStep;
+    // Nor the step the board ran, sent again (its recipe replaced, or the
+    // cook's jump to it), once the board has ended that step while no write
+    // of it went through: it would start it anew.
+    const Record* ran = recordOf(m_model.base().id);
+    if (waiting->kind == Sent::Step && !m_model.isAnyWriteThrough(waiting->id) && ran && ran->kind != Sent::Stop
+        && m_runs.isCurrent(ran->run) && ran->step == waiting->step)
+        return boardRunsAStep;
+    return true;
 }
 
 void CookingManagerImplementation::dropRecord()
 {
-    m_record.clear();
+    m_model.stopWaiting();
+    m_changeHeld = false;
     if (m_state == Finished && !m_finishAnnounced)
         announceFinish();
 }

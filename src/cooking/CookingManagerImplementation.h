@@ -8,7 +8,7 @@
 #include "cooking/CookingManager.h"
 #include "cooking/RecipeValidator.h"
 #include "cooking/SetCookingProcessConverter.h"
-#include "sib/RecordWindow.h"
+#include "sib/BoardModel.h"
 #include "sib/RunLedger.h"
 #include "sib/SibAdapter.h"
 
@@ -66,6 +66,7 @@ public slots:
     bool isFinishTold() const override;
     bool isStepOnItsWay() const override;
     bool isPrestepCooldown() const override;
+    bool showsStepRunning() const override;
 
     virtual void receiveSIBCookingState(SibAdapter::CookingProcessStatus::State state);
     virtual void processRecipe(Recipe* recipe, int index);
@@ -84,9 +85,35 @@ public slots:
 private:
     // Which pre-step was sent last.
     enum class Prestep { None, Preheat, Cooldown };
-    // What the last record sent to the board was: a step of the recipe, a
-    // pre-step, a change of the running one of either, a stop.
-    enum class Sent { Nothing, Step, Prestep, Change, Stop };
+    // What a record sent to the board is: a step of the recipe, a pre-step,
+    // a change of the running one of either, the end of an endless step, a
+    // stop.
+    enum class Sent { Nothing, Step, Prestep, Change, End, Stop };
+    // A record the board may still act on, as the executor wrote it: the
+    // model's entry, the run it belongs to (a stop: the run it ends), the
+    // step it runs (-1: a pre-step), and the record that started that step
+    // on the board (a change or an end: the step's own record).
+    struct Record {
+        BoardModel::Id id = 0;
+        Sent kind = Sent::Nothing;
+        RunLedger::Run run = RunLedger::NoRun;
+        int step = 0;
+        BoardModel::Id started = 0;
+        SibAdapter::CookingProcess bytes;
+    };
+    // What a status read belongs to: the step (or pre-step) of a run, as
+    // the record that started it, a stop of the panel's, the board's own
+    // state (before any record, or after a reset), or several of these at
+    // once.
+    struct Reading {
+        enum What { Ambiguous, Unexplained, Board, Stop, Step } what = Ambiguous;
+        RunLedger::Run run = RunLedger::NoRun;
+        BoardModel::Id step = 0;
+        bool operator==(const Reading& other) const
+        {
+            return what == other.what && run == other.run && step == other.step;
+        }
+    };
 
     // Operating mode 0 around a send, then the old mode again; do() runs in
     // between, after the send it contains.
@@ -98,63 +125,51 @@ private:
     bool isSafeCooldown() const;
     void onErrorDetected();
     void onCookingInfo();
+    void onBoardReset();
     void announceFinish();
     void advance();
-    // Every record goes out through here and waits until the board shows
-    // it taken (the record window). With replacing, it takes the place of
-    // the unseen step or pre-step it changes.
+    // Every record goes out through here and waits until the board shows it
+    // taken.
     void sendRecord(const SibAdapter::CookingProcess& record, Sent kind, bool bracketed,
-                    const std::function<void()>& inside = {}, bool replacing = false);
-    void markStopWrite();
-    // The last record once more, with the cooking mode before it.
+                    const std::function<void()>& inside = {});
+    // The record that waits once more, with the cooking mode before it,
+    // written so that a board that took it already keeps the step's time.
     void resendRecord();
-    // The time left the board reads may still be of the step it ran at the
-    // last write: no more than it was then, nor less than it can have
-    // counted down since.
-    bool isLeftOfTheStepBefore() const;
-    // A read may be the step of the run before that the panel's stop overtook
-    // unseen, late on the board: by its time left, as far as it counts.
-    bool isLeftOfTheLateStep() const;
-    // A pre-step read while the stop before it is unseen: more time left
-    // than a late pre-step of the run before can have.
-    bool isAboveTheLatePrestep() const;
-    bool isBelowTheLatePrestep() const;
-    void noteRunWrite();
-    void followRunWrites();
-    bool isRunRecordOnTheBoard() const;
-    void endRunLostOnTheBoard();
-    void endRunOverIdle(bool tellWhy);
-    // The pre-step writes a late board may not have taken yet.
-    void forgetTakenPrestepWrites();
-    void notePrestepWrite(const SibAdapter::CookingProcess& record);
-    bool mayBeTheEndedRunsPrestep() const;
-    // What the status being delivered shows of the record that waits.
-    RecordWindow::Shows showing() const;
+    const Record* recordOf(BoardModel::Id id) const;
+    Record* waitingRecord();
+    const Record* waitingRecord() const;
+    // The records the model no longer holds are forgotten.
+    void forgetPassedRecords();
+    // What the last good read belongs to.
+    Reading reading() const;
+    // The newest step or pre-step record of the run going on.
+    const Record* newestOfRun() const;
+    // The board's state read, as the executor's.
+    bool mapState(int board, CookingManager::CookingState* state) const;
+    // Follows a read that belongs to the run going on's newest step: every
+    // state, with what it asks for (the next step, the finish).
+    void follow(int board, bool again);
+    // Follows a read of what ran before: its state shows, and nothing it
+    // asks for (a next step, a finish, a cancel) is done.
+    void followQuietly(int board);
+    void changeState(CookingManager::CookingState state);
+    void onVerdict(BoardModel::Verdict verdict, BoardModel::Id waiting, int board);
     // A record of a run was not taken after every try: the run ends here,
     // with a stop that goes again until the board shows it.
     void giveUp();
-    // A step record that waits to be shown: a wait or finish the board
-    // reports meanwhile belongs to what ran before it.
-    bool isStepUnseen() const;
+    // The run going on ends without the cook's word: told once, with why.
+    void endUnasked(bool boardReset);
     // The board waits for the next step: after a pre-step for the cook, else
     // the next step goes out.
     void followWait();
-    // A stop the board showed while a record waited, followed once the
-    // record's window has decided, if the board still shows it: true when
-    // it ended the run.
-    bool followHeldStop(int board, bool recordUnseen = false);
+    // The stop of run shown: its end is told, unless told already or a newer
+    // run has begun.
+    void followStopShown(RunLedger::Run run);
     void emitCanceled();
     // With nothing waiting: a board that runs a step for a window of good
     // reads after its run has ended (finish told, or stopped) is stopped
     // again, once a window until it shows the stop.
-    void followEndedRun(int board);
-    // The board reads idle while the run's last record waits, or counted on
-    // its write: true when the panel's own stop before the run explains it.
-    bool isIdleOfOwnStop();
-    void noteStatusAtWrite();
-    bool isStatusAsAtWrite() const;
-    // After such an idle, the run's record waits until the board shows it.
-    void awaitRecordFromIdle();
+    void followEndedRun(int board, bool runsOwnStep);
     // A new run begins with the record about to go out.
     void beginRun();
     // Whether the record that waits is still what its run wants of the board
@@ -163,9 +178,9 @@ private:
     // run finished, and a change only to a board that still runs the step it
     // changes.
     bool isRecordStillWanted(int board) const;
-    // The record that waits is dropped unsent: a finish it held back is
-    // announced.
+    // The record that waits is dropped unsent.
     void dropRecord();
+    bool isStepUnseen() const;
 
     Oven* m_oven;
     SIBCommunicationInterface* m_link;
@@ -180,139 +195,26 @@ private:
     bool m_prestep = false;
     Prestep m_prestepSent = Prestep::None;
     OvenUse* m_ovenUse = nullptr;
-    // The last record sent, as it went, and whether the board ran a step
-    // (or a pre-step) of its own when it went out.
-    SibAdapter::CookingProcess m_lastRecord;
-    Sent m_lastSent = Sent::Nothing;
-    bool m_runningBeforeSend = false;
-    // What the board read when the last record went out: its state and the
-    // step's time left. While no write of the record went through, a read
-    // that shows the same shows nothing of it, neither taken nor ended.
-    int m_stateAtWrite = -1;
-    unsigned m_leftAtWrite = 0;
-    // The pre-step sent over a pre-step with more time left than its own:
-    // a read of no more than its time shows it.
-    bool m_timeShowsPrestep = false;
-    // The pre-step sent from a board that ran none, while a pre-step record
-    // of a run that has ended may still reach a late board: the most time
-    // such a record carried in the new pre-step's state (-1: none), and
-    // whether one of either state may come.
-    qint64 m_endedRunPrestepLeft = -1;
-    bool m_endedRunPrestepOnItsWay = false;
-    // A step that counts no time down, sent over one that counts far from
-    // its end: a read of nothing left shows it.
-    bool m_nothingLeftShowsStep = false;
-    // When, for which run, the last record went, and whether it reads
-    // nothing left on the board; whether such a record, on its way still,
-    // may be what the step sent after it reads as.
-    qint64 m_lastWriteMs = 0;
-    // The first write of the record that waits, or of one it replaced
-    // (m_lastWriteMs is its last), and the least time any of them carried.
-    qint64 m_firstWriteMs = 0;
-    qint64 m_leastTimeWritten = 0;
-    RunLedger::Run m_lastWriteRun = RunLedger::NoRun;
-    bool m_lastWriteReadsNothingLeft = false;
-    bool m_lateReadsNothingLeft = false;
-    // The run and number of the last step the board showed taken, and
-    // whether the last step sent is that step again, over the board running
-    // it.
-    RunLedger::Run m_runningStepRun = RunLedger::NoRun;
-    int m_runningStepIndex = -1;
-    bool m_resendsRunningStep = false;
-    // That step is a recipe's last, which ends in the finish and never in a
-    // wait, and no step has gone since.
-    bool m_boardStepIsLast = false;
-    // The state the last record ends in can only be its own end: the
-    // finish, for a last step sent while the board was idle, waited or ran
-    // a pre-step; the wait for the next step, for a pre-step sent to an
-    // idle board.
-    bool m_endShowsRecord = false;
-    // The board showed the run stopped while a record waited; the cancel
-    // waits for the record's window.
-    bool m_stopHeldBack = false;
-    // The last stop ended a run whose record the board never took: the
-    // link's error of the give-up stays when the board shows that stop.
-    bool m_stopEndsGiveUp = false;
-    // The last stop went out while a record of the run it ends was still
-    // unseen: the board may take that record after the stop's idle read, so
-    // an idle read counts as the stop shown only once the board has had the
-    // time to take what went before it.
-    bool m_stopAfterUnseen = false;
-    // The last record sent counts on its write, no status can show it.
-    bool m_lastCountedOnWrite = false;
-    // The last stop ended a run the board never showed: no state the board
-    // reads changes to tell of its end, so the stop shown tells it.
-    bool m_stopEndsUnshownRun = false;
-    // The kind of that unseen record (a step or a pre-step): the state the
-    // board may still show of it, late, while the stop is unseen.
-    Sent m_lateBeforeStop = Sent::Nothing;
-    // That record's first and last write, and its time (-1: it counts none
-    // down; endless: it reads nothing left).
-    qint64 m_lateBeforeFirstWriteMs = 0;
-    qint64 m_lateBeforeWriteMs = 0;
-    qint64 m_lateBeforeTime = -1;
-    bool m_lateBeforeEndless = false;
-    // A preheat or a cool-down of the run before that may run while that
-    // stop is unseen: the most time it may read (-1: none may run), what the
-    // board read of it at the stop or what a pre-step written since the
-    // board could have taken it carried; and the soonest it can run out (a
-    // pre-step counts down a second a second at most).
-    struct LatePrestep {
-        qint64 most = -1;
-        qint64 endMs = 0;
-        void mayRun(qint64 time, qint64 untilMs);
-    };
-    // A preheat and a cool-down are told apart by their state.
-    LatePrestep m_latePreheat;
-    LatePrestep m_lateCooldown;
-    LatePrestep& latePrestepIn(int state);
-    const LatePrestep& latePrestepIn(int state) const;
-    // The pre-step records written that a late board may not have taken
-    // yet (when, with what time and in which state each went), and when the
-    // last good read came.
-    struct PrestepWrite {
-        qint64 ms;
-        qint64 time;
-        int state;
-        RunLedger::Run run;
-    };
-    std::vector<PrestepWrite> m_prestepWrites;
-    // The status cycles posted before the record's first write.
-    quint64 m_firstWriteMark = 0;
-    // The writes of the run going on's records that did not fail, until
-    // one of them is a lag old: the board has taken such a write a lag after
-    // it at the latest. Each keeps its command, when it went and, once a
-    // status came that lag after it, the status cycles posted by then (a
-    // read after those was taken with the record on the board).
-    struct RunWrite {
-        quint64 command;
-        qint64 ms;
-        quint64 lagMark;
-        bool lagPassed;
-    };
-    // The record waits for the board to show it after an idle that the
-    // panel's own stop before the run explained.
-    bool m_awaitsAfterOwnStop = false;
-    RunLedger::Run m_writesRun = RunLedger::NoRun;
-    std::vector<RunWrite> m_runWrites;
-    qint64 m_lastReadMs = -1;
-    // The first write of the last record the board showed: it and every
-    // write before it were taken.
-    qint64 m_takenUpToMs = -1;
-    // The stop's last write: a read running a window after it has passed
-    // that stop by.
-    quint64 m_stopWriteMark = 0;
-    qint64 m_stopWriteMs = 0;
-    RecordWindow m_record;
-    // The runs of this executor, and the one the record that waits belongs to.
+    // The board and the panel's records on it; the runs of this executor.
+    BoardModel m_model;
     RunLedger m_runs;
-    RunLedger::Run m_recordRun = RunLedger::NoRun;
-    // Inside the handling of a status change.
+    std::vector<Record> m_records;
+    // The record that waits, changed before the board showed it while the
+    // board may have ended it: it goes, changed, only if not taken.
+    bool m_changeHeld = false;
+    SibAdapter::CookingProcess m_heldChange;
+    // The board's state as last read, and what that read belonged to.
+    int m_boardState = 0;
+    Reading m_followed { Reading::Board, RunLedger::NoRun, 0 };
+    // Inside the handling of a status.
     int m_followingStatus = 0;
     // cookingFinished or cookingCanceled was emitted since the last record
     // that was no stop.
     bool m_finishAnnounced = false;
     bool m_cancelAnnounced = false;
+    // The last stop ended a run given up: the link's error of the give-up
+    // stays when the board shows that stop.
+    bool m_stopEndsGiveUp = false;
     // The good reads of a board running while its run has ended.
     ReadSpan m_endedRunReads;
     bool m_endedRunCounting = false;

@@ -314,13 +314,11 @@ void SimpleTrayManagerImplementation::sendOwedEnd()
 
 bool SimpleTrayManagerImplementation::showsEndlessStep() const
 {
-    const CookingManager::CookingState state = m_cooking->getCookingState();
     // After the cook went on, the board reads the recipe's end, then the
     // stop before the endless step, until it shows that step running (or
-    // held by the door). Until the board has shown the step, a step it runs
-    // may still be one of the run before, taken late.
-    return state != CookingManager::Finished && state != CookingManager::Stopped
-        && state != CookingManager::Recovery && !m_cooking->isStepOnItsWay();
+    // held by the door): the executor tells when the step it runs is the
+    // run's own, not one of the run before taken late.
+    return m_cooking->showsStepRunning();
 }
 
 // ------------------------------------------------------------------- ticks

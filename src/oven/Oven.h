@@ -46,6 +46,10 @@ public slots:
     virtual const SibAdapter::Version& getUiVersion() const = 0;
     virtual QString getOperatingSystemVersion() const = 0;
     virtual QString getCleaningProfileVersion() const = 0;
+    // The board resets the panel has read from the board's own flag since
+    // it started (the reset of the board's power-up, cleared by the boot,
+    // not counted).
+    virtual int getBoardResets() const;
 
 signals:
     void doorOpened();
@@ -63,4 +67,8 @@ signals:
     // A board version that differs from the one held; the screens showing
     // versions would otherwise learn of it only with the next door event.
     void sibVersionChanged();
+    // The status being delivered tells that the board was reset since the
+    // read before: every process it ran has ended there. Emitted once a
+    // reset, before the status's process states are delivered.
+    void boardReset();
 };

@@ -5,8 +5,11 @@
 #include "oven/ShutdownManager.h"
 #include "oven/TemperatureValues.h"
 #include "ovenconfig/OvenConfigManager.h"
+#include "sib/RecordWindow.h"
 #include "sib/SIBCommunicationInterface.h"
 #include "sib/SibRegisterMap.h"
+
+#include <QDateTime>
 
 #include <cstdio>
 
@@ -67,6 +70,14 @@ struct OvenImplementation::Private
     SibAdapter::LampAndSignal lampAndSignal;
     TemperatureValues* temperatures;
     bool configured = false;
+    // The board's reset flag: the reset it tells has been followed (the
+    // power-up's by the boot's own handshake), and the good reads since the
+    // clear last went, while the flag still reads set.
+    bool resetFollowed = true;
+    int resets = 0;
+    std::function<qint64()> clock = RecordWindow::steadyMsecs;
+    ReadSpan clearReads;
+    bool clearCounting = false;
 };
 
 OvenImplementation::OvenImplementation(OvenConfigManager& configManager, SIBCommunicationInterface& link,
@@ -95,6 +106,8 @@ OvenImplementation::OvenImplementation(OvenConfigManager& configManager, SIBComm
     connect(&link, &SIBCommunicationInterface::cleaningStatusReceived, this,
             &OvenImplementation::onCleaningStatus, Qt::DirectConnection);
     connect(&link, &SIBCommunicationInterface::versionReceived, this, &OvenImplementation::onVersion,
+            Qt::DirectConnection);
+    connect(&link, &SIBCommunicationInterface::sibStatesReceived, this, &OvenImplementation::onSibStates,
             Qt::DirectConnection);
     connect(&configManager, &OvenConfigManager::configurationChanged, this,
             &OvenImplementation::onConfigurationChanged, Qt::DirectConnection);
@@ -396,4 +409,68 @@ void OvenImplementation::onWatchdogTimeout()
 {
     // Nobody acts on it; it marks the silence for diagnosis.
     emit d->link.internalErrorDetected(SibError::InputsMissing);
+}
+
+// ------------------------------------------------------------ board resets
+
+int Oven::getBoardResets() const
+{
+    return 0;
+}
+
+int OvenImplementation::getBoardResets() const
+{
+    return d->resets;
+}
+
+void OvenImplementation::setClock(std::function<qint64()> clock)
+{
+    d->clock = clock ? std::move(clock) : std::function<qint64()>(RecordWindow::steadyMsecs);
+}
+
+void OvenImplementation::onSibStates(const SibAdapter::SibStatus& status)
+{
+    // A status repeated after a failed read tells nothing new.
+    if (!d->link.isStatusReadAfter(0))
+        return;
+    if (!status.getSibReset()) {
+        // Cleared: the next time the flag reads set, the board was reset
+        // again.
+        d->resetFollowed = false;
+        d->clearCounting = false;
+        return;
+    }
+    if (!d->resetFollowed) {
+        d->resetFollowed = true;
+        ++d->resets;
+        std::fputs("oven: the control board was reset; its processes have ended\n", stderr);
+        emit boardReset();
+        clearResetFlag();
+        return;
+    }
+    // Still set after its reset was followed: the same reset, until the
+    // board shows the clear. A clear the board did not take goes again
+    // once a window of good reads (the power-up's too, which the boot
+    // clears).
+    const qint64 now = d->clock();
+    if (!d->clearCounting) {
+        d->clearReads.start(d->link.commandMark(), now);
+        d->clearCounting = true;
+    }
+    d->clearReads.add(d->link, now);
+    if (d->clearReads.length() >= RecordWindow::WindowMs)
+        clearResetFlag();
+}
+
+void OvenImplementation::clearResetFlag()
+{
+    // The restarted board has lost what the boot told it: the panel has
+    // booted (which clears the flag), its version, the date and time, and
+    // the operating mode of the screen shown.
+    d->link.sendBooted();
+    d->link.sendVersion(d->uiVersion);
+    d->link.sendDateTime(QDateTime::currentDateTime());
+    sendOperatingMode();
+    d->clearReads.start(d->link.commandMark(), d->clock());
+    d->clearCounting = true;
 }

@@ -5,6 +5,7 @@
 
 #include "oven/Oven.h"
 
+#include <functional>
 #include <memory>
 
 class OvenConfigManager;
@@ -59,6 +60,10 @@ public:
     // working folder; empty when the file cannot be read, is no regular file
     // or is longer than any version text.
     QString getCleaningProfileVersion() const override;
+    int getBoardResets() const override;
+    // The monotonic clock that times the reset flag's clear going again
+    // (the system's by default); tests hand in one they move.
+    void setClock(std::function<qint64()> clock);
 
 private:
     void sendOperatingMode();
@@ -71,6 +76,8 @@ private:
     void onVersion(const SibAdapter::Version& version);
     void onConfigurationChanged();
     void onWatchdogTimeout();
+    void onSibStates(const SibAdapter::SibStatus& status);
+    void clearResetFlag();
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -217,7 +217,10 @@ void TestCleaningManager::play(const QStringList& events)
             rig->nowMs += p.value(1).toInt();
         else if (what == QLatin1String("reads")) // state, ms: a read each half second
             rig->boardFor(p.value(1).toInt(), p.value(2).toInt(), p.value(3, QStringLiteral("5000")).toInt());
-        else if (what == QLatin1String("lose")) // the next n cleaning writes fail
+        else if (what == QLatin1String("reset")) { // the board resets: its flag says so, and it reads idle
+            rig->link.reportReset();
+            rig->link.board(0, 0);
+        } else if (what == QLatin1String("lose")) // the next n cleaning writes fail
             rig->link.failCleaningWrites = p.value(1).toInt();
         else if (what == QLatin1String("mark"))
             marked = rig->link.records.size();
@@ -1568,11 +1571,15 @@ void TestCleaningManager::idleBoardEndsTheRun_data()
     QTest::newRow("after detergent: the forced rinse")
         << (dosed + QStringList{"reads:0:3000"}) << false << true << dosedRun;
     const QStringList rinseAgain = {"canceled " + rinse, "started " + rinse};
-    QTest::newRow("the forced rinse that followed, idle for a window")
-        << (dosed + QStringList{"reads:0:3000", "board:1", "reads:0:3000"}) << false << true
+    // A reset the board's flag tells ends the run at once, whatever the
+    // window.
+    QTest::newRow("the forced rinse that followed, the board reset")
+        << (dosed + QStringList{"reads:0:3000", "board:1", "reset", "reads:0:500"}) << false << true
         << (dosedRun + rinseAgain);
-    QTest::newRow("the forced rinse after a cancel, idle for a window")
-        << (dosed + QStringList{"cancel", "reads:0:3000"}) << false << true << (dosedRun + rinseAgain);
+    QTest::newRow("the forced rinse after a cancel, the board reset")
+        << (dosed + QStringList{"cancel", "reset"}) << false << true << (dosedRun + rinseAgain);
+    QTest::newRow("the last step, the board reset") << (lastStep + QStringList{"reset", "reads:0:500"}) << true << false
+                                                    << (plainRun + QStringList{"canceled " + plain});
 }
 
 void TestCleaningManager::idleBoardEndsTheRun()
@@ -1642,13 +1649,13 @@ void TestCleaningManager::owedRinseSurvives_data()
     const QStringList dosed = {"start:4", "board:1", "board:3", "board:1"};
 
     QTest::newRow("a board reset during the rinse after a cancel")
-        << (dosed + QStringList{"cancel", "board:1", "reads:0:3000"}) << false << QStringList()
+        << (dosed + QStringList{"cancel", "board:1", "reset", "reads:0:500"}) << false << QStringList()
         << (run + canceled + again);
     QTest::newRow("a board reset during the rinse after a board reset")
-        << (dosed + QStringList{"reads:0:3000", "board:1", "reads:0:3000"}) << false << QStringList()
+        << (dosed + QStringList{"reset", "board:1", "reset", "reads:0:500"}) << false << QStringList()
         << (run + canceled + again);
     QTest::newRow("three board resets during the rinse")
-        << (dosed + QStringList{"reads:0:3000", "board:1", "reads:0:3000", "board:1", "reads:0:3000"}) << false
+        << (dosed + QStringList{"reset", "board:1", "reset", "board:1", "reset", "reads:0:500"}) << false
         << QStringList() << (run + canceled + again + again);
     // The board resets while the dosing step runs, unread yet: the rinse
     // that replaces the cancelled run goes while the panel still reads that
@@ -1659,7 +1666,7 @@ void TestCleaningManager::owedRinseSurvives_data()
     QTest::newRow("the rinse refused at the cancel, then sent again and ignored")
         << (dosed + QStringList{"lose:1", "cancel", "reads:0:6500"}) << false << QStringList() << (run + canceled);
     QTest::newRow("a power loss during the rinse, then a board reset")
-        << (dosed + QStringList{"cancel", "board:1"}) << true << QStringList{"board:1", "reads:0:3000"}
+        << (dosed + QStringList{"cancel", "board:1"}) << true << QStringList{"board:1", "reset", "reads:0:500"}
         << (run + canceled + QStringList{"started " + rinse} + again);
     QTest::newRow("a power loss after the detergent, before the next restore point, then a cancel")
         << dosed << true << QStringList{"board:1", "cancel"} << (run + run + canceled);

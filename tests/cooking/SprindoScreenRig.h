@@ -220,6 +220,11 @@ struct SprindoScreenRig : ExecutorRig
             emit cooking.prestepFinished();
         else if (verb == QLatin1String("board"))
             board(arg.toInt());
+        else if (verb == QLatin1String("reset")) {
+            // The board resets: its flag says so, and it reads idle.
+            link.reportReset();
+            board(0);
+        }
         else if (verb == QLatin1String("reads")) {
             for (int i = 0; i < words.value(2).toInt() * 5; ++i) {
                 clock.advanceMsecs(200);

@@ -11,6 +11,7 @@
 #include "TestRegistry.h"
 #include "TestShard.h"
 
+#include "sib/BoardModel.h"
 #include "sib/RecordWindow.h"
 
 #include <QSignalSpy>
@@ -356,9 +357,9 @@ void TestCookingFakeBoard::endBetweenTwoReads()
         QVERIFY(rig.advance(1));
     stall(1500);
     QVERIFY(boardreads::readBoard(*rig.link));
-    // Not yet: a board that took the step 2 s late would still run it.
+    // Not yet: a board that took the step late would still run it.
     QCOMPARE(finished.count(), 0);
-    stall(1600);
+    stall(int(BoardModel::MaxLagMs) - 1400);
     QVERIFY(boardreads::readBoard(*rig.link));
     QCOMPARE(finished.count(), finishes);
     QCOMPARE(int(rig.cooking->getCookingState()), state);
@@ -514,7 +515,7 @@ void TestCookingFakeBoard::stepEndedBetweenTwoReads()
     stall(1500);
     QVERIFY(boardreads::readBoard(*rig.link));
     QCOMPARE(rig.records().size(), 2);
-    stall(1600);
+    stall(int(BoardModel::MaxLagMs) - 1400);
     QVERIFY(boardreads::readBoard(*rig.link));
     QVERIFY(QTest::qWaitFor([&] { return rig.boardCooking().startsWith(after); }, CookingBoardRig::WaitMs));
     if (count == 3) {

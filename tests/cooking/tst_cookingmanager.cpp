@@ -519,7 +519,7 @@ void TestCookingManager::recordCountsWhenShown_data()
     // Taken and ended between two reads while the GUI thread was busy: the
     // run goes on once, when even a late board would have ended the step.
     QTest::newRow("a short middle step ended unseen")
-        << "start" << "steam 10000 60; steam 10000 1; convection 18000 60" << "5:60 7 stall:1500 7 7 7 7 7 7 7 7 5:60"
+        << "start" << "steam 10000 60; steam 10000 1; convection 18000 60" << "5:60 7 stall:1500 7*24 5:60"
         << 3 << 0 << 0 << 2 << true << false;
     QTest::newRow("a short last step ended unseen")
         << "start" << "steam 10000 60; steam 10000 1" << "5:60 7 stall:1500 10 10 10 10 10 10 10 10 10" << 2 << 0 << 1
@@ -530,7 +530,7 @@ void TestCookingManager::recordCountsWhenShown_data()
     // A board counting whole seconds may end a one-second step at once: its
     // wait read again for as long as the board's lag means it ran.
     QTest::newRow("a one-second step read as ended after the lag")
-        << "start" << "steam 10000 60; steam 10000 1; convection 18000 60" << "5:60 7 7*16 7 5:60" << 3 << 0 << 0 << 2
+        << "start" << "steam 10000 60; steam 10000 1; convection 18000 60" << "5:60 7 7*31 7 5:60" << 3 << 0 << 0 << 2
         << true << false;
     // Only the finish ends a last step: its wait read again is the step
     // before it, which the board still waits after, however short the last

@@ -369,7 +369,8 @@ void TestExecutorRuns::changeAfterTheStopGoesNowhere()
 // The board refuses a start (or a pre-step), and the cook changes the step
 // before the board shows it, a change the board refuses too: the changed
 // step goes in the start's place, and the board runs it once its window has
-// passed; the run neither hangs nor ends.
+// passed; the run neither hangs nor ends. (A refused write may have been
+// taken, its reply lost: the step goes again with what is left of its time.)
 void TestExecutorRuns::changeBeforeTheStepIsShown_data()
 {
     QTest::addColumn<QString>("transport");
@@ -406,7 +407,12 @@ void TestExecutorRuns::changeBeforeTheStepIsShown()
     QVERIFY2(boardShows("state=0"), qPrintable(rig.boardCooking()));
     QVERIFY(windowEnds());
     QVERIFY(reads());
-    QVERIFY2(boardShows(prestep ? "state=3 remaining=600" : "state=5 remaining=600"), qPrintable(rig.boardCooking()));
+    // With its time, less what it may have counted since its first write
+    // had the board taken that write: sent again, a step never makes the
+    // board count its time again.
+    QVERIFY2(boardShows(prestep ? "state=3 " : "state=5 "), qPrintable(rig.boardCooking()));
+    const int remaining = rig.boardCooking().section(QLatin1String("remaining="), 1).section(QLatin1Char(' '), 0, 0).toInt();
+    QVERIFY2(remaining <= 600 && remaining >= 600 - 5, qPrintable(rig.boardCooking()));
     QVERIFY2(rig.boardCooking().contains(QLatin1String("setpoint=17000")), qPrintable(rig.boardCooking()));
     QCOMPARE(rig.cooking->getCookingState(), prestep ? State::Preheat : State::Cooking);
     QCOMPARE(canceled.count(), 0);

@@ -245,7 +245,7 @@ void TestSprindoScreen::machine_data()
     // still be the holding step the door stopped, and the idle after it
     // that stop.
     QTest::newRow("cooking: the board ends the run unasked, cancel leads to the recipes")
-        << "" << cooking + "reads 5 4; mark; board 0; cancel"
+        << "" << cooking + "reads 5 4; mark; reset; cancel"
         << "OutOfScreen GroupSelection RecipeSelection TraySelection TraySelection TraySelection CookingRunning "
            "CookingRunning CookingRunning RecipeSelection"
         << "clearTrays startHoldingPreparation page:recipes" << "empty empty empty empty empty empty";

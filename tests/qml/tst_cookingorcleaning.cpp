@@ -654,9 +654,8 @@ void TestCookingOrCleaning::nothingHoldsAnIdleOven()
             startCleaning(end != QLatin1String("refused"));
             if (QTest::currentTestFailed())
                 return;
-            // The panel first sees its run on the board: the reset then ends
-            // a cleaning it follows, not a record it still waits to see (that
-            // one would go again).
+            // The panel first sees its run on the board: the reset, which the
+            // board's flag tells, then ends a cleaning it follows at once.
             const bool reset = end == QLatin1String("reset") || left;
             if (reset) {
                 QVERIFY(boardreads::waitForReads(*link, 2));
@@ -664,11 +663,7 @@ void TestCookingOrCleaning::nothingHoldsAnIdleOven()
             }
             QVERIFY(boardreads::waitForReads(*link, 2));
             QVERIFY2(!cleaningRuns(), qPrintable(QStringLiteral("the board cleans: ") + boardCleaning()));
-            if (left) {
-                // The panel has read the board idle: a window later it ends
-                // the run, not waited out here.
-                windowClock().advance(RecordWindow::WindowMs);
-            } else {
+            if (!reset) {
                 QCOMPARE(cleaningState(), int(CleaningManager::Running));
                 // The cook stops it.
                 QVERIFY(tap(QStringLiteral("stopButton")));
@@ -678,7 +673,7 @@ void TestCookingOrCleaning::nothingHoldsAnIdleOven()
         }
         QTRY_COMPARE_WITH_TIMEOUT(cleaningState(), int(CleaningManager::Idle), boardreads::WaitMs);
         windowClock().release();
-        if (end == QLatin1String("reset, left")) {
+        if (end == QLatin1String("reset") || end == QLatin1String("reset, left")) {
             // The page says the cleaning was interrupted; the cook confirms.
             QQuickItem* confirm = nullptr;
             QTRY_VERIFY_WITH_TIMEOUT(confirm = QmlTestSupport::findVisibleItem(item(QStringLiteral("stateDialog")),

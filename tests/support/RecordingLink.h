@@ -78,6 +78,14 @@ public:
         emit sibStatesReceived(SibAdapter::SibStatus(quint16(configStatus), quint16(tunablesStatus), 0,
                                                      quint16(shutdownStatus)));
     }
+    // A board reset as the status cycles read it: the reset flag read clear
+    // (the boot's power-up flag, or the last reset's, cleared by the panel),
+    // then set.
+    void reportReset()
+    {
+        emit sibStatesReceived(SibAdapter::SibStatus(2, 2, 0, 0));
+        emit sibStatesReceived(SibAdapter::SibStatus(2, 2, 1, 0));
+    }
     // The error part of one status cycle as the link delivers it: the
     // halves of the status image that failed to read, then the records.
     void statusCycle(const SibAdapter::ErrorInfo& error, bool firstHalfFails = false, bool secondHalfFails = false)

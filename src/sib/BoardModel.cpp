@@ -1,0 +1,477 @@
+#include "sib/BoardModel.h"
+
+#include "sib/SIBCommunicationInterface.h"
+
+#include <algorithm>
+
+namespace {
+
+// Whole seconds the board may have counted in ms: it counts on a beat of
+// its own, so a part of a second may already be one.
+qint64 secondsCounted(qint64 ms)
+{
+    return ms <= 0 ? 0 : (ms + 999) / 1000;
+}
+
+} // namespace
+
+BoardModel::BoardModel(SIBCommunicationInterface* link, Clock clock)
+    : m_link(link)
+    , m_clock(clock ? std::move(clock) : Clock(RecordWindow::steadyMsecs))
+{
+    Entry unknown;
+    unknown.id = ++m_lastId;
+    unknown.kind = Unknown;
+    unknown.taken = true;
+    m_list.push_back(unknown);
+}
+
+// ------------------------------------------------------------------ writes
+
+BoardModel::Id BoardModel::sent(Run run, int kind, const Effect& effect, bool visible, bool duringStatus)
+{
+    Entry entry;
+    entry.id = ++m_lastId;
+    entry.run = run;
+    entry.kind = kind;
+    entry.effect = effect;
+    entry.writes.push_back({ m_clock(), m_link->lastCommandId(), m_link->commandMark() });
+    entry.stateAtWrite = m_lastState;
+    m_list.push_back(entry);
+    m_waiting = entry.id;
+    m_visible = visible;
+    m_untilShown = false;
+    m_tries = 1;
+    startWindow(duringStatus);
+    return entry.id;
+}
+
+void BoardModel::resent(bool duringStatus)
+{
+    if (m_waiting == 0)
+        return;
+    const size_t i = indexOf(m_waiting);
+    if (i < m_list.size()) {
+        std::vector<Write>& writes = m_list[i].writes;
+        const Write write { m_clock(), m_link->lastCommandId(), m_link->commandMark() };
+        // The first write bounds how soon the board took it, the last how
+        // late; those between tell nothing more once their results are in.
+        if (writes.size() >= 8)
+            writes.erase(writes.begin() + 1);
+        writes.push_back(write);
+    }
+    ++m_tries;
+    startWindow(duringStatus);
+}
+
+void BoardModel::untilShown()
+{
+    m_untilShown = true;
+}
+
+void BoardModel::stopWaiting()
+{
+    m_waiting = 0;
+    m_skipOne = false;
+}
+
+void BoardModel::awaitShown(Id id)
+{
+    if (!isInList(id))
+        return;
+    m_visible = true;
+    if (m_waiting == id)
+        return;
+    m_waiting = id;
+    m_skipOne = false;
+    m_reads.start(m_link->commandMark(), m_clock());
+}
+
+void BoardModel::startWindow(bool duringStatus)
+{
+    m_skipOne = duringStatus;
+    m_reads.start(m_link->commandMark(), m_clock());
+}
+
+void BoardModel::reset()
+{
+    // What the board ran is gone. A record written since the read before
+    // this one may still come, so the records stay in the list behind the
+    // reset's idle; nothing of them waits any more.
+    Entry idle;
+    idle.id = ++m_lastId;
+    idle.kind = Reset;
+    idle.effect.runs = only(0);
+    idle.taken = true;
+    idle.writes.push_back({ m_clock(), 0, 0 });
+    m_list.front() = idle;
+    m_waiting = 0;
+    m_skipOne = false;
+    m_readOf = 0;
+    m_fitting.clear();
+}
+
+// ------------------------------------------------------------------- reads
+
+bool BoardModel::isWrittenBeforeRead(const Entry& entry) const
+{
+    return entry.taken || entry.writes.empty() || m_link->isStatusReadAfter(entry.writes.front().mark);
+}
+
+bool BoardModel::timeFits(const Entry& entry, qint64 left, qint64 now) const
+{
+    const Effect& effect = entry.effect;
+    switch (effect.time) {
+    case Time::Untold:
+        return true;
+    case Time::Holds:
+        return left == effect.seconds;
+    case Time::Counts:
+        break;
+    }
+    // Counting down from what it read last (or its time), a second a second
+    // at most; a held step or an open door counts nothing.
+    qint64 upper = effect.seconds;
+    qint64 lower = effect.seconds - secondsCounted(now - entry.writes.front().ms) - 1;
+    if (entry.lastState >= 0 && (effect.runs & only(entry.lastState)) != 0) {
+        upper = entry.lastLeft;
+        lower = entry.lastLeft - secondsCounted(now - entry.lastReadMs) - 1;
+    }
+    return left <= upper && left >= lower;
+}
+
+bool BoardModel::canHaveEnded(const Entry& entry, qint64 now) const
+{
+    const Effect& effect = entry.effect;
+    if (effect.ends == 0 || effect.leastRunMs == NeverEnds)
+        return false;
+    if (entry.ended)
+        return true;
+    if (effect.time == Time::Counts && entry.lastState >= 0 && (effect.runs & only(entry.lastState)) != 0)
+        return now - entry.lastReadMs >= (entry.lastLeft - 1) * 1000;
+    // Never read running: its whole run fell between two good reads.
+    if (!entry.taken)
+        return entry.longestUnseenMs >= effect.leastRunMs;
+    return now - entry.writes.front().ms >= effect.leastRunMs;
+}
+
+bool BoardModel::fits(const Entry& entry, int state, qint64 left, qint64 now, bool byTime) const
+{
+    // What the board ran before the panel's records: anything, but an idle
+    // board read idle stays idle by itself.
+    if (entry.kind == Unknown)
+        return entry.lastState != 0 || state == 0;
+    if (!isWrittenBeforeRead(entry))
+        return false;
+    const States s = only(state);
+    const States ended = entry.effect.ends | entry.effect.afterEnd;
+    if (entry.ended)
+        return (ended & s) != 0;
+    if ((ended & s) != 0 && (!byTime || canHaveEnded(entry, now)))
+        return true;
+    return (entry.effect.runs & s) != 0 && (!byTime || timeFits(entry, left, now));
+}
+
+bool BoardModel::isVague(const Entry& entry) const
+{
+    // Unknown and not read idle: it explains a read only when nothing the
+    // panel wrote does.
+    return entry.kind == Unknown && entry.lastState != 0;
+}
+
+bool BoardModel::isDue(const Entry& entry, qint64 now) const
+{
+    // A write that went through is taken within the board's lag, unless the
+    // board ignores it: a read that late finds it taken.
+    for (const Write& write : entry.writes) {
+        if (write.command != 0 && !m_link->isCommandFailed(write.command) && now - write.ms >= MaxLagMs
+            && m_link->isStatusReadAfter(write.mark))
+            return true;
+    }
+    return false;
+}
+
+bool BoardModel::isStale(const Entry& entry, qint64 now) const
+{
+    // Every write is a lag old: not taken by now, it never will be.
+    return !entry.writes.empty() && now - entry.writes.back().ms >= MaxLagMs
+        && m_link->isStatusReadAfter(entry.writes.back().mark);
+}
+
+void BoardModel::narrow(int state, qint64 left)
+{
+    m_shownNow = false;
+    // A status repeated after a failed read shows nothing new.
+    m_fresh = m_link->isStatusReadAfter(0);
+    if (!m_fresh)
+        return;
+    m_lastState = state;
+    const qint64 now = m_clock();
+    // The time since the read before, for every record written by then.
+    for (Entry& entry : m_list) {
+        if (entry.writes.empty() || entry.taken)
+            continue;
+        const qint64 from = std::max(m_lastGoodReadMs, entry.writes.front().ms);
+        entry.longestUnseenMs = std::max(entry.longestUnseenMs, now - from);
+    }
+    m_lastGoodReadMs = now;
+
+    // By state and time left; when no record fits both, by state alone: a
+    // board whose time left reads otherwise than its records let expect
+    // still shows which record it runs.
+    std::vector<size_t> fitting;
+    for (bool byTime : { true, false }) {
+        for (size_t i = 0; i < m_list.size(); ++i) {
+            if (fits(m_list[i], state, left, now, byTime))
+                fitting.push_back(i);
+        }
+        if (fitting.size() > 1 && isVague(m_list[fitting.front()]))
+            fitting.erase(fitting.begin());
+        if (!fitting.empty() && (fitting.size() > 1 || !isVague(m_list[fitting.front()])))
+            break;
+        if (byTime)
+            fitting.clear();
+    }
+    // Records that show alike (the same record written again, by another
+    // run or for the same step) cannot be told apart while they run: the
+    // board runs the latest of them whose write went through, as far as
+    // anyone can tell. (The end of an earlier one is no end of the latest.)
+    if (fitting.size() > 1 && (m_list[fitting.back()].effect.runs & only(state)) != 0
+        && isAnyWriteThrough(m_list[fitting.back()].id)) {
+        const Effect& last = m_list[fitting.back()].effect;
+        const bool alike = std::all_of(fitting.begin(), fitting.end() - 1, [&](size_t i) {
+            const Effect& e = m_list[i].effect;
+            return m_list[i].kind != Unknown && m_list[i].kind != Reset && e.runs == last.runs && e.ends == last.ends
+                && e.time == last.time && e.seconds == last.seconds && e.leastRunMs == last.leastRunMs
+                && e.settles == last.settles;
+        });
+        if (alike)
+            fitting.erase(fitting.begin(), fitting.end() - 1);
+    }
+    // A record whose write went through a lag ago is taken unless ignored:
+    // the records before it explain the read only if it does not.
+    for (size_t j = fitting.size(); j-- > 1;) {
+        if (isDue(m_list[fitting[j]], now)) {
+            fitting.erase(fitting.begin(), fitting.begin() + qptrdiff(j));
+            break;
+        }
+    }
+
+    m_explained = !fitting.empty();
+    m_fitting.clear();
+    if (fitting.empty()) {
+        // Nothing the panel wrote explains the read: the board runs what it
+        // was left with, unknown to the panel. The records stay in the list;
+        // the newest may still come.
+        m_readOf = 0;
+        Entry unknown;
+        unknown.id = ++m_lastId;
+        unknown.kind = Unknown;
+        unknown.taken = true;
+        unknown.lastState = state;
+        unknown.lastLeft = left;
+        unknown.lastReadMs = now;
+        // The record taken for the board's last is not, or not only: it
+        // may still come (a stop the board ignored, taken after a late
+        // record of its run), as any record not shown yet.
+        Entry before = m_list.front();
+        m_list.front() = unknown;
+        if (before.kind != Unknown && before.kind != Reset) {
+            before.taken = false;
+            before.lastState = -1;
+            before.ended = false;
+            m_list.insert(m_list.begin() + 1, before);
+        }
+        // Records a lag old that the board has not taken never will be.
+        for (size_t i = m_list.size(); i-- > 1;) {
+            if (m_list[i].id != m_waiting && isStale(m_list[i], now))
+                m_list.erase(m_list.begin() + qptrdiff(i));
+        }
+        return;
+    }
+
+    // The board has passed by every record before the first that explains
+    // the read: that one it surely took.
+    const size_t first = fitting.front();
+    const Id waitingBefore = m_waiting;
+    const bool waitingWasTaken = waitingBefore != 0 && indexOf(waitingBefore) == 0;
+    if (first > 0) {
+        m_list.erase(m_list.begin(), m_list.begin() + qptrdiff(first));
+        for (size_t& i : fitting)
+            i -= first;
+        m_list.front().taken = true;
+    }
+    // Records after it that the read rules out, written a lag ago, never
+    // reach the board: a later record explaining the read keeps them (the
+    // board may have taken them before it).
+    const size_t last = fitting.back();
+    for (size_t i = m_list.size(); i-- > last + 1;) {
+        if (m_list[i].id != m_waiting && isStale(m_list[i], now))
+            m_list.erase(m_list.begin() + qptrdiff(i));
+    }
+    for (size_t i : fitting)
+        m_fitting.push_back(m_list[i].id);
+
+    Entry& base = m_list.front();
+    if (fitting.size() == 1) {
+        m_readOf = base.id;
+        // What it read narrows what it can read next.
+        if (base.ended) {
+            // Ended, it reads its end or what passes by after it.
+        } else if ((base.effect.ends & only(state)) != 0) {
+            base.ended = true;
+        } else if ((base.effect.runs & only(state)) != 0 || base.kind == Unknown) {
+            base.lastState = state;
+            base.lastLeft = left;
+            base.lastReadMs = now;
+        }
+    } else {
+        m_readOf = 0;
+    }
+    m_shownNow = waitingBefore != 0 && !waitingWasTaken && m_list.front().id == waitingBefore;
+
+    // The newest record counted on its write, over a board that read what
+    // it leads to already. The board now reads another state that only the
+    // records before it explain: it must show itself, and waits again.
+    Entry& newest = m_list.back();
+    if (m_waiting == 0 && m_list.size() > 1 && newest.countedOnWrite && state != newest.stateAtWrite
+        && std::find(m_fitting.begin(), m_fitting.end(), newest.id) == m_fitting.end()) {
+        newest.countedOnWrite = false;
+        m_waiting = newest.id;
+        m_visible = true;
+        m_skipOne = false;
+        m_reads.start(m_link->commandMark(), now);
+    }
+}
+
+BoardModel::Verdict BoardModel::verdict()
+{
+    if (m_waiting == 0)
+        return Verdict::None;
+    if (m_skipOne) {
+        m_skipOne = false;
+        return Verdict::Waiting;
+    }
+    // A status read before the last write, or repeated after a failed read,
+    // shows nothing of it.
+    if (!m_reads.add(*m_link, m_clock()))
+        return Verdict::Waiting;
+    const size_t i = indexOf(m_waiting);
+    if (i == 0) {
+        const Entry& shown = m_list.front();
+        m_waiting = 0;
+        return shown.ended && m_shownNow ? Verdict::TakenAndEnded : Verdict::Taken;
+    }
+    if (i >= m_list.size()) {
+        // Passed by: a later record took its place on the board.
+        m_waiting = 0;
+        return Verdict::None;
+    }
+    // The board is where the record brings it: all it asks.
+    if (m_list[i].effect.settles && mayBeOnTheBoard(m_waiting)
+        && (m_list[i].stateAtWrite != m_lastState || !isLastWriteFailed())) {
+        m_waiting = 0;
+        return Verdict::Taken;
+    }
+    // A record whose effect nothing tells counts on its write, once its
+    // result is in.
+    if (!m_visible && !isLastWriteFailed()) {
+        m_list[i].countedOnWrite = true;
+        m_waiting = 0;
+        return Verdict::Taken;
+    }
+    if (m_reads.length() < WindowMs)
+        return Verdict::Waiting;
+    // The board may have it already (taken, maybe ended): a write that
+    // went through is taken within the lag, and another write of it then
+    // could start it again. It is found taken once that lag has passed.
+    const Entry& waiting = m_list[i];
+    if (mayBeOnTheBoard(m_waiting) && isAnyWriteThrough(m_waiting) && !isDue(waiting, m_clock()))
+        return Verdict::Waiting;
+    if (m_tries >= MaxTries && !m_untilShown) {
+        m_waiting = 0;
+        return Verdict::GaveUp;
+    }
+    return Verdict::Again;
+}
+
+// ----------------------------------------------------------------- queries
+
+size_t BoardModel::indexOf(Id id) const
+{
+    for (size_t i = 0; i < m_list.size(); ++i) {
+        if (m_list[i].id == id)
+            return i;
+    }
+    return m_list.size();
+}
+
+const BoardModel::Entry* BoardModel::entry(Id id) const
+{
+    const size_t i = indexOf(id);
+    return id != 0 && i < m_list.size() ? &m_list[i] : nullptr;
+}
+
+bool BoardModel::mayBeOnTheBoard(Id id) const
+{
+    if (id == 0)
+        return false;
+    return std::find(m_fitting.begin(), m_fitting.end(), id) != m_fitting.end();
+}
+
+bool BoardModel::mayHaveEnded(Id id) const
+{
+    const Entry* e = entry(id);
+    return e && mayBeOnTheBoard(id) && m_lastState >= 0 && (e->effect.ends & only(m_lastState)) != 0;
+}
+
+bool BoardModel::isAnyWriteThrough(Id id) const
+{
+    const Entry* e = entry(id);
+    if (!e)
+        return false;
+    return std::any_of(e->writes.begin(), e->writes.end(), [this](const Write& write) {
+        return write.command != 0 && !m_link->isCommandFailed(write.command);
+    });
+}
+
+bool BoardModel::isLastWriteFailed() const
+{
+    const Entry& e = m_waiting != 0 && entry(m_waiting) ? *entry(m_waiting) : newest();
+    return e.writes.empty() || m_link->isCommandFailed(e.writes.back().command);
+}
+
+qint64 BoardModel::sinceWrite() const
+{
+    const Entry& e = m_waiting != 0 && entry(m_waiting) ? *entry(m_waiting) : newest();
+    return e.writes.empty() ? 0 : m_clock() - e.writes.back().ms;
+}
+
+quint64 BoardModel::mark() const
+{
+    const Entry& e = newest();
+    return e.writes.empty() ? 0 : e.writes.back().mark;
+}
+
+bool BoardModel::mayStillRun(Id id, States running) const
+{
+    const Entry* e = entry(id);
+    if (!e)
+        return false;
+    if (e->kind == Unknown)
+        return e->lastState < 0 || (running & only(e->lastState)) != 0;
+    if (e->ended || (e->effect.runs & running) == 0)
+        return false;
+    return !(e->taken && e->lastState >= 0 && (running & only(e->lastState)) == 0);
+}
+
+std::vector<BoardModel::Id> BoardModel::before(Id id) const
+{
+    std::vector<Id> ids;
+    for (const Entry& e : m_list) {
+        if (e.id == id)
+            break;
+        ids.push_back(e.id);
+    }
+    return ids;
+}

@@ -1,0 +1,239 @@
+#pragma once
+
+// What one user of the control board (the cooking, the cleaning) may have
+// the board running. The board echoes none of the panel's writes: it shows
+// a state and a time left, takes a write late (at most MaxLagMs after it,
+// in the order written) or never (refused, or answered and ignored), and a
+// write whose reply failed may have been taken all the same. So the panel
+// keeps, as a TCP sender keeps the segments not yet acknowledged, its own
+// records that the board may still act on, in the order written: each with
+// its run, its writes and what it can show (the states it runs in and ends
+// in, and the time left it can read at each moment).
+//
+// The first record of the list is the one the board surely took last (or
+// what the board ran before the first record: unknown, or idle after a
+// reset). Every good status read narrows the list in one place, narrow():
+// each record stands for "the last the board took", and a record whose
+// hypothesis the read rules out is passed by once a later one explains the
+// read (the board took it, or never will). Everything else is read off the
+// list: the record that waits shown, shown with its end, still waiting; a
+// read that belongs to one record only; one try per window and the give-up
+// after the last.
+//
+// A board reset is told by the board's own flag, never guessed here:
+// reset() makes the board idle in the model, the records written since may
+// still reach it.
+
+#include <QtGlobal>
+
+#include "sib/RecordWindow.h"
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+class SIBCommunicationInterface;
+
+class BoardModel
+{
+public:
+    using Run = quint64;
+    using Id = quint64;
+    // A set of the board's process states, one bit a state.
+    using States = quint32;
+    using Clock = std::function<qint64()>;
+
+    // The latest the board takes a write, if it takes it at all.
+    static constexpr qint64 MaxLagMs = 6000;
+    static constexpr qint64 WindowMs = RecordWindow::WindowMs;
+    static constexpr int MaxTries = RecordWindow::MaxTries;
+    static constexpr qint64 NeverEnds = -1;
+
+    static constexpr States only(int state) { return States(1) << state; }
+
+    // How the board reads the time left of a record it runs: counting down
+    // from its time (a second a second at most, and not at all while held),
+    // holding its time, or telling nothing.
+    enum class Time { Counts, Holds, Untold };
+
+    // What a record shows on the board once taken.
+    struct Effect
+    {
+        States runs = 0;
+        // The states its own end reads as (none: it never ends by itself).
+        States ends = 0;
+        // What the board may still pass through once it ended the record,
+        // before it reads that end again (a door or a problem after a
+        // cleaning step is done).
+        States afterEnd = 0;
+        Time time = Time::Untold;
+        qint64 seconds = 0;
+        // The least time from its being taken to its end.
+        qint64 leastRunMs = NeverEnds;
+        // It only brings the board to a state (a stop to idle): a read of
+        // that state after its write shows it, whatever else may explain
+        // the read, unless the board read that state at the write already
+        // and the write failed (then it goes again, one try a window).
+        bool settles = false;
+    };
+
+    struct Write
+    {
+        qint64 ms = 0;
+        quint64 command = 0;
+        quint64 mark = 0;
+    };
+
+    struct Entry
+    {
+        Id id = 0;
+        Run run = 0;
+        // The user's own kind of record; Unknown and Reset stand for what the
+        // board ran before the panel's first record, or after a reset.
+        int kind = 0;
+        Effect effect;
+        std::vector<Write> writes;
+        // The board surely took it (it is the first of the list).
+        bool taken = false;
+        // The last read that belongs to it alone, once taken.
+        int lastState = -1;
+        qint64 lastLeft = 0;
+        qint64 lastReadMs = 0;
+        bool ended = false;
+        // The longest the board went unread since its first write: a record
+        // not read running ran its whole time within one such gap.
+        qint64 longestUnseenMs = 0;
+        // The state the board read last at its first write.
+        int stateAtWrite = -1;
+        // It counted on its write, no read having shown it.
+        bool countedOnWrite = false;
+    };
+
+    static constexpr int Unknown = -1;
+    static constexpr int Reset = -2;
+
+    enum class Verdict {
+        None,          // no record waits
+        Waiting,       // nothing decided with this read
+        Taken,         // the board runs the record
+        TakenAndEnded, // the board took the record and ended it between two reads
+        Again,         // not shown within its window: write it once more, then resent()
+        GaveUp,        // not shown after every try
+    };
+
+    // The link is not owned and must outlive the model; without a clock the
+    // system's monotonic clock counts.
+    explicit BoardModel(SIBCommunicationInterface* link, Clock clock = {});
+
+    // ---------------------------------------------------------- writes
+
+    // Right after a record's first write on the link: it joins the list and
+    // waits to be shown (its first window starts). A record whose effect no
+    // status tells from the one before (visible false) counts on its write
+    // result. A record written while a status is being delivered is never
+    // shown by that status.
+    Id sent(Run run, int kind, const Effect& effect, bool visible = true, bool duringStatus = false);
+    // Right after the record that waits was written once more.
+    void resent(bool duringStatus = false);
+    // The record that waits never runs out of tries (a stop the board must
+    // show in the end).
+    void untilShown();
+    // The record that waits no longer waits; it stays in the list, as the
+    // board may still take it.
+    void stopWaiting();
+    // A record, written already, must now be shown: it waits again, as from
+    // a try made now (the tries so far stay counted).
+    void awaitShown(Id id);
+    // The board was reset (its flag says so): it runs nothing now. The
+    // records written since may still reach it; nothing waits any more.
+    void reset();
+
+    // ---------------------------------------------------------- reads
+
+    // At every status delivery, first: the read narrows the list.
+    void narrow(int state, qint64 left);
+    // Then, once per delivery: what it decides of the record that waits.
+    Verdict verdict();
+
+    // ---------------------------------------------------------- queries
+
+    // The record that waits to be shown; 0 for none.
+    Id waiting() const { return m_waiting; }
+    const Entry* entry(Id id) const;
+    // The record the board surely took last (the first of the list).
+    const Entry& base() const { return m_list.front(); }
+    // The newest record written.
+    const Entry& newest() const { return m_list.back(); }
+    // The record the last good read belongs to, when it alone explains that
+    // read; 0 when several do, or none.
+    Id readOf() const { return m_readOf; }
+    // Whether any record explained the last good read.
+    bool explained() const { return m_explained; }
+    // The records the last good read fits, in the order written (what the
+    // board ran before the first record among them, as the list's first).
+    const std::vector<Id>& fitting() const { return m_fitting; }
+    // Whether the last status delivered was a good read.
+    bool isFreshRead() const { return m_fresh; }
+    // The record may be what the board runs now, or ran and ended: it is
+    // still in the list, and the last good read fits it.
+    bool mayBeOnTheBoard(Id id) const;
+    // The board may have taken the record and ended it.
+    bool mayHaveEnded(Id id) const;
+    // Whether the record is still in the list (the board may still act on
+    // it, or runs it).
+    bool isInList(Id id) const { return entry(id) != nullptr; }
+    // A write of the record went through (its reply said so).
+    bool isAnyWriteThrough(Id id) const;
+    bool isLastWriteFailed() const;
+    int tries() const { return m_tries; }
+    // Milliseconds since the last write of the record that waits (or of the
+    // newest record).
+    qint64 sinceWrite() const;
+    // The link's mark at the last write of the newest record.
+    quint64 mark() const;
+    // The record may still run on the board (be in one of the running
+    // states), as far as the reads tell: in the list and, once surely taken,
+    // not read ended or in another state. What the board ran before the
+    // panel's first record runs unless read otherwise.
+    bool mayStillRun(Id id, States running) const;
+    // The records written before `id` that are still in the list, oldest
+    // first (the list's first included).
+    std::vector<Id> before(Id id) const;
+
+    qint64 now() const { return m_clock(); }
+
+private:
+    bool fits(const Entry& entry, int state, qint64 left, qint64 now, bool byTime) const;
+    bool canHaveEnded(const Entry& entry, qint64 now) const;
+    bool timeFits(const Entry& entry, qint64 left, qint64 now) const;
+    bool isDue(const Entry& entry, qint64 now) const;
+    bool isVague(const Entry& entry) const;
+    bool isStale(const Entry& entry, qint64 now) const;
+    bool isWrittenBeforeRead(const Entry& entry) const;
+    void startWindow(bool duringStatus);
+    size_t indexOf(Id id) const;
+
+    SIBCommunicationInterface* m_link;
+    Clock m_clock;
+    std::deque<Entry> m_list;
+    Id m_lastId = 0;
+
+    // The record that waits, and its window.
+    Id m_waiting = 0;
+    bool m_visible = true;
+    bool m_untilShown = false;
+    bool m_skipOne = false;
+    int m_tries = 0;
+    ReadSpan m_reads;
+
+    // What the last status delivered showed, and when the last good read came.
+    qint64 m_lastGoodReadMs = -1;
+    bool m_fresh = false;
+    int m_lastState = -1;
+    Id m_readOf = 0;
+    bool m_explained = false;
+    // The hypotheses the last good read left: by id.
+    std::vector<Id> m_fitting;
+    // The record that waits was first shown by the last read.
+    bool m_shownNow = false;
+};

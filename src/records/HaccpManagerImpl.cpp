@@ -305,6 +305,9 @@ void HaccpManager::Impl::connectSources(IndividualCookingManager* individual, Pa
         connect(cleaning, &CleaningManager::cleaningStarted, this, &Impl::logCleaningStarted);
         connect(cleaning, &CleaningManager::cleaningFinished, this, &Impl::logCleaningFinished);
         connect(cleaning, &CleaningManager::cleaningCanceled, this, &Impl::logCleaningCanceled);
+        // A cleaning taken up after a power loss goes on under the START
+        // of the log before; its end is written.
+        connect(cleaning, &CleaningManager::cleaningWarmstarted, this, [this] { m_cleaningOpen = true; });
     }
     if (individual) {
         connect(individual, &IndividualCookingManager::cookingStarted, this, &Impl::logIndividualStarted);
@@ -317,8 +320,8 @@ void HaccpManager::Impl::connectSources(IndividualCookingManager* individual, Pa
         connect(parallel, &ParallelCookingManager::cookingRecipeStarted, this, &Impl::logTrayRecipeStarted);
         connect(parallel, &ParallelCookingManager::cookingRecipeFinished, this, &Impl::logTrayRecipeFinished);
         connect(parallel, &ParallelCookingManager::trayCanceled, this, &Impl::logTrayCanceled);
-        connect(parallel, &ParallelCookingManager::cookingInterrupted, this, &Impl::logCookingCancel);
-        connect(parallel, &ParallelCookingManager::cookingStopped, this, &Impl::logCookingCancel);
+        connect(parallel, &ParallelCookingManager::cookingInterrupted, this, &Impl::logShelvesCanceled);
+        connect(parallel, &ParallelCookingManager::cookingStopped, this, &Impl::logShelvesCanceled);
         connect(parallel, &ParallelCookingManager::cookingWarmstarted, this, [this] { m_shelvesTakenUp = true; });
     }
     if (cooking)
@@ -466,11 +469,14 @@ void HaccpManager::Impl::logCleaningStarted()
                                        oneLine(m_cleaning->getCurrentProfileName()), zero,
                                        QString::fromLatin1(m_cleaning->getCurrentJobId())}),
           QStringLiteral("cleaningStart"));
+    m_cleaningOpen = true;
     logDataSet();
 }
 
 void HaccpManager::Impl::logCleaningFinished()
 {
+    if (!std::exchange(m_cleaningOpen, false))
+        return;
     const QString zero = QStringLiteral("0");
     write(record(QStringLiteral("&"), {QStringLiteral("END"), zero, QStringLiteral("1"), zero,
                                        oneLine(m_cleaning->getCurrentProfileName()),
@@ -481,6 +487,8 @@ void HaccpManager::Impl::logCleaningFinished()
 
 void HaccpManager::Impl::logCleaningCanceled()
 {
+    if (!std::exchange(m_cleaningOpen, false))
+        return;
     write(record(QStringLiteral("&"), {QStringLiteral("CANCEL"), oneLine(m_cleaning->getCurrentProfileName()),
                                        QStringLiteral("0")}),
           QStringLiteral("cleaningCancel"));
@@ -518,6 +526,7 @@ void HaccpManager::Impl::logIndividualStarted()
     const QString line = record(QStringLiteral("&"), fields(1));
     const QString copy = record(QStringLiteral("&"), fields(100));
     write(line, QStringLiteral("cookingStart"), copy);
+    ++m_openManual;
     logDataSet();
     addRunning(1);
 }
@@ -536,15 +545,18 @@ void HaccpManager::Impl::logIndividualTakenUp()
     // or to carry its shelf timers: its end is on record already.
     if (!std::exchange(m_handOverPending, false) || !hasRecordedJob())
         return;
+    ++m_openManual;
     logDataSet();
     addRunning(1);
 }
 
 void HaccpManager::Impl::logIndividualFinished()
 {
-    // The end of a run that ended before a power loss is on record.
-    if (!hasRecordedJob())
+    // The end of a run that ended before a power loss is on record, and a
+    // run that was never started has none.
+    if (m_openManual == 0)
         return;
+    --m_openManual;
     const Recipe* recipe = m_individual->getRecipe();
     write(record(QStringLiteral("&"), {QStringLiteral("END"), QStringLiteral("0"), QStringLiteral("0"),
                                        recipeId(recipe ? recipe->getID() : QString()), recipeName(recipe),
@@ -556,6 +568,19 @@ void HaccpManager::Impl::logIndividualFinished()
 
 void HaccpManager::Impl::logIndividualCanceled()
 {
+    // A pre-step stopped before its cooking began started nothing.
+    if (std::exchange(m_openManual, 0) == 0)
+        return;
+    logCookingCancel();
+}
+
+void HaccpManager::Impl::logShelvesCanceled()
+{
+    // Told again when the cook leaves quick start, or after the last shelf
+    // was cancelled on its own: those shelves have their end already.
+    if (m_openShelves.isEmpty())
+        return;
+    m_openShelves.clear();
     logCookingCancel();
 }
 
@@ -602,6 +627,7 @@ void HaccpManager::Impl::logTrayRecipeStarted(const QString& id, int selectedTra
     // Shelves taken up after a power loss go on as they started before the
     // cut: no second start, but their temperatures are recorded again and
     // their end counts them off.
+    m_openShelves[id] |= quint32(selectedTrayBitField);
     if (resumingShelves()) {
         logDataSet();
         addRunning(trays);
@@ -634,8 +660,19 @@ void HaccpManager::Impl::logTrayRecipeStarted(const QString& id, int selectedTra
 
 void HaccpManager::Impl::logTrayRecipeFinished(const QString& id, int selectedTrayBitField)
 {
+    // Only the shelves this recipe started and that have not ended yet; a
+    // recipe started without shelves ends without.
+    const auto open = m_openShelves.find(id);
+    if (open == m_openShelves.end())
+        return;
+    const quint32 ended = quint32(selectedTrayBitField) & *open;
+    if (ended == 0 && (selectedTrayBitField != 0 || *open != 0))
+        return;
+    *open &= ~ended;
+    if (*open == 0)
+        m_openShelves.erase(open);
     int trays = 0;
-    const QString list = trayList(selectedTrayBitField, &trays);
+    const QString list = trayList(int(ended), &trays);
     write(record(QStringLiteral("&"), {QStringLiteral("END"), QStringLiteral("0"), QStringLiteral("0"), recipeId(id),
                                        recipeName(trayRecipe(id)), QStringLiteral("0"), list}),
           QStringLiteral("cookingEnd"));
@@ -645,6 +682,16 @@ void HaccpManager::Impl::logTrayRecipeFinished(const QString& id, int selectedTr
 
 void HaccpManager::Impl::logTrayCanceled(int trayIndex)
 {
+    const quint32 shelf = trayIndex >= 0 && trayIndex < 32 ? quint32(1) << trayIndex : 0;
+    auto open = m_openShelves.begin();
+    while (open != m_openShelves.end() && !(*open & shelf))
+        ++open;
+    // A shelf loaded but never started, or one that has ended.
+    if (open == m_openShelves.end())
+        return;
+    *open &= ~shelf;
+    if (*open == 0)
+        m_openShelves.erase(open);
     write(record(QStringLiteral("&"), {QStringLiteral("CANCEL"), number(qint64(trayIndex) + 1)}),
           QStringLiteral("cookingCancel"));
     logDataSet();

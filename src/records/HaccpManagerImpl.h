@@ -8,6 +8,7 @@
 
 #include "records/HaccpManager.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -83,6 +84,9 @@ private:
     void logShutdown();
     void logError(const Error& error);
     void logAssert(const QString& name, int line);
+    // Every END and CANCEL belongs to a run whose START is on record and
+    // has not ended yet; a manager that tells the end of a run it never
+    // started, or tells an end twice, writes nothing.
     void logCleaningStarted();
     void logCleaningFinished();
     void logCleaningCanceled();
@@ -97,6 +101,8 @@ private:
     void logTrayRecipeStarted(const QString& recipeId, int selectedTrayBitField);
     void logTrayRecipeFinished(const QString& recipeId, int selectedTrayBitField);
     void logTrayCanceled(int trayIndex);
+    // The shelves' cooking stopped or interrupted as a whole.
+    void logShelvesCanceled();
     void logStepIndexChanged(int newIndex);
 
     // Shelves taken up after a power loss are being started again: from
@@ -168,6 +174,14 @@ private:
     QByteArray m_restartJob;
     // The shelves of this start's warm start have been taken up.
     bool m_shelvesTakenUp = false;
+    // The runs whose START is on record (in this log or, for a run taken up
+    // after a power loss, in the one before) and not yet ended: the starts
+    // of manual cooking, the shelves of each tray recipe by its id (a
+    // recipe started without shelves stays listed with none), and the
+    // cleaning.
+    int m_openManual = 0;
+    QHash<QString, quint32> m_openShelves;
+    bool m_cleaningOpen = false;
     std::function<QDateTime()> m_clock;
     QString m_logFile;
     QThread* m_loggerThread = nullptr;

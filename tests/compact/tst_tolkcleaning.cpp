@@ -5,6 +5,7 @@
 // processing of status records into cleaning and interaction states,
 // signals and errors.
 
+#include "CleaningHaccp.h"
 #include "StderrCapture.h"
 #include "TestRegistry.h"
 #include "TolkRig.h"
@@ -312,6 +313,44 @@ private slots:
         QVERIFY(rig.feed(statusRecord(0x20)));
         QCOMPARE(rig.manager->getCleaningState(), 1);
         QCOMPARE(rig.log.size(), 2);
+    }
+
+    // The HACCP log has one end for each program the log started, or that
+    // a resume took up: a cancel with nothing running, or a stop in the
+    // record that finished the program, adds none.
+    void haccpEndsOnlyRunsOnRecord_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // start, resume, cancel, feed STATUS (hex)
+        QTest::addColumn<QStringList>("records");
+        QTest::newRow("finished and stopped in one record")
+            << QStringList {"start", "feed 30"} << QStringList {"START", "END"};
+        QTest::newRow("cancelled with nothing running") << QStringList {"cancel"} << QStringList();
+        QTest::newRow("cancelled, then cancelled again")
+            << QStringList {"start", "feed 01", "cancel", "cancel"} << QStringList {"START", "CANCEL"};
+        QTest::newRow("a rinse taken up after a power loss finishes")
+            << QStringList {"resume", "feed 12", "feed 02"} << QStringList {"END"};
+    }
+
+    void haccpEndsOnlyRunsOnRecord()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, records);
+        TolkRig rig;
+        CleaningHaccp haccp(&rig.oven, rig.manager.get(), nullptr);
+        for (const QString& step : qAsConst(steps)) {
+            if (step == QLatin1String("start"))
+                rig.start();
+            else if (step == QLatin1String("resume"))
+                rig.manager->resumeCleaningAfterPoweroff();
+            else if (step == QLatin1String("cancel"))
+                rig.manager->cancelCleaning();
+            else
+                QVERIFY2(rig.feed(statusRecord(step.section(QLatin1Char(' '), 1).toInt(nullptr, 16))), qPrintable(step));
+        }
+        QStringList kinds;
+        for (const QString& kind : haccp.kinds())
+            kinds << kind.section(QLatin1Char(' '), 0, 0);
+        QCOMPARE(kinds.join(QLatin1Char(' ')), records.join(QLatin1Char(' ')));
     }
 
     void closingAFinishedProgram()

@@ -6,7 +6,9 @@
 // 22 C oven. The program boots into quick start, preheats, shows the groups,
 // takes a recipe onto two shelves, cooks them when the door closes and calls
 // when they are done; leaving while a shelf cooks asks first, then stops it;
-// the offer to return to automated cooking leads to its screen. A recipe
+// the offer to return to automated cooking leads to its screen. A shelf
+// stopped with Stop before the cook leaves has one start and one cancel in
+// the HACCP log. A recipe
 // that needs a preheat goes to the board after the stop of the holding step
 // even when the board refuses its first write, and a cooking that the board
 // ends unasked (a reset, a change refused every time) leaves the shelves
@@ -17,6 +19,7 @@
 // "<phase>-landscape.png".
 
 #include "BoardCooking.h"
+#include "HaccpLog.h"
 #include "StateWait.h"
 #include "BoardReads.h"
 #include "CameraLink.h"
@@ -49,6 +52,7 @@
 #include "core/SettingsFromFilesystem.h"
 #include "core/Timer.h"
 #include "core/UtilitiesInitializer.h"
+#include "records/HaccpManager.h"
 #include "sib/RecordWindow.h"
 
 #include <QDir>
@@ -117,6 +121,7 @@ private slots:
     void recipePreheatRefusedOnceGoesAgain();
     void cookingEndedUnaskedEmptiesTheShelves_data();
     void cookingEndedUnaskedEmptiesTheShelves();
+    void stoppedShelfRecordsOneCancel();
     void automatedCookingOfferedAgain();
 
 private:
@@ -162,6 +167,9 @@ private:
             && m_board.command(QStringLiteral("advance %1").arg(seconds));
     }
     QStringList records();
+    // The cooking records of the HACCP log ("START", "END", "CANCEL;0"), once
+    // every record handed to the logger so far is on the disk.
+    QStringList haccpCookingRecords();
     int aplayCalls(const QString& sound) const;
 
     FakeBoard m_board;
@@ -171,6 +179,7 @@ private:
     std::unique_ptr<UtilitiesInitializer> m_utilities;
     std::unique_ptr<SettingsFromFilesystem> m_settings;
     std::unique_ptr<Q9Application> m_application;
+    HaccpManager* m_haccp = nullptr;
     // When the preheat was asked for and when it began, on this process's
     // clock, taken at the moments the program acts. The page and its delay
     // come right after the request; the page's own signal reaches the test
@@ -226,8 +235,11 @@ void TestQuickStart::initTestCase()
     for (BaseManager* manager : m_application->getModel()->getManagerList()) {
         if (auto* parallel = qobject_cast<ParallelCookingManager*>(manager))
             shelves = parallel;
+        if (auto* haccp = qobject_cast<HaccpManager*>(manager))
+            m_haccp = haccp;
     }
     QVERIFY(shelves);
+    QVERIFY(m_haccp);
     m_shelfTicks = shelves->findChild<Timer*>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(m_shelfTicks);
     m_shelfTickInterval = m_shelfTicks->interval();
@@ -355,6 +367,26 @@ bool TestQuickStart::setDoor(bool open)
 QStringList TestQuickStart::records()
 {
     return boardcooking::records(m_board);
+}
+
+QStringList TestQuickStart::haccpCookingRecords()
+{
+    bool synced = false;
+    bool told = false;
+    m_haccp->syncHandedOver([&](bool ok) {
+        synced = ok;
+        told = true;
+    });
+    if (!QTest::qWaitFor([&] { return told; }, StateWaitMs) || !synced)
+        return { QStringLiteral("HACCP log not written") };
+    QStringList cooking;
+    for (const QStringList& record : haccplog::records(QDir::currentPath())) {
+        if (record.value(0) != QLatin1String("&"))
+            continue;
+        const QString kind = record.value(4);
+        cooking << (kind == QLatin1String("CANCEL") ? kind + QLatin1Char(';') + record.value(5) : kind);
+    }
+    return cooking;
 }
 
 int TestQuickStart::aplayCalls(const QString& sound) const
@@ -594,6 +626,37 @@ void TestQuickStart::cookingEndedUnaskedEmptiesTheShelves()
         QVERIFY(answer("errorDialog", "acceptButton"));
         QTRY_VERIFY_WITH_TIMEOUT(!dialogOpen("errorDialog"), StateWaitMs);
     }
+}
+
+// Croissants cook on a shelf. The cook taps Stop and confirms, then goes
+// home. The HACCP log gets the cooking's start and one cancel: the stop ends
+// the run, leaving ends none.
+void TestQuickStart::stoppedShelfRecordsOneCancel()
+{
+    QVERIFY(enterAnew());
+    const QStringList before = haccpCookingRecords();
+    QVERIFY(tapText(QStringLiteral("Bakery")));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("recipes"), StateWaitMs);
+    QVERIFY(tapTextOnce(QStringLiteral("Croissants")));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("trays"), StateWaitMs);
+    QVERIFY(tap(QStringLiteral("shelf0")));
+    QTRY_COMPARE_WITH_TIMEOUT(shelfStates().value(0), QStringLiteral("loading"), StateWaitMs);
+    m_shelfTicks->setInterval(HeldTicksMs);
+    QVERIFY(setDoor(true));
+    QVERIFY(setDoor(false));
+    QTRY_COMPARE_WITH_TIMEOUT(shelfStates().value(0), QStringLiteral("running"), StateWaitMs);
+    // The start is recorded as the shelf starts.
+    QCOMPARE(haccpCookingRecords().mid(before.size()).join(QLatin1Char(' ')), QStringLiteral("START"));
+
+    QVERIFY(tap(QStringLiteral("stopButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(dialogOpen("stopDialog"), StateWaitMs);
+    QVERIFY(answer("stopDialog", "acceptButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(!sprindo()->property("isCooking").toBool(), StateWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialogOpen("stopDialog"), FadeWaitMs);
+    QCOMPARE(screen(), int(Q9ScreenSwitcher::Sprindo));
+    QVERIFY(tap(QStringLiteral("homeButton")));
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::Main), StateWaitMs);
+    QCOMPARE(haccpCookingRecords().mid(before.size()).join(QLatin1Char(' ')), QStringLiteral("START CANCEL;0"));
 }
 
 void TestQuickStart::automatedCookingOfferedAgain()

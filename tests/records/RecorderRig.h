@@ -71,10 +71,13 @@ struct RecorderRig : ExecutorRig
 
     // One event of a source, as a word list:
     //   door open|close, flush start|end|cancel, shutdown, error M.S.S.S,
-    //   assert NAME LINE, clean start|end|cancel, cook start|end|cancel|change,
-    //   cook resume INDEX, cook resume ended|extension,
+    //   assert NAME LINE, clean start|end|cancel|resume,
+    //   cook start|end|cancel|change|preheat, cook resume INDEX,
+    //   cook resume ended|extension,
     //   tray start|end ID BITS, tray cancel INDEX, tray interrupted|stopped,
     //   shelves resume ID BITS INDEX,
+    //   shelf ID INDEX (a cookbook recipe placed on a shelf), shelf cancel
+    //   INDEX, shelves start|stop (the multi-shelf manager's own calls),
     //   run ID (the executor cooks a cookbook recipe), step INDEX, tick (the
     //   data timer). A manual start keeps its job id in job.
     bool play(const QString& event)
@@ -105,6 +108,8 @@ struct RecorderRig : ExecutorRig
             emit cleaning.cleaningFinished();
         else if (what == QLatin1String("clean cancel"))
             emit cleaning.cleaningCanceled();
+        else if (what == QLatin1String("clean resume"))
+            emit cleaning.cleaningWarmstarted();
         else if (what == QLatin1String("cook start")) {
             individual.startCooking();
             job = QString::fromLatin1(individual.getCurrentJobId());
@@ -134,6 +139,8 @@ struct RecorderRig : ExecutorRig
             emit cooking.cookingFinished();
         else if (what == QLatin1String("cook cancel"))
             individual.stopCooking();
+        else if (what == QLatin1String("cook preheat"))
+            individual.startPreheatCooldown();
         else if (what == QLatin1String("cook change"))
             emit individual.cookingRecipeChanged(false);
         else if (what == QLatin1String("tray start"))
@@ -146,6 +153,18 @@ struct RecorderRig : ExecutorRig
             emit parallel.cookingInterrupted();
         else if (what == QLatin1String("tray stopped"))
             emit parallel.cookingStopped();
+        else if (what == QLatin1String("shelf cancel"))
+            parallel.cancelTray(w.value(2).toInt());
+        else if (w.value(0) == QLatin1String("shelf")) {
+            const Recipe* recipe = cookbooks.cookbook.getRecipeById(w.value(1));
+            return recipe && parallel.addRecipe(*recipe, w.value(2).toInt());
+        } else if (what == QLatin1String("shelves start")) {
+            // As quick start has the oven.
+            oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+            parallel.startCooking();
+        }
+        else if (what == QLatin1String("shelves stop"))
+            parallel.cancelCooking();
         else if (what == QLatin1String("shelves resume"))
             resumeShelves(w.value(2), w.value(3).toInt(), w.value(4).toInt());
         else if (w.value(0) == QLatin1String("run"))

@@ -137,6 +137,8 @@ private slots:
     void logFileOfStart();
     void records_data();
     void records();
+    void endsOnlyRunsOnRecord_data();
+    void endsOnlyRunsOnRecord();
     void dataTimer_data();
     void dataTimer();
     void timerTickWritesTemperaturesAlone();
@@ -223,18 +225,22 @@ void TestHaccpRecorder::records_data()
     QTest::newRow("cleaning start") << none << none << nothing << QStringList {QStringLiteral("clean start")}
                                     << QStringList {cleanStart, temps1}
                                     << QStringList {QStringLiteral("cleaningStart: ") + cleanStart, temps2};
-    const QString cleanEnd = QStringLiteral("&;1;%D;END;0;1;0;cleaningProfile_5_3.xml;{job};0");
-    QTest::newRow("cleaning end") << none << none << nothing << QStringList {QStringLiteral("clean end")}
-                                  << QStringList {cleanEnd, temps1}
-                                  << QStringList {QStringLiteral("cleaningEnd: ") + cleanEnd, temps2};
-    const QString cleanCancel = QStringLiteral("&;1;%D;CANCEL;cleaningProfile_5_3.xml;0");
-    QTest::newRow("cleaning cancel") << none << none << nothing << QStringList {QStringLiteral("clean cancel")}
-                                     << QStringList {cleanCancel, temps1}
-                                     << QStringList {QStringLiteral("cleaningCancel: ") + cleanCancel, temps2};
-    const QString brokenName = QStringLiteral("&;1;%D;CANCEL;profile  one;0");
+    // An end after the start's record and its temperatures.
+    const QStringList cleaning {QStringLiteral("clean start")};
+    const QString temps5 = QStringLiteral("#;5;%D;18550;6420");
+    const QString temps6Copy = QStringLiteral("cookingTemp: #;6;%D;185;64");
+    const QString cleanEnd = QStringLiteral("&;4;%D;END;0;1;0;cleaningProfile_5_3.xml;{job};0");
+    QTest::newRow("cleaning end") << none << none << cleaning << QStringList {QStringLiteral("clean end")}
+                                  << QStringList {cleanEnd, temps5}
+                                  << QStringList {QStringLiteral("cleaningEnd: ") + cleanEnd, temps6Copy};
+    const QString cleanCancel = QStringLiteral("&;4;%D;CANCEL;cleaningProfile_5_3.xml;0");
+    QTest::newRow("cleaning cancel") << none << none << cleaning << QStringList {QStringLiteral("clean cancel")}
+                                     << QStringList {cleanCancel, temps5}
+                                     << QStringList {QStringLiteral("cleaningCancel: ") + cleanCancel, temps6Copy};
+    const QString brokenName = QStringLiteral("&;4;%D;CANCEL;profile  one;0");
     QTest::newRow("line breaks in a profile name")
-        << none << QStringLiteral("profile\r\none") << nothing << QStringList {QStringLiteral("clean cancel")}
-        << QStringList {brokenName, temps1} << QStringList {QStringLiteral("cleaningCancel: ") + brokenName, temps2};
+        << none << QStringLiteral("profile\r\none") << cleaning << QStringList {QStringLiteral("clean cancel")}
+        << QStringList {brokenName, temps5} << QStringList {QStringLiteral("cleaningCancel: ") + brokenName, temps6Copy};
 
     // Manual cooking: two copies of the start, the copy in whole degrees.
     const QString temps3 = QStringLiteral("#;3;%D;18550;6420");
@@ -286,20 +292,23 @@ void TestHaccpRecorder::records_data()
         << QStringList {QStringLiteral("&;1;%D;START;0;0;gone;0;0;0;0;0;IndividualCooking;2;0;-1"), temps3}
         << QStringList {QStringLiteral("cookingStart: &;2;%D;START;0;0;gone;0;0;0;0;0;IndividualCooking;2;0;-1"),
                         temps4};
-    QTest::newRow("tray recipe end") << none << none << nothing << QStringList {QStringLiteral("tray end t-1 21")}
-                                     << QStringList {QStringLiteral("&;1;%D;END;0;0;t-1;Pizza;0;1/3/5"), temps1}
-                                     << QStringList {QStringLiteral("cookingEnd: &;1;%D;END;0;0;t-1;Pizza;0;1/3/5"), temps2};
+    // Ends after the start's two copies and its temperatures.
+    const QStringList pizza {QStringLiteral("tray start t-1 21")};
+    QTest::newRow("tray recipe end") << none << none << pizza << QStringList {QStringLiteral("tray end t-1 21")}
+                                     << QStringList {QStringLiteral("&;5;%D;END;0;0;t-1;Pizza;0;1/3/5"), temps6}
+                                     << QStringList {QStringLiteral("cookingEnd: &;5;%D;END;0;0;t-1;Pizza;0;1/3/5"), temps7};
     QTest::newRow("tray recipe end, the highest tray")
-        << none << none << nothing << QStringList {QStringLiteral("tray end gone -2147483648")}
-        << QStringList {QStringLiteral("&;1;%D;END;0;0;gone;IndividualCooking;0;32"), temps1}
-        << QStringList {QStringLiteral("cookingEnd: &;1;%D;END;0;0;gone;IndividualCooking;0;32"), temps2};
-    QTest::newRow("tray cancel") << none << none << nothing << QStringList {QStringLiteral("tray cancel 1")}
-                                 << QStringList {QStringLiteral("&;1;%D;CANCEL;2"), temps1}
-                                 << QStringList {QStringLiteral("cookingCancel: &;1;%D;CANCEL;2"), temps2};
+        << none << none << QStringList {QStringLiteral("tray start gone -2147483648")}
+        << QStringList {QStringLiteral("tray end gone -2147483648")}
+        << QStringList {QStringLiteral("&;5;%D;END;0;0;gone;IndividualCooking;0;32"), temps6}
+        << QStringList {QStringLiteral("cookingEnd: &;5;%D;END;0;0;gone;IndividualCooking;0;32"), temps7};
+    QTest::newRow("tray cancel") << none << none << pizza << QStringList {QStringLiteral("tray cancel 2")}
+                                 << QStringList {QStringLiteral("&;5;%D;CANCEL;3"), temps6}
+                                 << QStringList {QStringLiteral("cookingCancel: &;5;%D;CANCEL;3"), temps7};
     for (const QString& event : {QStringLiteral("tray interrupted"), QStringLiteral("tray stopped")})
-        QTest::newRow(qPrintable(event)) << none << none << nothing << QStringList {event}
-                                         << QStringList {QStringLiteral("&;1;%D;CANCEL;0"), temps1}
-                                         << QStringList {QStringLiteral("cookingCancel: &;1;%D;CANCEL;0"), temps2};
+        QTest::newRow(qPrintable(event)) << none << none << pizza << QStringList {event}
+                                         << QStringList {QStringLiteral("&;5;%D;CANCEL;0"), temps6}
+                                         << QStringList {QStringLiteral("cookingCancel: &;5;%D;CANCEL;0"), temps7};
 
     // The next step: the first is in the start record.
     QTest::newRow("step change to index 0")
@@ -387,6 +396,74 @@ void TestHaccpRecorder::records()
     };
     QCOMPARE(rig.lines, expand(lines));
     QCOMPARE(rig.emitted, expand(emitted));
+}
+
+void TestHaccpRecorder::endsOnlyRunsOnRecord_data()
+{
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QStringList>("records"); // the event of each start, end and cancel, with its last field
+
+    const auto row = [](const char* name, const QString& events, const QString& records) {
+        QTest::newRow(name) << events.split(QLatin1Char(','), Qt::SkipEmptyParts)
+                            << records.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    };
+    // Quick start: the cook stops the shelves and confirms, then leaves,
+    // which stops them again.
+    row("shelves stopped, then quick start left",
+        "shelf t-2 0,shelves start,shelves stop,shelves stop", "cookingStart,cookingCancel 0");
+    row("quick start left with no shelf started", "shelf t-2 1,shelves stop", "");
+    // The last shelf's cancel ends the cooking as well.
+    row("every shelf cancelled on its own",
+        "shelf t-2 0,shelf t-2 2,shelves start,shelf cancel 2,shelf cancel 0",
+        "cookingStart,cookingCancel 3,cookingCancel 1");
+    row("shelves interrupted twice", "tray start t-1 5,tray interrupted,tray interrupted",
+        "cookingStart,cookingCancel 0");
+    row("a shelf cancelled after its end", "tray start t-1 5,tray end t-1 1,tray cancel 0,tray stopped",
+        "cookingStart,cookingEnd 1,cookingCancel 0");
+    row("a shelf cancelled that never started", "tray start t-1 1,tray cancel 3", "cookingStart");
+    row("an end names the shelves its recipe started", "tray start t-1 1,tray start t-2 4,tray end t-1 5",
+        "cookingStart,cookingStart,cookingEnd 1");
+    row("an end of another recipe's shelf", "tray start t-1 1,tray end t-2 1", "cookingStart");
+    row("an end told twice", "tray start t-1 1,tray end t-1 1,tray end t-1 1", "cookingStart,cookingEnd 1");
+    row("shelves taken up after a power loss, stopped", "shelves resume t-2 5 1,tray stopped",
+        "cookingCancel 0");
+    row("shelves taken up after a power loss, one cancelled", "shelves resume t-2 5 1,tray cancel 2",
+        "cookingCancel 3");
+
+    // Manual cooking.
+    row("a preheat stopped before its cooking", "cook preheat,cook cancel", "");
+    row("a cancel told twice", "cook start,cook cancel,cook cancel,cook end", "cookingStart,cookingCancel 0");
+    row("an end after a cancel", "cook start,cook cancel,cook end", "cookingStart,cookingCancel 0");
+    row("cooking taken up after a power loss, cancelled", "cook resume 1,cook cancel", "cookingCancel 0");
+    row("an end after an error", "cook start,error 17.1.2.3,cook end", "cookingStart,cookingEnd 0");
+
+    // Cleaning.
+    row("a cleaning cancel with none started", "clean cancel,clean end", "");
+    row("a cleaning ended twice", "clean start,clean cancel,clean end", "cleaningStart,cleaningCancel 0");
+    row("a cleaning taken up after a power loss", "clean resume,clean end", "cleaningEnd 0");
+    // Each kind ends only its own.
+    row("a cleaning ends no cooking", "cook start,clean end,clean cancel", "cookingStart");
+    row("shelves stopped while manual cooking runs", "cook start,tray stopped,cook end",
+        "cookingStart,cookingEnd 0");
+}
+
+void TestHaccpRecorder::endsOnlyRunsOnRecord()
+{
+    QFETCH(QStringList, events);
+    QFETCH(QStringList, records);
+
+    RecorderRig rig;
+    for (const QString& event : qAsConst(events))
+        QVERIFY2(rig.play(event), qPrintable(event));
+    QStringList written;
+    for (const QString& copy : qAsConst(rig.emitted)) {
+        const QString event = copy.section(QLatin1String(": "), 0, 0);
+        if (event == QLatin1String("cookingStart") || event == QLatin1String("cleaningStart"))
+            written << event;
+        else if (event.endsWith(QLatin1String("End")) || event.endsWith(QLatin1String("Cancel")))
+            written << event + QLatin1Char(' ') + copy.section(QLatin1Char(';'), -1);
+    }
+    QCOMPARE(written.join(QLatin1Char(',')), records.join(QLatin1Char(',')));
 }
 
 void TestHaccpRecorder::dataTimer_data()

@@ -360,6 +360,12 @@ bool FakeBoard::setWriteLag(int milliseconds)
     return command(QStringLiteral("lag %1").arg(milliseconds));
 }
 
+bool FakeBoard::setStepLag(int milliseconds, int count)
+{
+    return command(count > 0 ? QStringLiteral("lag steps %1 %2").arg(milliseconds).arg(count)
+                             : QStringLiteral("lag steps %1").arg(milliseconds));
+}
+
 QString FakeBoard::logText() const
 {
     QFile file(m_dir.filePath(QStringLiteral("fakeboard.log")));

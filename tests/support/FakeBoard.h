@@ -79,8 +79,14 @@ public:
     // The power-on image again, no writes, no faults.
     bool powerUp();
     // The panel's writes take effect milliseconds late, in the order written,
-    // though answered and logged at once ("lag"); 0: at once again.
+    // though answered and logged at once ("lag"); 0: at once again. Drops a
+    // lag of steps.
     bool setWriteLag(int milliseconds);
+    // The next count records that start a cooking or cleaning step (0: every
+    // one) take effect milliseconds late, while stops and all other writes
+    // keep the lag of every write ("lag steps"): a board that shows a stop
+    // at once and the next step late. In the order written with the others.
+    bool setStepLag(int milliseconds, int count = 0);
 
     // One control command. The answer's lines (without the leading "ok") go
     // to answer; false on "error" or no answer in time.

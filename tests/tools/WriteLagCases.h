@@ -1,7 +1,8 @@
 #pragma once
 
-// The fake board's write lag ("lag MS") over one transport: one table of
-// cases, run over the simulator link (tst_fakeboard) and Modbus RTU
+// The fake board's write lag ("lag MS", and "lag steps MS [COUNT]" for the
+// records that start a step) over one transport: one table of cases, run
+// over the simulator link (tst_fakeboard) and Modbus RTU
 // (tst_fakeboardrtu). Each case is a script of the panel's writes and the
 // test's commands. The writes are answered and in the write log at once; a
 // status read right after them shows nothing of the lagging ones; once the
@@ -45,8 +46,11 @@ inline QVector<quint16> stepRecord(int n, int m)
 
 // Scripts, ';' between steps:
 //   "lag MS"     the test sets the lag (FakeBoard::setWriteLag)
+//   "steplag MS [COUNT]"  the lag of the records that start a step
+//                (FakeBoard::setStepLag)
 //   "mode N"     the panel writes the operating mode (17)
 //   "step N/M"   the panel writes the cooking-step record stepRecord(N, M)
+//   "stop"       the panel writes the cooking-step record that stops
 //   "set A V"    the test sets a register on the board's side
 //   "powerup"    the test powers the board up
 inline void addRows()
@@ -80,6 +84,18 @@ inline void addRows()
     QTest::newRow("a record is not judged with a mode set after it")
         << lag + "mode 0;step 1/1;set 17 3" << true << "state=5 step=1/1" << QStringList { "cooking step 1/1" }
         << "ignored";
+
+    // A board that shows a stop at once and takes the next step late.
+    const QString stepLag = QStringLiteral("steplag %1").arg(Lag);
+    QTest::newRow("a stop at once, the next step after the lag")
+        << "mode 0;step 1/2;" + stepLag + " 1;stop;step 2/2" << true << "state=5 step=2/2 setpoint=12000"
+        << QStringList { "cooking step 1/2", "cooking stopped", "write 18+21 takes effect", "cooking step 2/2" } << "";
+    QTest::newRow("every record that starts a step after the lag")
+        << stepLag + ";mode 0;step 1/2;step 2/2" << true << "state=5 step=2/2 setpoint=12000"
+        << QStringList { "write 18+21 takes effect", "cooking step 1/2", "cooking step 2/2" } << "";
+    QTest::newRow("the lag of every write ends the lag of steps")
+        << stepLag + ";lag 0;mode 0;step 1/1" << false << "state=5 step=1/1" << QStringList { "cooking step 1/1" }
+        << "takes effect";
 }
 
 // Runs the current row over the transport. Check QTest::currentTestFailed()
@@ -100,6 +116,12 @@ inline void run(FakeBoard& board, const Transport& transport)
         bool ok = false;
         if (w[0] == QLatin1String("lag")) {
             ok = board.setWriteLag(w.value(1).toInt());
+        } else if (w[0] == QLatin1String("steplag")) {
+            ok = board.setStepLag(w.value(1).toInt(), w.value(2).toInt());
+        } else if (w[0] == QLatin1String("stop")) {
+            sinceLastWrite.start();
+            ok = transport.write(18, QVector<quint16>(21, 0));
+            ++panelWrites;
         } else if (w[0] == QLatin1String("mode")) {
             sinceLastWrite.start();
             ok = transport.write(17, { quint16(w.value(1).toUInt()) });

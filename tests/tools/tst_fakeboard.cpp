@@ -163,6 +163,8 @@ private slots:
     void writeLag();
     void writeLagRefusesBadArguments_data();
     void writeLagRefusesBadArguments();
+    void stepLagCommand_data();
+    void stepLagCommand();
     void demoDoor();
     void portInUseIsAnError();
     void endOfControlInputEndsTheFake();
@@ -472,6 +474,48 @@ void TestFakeBoard::writeLagRefusesBadArguments()
     QStringList answer;
     QVERIFY(m_board.command(QStringLiteral("lag"), &answer));
     QCOMPARE(answer, QStringList { QStringLiteral("250") });
+}
+
+// "lag steps": set with or without a count, asked, ended by the lag of every
+// write; bad arguments are refused and change nothing.
+void TestFakeBoard::stepLagCommand_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("after"); // what "lag steps" then answers
+
+    QTest::newRow("a count") << "lag steps 300 2" << true << "300 2";
+    QTest::newRow("every one") << "lag steps 300" << true << "300 all";
+    QTest::newRow("at once, for one") << "lag steps 0 1" << true << "0 1";
+    QTest::newRow("the lag of every write ends it") << "lag 100" << true << "off";
+    QTest::newRow("asked") << "lag steps" << true << "250 3";
+    QTest::newRow("negative") << "lag steps -1" << false << "250 3";
+    QTest::newRow("not a number") << "lag steps soon" << false << "250 3";
+    QTest::newRow("a count of none") << "lag steps 300 0" << false << "250 3";
+    QTest::newRow("a count that is no number") << "lag steps 300 some" << false << "250 3";
+    QTest::newRow("three numbers") << "lag steps 300 1 2" << false << "250 3";
+    QTest::newRow("longer than ten minutes") << "lag steps 600001" << false << "250 3";
+}
+
+void TestFakeBoard::stepLagCommand()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, taken);
+    QFETCH(QString, after);
+
+    QStringList answer;
+    QVERIFY(m_board.command(QStringLiteral("lag steps"), &answer));
+    QCOMPARE(answer, QStringList { QStringLiteral("off") });
+    QVERIFY(m_board.setStepLag(250, 3));
+    QCOMPARE(m_board.command(line), taken);
+    if (!taken)
+        QVERIFY2(m_board.errorString().startsWith(QLatin1String("error usage: lag steps")),
+                 qPrintable(m_board.errorString()));
+    QVERIFY(m_board.command(QStringLiteral("lag steps"), &answer));
+    QCOMPARE(answer, QStringList { after });
+    QVERIFY(m_board.command(QStringLiteral("help"), &answer));
+    QVERIFY2(answer.filter(QRegularExpression(QStringLiteral("^lag steps \\[MS \\[COUNT\\]\\]"))).size() == 1,
+             qPrintable(answer.join(QLatin1Char('\n'))));
 }
 
 void TestFakeBoard::demoDoor()

@@ -1,8 +1,10 @@
 // How the fake board cooks: which records it takes, the states they start,
-// its clock moving temperatures and steps, and the door.
+// its clock moving temperatures and steps, and the door; a board that takes
+// the records that start a step later than the rest of the panel's writes.
 
 #include "EventLog.h"
 #include "FakeOven.h"
+#include "StateWait.h"
 #include "TestRegistry.h"
 
 #include <QTemporaryDir>
@@ -18,6 +20,11 @@ constexpr int KelvinOffset = 27315;
 //                                     (OW: overwrite flag, 1 when left out;
 //                                     FAN, HUM: fan and humidity words, 0)
 //   "hold"                            the panel writes 16 alone into 18
+//   "clean P I/L SECONDS"             the panel writes a cleaning-step record
+//                                     (process word, step index and last)
+//   "lag MS", "steps MS [COUNT]"      the lag of every write, of step records
+//   "wait"                            until no write waits for its lag
+//   "powerup"                         the board's power-on image
 //   "+N"                              the board's clock runs N seconds
 //   "chamber C", "core C"             the board's sensors (1/100 C)
 //   "door open", "door closed"        the demo door
@@ -48,6 +55,21 @@ bool run(FakeOven& oven, const QString& script, QString* error)
         } else if (w[0] == QLatin1String("hold")) {
             const quint16 hold = 16;
             ok = oven.write(QStringLiteral("sim"), 18, 1, &hold);
+        } else if (w[0] == QLatin1String("clean") && w.size() == 4) {
+            QVector<quint16> record(50, 0);
+            record[0] = quint16(w[1].toUInt());
+            record[1] = quint16(w[2].section(QLatin1Char('/'), 0, 0).toUInt()
+                                | (w[2].section(QLatin1Char('/'), 1).toUInt() << 8));
+            record[2] = quint16(w[3].toUInt());
+            ok = oven.write(QStringLiteral("sim"), 39, 50, record.constData());
+        } else if (w[0] == QLatin1String("lag")) {
+            oven.setWriteLag(w.value(1).toInt());
+        } else if (w[0] == QLatin1String("steps")) {
+            oven.setStepLag(w.value(1).toInt(), w.value(2).toInt());
+        } else if (w[0] == QLatin1String("wait")) {
+            ok = QTest::qWaitFor([&oven] { return oven.waitingWrites() == 0; }, StateWaitMs);
+        } else if (w[0] == QLatin1String("powerup")) {
+            oven.powerUp();
         } else if (w[0].startsWith(QLatin1Char('+'))) {
             oven.advance(w[0].mid(1).toInt());
         } else if (w[0] == QLatin1String("chamber")) {
@@ -81,6 +103,8 @@ private slots:
     void cooking_data();
     void cooking();
     void summary();
+    void stepLag_data();
+    void stepLag();
 
 private:
     QTemporaryDir m_dir;
@@ -191,6 +215,82 @@ void TestFakeOvenCooking::summary()
     QCOMPARE(oven.cookingState(), 0);
     QCOMPARE(oven.cookingRun().processType, quint16(0));
     QVERIFY2(oven.cookingSummary().endsWith(QLatin1String(" fan=0 humidity=0")), qPrintable(oven.cookingSummary()));
+}
+
+void TestFakeOvenCooking::stepLag_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("now");     // words of the summary and "cleaning=N" right after the script
+    QTest::addColumn<QString>("later");   // the same once no write waits
+    QTest::addColumn<QStringList>("events"); // in the fake's log, in this order
+
+    const QString first = QStringLiteral("step 1 0 11000 0 1/2 600");
+    const QString second = QStringLiteral("step 1 0 12000 0 2/2 1200");
+    const QString stop = QStringLiteral("step 0 0 0 0 0/0 0");
+    const QString written = QStringLiteral("sim write 18..38 (21 registers)");
+    QTest::newRow("a stop at once, the next step late")
+        << "mode 0;" + first + ";steps 300 1;" + stop + ";" + second << "state=0 step=0/0" << "state=5 step=2/2"
+        << QStringList {"cooking step 1/2", written + "\n", "cooking stopped", written + " (takes effect in 300 ms)",
+                        "write 18+21 takes effect", "cooking step 2/2"};
+    QTest::newRow("a pre-step is a step") << "mode 0;steps 300 1;step 3 6 17000 0 1/1 5" << "state=0" << "state=3"
+                                          << QStringList {"takes effect in 300 ms", "cooking step 1/1"};
+    QTest::newRow("only the next COUNT records") << "mode 0;steps 300 1;" + first + ";wait;" + second
+                                                 << "state=5 step=2/2" << "state=5 step=2/2"
+                                                 << QStringList {"cooking step 1/2", "cooking step 2/2"};
+    QTest::newRow("every one without a count") << "mode 0;steps 300;" + first + ";wait;" + second
+                                               << "state=5 step=1/2" << "state=5 step=2/2"
+                                               << QStringList {"cooking step 1/2", "cooking step 2/2"};
+    // The board works its commands off in order: the stop behind a late
+    // step comes after it and stops it.
+    QTest::newRow("a quick write waits for a late one before it")
+        << "mode 0;steps 300;" + first + ";" + stop << "state=0 step=0/0" << "state=0 step=0/0"
+        << QStringList {"cooking step 1/2", "cooking stopped"};
+    QTest::newRow("a hold and the other writes keep the lag of every write")
+        << "mode 0;" + first + ";lag 300;steps 1000 1;hold;" + second << "state=5 step=1/2" << "state=5 step=2/2"
+        << QStringList {"write 18 = 16 (takes effect in 300 ms)", written + " (takes effect in 1000 ms)",
+                        "cooking step held", "cooking step 2/2"};
+    QTest::newRow("the lag of every write ends the lag of steps")
+        << "steps 300;lag 0;mode 0;" + first << "state=5 step=1/2" << "state=5 step=1/2" << QStringList();
+    QTest::newRow("a power-up keeps it") << "steps 300 1;powerup;mode 0;" + first << "state=0" << "state=5 step=1/2"
+                                         << QStringList {"takes effect in 300 ms", "cooking step 1/2"};
+    QTest::newRow("a cleaning stop at once, the next step late")
+        << "clean 0 1/3 60;steps 300 1;clean 2 0/0 0;clean 0 2/3 60" << "cleaning=0" << "cleaning=1"
+        << QStringList {"cleaning: run step 1 of 3", "cleaning: stopped, idle", "takes effect in 300 ms",
+                        "cleaning: run step 2 of 3"};
+}
+
+void TestFakeOvenCooking::stepLag()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, now);
+    QFETCH(QString, later);
+    QFETCH(QStringList, events);
+
+    EventLog log;
+    QString lines;
+    log.setSink([&lines](const QString& line) { lines += line + QLatin1Char('\n'); });
+    FakeOven oven(log);
+    QString error;
+    QVERIFY2(run(oven, script, &error), qPrintable(error));
+    const auto shows = [&oven](const QString& words) {
+        const QString cleaning = QStringLiteral(" cleaning=%1").arg(oven.cleaning().state());
+        const QStringList summary = (oven.cookingSummary() + cleaning).split(QLatin1Char(' '));
+        for (const QString& word : words.split(QLatin1Char(' '))) {
+            if (!summary.contains(word))
+                return false;
+        }
+        return true;
+    };
+    // Nothing late takes effect before the event loop runs.
+    QVERIFY2(shows(now), qPrintable(oven.cookingSummary()));
+    QVERIFY2(run(oven, QStringLiteral("wait"), &error), qPrintable(lines));
+    QVERIFY2(shows(later), qPrintable(oven.cookingSummary()));
+    int at = 0;
+    for (const QString& event : qAsConst(events)) {
+        at = lines.indexOf(event, at);
+        QVERIFY2(at >= 0, qPrintable(event + QStringLiteral(" not after the events before it in:\n") + lines));
+        at += event.size();
+    }
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestFakeOvenCooking)

@@ -33,7 +33,12 @@ const char* const kHelp[] = {
     "assert FILE LINE [PC]         a failed firmware assertion in the assertion report (LINE 0 takes it back)",
     "advance SECONDS               run the board's clock that many simulated seconds at once",
     "lag [MS]                      the panel's writes take effect MS real milliseconds late, in order (answered and logged at once;",
-    "                              advance does not hurry them; powerup drops those waiting; 0: at once); without MS: the lag",
+    "                              advance does not hurry them; powerup drops those waiting; 0: at once); ends a lag of",
+    "                              steps; without MS: the lag",
+    "lag steps [MS [COUNT]]        the next COUNT records that start a cooking step (a pre-step too) or a cleaning",
+    "                              step (without COUNT: every one) take effect MS late, while stops and every other",
+    "                              write keep the lag of all writes; in order with them; without MS: the lag of steps",
+    "                              and how many are left, or off",
     "cooking                       the running cooking step: state, remaining time, step, set-points, temperatures,",
     "                              and the fan and humidity words of its record (level x 20)",
     "cleaning                      the cleaning process: state and remaining seconds",
@@ -273,6 +278,24 @@ QStringList ControlChannel::execute(const QString& line)
             return error(QStringLiteral("usage: advance SECONDS (0 to %1)").arg(MaxAdvanceSeconds));
         m_oven.advance(seconds);
         return { QStringLiteral("ok") };
+    }
+
+    if (command == QLatin1String("lag") && words.value(1) == QLatin1String("steps")) {
+        int lag = 0;
+        int count = 0;
+        if (words.size() > 4 || (words.size() >= 3 && !parseNumber(words[2], 0, MaxLagMs, &lag))
+            || (words.size() == 4 && !parseNumber(words[3], 1, 0x7FFFFFFF, &count)))
+            return error(QStringLiteral("usage: lag steps [MS [COUNT]] (MS 0 to %1, COUNT from 1)").arg(MaxLagMs));
+        if (words.size() >= 3) {
+            m_oven.setStepLag(lag, count);
+            m_log.write(QStringLiteral("control: ") + line);
+        }
+        if (m_oven.stepLag() < 0)
+            return { QStringLiteral("ok off") };
+        const int left = m_oven.stepLagsLeft();
+        return { QStringLiteral("ok %1 %2")
+                     .arg(m_oven.stepLag())
+                     .arg(left > 0 ? QString::number(left) : QStringLiteral("all")) };
     }
 
     if (command == QLatin1String("lag")) {

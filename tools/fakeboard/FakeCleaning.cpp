@@ -94,6 +94,14 @@ void FakeCleaning::stepWritten()
     }
 }
 
+bool FakeCleaning::startsStep(int address, const QVector<quint16>& values)
+{
+    if (address > StepRecord || address + values.size() <= StepRecord)
+        return false;
+    const quint16 process = values[StepRecord - address];
+    return process != Stop && process != ServiceCancel && process != Cancel;
+}
+
 void FakeCleaning::noteRead(int address, int count) const
 {
     if (address <= StateRegister && StateRegister < address + count)

@@ -25,6 +25,9 @@ public:
     void reset();
     // The panel wrote a cleaning-step record.
     void stepWritten();
+    // A write of a record whose process word starts something (a step, a
+    // prime, a wait for the user) rather than stopping.
+    static bool startsStep(int address, const QVector<quint16>& values);
     // The panel read registers: a running step ends only once the panel has
     // seen it run, so no step passes unseen between two status polls.
     void noteRead(int address, int count) const;

@@ -253,9 +253,13 @@ bool FakeOven::write(const QString& source, int address, int count, const quint1
     m_writes.append(entry);
 
     // Late behind the writes still waiting, whatever the lag now: the writes
-    // take effect in the order they came.
-    const bool late = m_writeLag > 0 || !m_lateWrites.isEmpty();
-    const qint64 due = qMax(entry.msecs + m_writeLag, m_lateWrites.isEmpty() ? qint64(0) : m_lateWrites.last().due);
+    // take effect in the order they came. A board works its commands off in
+    // that order; one it is slow to take holds up those behind it, and a
+    // quick one never overtakes it (a stop written after a step is never
+    // undone by that step taking effect later).
+    const int lag = lagOf(address, entry.values);
+    const bool late = lag > 0 || !m_lateWrites.isEmpty();
+    const qint64 due = qMax(entry.msecs + lag, m_lateWrites.isEmpty() ? qint64(0) : m_lateWrites.last().due);
     const QString lateness = late ? QStringLiteral(" (takes effect in %1 ms)").arg(due - entry.msecs) : QString();
     if (count <= 8) {
         QStringList shown;
@@ -308,6 +312,24 @@ void FakeOven::setWriteLag(int milliseconds)
 {
     // Writes already waiting keep the time they were given.
     m_writeLag = qMax(0, milliseconds);
+    m_stepLag = -1;
+    m_stepLagsLeft = 0;
+}
+
+void FakeOven::setStepLag(int milliseconds, int count)
+{
+    m_stepLag = qMax(0, milliseconds);
+    m_stepLagsLeft = qMax(0, count);
+}
+
+int FakeOven::lagOf(int address, const QVector<quint16>& values)
+{
+    if (m_stepLag < 0 || !(startsCookingStep(address, values) || FakeCleaning::startsStep(address, values)))
+        return m_writeLag;
+    const int lag = m_stepLag;
+    if (m_stepLagsLeft > 0 && --m_stepLagsLeft == 0)
+        m_stepLag = -1;
+    return lag;
 }
 
 void FakeOven::applyDueWrites()

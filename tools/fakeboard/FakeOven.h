@@ -58,8 +58,21 @@ public:
     // the board's reaction, milliseconds later, in the order written. Real
     // time on the event loop, not the board's clock: advance() does not
     // hurry it. 0 (the default): at once, once the writes waiting are done.
+    // Sets the lag of every write: a lag of steps goes.
     void setWriteLag(int milliseconds);
     int writeLag() const { return m_writeLag; }
+    // A board that takes a stop at once but needs its time for a step: the
+    // records that start a cooking step (a pre-step too) or a cleaning step
+    // take effect milliseconds late, the next count of them (every one for
+    // a count below 1), while stops, holds and every other write keep the
+    // lag of every write. In the order written with all the others.
+    void setStepLag(int milliseconds, int count = 0);
+    // -1: none.
+    int stepLag() const { return m_stepLag; }
+    // How many records the lag of steps still holds back; 0: every one.
+    int stepLagsLeft() const { return m_stepLagsLeft; }
+    // Writes still waiting to take effect.
+    int waitingWrites() const { return m_lateWrites.size(); }
 
     int restarts() const { return m_restarts; }
     int shutdownAcknowledgements() const { return m_shutdownAcks; }
@@ -136,6 +149,12 @@ private:
     // A write's effect: the bank, then the board's reaction; a cooking-step
     // record is judged with operatingMode.
     void apply(int address, const QVector<quint16>& values, quint16 operatingMode);
+    // The lag a write gets: the lag of steps for a record that starts a
+    // step while one is set (and counts it off), else the lag of every write.
+    int lagOf(int address, const QVector<quint16>& values);
+    // A whole cooking-step record that starts a step or pre-step
+    // (FakeOvenCooking.cpp).
+    static bool startsCookingStep(int address, const QVector<quint16>& values);
     void applyDueWrites();
     void scheduleLateWrites();
     void react(int address, int count, quint16 shutdownStatusBefore, quint16 operatingMode);
@@ -190,6 +209,8 @@ private:
         quint16 operatingMode = 0; // in force when it was written
     };
     int m_writeLag = 0;
+    int m_stepLag = -1;
+    int m_stepLagsLeft = 0;
     QQueue<LateWrite> m_lateWrites;
     QTimer m_lagTimer;
     // Register 17 as the panel's writes and the board's sets have left it in

@@ -111,6 +111,13 @@ QString celsius(int hundredths)
 
 } // namespace
 
+bool FakeOven::startsCookingStep(int address, const QVector<quint16>& values)
+{
+    // Only a whole record is taken (see reactToCookingWrite).
+    return address <= CookingStep && address + values.size() > CookingStepEnd
+        && startsStep(values[CookingStep - address]);
+}
+
 int FakeOven::cookingState() const
 {
     return m_bank[CookingState];

@@ -111,10 +111,12 @@ struct KitchenPanel
         delete quick;
     }
 
-    // The end of the boot: the board's configuration read, the managers
+    // The end of the boot: the board told the panel has booted (which
+    // clears its reset flag), the board's configuration read, the managers
     // initialised in the model's order, the pages' machines started.
     void boot()
     {
+        link.sendBooted();
         oven.init();
         errors.init();
         config.request();

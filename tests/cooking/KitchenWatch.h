@@ -133,7 +133,7 @@ public:
             e.after = after;
             m_journal.push_back(e);
         };
-        m_board.onReset = [this](const BoardPicture& before) {
+        m_board.onReset = [this](const BoardPicture& before, const QVector<quint64>&) {
             Entry e = entry(Entry::Reset);
             e.before = before;
             e.after = m_board.picture();

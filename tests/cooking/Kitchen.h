@@ -38,7 +38,7 @@ public:
         const auto noteIt = [this](const QString& line) { note(line); };
         m_watch = std::make_unique<KitchenWatch>(*m_panel, m_board, m_timers.nowPointer(), noteIt);
         m_cook = std::make_unique<KitchenCook>(*m_panel, m_board, m_dice, *m_watch, noteIt, m_timers.nowPointer());
-        m_faults = std::make_unique<KitchenFaults>(m_board, m_dice, noteIt, m_timers.nowPointer());
+        m_faults = std::make_unique<KitchenFaults>(m_board, m_dice, seed, noteIt, m_timers.nowPointer());
         m_board.beforeWrite = [this](int address, const QVector<quint16>& values) {
             m_faults->beforeWrite(address, values);
         };

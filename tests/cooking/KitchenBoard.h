@@ -5,8 +5,10 @@
 // faults of a real one: writes that take effect late (lag), writes refused,
 // replies lost (the board took the write, its reply says it failed), writes
 // answered but never acted on, failed status reads, and resets (back to
-// idle, the power-on image). Whoever watches is told every write, every
-// change a write or the board's own clock makes, and every status read.
+// idle, the power-on image, the reset flag raised as at power-on). Whoever
+// watches is told every write, every change a write or the board's own
+// clock makes, and every status read; the faults are counted, so that a
+// watcher can tell whether any came since a moment it noted.
 
 #include "BoardPicture.h"
 
@@ -30,6 +32,7 @@ public:
     static constexpr int Chamber = 159;
     static constexpr int CoreProbe = 269;
     static constexpr int DigitalInputs = 166;
+    static constexpr int ResetFlag = 136;
 
     // One write of the panel and what became of it.
     struct Write
@@ -45,6 +48,11 @@ public:
         bool applied = false;
         qint64 appliedAt = -1;
         bool dropped = false;   // waiting out the lag when the board reset
+        // The board's fault count once this write was answered (its own
+        // fault, if any, included).
+        quint64 faultsAfter = 0;
+        // And once the board acted on it.
+        quint64 faultsAtApply = 0;
 
         bool isCookingRecord() const { return address == CookingStepRegister && values.size() == CookingStepWords; }
         bool isCleaningRecord() const { return address == CleaningStepRegister && values.size() == CleaningStepWords; }
@@ -99,16 +107,21 @@ public:
     }
 
     // Back to idle and the power-on image, as after a loss of the board's
-    // power: the writes still waiting are lost. The chamber keeps its heat
-    // and the door stays as it is.
+    // power: the writes still waiting are lost, and the board says it was
+    // reset (its reset flag) until the panel clears the flag. The chamber
+    // keeps its heat and the door stays as it is.
     void reset()
     {
+        ++m_faults;
         const BoardPicture before = picture();
         const quint16 chamber = m_oven.value(Chamber);
         const quint16 core = m_oven.value(CoreProbe);
         const bool open = before.doorOpen;
-        for (Write& write : m_waiting)
+        QVector<quint64> dropped;
+        for (Write& write : m_waiting) {
             write.dropped = true;
+            dropped << write.id;
+        }
         m_waiting.clear();
         m_oven.powerUp();
         m_oven.set(Chamber, { chamber });
@@ -116,9 +129,14 @@ public:
         m_oven.setDigitalInput(0, !open);
         ++m_resets;
         if (onReset)
-            onReset(before);
+            onReset(before, dropped);
     }
     int resets() const { return m_resets; }
+    bool isResetFlagRaised() const { return m_oven.value(ResetFlag) != 0; }
+
+    // Every fault so far: a write refused, answered and ignored or its reply
+    // lost, a failed status read, a reset. (A late board is no fault.)
+    quint64 faults() const { return m_faults; }
 
     void setDoorOpen(bool open)
     {
@@ -137,6 +155,8 @@ public:
             m_cycleFails = readsFailNow() && takeReadFailure();
             ok = !m_cycleFails;
             ++m_reads;
+            if (m_cycleFails)
+                ++m_faults;
         } else if (address == StatusSecondHalf) {
             ok = !m_cycleFails;
         }
@@ -169,6 +189,9 @@ public:
             --m_loseReplies;
             write.replyLost = true;
         }
+        if (write.refused || write.ignored || write.replyLost)
+            ++m_faults;
+        write.faultsAfter = m_faults;
         if (!write.refused && !write.ignored) {
             write.due = qMax(*m_now + m_lagMs, m_waiting.isEmpty() ? qint64(0) : m_waiting.last().due);
             m_waiting.enqueue(write);
@@ -200,6 +223,11 @@ public:
     }
 
     bool hasWaitingWrites() const { return !m_waiting.isEmpty(); }
+    // The writes the board has taken and not acted on yet, in order.
+    const QQueue<Write>& waitingWrites() const { return m_waiting; }
+    // The last cooking step (not a stop) and cleaning record it acted on.
+    const Write& lastCookingStep() const { return m_lastCookingStep; }
+    const Write& lastCleaningRecord() const { return m_lastCleaningRecord; }
 
     // ------------------------------------------------------------ watchers
 
@@ -208,7 +236,8 @@ public:
     std::function<void(const Write&)> onWritten;
     std::function<void(const Write&, const BoardPicture&, const BoardPicture&)> onApplied;
     std::function<void(const BoardPicture&, const BoardPicture&)> onMoved;
-    std::function<void(const BoardPicture&)> onReset;
+    // The board reset: what it ran before, the writes it had taken and lost.
+    std::function<void(const BoardPicture&, const QVector<quint64>& dropped)> onReset;
     // A status read that succeeded (its first half), with what it found.
     std::function<void(const BoardPicture&)> onRead;
     std::function<void(const QString&)> onLog;
@@ -254,6 +283,11 @@ private:
             m_oven.clearWrites();
             write.applied = true;
             write.appliedAt = *m_now;
+            write.faultsAtApply = m_faults;
+            if (write.isCookingRecord() && write.values[0] != 0)
+                m_lastCookingStep = write;
+            else if (write.isCleaningRecord())
+                m_lastCleaningRecord = write;
             if (onApplied)
                 onApplied(write, before, picture());
         }
@@ -277,4 +311,7 @@ private:
     bool m_cycleFails = false;
     int m_reads = 0;
     int m_resets = 0;
+    quint64 m_faults = 0;
+    Write m_lastCookingStep;
+    Write m_lastCleaningRecord;
 };

@@ -168,7 +168,10 @@ public:
             touch(QStringLiteral("taps Start"), [this] { emit m_panel.page.startButtonClicked(); });
         else if (states.contains(QStringLiteral("Preheat")) || states.contains(QStringLiteral("Cooldown"))
                  || states.contains(QStringLiteral("SafeCooldown")) || states.contains(QStringLiteral("LoadWait")))
-            touch(QStringLiteral("taps Skip"), [this] { emit m_panel.page.skipPreheatClicked(); });
+            touch(QStringLiteral("taps Skip"), [this] {
+                m_watch.cookSkipsThePrestep();
+                emit m_panel.page.skipPreheatClicked();
+            });
         return false;
     }
     void stopProbe()
@@ -255,14 +258,12 @@ private:
             break;
         case Page::QuickStart:
             touch(QStringLiteral("goes to quick start"), [this] {
-                m_watch.beginRun(KitchenWatch::Kind::QuickStart, QStringLiteral("quick start"));
                 m_panel.oven.setOperatingMode(Mode::Cooking);
                 emit m_panel.quick->screenEntered();
             });
             break;
         case Page::Automated:
             touch(QStringLiteral("goes to automated quick start"), [this] {
-                m_watch.beginRun(KitchenWatch::Kind::Automated, QStringLiteral("automated quick start"));
                 m_panel.oven.setOperatingMode(Mode::Cooking);
                 emit m_panel.automated->screenEntered();
             });
@@ -379,7 +380,10 @@ private:
             touch(QStringLiteral("taps Start"), [&] { emit page.startButtonClicked(); });
             break;
         case 3:
-            touch(QStringLiteral("taps Skip"), [&] { emit page.skipPreheatClicked(); });
+            touch(QStringLiteral("taps Skip"), [&] {
+                m_watch.cookSkipsThePrestep();
+                emit page.skipPreheatClicked();
+            });
             break;
         case 4:
             touch(QStringLiteral("taps Stop"), [&] { emit page.stopButtonClicked(); }, StopsManual);
@@ -486,7 +490,6 @@ private:
             touch(QStringLiteral("cancels everything"), [&] {
                 m_watch.endRuns(KitchenWatch::Kind::QuickStart, QStringLiteral("the cook cancelled everything"));
                 m_watch.cookEndsManual();
-                m_watch.beginRun(KitchenWatch::Kind::QuickStart, QStringLiteral("quick start"));
                 emit page->cancelEverything();
             });
             break;
@@ -544,7 +547,6 @@ private:
             touch(QStringLiteral("cancels everything"), [&] {
                 m_watch.endRuns(KitchenWatch::Kind::Automated, QStringLiteral("the cook cancelled everything"));
                 m_watch.cookEndsManual();
-                m_watch.beginRun(KitchenWatch::Kind::Automated, QStringLiteral("automated quick start"));
                 emit page->cancelEverything();
             });
             break;

@@ -7,6 +7,12 @@
 // lost just as a step ends or right after the cook acts, the reads failing
 // while a step runs out, a stop whose reply is lost, a reset during a rinse
 // or while detergent is in the cabinet.
+//
+// In about a third of the kitchens the board is now and then slower still:
+// a lag of up to 6 s for a while, most often from the record that follows a
+// stop. Whether and when come from a generator of their own, seeded from
+// the kitchen's seed: the other kitchens run as they did before the slow
+// board came, so their seeds still replay the schedules found before.
 
 #include "KitchenBoard.h"
 #include "KitchenDice.h"
@@ -18,14 +24,21 @@ class KitchenFaults
 public:
     using Note = std::function<void(const QString&)>;
 
-    KitchenFaults(KitchenBoard& board, KitchenDice& dice, Note note, const qint64* now)
-        : m_board(board), m_dice(dice), m_note(std::move(note)), m_now(now)
+    // The lag of a slow board: longer than the 2.5 s of the background.
+    static constexpr int SlowLagMinMs = 2600;
+    static constexpr int SlowLagMaxMs = 6000;
+
+    KitchenFaults(KitchenBoard& board, KitchenDice& dice, quint64 seed, Note note, const qint64* now)
+        : m_board(board), m_dice(dice), m_slow(seed ^ 0x510b0a81ULL), m_slowBoard(m_slow.chance(0.3))
+        , m_note(std::move(note)), m_now(now)
     {
     }
 
     // The board misbehaves from now on (true) or behaves again (false).
     void setActive(bool active)
     {
+        if (active && !m_active && m_slowBoard)
+            m_note(QStringLiteral("this kitchen's board is slow now and then (up to %1 ms late)").arg(SlowLagMaxMs));
         m_active = active;
         if (!active) {
             m_board.heal();
@@ -43,7 +56,9 @@ public:
         if (*m_now >= m_nextLag) {
             m_nextLag = *m_now + m_dice.between(5000, 20000);
             const int kind = m_dice.weighted(std::initializer_list<int> { 4, 3, 3 });
-            const int lag = kind == 0 ? 0 : kind == 1 ? m_dice.between(100, 900) : m_dice.between(1000, 2500);
+            int lag = kind == 0 ? 0 : kind == 1 ? m_dice.between(100, 900) : m_dice.between(1000, 2500);
+            if (m_slowBoard && m_slow.chance(0.25))
+                lag = m_slow.between(SlowLagMinMs, SlowLagMaxMs);
             m_board.setLag(lag);
             m_note(QStringLiteral("fault: the board takes writes %1 ms late").arg(lag));
         }
@@ -104,11 +119,21 @@ public:
         }
     }
 
-    // A write arrives: a stop may lose its reply.
+    // A write arrives: a stop may lose its reply; the record that follows
+    // a stop at once may find the board slow.
     void beforeWrite(int address, const QVector<quint16>& values)
     {
         if (!m_active)
             return;
+        const bool cookingRecord = address == KitchenBoard::CookingStepRegister
+            && values.size() == KitchenBoard::CookingStepWords;
+        if (m_slowBoard && cookingRecord && values[0] != 0 && m_stopWrittenAt == *m_now && m_slow.chance(0.3)) {
+            const int lag = m_slow.between(SlowLagMinMs, SlowLagMaxMs);
+            m_board.setLag(lag);
+            m_note(QStringLiteral("fault: the board takes the record that follows the stop %1 ms late").arg(lag));
+        }
+        if (cookingRecord)
+            m_stopWrittenAt = values[0] == 0 && values[1] == 0 ? *m_now : -1;
         const bool cookingStop = address == KitchenBoard::CookingStepRegister && values.size() > 1 && values[0] == 0;
         const bool cleaningEnd = address == KitchenBoard::CleaningStepRegister && values.size() > 1
             && (values[0] == 2 || values[0] == 13 || values[0] == 14);
@@ -161,9 +186,14 @@ private:
 
     KitchenBoard& m_board;
     KitchenDice& m_dice;
+    KitchenDice m_slow;
+    // This kitchen's board is slow now and then.
+    bool m_slowBoard;
     Note m_note;
     const qint64* m_now;
     bool m_active = false;
     qint64 m_nextLag = 0;
     QString m_hurtStep;
+    // When the last cooking record written was a stop, else -1.
+    qint64 m_stopWrittenAt = -1;
 };

@@ -47,6 +47,45 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+// What the executor is telling (a run cancelled or finished, a pre-step
+// finished): its first listener, ahead of every manager, so that what a
+// manager does in between (the multi-shelf manager ending its preparation)
+// can be told apart by what set it off. The watch, the executor's last
+// listener, closes each.
+struct KitchenExecutorTelling
+{
+    enum What { Canceled, Finished, PrestepFinished };
+
+    explicit KitchenExecutorTelling(CookingManager& cooking)
+    {
+        QObject::connect(&cooking, &CookingManager::cookingCanceled, &context, [this] { begin(Canceled); });
+        QObject::connect(&cooking, &CookingManager::cookingFinished, &context, [this] { begin(Finished); });
+        QObject::connect(&cooking, &CookingManager::prestepFinished, &context, [this] { begin(PrestepFinished); });
+    }
+
+    void begin(What what)
+    {
+        told.push_back(what);
+        if (begins)
+            begins(what);
+    }
+    void end()
+    {
+        if (!told.empty())
+            told.pop_back();
+    }
+    bool isTelling(What what) const { return std::find(told.cbegin(), told.cend(), what) != told.cend(); }
+
+    QObject context;
+    // What is being told, the innermost last.
+    std::vector<What> told;
+    std::function<void(What)> begins;
+};
+
 struct KitchenPanel
 {
     // The holding temperature of the quick-start page (the automated page
@@ -111,10 +150,12 @@ struct KitchenPanel
         delete quick;
     }
 
-    // The end of the boot: the board's configuration read, the managers
+    // The end of the boot: the board told the panel has booted (which
+    // clears its reset flag), the board's configuration read, the managers
     // initialised in the model's order, the pages' machines started.
     void boot()
     {
+        link.sendBooted();
         oven.init();
         errors.init();
         config.request();
@@ -173,6 +214,7 @@ struct KitchenPanel
     ErrorHandlerImplementation errors;
     CookbookManagerImplementation cookbook { nullptr };
     CookingManagerImplementation cooking;
+    KitchenExecutorTelling executorTells { cooking };
     IndividualCookingManagerImplementation manual;
     SimpleTrayManagerImplementation trays;
     TrayViewController trayView;

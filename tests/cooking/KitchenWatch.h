@@ -4,39 +4,60 @@
 // They are not the program's expected outputs: they hold for any kitchen.
 //
 //  a. No record of a run that has ended or been replaced reaches the board.
-//  b. The board never cooks a step twice in one run, nor past the last step.
+//     Each manual cooking is a run, each start of the shelf timers'
+//     endless step, each cleaning program, and on quick start each run of
+//     the oven: a recipe's cooking, a preheat or cool-down, a hold.
+//  b. The board never cooks a step twice in one run, nor past the last
+//     step (after the board finished the run), quick start's runs as every
+//     other. A step whose time the board restarts, taking again the record
+//     it runs (a record that went again), counts as cooked again.
 //     Exempt, as nothing the panel can read tells them from a step never
 //     taken: a middle step whose write the board took while its reply said
 //     it failed, and whose whole run on the board fell among failed reads
 //     (and so a last step written over the finish of the run before, or
 //     over the end of an endless step written after the last read: its
-//     finish reads as that one);
-//     a step whose whole run fell among failed reads and that a board reset
-//     ended; a change written before any read showed the step's end (it
-//     crossed that end on its way).
-//  c. Every run the cook started ends once, finished or cancelled; a run
-//     that ends without the cook's word shows why (an error, or the board
-//     that ended it by a reset).
+//     finish reads as that one); a change written before any read showed
+//     the step's end (it crossed that end on its way), or the run's end.
+//  c. Every run the cook started ends once, finished or cancelled. A run
+//     that ends without the cook's word shows why, and the reason is this
+//     end's own: the board reset that ended it (the run was on the board,
+//     or its record on its way, and nothing of it ran after), or an error
+//     shown for its side ("Communication lost" that its side holds, or an
+//     error come up since the run began). And a run whose record the board
+//     runs, or has taken and will act on, with no fault of the board since,
+//     is never ended without the cook's word.
 //  d. Once the board behaves again, within a bounded time: the panel's
-//     picture (cooking, cleaning, shelves, the pages' pre-steps) matches the
-//     board's; nothing holds the oven for a run that is over; a new cooking
-//     can start (the last is played by the cook, see KitchenCook::probe).
+//     picture (the executor's state and what it holds, cooking, cleaning,
+//     shelves, the pages' pre-steps) matches the board's; nothing holds the
+//     oven for a run that is over; a new cooking can start (the last is
+//     played by the cook, see KitchenCook::probe).
 //  e. Once detergent is dosed, a rinse runs to its end before any cooking;
 //     a cooking never runs on the board beside a cleaning.
-//  f. The HACCP record has one START and one END or CANCEL per run, and no
-//     record that the runs and the cook's actions do not explain.
+//  f. The HACCP record has one START and one END or CANCEL per run: no END
+//     or CANCEL without its START open (a CANCEL of every shelf with none
+//     open included), and no record that the runs and the cook's actions
+//     do not explain.
+//  g. A preparation (a preheat, a cool-down, a hold) is announced ready
+//     only once the panel has read the board's wait after its pre-step. An
+//     end of it by the board, a give-up or the finish of its step is no
+//     ready; neither is the cook's own Skip checked here.
 //
 // What a run is, the watch learns from the cook (a page entered or left,
 // Start, Stop, a cleaning chosen or cancelled) and from what the panel says
-// of the runs it holds. What a record written to the board belongs to, it
-// learns from the record's set-point: manual cooking (KitchenCook) cooks at
-// set-points of x.5 C, every set-point of quick start (KitchenPanel) is a
-// multiple of 10 C; a cleaning record carries its program's own pattern.
+// of the runs it holds (the executor's run number for quick start). What a
+// record written to the board belongs to, it learns from the record: manual
+// cooking (KitchenCook) cooks at set-points of x.5 C, every set-point of
+// quick start (KitchenPanel) is a multiple of 10 C, and a quick-start run
+// owns the set-points of its recipe as pre-step, step or endless step; a
+// cleaning record carries its program's own pattern.
 // A step the board still runs for a run that has ended, its stops refused,
-// is the run's that writes a record no read tells from it: the same record,
-// or a pre-step the board answers and never acts on. When a run has ended is set by the cook's word, by the panel letting go of
-// it, or by the first good read after the board ended it (the panel has seen
-// it end); a record of it written after that moment is one too many.
+// is the run's that writes a record no read tells from it, when that write
+// went through: the same record, or a pre-step the board answers and never
+// acts on. When a run has ended is set by the cook's word, by the panel
+// letting go of it, or by the first good read after the board ended it (the
+// panel has seen it end); a record of it written after that moment is one
+// too many. The board's reset flag tells the panel of a reset: no step that
+// a reset ended is exempt from b.
 
 #include "BoardPicture.h"
 #include "KitchenBoard.h"
@@ -72,7 +93,6 @@ public:
         quint64 endedSeq = 0;
         bool replyLost = false;
         bool middle = false;
-        bool endedByReset = false;
         // The panel's last good read at the write showed the board finished,
         // or an endless step whose end the panel had written since.
         bool overFinish = false;
@@ -90,6 +110,7 @@ public:
         quint64 executorRun = 0; // an extension: the executor's run of its endless step
         quint64 endedSeq = Never;
         QString endedBy;
+        bool endedByCook = false;
         bool ranOnBoard = false;
         // A good read the panel took in showed a step of the run running.
         bool seenRunning = false;
@@ -104,7 +125,45 @@ public:
         bool finishUntold = false;
         QString boardEnd;
         int resetsAtBegin = 0;
+        // The journal entry where the run began.
+        quint64 begunSeq = 0;
         QMap<QString, StepStart> starts;
+        // Quick start: the records the run may write, as "set-point/kind"
+        // (pre-step, step, endless), learned from the executor's recipe
+        // while the run is the executor's.
+        QSet<QString> signatures;
+        // The journal entry of the read where the panel saw the board's
+        // wait after the run's pre-step; the cook skipped the pre-step.
+        quint64 prestepWaitReadSeq = 0;
+        bool prestepSkipped = false;
+        // The multi-shelf manager cooks its shelves in it.
+        bool shelves = false;
+        // The watch's event in which the executor let go of it or began
+        // another run (-1: it did not).
+        qint64 stoppedInEvent = -1;
+        // The journal entries where the board reset while the run was on it
+        // (its step, its wait or finish, or a record of it on its way), and
+        // where a step of it began on the board (a cleaning: a record of it
+        // taken).
+        QVector<quint64> resets;
+        QVector<quint64> onBoard;
+
+        // A reset before entry seq ended the run: nothing of it ran after.
+        bool endedByResetBefore(quint64 seq) const
+        {
+            quint64 reset = 0;
+            for (quint64 r : resets) {
+                if (r < seq)
+                    reset = r;
+            }
+            if (reset == 0)
+                return false;
+            for (quint64 b : onBoard) {
+                if (b > reset && b < seq)
+                    return false;
+            }
+            return true;
+        }
 
         bool isCooking() const { return kind != Kind::Cleaning; }
         bool isQuickStart() const { return kind == Kind::QuickStart || kind == Kind::Automated; }
@@ -118,7 +177,13 @@ public:
                                  panel.automated->property("trayModel").value<QObject*>()),
                              panel.automated)
     {
-        m_board.onWritten = [this](const KitchenBoard::Write& w) { journal(Entry::Written, w); };
+        m_board.onWritten = [this](const KitchenBoard::Write& w) {
+            // A record the executor writes for a run that began just now:
+            // the run is known before the record is judged.
+            if (w.isCookingRecord())
+                followExecutor();
+            journal(Entry::Written, w);
+        };
         m_board.onApplied = [this](const KitchenBoard::Write& w, const BoardPicture& before,
                                    const BoardPicture& after) {
             Entry e = entry(Entry::Applied);
@@ -133,10 +198,11 @@ public:
             e.after = after;
             m_journal.push_back(e);
         };
-        m_board.onReset = [this](const BoardPicture& before) {
+        m_board.onReset = [this](const BoardPicture& before, const QVector<quint64>& dropped) {
             Entry e = entry(Entry::Reset);
             e.before = before;
             e.after = m_board.picture();
+            e.dropped = dropped;
             m_journal.push_back(e);
         };
         m_board.onRead = [this](const BoardPicture& picture) {
@@ -152,6 +218,7 @@ public:
         };
         connectPanel();
     }
+    ~KitchenWatch() { m_panel.executorTells.begins = nullptr; }
 
     // ------------------------------------------------------------ the cook
 
@@ -165,6 +232,13 @@ public:
     }
     void cookDone() { m_cookAction.clear(); }
     bool isCookActing() const { return !m_cookAction.isEmpty(); }
+    // The cook skips the pre-step of the manual cooking: the load wait that
+    // follows is the cook's word, not the pre-step ready.
+    void cookSkipsThePrestep()
+    {
+        if (Run* run = liveRun(Kind::Manual))
+            run->prestepSkipped = true;
+    }
 
     // The cook asks the manual cooking to end (Stop, cancelling everything):
     // its end, when the board shows it, is the cook's word.
@@ -179,11 +253,14 @@ public:
         }
     }
 
+    // The cook's word ends the runs of a kind.
     void endRuns(Kind kind, const QString& why)
     {
         for (Run& run : m_runs) {
-            if (run.kind == kind && run.endedSeq == Never)
+            if (run.kind == kind && run.endedSeq == Never) {
                 end(run, why);
+                run.endedByCook = true;
+            }
         }
     }
     Run& beginRun(Kind kind, const QString& name)
@@ -193,6 +270,7 @@ public:
         run.kind = kind;
         run.name = QStringLiteral("%1 #%2").arg(name).arg(run.id);
         run.resetsAtBegin = m_board.resets();
+        run.begunSeq = ++m_seq;
         m_runs.push_back(run);
         m_note(QStringLiteral("run begins: %1").arg(m_runs.back().name));
         return m_runs.back();
@@ -218,6 +296,7 @@ public:
     // After every event: what the board and the panel did is judged.
     void afterEvent()
     {
+        ++m_event;
         followPanelRuns();
         while (!m_journal.empty()) {
             const Entry e = m_journal.front();
@@ -226,6 +305,7 @@ public:
         }
         endRunsThePanelLetGo();
         judgeCancels();
+        judgeReady();
         notePages();
         if (m_settling)
             watchPicture();
@@ -317,6 +397,8 @@ private:
         // showed the board leave the step: the finish it leads to reads as
         // the end of a last step written after.
         bool endlessEndWritten = false;
+        // The board waited after the pre-step of this run (0: no such wait).
+        int waitAfterPrestepOf = 0;
     };
 
     struct Entry
@@ -330,6 +412,9 @@ private:
         BoardPicture after;
         bool good = false;
         qint64 readAt = 0;
+        QVector<quint64> dropped;
+        // A write made while the cook acted: the cook's own word.
+        bool byCook = false;
     };
 
     Entry entry(Entry::Type type)
@@ -344,6 +429,7 @@ private:
     {
         Entry e = entry(type);
         e.write = write;
+        e.byCook = isCookActing();
         m_journal.push_back(e);
     }
 
@@ -409,8 +495,120 @@ private:
         return points;
     }
 
+    // Quick start's records, by set-point and kind; a manual cooking's are
+    // told by their set-point alone.
+    enum class RecordClass { Prestep, Step, Endless };
+    static RecordClass classOf(const QVector<quint16>& words)
+    {
+        const int stop = words.value(1);
+        return stop == 6 || stop == 8 ? RecordClass::Prestep : stop == 9 ? RecordClass::Endless : RecordClass::Step;
+    }
+    static QString signature(int setPoint, RecordClass kind)
+    {
+        return QStringLiteral("%1/%2").arg(setPoint).arg(int(kind));
+    }
+    static bool isQuickStartRecipe(const Recipe* recipe)
+    {
+        if (!recipe || recipe->getNumOfSteps() == 0)
+            return false;
+        for (const auto& step : recipe->getAllSteps()) {
+            if (step->getTemperature() % 100 != 0)
+                return false;
+        }
+        return true;
+    }
+    Run* quickRunOf(quint64 executorRun)
+    {
+        return executorRun == 0 ? nullptr : runById(m_quickRunOf.value(executorRun, 0));
+    }
+
+    // Quick start's runs are the executor's: each run the executor begins
+    // for quick start (a recipe's cooking, a preheat or cool-down, a hold)
+    // is a run of its own, owning the records its recipe makes. It ends
+    // when the executor begins another run, or lets go of it (the panel's
+    // stop).
+    void followExecutor()
+    {
+        CookingManagerImplementation& executor = m_panel.cooking;
+        const quint64 current = executor.currentRun();
+        if (current != 0 && current != m_executorRun) {
+            endQuickRuns(QStringLiteral("replaced by another run of the oven"));
+            m_executorRun = current;
+            const Recipe* recipe = executor.getCurrentRecipe();
+            if (isQuickStartRecipe(recipe)) {
+                const int degrees = recipe->getStep(0)->getTemperature() / 100;
+                const QString prestep = executor.isPrestepCooldown() ? QStringLiteral("cool-down")
+                                                                     : QStringLiteral("preheat");
+                // Not a pre-step: a hold, or the shelves' cooking.
+                Run& run = beginQuickRun(executor.isInPrestep() ? QStringLiteral("%1 to %2 C").arg(prestep).arg(degrees)
+                                                                : QStringLiteral("run at %1 C").arg(degrees),
+                                         current);
+                if (m_shelvesStarting || m_panel.parallel.isCooking())
+                    beginShelves(run);
+            }
+        } else if (current == 0) {
+            Run* run = quickRunOf(m_executorRun);
+            if (run && run->endedSeq == Never) {
+                end(*run, QStringLiteral("the panel let go of it"));
+                run->stoppedInEvent = m_event;
+            }
+        }
+        // A multi-shelf cooking that starts on the executor's run going on
+        // (the run of a hold, or of the cooking before, whose finish was
+        // told) is a run of its own.
+        if (m_shelvesStarting && current != 0) {
+            const Run* before = quickRunOf(current);
+            if (!before || before->endedSeq != Never || !before->shelves) {
+                endQuickRuns(QStringLiteral("replaced by the shelves' cooking"));
+                beginShelves(beginQuickRun(QStringLiteral("cooking on the oven's run going on"), current));
+            }
+        }
+        if (current != 0)
+            m_shelvesStarting = false;
+        // What the run going on may write: its recipe as it is now (the
+        // multi-shelf manager changes it as shelves come and go).
+        if (Run* run = quickRunOf(current)) {
+            const Recipe* recipe = executor.getCurrentRecipe();
+            for (const auto& step : recipe->getAllSteps())
+                run->signatures << signature(step->getTemperature(),
+                                             step->isEndless() ? RecordClass::Endless : RecordClass::Step);
+            if (executor.isInPrestep() && recipe->getNumOfSteps() > 0)
+                run->signatures << signature(recipe->getStep(0)->getTemperature(), RecordClass::Prestep);
+        }
+    }
+
+    void endQuickRuns(const QString& why)
+    {
+        for (Run& run : m_runs) {
+            if (run.isQuickStart() && run.endedSeq == Never) {
+                end(run, why);
+                run.stoppedInEvent = m_event;
+            }
+        }
+    }
+    // A run of the page on the screen, on the executor's run.
+    Run& beginQuickRun(const QString& what, quint64 executorRun)
+    {
+        const bool automated = m_panel.automated->isInScreen();
+        Run& run = beginRun(automated ? Kind::Automated : Kind::QuickStart,
+                            QStringLiteral("%1 %2").arg(automated ? QStringLiteral("automated quick start")
+                                                                  : QStringLiteral("quick start"),
+                                                        what));
+        run.executorRun = executorRun;
+        m_quickRunOf.insert(executorRun, run.id);
+        return run;
+    }
+
+    // The multi-shelf manager cooks its shelves in the run.
+    static void beginShelves(Run& run)
+    {
+        run.shelves = true;
+        run.name.replace(QLatin1String(" run at "), QLatin1String(" cooking at "));
+    }
+
     void followPanelRuns()
     {
+        followExecutor();
         // A manual cooking the cook started: its set-points as the cook
         // has them now (a change adds one).
         // A run begins when the panel takes one up; one that ended for the
@@ -433,7 +631,8 @@ private:
             const quint64 executorRun = m_panel.cooking.currentRun();
             if (endless && executorRun != m_extensionExecutorRun) {
                 m_extensionExecutorRun = executorRun;
-                endRuns(Kind::Extension, QStringLiteral("another start of the endless step"));
+                if (Run* before = liveRun(Kind::Extension))
+                    end(*before, QStringLiteral("another start of the endless step"));
                 beginRun(Kind::Extension, QStringLiteral("shelf-timer extension")).executorRun = executorRun;
             }
             Run* extension = endless ? latestRun(Kind::Extension) : nullptr;
@@ -512,12 +711,32 @@ private:
         case Entry::Moved:
             followBoard(e.before, e.after, e.at, QStringLiteral("the board"), e.seq);
             break;
-        case Entry::Reset:
+        case Entry::Reset: {
+            // The runs the board held end here: the one it ran (or whose
+            // wait or finish it showed), those whose records it had taken
+            // and lost, a cleaning it ran.
+            QSet<int> held;
+            if (m_boardOwner > 0)
+                held << m_boardOwner;
+            for (quint64 id : e.dropped) {
+                if (m_owners.value(id, 0) > 0)
+                    held << m_owners.value(id);
+                if (m_cleaningOwners.value(id, 0) > 0)
+                    held << m_cleaningOwners.value(id);
+            }
+            if (e.before.cleaningActive() && m_boardCleaningOwner > 0)
+                held << m_boardCleaningOwner;
+            for (int id : held) {
+                if (Run* run = runById(id))
+                    run->resets << e.seq;
+            }
+            m_boardCleaningOwner = 0;
             followBoard(e.before, e.after, e.at, QStringLiteral("a board reset"), e.seq);
             // The board lost the run: the owed rinse may start once more.
             if (m_rinseOwed || m_panel.cleaning.isForcedRinseNeeded() || m_panel.cleaning.isForcedRinsing())
                 ++m_rinseStartsExplained;
             break;
+        }
         case Entry::Read:
             if (Run* run = runById(m_boardOwner)) {
                 if (run->starts.contains(m_boardKey) && run->starts[m_boardKey].endedAt < 0)
@@ -525,7 +744,8 @@ private:
             }
             m_reads.push_back(Seen { e.at, m_boardOwner, m_boardPicture.cookingRuns() ? m_boardKey : QString(), e.seq,
                                      m_boardPicture.cookingRuns() ? m_boardRecord : QVector<quint16>(),
-                                     m_boardPicture.cooking == BoardPicture::Finished });
+                                     m_boardPicture.cooking == BoardPicture::Finished, false,
+                                     m_boardWaitAfterPrestep });
             break;
         case Entry::Delivered:
             judgeDelivered(e);
@@ -547,13 +767,14 @@ private:
     {
         const int setPoint = words.value(2);
         const bool manualFamily = setPoint % 100 == 50;
+        const QString quick = signature(setPoint, classOf(words));
         int latest = 0;
         for (auto it = m_runs.rbegin(); it != m_runs.rend(); ++it) {
             const Run& run = *it;
             if (!run.isCooking())
                 continue;
             const bool fits = manualFamily ? (!run.isQuickStart() && run.setPoints.contains(setPoint))
-                                           : run.isQuickStart();
+                                           : (run.isQuickStart() && run.signatures.contains(quick));
             if (!fits)
                 continue;
             if (run.endedSeq > seq)
@@ -593,6 +814,8 @@ private:
             judgeCleaningRecord(e);
         } else if (w.address == 17) {
             m_note(QStringLiteral("panel writes operating mode %1%2").arg(w.values.value(0)).arg(fate));
+        } else if (w.address == KitchenBoard::ResetFlag || w.address == 243) {
+            m_note(QStringLiteral("panel writes %1 = %2%3").arg(w.address).arg(w.values.value(0)).arg(fate));
         }
     }
 
@@ -600,6 +823,9 @@ private:
     {
         const KitchenBoard::Write& w = e.write;
         m_writeNeverActs[w.id] = w.refused || w.ignored;
+        m_writeThrough[w.id] = !w.refused && !w.replyLost;
+        if (e.byCook)
+            m_cookWrites << w.id;
         const RecordKind kind = kindOf(w.values);
         if (kind == RecordKind::Stop)
             return;
@@ -626,7 +852,7 @@ private:
         const int owner = ownerOf(w.values, e.seq);
         m_owners[w.id] = owner;
         m_seenAtWrite[w.id] = m_panelSees;
-        m_recordWrites[w.values] = w.id;
+        m_recordWrites[w.values] << w.id;
         if (w.refused || w.replyLost)
             m_failedRecordWrites[w.values].insert(owner);
         Run* run = runById(owner);
@@ -663,13 +889,16 @@ private:
         // So too a pre-step the board answers and never acts on, written
         // over the pre-step it runs with no more time left than the new
         // one's: no read tells the two apart.
+        // (The same record counts only when its write went through: the
+        // panel then holds it as taken.)
         const Run* boardOwner = runById(m_boardOwner);
         const bool prestepUntold = w.ignored && (w.values[1] == 6 || w.values[1] == 8) && isPrestep(m_boardPicture)
             && w.values[1] == m_boardPicture.stopType
             && m_boardPicture.remaining <= ((unsigned(w.values[5]) << 16) | w.values[6]);
+        const bool sameThrough = w.values == m_boardRecord && m_writeThrough.value(w.id);
         if (boardOwner && boardOwner->endedSeq < e.seq && m_boardPicture.cookingRuns()
-            && (w.values == m_boardRecord || prestepUntold) && nothingActsBetween(m_boardRecordWrite, w.id))
-            m_boardOwner = owner;
+            && (sameThrough || prestepUntold) && nothingActsBetween(m_boardRecordWrite, w.id))
+            setBoardOwner(owner, e.seq);
     }
 
     void judgeCleaningRecord(const Entry& e)
@@ -687,6 +916,7 @@ private:
                                                  .arg(process));
                 return;
             }
+            m_cleaningOwners[w.id] = run->id;
             // Asked to put detergent in, the cook may have: a rinse after it
             // is explained, once per run.
             if ((process == 5 || process == 7) && !run->askedForDetergent) {
@@ -712,6 +942,7 @@ private:
                                              .arg(program));
             return;
         }
+        m_cleaningOwners[w.id] = latest->id;
         if (latest->endedSeq < e.seq)
             violate(QStringLiteral("a"), QStringLiteral("a cleaning step of %1 went to the board after the run had "
                                                         "ended (%2)")
@@ -724,40 +955,78 @@ private:
         }
     }
 
-    // What a write did on the board: a step that starts (b, e), an end.
+    // What a write did on the board: a step that starts (b, e), a step whose
+    // time starts again (b), an end.
     void judgeApplied(const Entry& e)
     {
         const KitchenBoard::Write& w = e.write;
         if (w.isCookingRecord()) {
             int owner = m_owners.value(w.id, 0);
             // A record of a run that has ended, taken late, that a run going
-            // on has written since, refused or not, with nothing in between
-            // that the board acts on (a stop taken after it): the board then
-            // shows that run's record.
+            // on has written since with a write that went through, with
+            // nothing in between that the board acts on (a stop taken after
+            // it): the board then shows that run's record.
             const Run* ownerRun = runById(owner);
-            const quint64 lastWrite = m_recordWrites.value(w.values, 0);
-            if (ownerRun && ownerRun->endedSeq < e.seq && lastWrite > w.id && nothingActsBetween(w.id, lastWrite)) {
-                const Run* later = runById(m_owners.value(lastWrite, 0));
-                if (later && later->endedSeq > e.seq)
-                    owner = later->id;
+            if (ownerRun && ownerRun->endedSeq < e.seq) {
+                for (quint64 later : m_recordWrites.value(w.values)) {
+                    const Run* laterRun = runById(m_owners.value(later, 0));
+                    if (later > w.id && m_writeThrough.value(later) && laterRun && laterRun->endedSeq > e.seq
+                        && nothingActsBetween(w.id, later))
+                        owner = laterRun->id;
+                }
             }
             const BoardPicture& before = e.before;
             const BoardPicture& after = e.after;
-            const bool fresh = after.cookingRuns()
-                && !(before.cookingRuns() && before.step == after.step && before.steps == after.steps
-                     && isPrestep(before) == isPrestep(after));
-            if (fresh)
+            // A step starts when the board takes another step, or the step
+            // of the same number of another run (or, for the shelves, of
+            // another kind or set-point).
+            const bool sameStep = before.cookingRuns() && after.cookingRuns() && before.step == after.step
+                && before.steps == after.steps && isPrestep(before) == isPrestep(after)
+                && (owner == 0 || owner == m_boardOwner) && keyOf(after, runById(owner)) == m_boardKey;
+            const bool fresh = after.cookingRuns() && !sameStep;
+            if (fresh) {
                 stepStarts(owner, w, after, e.at, e.seq);
-            else if (after.cookingRuns() && owner > 0)
-                m_boardOwner = owner;
+            } else if (after.cookingRuns() && owner > 0) {
+                // The very record the board runs, taken again (a record that
+                // went again, not the cook's new word), its time set back:
+                // the board counts the step's time again.
+                if (sameStep && w.values == m_boardRecord && after.remaining > before.remaining
+                    && !m_cookWrites.contains(w.id) && owner == m_boardRecordRun)
+                    stepRestarts(owner, w, before, after);
+                setBoardOwner(owner, e.seq);
+            }
             if (after.cookingRuns()) {
                 m_boardRecord = w.values;
                 m_boardRecordWrite = w.id;
+                m_boardRecordRun = owner;
             }
             followBoard(before, after, e.at, QStringLiteral("a record"), e.seq);
         } else if (w.isCleaningRecord()) {
+            const int owner = m_cleaningOwners.value(w.id, 0);
+            if (owner > 0 && e.after.cleaningActive()) {
+                m_boardCleaningOwner = owner;
+                // The run is on the board again: a reset before this did not
+                // end it.
+                if (Run* run = runById(owner))
+                    run->onBoard << e.seq;
+            }
             followBoard(e.before, e.after, e.at, QStringLiteral("a record"), e.seq);
         }
+    }
+
+    void stepRestarts(int ownerId, const KitchenBoard::Write& w, const BoardPicture& before, const BoardPicture& after)
+    {
+        const Run* run = runById(ownerId);
+        if (!run)
+            return;
+        const Seen seen = m_seenAtWrite.value(w.id);
+        violate(QStringLiteral("b"), QStringLiteral("the board counts %1 of %2 again: it takes again the record it "
+                                                    "runs (%3 s left set back to %4 s; the panel's last read at the "
+                                                    "write: %5)")
+                                         .arg(m_boardKey, run->name)
+                                         .arg(before.remaining)
+                                         .arg(after.remaining)
+                                         .arg(seconds(seen.at)));
     }
 
     // Whether the board acts on no cooking write after `first` and before
@@ -772,11 +1041,14 @@ private:
     }
 
     static bool isPrestep(const BoardPicture& p) { return p.stopType == 6 || p.stopType == 8; }
-    static QString keyOf(const BoardPicture& p)
+    // The step the board runs for a run: its number, and for the shelves
+    // (whose common step changes with the shelves) its kind and set-point.
+    static QString keyOf(const BoardPicture& p, const Run* run)
     {
         return QStringLiteral("%1%2/%3").arg(isPrestep(p) ? QStringLiteral("pre-step ") : QStringLiteral("step "))
             .arg(p.step)
-            .arg(p.steps);
+            .arg(p.steps)
+            + (run && run->shelves ? QStringLiteral(" (stop %1 at %2)").arg(p.stopType).arg(p.setPoint) : QString());
     }
 
     void stepStarts(int ownerId, const KitchenBoard::Write& w, const BoardPicture& after, qint64 at, quint64 seq)
@@ -791,14 +1063,12 @@ private:
             violate(QStringLiteral("e"), QStringLiteral("a cooking starts on the board beside a cleaning (%1)")
                                              .arg(after.text()));
         closeBoardStep(at, seq);
-        m_boardOwner = ownerId;
-        m_boardKey = keyOf(after);
+        setBoardOwner(ownerId, seq);
         Run* run = runById(ownerId);
+        m_boardKey = keyOf(after, run);
         if (!run)
             return;
         run->ranOnBoard = true;
-        if (run->isQuickStart())
-            return;
         // b: each step once per run.
         // The panel wrote while its last good read still showed this very
         // step running: a change of the cook (or that change going again)
@@ -814,10 +1084,9 @@ private:
             const StepStart& first = run->starts[m_boardKey];
             // No good read showed its first run: the panel cannot tell it
             // from a step never taken (its reply lost, a middle step or a
-            // last step over the finish before, or the board acting on it
-            // and then ending it by a reset).
-            const bool exempt = first.goodReads == 0
-                && ((first.replyLost && (first.middle || first.overFinish)) || first.endedByReset);
+            // last step over the finish before). A reset that ended it the
+            // panel reads in the board's reset flag.
+            const bool exempt = first.goodReads == 0 && first.replyLost && (first.middle || first.overFinish);
             if (exempt) {
                 m_note(QStringLiteral("exempt: %1 of %2 cooks again; no good read showed its first run on the board")
                            .arg(m_boardKey, run->name));
@@ -837,8 +1106,11 @@ private:
                        .arg(m_boardKey, run->name, run->boardEnd));
         } else if (run->boardEndedAt >= 0 && !crossed
                    && ((run->boardFinished && !run->finishUntold) || run->seenRunning)) {
-            violate(QStringLiteral("b"), QStringLiteral("the board cooks %1 of %2 after the run had ended there (%3)")
-                                             .arg(m_boardKey, run->name, run->boardEnd));
+            violate(QStringLiteral("b"), run->boardFinished
+                        ? QStringLiteral("the board cooks %1 of %2 past its last step (%3)")
+                              .arg(m_boardKey, run->name, run->boardEnd)
+                        : QStringLiteral("the board cooks %1 of %2 after the run had ended there (%3)")
+                              .arg(m_boardKey, run->name, run->boardEnd));
         }
         // A board reset that the panel heard of only after the write, the
         // record crossing it: the panel goes on with the manual cooking the
@@ -853,9 +1125,11 @@ private:
                                   "reset)")
                        .arg(run->name));
         }
-        // The run is on the board again: an end before this is past.
+        // The run is on the board again: an end before this is past, and a
+        // reset before this did not end it.
         run->boardEndedAt = -1;
         run->boardFinished = false;
+        run->onBoard << seq;
         StepStart start;
         start.appliedAt = at;
         start.replyLost = w.replyLost;
@@ -865,15 +1139,33 @@ private:
         run->starts.insert(m_boardKey, start);
     }
 
-    void closeBoardStep(qint64 at, quint64 seq, bool byReset = false)
+    void closeBoardStep(qint64 at, quint64 seq)
     {
         if (Run* run = runById(m_boardOwner)) {
             if (run->starts.contains(m_boardKey) && run->starts[m_boardKey].endedAt < 0) {
                 run->starts[m_boardKey].endedAt = at;
                 run->starts[m_boardKey].endedSeq = seq;
-                run->starts[m_boardKey].endedByReset = byReset;
             }
         }
+    }
+
+    void setBoardOwner(int owner, quint64 seq)
+    {
+        if (owner == m_boardOwner)
+            return;
+        m_boardOwner = owner;
+        m_ownerHistory.push_back({ seq, owner });
+        while (m_ownerHistory.size() > 256)
+            m_ownerHistory.pop_front();
+    }
+    // Whose step the board ran once the journal entry seq was judged.
+    int boardOwnerAt(quint64 seq) const
+    {
+        for (auto it = m_ownerHistory.crbegin(); it != m_ownerHistory.crend(); ++it) {
+            if (it->first <= seq)
+                return it->second;
+        }
+        return 0;
     }
 
     // The board's own changes (and those the records made): ends of runs,
@@ -886,11 +1178,19 @@ private:
             || before.cleaningIndex != after.cleaningIndex || before.doorOpen != after.doorOpen)
             m_note(QStringLiteral("board (%1): %2").arg(cause, after.text()));
         if (before.cookingRuns() && !after.cookingRuns())
-            closeBoardStep(at, seq, cause == QLatin1String("a board reset"));
+            closeBoardStep(at, seq);
+        // The board waits after a pre-step of the run it ran (g).
+        if (after.cooking != BoardPicture::StepDone)
+            m_boardWaitAfterPrestep = 0;
+        else if (before.cookingRuns() && isPrestep(before) && m_boardKey.startsWith(QLatin1String("pre-step")))
+            m_boardWaitAfterPrestep = m_boardOwner;
         if (Run* run = runById(m_boardOwner)) {
             const bool ended = (after.cooking == BoardPicture::Finished && before.cooking != BoardPicture::Finished)
                 || (after.cooking == BoardPicture::Idle && before.cooking != BoardPicture::Idle);
-            if (ended && run->ranOnBoard && run->boardEndedAt < 0 && !run->isQuickStart()) {
+            // (The finish of the shelves' common step ends only the shelves
+            // it finishes: the multi-shelf manager tells the cooking's end.)
+            const bool shelvesGoOn = run->shelves && after.cooking == BoardPicture::Finished;
+            if (ended && run->ranOnBoard && run->boardEndedAt < 0 && !shelvesGoOn) {
                 run->boardEndedAt = at;
                 run->boardEndedSeq = seq;
                 run->boardFinished = after.cooking == BoardPicture::Finished;
@@ -899,7 +1199,7 @@ private:
                     : QStringLiteral("idle at %1 by %2").arg(seconds(at), cause);
             }
             if (after.cooking == BoardPicture::Idle)
-                m_boardOwner = 0;
+                setBoardOwner(0, seq);
         }
         // Detergent goes in with a step that doses it; a rinse that runs to
         // its end takes it out.
@@ -937,6 +1237,11 @@ private:
             m_panelSees = m_reads.front();
             m_panelSees.endlessEndWritten = endOnItsWay && !m_panelSees.finished && !m_panelSees.key.isEmpty();
             m_reads.pop_front();
+            // The panel has read the wait after a run's pre-step (g).
+            if (Run* run = runById(m_panelSees.waitAfterPrestepOf)) {
+                if (run->prestepWaitReadSeq == 0)
+                    run->prestepWaitReadSeq = e.seq;
+            }
             // A step that a record of another run, its write failed for the
             // panel, may as well have started does not show this run's.
             if (Run* run = runById(m_panelSees.owner)) {
@@ -1012,14 +1317,27 @@ private:
                 violate(QStringLiteral("c"), QStringLiteral("a multi-shelf cooking started while one was going on"));
             m_parallelResets = m_board.resets();
             m_parallelEndAsked = false;
+            // The shelves start on the executor's run it begins or goes on
+            // with next.
+            m_shelvesStarting = true;
         });
         const auto parallelEnds = [this](const char* how, bool unasked) {
             m_note(QString::fromLatin1(how));
             if (m_parallelOpen <= 0)
                 return;
             --m_parallelOpen;
+            Run* run = quickRunOf(m_executorRun);
+            if (!run || !run->shelves)
+                run = latestShelvesRun();
             if (unasked && !isCookActing() && !m_parallelEndAsked)
-                m_unaskedEnds << Unasked { QString::fromLatin1(how), m_parallelResets };
+                endedUnasked(QString::fromLatin1(how), run, m_parallelResets);
+            // The shelves' cooking is over (the board's finish of a step of
+            // it was not), unless shelves cooking on or loaded and not
+            // started yet keep the oven's run going.
+            const bool goesOn = run && m_panel.cooking.currentRun() == run->executorRun
+                && (m_panel.parallel.isCooking() || m_panel.parallel.isTrayLoading());
+            if (run && run->endedSeq == Never && !goesOn)
+                end(*run, QString::fromLatin1(how));
         };
         QObject::connect(parallel, &ParallelCookingManager::cookingFinished, &m_context, [parallelEnds] {
             parallelEnds("multi-shelf cooking finished", false);
@@ -1074,8 +1392,58 @@ private:
             }
             --m_cleaningOpen;
             if (!isCookActing())
-                m_unaskedEnds << Unasked { QStringLiteral("cleaning"), m_cleaningResets };
+                endedUnasked(QStringLiteral("cleaning"), latestRun(Kind::Cleaning), m_cleaningResets);
         });
+
+        // The executor's ends, as its last listener: a preparation of quick
+        // start (a preheat, a cool-down, a hold) that ends without the
+        // cook's word (c), the pre-step announced ready (g). Each closes what
+        // the panel's first listener opened (KitchenExecutorTelling).
+        CookingManager* executor = &m_panel.cooking;
+        m_panel.executorTells.begins = [this](KitchenExecutorTelling::What) { m_tellingRuns.push_back(m_executorRun); };
+        QObject::connect(executor, &CookingManager::cookingCanceled, &m_context, [this] {
+            const quint64 executorRun = endTelling();
+            Run* run = quickRunOf(executorRun);
+            // The shelves' cooking is told by the multi-shelf manager.
+            if (!run || run->shelves || isCookActing())
+                return;
+            // Stopped by the panel before this event (a page that sleeps, a
+            // preparation the next replaced): not unasked.
+            const bool panelStopped = run->stoppedInEvent >= 0 && run->stoppedInEvent < m_event;
+            if (!run->endedByCook && !panelStopped)
+                endedUnasked(QStringLiteral("the oven's run"), run, run->resetsAtBegin);
+        });
+        QObject::connect(executor, &CookingManager::cookingFinished, &m_context, [this] { endTelling(); });
+        QObject::connect(executor, &CookingManager::prestepFinished, &m_context, [this] {
+            const quint64 executorRun = endTelling();
+            if (isCookActing())
+                return;
+            Run* run = m_panel.manual.isIndividualCooking() ? latestRun(Kind::Manual) : nullptr;
+            if (!run)
+                run = quickRunOf(executorRun);
+            if (run && !run->prestepSkipped)
+                m_readyAnnounced << Ready { run->id, ++m_seq,
+                                            QStringLiteral("the executor announced the pre-step of %1 ready")
+                                                .arg(run->name) };
+        });
+        // The multi-shelf manager's preparation ended: ready when the
+        // executor's pre-step is (judged above), no ready on the end of the
+        // executor's run; the panel's own stop of it announces nothing.
+        QObject::connect(parallel, &ParallelCookingManager::prestepFinished, &m_context, [this] {
+            using T = KitchenExecutorTelling;
+            const T& tells = m_panel.executorTells;
+            if (isCookActing() || tells.told.empty() || tells.told.back() == T::PrestepFinished)
+                return;
+            Run* run = quickRunOf(m_tellingRuns.empty() ? 0 : m_tellingRuns.back());
+            m_readyAnnounced << Ready { run ? run->id : 0, ++m_seq,
+                                        QStringLiteral("quick start announced its preparation (%1) ready as the "
+                                                       "oven's run %2")
+                                            .arg(run ? run->name : QStringLiteral("none known"),
+                                                 tells.told.back() == T::Canceled ? QStringLiteral("was cancelled")
+                                                                                  : QStringLiteral("finished")) };
+        });
+        QObject::connect(&m_panel.errors, &ErrorHandler::errorDetected, &m_context,
+                         [this](const Error& error, bool) { m_errorsDetected.insert(error.toString(), ++m_seq); });
 
         QObject::connect(&m_panel.oven, &Oven::doorOpened, &m_context, [this] { m_note(QStringLiteral("panel: door open; ") + describePanel()); });
         QObject::connect(&m_panel.oven, &Oven::doorClosed, &m_context, [this] { m_note(QStringLiteral("panel: door closed")); });
@@ -1099,28 +1467,134 @@ private:
         m_manualOpen = false;
         m_manualFinished = false;
         if (!isCookActing() && !m_manualEndAsked)
-            m_unaskedEnds << Unasked { what, m_manualResets };
+            endedUnasked(what, latestRun(Kind::Manual), m_manualResets);
     }
 
+    Run* latestShelvesRun()
+    {
+        for (auto it = m_runs.rbegin(); it != m_runs.rend(); ++it) {
+            if (it->shelves)
+                return &*it;
+        }
+        return nullptr;
+    }
+
+    // A run that ended without the cook's word, as the board stood then.
     struct Unasked
     {
         QString what;
+        int runId = 0;
+        // With no run known: the board resets before it began.
         int resetsAtBegin = 0;
+        quint64 seq = 0;
+        bool cooking = true;
+        BoardPicture board;
+        // The board's faults at the end, and once it took the record it ran.
+        quint64 faults = 0;
+        quint64 faultsAtTaking = 0;
+        quint64 recordTaken = 0;
+        // The records it had taken and not acted on yet, with no fault since.
+        QVector<quint64> waiting;
     };
+    void endedUnasked(const QString& what, const Run* run, int resetsAtBegin)
+    {
+        Unasked u;
+        u.what = what;
+        u.runId = run ? run->id : 0;
+        u.resetsAtBegin = resetsAtBegin;
+        u.seq = ++m_seq;
+        u.cooking = !run || run->isCooking();
+        u.board = m_board.picture();
+        u.faults = m_board.faults();
+        const KitchenBoard::Write& taken = u.cooking ? m_board.lastCookingStep() : m_board.lastCleaningRecord();
+        u.recordTaken = taken.id;
+        u.faultsAtTaking = taken.faultsAtApply;
+        for (const KitchenBoard::Write& w : m_board.waitingWrites()) {
+            if (w.faultsAfter == u.faults && (u.cooking ? w.isCookingRecord() : w.isCleaningRecord()))
+                u.waiting << w.id;
+        }
+        m_unaskedEnds << u;
+    }
 
-    // A run that ended without the cook's word shows why: an error the cook
-    // sees, or a board that was reset meanwhile.
+    // c: an end without the cook's word shows its own reason, and never
+    // comes while the board runs the run's record, or will, with no fault
+    // since.
     void judgeCancels()
     {
         for (const Unasked& u : m_unaskedEnds) {
-            const bool errorShown = !m_panel.errors.getErrorList().isEmpty();
-            const bool boardReset = m_board.resets() > u.resetsAtBegin;
-            if (!errorShown && !boardReset)
-                violate(QStringLiteral("c"), QStringLiteral("%1 ended without the cook's word and without a reason "
-                                                            "shown (no error, no board reset)")
-                                                 .arg(u.what));
+            const Run* run = runById(u.runId);
+            if (!run) {
+                const bool errorShown = !m_panel.errors.getErrorList().isEmpty();
+                const bool boardReset = m_board.resets() > u.resetsAtBegin;
+                if (!errorShown && !boardReset)
+                    violate(QStringLiteral("c"), QStringLiteral("%1 ended without the cook's word and without a "
+                                                                "reason shown (no error, no board reset)")
+                                                     .arg(u.what));
+                continue;
+            }
+            const bool resetEndedIt = run->endedByResetBefore(u.seq);
+            if (!resetEndedIt && !ownErrorShown(*run))
+                violate(QStringLiteral("c"), QStringLiteral("%1 (%2) ended without the cook's word and without a "
+                                                            "reason of its own shown (no error of its side, no board "
+                                                            "reset that ended it)")
+                                                 .arg(u.what, run->name));
+            // (The board holds the run in its step, its wait or its finish.)
+            const int owner = u.cooking ? boardOwnerAt(u.seq) : m_cleaningOwners.value(u.recordTaken, 0);
+            const bool holds = u.cooking ? u.board.cooking != BoardPicture::Idle : u.board.cleaningActive();
+            if (holds && owner == run->id && u.recordTaken != 0 && u.faultsAtTaking == u.faults)
+                violate(QStringLiteral("c"), QStringLiteral("%1 (%2) ended without the cook's word while the board "
+                                                            "ran its record, with no fault of the board since it "
+                                                            "took it (%3)")
+                                                 .arg(u.what, run->name, u.board.text()));
+            for (quint64 id : u.waiting) {
+                const int waitingOwner = u.cooking ? m_owners.value(id, 0) : m_cleaningOwners.value(id, 0);
+                if (waitingOwner == run->id) {
+                    violate(QStringLiteral("c"), QStringLiteral("%1 (%2) ended without the cook's word while the "
+                                                                "board had taken its record and would act on it, "
+                                                                "with no fault of the board since")
+                                                     .arg(u.what, run->name));
+                    break;
+                }
+            }
         }
         m_unaskedEnds.clear();
+    }
+
+    // An error the cook sees that gives this run's end: "Communication lost"
+    // that the run's side holds, or another error come up since it began.
+    bool ownErrorShown(const Run& run) const
+    {
+        const RecordsNotTaken::Raiser side = run.isCooking() ? RecordsNotTaken::Cooking : RecordsNotTaken::Cleaning;
+        if (RecordsNotTaken::isRaisedBy(&m_panel.errors, side))
+            return true;
+        const Error lost(RecordsNotTaken::Codes[0], RecordsNotTaken::Codes[1], RecordsNotTaken::Codes[2],
+                         RecordsNotTaken::Codes[3]);
+        for (const Error& error : m_panel.errors.getErrorList()) {
+            if (!(error == lost) && m_errorsDetected.value(error.toString(), 0) > run.begunSeq)
+                return true;
+        }
+        return false;
+    }
+
+    // g: a preparation announced ready after the panel read the board's
+    // wait after its pre-step.
+    struct Ready
+    {
+        int runId = 0;
+        quint64 seq = 0;
+        QString what;
+    };
+    void judgeReady()
+    {
+        for (const Ready& r : m_readyAnnounced) {
+            const Run* run = runById(r.runId);
+            if (run && run->prestepWaitReadSeq != 0 && run->prestepWaitReadSeq < r.seq)
+                continue;
+            violate(QStringLiteral("g"), QStringLiteral("%1, but no read the panel took showed the board's wait after "
+                                                        "its pre-step")
+                                             .arg(r.what));
+        }
+        m_readyAnnounced.clear();
     }
 
     // ------------------------------------------------------------ f: HACCP
@@ -1161,10 +1635,13 @@ private:
             m_note(QStringLiteral("HACCP CANCEL %1").arg(f.value(5)));
             const int shelf = f.value(5).toInt();
             if (shelf == 0) {
+                // Of the manual cooking or of every shelf: one must be open.
+                if (!m_haccpManualOpen && m_haccpShelvesOpen.isEmpty())
+                    violate(QStringLiteral("f"), QStringLiteral("HACCP: CANCEL;0 with no cooking START open"));
                 m_haccpManualOpen = false;
                 m_haccpShelvesOpen.clear();
-            } else {
-                m_haccpShelvesOpen.remove(shelf);
+            } else if (!m_haccpShelvesOpen.remove(shelf)) {
+                violate(QStringLiteral("f"), QStringLiteral("HACCP: CANCEL of shelf %1 with no START").arg(shelf));
             }
         } else if (event == QLatin1String("cleaningStart")) {
             m_note(QStringLiteral("HACCP cleaning START %1").arg(f.value(13)));
@@ -1184,8 +1661,10 @@ private:
                                                             : QStringLiteral("the cook's starts")));
         } else if (event == QLatin1String("cleaningEnd") || event == QLatin1String("cleaningCancel")) {
             m_note(QStringLiteral("HACCP cleaning %1").arg(kind));
-            if (event == QLatin1String("cleaningEnd") && m_haccpCleaningOpen <= 0)
-                violate(QStringLiteral("f"), QStringLiteral("HACCP: cleaning END with no START open"));
+            if (m_haccpCleaningOpen <= 0)
+                violate(QStringLiteral("f"), QStringLiteral("HACCP: cleaning %1 with no START open")
+                                                 .arg(event == QLatin1String("cleaningEnd") ? QStringLiteral("END")
+                                                                                            : QStringLiteral("CANCEL")));
             m_haccpCleaningOpen = qMax(0, m_haccpCleaningOpen - 1);
         }
     }
@@ -1203,6 +1682,9 @@ private:
             mismatches << QStringLiteral("the executor holds the oven over an idle board");
         if (!boardIdle && !m_panel.cooking.holdsOven())
             mismatches << QStringLiteral("the board cooks (%1), the executor follows nothing").arg(board.text());
+        const QString executorState = executorStateAgainst(board);
+        if (!executorState.isEmpty())
+            mismatches << executorState;
         if (boardIdle && m_panel.parallel.isCooking())
             mismatches << QStringLiteral("shelves cook in the multi-shelf manager over an idle board");
         if (boardIdle && !shelvesShownCooking().isEmpty())
@@ -1261,13 +1743,38 @@ private:
         }
     }
 
+    // The executor's state against the board's: empty when they match.
+    QString executorStateAgainst(const BoardPicture& board) const
+    {
+        using S = CookingManager::CookingState;
+        // (Recovery: what the executor holds until it first reads a state;
+        // like Stopped, it holds nothing.)
+        static const QHash<int, QVector<S>> fitting = {
+            { BoardPicture::Idle, { S::Stopped, S::Recovery } },
+            { BoardPicture::Held, { S::Paused } },
+            { BoardPicture::DoorOpen, { S::Paused } },
+            { BoardPicture::Preheat, { S::Preheat } },
+            { BoardPicture::Cooldown, { S::Cooldown } },
+            { BoardPicture::Cooks, { S::Cooking } },
+            { BoardPicture::StepDone, { S::WaitingForNextStep, S::WaitForUserFeedback } },
+            { BoardPicture::Finished, { S::Finished } },
+        };
+        const S state = m_panel.cooking.getCookingState();
+        if (!fitting.contains(board.cooking) || fitting.value(board.cooking).contains(state))
+            return {};
+        return QStringLiteral("the executor reads state %1 while the board's cooking is in state %2")
+            .arg(int(state))
+            .arg(board.cooking);
+    }
+
     // The pages' machines, when they change.
     void notePages()
     {
-        const QString states = QStringLiteral("cooking page %1; quick start %2; automated %3")
+        const QString states = QStringLiteral("cooking page %1; quick start %2; automated %3; executor %4")
                                    .arg(m_panel.page.activeStates().join(QLatin1Char(',')),
                                         m_panel.quick->activeStates().join(QLatin1Char(',')),
-                                        m_panel.automated->activeStates().join(QLatin1Char(',')));
+                                        m_panel.automated->activeStates().join(QLatin1Char(',')))
+                                   .arg(int(m_panel.cooking.getCookingState()));
         if (states == m_pageStates)
             return;
         m_pageStates = states;
@@ -1290,6 +1797,17 @@ private:
         return pages;
     }
 
+    // The executor's run an end being told is of (KitchenExecutorTelling).
+    quint64 endTelling()
+    {
+        m_panel.executorTells.end();
+        if (m_tellingRuns.empty())
+            return 0;
+        const quint64 run = m_tellingRuns.back();
+        m_tellingRuns.pop_back();
+        return run;
+    }
+
     // The watch's connections go with it.
     QObject m_context;
     KitchenPanel& m_panel;
@@ -1303,6 +1821,23 @@ private:
     std::deque<Entry> m_journal;
     std::vector<Run> m_runs;
     QMap<quint64, int> m_owners;
+    // The cleaning run each cleaning record belongs to, and the one whose
+    // record the board runs.
+    QMap<quint64, int> m_cleaningOwners;
+    int m_boardCleaningOwner = 0;
+    // Whose step the board ran from which journal entry on (the latest).
+    std::deque<std::pair<quint64, int>> m_ownerHistory;
+    // The executor's last run, and quick start's run of each.
+    quint64 m_executorRun = 0;
+    QMap<quint64, int> m_quickRunOf;
+    std::vector<quint64> m_tellingRuns;
+    // The multi-shelf manager has started a cooking: it goes on the
+    // executor's run that begins or goes on next.
+    bool m_shelvesStarting = false;
+    // The watch's events (afterEvent) so far.
+    qint64 m_event = 0;
+    QList<Ready> m_readyAnnounced;
+    QHash<QString, quint64> m_errorsDetected;
     std::deque<Seen> m_reads;
     Seen m_panelSees;
     QMap<quint64, Seen> m_seenAtWrite;
@@ -1311,16 +1846,23 @@ private:
 
     BoardPicture m_boardPicture;
     int m_boardOwner = 0;
-    // The last cooking record the board took while it cooks, and the last
-    // write of each cooking record.
+    // The last cooking record the board took while it cooks, its write, and
+    // the run it took it for; the writes of each cooking record.
     QVector<quint16> m_boardRecord;
     quint64 m_boardRecordWrite = 0;
-    QHash<QVector<quint16>, quint64> m_recordWrites;
+    int m_boardRecordRun = 0;
+    QHash<QVector<quint16>, QVector<quint64>> m_recordWrites;
+    // Each cooking write, and whether it went through (the reply said the
+    // board took it); those the cook's action made.
+    QMap<quint64, bool> m_writeThrough;
+    QSet<quint64> m_cookWrites;
     // Each cooking write, and whether the board never acts on it.
     QMap<quint64, bool> m_writeNeverActs;
     // The runs whose write of a cooking record failed for the panel.
     QHash<QVector<quint16>, QSet<int>> m_failedRecordWrites;
     QString m_boardKey;
+    // The board waits after the pre-step of this run (0: it does not).
+    int m_boardWaitAfterPrestep = 0;
 
     bool m_rinseOwed = false;
     qint64 m_dosedAt = 0;

@@ -65,7 +65,7 @@ int leadsTo(const SibAdapter::CleaningProcess& record)
 
 // What the record shows on the board once taken: a stop or cancel the idle
 // board; an add request the board waiting for the cook; a step (or the
-// pump's priming) running, counting its time down, then done.
+// pump's priming) running, then done.
 BoardModel::Effect effectOf(const SibAdapter::CleaningProcess& record)
 {
     using M = BoardModel;
@@ -80,6 +80,7 @@ BoardModel::Effect effectOf(const SibAdapter::CleaningProcess& record)
     case BoardWaitingForUser:
         effect.runs = M::only(BoardWaitingForUser) | M::only(BoardDoorOrCooling) | M::only(BoardProblem)
             | M::only(BoardProblem2);
+        effect.leads = M::only(BoardWaitingForUser);
         return effect;
     default:
         break;
@@ -90,14 +91,13 @@ BoardModel::Effect effectOf(const SibAdapter::CleaningProcess& record)
     // for the door pass by.
     effect.afterEnd = M::only(BoardWaitingForUser) | M::only(BoardDoorOrCooling) | M::only(BoardProblem)
         | M::only(BoardProblem2);
-    const qint64 duration = record.word(2);
-    if (duration > 0) {
-        effect.time = M::Time::Counts;
-        effect.seconds = duration;
-        effect.leastRunMs = (duration - 1) * 1000;
-    } else {
-        effect.leastRunMs = 0;
-    }
+    // Its time left is the board's to count (a door or the cooling hold it,
+    // a prime has none of its own): the states tell the records apart. A
+    // step runs far longer than a status cycle: the board shows it running
+    // before its end.
+    effect.leads = M::only(BoardRunning);
+    effect.showsRunFirst = true;
+    effect.leastRunMs = 0;
     return effect;
 }
 
@@ -818,6 +818,10 @@ void CleaningManagerImplementation::onCleaningStatus(const SibAdapter::CleaningP
     // done between two reads) moves the run even in the same state.
     const int state = status.getState();
     const bool own = d->readsOwnRecord();
+    if (qEnvironmentVariableIsSet("KAVREL_DEBUG_EXEC"))
+        std::printf("cleaning read %d readOf %llu own %d other %d waiting %llu explained %d\n", state,
+                    (unsigned long long)d->model.readOf(), int(own), int(d->readsOtherRecord()),
+                    (unsigned long long)d->model.waiting(), int(d->model.explained()));
     const bool again = own && d->model.readOf() != d->followedRecord
         && (state == BoardStepDone || state == BoardFinished);
     if (own)
@@ -847,12 +851,22 @@ void CleaningManagerImplementation::onCleaningStatus(const SibAdapter::CleaningP
     const bool known = state >= BoardIdle && state <= BoardProblem2;
     const bool problem = state == BoardProblem || state == BoardProblem2;
     if (d->readsOtherRecord() && known && !problem) {
+        const Impl::Sent* read = d->readRecord();
+        const bool ownRun = read->leadsTo != BoardIdle && d->runs.isCurrent(read->run);
         // Back at the end of the step before, after a door, cooling or
         // problem passed by, while the record of the next waits: the cook
         // sees the step the panel sent, and nothing moves on.
-        if (state == BoardStepDone && d->running && d->model.waiting() != 0 && d->recordLeadsTo != BoardIdle)
-            showStep();
-        return;
+        if (ownRun && state == BoardStepDone) {
+            if (d->running && d->model.waiting() != 0)
+                showStep();
+            return;
+        }
+        // The run's program ended on the board all the same (its last step
+        // done while the records after it went) and anything else of the
+        // run goes as the board shows it; a record of a run that has ended,
+        // or a stop, moves nothing.
+        if (!ownRun)
+            return;
     }
     onBoardState(state);
 }

@@ -62,12 +62,6 @@ bool isPrestepRecord(const SibAdapter::CookingProcess& record)
     return stop == 6 || stop == 8;
 }
 
-bool isTimed(const SibAdapter::CookingProcess& record)
-{
-    const int stop = int(record.getStopType());
-    return !isCtcStop(stop) && stop != StopEndless;
-}
-
 // The least time the board needs to end what the record starts: a core
 // temperature may be reached at once, an endless step never ends, and a
 // board counting whole seconds on its own beat may end a timed step up to a
@@ -385,7 +379,7 @@ void CookingManagerImplementation::replaceRecipe(const Recipe* recipe)
 }
 
 void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& record, Sent kind, bool bracketed,
-                                              const std::function<void()>& inside)
+                                              const std::function<void()>& inside, BoardModel::Id replaces)
 {
     // A record of a run (no stop), once shown, clears the link's error that
     // a give-up raised.
@@ -411,7 +405,7 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
     const auto send = [&] {
         m_link->sendStep(record);
         sent.id = m_model.sent(sent.run, int(kind), effectOf(record), visible);
-        sent.started = changed ? changed->started : sent.id;
+        sent.started = changed ? changed->started : replaces != 0 ? replaces : sent.id;
         m_records.push_back(sent);
         // A stop is never given up: a board left cooking would hold the
         // oven with no run of the panel's to end it.
@@ -426,37 +420,46 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
         send();
 }
 
+bool CookingManagerImplementation::mayRunAnotherOfItsNumber(const Record& record) const
+{
+    // Another record of the step's number the board may still run when it
+    // takes this one: what it ran before the panel's records, a step or
+    // pre-step the reads have not shown ended.
+    for (BoardModel::Id id : m_model.before(record.id)) {
+        const Record* before = recordOf(id);
+        const bool sameNumber = !before
+            || (isStepRecord(before->bytes) && before->bytes.getStepIndex() == record.bytes.getStepIndex());
+        if (sameNumber && m_model.mayStillRun(id, RunningStates))
+            return true;
+    }
+    return false;
+}
+
+bool CookingManagerImplementation::mayGoAgainNow() const
+{
+    // Sent again, a step must not make the board count its time again: a
+    // board that took an earlier write of it runs it already. Written to
+    // keep the running time, it takes its own time on a board that runs no
+    // step of its number, and keeps it on one that runs it already. Where
+    // another record of that number may run when the board takes it, it
+    // goes with its own time instead, and so only once every earlier write
+    // of it is a lag old: taken, the board would have shown it by then.
+    const Record* waiting = waitingRecord();
+    if (!waiting || !isStepRecord(waiting->bytes) || keepsRunningTime(waiting->bytes)
+        || !mayRunAnotherOfItsNumber(*waiting))
+        return true;
+    const BoardModel::Entry* entry = m_model.entry(waiting->id);
+    return !entry || m_model.now() - entry->writes.back().ms >= BoardModel::MaxLagMs;
+}
+
 void CookingManagerImplementation::resendRecord()
 {
     Record* waiting = waitingRecord();
     if (!waiting)
         return;
     SibAdapter::CookingProcess bytes = waiting->bytes;
-    if (isStepRecord(bytes) && !keepsRunningTime(bytes)) {
-        // Sent again, the record must not make the board count its time
-        // again: a board that took an earlier write runs it already. Unless
-        // another record of that step's number may run on the board when it
-        // takes this one, it goes keeping the running time (a board that
-        // runs another step, or none, takes its time all the same);
-        // otherwise with what is left of its time since its first write.
-        bool otherMayRun = false;
-        for (BoardModel::Id id : m_model.before(waiting->id)) {
-            const Record* before = recordOf(id);
-            const bool sameNumber = !before
-                || (isStepRecord(before->bytes) && before->bytes.getStepIndex() == bytes.getStepIndex());
-            if (sameNumber && m_model.mayStillRun(id, RunningStates)) {
-                otherMayRun = true;
-                break;
-            }
-        }
-        if (!otherMayRun) {
-            bytes.setOverwriteTime(false);
-        } else if (isTimed(bytes)) {
-            const BoardModel::Entry* entry = m_model.entry(waiting->id);
-            const qint64 since = entry ? (m_model.now() - entry->writes.front().ms) / 1000 : 0;
-            bytes.setTime(unsigned(std::max<qint64>(1, qint64(bytes.getTime()) - since)));
-        }
-    }
+    if (isStepRecord(bytes) && !keepsRunningTime(bytes) && !mayRunAnotherOfItsNumber(*waiting))
+        bytes.setOverwriteTime(false);
     // No status shows the board's operating mode, and a mode write the board
     // answered but never acted on leaves it in another mode, ignoring every
     // record. A record the board did not show therefore goes again with the
@@ -766,7 +769,7 @@ void CookingManagerImplementation::updateCurrentStep(Step* step, bool overwriteT
     } else if (unseen) {
         // The step or pre-step the board has not shown yet, changed before
         // it did: it goes as that record, in its place.
-        sendRecord(record, waiting->kind, true);
+        sendRecord(record, waiting->kind, true, {}, waiting->started);
     } else {
         // The running step, changed: nothing in the status tells it from the
         // step it was but its time, so its own write decides.
@@ -967,9 +970,14 @@ void CookingManagerImplementation::onCookingInfo()
     const Record* newest = newestOfRun();
     const bool ownStep = now.what == Reading::Step && m_runs.isCurrent(now.run) && newest
         && newest->started == now.step;
+    if (now.what == Reading::Step && m_runs.isCurrent(now.run))
+        m_runShown = true;
     if (changed || again) {
         switch (now.what) {
         case Reading::Ambiguous:
+            // Several records explain it: the state shows, nothing it asks
+            // for is done until one alone does.
+            followQuietly(board);
             break;
         case Reading::Unexplained:
             // Nothing the panel wrote explains it: the board's own doing,
@@ -1007,7 +1015,7 @@ void CookingManagerImplementation::onVerdict(BoardModel::Verdict verdict, BoardM
     const Record* record = recordOf(waiting);
     const Sent kind = record ? record->kind : Sent::Nothing;
     if (qEnvironmentVariableIsSet("KAVREL_DEBUG_EXEC"))
-        std::printf("verdict %d waiting %llu kind %d board %d tries %d readOf %llu\n", int(verdict),
+        std::printf("%lld verdict %d waiting %llu kind %d board %d tries %d readOf %llu\n", (long long)m_clock->monotonicMsecs(), int(verdict),
                     (unsigned long long)waiting, int(kind), board, m_model.tries(), (unsigned long long)m_model.readOf());
     switch (verdict) {
     case BoardModel::Verdict::None:
@@ -1032,10 +1040,13 @@ void CookingManagerImplementation::onVerdict(BoardModel::Verdict verdict, BoardM
             dropRecord();
             return;
         }
+        // Not yet where the write could start the step again.
+        if (!mayGoAgainNow())
+            return;
         if (m_changeHeld && record && (kind == Sent::Step || kind == Sent::Prestep)) {
             // Not taken: the change held back goes now, in its place.
             const SibAdapter::CookingProcess change = m_heldChange;
-            sendRecord(change, kind, true);
+            sendRecord(change, kind, true, {}, record->started);
             return;
         }
         resendRecord();
@@ -1062,16 +1073,31 @@ void CookingManagerImplementation::onBoardReset()
     // The board was reset: whatever of this executor it ran has ended there.
     // The run going on ends, its cook told why, and nothing of it goes to
     // the board again.
+    const RunLedger::Run run = m_runs.current();
+    const bool ran = run != RunLedger::NoRun;
+    // Whether the board may have held the run: it showed a record of it, or
+    // took a write of one (its reply said so). A run none of whose writes
+    // went through ended for want of them, whatever the board did since.
+    bool held = m_runShown;
+    for (const Record& record : m_records)
+        held = held || (record.run == run && record.kind != Sent::Stop && m_model.isAnyWriteThrough(record.id));
+    // The finish the board read last, while the run's step only went again
+    // with no write of it through, was that step's end: the run finished
+    // before the reset.
+    const Record* waiting = waitingRecord();
+    if (ran && m_state == Finished && waiting && waiting->kind == Sent::Step && !isRecordStillWanted(BoardFinished))
+        dropRecord();
     m_model.reset();
     forgetPassedRecords();
     m_changeHeld = false;
     m_endedRunCounting = false;
-    const RunLedger::Run run = m_runs.current();
-    const bool ran = run != RunLedger::NoRun;
     m_prestep = false;
     m_index = 0;
-    if (ran && !m_finishAnnounced)
-        endUnasked(true);
+    if (ran && !m_finishAnnounced) {
+        endUnasked(held);
+        if (!held)
+            RecordsNotTaken::raise(m_errorHandler, RecordsNotTaken::Cooking);
+    }
     m_runs.end(run);
 }
 
@@ -1221,15 +1247,22 @@ bool CookingManagerImplementation::isRecordStillWanted(int board) const
 
 void CookingManagerImplementation::dropRecord()
 {
+    const Record* waiting = waitingRecord();
+    // The step the board ran, sent again: the end it reads (which the record
+    // kept from being followed) is that step's.
+    const bool resent = waiting && waiting->kind == Sent::Step && m_runs.isCurrent(waiting->run);
     m_model.stopWaiting();
     m_changeHeld = false;
     if (m_state == Finished && !m_finishAnnounced)
         announceFinish();
+    else if (resent && m_state == WaitingForNextStep && m_boardState == BoardWaitingForNextStep)
+        followWait();
 }
 
 void CookingManagerImplementation::beginRun()
 {
     m_runs.begin();
+    m_runShown = false;
 }
 
 bool CookingManagerImplementation::isFinishTold() const

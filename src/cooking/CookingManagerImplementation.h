@@ -129,12 +129,17 @@ private:
     void announceFinish();
     void advance();
     // Every record goes out through here and waits until the board shows it
-    // taken.
+    // taken. A record that replaces one not shown yet (the same step,
+    // changed) runs that record's step.
     void sendRecord(const SibAdapter::CookingProcess& record, Sent kind, bool bracketed,
-                    const std::function<void()>& inside = {});
+                    const std::function<void()>& inside = {}, BoardModel::Id replaces = 0);
     // The record that waits once more, with the cooking mode before it,
     // written so that a board that took it already keeps the step's time.
     void resendRecord();
+    bool mayRunAnotherOfItsNumber(const Record& record) const;
+    // Whether the record that waits may go again now without making the
+    // board count a step's time again.
+    bool mayGoAgainNow() const;
     const Record* recordOf(BoardModel::Id id) const;
     Record* waitingRecord();
     const Record* waitingRecord() const;
@@ -203,6 +208,8 @@ private:
     // board may have ended it: it goes, changed, only if not taken.
     bool m_changeHeld = false;
     SibAdapter::CookingProcess m_heldChange;
+    // A read showed a record of the run going on.
+    bool m_runShown = false;
     // The board's state as last read, and what that read belonged to.
     int m_boardState = 0;
     Reading m_followed { Reading::Board, RunLedger::NoRun, 0 };

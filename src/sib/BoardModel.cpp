@@ -137,7 +137,9 @@ bool BoardModel::timeFits(const Entry& entry, qint64 left, qint64 now) const
         upper = entry.lastLeft;
         lower = entry.lastLeft - secondsCounted(now - entry.lastReadMs) - 1;
     }
-    return left <= upper && left >= lower;
+    // Counted down to nothing, it has ended: running, it reads a second at
+    // least.
+    return left <= upper && left >= std::max<qint64>(lower, 1);
 }
 
 bool BoardModel::canHaveEnded(const Entry& entry, qint64 now) const
@@ -150,12 +152,12 @@ bool BoardModel::canHaveEnded(const Entry& entry, qint64 now) const
     if (effect.time == Time::Counts && entry.lastState >= 0 && (effect.runs & only(entry.lastState)) != 0)
         return now - entry.lastReadMs >= (entry.lastLeft - 1) * 1000;
     // Never read running: its whole run fell between two good reads.
-    if (!entry.taken)
+    if (!entry.taken && !entry.mayHaveRun)
         return entry.longestUnseenMs >= effect.leastRunMs;
     return now - entry.writes.front().ms >= effect.leastRunMs;
 }
 
-bool BoardModel::fits(const Entry& entry, int state, qint64 left, qint64 now, bool byTime) const
+bool BoardModel::fits(const Entry& entry, int state, qint64 left, qint64 now, Fit fit) const
 {
     // What the board ran before the panel's records: anything, but an idle
     // board read idle stays idle by itself.
@@ -165,11 +167,50 @@ bool BoardModel::fits(const Entry& entry, int state, qint64 left, qint64 now, bo
         return false;
     const States s = only(state);
     const States ended = entry.effect.ends | entry.effect.afterEnd;
-    if (entry.ended)
-        return (ended & s) != 0;
-    if ((ended & s) != 0 && (!byTime || canHaveEnded(entry, now)))
-        return true;
-    return (entry.effect.runs & s) != 0 && (!byTime || timeFits(entry, left, now));
+    if (entry.ended) {
+        if ((ended & s) != 0)
+            return true;
+        // Written again, it may run again once ended: the board takes each
+        // write.
+        if (!mayRunAgain(entry, now) || (entry.effect.runs & s) == 0)
+            return false;
+        return fit != Fit::Exactly || entry.effect.time != Time::Counts
+            || (left <= entry.effect.seconds && left >= std::max<qint64>(1, entry.effect.seconds
+                                                   - secondsCounted(now - entry.writes.back().ms) - 1));
+    }
+    if ((ended & s) != 0) {
+        if (entry.effect.showsRunFirst && !entry.taken && !entry.mayHaveRun)
+            return false;
+        switch (fit) {
+        case Fit::Exactly:
+            return canHaveEnded(entry, now);
+        case Fit::Possibly:
+            // A record not taken yet ends no sooner than its least run after
+            // its first write.
+            if (entry.taken || entry.effect.leastRunMs == NeverEnds)
+                return entry.taken && entry.effect.ends != 0;
+            return now - entry.writes.front().ms >= entry.effect.leastRunMs;
+        case Fit::ByState:
+            return entry.effect.ends != 0;
+        }
+    }
+    if ((entry.effect.runs & s) == 0)
+        return false;
+    switch (fit) {
+    case Fit::Exactly:
+        return timeFits(entry, left, now);
+    case Fit::Possibly:
+        // Counted down to nothing, a step has ended.
+        return entry.effect.time != Time::Counts || left >= 1;
+    case Fit::ByState:
+        break;
+    }
+    return true;
+}
+
+bool BoardModel::mayRunAgain(const Entry& entry, qint64 now) const
+{
+    return entry.writes.size() > 1 && now - entry.writes.back().ms <= MaxLagMs;
 }
 
 bool BoardModel::isVague(const Entry& entry) const
@@ -216,43 +257,56 @@ void BoardModel::narrow(int state, qint64 left)
     }
     m_lastGoodReadMs = now;
 
-    // By state and time left; when no record fits both, by state alone: a
-    // board whose time left reads otherwise than its records let expect
-    // still shows which record it runs.
+    // By state and time left as the records let expect; when no record fits
+    // so, within what no board can do otherwise; then by state alone: a
+    // board whose time left reads otherwise than expected still shows which
+    // record it runs.
     std::vector<size_t> fitting;
-    for (bool byTime : { true, false }) {
+    for (Fit fit : { Fit::Exactly, Fit::Possibly, Fit::ByState }) {
+        fitting.clear();
         for (size_t i = 0; i < m_list.size(); ++i) {
-            if (fits(m_list[i], state, left, now, byTime))
+            if (fits(m_list[i], state, left, now, fit))
                 fitting.push_back(i);
         }
         if (fitting.size() > 1 && isVague(m_list[fitting.front()]))
             fitting.erase(fitting.begin());
         if (!fitting.empty() && (fitting.size() > 1 || !isVague(m_list[fitting.front()])))
             break;
-        if (byTime)
-            fitting.clear();
     }
     // Records that show alike (the same record written again, by another
     // run or for the same step) cannot be told apart while they run: the
     // board runs the latest of them whose write went through, as far as
     // anyone can tell. (The end of an earlier one is no end of the latest.)
+    // (A stop between them may still reach the board: the read shows the
+    // earlier one then, and the latest waits again to be shown.)
     if (fitting.size() > 1 && (m_list[fitting.back()].effect.runs & only(state)) != 0
         && isAnyWriteThrough(m_list[fitting.back()].id)) {
         const Effect& last = m_list[fitting.back()].effect;
-        const bool alike = std::all_of(fitting.begin(), fitting.end() - 1, [&](size_t i) {
+        const auto isAlike = [&](size_t i) {
             const Effect& e = m_list[i].effect;
             return m_list[i].kind != Unknown && m_list[i].kind != Reset && e.runs == last.runs && e.ends == last.ends
                 && e.time == last.time && e.seconds == last.seconds && e.leastRunMs == last.leastRunMs
                 && e.settles == last.settles;
-        });
-        if (alike)
+        };
+        const bool alike = std::all_of(fitting.begin(), fitting.end() - 1, isAlike);
+        if (alike) {
             fitting.erase(fitting.begin(), fitting.end() - 1);
+            m_list[fitting.front()].assumed = true;
+        }
+    }
+    for (size_t i : fitting) {
+        Entry& e = m_list[i];
+        const States leads = e.effect.leads != 0 ? e.effect.leads : e.effect.runs;
+        if ((leads & only(state)) != 0 || ((e.effect.runs & only(state)) != 0 && isAnyWriteThrough(e.id)))
+            e.mayHaveRun = true;
     }
     // A record whose write went through a lag ago is taken unless ignored:
     // the records before it explain the read only if it does not.
     for (size_t j = fitting.size(); j-- > 1;) {
         if (isDue(m_list[fitting[j]], now)) {
             fitting.erase(fitting.begin(), fitting.begin() + qptrdiff(j));
+            if (fitting.size() == 1 && !m_list[fitting.front()].taken)
+                m_list[fitting.front()].assumed = true;
             break;
         }
     }
@@ -277,10 +331,20 @@ void BoardModel::narrow(int state, qint64 left)
         Entry before = m_list.front();
         m_list.front() = unknown;
         if (before.kind != Unknown && before.kind != Reset) {
+            const bool assumed = before.assumed;
             before.taken = false;
             before.lastState = -1;
             before.ended = false;
             m_list.insert(m_list.begin() + 1, before);
+            // The newest record, taken for shown by a rule alone: it waits
+            // again to be shown. (One a read showed, the board has ended
+            // itself.)
+            if (m_waiting == 0 && m_list.size() == 2 && assumed) {
+                m_waiting = before.id;
+                m_visible = true;
+                m_skipOne = false;
+                m_reads.start(m_link->commandMark(), now);
+            }
         }
         // Records a lag old that the board has not taken never will be.
         for (size_t i = m_list.size(); i-- > 1;) {
@@ -312,21 +376,25 @@ void BoardModel::narrow(int state, qint64 left)
     for (size_t i : fitting)
         m_fitting.push_back(m_list[i].id);
 
+    // What the read narrows of what the first record can read next: it was
+    // that record's read, or a later record has taken its place on the
+    // board and what it reads next matters no more.
     Entry& base = m_list.front();
-    if (fitting.size() == 1) {
-        m_readOf = base.id;
-        // What it read narrows what it can read next.
-        if (base.ended) {
-            // Ended, it reads its end or what passes by after it.
-        } else if ((base.effect.ends & only(state)) != 0) {
-            base.ended = true;
-        } else if ((base.effect.runs & only(state)) != 0 || base.kind == Unknown) {
-            base.lastState = state;
-            base.lastLeft = left;
-            base.lastReadMs = now;
-        }
-    } else {
-        m_readOf = 0;
+    m_readOf = fitting.size() == 1 ? base.id : 0;
+    if (base.ended && (base.effect.runs & only(state)) != 0 && mayRunAgain(base, now)) {
+        // A later write of it runs it again.
+        base.ended = false;
+        base.lastState = state;
+        base.lastLeft = left;
+        base.lastReadMs = now;
+    } else if (base.ended) {
+        // Ended, it reads its end or what passes by after it.
+    } else if ((base.effect.ends & only(state)) != 0) {
+        base.ended = true;
+    } else if ((base.effect.runs & only(state)) != 0 || base.kind == Unknown) {
+        base.lastState = state;
+        base.lastLeft = left;
+        base.lastReadMs = now;
     }
     m_shownNow = waitingBefore != 0 && !waitingWasTaken && m_list.front().id == waitingBefore;
 
@@ -382,13 +450,29 @@ BoardModel::Verdict BoardModel::verdict()
     }
     if (m_reads.length() < WindowMs)
         return Verdict::Waiting;
-    // The board may have it already (taken, maybe ended): a write that
-    // went through is taken within the lag, and another write of it then
-    // could start it again. It is found taken once that lag has passed.
-    const Entry& waiting = m_list[i];
-    if (mayBeOnTheBoard(m_waiting) && isAnyWriteThrough(m_waiting) && !isDue(waiting, m_clock()))
-        return Verdict::Waiting;
+    // The board may have it already (taken, maybe ended): another write of
+    // it then could start it again. Once every write of it had the time to
+    // be taken and the reads still fit it, as far as they tell the board
+    // has it: the board passed by what came before.
+    Entry& waiting = m_list[i];
+    if (mayBeOnTheBoard(m_waiting) && m_visible) {
+        if (m_clock() - waiting.writes.back().ms < MaxLagMs)
+            return Verdict::Waiting;
+        m_list.erase(m_list.begin(), m_list.begin() + qptrdiff(i));
+        Entry& taken = m_list.front();
+        taken.taken = true;
+        taken.assumed = true;
+        const bool ended = m_lastState >= 0 && (taken.effect.ends & only(m_lastState)) != 0;
+        taken.ended = ended;
+        m_fitting.assign(1, taken.id);
+        m_readOf = taken.id;
+        m_waiting = 0;
+        return ended ? Verdict::TakenAndEnded : Verdict::Taken;
+    }
     if (m_tries >= MaxTries && !m_untilShown) {
+        // Not before even a board that late would have shown the last try.
+        if (m_clock() - waiting.writes.back().ms < MaxLagMs)
+            return Verdict::Waiting;
         m_waiting = 0;
         return Verdict::GaveUp;
     }

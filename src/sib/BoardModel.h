@@ -70,6 +70,13 @@ public:
         qint64 seconds = 0;
         // The least time from its being taken to its end.
         qint64 leastRunMs = NeverEnds;
+        // The board reads its end only once a read may have shown it running
+        // (a record whose run is far longer than a status cycle).
+        bool showsRunFirst = false;
+        // The states that show it running whatever its write's result (none:
+        // all it runs in); the others show it only where a write of it went
+        // through (a door or a problem may belong to what ran before).
+        States leads = 0;
         // It only brings the board to a state (a stop to idle): a read of
         // that state after its write shows it, whatever else may explain
         // the read, unless the board read that state at the write already
@@ -107,6 +114,12 @@ public:
         int stateAtWrite = -1;
         // It counted on its write, no read having shown it.
         bool countedOnWrite = false;
+        // A read it fits showed it running, if not it alone: its run did not
+        // fall between two reads.
+        bool mayHaveRun = false;
+        // Taken for the board's last by a rule (a record alike written
+        // before it, a write a lag old), no read having shown it alone.
+        bool assumed = false;
     };
 
     static constexpr int Unknown = -1;
@@ -203,11 +216,16 @@ public:
     qint64 now() const { return m_clock(); }
 
 private:
-    bool fits(const Entry& entry, int state, qint64 left, qint64 now, bool byTime) const;
+    // How closely a record must fit a read: as its time lets expect, within
+    // what no board can do otherwise, or by state alone.
+    enum class Fit { Exactly, Possibly, ByState };
+    bool fits(const Entry& entry, int state, qint64 left, qint64 now, Fit fit) const;
     bool canHaveEnded(const Entry& entry, qint64 now) const;
     bool timeFits(const Entry& entry, qint64 left, qint64 now) const;
     bool isDue(const Entry& entry, qint64 now) const;
     bool isVague(const Entry& entry) const;
+    // Written again since, an ended record may run again.
+    bool mayRunAgain(const Entry& entry, qint64 now) const;
     bool isStale(const Entry& entry, qint64 now) const;
     bool isWrittenBeforeRead(const Entry& entry) const;
     void startWindow(bool duringStatus);

@@ -14,6 +14,7 @@
 #include "cleaning/UserCleaningProfileManager.h"
 #include "errors/RecordsNotTaken.h"
 #include "oven/OvenUse.h"
+#include "sib/BoardModel.h"
 
 #include <QElapsedTimer>
 
@@ -1243,13 +1244,14 @@ void TestCleaningManager::stopGoesAgainUntilShown_data()
         << (finished + QStringList{"close"}) << 5 << 0 << 5 << true;
     QTest::newRow("a boot that resumes nothing, the board cleaning")
         << QStringList{"board:1:100", "lose:4", "nowarmstart"} << 1 << 4 << 0 << true;
-    // Step 1's record is never shown: its third window ends at the read 9 s
-    // after its first write, and the run is given up (the cook is told then).
+    // Step 1's record is never shown: its third try goes 6 s after its
+    // first write, and a lag after that try the run is given up (the cook
+    // is told then).
     QTest::newRow("a record of the run never shown, then the stop lost twice")
-        << QStringList{"start:0", "board:1", "board:3", "reads:3:8500", "lose:2", "wait:500", "board:3:0"} << 3 << 2
+        << QStringList{"start:0", "board:1", "board:3", "reads:3:11500", "lose:2", "wait:500", "board:3:0"} << 3 << 2
         << 0 << false;
     QTest::newRow("a record of the run never shown, then the stop unseen four times")
-        << QStringList{"start:0", "board:1", "board:3", "reads:3:8500", "wait:500", "board:3:0"} << 3 << 0 << 4
+        << QStringList{"start:0", "board:1", "board:3", "reads:3:11500", "wait:500", "board:3:0"} << 3 << 0 << 4
         << false;
 }
 
@@ -1672,11 +1674,11 @@ void TestCleaningManager::owedRinseSurvives_data()
         << dosed << true << QStringList{"board:1", "cancel"} << (run + run + canceled);
     QTest::newRow("a power loss while a cancel waits for a board with a problem")
         << (dosed + QStringList{"board:6", "cancel"}) << true << QStringList() << (run + canceled);
-    // Step 2's record is never shown: its third window ends at the read 9 s
+    // Step 2's record is never shown: a lag after its third try, 12 s
     // after its first write. The run is given up and stopped on the board;
     // once the board shows it stopped, the rinse runs.
     QTest::newRow("a record of the dosing run never shown")
-        << (dosed + QStringList{"board:3", "reads:3:9000", "reads:0:1000"}) << false << QStringList()
+        << (dosed + QStringList{"board:3", "reads:3:12000", "reads:0:1000"}) << false << QStringList()
         << (run + canceled);
 }
 
@@ -1915,9 +1917,15 @@ void TestCleaningManager::recordInItsOwnStateGetsOneTryPerWindow()
         QVERIFY(!RecordsNotTaken::isRaised(rig->errors.get()));
         rig->boardFor(1, RecordWindow::WindowMs, 5000);
     }
-    rig->boardFor(1, 1000, 5000);
+    // The last try's lag: a board that late would show it by then.
+    rig->boardFor(1, BoardModel::MaxLagMs, 5000);
     const bool given = refusals >= RecordWindow::MaxTries;
-    QCOMPARE(rig->link.processWords(from), given ? (QList<int>{0, 3, 3, 3, 2}) : (QList<int>{0, 3, 3, 3}));
+    // Given up, the stop goes until shown.
+    const QList<int> sent = rig->link.processWords(from);
+    const QList<int> words = given ? QList<int>{0, 3, 3, 3, 2} : QList<int>{0, 3, 3, 3};
+    QCOMPARE(sent.mid(0, words.size()), words);
+    for (int word : sent.mid(words.size()))
+        QCOMPARE(word, 2);
     QCOMPARE(rig->manager->isRunning(), !given);
     QCOMPARE(canceled.count(), given ? 1 : 0);
     QCOMPARE(RecordsNotTaken::isRaised(rig->errors.get()), given);
@@ -1943,7 +1951,7 @@ void TestCleaningManager::owedRinseTheBoardNeverRuns_data()
     QTest::newRow("after a board reset") << (dosed + QStringList{"reads:0:3000"}) << replaced;
     // Step 2's record is never shown; the stop that follows is.
     QTest::newRow("after a record of the dosing run never shown")
-        << (dosed + QStringList{"board:3", "reads:3:9000", "wait:500", "board:0:0"}) << replaced;
+        << (dosed + QStringList{"board:3", "reads:3:12000", "wait:500", "board:0:0"}) << replaced;
     QTest::newRow("after a cancel while the board reported a problem")
         << (dosed + QStringList{"board:6", "cancel", "wait:500", "board:0:0"}) << replaced;
     QTest::newRow("after a power loss") << (dosed + QStringList{"cancel", "powerloss"})

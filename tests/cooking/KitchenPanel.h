@@ -114,6 +114,9 @@ struct KitchenPanel
         SibAdapter::registerMetaTypes();
         StandardLimiters::registerWith(&errors);
         fillCookbook(*cookbook.getCurrentCookbook());
+        // The clear of the board's reset flag goes again on the kitchen's
+        // clock.
+        oven.setClock([&clock] { return clock.monotonicMsecs(); });
 
         // A cooking and a cleaning never share the oven, as the application
         // has it.

@@ -11,6 +11,7 @@
 #include "TestShard.h"
 
 #include "errors/RecordsNotTaken.h"
+#include "sib/BoardModel.h"
 #include "sib/RecordWindow.h"
 
 #include <QSignalSpy>
@@ -398,6 +399,12 @@ void TestCookingLateBoard::refusedChangeGoesOncePerWindow()
         stall(int(RecordWindow::WindowMs));
         VERIFY_WAIT(boardreads::readBoard(*rig.link));
     }
+    // A run is given up no sooner than a lag after its last try: a board
+    // that late would show it by then.
+    if (refusals >= RecordWindow::MaxTries) {
+        QVERIFY(rig.records().isEmpty());
+        stall(int(BoardModel::MaxLagMs));
+    }
     for (int read = 0; read < 3; ++read)
         VERIFY_WAIT(boardreads::readBoard(*rig.link));
     QCOMPARE(rig.records().size(), 1);
@@ -558,6 +565,10 @@ void TestCookingLateBoard::stopGoesAgainUntilShown()
                                               count, 0, CookingBoardRig::CookingStep));
             QVERIFY(windowEnds());
         }
+        // Given up a lag after the last try.
+        QCOMPARE(canceled.count(), 0);
+        stall(int(BoardModel::MaxLagMs));
+        QVERIFY(boardreads::readBoard(*rig.link));
         QCOMPARE(canceled.count(), 1);
         QVERIFY(RecordsNotTaken::isRaised(rig.errors.get()));
     } else {

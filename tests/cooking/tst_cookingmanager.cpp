@@ -12,6 +12,7 @@
 #include "cookbook/AutoStart.h"
 #include "errors/RecordsNotTaken.h"
 #include "oven/OvenUse.h"
+#include "sib/BoardModel.h"
 
 #include <memory>
 
@@ -499,13 +500,14 @@ void TestCookingManager::recordCountsWhenShown_data()
                                                     << false;
     QTest::newRow("a start refused twice goes a third time")
         << "start" << one << "failwrite failwrite idle*16 idle*16 5:600" << 3 << 0 << 0 << 0 << true << false;
-    // Three tries, then the stop.
-    QTest::newRow("a start never shown ends the run") << "start" << one << "idle*16 idle*16 idle*16 idle*4" << 4 << 1
+    // Three tries, then the stop, once even a board a lag late would have
+    // shown the last try.
+    QTest::newRow("a start never shown ends the run") << "start" << one << "idle*16 idle*16 idle*16 idle*34" << 4 << 1
                                                       << 0 << 0 << false << true;
-    QTest::newRow("a pre-step never shown ends its hold") << "prestep" << one << "idle*16 idle*16 idle*16 idle*4"
+    QTest::newRow("a pre-step never shown ends its hold") << "prestep" << one << "idle*16 idle*16 idle*16 idle*34"
                                                           << 4 << 1 << 0 << 0 << false << true;
     QTest::newRow("a next step never shown ends the run") << "start" << three
-                                                          << "5:60 7 7*15 7*16 7*16 7*4" << 5 << 1 << 0 << 0 << true
+                                                          << "5:60 7 7*15 7*16 7*16 7*19" << 5 << 1 << 0 << 0 << true
                                                           << true;
     // The board ends what it showed: the run is over, once.
     QTest::newRow("a start shown, then the board idle") << "start" << one << "5:600 0 0" << 1 << 1 << 0 << 0 << false
@@ -542,7 +544,7 @@ void TestCookingManager::recordCountsWhenShown_data()
     QTest::newRow("a core-temperature last step never shown goes again")
         << "start" << coreLast << "5:60 7*16 5:0 10" << 3 << 0 << 1 << 1 << true << false;
     QTest::newRow("a one-second last step never shown ends the run")
-        << "start" << oneSecondLast << "5:60 7 7*15 7*16 7*16 7*4" << 5 << 1 << 0 << 0 << true << true;
+        << "start" << oneSecondLast << "5:60 7 7*15 7*16 7*16 7*19" << 5 << 1 << 0 << 0 << true << true;
     // A finish read after a last step written while the board waited is that
     // step's end, whatever its write's result: told at once, never written
     // again.
@@ -638,14 +640,19 @@ void TestCookingManager::shownRecordClearsTheLinkError()
     rig.board(0);
     Recipe recipe = RecipeText::recipe(QStringLiteral("convection 18000 600"));
     rig.cooking.startCooking(&recipe);
-    for (int i = 0; i < 3 * 16 + 4; ++i) {
+    for (int i = 0; i < 3 * 16 + 34; ++i) {
         rig.clock.advanceMsecs(200);
         rig.board(0);
     }
     QVERIFY(RecordsNotTaken::isRaised(&rig.errors));
     rig.cooking.startCooking(&recipe);
-    rig.clock.advanceMsecs(200);
-    rig.board(5, 600);
+    // The board runs the recipe: the new start's, or the given-up one's
+    // taken that late, its stop still on the way. The new start went
+    // through: a lag later the board has it.
+    for (qint64 ms = 200; ms <= BoardModel::MaxLagMs + 200; ms += 200) {
+        rig.clock.advanceMsecs(200);
+        rig.board(5, unsigned(600 - ms / 1000));
+    }
     QVERIFY(!RecordsNotTaken::isRaised(&rig.errors));
 }
 

@@ -10,6 +10,7 @@
 #include "TestRegistry.h"
 
 #include "errors/RecordsNotTaken.h"
+#include "sib/BoardModel.h"
 #include "sib/RecordWindow.h"
 
 #include <QSignalSpy>
@@ -162,8 +163,12 @@ void TestExecutorRuns::newRunAfterTheStopBefore()
         // refused write).
         QCOMPARE(rig.records().size(), 2);
     } else {
-        // Given up: the board gets a stop, the run is cancelled once and the
+        // Given up once even a board a lag late would have shown the last
+        // try: the board gets a stop, the run is cancelled once and the
         // cook is told; the preheat that never ran is never ready.
+        QCOMPARE(canceled.count(), 0);
+        stall(int(BoardModel::MaxLagMs));
+        QVERIFY(reads());
         QVERIFY2(boardShows("state=0"), qPrintable(rig.boardCooking()));
         QCOMPARE(canceled.count(), 1);
         QVERIFY(RecordsNotTaken::isRaised(rig.errors.get()));
@@ -369,8 +374,7 @@ void TestExecutorRuns::changeAfterTheStopGoesNowhere()
 // The board refuses a start (or a pre-step), and the cook changes the step
 // before the board shows it, a change the board refuses too: the changed
 // step goes in the start's place, and the board runs it once its window has
-// passed; the run neither hangs nor ends. (A refused write may have been
-// taken, its reply lost: the step goes again with what is left of its time.)
+// passed; the run neither hangs nor ends.
 void TestExecutorRuns::changeBeforeTheStepIsShown_data()
 {
     QTest::addColumn<QString>("transport");
@@ -407,12 +411,14 @@ void TestExecutorRuns::changeBeforeTheStepIsShown()
     QVERIFY2(boardShows("state=0"), qPrintable(rig.boardCooking()));
     QVERIFY(windowEnds());
     QVERIFY(reads());
-    // With its time, less what it may have counted since its first write
-    // had the board taken that write: sent again, a step never makes the
-    // board count its time again.
-    QVERIFY2(boardShows(prestep ? "state=3 " : "state=5 "), qPrintable(rig.boardCooking()));
-    const int remaining = rig.boardCooking().section(QLatin1String("remaining="), 1).section(QLatin1Char(' '), 0, 0).toInt();
-    QVERIFY2(remaining <= 600 && remaining >= 600 - 5, qPrintable(rig.boardCooking()));
+    // The start refused may still reach the board, a step of the same
+    // number: the change goes again, with its time, once every earlier
+    // write of it is a lag old (sent again, a step never makes the board
+    // count its time again).
+    QVERIFY2(boardShows("state=0"), qPrintable(rig.boardCooking()));
+    stall(int(BoardModel::MaxLagMs - RecordWindow::WindowMs));
+    QVERIFY(reads());
+    QVERIFY2(boardShows(prestep ? "state=3 remaining=600" : "state=5 remaining=600"), qPrintable(rig.boardCooking()));
     QVERIFY2(rig.boardCooking().contains(QLatin1String("setpoint=17000")), qPrintable(rig.boardCooking()));
     QCOMPARE(rig.cooking->getCookingState(), prestep ? State::Preheat : State::Cooking);
     QCOMPARE(canceled.count(), 0);

@@ -25,6 +25,7 @@
 
 #include "cooking/SimpleTray.h"
 #include "errors/RecordsNotTaken.h"
+#include "sib/BoardModel.h"
 #include "sib/RecordWindow.h"
 
 #include <QRegularExpression>
@@ -45,6 +46,17 @@ void readsFor(Rig& rig, int state, int ms, unsigned remaining = 0)
         rig.clock.advanceMsecs(200);
         rig.board(state, remaining);
     }
+}
+
+// The same step, whatever time it carries or whether it keeps the running
+// time (a record that goes again carries what is left of its time).
+bool isSameStep(const Process& a, const Process& b)
+{
+    for (unsigned word = 0; word < 21; ++word) {
+        if (word != 5 && word != 6 && word != 7 && a.word(word) != b.word(word))
+            return false;
+    }
+    return true;
 }
 
 bool isStop(const Process& record)
@@ -296,28 +308,31 @@ private slots:
 
 // A pre-step goes over the pre-step of the run before, whose stop the board
 // has not shown: its time left tells nothing, so its write counts. The
-// board reads idle. Within the board's lag of the pre-step's write, that
-// idle is the stop, and the pre-step the board shows then goes on. Once the
-// board has had the time to take the pre-step (the first good read after
-// an outage, or an idle that lasts past the lag), the board has ended the
-// run (a reset) or lost the pre-step, and nothing tells which: sent again,
-// the pre-step would start the oven after a reset, so the run ends,
-// cancelled once with the reason shown, and its pre-step does not go again.
-// (Kitchen seeds 46195 and 85386.)
+// board reads idle: without its reset flag, that idle is the stop, however
+// long it lasts, and the new pre-step goes again, one try a window, until
+// the board shows it. With the flag, the board was reset: the run ends,
+// cancelled once with the reset as its reason, and its pre-step does not go
+// again. (Kitchen seeds 46195 and 85386.)
 void TestKitchenFaults::idleOnceTheNewRecordIsTakenEndsTheRun_data()
 {
     QTest::addColumn<int>("outage");     // ms of failed reads after the write
     QTest::addColumn<int>("idle");       // ms of idle reads then
+    QTest::addColumn<bool>("reset");     // the board's flag tells a reset as the idle begins
     QTest::addColumn<bool>("goesOn");    // then the pre-step read, the run going on
-    QTest::newRow("the first good read after an outage") << 4000 << int(RecordWindow::WindowMs) + 400 << false;
-    QTest::newRow("an idle past the lag") << 0 << int(RecordWindow::WindowMs) + 400 << false;
-    QTest::newRow("an idle within the lag, then the pre-step") << 0 << 600 << true;
+    QTest::newRow("the first good read after an outage, the board reset")
+        << 4000 << int(RecordWindow::WindowMs) + 400 << true << false;
+    QTest::newRow("an idle past the lag, the board reset") << 0 << int(RecordWindow::WindowMs) + 400 << true << false;
+    QTest::newRow("the first good read after an outage, no reset")
+        << 4000 << int(RecordWindow::WindowMs) + 400 << false << true;
+    QTest::newRow("an idle past the lag, no reset") << 0 << int(BoardModel::MaxLagMs) + 400 << false << true;
+    QTest::newRow("an idle within the lag, then the pre-step") << 0 << 600 << false << true;
 }
 
 void TestKitchenFaults::idleOnceTheNewRecordIsTakenEndsTheRun()
 {
     QFETCH(int, outage);
     QFETCH(int, idle);
+    QFETCH(bool, reset);
     QFETCH(bool, goesOn);
     ExecutorRig rig;
     rig.setChamber(15000);
@@ -329,24 +344,34 @@ void TestKitchenFaults::idleOnceTheNewRecordIsTakenEndsTheRun()
     rig.cooking.stopCooking();
     readsFor(rig, 3, 400, 20);
     QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    QSignalSpy unasked(&rig.cooking, &CookingManager::cookingEndedUnasked);
     rig.cooking.startPreheatCooldown(&recipe, 23);
     const int from = rig.link.steps.size();
     readsFor(rig, 3, 200, 20);
     rig.link.statusRead = false;
     readsFor(rig, 3, outage, 20);
     rig.link.statusRead = true;
+    if (reset)
+        rig.link.reportReset();
     readsFor(rig, 0, idle);
-    if (goesOn)
-        readsFor(rig, 3, int(RecordWindow::WindowMs), 23);
     const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
     if (goesOn) {
         QCOMPARE(canceled.count(), 0);
         QVERIFY(rig.cooking.isInPrestep());
+        // Gone again once a window has passed unseen.
+        if (idle > int(RecordWindow::WindowMs))
+            QVERIFY2(std::count_if(rig.link.steps.begin() + from, rig.link.steps.end(), isPrestep) >= 1,
+                     qPrintable(records));
+        readsFor(rig, 3, int(RecordWindow::WindowMs), 23);
+        QCOMPARE(canceled.count(), 0);
         QCOMPARE(rig.cooking.getCookingState(), CookingManager::Preheat);
+        QVERIFY(!RecordsNotTaken::isRaised(&rig.errors));
     } else {
         QCOMPARE(canceled.count(), 1);
+        QCOMPARE(unasked.count(), 1);
+        QCOMPARE(unasked.first().first().toBool(), true);
         QVERIFY(!rig.cooking.isInPrestep());
-        QVERIFY(RecordsNotTaken::isRaised(&rig.errors));
+        QVERIFY(!rig.cooking.holdsOven());
         QVERIFY2(std::none_of(rig.link.steps.begin() + from, rig.link.steps.end(), isPrestep), qPrintable(records));
     }
 }
@@ -1013,6 +1038,7 @@ void TestKitchenFaults::prestepOfARunAResetEndedIsNotTheNewPrestep()
     changed.setTime(12);
     ++rig.link.failStepWrites;
     rig.cooking.updateCurrentStep(&changed, true);
+    rig.link.reportReset();
     readsFor(rig, 0, 400);
     QCOMPARE(canceled.count(), 1);
     const int from = rig.link.steps.size();
@@ -1022,8 +1048,11 @@ void TestKitchenFaults::prestepOfARunAResetEndedIsNotTheNewPrestep()
     readsFor(rig, 0, 3000);
     rig.link.statusRead = true;
     readsFor(rig, state, int(RecordWindow::WindowMs) * 2, unsigned(left));
-    const int writes = countSince(rig.link.steps, from,
-                                  [](const Process& record) { return isPrestep(record) && record.getTime() == 23; });
+    // (Written again, it carries what is left of its time since its first
+    // write, had the board taken that one.)
+    const int writes = countSince(rig.link.steps, from, [](const Process& record) {
+        return isPrestep(record) && record.getTime() <= 23 && record.getTime() > 12;
+    });
     QVERIFY2(writes >= 2, qPrintable(QStringLiteral("records of the new run: [%1]")
                                          .arg(recordsSince(rig.link.steps, from).join(QLatin1Char(' ')))));
     QCOMPARE(canceled.count(), 1);
@@ -1183,10 +1212,10 @@ void TestKitchenFaults::lateStepHeldByTheDoorIsNotTheNewStep()
     QVERIFY(rig.cooking.holdsOven());
 }
 
-// A new run's step is refused while the board, unseen, has reset and
-// reads idle. The run ends there, the board never having shown its record:
-// the cook learns why ("Communication lost"), as after a give-up. (Kitchen
-// seeds 1127, 47504.)
+// A new run's step is refused while the board, unseen, has reset (its flag
+// says so) and reads idle. The run ends there, the board never having shown
+// its record nor taken a write of it: the cook learns why ("Communication
+// lost"), as after a give-up. (Kitchen seeds 1127, 47504.)
 void TestKitchenFaults::idleOverAnUnshownRunTellsWhy()
 {
     ExecutorRig rig;
@@ -1199,6 +1228,7 @@ void TestKitchenFaults::idleOverAnUnshownRunTellsWhy()
     Recipe timed = RecipeText::recipe(QStringLiteral("convection 7650 2"));
     ++rig.link.failStepWrites;
     rig.cooking.startCooking(&timed);
+    rig.link.reportReset();
     readsFor(rig, 0, int(RecordWindow::WindowMs) + 400);
     QCOMPARE(canceled.count(), 1);
     QVERIFY(!rig.cooking.holdsOven());
@@ -1247,7 +1277,8 @@ void TestKitchenFaults::newStepOverTheRunBeforeGoesUntilShown()
         readsFor(rig, 5, 1000, --left);
     const QString records = recordsSince(rig.link.steps, from - 1).join(QLatin1Char(' '));
     QVERIFY2(shown.isEmpty(), qPrintable(records));
-    QVERIFY2(rig.link.steps.size() > from && rig.link.steps.last() == rig.link.steps.at(from - 1), qPrintable(records));
+    QVERIFY2(rig.link.steps.size() > from && isSameStep(rig.link.steps.last(), rig.link.steps.at(from - 1)),
+             qPrintable(records));
     // Now the board takes it.
     const Process taken = rig.link.steps.last();
     readsFor(rig, 5, 1000, taken.getTime() == 0 ? 0 : taken.getTime() - 1);
@@ -1569,7 +1600,9 @@ void TestKitchenFaults::endlessStepBeforeIsNotTheNewTimedStep()
     Recipe recipe = RecipeText::recipe(QStringLiteral("convection 17750 2"));
     const int afterStart = rig.link.steps.size();
     rig.cooking.startCooking(&recipe);
-    readsFor(rig, 5, int(RecordWindow::WindowMs) + 400);
+    // The endless step is of the same number: the new step goes again, with
+    // its time, once its write is a lag old.
+    readsFor(rig, 5, int(BoardModel::MaxLagMs) + 400);
     QVERIFY2(writesOfStep(rig.link.steps, afterStart, 1) == 2,
              qPrintable(QStringLiteral("records after the start: [%1]")
                             .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')))));
@@ -1602,7 +1635,9 @@ void TestKitchenFaults::prestepBeforeIsNotTheNewPrestep()
     Recipe recipe = RecipeText::recipe(QStringLiteral("convection 14150 60"));
     const int afterStart = rig.link.steps.size();
     rig.cooking.startPreheatCooldown(&recipe, 23);
-    readsFor(rig, 3, int(RecordWindow::WindowMs) + 400, 115);
+    // The board may still run the pre-step before, of the same number: the
+    // new one goes again, with its time, once its write is a lag old.
+    readsFor(rig, 3, int(BoardModel::MaxLagMs) + 400, 115);
     const auto prestepWrites = [&] {
         return int(std::count_if(rig.link.steps.begin() + afterStart, rig.link.steps.end(), isPrestep));
     };
@@ -1652,7 +1687,7 @@ void TestKitchenFaults::changeOfAnUnseenStepCarriesItsTime()
     Step changed(*recipe.getStep(0));
     changed.setTemperature(9450);
     rig.cooking.updateCurrentStep(&changed, false);
-    readsFor(rig, 5, int(RecordWindow::WindowMs) + 400);
+    readsFor(rig, 5, int(BoardModel::MaxLagMs) + 400);
     QStringList records;
     bool everyOneTimed = true;
     for (int i = afterStart; i < rig.link.steps.size(); ++i) {
@@ -1780,6 +1815,7 @@ void TestKitchenFaults::updateOfAFinishedStepEndsWithAReset()
     rig.cooking.updateCooking(&updated, 0);
     readsFor(rig, 5, 200);
     readsFor(rig, 10, 600);
+    rig.link.reportReset();
     readsFor(rig, 0, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1));
     const QString records = recordsSince(rig.link.steps, afterUpdate).join(QLatin1Char(' '));
     QVERIFY2(writesOfStep(rig.link.steps, afterUpdate, 1) == 1, qPrintable(records));
@@ -1818,11 +1854,12 @@ void TestKitchenFaults::giveUpOverTheRunsOwnFinishEndsItOnce()
 // reads nothing left, then its finish; only then does the board take the
 // timed step. A timed step reads its time first: the read of nothing left
 // is not it, and the finish after it is not its end. The core-target step
-// may have gone again, its first write refused: its last write counts.
+// went again, its first write refused, or its recipe was sent again just
+// before the timed step: its last write counts.
 void TestKitchenFaults::lateRecordWithNothingLeftIsNotTheNewTimedStep_data()
 {
     QTest::addColumn<bool>("resent");
-    QTest::newRow("written once") << false;             // kitchen seed 25340
+    QTest::newRow("sent again just before") << false;   // kitchen seed 25340
     QTest::newRow("refused once, written again") << true; // kitchen seed 13013
 }
 
@@ -1847,6 +1884,10 @@ void TestKitchenFaults::lateRecordWithNothingLeftIsNotTheNewTimedStep()
     QCOMPARE(finished.count(), 1);
     Recipe ham = RecipeText::recipe(QStringLiteral("convection 16000 346"));
     const int afterUpdate = rig.link.steps.size();
+    if (!resent) {
+        Recipe again = RecipeText::recipe(QStringLiteral("convection 16000 ctc 6000"));
+        rig.cooking.updateCooking(&again, 0);
+    }
     rig.cooking.updateCooking(&ham, 0);
     readsFor(rig, 5, 400, 0);
     readsFor(rig, 10, 400);
@@ -2748,6 +2789,7 @@ void TestKitchenFaults::resetWhileAStepWaitsTakesNoEdit()
     readsFor(rig, 5, 1000, 1);
     ++rig.link.failStepWrites;
     readsFor(rig, 7, 200);
+    rig.link.reportReset();
     readsFor(rig, 0, 400);
     const int before = rig.link.steps.size();
     emit rig.page.temperatureChanged(17350);

@@ -268,8 +268,9 @@ void TestParallelCooking::holdingRecordNeverTaken()
     rig().board(0);
     QVERIFY(rig().cooking.holdsOven());
     QVERIFY(manager().isPreparing());
-    // Three windows of idle reads, 200 ms apart.
-    for (int read = 0; read < 3 * 16; ++read) {
+    // Three windows of idle reads, 200 ms apart, and the lag a board may
+    // take to show the last try.
+    for (int read = 0; read < 3 * 16 + 30; ++read) {
         rig().clock.advanceMsecs(200);
         rig().board(0);
     }

@@ -313,18 +313,18 @@ void TestSprindoScreen::preparationEndedUnasked_data()
     QTest::addColumn<QString>("calls");  // after the end
 
     const QString preheat = QStringLiteral("chamber 12000; enter; group g-bread; recipe r-baguette; board 3");
-    QTest::newRow("preheat, board reset") << "" << preheat << "board 0" << "RecipeSelection" << true
+    QTest::newRow("preheat, board reset") << "" << preheat << "reset" << "RecipeSelection" << true
                                           << "stopPreparation startHoldingPreparation page:recipes";
     QTest::newRow("cool-down, board reset")
-        << "" << "chamber 20000; enter; group g-veg; recipe r-veg; open; board 4" << "board 0" << "RecipeSelection"
+        << "" << "chamber 20000; enter; group g-veg; recipe r-veg; open; board 4" << "reset" << "RecipeSelection"
         << true << "stopPreparation clearTrays startHoldingPreparation page:recipes";
     QTest::newRow("safe cool-down, board reset")
-        << "oven.safeCooldown=1" << "chamber 20000; enter; group g-veg; recipe r-veg; board 4" << "board 0"
+        << "oven.safeCooldown=1" << "chamber 20000; enter; group g-veg; recipe r-veg; board 4" << "reset"
         << "RecipeSelection" << true << "";
     // The board holds the holding step and refuses the preheat until the
     // executor gives it up (and says why: the link lost).
     QTest::newRow("preheat given up")
-        << "" << "chamber 12000; enter; group g-bread; board 5; refuse 4; recipe r-baguette" << "reads 5 10"
+        << "" << "chamber 12000; enter; group g-bread; board 5; refuse 4; recipe r-baguette" << "reads 5 20"
         << "RecipeSelection" << true << "";
     // The idle that shows the stop of the holding step is no end of the
     // preheat that follows it.

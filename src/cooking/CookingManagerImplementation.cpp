@@ -425,11 +425,15 @@ bool CookingManagerImplementation::mayRunAnotherOfItsNumber(const Record& record
     // Another record of the step's number the board may still run when it
     // takes this one: what it ran before the panel's records, a step or
     // pre-step the reads have not shown ended.
+    // (An earlier form of the same step of the same run, changed or sent
+    // again, is no other: that the board counts the step's time on is right.)
     for (BoardModel::Id id : m_model.before(record.id)) {
         const Record* before = recordOf(id);
         const bool sameNumber = !before
             || (isStepRecord(before->bytes) && before->bytes.getStepIndex() == record.bytes.getStepIndex());
-        if (sameNumber && m_model.mayStillRun(id, RunningStates))
+        const bool sameStep = before && before->run == record.run && before->step == record.step
+            && isPrestepRecord(before->bytes) == isPrestepRecord(record.bytes);
+        if (sameNumber && !sameStep && m_model.mayStillRun(id, RunningStates))
             return true;
     }
     return false;
@@ -1000,10 +1004,17 @@ void CookingManagerImplementation::onCookingInfo()
             followStopShown(now.run);
             break;
         case Reading::Step:
-            if (ownStep)
+            if (ownStep) {
+                // The board ended the step: a form of it still on its way
+                // goes no more (it would run the step again).
+                const Record* waiting = waitingRecord();
+                if ((board == BoardWaitingForNextStep || board == BoardFinished) && waiting
+                    && waiting->kind != Sent::Stop && waiting->started == now.step)
+                    m_model.stopWaiting();
                 follow(board, again);
-            else
+            } else {
                 followQuietly(board);
+            }
             break;
         }
     }
@@ -1231,6 +1242,10 @@ bool CookingManagerImplementation::isRecordStillWanted(int board) const
         return false;
     const bool boardRunsAStep = board != BoardIdle && board != BoardWaitingForNextStep && board != BoardFinished
         && board != BoardRecovery;
+    // Nor a form of a step the board reads ended: it would run it again.
+    const Reading now = reading();
+    if (!boardRunsAStep && board != BoardIdle && now.what == Reading::Step && now.step == waiting->started)
+        return false;
     // A change is of the step the board runs: once the board has ended it,
     // the change would start it again.
     if (waiting->kind == Sent::Change)

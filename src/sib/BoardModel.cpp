@@ -453,9 +453,10 @@ BoardModel::Verdict BoardModel::verdict()
     // The board may have it already (taken, maybe ended): another write of
     // it then could start it again. Once every write of it had the time to
     // be taken and the reads still fit it, as far as they tell the board
-    // has it: the board passed by what came before.
+    // has it, a write of it having gone through: the board passed by what
+    // came before. (With every write failed, it goes again.)
     Entry& waiting = m_list[i];
-    if (mayBeOnTheBoard(m_waiting) && m_visible) {
+    if (mayBeOnTheBoard(m_waiting) && m_visible && isAnyWriteThrough(m_waiting)) {
         if (m_clock() - waiting.writes.back().ms < MaxLagMs)
             return Verdict::Waiting;
         m_list.erase(m_list.begin(), m_list.begin() + qptrdiff(i));

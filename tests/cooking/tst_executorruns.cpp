@@ -411,13 +411,6 @@ void TestExecutorRuns::changeBeforeTheStepIsShown()
     QVERIFY2(boardShows("state=0"), qPrintable(rig.boardCooking()));
     QVERIFY(windowEnds());
     QVERIFY(reads());
-    // The start refused may still reach the board, a step of the same
-    // number: the change goes again, with its time, once every earlier
-    // write of it is a lag old (sent again, a step never makes the board
-    // count its time again).
-    QVERIFY2(boardShows("state=0"), qPrintable(rig.boardCooking()));
-    stall(int(BoardModel::MaxLagMs - RecordWindow::WindowMs));
-    QVERIFY(reads());
     QVERIFY2(boardShows(prestep ? "state=3 remaining=600" : "state=5 remaining=600"), qPrintable(rig.boardCooking()));
     QVERIFY2(rig.boardCooking().contains(QLatin1String("setpoint=17000")), qPrintable(rig.boardCooking()));
     QCOMPARE(rig.cooking->getCookingState(), prestep ? State::Preheat : State::Cooking);

@@ -395,7 +395,9 @@ void TestParallelFakeBoard::runEndedUnaskedEndsTheShelves()
         QVERIFY(boardreads::readBoard(*rig.link));
         QCOMPARE(m_parallel->getTrayList().at(1).getState(), Tray::Running);
         m_signals->take();
-        for (int window = 0; window < 4 && canceled.isEmpty(); ++window)
+        // Each try waits until the one before may no longer reach the
+        // board (a step of the same number runs there): a lag apart.
+        for (int window = 0; window < 12 && canceled.isEmpty(); ++window)
             QVERIFY(readAcrossWindow());
         QVERIFY(RecordsNotTaken::isRaised(rig.errors.get()));
     } else {

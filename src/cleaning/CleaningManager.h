@@ -147,6 +147,10 @@ signals:
     // The cleaning screen is to prepare a start of the loaded program as its
     // own Start does: the food out, the door closed, then startCleaning.
     void startRequested();
+    // A run ended without the cook's word: the board was reset
+    // (boardReset), or the panel gave up on a record the board did not
+    // take. Told once, right before that run's cleaningCanceled().
+    void cleaningEndedUnasked(bool boardReset);
 
 private:
     OvenUse* m_ovenUse = nullptr;

@@ -1165,6 +1165,7 @@ void CleaningManagerImplementation::giveUp()
     // it, so the oven is held no longer than the board cleans.
     d->running = false;
     d->idleCounting = false;
+    if (d->runs.current() != RunLedger::NoRun) emit cleaningEndedUnasked(false);
     tellEnd(false);
     if (d->forcedRinseNeeded) {
         // Detergent is in: as after a cancel, the rinse runs once the board
@@ -1191,6 +1192,7 @@ void CleaningManagerImplementation::interrupt()
     setNotificationState(None);
     // As after a cancel: the program is told cancelled, before the rinse
     // that detergent left in needs has its own start.
+    if (d->runs.current() != RunLedger::NoRun) emit cleaningEndedUnasked(true);
     tellEnd(false);
     if (!rinseOrLetGo())
         emit cleaningInterrupted();

@@ -97,4 +97,10 @@ signals:
     void stepShown();
     void cookingLimitsChanged();
     void cookingNotPossible();
+    // A run ends without the cook's word: the board was reset
+    // (boardReset), or the panel gives up on a record the board did not
+    // take. Told once, before that run's cookingCanceled() and while the
+    // run is still currentRun(): listeners note it, and follow the end on
+    // the cancel.
+    void cookingEndedUnasked(bool boardReset);
 };

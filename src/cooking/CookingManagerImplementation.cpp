@@ -1178,6 +1178,7 @@ void CookingManagerImplementation::setCookingState(CookingManager::CookingState 
                 m_runs.end(m_runs.current());
             }
         } else if (old != Finished) {
+            if (m_lastSent != Sent::Stop && m_runs.current() != RunLedger::NoRun && !m_cancelAnnounced) emit cookingEndedUnasked(true);
             emitCanceled();
         } else {
             m_runs.end(m_runs.current());
@@ -1409,6 +1410,7 @@ void CookingManagerImplementation::endRunLostOnTheBoard()
     // learns why.
     m_awaitsAfterOwnStop = false;
     m_stopHeldBack = false;
+    if (!m_cancelAnnounced) emit cookingEndedUnasked(true);
     endRunOverIdle(true);
 }
 
@@ -1432,6 +1434,7 @@ bool CookingManagerImplementation::followHeldStop(int board, bool recordUnseen)
         return false;
     // When the board never showed the run's record, the cook learns why it
     // ended.
+    if (!m_cancelAnnounced) emit cookingEndedUnasked(true);
     endRunOverIdle(recordUnseen);
     return true;
 }
@@ -1469,6 +1472,7 @@ void CookingManagerImplementation::giveUp()
 {
     // Only a record of a run is given up; a stop goes on until shown.
     std::fputs("cooking: the control board did not take the record; the cooking ends\n", stderr);
+    if (!m_finishAnnounced && !m_cancelAnnounced) emit cookingEndedUnasked(false);
     // The run ends here: the board gets a stop, which goes again until the
     // board shows it, the pre-step or holding record no longer holds the
     // oven, the run is cancelled once; then the cook learns why.

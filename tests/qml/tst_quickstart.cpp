@@ -498,6 +498,9 @@ void TestQuickStart::recipePreheatRefusedOnceGoesAgain()
     QVERIFY(boardreads::seenByProgram(*m_application));
     QVERIFY(tapText(QStringLiteral("Bakery")));
     QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("recipes"), StateWaitMs);
+    // The recipes keep the oven warm with a holding step of their own: its
+    // writes are on the board before the faults are set for the next ones.
+    QVERIFY(boardreads::seenByProgram(*m_application));
     // The first write to the step record passes, the next one is refused.
     QVERIFY(m_board.injectFault(FakeBoard::Fault::Late, 1, 0, boardcooking::CookingStep));
     QVERIFY(m_board.injectFault(FakeBoard::Fault::Fail, 1, 0, boardcooking::CookingStep));

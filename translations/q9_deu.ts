@@ -4673,6 +4673,10 @@ voll</translation>
         <source>Check the food.</source>
         <translation>Das Gargut prüfen.</translation>
     </message>
+    <message>
+        <source>Cooling down has stopped before the oven was ready.</source>
+        <translation>Das Abkühlen wurde beendet, bevor der Ofen bereit war.</translation>
+    </message>
 </context>
 <context>
     <name>UserButton</name>

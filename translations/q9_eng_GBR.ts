@@ -4673,6 +4673,10 @@ full</translation>
         <source>Check the food.</source>
         <translation>Check the food.</translation>
     </message>
+    <message>
+        <source>Cooling down has stopped before the oven was ready.</source>
+        <translation>Cooling down has stopped before the oven was ready.</translation>
+    </message>
 </context>
 <context>
     <name>UserButton</name>

@@ -4673,6 +4673,10 @@ full</source>
         <source>Check the food.</source>
         <translation>음식을 확인하십시오.</translation>
     </message>
+    <message>
+        <source>Cooling down has stopped before the oven was ready.</source>
+        <translation>오븐이 준비되기 전에 냉각이 중지되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>UserButton</name>

@@ -4673,6 +4673,10 @@ full</source>
         <source>Check the food.</source>
         <translation>请检查食物。</translation>
     </message>
+    <message>
+        <source>Cooling down has stopped before the oven was ready.</source>
+        <translation>烤箱就绪前冷却已停止。</translation>
+    </message>
 </context>
 <context>
     <name>UserButton</name>

@@ -155,8 +155,12 @@ CookingViewController::CookingViewController(Oven* oven, IndividualCookingManage
     connect(cookingManager, &CookingManager::cookingEndedUnasked, this, [this](bool boardReset) {
         if (!m_manager->isIndividualCooking())
             return;
-        m_endedUnaskedMessage =
-            UnaskedEnd::message(UnaskedEnd::Ended::Cooking, boardReset, UnaskedEnd::Next::StartAgain);
+        // The run is still the executor's: its pre-step tells a preheat or
+        // cool-down from the cooking itself.
+        UnaskedEnd::Ended ended = UnaskedEnd::Ended::Cooking;
+        if (m_cooking->isInPrestep())
+            ended = m_cooking->isPrestepCooldown() ? UnaskedEnd::Ended::Cooldown : UnaskedEnd::Ended::Preheat;
+        m_endedUnaskedMessage = UnaskedEnd::message(ended, boardReset, UnaskedEnd::Next::StartAgain);
         emit endedUnaskedMessageChanged();
     });
     connect(this, &CookingViewController::endedUnaskedConfirmed, this, [this] {

@@ -18,6 +18,8 @@ QString ended(Ended what)
     switch (what) {
     case Ended::Preheat:
         return translated(QT_TRANSLATE_NOOP("UnaskedEnd", "Heating up has stopped before the oven was ready."));
+    case Ended::Cooldown:
+        return translated(QT_TRANSLATE_NOOP("UnaskedEnd", "Cooling down has stopped before the oven was ready."));
     case Ended::KeepingWarm:
         return translated(QT_TRANSLATE_NOOP("UnaskedEnd", "Keeping the oven warm has stopped."));
     case Ended::Shelves:

@@ -10,7 +10,7 @@
 namespace UnaskedEnd {
 
 // What has stopped.
-enum class Ended { Preheat, KeepingWarm, Shelves, Cooking };
+enum class Ended { Preheat, Cooldown, KeepingWarm, Shelves, Cooking };
 // What the cook does next.
 enum class Next { ChooseRecipe, WarmUp, StartAgain };
 

@@ -556,6 +556,8 @@ void TestCookingRun::endedUnaskedSaysWhy_data()
         << "manual" << "reset" << "The cooking has stopped. The oven's control board has restarted. Check the food.";
     QTest::newRow("a manual cooking given up") << "manual" << "given up" << "did not take the panel's orders";
     QTest::newRow("a manual cooking stopped by the cook") << "manual" << "stop" << "";
+    QTest::newRow("a manual cooking's preheat, board reset")
+        << "preheat" << "reset" << "Heating up has stopped before the oven was ready. The oven's control board has restarted.";
     // Not the manual cooking's run: the cooking page has nothing to say.
     QTest::newRow("quick start's holding step, board reset") << "quick start" << "reset" << "";
 }
@@ -579,6 +581,14 @@ void TestCookingRun::endedUnaskedSaysWhy()
     if (run == QLatin1String("manual")) {
         rig.manager.setRecipe(&cooked);
         rig.start();
+    } else if (run == QLatin1String("preheat")) {
+        // The oven offers a preheat: the chamber is cold.
+        rig.config.tunables.setValueByIndex(158, 0x0001);
+        rig.config.tunables.setValueByIndex(159, 500);
+        rig.config.announce();
+        rig.manager.setRecipe(&cooked);
+        emit rig.page.startButtonClicked();
+        QVERIFY(rig.cooking.isInPrestep());
     } else {
         rig.cooking.startCooking(&hold);
     }
@@ -586,7 +596,7 @@ void TestCookingRun::endedUnaskedSaysWhy()
     if (end == QLatin1String("given up")) {
         rig.reads(0, 12);
     } else {
-        rig.board(5);
+        rig.board(run == QLatin1String("preheat") ? 3 : 5);
         rig.takeBoardRecords();
         if (end == QLatin1String("stop"))
             emit rig.page.stopButtonClicked();

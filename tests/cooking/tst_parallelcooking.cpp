@@ -821,8 +821,7 @@ void TestParallelCooking::runEndedUnasked_data()
     QTest::newRow("a manual cooking, board reset") << "manual" << true << QStringList();
 }
 
-// A run of the manager ends without the cook: the board is reset (the
-// executor takes the board's idle after it showed the run for one), or the
+// A run of the manager ends without the cook: the board is reset, or the
 // executor gives up a record the board never shows. A preparation is over
 // without being ready (no prestepFinished), the shelves end as on a cancel,
 // and the manager tells why, once. Afterwards the manager sends nothing by
@@ -860,7 +859,7 @@ void TestParallelCooking::runEndedUnasked()
     rig().link.steps.clear();
 
     if (reset) {
-        rig().board(0);
+        rig().boardReset();
     } else {
         // Three windows of idle reads, 200 ms apart: the record is given up.
         for (int read = 0; read < 3 * 16; ++read) {

@@ -497,6 +497,14 @@ Von Hand ausspülen!</translation>
         <source>The cleaning is being stopped. The panel keeps telling the oven until it shows it.</source>
         <translation>Die Reinigung wird gestoppt. Das Bedienfeld teilt es dem Ofen mit, bis er es anzeigt.</translation>
     </message>
+    <message>
+        <source>The oven&apos;s control board has restarted.</source>
+        <translation>Die Steuerplatine des Ofens wurde neu gestartet.</translation>
+    </message>
+    <message>
+        <source>The oven&apos;s control board did not take the panel&apos;s orders.</source>
+        <translation>Die Steuerplatine des Ofens hat die Befehle des Bedienfelds nicht übernommen.</translation>
+    </message>
 </context>
 <context>
     <name>CleaningSettingsPage</name>
@@ -1342,6 +1350,13 @@ Von Hand ausspülen!</translation>
     <message>
         <source>Brannovale Velto</source>
         <translation>Brannovale Velto</translation>
+    </message>
+</context>
+<context>
+    <name>EndedUnaskedDialog</name>
+    <message>
+        <source>The oven has stopped</source>
+        <translation>Der Ofen hat gestoppt</translation>
     </message>
 </context>
 <context>
@@ -4614,6 +4629,53 @@ voll</translation>
     <message>
         <source>%1 = %2 (%3 - %4, default = %5)</source>
         <translation>%1 = %2 (%3 - %4, Standard = %5)</translation>
+    </message>
+</context>
+<context>
+    <name>UnaskedEnd</name>
+    <message>
+        <source>Heating up has stopped before the oven was ready.</source>
+        <translation>Das Aufheizen wurde beendet, bevor der Ofen bereit war.</translation>
+    </message>
+    <message>
+        <source>Keeping the oven warm has stopped.</source>
+        <translation>Das Warmhalten des Ofens wurde beendet.</translation>
+    </message>
+    <message>
+        <source>The cooking of the shelves has stopped.</source>
+        <translation>Das Garen der Einschübe wurde beendet.</translation>
+    </message>
+    <message>
+        <source>The cooking has stopped.</source>
+        <translation>Das Garen wurde beendet.</translation>
+    </message>
+    <message>
+        <source>The oven heats again for the recipe you choose next.</source>
+        <translation>Der Ofen heizt wieder auf, sobald ein Rezept gewählt ist.</translation>
+    </message>
+    <message>
+        <source>Touch Warm up to heat the oven again.</source>
+        <translation>Aufheizen antippen, um den Ofen wieder aufzuheizen.</translation>
+    </message>
+    <message>
+        <source>Start the cooking again when you are ready.</source>
+        <translation>Das Garen neu starten, sobald alles bereit ist.</translation>
+    </message>
+    <message>
+        <source>The oven&apos;s control board has restarted.</source>
+        <translation>Die Steuerplatine des Ofens wurde neu gestartet.</translation>
+    </message>
+    <message>
+        <source>The oven&apos;s control board did not take the panel&apos;s orders.</source>
+        <translation>Die Steuerplatine des Ofens hat die Befehle des Bedienfelds nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>Check the food.</source>
+        <translation>Das Gargut prüfen.</translation>
+    </message>
+    <message>
+        <source>Cooling down has stopped before the oven was ready.</source>
+        <translation>Das Abkühlen wurde beendet, bevor der Ofen bereit war.</translation>
     </message>
 </context>
 <context>

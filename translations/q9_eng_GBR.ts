@@ -497,6 +497,14 @@ Wash out manually!</translation>
         <source>The cleaning is being stopped. The panel keeps telling the oven until it shows it.</source>
         <translation>The cleaning is being stopped. The panel keeps telling the oven until it shows it.</translation>
     </message>
+    <message>
+        <source>The oven&apos;s control board has restarted.</source>
+        <translation>The oven&apos;s control board has restarted.</translation>
+    </message>
+    <message>
+        <source>The oven&apos;s control board did not take the panel&apos;s orders.</source>
+        <translation>The oven&apos;s control board did not take the panel&apos;s orders.</translation>
+    </message>
 </context>
 <context>
     <name>CleaningSettingsPage</name>
@@ -1342,6 +1350,13 @@ Wash out manually!</translation>
     <message>
         <source>Brannovale Velto</source>
         <translation>Brannovale Velto</translation>
+    </message>
+</context>
+<context>
+    <name>EndedUnaskedDialog</name>
+    <message>
+        <source>The oven has stopped</source>
+        <translation>The oven has stopped</translation>
     </message>
 </context>
 <context>
@@ -4614,6 +4629,53 @@ full</translation>
     <message>
         <source>%1 = %2 (%3 - %4, default = %5)</source>
         <translation>%1 = %2 (%3 - %4, default = %5)</translation>
+    </message>
+</context>
+<context>
+    <name>UnaskedEnd</name>
+    <message>
+        <source>Heating up has stopped before the oven was ready.</source>
+        <translation>Heating up has stopped before the oven was ready.</translation>
+    </message>
+    <message>
+        <source>Keeping the oven warm has stopped.</source>
+        <translation>Keeping the oven warm has stopped.</translation>
+    </message>
+    <message>
+        <source>The cooking of the shelves has stopped.</source>
+        <translation>The cooking of the shelves has stopped.</translation>
+    </message>
+    <message>
+        <source>The cooking has stopped.</source>
+        <translation>The cooking has stopped.</translation>
+    </message>
+    <message>
+        <source>The oven heats again for the recipe you choose next.</source>
+        <translation>The oven heats again for the recipe you choose next.</translation>
+    </message>
+    <message>
+        <source>Touch Warm up to heat the oven again.</source>
+        <translation>Touch Warm up to heat the oven again.</translation>
+    </message>
+    <message>
+        <source>Start the cooking again when you are ready.</source>
+        <translation>Start the cooking again when you are ready.</translation>
+    </message>
+    <message>
+        <source>The oven&apos;s control board has restarted.</source>
+        <translation>The oven&apos;s control board has restarted.</translation>
+    </message>
+    <message>
+        <source>The oven&apos;s control board did not take the panel&apos;s orders.</source>
+        <translation>The oven&apos;s control board did not take the panel&apos;s orders.</translation>
+    </message>
+    <message>
+        <source>Check the food.</source>
+        <translation>Check the food.</translation>
+    </message>
+    <message>
+        <source>Cooling down has stopped before the oven was ready.</source>
+        <translation>Cooling down has stopped before the oven was ready.</translation>
     </message>
 </context>
 <context>

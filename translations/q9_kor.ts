@@ -497,6 +497,14 @@ Wash out manually!</source>
         <source>The cleaning is being stopped. The panel keeps telling the oven until it shows it.</source>
         <translation>세척을 중지하는 중입니다. 오븐이 표시할 때까지 패널이 계속 알립니다.</translation>
     </message>
+    <message>
+        <source>The oven&apos;s control board has restarted.</source>
+        <translation>오븐의 제어 보드가 다시 시작되었습니다.</translation>
+    </message>
+    <message>
+        <source>The oven&apos;s control board did not take the panel&apos;s orders.</source>
+        <translation>오븐의 제어 보드가 패널의 명령을 받지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CleaningSettingsPage</name>
@@ -1342,6 +1350,13 @@ Wash out manually!</source>
     <message>
         <source>Brannovale Velto</source>
         <translation>Brannovale Velto</translation>
+    </message>
+</context>
+<context>
+    <name>EndedUnaskedDialog</name>
+    <message>
+        <source>The oven has stopped</source>
+        <translation>오븐이 정지했습니다</translation>
     </message>
 </context>
 <context>
@@ -4614,6 +4629,53 @@ full</source>
     <message>
         <source>%1 = %2 (%3 - %4, default = %5)</source>
         <translation>%1 = %2 (%3 - %4, 기본값 = %5)</translation>
+    </message>
+</context>
+<context>
+    <name>UnaskedEnd</name>
+    <message>
+        <source>Heating up has stopped before the oven was ready.</source>
+        <translation>오븐이 준비되기 전에 가열이 중지되었습니다.</translation>
+    </message>
+    <message>
+        <source>Keeping the oven warm has stopped.</source>
+        <translation>오븐 보온이 중지되었습니다.</translation>
+    </message>
+    <message>
+        <source>The cooking of the shelves has stopped.</source>
+        <translation>선반의 조리가 중지되었습니다.</translation>
+    </message>
+    <message>
+        <source>The cooking has stopped.</source>
+        <translation>조리가 중지되었습니다.</translation>
+    </message>
+    <message>
+        <source>The oven heats again for the recipe you choose next.</source>
+        <translation>다음에 레시피를 선택하면 오븐이 다시 가열합니다.</translation>
+    </message>
+    <message>
+        <source>Touch Warm up to heat the oven again.</source>
+        <translation>가열을 누르면 오븐을 다시 가열합니다.</translation>
+    </message>
+    <message>
+        <source>Start the cooking again when you are ready.</source>
+        <translation>준비가 되면 조리를 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>The oven&apos;s control board has restarted.</source>
+        <translation>오븐의 제어 보드가 다시 시작되었습니다.</translation>
+    </message>
+    <message>
+        <source>The oven&apos;s control board did not take the panel&apos;s orders.</source>
+        <translation>오븐의 제어 보드가 패널의 명령을 받지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Check the food.</source>
+        <translation>음식을 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Cooling down has stopped before the oven was ready.</source>
+        <translation>오븐이 준비되기 전에 냉각이 중지되었습니다.</translation>
     </message>
 </context>
 <context>

@@ -497,6 +497,14 @@ Wash out manually!</source>
         <source>The cleaning is being stopped. The panel keeps telling the oven until it shows it.</source>
         <translation>正在停止清洁。面板会继续通知烤箱，直到其显示为止。</translation>
     </message>
+    <message>
+        <source>The oven&apos;s control board has restarted.</source>
+        <translation>烤箱的控制板已重新启动。</translation>
+    </message>
+    <message>
+        <source>The oven&apos;s control board did not take the panel&apos;s orders.</source>
+        <translation>烤箱的控制板未接受面板的指令。</translation>
+    </message>
 </context>
 <context>
     <name>CleaningSettingsPage</name>
@@ -1342,6 +1350,13 @@ Wash out manually!</source>
     <message>
         <source>Brannovale Velto</source>
         <translation>Brannovale Velto</translation>
+    </message>
+</context>
+<context>
+    <name>EndedUnaskedDialog</name>
+    <message>
+        <source>The oven has stopped</source>
+        <translation>烤箱已停止</translation>
     </message>
 </context>
 <context>
@@ -4614,6 +4629,53 @@ full</source>
     <message>
         <source>%1 = %2 (%3 - %4, default = %5)</source>
         <translation>%1 = %2（%3 - %4，默认值 = %5）</translation>
+    </message>
+</context>
+<context>
+    <name>UnaskedEnd</name>
+    <message>
+        <source>Heating up has stopped before the oven was ready.</source>
+        <translation>烤箱就绪前加热已停止。</translation>
+    </message>
+    <message>
+        <source>Keeping the oven warm has stopped.</source>
+        <translation>烤箱保温已停止。</translation>
+    </message>
+    <message>
+        <source>The cooking of the shelves has stopped.</source>
+        <translation>层架的烹饪已停止。</translation>
+    </message>
+    <message>
+        <source>The cooking has stopped.</source>
+        <translation>烹饪已停止。</translation>
+    </message>
+    <message>
+        <source>The oven heats again for the recipe you choose next.</source>
+        <translation>选择下一个菜谱后，烤箱将重新加热。</translation>
+    </message>
+    <message>
+        <source>Touch Warm up to heat the oven again.</source>
+        <translation>点按“加热”重新加热烤箱。</translation>
+    </message>
+    <message>
+        <source>Start the cooking again when you are ready.</source>
+        <translation>准备好后请重新开始烹饪。</translation>
+    </message>
+    <message>
+        <source>The oven&apos;s control board has restarted.</source>
+        <translation>烤箱的控制板已重新启动。</translation>
+    </message>
+    <message>
+        <source>The oven&apos;s control board did not take the panel&apos;s orders.</source>
+        <translation>烤箱的控制板未接受面板的指令。</translation>
+    </message>
+    <message>
+        <source>Check the food.</source>
+        <translation>请检查食物。</translation>
+    </message>
+    <message>
+        <source>Cooling down has stopped before the oven was ready.</source>
+        <translation>烤箱就绪前冷却已停止。</translation>
     </message>
 </context>
 <context>

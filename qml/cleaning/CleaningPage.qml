@@ -462,7 +462,7 @@ Rectangle {
         id: stateDialog
         objectName: "stateDialog"
         title: page.dialog ? qsTranslate("CleaningPage", page.dialog.title) + Tr.emptyStr() : ""
-        text: page.dialog ? qsTranslate("CleaningPage", page.dialog.text) + Tr.emptyStr() : ""
+        text: Cl.dialogText(page.dialogName(), page.cleaning ? page.cleaning.endedUnasked : 0) + Tr.emptyStr()
         // Without an answer of the user's the oven's door answers it.
         buttonsShown: !!page.dialog && !!page.dialog.answer
         acceptText: qsTr("Confirm") + Tr.emptyStr()

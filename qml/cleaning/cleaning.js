@@ -118,6 +118,28 @@ var dialogs = {
     }
 }
 
+// Why a run ended without the cook's word (the controller's endedUnasked):
+// the oven's control board restarted (1), or did not take the cleaning's
+// records and the panel gave the run up (2). Told first in the dialog of its
+// interruption, or of the end of the rinse that followed it.
+var endedUnaskedReasons = {
+    1: QT_TRANSLATE_NOOP("CleaningPage", "The oven's control board has restarted."),
+    2: QT_TRANSLATE_NOOP("CleaningPage", "The oven's control board did not take the panel's orders.")
+}
+
+// The dialog's text for its entry, in the language shown, with why the run
+// ended unasked where that entry tells the end of such a run.
+function dialogText(name, endedUnasked) {
+    var dialog = dialogs[name]
+    if (!dialog)
+        return ""
+    var text = qsTranslate("CleaningPage", dialog.text)
+    var reason = endedUnaskedReasons[endedUnasked]
+    if (reason && (name === "interrupted" || name === "rinseFinished"))
+        return qsTranslate("CleaningPage", reason) + " " + text
+    return text
+}
+
 // The dialog's entry for the state: a finished rinse and an interrupted run
 // have their own.
 function dialogState(uiState, rinseFinished, interrupted) {

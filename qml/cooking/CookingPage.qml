@@ -353,4 +353,8 @@ Rectangle {
         title: qsTr("Save the recipe") + Tr.emptyStr()
         onAccepted: page.saveAs(name, imageUrl)
     }
+
+    EndedUnaskedDialog {
+        controller: page.controller
+    }
 }

@@ -502,4 +502,16 @@ Rectangle {
             page.goTo(leaveTo)
         }
     }
+
+    EndedUnaskedDialog {
+        controller: page.controller
+        // The questions about the run that has ended are moot.
+        onOpenedChanged: {
+            if (!opened)
+                return
+            stopDialog.close()
+            stopShelfDialog.close()
+            removeDialog.close()
+        }
+    }
 }

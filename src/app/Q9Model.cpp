@@ -216,7 +216,8 @@ void Q9Model::connectParallelCooking()
             &NotificationManager::stopNotification);
 
     // Busy from the preparation or the start until the pre-step ends, the
-    // finish is confirmed, or cooking is stopped or interrupted.
+    // finish is confirmed, or cooking is stopped or interrupted, or its run
+    // ended unasked.
     TaskNotification* tasks = getTaskNotification();
     const int parallelTask = tasks->registerTask();
     for (auto started : {&ParallelCookingManager::prestepStarted, &ParallelCookingManager::cookingStarted})
@@ -224,6 +225,8 @@ void Q9Model::connectParallelCooking()
     for (auto stopped : {&ParallelCookingManager::prestepFinished, &ParallelCookingManager::cookingFinishedConfirmed,
                          &ParallelCookingManager::cookingStopped, &ParallelCookingManager::cookingInterrupted})
         connect(parallel, stopped, tasks, [tasks, parallelTask] { tasks->stopTask(parallelTask); });
+    connect(parallel, &ParallelCookingManager::cookingEndedUnasked, tasks,
+            [tasks, parallelTask] { tasks->stopTask(parallelTask); });
 }
 
 // Called on a detected error, after the cooking managers have answered it

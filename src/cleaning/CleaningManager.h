@@ -115,10 +115,6 @@ signals:
     // The run ended before its end without anyone stopping it: the board
     // stopped it, or did not take its records (told after cleaningCanceled).
     void cleaningInterrupted();
-    // The run going on ends without the cook's word: the board was reset
-    // (boardReset), or the panel gave up on a record the board did not take.
-    // Emitted once, right before the run's end is told.
-    void cleaningEndedUnasked(bool boardReset);
     // A cancel the run no longer allows: nothing was cancelled.
     void cancelRefused();
     // A cancel asked for while one is under way: nothing new goes out, the
@@ -151,6 +147,10 @@ signals:
     // The cleaning screen is to prepare a start of the loaded program as its
     // own Start does: the food out, the door closed, then startCleaning.
     void startRequested();
+    // A run ended without the cook's word: the board was reset
+    // (boardReset), or the panel gave up on a record the board did not
+    // take. Told once, right before that run's cleaningCanceled().
+    void cleaningEndedUnasked(bool boardReset);
 
 private:
     OvenUse* m_ovenUse = nullptr;

@@ -63,7 +63,10 @@ CleaningViewController::CleaningViewController(CleaningManager* manager, QObject
     connect(this, &CleaningViewController::messageConfirmedClicked, manager, &CleaningManager::userInteractionDone);
     connect(this, &CleaningViewController::finishedConfirmedClicked, this,
             &CleaningViewController::onFinishedConfirmed);
-    connect(this, &CleaningViewController::interruptedConfirmedClicked, this, [this] { setInterrupted(false); });
+    connect(this, &CleaningViewController::interruptedConfirmedClicked, this, [this] {
+        setInterrupted(false);
+        setEndedUnasked(NotUnasked);
+    });
     connect(this, &CleaningViewController::addNewUserProfileClicked, this,
             &CleaningViewController::onAddNewUserProfile);
     connect(this, &CleaningViewController::itemSelected, this, &CleaningViewController::onItemSelected);
@@ -104,11 +107,16 @@ CleaningViewController::CleaningViewController(CleaningManager* manager, QObject
     connect(manager, &CleaningManager::cleaningStartFailed, this, &CleaningViewController::cleaningStartFailed);
     connect(manager, &CleaningManager::startRequested, this, [this] { setStartRequested(true); });
     // A cleaning that started answers every request still waiting, and
-    // leaves the interruption of the one before behind.
+    // leaves the interruption of the one before behind. The forced rinse
+    // that follows a run ended unasked keeps why it ended for its own end.
     connect(manager, &CleaningManager::cleaningStarted, this, [this] {
         setStartRequested(false);
         setInterrupted(false);
+        if (m_manager->getCurrentProfile()->getType() != CleaningProfile::ForcedRinse)
+            setEndedUnasked(NotUnasked);
     });
+    connect(manager, &CleaningManager::cleaningEndedUnasked, this,
+            [this](bool boardReset) { setEndedUnasked(boardReset ? BoardReset : GivenUp); });
     // The program on the screen is the one loaded again, not the one the
     // oven stopped (nor the rinse): Start runs what the screen shows.
     connect(manager, &CleaningManager::cleaningInterrupted, this, [this] {
@@ -407,8 +415,10 @@ void CleaningViewController::onFinishConfirmed()
 {
     // However the end was confirmed (here, or by closing the door), the
     // program on the screen is the one loaded again: a forced rinse that ran
-    // must not stay loaded for the next Start.
+    // must not stay loaded for the next Start. Why the run before it ended
+    // has been told with it.
     loadScreenChoice();
+    setEndedUnasked(NotUnasked);
     m_tolkCleaningLevel = 0;
     emit tolkCleaningLevelChanged(0);
     m_tolkDetergentLevel = 0;
@@ -432,6 +442,14 @@ void CleaningViewController::setInterrupted(bool on)
         return;
     m_interrupted = on;
     emit interruptedChanged(on);
+}
+
+void CleaningViewController::setEndedUnasked(int reason)
+{
+    if (m_endedUnasked == reason)
+        return;
+    m_endedUnasked = reason;
+    emit endedUnaskedChanged(reason);
 }
 
 bool CleaningViewController::isEndUnseen() const

@@ -80,6 +80,10 @@ class CleaningViewController : public BaseViewController
     // oven stopped it), until the cook confirms it (interruptedConfirmedClicked)
     // or a cleaning starts. The oven is free meanwhile.
     Q_PROPERTY(bool interrupted READ isInterrupted NOTIFY interruptedChanged)
+    // Why the last run ended without the cook's word (EndedUnasked), told
+    // with its interruption or with the end of the forced rinse that
+    // followed it, until the cook confirms that, or starts a cleaning.
+    Q_PROPERTY(int endedUnasked READ getEndedUnasked NOTIFY endedUnaskedChanged)
     // The cleaning was stopped or cancelled and the oven has not shown it
     // stopped for a while: the panel keeps telling it, and nothing starts
     // meanwhile, neither a cooking nor a cleaning.
@@ -88,6 +92,10 @@ class CleaningViewController : public BaseViewController
 public:
     // The tabs of the cleaning screen.
     enum Tab { UserProgramsTab = 1, AutomaticTab = 2, SpecialTab = 3 };
+    // Why a run ended without the cook's word: not at all, the oven's
+    // control board restarted, or it did not take the cleaning's records
+    // and the panel gave the run up.
+    enum EndedUnasked { NotUnasked = 0, BoardReset = 1, GivenUp = 2 };
 
     explicit CleaningViewController(CleaningManager* manager, QObject* parent = nullptr);
     ~CleaningViewController() override;
@@ -149,6 +157,7 @@ public:
     bool isStartRequested() const { return m_startRequested; }
     bool isRinseFinished() const { return m_rinseFinished; }
     bool isInterrupted() const { return m_interrupted; }
+    int getEndedUnasked() const { return m_endedUnasked; }
     bool isEndUnseen() const;
 
     // The settings page's switches.
@@ -228,6 +237,7 @@ signals:
     void startRequestedChanged();
     void rinseFinishedChanged(bool on);
     void interruptedChanged(bool on);
+    void endedUnaskedChanged(int reason);
     // A Stop the run no longer allowed: it goes on to its end.
     void stopRefused();
     // Stop while the cancel is under way: it goes on until the oven shows it.
@@ -254,6 +264,7 @@ private:
     void onFinishConfirmed();
     void loadScreenChoice();
     void setInterrupted(bool on);
+    void setEndedUnasked(int reason);
     void onServiceCancel();
     void onUserProfilesChanged();
     void onItemSelected(int index);
@@ -294,6 +305,7 @@ private:
     bool m_startRequested = false;
     bool m_rinseFinished = false;
     bool m_interrupted = false;
+    int m_endedUnasked = NotUnasked;
 
     bool m_levelEnabled[4] = {true, true, true, true};
     bool m_configuredLevels[4] = {true, true, true, true};

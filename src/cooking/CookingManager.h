@@ -98,10 +98,12 @@ signals:
     void userInteractionRequested(QString message);
     void cookingStepIndexChanged(int newIndex);
     void stepShown();
-    // The run going on ends without the cook's word: the board was reset
-    // (boardReset), or the panel gave up on a record the board did not take.
-    // Emitted once, right before that run's cookingCanceled().
-    void cookingEndedUnasked(bool boardReset);
     void cookingLimitsChanged();
     void cookingNotPossible();
+    // A run ends without the cook's word: the board was reset
+    // (boardReset), or the panel gives up on a record the board did not
+    // take. Told once, before that run's cookingCanceled() and while the
+    // run is still currentRun(): listeners note it, and follow the end on
+    // the cancel.
+    void cookingEndedUnasked(bool boardReset);
 };

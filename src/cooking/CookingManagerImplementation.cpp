@@ -1199,13 +1199,16 @@ void CookingManagerImplementation::giveUp()
     // oven, the run is cancelled once; the cook learns why.
     m_prestep = false;
     m_index = 0;
-    const bool told = m_finishAnnounced;
-    sendRecord(SibAdapter::CookingProcess::createStopCooking(), Sent::Stop, true);
-    m_stopEndsGiveUp = true;
     // A finish the board read while the record waited was never told of
     // this run: the run given up is cancelled, whatever the board reads.
+    // Why is told while the run is still the one going on.
+    const bool told = m_finishAnnounced || m_cancelAnnounced;
     if (!told)
-        endUnasked(false);
+        emit cookingEndedUnasked(false);
+    sendRecord(SibAdapter::CookingProcess::createStopCooking(), Sent::Stop, true);
+    m_stopEndsGiveUp = true;
+    if (!told)
+        emitCanceled();
     RecordsNotTaken::raise(m_errorHandler, RecordsNotTaken::Cooking);
 }
 

@@ -7,6 +7,7 @@
 #include "cooking/IndividualCookingManager.h"
 #include "cooking/RecipeValidator.h"
 #include "cooking/StepLimits.h"
+#include "cooking/UnaskedEnd.h"
 #include "core/NotificationManager.h"
 #include "core/StateMachineUtil.h"
 #include "core/TimerImplementation.h"
@@ -149,6 +150,25 @@ CookingViewController::CookingViewController(Oven* oven, IndividualCookingManage
     connect(manager, &IndividualCookingManager::cookingCanceled, this, [this] { setWaitingMessage(QString(), -1); });
     connect(manager, &IndividualCookingManager::cookingFinishedConfirmed, this,
             [this] { setWaitingMessage(QString(), -1); });
+    // The manual cooking's run ends without the cook: the page says why until
+    // the cook confirms, wherever the panel is meanwhile.
+    connect(cookingManager, &CookingManager::cookingEndedUnasked, this, [this](bool boardReset) {
+        if (!m_manager->isIndividualCooking())
+            return;
+        // The run is still the executor's: its pre-step tells a preheat or
+        // cool-down from the cooking itself.
+        UnaskedEnd::Ended ended = UnaskedEnd::Ended::Cooking;
+        if (m_cooking->isInPrestep())
+            ended = m_cooking->isPrestepCooldown() ? UnaskedEnd::Ended::Cooldown : UnaskedEnd::Ended::Preheat;
+        m_endedUnaskedMessage = UnaskedEnd::message(ended, boardReset, UnaskedEnd::Next::StartAgain);
+        emit endedUnaskedMessageChanged();
+    });
+    connect(this, &CookingViewController::endedUnaskedConfirmed, this, [this] {
+        if (m_endedUnaskedMessage.isEmpty())
+            return;
+        m_endedUnaskedMessage.clear();
+        emit endedUnaskedMessageChanged();
+    });
     connect(this, &CookingViewController::messageConfirmedClicked, this, [this] {
         const int next = m_waitingStep + 1;
         if (m_waitingStep >= 0 && next < m_cooking->getCurrentRecipe()->getNumOfSteps())

@@ -47,6 +47,11 @@ class CookingViewController : public BaseViewController
     // The text of a message step that holds the run until the cook goes on
     // (a neutral one when the step has none); empty while none does.
     Q_PROPERTY(QString waitingMessage READ getWaitingMessage NOTIFY waitingMessageChanged)
+    // Why the manual cooking stopped without the cook (the oven's control
+    // board restarted, or did not take the panel's orders); shown until the
+    // cook confirms it (endedUnaskedConfirmed). Empty when there is nothing
+    // to tell.
+    Q_PROPERTY(QString endedUnaskedMessage READ getEndedUnaskedMessage NOTIFY endedUnaskedMessageChanged)
 
 public:
     enum BoilerFlushState {
@@ -96,6 +101,7 @@ public:
     QString getUiState2() const { return m_uiState2; }
     void setUiState2(const QString& state);
     QString getWaitingMessage() const { return m_waitingMessage; }
+    QString getEndedUnaskedMessage() const { return m_endedUnaskedMessage; }
 
     Q_INVOKABLE bool isSmokerRecipe() const;
     // A stored step level as the screen shows it.
@@ -122,6 +128,7 @@ signals:
     void uiState1Changed();
     void uiState2Changed();
     void waitingMessageChanged();
+    void endedUnaskedMessageChanged();
     void cookingWarmstarted();
     void editingToWarmstartCooking();
     // The page came back while a manual cooking runs: an event of the
@@ -173,6 +180,8 @@ signals:
     // The cook has read the waiting message: the run goes on with the next
     // step (after the last step only Stop ends it).
     void messageConfirmedClicked();
+    // The cook has read endedUnaskedMessage.
+    void endedUnaskedConfirmed();
 
 private:
     bool isReducedOven() const;
@@ -228,6 +237,7 @@ private:
     QString m_uiState1;
     QString m_uiState2;
     QString m_waitingMessage;
+    QString m_endedUnaskedMessage;
     // The executor's index of the step whose message waits; -1 for none.
     int m_waitingStep = -1;
 };

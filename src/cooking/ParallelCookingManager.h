@@ -90,4 +90,12 @@ signals:
     void trayStatesUpdated();
     // The whole tray list was replaced (setNumOfTrays): list models reset.
     void trayListReset();
+    // The manager's own run (a preparation, its holding step, the shelves'
+    // cooking) ended without the cook's word: the board was reset
+    // (boardReset), or the panel gave up on a record the board did not
+    // take. Told once the manager has followed the end: a preparation is
+    // over without being ready (no prestepFinished()), the shelves have
+    // ended as on a cancel (cookingStopped()). Nothing goes to the board
+    // until someone starts again.
+    void cookingEndedUnasked(bool boardReset);
 };

@@ -18,6 +18,7 @@
 #include "oven/TemperatureValues.h"
 #include "sib/RunLedger.h"
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -83,6 +84,9 @@ struct ParallelCookingManagerImplementation::Private
     // back.
     bool finishOwed = false;
     bool warmstart = false;
+    // The executor is ending the manager's own run without the cook's word
+    // (told before the run's cancel): whether by a board reset.
+    std::optional<bool> endedUnasked;
 };
 
 ParallelCookingManagerImplementation::ParallelCookingManagerImplementation(CookingManager* cookingManager,
@@ -113,6 +117,10 @@ ParallelCookingManagerImplementation::ParallelCookingManagerImplementation(Cooki
     connect(d->trayTimer, &Timer::timeout, this, &ParallelCookingManagerImplementation::onTick);
     connect(cookingManager, &CookingManager::prestepFinished, this,
             &ParallelCookingManagerImplementation::endPreparation);
+    connect(cookingManager, &CookingManager::cookingEndedUnasked, this, [this](bool boardReset) {
+        if (ownsRun())
+            d->endedUnasked = boardReset;
+    });
     connect(cookingManager, &CookingManager::cookingCanceled, this,
             &ParallelCookingManagerImplementation::onExecutorCanceled);
     connect(oven, &Oven::doorOpened, this, &ParallelCookingManagerImplementation::onDoorOpened);
@@ -894,17 +902,25 @@ void ParallelCookingManagerImplementation::onExecutorFinished()
 
 void ParallelCookingManagerImplementation::onExecutorCanceled()
 {
-    endPreparation();
-    // Every stop of this manager ends or clears the shelves before the
-    // board shows it. A run the board ends under shelves still cooking is
-    // one nobody here asked to end: the executor gave up on a record the
-    // board never took (and has stopped the board), or the board was reset.
-    // The shelves must not count on with the oven off, nor start it again
-    // when one of them ends: the cooking ends as on a cancel, and the board
-    // gets nothing more until the cook starts again.
-    if (!isCooking())
+    const std::optional<bool> unasked = std::exchange(d->endedUnasked, std::nullopt);
+    // Every stop of this manager ends the preparation or clears the shelves
+    // before the board shows it. A cancel of the run preparing the oven is
+    // never the board's wait after the pre-step: the oven is not ready, and
+    // nothing follows by itself.
+    const bool wasPreparing = std::exchange(d->preparing, false);
+    // A run the board ends under shelves still cooking is one nobody here
+    // asked to end: the executor gave up on a record the board never took
+    // (and has stopped the board), or the board was reset. The shelves must
+    // not count on with the oven off, nor start it again when one of them
+    // ends: the cooking ends as on a cancel, and the board gets nothing more
+    // until the cook starts again.
+    if (isCooking())
+        endCooking(false, true);
+    else if (!wasPreparing)
         return;
-    endCooking(false, true);
+    // Whoever waited for the preparation, or shows the shelves, learns why.
+    if (unasked)
+        emit cookingEndedUnasked(*unasked);
 }
 
 void ParallelCookingManagerImplementation::onDoorOpened()

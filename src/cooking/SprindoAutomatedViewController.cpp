@@ -16,6 +16,7 @@
 #include "cooking/SprindoTrayModel.h"
 #include "cooking/SprindoViewController.h"
 #include "cooking/TrayManager.h"
+#include "cooking/UnaskedEnd.h"
 #include "core/NotificationManager.h"
 #include "core/Q9ScreenSwitcher.h"
 #include "core/SettingsGroup.h"
@@ -121,6 +122,15 @@ struct SprindoAutomatedViewController::Private
     void preheatProgress();
     void cookingProgress();
     void setProgress(float value);
+    // A run of the page ended without the cook: the page says so until the
+    // cook confirms.
+    void tellEndedUnasked(UnaskedEnd::Ended ended);
+    // The executor's run is the page's holding step.
+    bool holds() const
+    {
+        const CookingManager* cooking = executor();
+        return holdingRun != 0 && cooking && cooking->currentRun() == holdingRun;
+    }
 
     void buildMachine();
 
@@ -161,8 +171,16 @@ struct SprindoAutomatedViewController::Private
     bool enableCookingInvalid = false;
     bool showFavoritesOnFirstWrongDetection = false;
     int removeTrayIndex = 0;
-    // The step the executor runs while the oven waits for loading.
+    // The step the executor runs while the oven waits for loading, and its
+    // run (0 when the executor began none).
     Recipe holdingRecipe;
+    quint64 holdingRun = 0;
+    // The holding step is ending without the cook (told before its cancel).
+    bool holdingEndedUnasked = false;
+    // Whether the last run of the page that ended without the cook was
+    // ended by a board reset (else given up).
+    bool endedByReset = false;
+    QString endedUnaskedMessage;
     // The executor's run was started while neither quick-start page was
     // shown and no quick-start cooking was under way: a manual cooking.
     bool foreignRun = false;
@@ -295,6 +313,13 @@ void SprindoAutomatedViewController::Private::errorDetected()
     refreshRecipes();
 }
 
+void SprindoAutomatedViewController::Private::tellEndedUnasked(UnaskedEnd::Ended ended)
+{
+    notifications->stopNotification();
+    endedUnaskedMessage = UnaskedEnd::message(ended, endedByReset, UnaskedEnd::Next::WarmUp);
+    emit controller->endedUnaskedMessageChanged();
+}
+
 void SprindoAutomatedViewController::Private::updateLeadProduct()
 {
     const int first = trays()->getFirstLoadedTray();
@@ -423,7 +448,23 @@ SprindoAutomatedViewController::SprindoAutomatedViewController(ParallelCookingMa
         auto started = [this] { d->foreignRun = !d->quickStartDrives(); };
         connect(executor, &CookingManager::prestepStarted, this, started);
         connect(executor, &CookingManager::cookingStarted, this, started);
+        connect(executor, &CookingManager::cookingEndedUnasked, this, [this](bool boardReset) {
+            if (!d->holds())
+                return;
+            d->holdingEndedUnasked = true;
+            d->endedByReset = boardReset;
+        });
     }
+    // Why a run of quick start ended without the cook, for the machine's
+    // actions that tell it.
+    connect(parallelCookingManager, &ParallelCookingManager::cookingEndedUnasked, this,
+            [this](bool boardReset) { d->endedByReset = boardReset; });
+    connect(this, &SprindoAutomatedViewController::endedUnaskedConfirmed, this, [this] {
+        if (d->endedUnaskedMessage.isEmpty())
+            return;
+        d->endedUnaskedMessage.clear();
+        emit endedUnaskedMessageChanged();
+    });
     for (auto changed : { &ParallelCookingManager::cookingStarted, &ParallelCookingManager::cookingStopped,
                           &ParallelCookingManager::cookingFinished, &ParallelCookingManager::cookingInterrupted })
         connect(parallelCookingManager, changed, this, &SprindoAutomatedViewController::parallelCookingChanged);
@@ -603,6 +644,11 @@ void SprindoAutomatedViewController::setUiState(const QString& state)
     emit uiStateChanged(state);
 }
 
+QString SprindoAutomatedViewController::getEndedUnaskedMessage() const
+{
+    return d->endedUnaskedMessage;
+}
+
 int SprindoAutomatedViewController::getNumOfTrays() const
 {
     return d->parallel->getTrayList().size();
@@ -695,15 +741,23 @@ void SprindoAutomatedViewController::Private::buildMachine()
         parallel->stopPreparation();
         holdingRecipe = Recipe::createSingleStep(CookingEnums::Convection, preheatTemperature, idleTimeUntilSleep,
                                                  HoldingFanSpeed, 0);
-        if (CookingManager* cooking = executor())
+        holdingRun = 0;
+        holdingEndedUnasked = false;
+        if (CookingManager* cooking = executor()) {
+            const quint64 before = cooking->currentRun();
             cooking->startCooking(&holdingRecipe);
+            holdingRun = cooking->currentRun() != before ? cooking->currentRun() : 0;
+        }
         if (oven->isDoorOpen())
             emit c->showLoadingTriggered();
     };
     auto endWaiting = [this] {
         sleepTimer->stop();
-        if (CookingManager* cooking = executor())
-            cooking->stopCooking();
+        // A holding step that has ended (the board reset, its record given
+        // up) is not stopped again.
+        if (holds())
+            executor()->stopCooking();
+        holdingRun = 0;
     };
     auto sleep = [this, c] {
         parallel->stopPreparation();
@@ -970,6 +1024,24 @@ void SprindoAutomatedViewController::Private::buildMachine()
     addTransition(recipeNotAllowedState, door, doorClosed, cookingRunning,
                   [this] { return !traysEmpty() && invalidTrays() == 0; });
     addTransition(recipeNotAllowedState, door, doorClosed, ready, empty);
+
+    // ---- a run of the page ended without the cook (the board reset, or its
+    // record given up): nothing of it is ready, nothing is sent, and nothing
+    // heats by itself. The page rests, says why until the cook confirms,
+    // and its Warm up starts over.
+    using UnaskedEnd::Ended;
+    const char* endedUnasked = SIGNAL(cookingEndedUnasked(bool));
+    act(addTransition(inScreen, parallel, endedUnasked, sleepMode), [this] { tellEndedUnasked(Ended::Shelves); });
+    act(addTransition(autoPreheatPhase, parallel, endedUnasked, sleepMode),
+        [this] { tellEndedUnasked(Ended::Preheat); });
+    if (CookingManager* cooking = executor()) {
+        act(addTransition(readyAndWaitingState, cooking, SIGNAL(cookingCanceled()), sleepMode,
+                          [this] { return holdingEndedUnasked; }),
+            [this] {
+                holdingEndedUnasked = false;
+                tellEndedUnasked(Ended::KeepingWarm);
+            });
+    }
 }
 
 // Compiled here rather than with the library's other moc code: a program

@@ -41,6 +41,11 @@ class SprindoAutomatedViewController : public BaseViewController
     Q_PROPERTY(bool isCooking READ isCooking NOTIFY parallelCookingChanged)
     Q_PROPERTY(int errorMessageId READ getErrorMessageId NOTIFY showErrorDialogTriggered)
     Q_PROPERTY(QString uiState READ getUiState WRITE setUiState NOTIFY uiStateChanged)
+    // Why the oven stopped without the cook (its control board restarted, or
+    // did not take the panel's orders), and what the cook does next; shown
+    // until the cook confirms it (endedUnaskedConfirmed). Empty when there is
+    // nothing to tell.
+    Q_PROPERTY(QString endedUnaskedMessage READ getEndedUnaskedMessage NOTIFY endedUnaskedMessageChanged)
 
 public:
     // The five timers of the page; the controller owns them.
@@ -95,6 +100,7 @@ public:
     int getErrorMessageId() const;
     QString getUiState() const;
     void setUiState(const QString& state);
+    QString getEndedUnaskedMessage() const;
 
     Q_INVOKABLE int getNumOfTrays() const;
     // Asked before the automated screen is asked for. While another cooking
@@ -161,6 +167,9 @@ signals:
     void parallelCookingChanged();
     void uiStateChanged(QString uiState);
     void changeModeMessageConfirmed();
+    // The cook has read endedUnaskedMessage (called by the page).
+    void endedUnaskedConfirmed();
+    void endedUnaskedMessageChanged();
     // The page was entered while another cooking (a manual one) holds the
     // oven: it sends nothing, the panel is told why, and the page leads back
     // to that cooking's page, the retherm page for a retherm cooking.

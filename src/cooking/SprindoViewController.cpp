@@ -16,6 +16,7 @@
 #include "cooking/SprindoRecipeModel.h"
 #include "cooking/SprindoTrayModel.h"
 #include "cooking/TrayManager.h"
+#include "cooking/UnaskedEnd.h"
 #include "core/BaseView.h"
 #include "core/NotificationManager.h"
 #include "core/Q9ScreenSwitcher.h"
@@ -32,6 +33,7 @@
 #include <QStateMachine>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -43,8 +45,6 @@ constexpr int DefaultPreheatHoldingTime = 5;
 constexpr int DefaultPreheatTolerance = 4000;
 // How long the short notice sounds when the shelves may be loaded.
 constexpr int ShortNoticeSeconds = 5;
-// How long the panel says that the oven's preparation for a recipe ended.
-constexpr int PreparationEndedSeconds = 6;
 
 float clampedFraction(float value)
 {
@@ -122,7 +122,15 @@ struct SprindoViewController::Private
     bool preparationEnded() const;
     // The executor refused the preparation: no run of it began.
     bool preparationRefused() const { return preparationRun == 0; }
-    void tellPreparationEnded(bool cooldown);
+    // Why, when the board ended it (a reset) or the panel gave it up.
+    void tellPreparationEnded(bool cooldown, std::optional<bool> boardReset = std::nullopt);
+    // A run of quick start ended without the cook: the page says so until
+    // the cook confirms, and nothing heats by itself meanwhile.
+    void tellEndedUnasked(const QString& message);
+    void tellEndedUnasked(UnaskedEnd::Ended ended, UnaskedEnd::Next next);
+    // The page leaves its cooking as on the cook's cancel, but sends nothing:
+    // the run has ended already.
+    void leaveEndedCooking();
 
     void onRecipeSelected(const QString& id);
     void onGroupSelected(const QString& id);
@@ -191,6 +199,13 @@ struct SprindoViewController::Private
     // The executor's run that prepares the oven for the chosen recipe
     // (CookingManager::currentRun()); 0 when the last preparation began none.
     quint64 preparationRun = 0;
+    QString endedUnaskedMessage;
+    // Whether the last run of quick start that ended without the cook was
+    // ended by a board reset (else given up).
+    bool endedByReset = false;
+    // A run ended without the cook: keeping warm waits for the cook's next
+    // choice (a recipe, or warming the oven up).
+    bool heatWithheld = false;
     QStateMachine* machine = nullptr;
 };
 
@@ -243,7 +258,7 @@ void SprindoViewController::Private::setHoldingTarget()
 
 void SprindoViewController::Private::keepWarm()
 {
-    if (enableBackgroundTemperature)
+    if (enableBackgroundTemperature && !heatWithheld)
         parallel->startHoldingPreparation();
     else
         parallel->stopPreparation();
@@ -368,6 +383,7 @@ void SprindoViewController::Private::abortCooking()
 
 void SprindoViewController::Private::resetAll()
 {
+    heatWithheld = false;
     abortCooking();
     parallel->unblockTrays();
     clearParallelTrays();
@@ -418,21 +434,44 @@ bool SprindoViewController::Private::preparationEnded() const
     return preparationRun != 0 && executor()->currentRun() != preparationRun;
 }
 
-void SprindoViewController::Private::tellPreparationEnded(bool cooldown)
+void SprindoViewController::Private::tellPreparationEnded(bool cooldown, std::optional<bool> boardReset)
 {
     const Recipe* recipe = sprindo->getSelectedRecipe();
     const QString name = recipe ? recipe->getTrimmedName() : QString();
-    notifications->stopNotification();
-    notifications->showMessage(
+    QString message =
         cooldown ? tr("Cooling down for %1 has ended before the oven was ready. Choose the recipe again.").arg(name)
-                 : tr("Heating up for %1 has ended before the oven was ready. Choose the recipe again.").arg(name),
-        PreparationEndedSeconds);
+                 : tr("Heating up for %1 has ended before the oven was ready. Choose the recipe again.").arg(name);
+    if (boardReset)
+        message += QLatin1Char(' ') + UnaskedEnd::reason(*boardReset);
+    tellEndedUnasked(message);
+}
+
+void SprindoViewController::Private::tellEndedUnasked(const QString& message)
+{
+    notifications->stopNotification();
+    heatWithheld = true;
+    endedUnaskedMessage = message;
+    emit controller->endedUnaskedMessageChanged();
+}
+
+void SprindoViewController::Private::tellEndedUnasked(UnaskedEnd::Ended ended, UnaskedEnd::Next next)
+{
+    tellEndedUnasked(UnaskedEnd::message(ended, endedByReset, next));
+}
+
+void SprindoViewController::Private::leaveEndedCooking()
+{
+    progressTimer->stop();
+    clearTrays();
+    updateRecipes();
 }
 
 // ---------------------------------------------------------------- handlers
 
 void SprindoViewController::Private::onRecipeSelected(const QString& id)
 {
+    // The cook's choice: the oven heats for it again.
+    heatWithheld = false;
     selectedRecipeId = id;
     isSmokerRecipe = false;
     isBatchRecipe = false;
@@ -584,6 +623,16 @@ SprindoViewController::SprindoViewController(ParallelCookingManager* parallelCoo
         connect(executor, &CookingManager::cookingStarted, this, started);
     }
     connect(this, &SprindoViewController::screenEntered, this, installPolicy);
+    // Why a run of quick start ended without the cook, for the machine's
+    // actions that tell it.
+    connect(parallelCookingManager, &ParallelCookingManager::cookingEndedUnasked, this,
+            [this](bool boardReset) { d->endedByReset = boardReset; });
+    connect(this, &SprindoViewController::endedUnaskedConfirmed, this, [this] {
+        if (d->endedUnaskedMessage.isEmpty())
+            return;
+        d->endedUnaskedMessage.clear();
+        emit endedUnaskedMessageChanged();
+    });
     connect(this, &SprindoViewController::recipeSelected, this, [this](const QString& id) { d->onRecipeSelected(id); });
     connect(this, &SprindoViewController::groupSelected, this, [this](const QString& id) { d->onGroupSelected(id); });
     // A group selected elsewhere (the one a resumed cooking had, once the
@@ -854,6 +903,11 @@ void SprindoViewController::setUiState(const QString& state)
     emit uiStateChanged(state);
 }
 
+QString SprindoViewController::getEndedUnaskedMessage() const
+{
+    return d->endedUnaskedMessage;
+}
+
 int SprindoViewController::getNumOfTrays() const
 {
     return d->parallel->getTrayList().size();
@@ -942,6 +996,8 @@ void SprindoViewController::Private::buildMachine()
 
     // ---- actions
     auto checkHoldingTemperature = [this, c] {
+        // Checked afresh (the page entered, the oven woken): it heats again.
+        heatWithheld = false;
         if (errorDialogFirst())
             return;
         screenStarted = true;
@@ -1463,6 +1519,38 @@ void SprindoViewController::Private::buildMachine()
     act(addTransition(cookingFinished, c, SIGNAL(back()), recipeSelection,
                       [this] { return !smokerBoxInserted && !parallel->isCooking(); }),
         abort);
+
+    // ---- a run of quick start ended without the cook (the board reset, or
+    // its record given up). Nothing of it is ready, nothing is sent, and
+    // nothing heats by itself: the page says why until the cook confirms,
+    // and leads where the cook's cancel would, to choose again.
+    using UnaskedEnd::Ended;
+    using UnaskedEnd::Next;
+    const char* endedUnasked = SIGNAL(cookingEndedUnasked(bool));
+    // Keeping warm (on the selection pages, at the smoker box).
+    act(addHandler(inScreen, parallel, endedUnasked),
+        [this] { tellEndedUnasked(Ended::KeepingWarm, Next::ChooseRecipe); });
+    act(addTransition(autoPreheatPhase, parallel, endedUnasked, sleepMode),
+        [this] { tellEndedUnasked(Ended::Preheat, Next::WarmUp); });
+    auto preheatEndedUnasked = [this] { tellPreparationEnded(false, endedByReset); };
+    act(addTransition(preheatForRecipe, parallel, endedUnasked, smokerRemovePrompt, smokerIn), preheatEndedUnasked);
+    act(addTransition(preheatForRecipe, parallel, endedUnasked, recipeSelection, noSmokerIn), preheatEndedUnasked);
+    auto cooldownEndedUnasked = [this] {
+        clearTrays();
+        tellPreparationEnded(true, endedByReset);
+    };
+    for (QState* cooling : { static_cast<QState*>(cooldownForRecipe), static_cast<QState*>(safeCooldownForRecipe) })
+        act(addTransition(cooling, parallel, endedUnasked, recipeSelection), cooldownEndedUnasked);
+    auto cookingEndedUnasked = [this] {
+        leaveEndedCooking();
+        tellEndedUnasked(Ended::Shelves, Next::ChooseRecipe);
+    };
+    act(addTransition(cookingPhase, parallel, endedUnasked, recipeSelection, [this] { return !isSmokerRecipe; }),
+        cookingEndedUnasked);
+    act(addTransition(cookingPhase, parallel, endedUnasked, smokerRemovePrompt, [this] { return isSmokerRecipe; }),
+        cookingEndedUnasked);
+    act(addTransition(cookingFinished, parallel, endedUnasked, recipeSelection, noSmokerIn), cookingEndedUnasked);
+    act(addTransition(cookingFinished, parallel, endedUnasked, smokerRemovePrompt, smokerIn), cookingEndedUnasked);
 }
 
 // Compiled here rather than with the library's other moc code: a program

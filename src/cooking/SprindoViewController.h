@@ -53,6 +53,11 @@ class SprindoViewController : public BaseViewController
     Q_PROPERTY(bool isBatchCooking READ getIsBatchCooking NOTIFY traysChanged)
     Q_PROPERTY(bool isGroupsDisabled READ getIsGroupsDisabled NOTIFY groupsDisabledChanged)
     Q_PROPERTY(QString uiState READ getUiState WRITE setUiState NOTIFY uiStateChanged)
+    // Why the oven stopped without the cook (its control board restarted, or
+    // did not take the panel's orders), and what the cook does next; shown
+    // until the cook confirms it (endedUnaskedConfirmed). Empty when there is
+    // nothing to tell.
+    Q_PROPERTY(QString endedUnaskedMessage READ getEndedUnaskedMessage NOTIFY endedUnaskedMessageChanged)
 
 public:
     // The seven timers of the page; the controller owns them.
@@ -118,6 +123,7 @@ public:
     bool getIsGroupsDisabled() const;
     QString getUiState() const;
     void setUiState(const QString& state);
+    QString getEndedUnaskedMessage() const;
 
     Q_INVOKABLE int getNumOfTrays() const;
     Q_INVOKABLE QString getTrayRecipeName(int trayIndex) const;
@@ -154,6 +160,8 @@ signals:
     void home();
     void smokerBoxInsertedClicked();
     void smokerBoxRemovedClicked();
+    // The cook has read endedUnaskedMessage.
+    void endedUnaskedConfirmed();
 
     // The page to show.
     void showProductGroupsTriggered();
@@ -194,6 +202,7 @@ signals:
     void cookingStartTriggered();
     void groupsDisabledChanged();
     void uiStateChanged(QString uiState);
+    void endedUnaskedMessageChanged();
     void autoPreheatCheckToWarmstartCooking();
     void warmstartCloseDoorRequested();
     void cookingWarmstarted();

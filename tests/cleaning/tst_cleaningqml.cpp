@@ -25,6 +25,7 @@
 #include "core/SoundPlayerDummy.h"
 #include "core/UtilitiesInitializer.h"
 #include "oven/OvenViewController.h"
+#include "sib/RecordWindow.h"
 
 #include <QDir>
 #include <QQmlContext>
@@ -98,7 +99,9 @@ private slots:
     void scheduledStartAsksToRemoveTheFood();
     void stopAsksFirst();
     void stopQuestionFollowsTheRun();
+    void runTheOvenStoppedIsInterrupted_data();
     void runTheOvenStoppedIsInterrupted();
+    void rinseAfterABoardResetSaysWhy();
     void stopTheOvenDoesNotShowSaysSo_data();
     void stopTheOvenDoesNotShowSaysSo();
     void serviceCancelAsksForServiceCode();
@@ -452,6 +455,34 @@ void TestCleaningQml::scheduledStartAsksToRemoveTheFood()
     QCOMPARE(uiState(), QStringLiteral("progress"));
 }
 
+// Detergent is in when the board is reset: the forced rinse follows, and
+// the page tells why the cleaning did not run to its end with the rinse's
+// end, until the cook confirms it.
+void TestCleaningQml::rinseAfterABoardResetSaysWhy()
+{
+    startRegularLevel1();
+    rig->link.board(3, 0);
+    rig->link.board(1, 600);
+    QVERIFY(rig->manager->isForcedRinseNeeded());
+    rig->boardFor(0, RecordWindow::WindowMs);
+    QVERIFY(rig->manager->isForcedRinsing());
+    QCOMPARE(controller->getEndedUnasked(), int(CleaningViewController::BoardReset));
+    rig->link.board(1, 500);
+    QVERIFY(item("progressPanel"));
+    rig->link.board(5, 0);
+    QCOMPARE(uiState(), QStringLiteral("finished"));
+    QVERIFY(panel->opened(QStringLiteral("stateDialog")));
+    QQuickItem* dialog = item("stateDialog");
+    QCOMPARE(dialog->property("title").toString(), QStringLiteral("Rinsing finished"));
+    QVERIFY2(dialog->property("text").toString().startsWith(QLatin1String("The oven's control board has restarted. The "
+                                                                          "cleaning did not run to its end.")),
+             qPrintable(dialog->property("text").toString()));
+    shoot(QStringLiteral("cleaning-rinse-after-reset"));
+    QVERIFY(touch(findVisibleItem(dialog, QStringLiteral("acceptButton"))));
+    QCOMPARE(uiState(), QStringLiteral("normal"));
+    QCOMPARE(controller->getEndedUnasked(), int(CleaningViewController::NotUnasked));
+}
+
 void TestCleaningQml::stopAsksFirst()
 {
     startRegularLevel1();
@@ -518,23 +549,41 @@ void TestCleaningQml::stopQuestionFollowsTheRun()
     QCOMPARE(canceled.count(), 0);
 }
 
-// The board shows the water flush no more (it was reset): after a window of
-// idle reads the page says the oven stopped the cleaning, Home works, and
-// once confirmed Start runs what the screen shows.
+void TestCleaningQml::runTheOvenStoppedIsInterrupted_data()
+{
+    QTest::addColumn<bool>("reset");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("the board reset") << true << "The oven's control board has restarted.";
+    QTest::newRow("the records given up") << false << "The oven's control board did not take the panel's orders.";
+}
+
+// The board shows the water flush no more (it was reset), or takes none of
+// its records until the panel gives the run up: the page says the oven
+// stopped the cleaning and why, Home works, and once confirmed Start runs
+// what the screen shows.
 void TestCleaningQml::runTheOvenStoppedIsInterrupted()
 {
+    QFETCH(bool, reset);
+    QFETCH(QString, why);
+
     showCleaning();
     QVERIFY(click("waterFlush"));
     QVERIFY(click("startButton"));
     rig->link.door(true);
+    if (!reset)
+        rig->link.failCleaningWrites = 50;
     rig->link.door(false);
-    rig->link.board(1, 600);
-    QVERIFY(rig->manager->isRunning());
-    QCOMPARE(uiState(), QStringLiteral("progress"));
-
-    rig->boardFor(0, 2500);
-    QVERIFY(!controller->isInterrupted());
-    rig->boardFor(0, 500);
+    if (reset) {
+        rig->link.board(1, 600);
+        QVERIFY(rig->manager->isRunning());
+        QCOMPARE(uiState(), QStringLiteral("progress"));
+        rig->boardFor(0, 2500);
+        QVERIFY(!controller->isInterrupted());
+        rig->boardFor(0, 500);
+    } else {
+        rig->boardFor(0, RecordWindow::MaxTries * RecordWindow::WindowMs + 1000);
+        rig->link.failCleaningWrites = 0;
+    }
     QVERIFY(controller->isInterrupted());
     QVERIFY(!rig->manager->holdsOven());
     QCOMPARE(uiState(), QStringLiteral("normal"));
@@ -542,11 +591,12 @@ void TestCleaningQml::runTheOvenStoppedIsInterrupted()
     QQuickItem* dialog = item("stateDialog");
     QCOMPARE(dialog->property("title").toString(), QStringLiteral("Cleaning interrupted"));
     QCOMPARE(dialog->property("text").toString(),
-             QStringLiteral("The oven stopped the cleaning. It did not run to its end: the oven is not clean."));
+             why + QStringLiteral(" The oven stopped the cleaning. It did not run to its end: the oven is not clean."));
     QVERIFY(panel->any(QStringLiteral("homeButton"))->isEnabled());
-    shoot(QStringLiteral("cleaning-interrupted"));
+    const QString shot = reset ? QStringLiteral("cleaning-interrupted") : QStringLiteral("cleaning-given-up");
+    shoot(shot);
     turn();
-    shoot(QStringLiteral("cleaning-interrupted-rotated"));
+    shoot(shot + QStringLiteral("-rotated"));
 
     QVERIFY(touch(findVisibleItem(dialog, QStringLiteral("acceptButton"))));
     QVERIFY(!panel->opened(QStringLiteral("stateDialog")));

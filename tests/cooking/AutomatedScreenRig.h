@@ -15,8 +15,11 @@
 // on the recipe page), wrong N (change-selection button of shelf N), delete,
 // back, canceled (autoPreheatCanceled), wake, stop N (a shelf's stop
 // confirmed), remove N (the cloud asks to remove shelf N), confirm (removal
-// confirmed), board N (the board reports cooking state N), prestep (the
-// executor ends its pre-step), wait N (seconds on
+// confirmed), board N (the board reports cooking state N), reads N S (the
+// board reports state N every 200 ms for S seconds), reset (the board is
+// reset), refuse N (the board refuses the next N cooking records), ended
+// (the cook confirms why a run ended unasked), prestep (the executor ends
+// its pre-step), wait N (seconds on
 // the trays' clock, then a tray tick), fire TIMER (sleep door progress ten
 // two), error (3.1.0.0: no automated cooking, cooking affected), cloud
 // (42.2.1.1: no automated cooking or loading, cooking goes on), ack,
@@ -157,6 +160,14 @@ struct AutomatedScreenRig : ExecutorRig
             emit c->removeTrayConfirmed();
         else if (verb == QLatin1String("board"))
             board(arg.toInt());
+        else if (verb == QLatin1String("reads"))
+            reads(arg.toInt(), words.value(2).toInt());
+        else if (verb == QLatin1String("reset"))
+            boardReset();
+        else if (verb == QLatin1String("refuse"))
+            link.failStepWrites = arg.toInt();
+        else if (verb == QLatin1String("ended"))
+            emit c->endedUnaskedConfirmed();
         else if (verb == QLatin1String("prestep"))
             emit cooking.prestepFinished();
         else if (verb == QLatin1String("wait")) {

@@ -41,6 +41,30 @@ struct ExecutorRig
         status.setWord(2, quint16(remaining & 0xFFFF));
         emit link.cookingInfoReceived(status);
     }
+    // The board reports state N every 200 ms for so many seconds.
+    void reads(int state, int seconds)
+    {
+        for (int i = 0; i < seconds * 5; ++i) {
+            clock.advanceMsecs(200);
+            board(state);
+        }
+    }
+    // The board is reset: its flag says so, whatever it ran is gone, and it
+    // reads idle.
+    void boardReset()
+    {
+        link.reportReset();
+        board(0);
+    }
+    // Whether what the board got since its records were last cleared is all
+    // that an end without the cook may send: nothing after a reset, a
+    // record given up ending with its stop. Clears them.
+    bool sentOnlyTheEnd(bool reset)
+    {
+        const bool only = reset ? link.steps.isEmpty() : link.steps.isEmpty() || link.steps.last().word(0) == 0;
+        link.steps.clear();
+        return only;
+    }
     void setChamber(int hundredthsCelsius)
     {
         inputs.setWord(11, quint16(KelvinOffset + hundredthsCelsius));

@@ -36,6 +36,9 @@ public:
         QObject::connect(manager, &M::cookingRecipeFinished, &m_context, [this](const QString& id, int bits) {
             m_log << QStringLiteral("cookingRecipeFinished(%1,%2)").arg(id).arg(bits);
         });
+        QObject::connect(manager, &M::cookingEndedUnasked, &m_context, [this](bool boardReset) {
+            m_log << QStringLiteral("cookingEndedUnasked(%1)").arg(boardReset ? "reset" : "givenUp");
+        });
     }
 
     // What was emitted since the last look, in order; peek() leaves it.

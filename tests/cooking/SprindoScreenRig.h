@@ -12,7 +12,9 @@
 // add, cancel, canceled (autoPreheatCanceled), wake, smokerIn, smokerOut,
 // prestep (the executor ends its pre-step), board N (the board reports
 // cooking state N), reads N S (the board reports state N every 200 ms for S
-// seconds), refuse N (the board refuses the next N cooking records), wait N
+// seconds), reset (the board is reset), confirm (the cook confirms why a
+// run ended unasked), refuse N (the board refuses the next N cooking
+// records), wait N
 // (seconds on the trays' clock, then a tray tick), fire TIMER (progress
 // sleep idle door ten two fifteen), error (error 3.1.0.0 raised), ack,
 // clearerror, shutdown, everything (cancelEverything). The messages the
@@ -220,17 +222,13 @@ struct SprindoScreenRig : ExecutorRig
             emit cooking.prestepFinished();
         else if (verb == QLatin1String("board"))
             board(arg.toInt());
-        else if (verb == QLatin1String("reset")) {
-            // The board resets: its flag says so, and it reads idle.
-            link.reportReset();
-            board(0);
-        }
-        else if (verb == QLatin1String("reads")) {
-            for (int i = 0; i < words.value(2).toInt() * 5; ++i) {
-                clock.advanceMsecs(200);
-                board(arg.toInt());
-            }
-        } else if (verb == QLatin1String("refuse"))
+        else if (verb == QLatin1String("reset"))
+            boardReset();
+        else if (verb == QLatin1String("confirm"))
+            emit c->endedUnaskedConfirmed();
+        else if (verb == QLatin1String("reads"))
+            reads(arg.toInt(), words.value(2).toInt());
+        else if (verb == QLatin1String("refuse"))
             link.failStepWrites = arg.toInt();
         else if (verb == QLatin1String("wait")) {
             clock.advance(arg.toInt());

@@ -2,7 +2,8 @@
 // real parallel cooking manager and executor, the timers fired by hand. Each
 // row gives the innermost state after every event, what the page, the oven
 // and the quick-start manager were told after the last "mark" (or over the
-// whole row), and the shelves at the end.
+// whole row), and the shelves at the end. Then the runs of the page that
+// end without the cook.
 
 #include "AutomatedScreenRig.h"
 #include "TestRegistry.h"
@@ -14,6 +15,8 @@ class TestAutomatedScreen : public QObject
 private slots:
     void machine_data();
     void machine();
+    void runEndedUnasked_data();
+    void runEndedUnasked();
 };
 
 void TestAutomatedScreen::machine_data()
@@ -256,6 +259,70 @@ void TestAutomatedScreen::machine()
         QCOMPARE(rig.log.join(QLatin1Char(' ')), calls);
     if (!trays.isEmpty())
         QCOMPARE(TraySetup::states(rig.parallel.getTrayList()), trays);
+}
+
+void TestAutomatedScreen::runEndedUnasked_data()
+{
+    QTest::addColumn<QString>("script"); // to the run under way
+    QTest::addColumn<QString>("end");    // how it ends
+    QTest::addColumn<QString>("told");   // what the page says, in part; empty: nothing
+
+    const QString loading = QStringLiteral("chamber 18000; enter; open; select r-rolls; tray 0; ");
+    QTest::newRow("preheat, board reset") << "chamber 2200; enter; fire two; board 3" << "reset"
+                                          << "Heating up has stopped before the oven was ready. The oven's control "
+                                             "board has restarted.";
+    QTest::newRow("preheat given up") << "chamber 2200; enter; refuse 50; fire two" << "reads 0 12"
+                                      << "did not take";
+    QTest::newRow("holding step, board reset") << "chamber 18000; enter; board 5" << "reset"
+                                               << "Keeping the oven warm has stopped";
+    QTest::newRow("holding step given up") << "chamber 18000; enter; refuse 50" << "reads 0 12" << "did not take";
+    QTest::newRow("shelves, board reset") << loading + "close; reads 5 4" << "reset"
+                                          << "The cooking of the shelves has stopped";
+    // The board goes on with the holding step and takes no record.
+    QTest::newRow("shelves given up") << loading + "board 5; refuse 50; close" << "reads 5 12" << "did not take";
+    // The cook's own cancel says nothing.
+    QTest::newRow("preheat canceled by the cook, then shown stopped")
+        << "chamber 2200; enter; fire two; board 3" << "canceled; board 0" << "";
+}
+
+// A run of the page ends without the cook (the board is reset, or the
+// executor gives its record up): the preheat, the holding step that keeps
+// the oven ready, or the shelves' cooking. Nothing is ready: the page rests
+// (not ready for loading, no holding step), says why until the cook
+// confirms, and sends the board nothing more (the stop of a record given up
+// aside) until the cook warms the oven up again.
+void TestAutomatedScreen::runEndedUnasked()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, end);
+    QFETCH(QString, told);
+
+    AutomatedScreenRig rig;
+    QVERIFY(rig.playAll(script));
+    QVERIFY(rig.cooking.currentRun() != 0);
+    rig.log.clear();
+    rig.link.steps.clear();
+    QVERIFY(rig.playAll(end));
+    QCOMPARE(rig.leaf(), QStringLiteral("SleepMode"));
+    QCOMPARE(rig.cooking.currentRun(), quint64(0));
+    QVERIFY2(!rig.log.contains(QStringLiteral("ready")) && rig.log.filter(QStringLiteral("hold ")).isEmpty()
+                 && rig.log.contains(QStringLiteral("notReady")),
+             qPrintable(rig.log.join(QLatin1Char(' '))));
+    const QString message = rig.controller->property("endedUnaskedMessage").toString();
+    QVERIFY2(told.isEmpty() ? message.isEmpty() : message.contains(told), qPrintable(message));
+    QCOMPARE(TraySetup::states(rig.parallel.getTrayList()), QStringLiteral("empty empty empty empty empty empty"));
+    // Nothing since a reset, nothing that runs the oven since a record was
+    // given up (it ends with its stop), nor while the page rests.
+    QVERIFY(rig.sentOnlyTheEnd(end.startsWith(QLatin1String("reset"))));
+    QVERIFY(rig.play(QStringLiteral("reads 0 4")));
+    QVERIFY(rig.link.steps.isEmpty());
+
+    // Until the cook confirms; Warm up heats again.
+    QVERIFY(rig.play(QStringLiteral("ended")));
+    QCOMPARE(rig.controller->property("endedUnaskedMessage").toString(), QString());
+    QVERIFY(rig.playAll(QStringLiteral("chamber 2200; wake; fire two")));
+    QCOMPARE(rig.leaf(), QStringLiteral("AutoPreheat"));
+    QVERIFY(!rig.link.steps.isEmpty());
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestAutomatedScreen)

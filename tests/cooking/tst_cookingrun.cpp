@@ -4,7 +4,8 @@
 // extend (stopped by the cook, or left when the page goes away, also before
 // the board shows the endless step), a finished cooking the cook leaves,
 // which frees the oven whichever way, and the page's Stop, a skipped
-// cool-down and a pre-step left behind beside the runs of other pages.
+// cool-down and a pre-step left behind beside the runs of other pages; a
+// cooking that the board ends, or whose record is given up, says why.
 
 #include "BothLists.h"
 #include "CookingRunRig.h"
@@ -37,6 +38,8 @@ private slots:
     void pageStopEndsOnlyItsOwnRunOnce();
     void prestepLeftBehindTakesNoOtherRun();
     void cooldownSkippedBeforeTheBoardShowsIt();
+    void endedUnaskedSaysWhy_data();
+    void endedUnaskedSaysWhy();
 
 private:
     // A recipe of one timed step cooks with a shelf timer that outlasts
@@ -49,6 +52,7 @@ private:
     // The panel shows the cooking page again.
     void enterPage();
     QString waitingMessage() const { return m_rig->page.property("waitingMessage").toString(); }
+    QString endedUnaskedMessage() const { return m_rig->page.property("endedUnaskedMessage").toString(); }
     bool goOn() { return QMetaObject::invokeMethod(&m_rig->page, "messageConfirmedClicked"); }
 
     std::unique_ptr<CookingRunRig> m_rig;
@@ -540,6 +544,83 @@ void TestCookingRun::cooldownSkippedBeforeTheBoardShowsIt()
     runs = announced();
     KAVREL_COMPARE_LISTS(runs, stopped);
     QCOMPARE(rig.takeBoardRecords(), QStringList{QStringLiteral("0/0/0/0")});
+}
+
+void TestCookingRun::endedUnaskedSaysWhy_data()
+{
+    QTest::addColumn<QString>("run");  // what runs
+    QTest::addColumn<QString>("end");  // how it ends
+    QTest::addColumn<QString>("told"); // what the page says, in part; empty: nothing
+
+    QTest::newRow("a manual cooking, board reset")
+        << "manual" << "reset" << "The cooking has stopped. The oven's control board has restarted. Check the food.";
+    QTest::newRow("a manual cooking given up") << "manual" << "given up" << "did not take the panel's orders";
+    QTest::newRow("a manual cooking stopped by the cook") << "manual" << "stop" << "";
+    QTest::newRow("a manual cooking's preheat, board reset")
+        << "preheat" << "reset" << "Heating up has stopped before the oven was ready. The oven's control board has restarted.";
+    // Not the manual cooking's run: the cooking page has nothing to say.
+    QTest::newRow("quick start's holding step, board reset") << "quick start" << "reset" << "";
+}
+
+// The manual cooking ends without the cook: the board is reset, or the
+// executor gives up a record the board never takes. The page goes to Idle
+// as on any end, and says why until the cook confirms it; the board gets
+// nothing more than the stop of a record given up. The cook's own Stop, and
+// a run that is not the manual cooking's, say nothing.
+void TestCookingRun::endedUnaskedSaysWhy()
+{
+    QFETCH(QString, run);
+    QFETCH(QString, end);
+    QFETCH(QString, told);
+
+    CookingRunRig& rig = *m_rig;
+    Recipe cooked = RecipeText::recipe(QStringLiteral("convection 18000 600"));
+    Recipe hold = RecipeText::recipe(QStringLiteral("convection 16000 endless"));
+    if (end == QLatin1String("given up"))
+        rig.link.failStepWrites = 50;
+    if (run == QLatin1String("manual")) {
+        rig.manager.setRecipe(&cooked);
+        rig.start();
+    } else if (run == QLatin1String("preheat")) {
+        // The oven offers a preheat: the chamber is cold.
+        rig.config.tunables.setValueByIndex(158, 0x0001);
+        rig.config.tunables.setValueByIndex(159, 500);
+        rig.config.announce();
+        rig.manager.setRecipe(&cooked);
+        emit rig.page.startButtonClicked();
+        QVERIFY(rig.cooking.isInPrestep());
+    } else {
+        rig.cooking.startCooking(&hold);
+    }
+    QVERIFY(rig.cooking.currentRun() != 0);
+    if (end == QLatin1String("given up")) {
+        rig.reads(0, 12);
+    } else {
+        rig.board(run == QLatin1String("preheat") ? 3 : 5);
+        rig.takeBoardRecords();
+        if (end == QLatin1String("stop"))
+            emit rig.page.stopButtonClicked();
+        else
+            rig.boardReset();
+        rig.board(0);
+    }
+    QCOMPARE(rig.cooking.currentRun(), quint64(0));
+    QVERIFY(!rig.manager.isIndividualCooking());
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Idle")), qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
+    QVERIFY2(told.isEmpty() ? endedUnaskedMessage().isEmpty() : endedUnaskedMessage().contains(told),
+             qPrintable(endedUnaskedMessage()));
+    const QStringList sent = rig.takeBoardRecords();
+    if (!sent.isEmpty())
+        QVERIFY2(sent.last().startsWith(QLatin1String("0/0/")), qPrintable(sent.join(QLatin1Char(' '))));
+    if (told.isEmpty())
+        return;
+
+    // It stays, the page left and entered again, until the cook confirms it.
+    rig.leavePage(SibAdapter::OperatingMode::MainScreen);
+    enterPage();
+    QVERIFY(!endedUnaskedMessage().isEmpty());
+    QVERIFY(QMetaObject::invokeMethod(&rig.page, "endedUnaskedConfirmed"));
+    QCOMPARE(endedUnaskedMessage(), QString());
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestCookingRun)

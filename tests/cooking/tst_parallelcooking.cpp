@@ -99,6 +99,8 @@ private slots:
     void actsOnlyOnItsOwnRun_data();
     void actsOnlyOnItsOwnRun();
     void clearedShelvesEndTheRunKeptForThem();
+    void runEndedUnasked_data();
+    void runEndedUnasked();
     void cookingOverStartsNoShelfAtTheDoor_data();
     void cookingOverStartsNoShelfAtTheDoor();
     void preheatEndsShelvesThatCook();
@@ -196,7 +198,9 @@ void TestParallelCooking::preparationEnds_data()
 
     const QStringList finished { "prestepFinished()" };
     QTest::newRow("the executor ends the pre-step") << "board 7" << finished;
-    QTest::newRow("the board stops the pre-step") << "board 0" << finished;
+    // Ended by the board (a reset, as the executor takes an idle read of a
+    // pre-step it showed): no preparation is ready then.
+    QTest::newRow("the board stops the pre-step") << "board 0" << QStringList { "cookingEndedUnasked(reset)" };
     QTest::newRow("the board finishes") << "board 10" << finished;
     QTest::newRow("stopPreparation") << "stopPreparation" << finished;
     QTest::newRow("cancelCooking") << "cancelCooking" << QStringList { "cookingStopped()" };
@@ -256,8 +260,9 @@ void TestParallelCooking::holdingPreparation()
 
 // The holding record never reaches a cooking on the board: idle reads
 // within its window keep it (the board may show it late); once it has gone
-// out every time it may unseen, the oven is free, the preparation over, and
-// the cook who leaves quick start leaves nothing behind.
+// out every time it may unseen, the oven is free, the preparation over (not
+// ready: it ended unasked), and the cook who leaves quick start leaves
+// nothing behind.
 void TestParallelCooking::holdingRecordNeverTaken()
 {
     manager().setPreparePolicy(QSharedPointer<ManualPreparePolicy>::create(2, 19000, 600));
@@ -276,7 +281,7 @@ void TestParallelCooking::holdingRecordNeverTaken()
     }
     QVERIFY(!rig().cooking.holdsOven());
     QVERIFY(!manager().isPreparing());
-    QCOMPARE(m_signals->takeWithoutTrayChanged(), QStringList({"prestepFinished()"}));
+    QCOMPARE(m_signals->takeWithoutTrayChanged(), QStringList({"cookingEndedUnasked(givenUp)"}));
     manager().stopPreparation();
     QVERIFY(!rig().cooking.holdsOven());
     // The record three times, then the stop.
@@ -797,6 +802,94 @@ void TestParallelCooking::clearedShelvesEndTheRunKeptForThem()
     QCOMPARE(m_signals->take().join(QLatin1Char(' ')), QString());
     QVERIFY2(rig().link.steps.size() == 1 && isStop(rig().link.steps.first()), qPrintable(recordWords(rig().link.steps)));
     QCOMPARE(rig().cooking.currentRun(), quint64(0));
+}
+
+void TestParallelCooking::runEndedUnasked_data()
+{
+    QTest::addColumn<QString>("run");
+    QTest::addColumn<bool>("reset");
+    QTest::addColumn<QStringList>("told");
+
+    const QStringList resetEnd { "cookingEndedUnasked(reset)" };
+    const QStringList givenUpEnd { "cookingEndedUnasked(givenUp)" };
+    QTest::newRow("preheat, board reset") << "preheat" << true << resetEnd;
+    QTest::newRow("preheat given up") << "preheat" << false << givenUpEnd;
+    QTest::newRow("preheat for a recipe, board reset") << "recipe" << true << resetEnd;
+    QTest::newRow("holding step, board reset") << "holding" << true << resetEnd;
+    QTest::newRow("shelves, board reset") << "shelves" << true << (QStringList("cookingStopped()") + resetEnd);
+    QTest::newRow("shelves given up") << "shelves" << false << (QStringList("cookingStopped()") + givenUpEnd);
+    // Another page's run beside a loaded shelf: none of the manager's.
+    QTest::newRow("a manual cooking, board reset") << "manual" << true << QStringList();
+}
+
+// A run of the manager ends without the cook: the board is reset, or the
+// executor gives up a record the board never shows. A preparation is over
+// without being ready (no prestepFinished), the shelves end as on a cancel,
+// and the manager tells why, once. Afterwards the manager sends nothing by
+// itself: the door starts no shelf, and the board gets at most the stop of
+// a record given up.
+void TestParallelCooking::runEndedUnasked()
+{
+    QFETCH(QString, run);
+    QFETCH(bool, reset);
+    QFETCH(QStringList, told);
+
+    manager().setPreparePolicy(QSharedPointer<ManualPreparePolicy>::create(3, 19000, 5));
+    Recipe manual = RecipeText::recipe(QStringLiteral("convection 14750 600"));
+    int shown = 5;
+    if (run == QLatin1String("preheat")) {
+        manager().prepareForCooking();
+        shown = 3;
+    } else if (run == QLatin1String("recipe")) {
+        manager().prepareForRecipe(recipeA(), 5);
+        shown = 3;
+    } else if (run == QLatin1String("holding")) {
+        manager().startHoldingPreparation();
+    } else if (run == QLatin1String("shelves")) {
+        QVERIFY(manager().addRecipe(recipeA(), 1));
+        QVERIFY(manager().addRecipe(recipeB(), 3));
+        manager().startCooking();
+    } else {
+        rig().cooking.startCooking(&manual);
+        QVERIFY(manager().addRecipe(recipeA(), 0));
+    }
+    QVERIFY(rig().cooking.currentRun() != 0);
+    if (reset)
+        rig().board(shown);
+    m_signals->take();
+    rig().link.steps.clear();
+
+    if (reset) {
+        rig().boardReset();
+    } else {
+        // Three windows of idle reads, 200 ms apart: the record is given up.
+        for (int read = 0; read < 3 * 16; ++read) {
+            rig().clock.advanceMsecs(200);
+            rig().board(0);
+        }
+    }
+    QCOMPARE(m_signals->takeWithoutTrayChanged().join(QLatin1Char(' ')), told.join(QLatin1Char(' ')));
+    QVERIFY(!manager().isPreparing());
+    QVERIFY(!manager().isCooking());
+    QCOMPARE(states(manager()), run == QLatin1String("manual") ? QStringLiteral("loading empty empty empty empty")
+                                                                : QStringLiteral("empty empty empty empty empty"));
+
+    // A reset leaves the board alone; a record given up ends with a stop.
+    if (reset)
+        QVERIFY2(rig().link.steps.isEmpty(), qPrintable(recordWords(rig().link.steps)));
+    else
+        QVERIFY2(!rig().link.steps.isEmpty() && isStop(rig().link.steps.last()), qPrintable(recordWords(rig().link.steps)));
+
+    // Nothing starts by itself: neither the door nor the shelves' clock.
+    rig().link.steps.clear();
+    rig().setDoorOpen(true);
+    rig().setDoorOpen(false);
+    rig().wait(60);
+    rig().board(0);
+    QVERIFY2(!m_signals->peek().contains(QStringLiteral("cookingStarted()")),
+             qPrintable(m_signals->peek().join(QLatin1Char(' '))));
+    for (const SibAdapter::CookingProcess& record : rig().link.steps)
+        QVERIFY2(isStop(record), qPrintable(recordWords(rig().link.steps)));
 }
 
 void TestParallelCooking::cookingOverStartsNoShelfAtTheDoor_data()

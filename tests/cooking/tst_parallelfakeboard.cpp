@@ -89,6 +89,7 @@ private slots:
 
     void preparationPreheats_data();
     void preparationPreheats();
+    void preheatEndedByAResetIsNotReady();
     void twoTraysThroughTheDoorToTheirEnd();
     void coreTemperatureTrayEndsWithTheBoard();
     void errors_data();
@@ -205,6 +206,32 @@ void TestParallelFakeBoard::preparationPreheats()
     QVERIFY(rig.waitForState(State::WaitForUserFeedback));
     QVERIFY(!m_parallel->isPreparing());
     QCOMPARE(m_signals->take(), QStringList({ "prestepStarted()", "prestepFinished()" }));
+}
+
+// The board is reset 10 s into the preheat: the preparation is over, not
+// ready (no prestepFinished), told why, and nothing more goes to the board,
+// the idle oven's reads as the time passes included.
+void TestParallelFakeBoard::preheatEndedByAResetIsNotReady()
+{
+    QVERIFY(start());
+    CookingBoardRig& rig = *m_rig;
+    m_parallel->prepareForCooking();
+    QVERIFY(rig.waitForState(State::Preheat));
+    QVERIFY(advance(10));
+    QVERIFY(rig.takeOverReads());
+    QVERIFY(rig.board.clearWrites());
+
+    QVERIFY(rig.board.powerUp());
+    QVERIFY(boardreads::readBoard(*rig.link));
+    QVERIFY(!m_parallel->isPreparing());
+    QCOMPARE(m_signals->take(), QStringList({ "prestepStarted()", "cookingEndedUnasked(reset)" }));
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(advance(60));
+        QVERIFY(readAcrossWindow());
+    }
+    QVERIFY(m_signals->take().isEmpty());
+    QCOMPARE(recordTexts(rig.records()), QString());
+    QVERIFY2(rig.boardCooking().startsWith(QLatin1String("state=0")), qPrintable(rig.boardCooking()));
 }
 
 void TestParallelFakeBoard::twoTraysThroughTheDoorToTheirEnd()
@@ -349,7 +376,8 @@ void TestParallelFakeBoard::errors()
 // The board's run ends while shelves cook, and no stop of the panel waits
 // for it: the executor gave up on a record the board refused every time
 // (it stops the board and cancels), or the board was reset. The shelves end
-// as on a cancel: none counts on with the oven off, none is reported done,
+// as on a cancel, told why: none counts on with the oven off, none is
+// reported done,
 // a view over the shelves shows them all empty, and nothing goes to the
 // board when the shorter shelf's time has passed, until the cook starts
 // again.
@@ -419,8 +447,11 @@ void TestParallelFakeBoard::runEndedUnaskedEndsTheShelves()
     QCOMPARE(recordTexts(rig.records()), QString(end == QLatin1String("give-up") ? "0/0/t0" : ""));
     QVERIFY2(rig.boardCooking().startsWith(QLatin1String("state=0")), qPrintable(rig.boardCooking()));
     QCOMPARE(rig.cooking->getCookingState(), State::Stopped);
-    // The shelves ended as on a cancel, once; none was reported done.
-    QCOMPARE(m_signals->takeWithoutTrayChanged().join(QStringLiteral(", ")), QStringLiteral("cookingStopped()"));
+    // The shelves ended as on a cancel, once, and why; none was reported
+    // done.
+    QCOMPARE(m_signals->takeWithoutTrayChanged().join(QStringLiteral(", ")),
+             QStringLiteral("cookingStopped(), cookingEndedUnasked(%1)")
+                 .arg(end == QLatin1String("give-up") ? "givenUp" : "reset"));
     QVERIFY(m_parallel->getTrayManager()->isEmpty());
     QVERIFY(!m_parallel->isCooking());
     QCOMPARE(view.shown(), empty);

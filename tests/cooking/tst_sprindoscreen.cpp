@@ -20,6 +20,8 @@ private slots:
     void preparationEndedUnasked();
     void preparationRefused_data();
     void preparationRefused();
+    void runEndedUnasked_data();
+    void runEndedUnasked();
 };
 
 void TestSprindoScreen::machine_data()
@@ -239,16 +241,16 @@ void TestSprindoScreen::machine_data()
            "AddRecipeWhileCooking CookingRunning CookingRunning CookingRunning CookingRunning CookingRunning "
            "CookingRunning CookingRunning CookingDoorOpen CookingDoorOpen CookingRunning"
         << "" << "empty empty running empty empty empty";
-    // A board reset ends the run: the shelves end as on a cancel, the page
-    // stays and starts nothing by itself, and its Cancel leads on. The board
-    // reads the shelves' step for a window first: a step read at once could
-    // still be the holding step the door stopped, and the idle after it
-    // that stop.
-    QTest::newRow("cooking: the board ends the run unasked, cancel leads to the recipes")
-        << "" << cooking + "reads 5 4; mark; reset; cancel"
+    // A board reset ends the run: the shelves end as on a cancel, and the
+    // page leads to the recipes as the cook's Cancel would, heating nothing.
+    // The board reads the shelves' step for a window first: a step read at
+    // once could still be the holding step the door stopped, and the idle
+    // after it that stop.
+    QTest::newRow("cooking: the board ends the run unasked, the recipes")
+        << "" << cooking + "reads 5 4; mark; reset"
         << "OutOfScreen GroupSelection RecipeSelection TraySelection TraySelection TraySelection CookingRunning "
-           "CookingRunning CookingRunning RecipeSelection"
-        << "clearTrays startHoldingPreparation page:recipes" << "empty empty empty empty empty empty";
+           "CookingRunning RecipeSelection"
+        << "clearTrays stopPreparation page:recipes" << "empty empty empty empty empty empty";
     QTest::newRow("cooking finished: back")
         << "" << cooking + "wait 601; back"
         << "OutOfScreen GroupSelection RecipeSelection TraySelection TraySelection TraySelection CookingRunning "
@@ -312,19 +314,20 @@ void TestSprindoScreen::preparationEndedUnasked_data()
     QTest::addColumn<bool>("told");      // the cook is told that the preparation ended
     QTest::addColumn<QString>("calls");  // after the end
 
+    // Nothing heats by itself afterwards: keeping warm waits for the cook.
     const QString preheat = QStringLiteral("chamber 12000; enter; group g-bread; recipe r-baguette; board 3");
     QTest::newRow("preheat, board reset") << "" << preheat << "reset" << "RecipeSelection" << true
-                                          << "stopPreparation startHoldingPreparation page:recipes";
+                                          << "stopPreparation stopPreparation page:recipes";
     QTest::newRow("cool-down, board reset")
         << "" << "chamber 20000; enter; group g-veg; recipe r-veg; open; board 4" << "reset" << "RecipeSelection"
-        << true << "stopPreparation clearTrays startHoldingPreparation page:recipes";
+        << true << "stopPreparation clearTrays stopPreparation page:recipes";
     QTest::newRow("safe cool-down, board reset")
         << "oven.safeCooldown=1" << "chamber 20000; enter; group g-veg; recipe r-veg; board 4" << "reset"
         << "RecipeSelection" << true << "";
     // The board holds the holding step and refuses the preheat until the
     // executor gives it up (and says why: the link lost).
     QTest::newRow("preheat given up")
-        << "" << "chamber 12000; enter; group g-bread; board 5; refuse 4; recipe r-baguette" << "reads 5 20"
+        << "" << "chamber 12000; enter; group g-bread; board 5; refuse 4; recipe r-baguette" << "reads 5 10"
         << "RecipeSelection" << true << "";
     // The idle that shows the stop of the holding step is no end of the
     // preheat that follows it.
@@ -337,9 +340,10 @@ void TestSprindoScreen::preparationEndedUnasked_data()
 
 // The oven prepares for the chosen recipe and the board ends that run
 // without the cook (a board reset, a record given up): the page leaves its
-// wait as the cook's cancel would, and the cook learns why. Nothing else
-// that ends a run of the page before its preheat (its own stop of the
-// holding step) makes it leave.
+// wait as the cook's cancel would, and says why until the cook confirms;
+// nothing heats by itself meanwhile. Nothing else that ends a run of the
+// page before its preheat (its own stop of the holding step) makes it
+// leave.
 void TestSprindoScreen::preparationEndedUnasked()
 {
     QFETCH(QString, settings);
@@ -361,11 +365,18 @@ void TestSprindoScreen::preparationEndedUnasked()
     for (const QString& event : end.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         QVERIFY2(rig.play(event), qPrintable(QStringLiteral("cannot play ") + event));
     QCOMPARE(rig.leaf(), state);
-    QCOMPARE(rig.messages.size(), told ? 1 : 0);
-    if (told)
-        QVERIFY2(rig.messages.first().contains(QLatin1String("Baguette"))
-                     || rig.messages.first().contains(QLatin1String("Steamed veg")),
-                 qPrintable(rig.messages.first()));
+    const QString message = rig.controller->property("endedUnaskedMessage").toString();
+    QCOMPARE(!message.isEmpty(), told);
+    if (told) {
+        QVERIFY2(message.contains(QLatin1String("Baguette")) || message.contains(QLatin1String("Steamed veg")),
+                 qPrintable(message));
+        // Why: the board restarted, or did not take the preheat.
+        QVERIFY2(message.contains(end == QLatin1String("reset") ? QLatin1String("restarted")
+                                                                : QLatin1String("did not take")),
+                 qPrintable(message));
+        QVERIFY(rig.play(QStringLiteral("confirm")));
+        QCOMPARE(rig.controller->property("endedUnaskedMessage").toString(), QString());
+    }
     if (!calls.isEmpty())
         QCOMPARE(rig.log.join(QLatin1Char(' ')), calls);
     // Nothing of the preparation runs on: the page's progress is still.
@@ -425,6 +436,96 @@ void TestSprindoScreen::preparationRefused()
     for (const SibAdapter::CookingProcess& record : rig.link.steps)
         QCOMPARE(int(record.word(0)), 0);
     QVERIFY(!rig.timers.progress->isActive());
+}
+
+void TestSprindoScreen::runEndedUnasked_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("script"); // to the run under way
+    QTest::addColumn<QString>("end");    // how it ends
+    QTest::addColumn<QString>("state");  // the page's state after it
+    QTest::addColumn<QString>("told");   // what the page says, in part; empty: nothing
+    QTest::addColumn<QString>("next");   // the cook's next choice
+    QTest::addColumn<QString>("then");   // the page's state after it
+    QTest::addColumn<QString>("calls");  // what the choice asks for, in part
+
+    const QString atShelves = QStringLiteral("chamber 16000; enter; group g-bread; recipe r-rolls; tray 0; tray 1; ");
+    QTest::newRow("holding preheat, board reset: the oven rests, Warm up heats")
+        << "" << "enter; fire two; board 3" << "reset" << "SleepMode" << "Heating up has stopped" << "wake"
+        << "AutoPreheat" << "page:autoPreheat";
+    QTest::newRow("keeping warm on the recipe page, board reset: the recipe chosen next heats")
+        << "" << "chamber 16000; enter; group g-bread; board 5" << "reset" << "RecipeSelection"
+        << "Keeping the oven warm has stopped" << "recipe r-rolls" << "TraySelection" << "startHoldingPreparation";
+    // The oven has cooled since: the recipe chosen next gets its preheat,
+    // where "Add a recipe" would have started it in a cold oven.
+    QTest::newRow("shelves, board reset: the recipes, the next one preheats")
+        << "" << atShelves + "open; close; reads 5 4" << "reset; chamber 2200" << "RecipeSelection"
+        << "The cooking of the shelves has stopped" << "recipe r-rolls" << "PreheatForRecipe"
+        << "prepareForRecipe r-rolls 5";
+    // The board still runs the holding step and takes none of the shelves'
+    // records: the executor gives them up (and stops the board).
+    QTest::newRow("shelves given up: the recipes")
+        << "" << atShelves + "board 5; open; refuse 50; close" << "reads 5 12" << "RecipeSelection"
+        << "did not take" << "recipe r-rolls" << "TraySelection" << "startHoldingPreparation";
+    QTest::newRow("smoker shelves, board reset: the box comes out first")
+        << "sprindo.preheatTemperature=10000"
+        << "chamber 11000; enter; group g-meat; recipe r-ham; smokerIn; prestep; tray 2; open; close; reads 5 4"
+        << "reset" << "SmokerRemovePrompt" << "The cooking of the shelves has stopped" << "smokerOut"
+        << "RecipeSelection" << "page:recipes";
+    // The cook's own cancel says nothing.
+    QTest::newRow("holding preheat canceled by the cook, then shown stopped")
+        << "" << "enter; fire two; board 3" << "canceled; board 0" << "SleepMode" << "" << "wake" << "AutoPreheat"
+        << "page:autoPreheat";
+}
+
+// A run of quick start ends without the cook: the board is reset, or the
+// executor gives its record up. Nothing is ready: the page leads where the
+// cook's cancel would, says why until the cook confirms, and sends the
+// board nothing more (the stop of a record given up aside) until the cook
+// chooses again: that choice heats, or preheats, as at any time.
+void TestSprindoScreen::runEndedUnasked()
+{
+    QFETCH(QString, settings);
+    QFETCH(QString, script);
+    QFETCH(QString, end);
+    QFETCH(QString, state);
+    QFETCH(QString, told);
+    QFETCH(QString, next);
+    QFETCH(QString, then);
+    QFETCH(QString, calls);
+
+    SprindoScreenRig rig(settings);
+    for (const QString& event : script.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        QVERIFY2(rig.play(event), qPrintable(QStringLiteral("cannot play ") + event));
+    QVERIFY(rig.cooking.currentRun() != 0);
+    rig.link.steps.clear();
+    for (const QString& event : end.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        QVERIFY2(rig.play(event), qPrintable(QStringLiteral("cannot play ") + event));
+    QCOMPARE(rig.leaf(), state);
+    QCOMPARE(rig.cooking.currentRun(), quint64(0));
+    const QString message = rig.controller->property("endedUnaskedMessage").toString();
+    QVERIFY2(told.isEmpty() ? message.isEmpty() : message.contains(told), qPrintable(message));
+    QCOMPARE(TraySetup::states(rig.parallel.getTrayList()), QStringLiteral("empty empty empty empty empty empty"));
+    // The board has got nothing since a reset, nothing that runs the oven
+    // since a record was given up (it ends with its stop); nor does it
+    // while the page waits for the cook, its door opened and closed.
+    QVERIFY(rig.sentOnlyTheEnd(end.startsWith(QLatin1String("reset"))));
+    if (state != QLatin1String("SleepMode")) {
+        rig.setDoorOpen(true);
+        rig.setDoorOpen(false);
+    }
+    for (const SibAdapter::CookingProcess& record : rig.link.steps)
+        QCOMPARE(int(record.word(0)), 0);
+    QVERIFY(!rig.timers.progress->isActive());
+    QCOMPARE(rig.leaf(), state);
+
+    // The message stays until the cook confirms it.
+    QVERIFY(rig.play(QStringLiteral("confirm")));
+    QCOMPARE(rig.controller->property("endedUnaskedMessage").toString(), QString());
+    rig.log.clear();
+    QVERIFY(rig.play(next));
+    QCOMPARE(rig.leaf(), then);
+    QVERIFY2(rig.log.contains(calls), qPrintable(rig.log.join(QLatin1Char(' '))));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestSprindoScreen)

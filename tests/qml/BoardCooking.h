@@ -4,6 +4,9 @@
 // records the panel wrote to it and the step it runs.
 
 #include "FakeBoard.h"
+#include "StateWait.h"
+
+#include "sib/RecordWindow.h"
 
 #include <QStringList>
 #include <QVector>
@@ -12,6 +15,10 @@ namespace boardcooking {
 
 // The register the panel writes a cooking step record of 21 words to.
 constexpr int CookingStep = 18;
+
+// A record the board did not take goes again after a window of the
+// program's reads, up to its last try; on a busy machine the reads come late.
+constexpr int TriesWaitMs = RecordWindow::MaxTries * RecordWindow::WindowMs + StateWaitMs;
 
 // A step record as "process/stop/set-point/time".
 inline QString describe(const QVector<quint16>& record)

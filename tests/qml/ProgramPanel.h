@@ -98,6 +98,37 @@ protected:
         return false;
     }
 
+    bool dialogOpen(const char* name) const
+    {
+        QQuickItem* dialog = QmlTestSupport::findItem(appWindow(), QLatin1String(name));
+        return dialog && dialog->property("opened").toBool();
+    }
+    // Taps the button of the open dialog.
+    bool answer(const char* dialog, const char* button) const
+    {
+        QQuickItem* shown = settle() ? item(QLatin1String(dialog)) : nullptr;
+        QQuickItem* target = shown ? QmlTestSupport::findVisibleItem(shown, QLatin1String(button)) : nullptr;
+        if (!target)
+            return false;
+        QmlTestSupport::tap(m_view, target);
+        return true;
+    }
+
+    // What the dialog says that tells why a run ended without the cook, once
+    // it shows (empty when it does not).
+    QString endedUnaskedText() const
+    {
+        if (!QTest::qWaitFor([this] { return dialogOpen("endedDialog"); }, FadeWaitMs))
+            return QString();
+        return item(QStringLiteral("endedDialog"))->property("text").toString();
+    }
+    // The cook confirms it, and it goes.
+    bool confirmEndedUnasked() const
+    {
+        return answer("endedDialog", "acceptButton")
+            && QTest::qWaitFor([this] { return !dialogOpen("endedDialog"); }, FadeWaitMs);
+    }
+
     // The code pad asks for an access code.
     bool padOpen() const
     {

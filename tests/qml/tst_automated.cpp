@@ -6,7 +6,10 @@
 // temperature, holds it with its holding step and announces that it is
 // ready; recipes and shelves are chosen through the quick-start manager, as
 // the cloud module does, and closing the door starts them; a removal request
-// for a running shelf asks first and holds further selections. Every phase
+// for a running shelf asks first and holds further selections. A board
+// reset while the oven is held ready, or while it heats up, is not ready:
+// the page rests and says why, and nothing heats until the cook warms the
+// oven up again. Every phase
 // is checked for cut-off texts in both orientations; with
 // KAVREL_AUTOMATED_SCREENSHOTS set to a folder, pictures of them are saved
 // there as "<phase>-portrait.png" and "<phase>-landscape.png".
@@ -101,6 +104,7 @@ private slots:
     void recognisedShelvesCookWhenTheDoorCloses();
     void removalAsksAndHoldsSelections();
     void dialogs();
+    void boardResetIsNotReady();
 
 private:
     QObject* automated() const { return controller("automatedCookingViewController"); }
@@ -392,6 +396,51 @@ void TestAutomated::dialogs()
     QVERIFY(tap(QStringLiteral("automatedButton")));
     QTRY_COMPARE_WITH_TIMEOUT(screen(), int(Q9ScreenSwitcher::SprindoAutomated), StateWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("sprindoAutomatedPage")), StateWaitMs);
+}
+
+// The board is reset while the holding step keeps the oven ready for
+// loading, and again 11 s into the preheat that Warm up starts (the chamber
+// near 44 C): neither is ready. Each time the page rests (the cloud module
+// hears the oven is not ready), says why until the cook confirms, and the
+// board gets nothing, no holding step above all, until the cook warms the
+// oven up.
+void TestAutomated::boardResetIsNotReady()
+{
+    QVERIFY(reachReady());
+    QSignalSpy ready(m_sprindo, &SprindoManager::readyForCooking);
+    QSignalSpy notReady(m_sprindo, &SprindoManager::noLongerReadyForCooking);
+    QVERIFY(boardreads::seenByProgram(*m_application));
+    QVERIFY(m_board.powerUp());
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("sleepMode"), StateWaitMs);
+    QString told = endedUnaskedText();
+    QVERIFY2(told.contains(QLatin1String("Keeping the oven warm has stopped")) && told.contains(QLatin1String("restarted")),
+             qPrintable(told));
+    QCOMPARE(notReady.size(), 1);
+    look(QStringLiteral("hold-reset"));
+    QVERIFY(boardreads::seenByProgram(*m_application));
+    QVERIFY2(records().isEmpty(), qPrintable(records().join(QLatin1Char(' '))));
+    QVERIFY(confirmEndedUnasked());
+
+    // Warm up: the preheat, which the board's reset ends 11 s in.
+    QVERIFY(tap(QStringLiteral("promptAccept")));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("autoPreheat"), StateWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(records().value(0).startsWith(QLatin1String("3/6/19000/5/")),
+                              qPrintable(records().join(QLatin1Char(' '))), StateWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(boardcooking::running(m_board).startsWith(QLatin1String("state=3")),
+                              qPrintable(boardcooking::running(m_board)), StateWaitMs);
+    QVERIFY(advance(11));
+    QVERIFY(boardreads::seenByProgram(*m_application));
+    QVERIFY(m_board.powerUp());
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("sleepMode"), StateWaitMs);
+    told = endedUnaskedText();
+    QVERIFY2(told.contains(QLatin1String("Heating up has stopped")) && told.contains(QLatin1String("restarted")),
+             qPrintable(told));
+    look(QStringLiteral("preheat-reset"));
+    QVERIFY(boardreads::seenByProgram(*m_application));
+    QVERIFY2(records().isEmpty(), qPrintable(records().join(QLatin1Char(' '))));
+    QCOMPARE(ready.size(), 0);
+    QCOMPARE(notReady.size(), 2);
+    QVERIFY(confirmEndedUnasked());
 }
 
 KAVREL_TEST_MAIN(TestAutomated)

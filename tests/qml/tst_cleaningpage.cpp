@@ -473,7 +473,8 @@ void TestCleaningPage::boardResetDuringARun_data()
     QTest::newRow("the water flush's last step")
         << false << QStringList{QStringLiteral("START we1011.cln"), QStringLiteral("CANCEL we1011.cln")}
         << QStringLiteral("Cleaning interrupted")
-        << QStringLiteral("The oven stopped the cleaning. It did not run to its end: the oven is not clean.");
+        << QStringLiteral("The oven's control board has restarted. The oven stopped the cleaning. It did not run to "
+                          "its end: the oven is not clean.");
     // The rinse runs as after a cancel; reset during the rinse, it runs again
     // from its start, to its end.
     QTest::newRow("the last step after detergent, then the rinse")
@@ -482,15 +483,15 @@ void TestCleaningPage::boardResetDuringARun_data()
                        QStringLiteral("CANCEL fe1011.cln"), QStringLiteral("START fe1011.cln"),
                        QStringLiteral("END fe1011.cln")}
         << QStringLiteral("Rinsing finished")
-        << QStringLiteral("The cleaning did not run to its end. The oven is rinsed, but not clean. "
-                          "Open and close the door, or confirm here.");
+        << QStringLiteral("The oven's control board has restarted. The cleaning did not run to its end. The oven "
+                          "is rinsed, but not clean. Open and close the door, or confirm here.");
 }
 
 // The board is reset during the last step of a cleaning: the page says the
-// cleaning was interrupted, Home leads away, and a cooking starts. Where
-// detergent is in, the rinse runs instead, and a reset during it starts it
-// again: the cook stays with the rinse until it has run to its end, which
-// the page then says. The HACCP log has each program's start and cancel,
+// cleaning was interrupted and why, Home leads away, and a cooking starts.
+// Where detergent is in, the rinse runs instead, and a reset during it
+// starts it again: the cook stays with the rinse until it has run to its
+// end, which the page then says, and why. The HACCP log has each program's start and cancel,
 // and the rinse's end.
 void TestCleaningPage::boardResetDuringARun()
 {

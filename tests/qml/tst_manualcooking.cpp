@@ -7,7 +7,9 @@
 // read back with sqlite3); a recipe extended for a shelf timer until the
 // timer ends it; a message step that holds the run until the cook goes on,
 // also one without text; a recipe chosen in the cookbook while another cooks;
-// the step editor's extras after an error ended a cooking.
+// the step editor's extras after an error ended a cooking; a cooking that the
+// board ends (a reset) or whose step the panel gives up says why until the
+// cook confirms.
 // Every phase is checked for cut-off texts in both
 // orientations; with KAVREL_COOKING_SCREENSHOTS set to a folder, pictures of
 // them are saved there as "<phase>-portrait.png" and "<phase>-landscape.png".
@@ -81,6 +83,8 @@ private slots:
     void recipeChosenWhileCooking_data();
     void recipeChosenWhileCooking();
     void extrasAfterAnError();
+    void cookingEndedUnaskedSaysWhy_data();
+    void cookingEndedUnaskedSaysWhy();
 
 private:
     QQuickItem* page() const { return item(QStringLiteral("cookingPage")); }
@@ -99,6 +103,9 @@ private:
     void startFrom(int chamber);
     // A step editor's value, as the stepper hands it on.
     bool edit(const QString& stepper, int value);
+    // From the main page, the cooking page with a convection step at 180 C
+    // for the seconds given: at the chamber's 180 C, no pre-step.
+    bool convectionAt180(int seconds);
     // The board's clock runs on once the program has seen what it shows.
     bool advance(int seconds)
     {
@@ -243,6 +250,13 @@ bool TestManualCooking::edit(const QString& stepper, int value)
 {
     QQuickItem* target = item(stepper);
     return target && QMetaObject::invokeMethod(target, "edited", Q_ARG(int, value));
+}
+
+bool TestManualCooking::convectionAt180(int seconds)
+{
+    return tap(QStringLiteral("cookingButton")) && QTest::qWaitFor([this] { return page(); }, StateWaitMs)
+        && tap(QStringLiteral("algoButton")) && tap(QStringLiteral("algo_3"))
+        && edit(QStringLiteral("temperatureStepper"), 18000) && edit(QStringLiteral("timeStepper"), seconds);
 }
 
 QString TestManualCooking::boardCooking()
@@ -510,12 +524,7 @@ void TestManualCooking::recipeExtendedForShelfTimer()
     startFrom(18000);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(tap(QStringLiteral("cookingButton")));
-    QTRY_VERIFY_WITH_TIMEOUT(page(), StateWaitMs);
-    QVERIFY(tap(QStringLiteral("algoButton")));
-    QVERIFY(tap(QStringLiteral("algo_3")));
-    QVERIFY(edit(QStringLiteral("temperatureStepper"), 18000));
-    QVERIFY(edit(QStringLiteral("timeStepper"), 120));
+    QVERIFY(convectionAt180(120));
     QTRY_VERIFY2_WITH_TIMEOUT(!status()->property("needsPreheat").toBool()
                               && !status()->property("needsCooldown").toBool(),
                               qPrintable(QStringLiteral("chamber %1")
@@ -575,12 +584,7 @@ void TestManualCooking::messageStepWaitsForTheCook()
     startFrom(18000);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(tap(QStringLiteral("cookingButton")));
-    QTRY_VERIFY_WITH_TIMEOUT(page(), StateWaitMs);
-    QVERIFY(tap(QStringLiteral("algoButton")));
-    QVERIFY(tap(QStringLiteral("algo_3")));
-    QVERIFY(edit(QStringLiteral("temperatureStepper"), 18000));
-    QVERIFY(edit(QStringLiteral("timeStepper"), 60));
+    QVERIFY(convectionAt180(60));
 
     // A message that waits for the cook, then one more step.
     QVERIFY(tap(QStringLiteral("stepsButton")));
@@ -824,6 +828,75 @@ void TestManualCooking::recipeChosenWhileCooking()
     QVERIFY(tap(QStringLiteral("tab2")));
     QVERIFY(tapTextOnce(QStringLiteral("Bread rolls")));
     QTRY_COMPARE_WITH_TIMEOUT(cooking->property("recipeName").toString(), QStringLiteral("Bread rolls"), StateWaitMs);
+    QMLTEST_VERIFY_NO_WARNINGS();
+}
+
+void TestManualCooking::cookingEndedUnaskedSaysWhy_data()
+{
+    QTest::addColumn<bool>("reset");
+    QTest::newRow("the board reset") << true;
+    QTest::newRow("the step refused until given up") << false;
+}
+
+// A convection step cooks at the chamber's temperature when the board is
+// reset, or refuses the step's every write until the panel gives it up
+// (and stops the board once it takes writes again). The page goes back to
+// the editor and says why, on top of everything, until the cook confirms;
+// the board gets nothing from the panel but that stop.
+void TestManualCooking::cookingEndedUnaskedSaysWhy()
+{
+    QFETCH(bool, reset);
+
+    startFrom(18000);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(convectionAt180(600));
+    QVERIFY(m_board.clearWrites());
+    // More refusals than the panel tries before it gives up.
+    if (!reset)
+        QVERIFY(m_board.injectFault(FakeBoard::Fault::Fail, 50, 0, boardcooking::CookingStep));
+    QVERIFY(tap(QStringLiteral("startStopButton")));
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("load"), StateWaitMs);
+    QVERIFY(tap(QStringLiteral("startNowButton")));
+    if (reset) {
+        QTRY_VERIFY_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=5")), StateWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("progress"), StateWaitMs);
+        QVERIFY(advance(60));
+        QVERIFY(boardreads::seenByProgram(*m_application));
+        QVERIFY(m_board.powerUp());
+        // The oven of this test, as its power-on image does not have it.
+        QVERIFY(m_board.setRegister(Tunables + 158, 0x0101));
+        QVERIFY(m_board.setRegister(Tunables + 159, 3000));
+    }
+
+    QObject* cooking = controller("cookingViewController");
+    QTRY_VERIFY_WITH_TIMEOUT(!cooking->property("endedUnaskedMessage").toString().isEmpty(), boardcooking::TriesWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(panel(), QStringLiteral("editor"), StateWaitMs);
+    const QString told = endedUnaskedText();
+    QVERIFY2(told.contains(QLatin1String("The cooking has stopped"))
+                 && told.contains(reset ? QLatin1String("restarted") : QLatin1String("did not take")),
+             qPrintable(told));
+    if (!reset) {
+        // The board takes writes again: the give-up's stop shows.
+        QVERIFY(m_board.clearWrites());
+        QVERIFY(m_board.clearFaults());
+        QTRY_VERIFY2_WITH_TIMEOUT(boardCooking().startsWith(QLatin1String("state=0")), qPrintable(boardCooking()),
+                                  boardcooking::TriesWaitMs);
+    }
+    QVERIFY(boardreads::seenByProgram(*m_application));
+    const QStringList sent = records();
+    QVERIFY2(sent.filter(QRegularExpression(QStringLiteral("^0/0/"))).size() == sent.size(),
+             qPrintable(sent.join(QLatin1Char(' '))));
+    look(reset ? QStringLiteral("cooking-reset") : QStringLiteral("cooking-given-up"));
+
+    // The cook confirms; when the panel gave up, the error list says so too.
+    if (dialogOpen("errorDialog")) {
+        QVERIFY(answer("errorDialog", "acceptButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(!dialogOpen("errorDialog"), StateWaitMs);
+    }
+    QVERIFY(confirmEndedUnasked());
+    QCOMPARE(cooking->property("endedUnaskedMessage").toString(), QString());
+    QVERIFY(!cooking->property("isCooking").toBool());
     QMLTEST_VERIFY_NO_WARNINGS();
 }
 

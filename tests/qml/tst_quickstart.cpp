@@ -10,9 +10,11 @@
 // stopped with Stop before the cook leaves has one start and one cancel in
 // the HACCP log. A recipe
 // that needs a preheat goes to the board after the stop of the holding step
-// even when the board refuses its first write, and a cooking that the board
+// even when the board refuses its first write. A cooking that the board
 // ends unasked (a reset, a change refused every time) leaves the shelves
-// shown empty.
+// empty and the page on the recipes, says why until the cook confirms, and
+// heats nothing until the cook chooses: the recipe chosen next preheats. A
+// preheat that a board reset ends is not ready: the page rests and says why.
 // Every phase is checked for cut-off texts in
 // both orientations; with KAVREL_QUICKSTART_SCREENSHOTS set to a folder,
 // pictures of them are saved there as "<phase>-portrait.png" and
@@ -77,9 +79,7 @@ const QString quickRecipe = QStringLiteral("Mini rolls");
 constexpr int QuickRecipeSeconds = 3;
 // Long enough that the shelves' timer never ticks on its own.
 constexpr int HeldTicksMs = 24 * 3600 * 1000;
-// A record the board did not take goes again after a window of the
-// program's reads, up to its last try; on a busy machine the reads come late.
-constexpr int TriesWaitMs = RecordWindow::MaxTries * RecordWindow::WindowMs + 20000;
+using boardcooking::TriesWaitMs;
 // One that cooks on while the test leaves the page.
 const QString slowRecipe = QStringLiteral("Slow rolls");
 constexpr int SlowRecipeSeconds = 600;
@@ -119,8 +119,9 @@ private slots:
     void finishedShelvesCallAndAreTakenOut();
     void leavingWhileCookingAsksFirst();
     void recipePreheatRefusedOnceGoesAgain();
-    void cookingEndedUnaskedEmptiesTheShelves_data();
-    void cookingEndedUnaskedEmptiesTheShelves();
+    void cookingEndedUnaskedSaysWhyAndTheNextRecipePreheats_data();
+    void cookingEndedUnaskedSaysWhyAndTheNextRecipePreheats();
+    void holdingPreheatEndedByAResetIsNotReady();
     void stoppedShelfRecordsOneCancel();
     void automatedCookingOfferedAgain();
 
@@ -145,21 +146,6 @@ private:
     QStringList shelfStates() const;
     QStringList shelfTexts() const;
     bool setDoor(bool open);
-    bool dialogOpen(const char* name) const
-    {
-        QQuickItem* dialog = QmlTestSupport::findItem(appWindow(), QLatin1String(name));
-        return dialog && dialog->property("opened").toBool();
-    }
-    // Taps the button of the open dialog.
-    bool answer(const char* dialog, const char* button) const
-    {
-        QQuickItem* shown = settle() ? item(QLatin1String(dialog)) : nullptr;
-        QQuickItem* target = shown ? QmlTestSupport::findVisibleItem(shown, QLatin1String(button)) : nullptr;
-        if (!target)
-            return false;
-        QmlTestSupport::tap(m_view, target);
-        return true;
-    }
     // The board's clock runs on once the program has seen what it shows.
     bool advance(int seconds)
     {
@@ -530,6 +516,9 @@ void TestQuickStart::recipePreheatRefusedOnceGoesAgain()
     QVERIFY(boardreads::seenByProgram(*m_application));
     QVERIFY(tapText(QStringLiteral("Bakery")));
     QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("recipes"), StateWaitMs);
+    // The recipes keep the oven warm with a holding step of their own: its
+    // writes are on the board before the faults are set for the next ones.
+    QVERIFY(boardreads::seenByProgram(*m_application));
     // The first write to the step record passes, the next one is refused.
     QVERIFY(m_board.injectFault(FakeBoard::Fault::Late, 1, 0, boardcooking::CookingStep));
     QVERIFY(m_board.injectFault(FakeBoard::Fault::Fail, 1, 0, boardcooking::CookingStep));
@@ -560,16 +549,19 @@ void TestQuickStart::recipePreheatRefusedOnceGoesAgain()
 // Croissants cook on shelves 1 and 2 when the board ends the run unasked:
 // it is reset, or it refuses every write of the step that starts the
 // shelves, until the panel gives the step up (and stops the board once the
-// board takes writes again). The page shows both shelves free, offers no
-// Stop, and nothing but that stop goes to the board until the cook acts.
-void TestQuickStart::cookingEndedUnaskedEmptiesTheShelves_data()
+// board takes writes again). The page shows both shelves free on the
+// recipes, as after the cook's Cancel, says why until the cook confirms,
+// and nothing but that stop goes to the board until the cook acts. The
+// oven has cooled meanwhile: the croissants chosen again preheat, where
+// "Add a recipe" on the cooking page started them in a cold oven.
+void TestQuickStart::cookingEndedUnaskedSaysWhyAndTheNextRecipePreheats_data()
 {
     QTest::addColumn<bool>("reset");
     QTest::newRow("the step refused until given up") << false;
     QTest::newRow("the board reset") << true;
 }
 
-void TestQuickStart::cookingEndedUnaskedEmptiesTheShelves()
+void TestQuickStart::cookingEndedUnaskedSaysWhyAndTheNextRecipePreheats()
 {
     QFETCH(bool, reset);
 
@@ -599,10 +591,12 @@ void TestQuickStart::cookingEndedUnaskedEmptiesTheShelves()
     for (int i = 0; i < shelfStates().size(); ++i)
         empty << QStringLiteral("empty");
     QTRY_COMPARE_WITH_TIMEOUT(shelfStates(), empty, TriesWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(QStringList(shelfTexts().mid(0, 2)), QStringList({"Free", "Free"}), StateWaitMs);
-    QVERIFY(!item(QStringLiteral("stopButton")));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("recipes"), StateWaitMs);
+    const QString told = endedUnaskedText();
+    QVERIFY2(told.contains(QLatin1String("The cooking of the shelves has stopped"))
+                 && told.contains(reset ? QLatin1String("restarted") : QLatin1String("did not take")),
+             qPrintable(told));
     QVERIFY(!sprindo()->property("isCooking").toBool());
-    QCOMPARE(uiState(), QStringLiteral("cooking"));
     if (!reset) {
         // The board takes writes again: the give-up's stop shows.
         QVERIFY(m_board.clearFaults());
@@ -612,20 +606,67 @@ void TestQuickStart::cookingEndedUnaskedEmptiesTheShelves()
     QVERIFY(boardreads::seenByProgram(*m_application));
     QVERIFY2(boardcooking::running(m_board).startsWith(QLatin1String("state=0")), qPrintable(boardcooking::running(m_board)));
     // Of the panel the board got the give-up's stop at most, and nothing
-    // after it while the page is looked at.
+    // after it while the page is looked at: not the holding step either.
     const QStringList sent = records();
     const int stops = sent.filter(QRegularExpression(QStringLiteral("^0/0/"))).size();
     QVERIFY2(reset ? sent.isEmpty() : !sent.isEmpty() && stops == sent.size(), qPrintable(sent.join(QLatin1Char(' '))));
     look(reset ? QStringLiteral("reset") : QStringLiteral("given-up"));
     QVERIFY(boardreads::seenByProgram(*m_application));
     QCOMPARE(records(), sent);
-    QCOMPARE(QStringList(shelfTexts().mid(0, 2)), QStringList({"Free", "Free"}));
-    // The cook was told why the cooking ended, and confirms it.
+    // Also told why by the error list when the panel gave up; the cook
+    // confirms both.
     QCOMPARE(dialogOpen("errorDialog"), !reset);
     if (!reset) {
         QVERIFY(answer("errorDialog", "acceptButton"));
         QTRY_VERIFY_WITH_TIMEOUT(!dialogOpen("errorDialog"), StateWaitMs);
     }
+    QVERIFY(dialogOpen("endedDialog"));
+    QVERIFY(confirmEndedUnasked());
+    QCOMPARE(sprindo()->property("endedUnaskedMessage").toString(), QString());
+
+    // The oven has cooled: the croissants chosen again preheat first.
+    QVERIFY(m_board.setRegister(Chamber, quint16(KelvinOffset + 2200)));
+    QVERIFY(boardreads::seenByProgram(*m_application));
+    QVERIFY(m_board.clearWrites());
+    QVERIFY(tapTextOnce(QStringLiteral("Croissants")));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("autoPreheat"), StateWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(records().filter(QRegularExpression(QStringLiteral("^3/6/17000/"))).size() == 1,
+                              qPrintable(records().join(QLatin1Char(' '))), StateWaitMs);
+}
+
+// Quick start heats the oven to its holding temperature when the board is
+// reset: the preheat is not ready. The page rests instead of showing the
+// groups, says why until the cook confirms, and the board gets nothing (no
+// holding step) until the cook warms the oven up again.
+void TestQuickStart::holdingPreheatEndedByAResetIsNotReady()
+{
+    QVERIFY(enterAnew());
+    QVERIFY(setScreen(Q9ScreenSwitcher::Main));
+    QVERIFY(m_board.setRegister(Chamber, quint16(KelvinOffset + 2200)));
+    QVERIFY(boardreads::seenByProgram(*m_application));
+    QVERIFY(m_board.clearWrites());
+    QVERIFY(setScreen(Q9ScreenSwitcher::Sprindo));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("autoPreheat"), StateWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(boardcooking::running(m_board).startsWith(QLatin1String("state=3")),
+                              qPrintable(boardcooking::running(m_board)), StateWaitMs);
+    QVERIFY(advance(10));
+    QVERIFY(boardreads::seenByProgram(*m_application));
+
+    QVERIFY(m_board.powerUp());
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("sleepMode"), StateWaitMs);
+    const QString told = endedUnaskedText();
+    QVERIFY2(told.contains(QLatin1String("Heating up has stopped")) && told.contains(QLatin1String("restarted")),
+             qPrintable(told));
+    look(QStringLiteral("preheat-reset"));
+    QVERIFY(boardreads::seenByProgram(*m_application));
+    QVERIFY2(records().isEmpty(), qPrintable(records().join(QLatin1Char(' '))));
+    QVERIFY(confirmEndedUnasked());
+
+    // Warm up: the preheat again.
+    QVERIFY(tap(QStringLiteral("promptAccept")));
+    QTRY_COMPARE_WITH_TIMEOUT(uiState(), QStringLiteral("autoPreheat"), StateWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(records().contains(QStringLiteral("3/6/16000/5")),
+                              qPrintable(records().join(QLatin1Char(' '))), StateWaitMs);
 }
 
 // Croissants cook on a shelf. The cook taps Stop and confirms, then goes

@@ -517,4 +517,13 @@ Rectangle {
                 page.goTo(leaveTo)
         }
     }
+
+    EndedUnaskedDialog {
+        controller: page.controller
+        // The question about the run that has ended is moot.
+        onOpenedChanged: {
+            if (opened)
+                stopDialog.close()
+        }
+    }
 }

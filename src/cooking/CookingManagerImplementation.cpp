@@ -1098,26 +1098,22 @@ void CookingManagerImplementation::onBoardReset()
     const Record* waiting = waitingRecord();
     if (ran && m_state == Finished && waiting && waiting->kind == Sent::Step && !isRecordStillWanted(BoardFinished))
         dropRecord();
+    // Why is told while the run is still as it was (its pre-step too).
+    const bool tells = ran && !m_finishAnnounced && !m_cancelAnnounced;
+    if (tells)
+        emit cookingEndedUnasked(held);
     m_model.reset();
     forgetPassedRecords();
     m_changeHeld = false;
     m_endedRunCounting = false;
     m_prestep = false;
     m_index = 0;
-    if (ran && !m_finishAnnounced) {
-        endUnasked(held);
+    if (tells) {
+        emitCanceled();
         if (!held)
             RecordsNotTaken::raise(m_errorHandler, RecordsNotTaken::Cooking);
     }
     m_runs.end(run);
-}
-
-void CookingManagerImplementation::endUnasked(bool boardReset)
-{
-    if (m_cancelAnnounced)
-        return;
-    emit cookingEndedUnasked(boardReset);
-    emitCanceled();
 }
 
 void CookingManagerImplementation::followStopShown(RunLedger::Run run)

@@ -162,8 +162,6 @@ private:
     // A record of a run was not taken after every try: the run ends here,
     // with a stop that goes again until the board shows it.
     void giveUp();
-    // The run going on ends without the cook's word: told once, with why.
-    void endUnasked(bool boardReset);
     // The board waits for the next step: after a pre-step for the cook, else
     // the next step goes out.
     void followWait();

@@ -25,6 +25,7 @@
 #include "core/SoundPlayerDummy.h"
 #include "core/UtilitiesInitializer.h"
 #include "oven/OvenViewController.h"
+#include "sib/BoardModel.h"
 #include "sib/RecordWindow.h"
 
 #include <QDir>
@@ -464,7 +465,8 @@ void TestCleaningQml::rinseAfterABoardResetSaysWhy()
     rig->link.board(3, 0);
     rig->link.board(1, 600);
     QVERIFY(rig->manager->isForcedRinseNeeded());
-    rig->boardFor(0, RecordWindow::WindowMs);
+    rig->link.reportReset();
+    rig->boardFor(0, 500);
     QVERIFY(rig->manager->isForcedRinsing());
     QCOMPARE(controller->getEndedUnasked(), int(CleaningViewController::BoardReset));
     rig->link.board(1, 500);
@@ -577,12 +579,16 @@ void TestCleaningQml::runTheOvenStoppedIsInterrupted()
         rig->link.board(1, 600);
         QVERIFY(rig->manager->isRunning());
         QCOMPARE(uiState(), QStringLiteral("progress"));
-        rig->boardFor(0, 2500);
-        QVERIFY(!controller->isInterrupted());
+        // The board's flag tells the reset.
+        rig->link.reportReset();
         rig->boardFor(0, 500);
     } else {
-        rig->boardFor(0, RecordWindow::MaxTries * RecordWindow::WindowMs + 1000);
+        // Three tries a window apart, given up a lag after the last.
+        rig->boardFor(0, RecordWindow::MaxTries * RecordWindow::WindowMs + BoardModel::MaxLagMs + 1000);
+        // The board takes writes again: the give-up's stop, gone again, is
+        // shown.
         rig->link.failCleaningWrites = 0;
+        rig->boardFor(0, BoardModel::MaxLagMs + 500);
     }
     QVERIFY(controller->isInterrupted());
     QVERIFY(!rig->manager->holdsOven());

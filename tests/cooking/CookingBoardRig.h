@@ -96,6 +96,9 @@ struct CookingBoardRig
         StandardLimiters::registerWith(errors.get());
         cooking = std::make_unique<CookingManagerImplementation>(oven.get(), link.get(), errors.get(), nullptr,
                                                                  realClock ? CookingClock::system() : &clock);
+        // The panel has booted, as the program's boot tells the board (which
+        // clears the board's reset flag of its power-up).
+        link->sendBooted();
         // The panel stands on the main screen, so every send needs its bracket.
         oven->setOperatingMode(SibAdapter::OperatingMode::MainScreen);
         return true;

@@ -8,6 +8,8 @@
 #include "AutomatedScreenRig.h"
 #include "TestRegistry.h"
 
+#include <algorithm>
+
 class TestAutomatedScreen : public QObject
 {
     Q_OBJECT
@@ -271,15 +273,15 @@ void TestAutomatedScreen::runEndedUnasked_data()
     QTest::newRow("preheat, board reset") << "chamber 2200; enter; fire two; board 3" << "reset"
                                           << "Heating up has stopped before the oven was ready. The oven's control "
                                              "board has restarted.";
-    QTest::newRow("preheat given up") << "chamber 2200; enter; refuse 50; fire two" << "reads 0 12"
+    QTest::newRow("preheat given up") << "chamber 2200; enter; refuse 50; fire two" << "reads 0 20"
                                       << "did not take";
     QTest::newRow("holding step, board reset") << "chamber 18000; enter; board 5" << "reset"
                                                << "Keeping the oven warm has stopped";
-    QTest::newRow("holding step given up") << "chamber 18000; enter; refuse 50" << "reads 0 12" << "did not take";
+    QTest::newRow("holding step given up") << "chamber 18000; enter; refuse 50" << "reads 0 20" << "did not take";
     QTest::newRow("shelves, board reset") << loading + "close; reads 5 4" << "reset"
                                           << "The cooking of the shelves has stopped";
     // The board goes on with the holding step and takes no record.
-    QTest::newRow("shelves given up") << loading + "board 5; refuse 50; close" << "reads 5 12" << "did not take";
+    QTest::newRow("shelves given up") << loading + "board 5; refuse 50; close" << "reads 5 20" << "did not take";
     // The cook's own cancel says nothing.
     QTest::newRow("preheat canceled by the cook, then shown stopped")
         << "chamber 2200; enter; fire two; board 3" << "canceled; board 0" << "";
@@ -315,7 +317,10 @@ void TestAutomatedScreen::runEndedUnasked()
     // given up (it ends with its stop), nor while the page rests.
     QVERIFY(rig.sentOnlyTheEnd(end.startsWith(QLatin1String("reset"))));
     QVERIFY(rig.play(QStringLiteral("reads 0 4")));
-    QVERIFY(rig.link.steps.isEmpty());
+    // (The stop of a record given up goes again while the board refuses it.)
+    QVERIFY(std::all_of(rig.link.steps.begin(), rig.link.steps.end(), [](const SibAdapter::CookingProcess& record) {
+        return record == SibAdapter::CookingProcess::createStopCooking();
+    }));
 
     // Until the cook confirms; Warm up heats again.
     QVERIFY(rig.play(QStringLiteral("ended")));

@@ -198,9 +198,9 @@ void TestParallelCooking::preparationEnds_data()
 
     const QStringList finished { "prestepFinished()" };
     QTest::newRow("the executor ends the pre-step") << "board 7" << finished;
-    // Ended by the board (a reset, as the executor takes an idle read of a
-    // pre-step it showed): no preparation is ready then.
-    QTest::newRow("the board stops the pre-step") << "board 0" << QStringList { "cookingEndedUnasked(reset)" };
+    // Ended by the board (a reset, which its flag tells): no preparation is
+    // ready then.
+    QTest::newRow("the board resets") << "reset" << QStringList { "cookingEndedUnasked(reset)" };
     QTest::newRow("the board finishes") << "board 10" << finished;
     QTest::newRow("stopPreparation") << "stopPreparation" << finished;
     QTest::newRow("cancelCooking") << "cancelCooking" << QStringList { "cookingStopped()" };
@@ -218,6 +218,8 @@ void TestParallelCooking::preparationEnds()
 
     if (event.startsWith(QLatin1String("board ")))
         rig().board(event.section(QLatin1Char(' '), 1).toInt());
+    else if (event == QLatin1String("reset"))
+        rig().boardReset();
     else if (event == QLatin1String("stopPreparation"))
         manager().stopPreparation();
     else if (event == QLatin1String("cancelCooking"))
@@ -862,8 +864,10 @@ void TestParallelCooking::runEndedUnasked()
     if (reset) {
         rig().boardReset();
     } else {
-        // Three windows of idle reads, 200 ms apart: the record is given up.
-        for (int read = 0; read < 3 * 16; ++read) {
+        // Idle reads, 200 ms apart, until the record is given up: three
+        // tries, a lag apart where a step of the same number may run (the
+        // holding step), and a lag after the last.
+        for (int read = 0; read < 100; ++read) {
             rig().clock.advanceMsecs(200);
             rig().board(0);
         }

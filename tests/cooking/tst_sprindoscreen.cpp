@@ -327,7 +327,7 @@ void TestSprindoScreen::preparationEndedUnasked_data()
     // The board holds the holding step and refuses the preheat until the
     // executor gives it up (and says why: the link lost).
     QTest::newRow("preheat given up")
-        << "" << "chamber 12000; enter; group g-bread; board 5; refuse 4; recipe r-baguette" << "reads 5 10"
+        << "" << "chamber 12000; enter; group g-bread; board 5; refuse 4; recipe r-baguette" << "reads 5 20"
         << "RecipeSelection" << true << "";
     // The idle that shows the stop of the holding step is no end of the
     // preheat that follows it.
@@ -465,7 +465,7 @@ void TestSprindoScreen::runEndedUnasked_data()
     // The board still runs the holding step and takes none of the shelves'
     // records: the executor gives them up (and stops the board).
     QTest::newRow("shelves given up: the recipes")
-        << "" << atShelves + "board 5; open; refuse 50; close" << "reads 5 12" << "RecipeSelection"
+        << "" << atShelves + "board 5; open; refuse 50; close" << "reads 5 20" << "RecipeSelection"
         << "did not take" << "recipe r-rolls" << "TraySelection" << "startHoldingPreparation";
     QTest::newRow("smoker shelves, board reset: the box comes out first")
         << "sprindo.preheatTemperature=10000"

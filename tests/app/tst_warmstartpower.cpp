@@ -20,8 +20,10 @@
 // "used automated", "cookbook", "shelves", "status", "look PHASE") and reads
 // its answers, one line each, from its standard output. With KAVREL_WS_HOLD
 // naming a file, the program's GUI thread is held busy when a manual cooking
-// has been taken up, until that file exists (at most 10 s), as a slow panel
-// building its page holds it. With KAVREL_WARMSTART_SCREENSHOTS set to a
+// has been taken up, until that file exists (the test makes it once the
+// board has done what it waits for, however long that takes; a test that
+// fails first kills the program), as a slow panel building its page holds
+// it. With KAVREL_WARMSTART_SCREENSHOTS set to a
 // folder, the looked-at phases are saved there as "<phase>-portrait.png" and
 // "<phase>-landscape.png" (run under xvfb-run with QT_QPA_PLATFORM=xcb to see
 // them on an X server).
@@ -35,6 +37,7 @@
 #include "LayoutCheck.h"
 #include "QmlTestSupport.h"
 #include "RecipeText.h"
+#include "TestShard.h"
 
 #include "app/Q9Application.h"
 #include "app/Q9Model.h"
@@ -79,7 +82,6 @@ using haccplog::jobsOf;
 constexpr const char* ProgramVariable = "KAVREL_WS_PROGRAM";
 constexpr const char* ScreenshotVariable = "KAVREL_WARMSTART_SCREENSHOTS";
 constexpr const char* HoldVariable = "KAVREL_WS_HOLD";
-constexpr int HoldLimitMs = 10000;
 constexpr const char* CompactVariable = "KAVREL_WS_COMPACT";
 // A wait for the program's status reads: a fast machine is done in a
 // fraction of a second, a loaded one reads the board far less often.
@@ -133,9 +135,7 @@ public:
                     return;
                 m_held = true;
                 // Busy, not waiting: no event of this thread is handled.
-                QElapsedTimer held;
-                held.start();
-                while (!QFile::exists(release) && held.elapsed() < HoldLimitMs)
+                while (!QFile::exists(release))
                     QThread::msleep(10);
             });
         }
@@ -623,6 +623,7 @@ private:
     // on when the file `release` is made.
     void resumeHeld(Program& program, const QString& release, const QString& board);
 
+    TestShard m_shard;
     FakeBoard m_board;
     // Where the board plays the compact oven's cleaning gateway.
     QString m_gateway;
@@ -644,34 +645,18 @@ void TestWarmstartPower::cleanupTestCase()
     QVERIFY(m_board.stop());
 }
 
-// KAVREL_TEST_SHARD "k/n": CTest runs this program five times side by side:
-// two runs with the cases of two boots each, two with the cases of several
-// cuts, one with the shelves' names on both editions.
+// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side,
+// each run every n-th case (TestShard); each case boots the program two or
+// three times. Every case begins on a board at its power-on image, whatever
+// the case before it left running.
 void TestWarmstartPower::init()
 {
+    if (!m_shard.takesNextRow())
+        QSKIP("a case of another shard");
+    QVERIFY(m_board.powerUp());
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
     QVERIFY(prepareFolder(m_folder->path(), m_board.host()));
-    const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
-    if (shard.size() != 2 || shard.at(1).toInt() < 4)
-        return;
-    const QLatin1String current(QTest::currentTestFunction());
-    int runs = 0;
-    if (current == QLatin1String("longOutageMeansRemoveFood")
-        || current == QLatin1String("resumedStepShowsProgressAsOneJob")
-        || current == QLatin1String("resumeOnALateBoardKeepsItsJob")
-        || current == QLatin1String("lastSecondEndedUnseenRecordedOnce"))
-        runs = 1;
-    else if (current == QLatin1String("stepEndedUnseenAfterTheResumeGoesOn"))
-        runs = 0;
-    else if (current == QLatin1String("resumedCookingRecordedOnce"))
-        runs = 2;
-    else if (current == QLatin1String("resumedShelvesRecordedOnce"))
-        runs = 3;
-    else if (current == QLatin1String("resumedShelvesShowNames"))
-        runs = 4;
-    if (shard.at(0).toInt() != runs)
-        QSKIP("a case of another shard");
 }
 
 bool TestWarmstartPower::boot(Program& program, bool compact)
@@ -680,7 +665,7 @@ bool TestWarmstartPower::boot(Program& program, bool compact)
     if (!m_board.setRegister(BrownoutRecoveryTime, 600)
         || !program.start(m_board.host(), QString(), compact ? m_gateway : QString()))
         return false;
-    return QTest::qWaitFor([&] { return program.status(QStringLiteral("booted")) == QLatin1String("1"); }, 30000);
+    return QTest::qWaitFor([&] { return program.status(QStringLiteral("booted")) == QLatin1String("1"); }, BootWaitMs);
 }
 
 bool TestWarmstartPower::movePowerLossBack(int outage, const QMap<QString, int>& extra)
@@ -720,8 +705,6 @@ void TestWarmstartPower::cutInTheLastSecond(const QString& command, const QStrin
                                             const QString& board, QStringList* jobs)
 {
     const QString folder = m_folder->path();
-    // No cooking of an earlier case is left on the board.
-    QVERIFY(m_board.command(QStringLiteral("powerup")));
     {
         Program program(folder);
         QVERIFY(boot(program));
@@ -753,7 +736,7 @@ void TestWarmstartPower::resumeHeld(Program& program, const QString& release, co
     QVERIFY(program.start(m_board.host(), release));
     // One record takes the cooking up, the panel is held; the board ends
     // the second before the panel reads it again.
-    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1"), BootWaitMs);
     QCOMPARE(m_board.writesTo(StepRecord).size(), 1);
     // On the board's own clock: a step can only end unseen if the panel is
     // held for as long as the step takes.
@@ -1038,8 +1021,6 @@ void TestWarmstartPower::resumedCookingRecordedOnce()
     const QString folder = m_folder->path();
     const QString loaf = QStringLiteral("6f1c2d4e-8a3b-4c5d-9e7f-0a1b2c3d4e5f");
     QVERIFY(writeCookbook(folder, loaf));
-    // No cooking of an earlier case is left on the board.
-    QVERIFY(m_board.command(QStringLiteral("powerup")));
     const QString cookbook = QStringLiteral("cookbook ") + loaf;
     const QString id = fromCookbook ? loaf : QStringLiteral("0");
 
@@ -1124,8 +1105,6 @@ void TestWarmstartPower::resumedShelvesRecordedOnce()
     QFETCH(bool, automated);
     QFETCH(QList<int>, cuts);
     const QString folder = m_folder->path();
-    // No cooking of an earlier case is left on the board.
-    QVERIFY(m_board.command(QStringLiteral("powerup")));
     const QString id = QStringLiteral("r-rolls");
 
     auto program = std::make_unique<Program>(folder);
@@ -1205,8 +1184,6 @@ void TestWarmstartPower::endedCookingResumedRecordedOnce()
 {
     QFETCH(bool, timerInRecord);
     const QString folder = m_folder->path();
-    // No cooking of an earlier case is left on the board.
-    QVERIFY(m_board.command(QStringLiteral("powerup")));
     {
         Program program(folder);
         QVERIFY(boot(program));
@@ -1386,7 +1363,6 @@ void TestWarmstartPower::resumedShelvesShowNames()
     const QString folder = m_folder->path();
     const QString id = QStringLiteral("412acfc5-7506-4723-9ab4-2f1c0d6e8a11");
     const QString groupId = QStringLiteral("7c0e2b9a-4d1f-4f6e-8b3a-5e9d1c2a4b60");
-    QVERIFY(m_board.command(QStringLiteral("powerup")));
     QVERIFY(writeBakery(folder, id, groupId));
 
     auto program = std::make_unique<Program>(folder);
@@ -1408,7 +1384,7 @@ void TestWarmstartPower::resumedShelvesShowNames()
     // The shelves' names follow the recipe file; what the screens show
     // after the cut tells whether they were kept.
     QVERIFY(QTest::qWaitFor(
-        [&] { return read(ws(QStringLiteral("wsi/sprg"))).contains("=Bread rolls\n"); }, 5000));
+        [&] { return read(ws(QStringLiteral("wsi/sprg"))).contains("=Bread rolls\n"); }, StateWaitMs));
     program->kill();
     QVERIFY(movePowerLossBack(60));
     if (older)

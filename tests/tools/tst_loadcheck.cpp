@@ -86,6 +86,7 @@ private slots:
 void TestLoadCheck::countsEveryChosenTest_data()
 {
     QTest::addColumn<QByteArray>("tests");   // CTestTestfile.cmake
+    QTest::addColumn<QString>("chosen");     // -R; the default choice when empty
     QTest::addColumn<int>("jobs");           // tests at a time
     QTest::addColumn<QByteArray>("project"); // the build beside; none when empty
     QTest::addColumn<int>("status");         // of the script
@@ -97,35 +98,42 @@ void TestLoadCheck::countsEveryChosenTest_data()
     // beta kills ctest (its parent) as it starts.
     const QByteArray killsCtest = "add_test(beta /bin/sh -c \"kill -KILL $PPID\")\n";
     const QString killed = QRegularExpression::escape(QStringLiteral("; ctest killed by SIGKILL"));
+    const QString both = QStringLiteral("^(alpha|beta)$");
 
-    QTest::newRow("both pass") << passes << 2 << QByteArray() << 0 << "; all passed"
+    QTest::newRow("both pass") << passes << both << 2 << QByteArray() << 0 << "; all passed"
                                << QStringList{"alpha 1 0 0", "beta 1 0 0"};
+    // By default the tests labelled "program": beta is not one.
+    QTest::newRow("the default choice")
+        << QByteArray("add_test(alpha /bin/sh -c \"exit 0\")\n"
+                      "set_tests_properties(alpha PROPERTIES LABELS program)\n"
+                      "add_test(beta /bin/sh -c \"exit 1\")\n")
+        << QString() << 2 << QByteArray() << 0 << "; all passed" << QStringList{"alpha 1 0 0"};
     QTest::newRow("one fails, one runs out of time")
         << QByteArray("add_test(alpha /bin/sh -c \"exit 1\")\n"
                       "add_test(beta /bin/sh -c \"exec sleep 20\")\n"
                       "set_tests_properties(beta PROPERTIES TIMEOUT 1)\n")
-        << 2 << QByteArray() << 1 << QRegularExpression::escape("; not passed: alpha (failed), beta (timeout)")
+        << both << 2 << QByteArray() << 1 << QRegularExpression::escape("; not passed: alpha (failed), beta (timeout)")
         << QStringList{"alpha 0 1 0", "beta 0 0 1"};
     // ctest dies with alpha running: neither has a result.
     QTest::newRow("ctest killed beside a test")
-        << QByteArray("add_test(alpha /bin/sh -c \"exec sleep 20\")\n" + killsCtest) << 2 << QByteArray() << 1
+        << QByteArray("add_test(alpha /bin/sh -c \"exec sleep 20\")\n" + killsCtest) << both << 2 << QByteArray() << 1
         << QRegularExpression::escape("; not passed: alpha (not reported), beta (not reported)") + killed
         << QStringList{"alpha 0 1 0", "beta 0 1 0"};
     QTest::newRow("ctest killed after a pass")
         << QByteArray("add_test(alpha /bin/sh -c \"exit 0\")\n" + killsCtest
                       + "set_tests_properties(beta PROPERTIES DEPENDS alpha)\n")
-        << 1 << QByteArray() << 1 << QRegularExpression::escape("; not passed: beta (not reported)") + killed
+        << both << 1 << QByteArray() << 1 << QRegularExpression::escape("; not passed: beta (not reported)") + killed
         << QStringList{"alpha 1 0 0", "beta 0 1 0"};
 
     // The build beside: one that goes on until the round ends, and one that
     // fails at once, so the tests run without its load.
     const QByteArray project = "cmake_minimum_required(VERSION 3.16)\nproject(beside NONE)\n";
     QTest::newRow("a build beside throughout")
-        << passes << 2 << QByteArray(project + "add_custom_target(slow ALL COMMAND sleep 20)\n") << 0
+        << passes << both << 2 << QByteArray(project + "add_custom_target(slow ALL COMMAND sleep 20)\n") << 0
         << QRegularExpression::escape(", the build still compiling at the end; all passed")
         << QStringList{"alpha 1 0 0", "beta 1 0 0"};
     QTest::newRow("a build beside that fails")
-        << passes << 2 << QByteArray(project + "message(FATAL_ERROR \"no build here\")\n") << 1
+        << passes << both << 2 << QByteArray(project + "message(FATAL_ERROR \"no build here\")\n") << 1
         << "; the build beside failed \\(status 1: .*; see build1\\.log\\)"
         << QStringList{"alpha 1 0 0", "beta 1 0 0"};
 }
@@ -135,6 +143,7 @@ void TestLoadCheck::countsEveryChosenTest_data()
 void TestLoadCheck::countsEveryChosenTest()
 {
     QFETCH(QByteArray, tests);
+    QFETCH(QString, chosen);
     QFETCH(int, jobs);
     QFETCH(QByteArray, project);
     QFETCH(int, status);
@@ -144,8 +153,10 @@ void TestLoadCheck::countsEveryChosenTest()
     QVERIFY2(rig.make(tests, project), "the script (below KAVREL_SOURCE_DIR) and its folders could not be laid out");
 
     const QString core = ownCore();
-    QStringList arguments{"-n", "1", "-j", QString::number(jobs), "-c", core, "-R", "^(alpha|beta)$",
+    QStringList arguments{"-n", "1", "-j", QString::number(jobs), "-c", core,
                           "-o", rig.dir.filePath(QStringLiteral("out"))};
+    if (!chosen.isEmpty())
+        arguments << QStringLiteral("-R") << chosen;
     if (!project.isEmpty())
         arguments << QStringLiteral("-b") << core;
     QVERIFY2(rig.run(arguments << rig.dir.filePath(QStringLiteral("build"))), "loadcheck did not end within 30 s");

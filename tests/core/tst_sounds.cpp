@@ -115,6 +115,9 @@ private slots:
         QVERIFY(m_recorder->isValid());
         m_recorder->shareLog("aplay", "player");
         m_recorder->shareLog("gst-launch-0.10", "player");
+        // Each pass ends at once unless a case holds it: the player's own
+        // passes are what these cases count.
+        m_recorder->setRunTime("aplay", 0);
     }
 
     void cleanup()

@@ -73,6 +73,7 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -610,6 +611,9 @@ private:
     // The last cooking-step record the board got, as "step/seconds" with
     // the 1-based step, or "stop".
     QString lastStep();
+    // Every cooking-step record the board got since its writes were last
+    // cleared, oldest first, each as lastStep() gives it.
+    QStringList steps();
     // A manual cooking started by `command` (its first record `record`, a
     // first step of `seconds`), cut with one second of that step left and
     // back 60 s later; the board, not powered down, cooks that second alone
@@ -750,14 +754,19 @@ void TestWarmstartPower::resumeHeld(Program& program, const QString& release, co
 
 QString TestWarmstartPower::lastStep()
 {
-    const QVector<FakeBoard::Write> writes = m_board.writesTo(StepRecord);
-    if (writes.isEmpty())
-        return QString();
-    const QVector<quint16>& v = writes.last().values;
-    if (v.value(0) == 0)
-        return QStringLiteral("stop");
-    const unsigned time = (unsigned(v.value(5)) << 16) | v.value(6);
-    return QStringLiteral("%1/%2").arg(v.value(4) & 0xff).arg(time);
+    const QStringList all = steps();
+    return all.isEmpty() ? QString() : all.last();
+}
+
+QStringList TestWarmstartPower::steps()
+{
+    QStringList steps;
+    for (const FakeBoard::Write& write : m_board.writesTo(StepRecord)) {
+        const QVector<quint16>& v = write.values;
+        const unsigned time = (unsigned(v.value(5)) << 16) | v.value(6);
+        steps << (v.value(0) == 0 ? QStringLiteral("stop") : QStringLiteral("%1/%2").arg(v.value(4) & 0xff).arg(time));
+    }
+    return steps;
 }
 
 // 300 s into step 2 (of 900 s) when the power went for 120 s: the cooking
@@ -1156,7 +1165,15 @@ void TestWarmstartPower::resumedShelvesRecordedOnce()
         QTRY_COMPARE_WITH_TIMEOUT(program->status(QStringLiteral("dialog")), QStringLiteral("0"), StateWaitMs);
         QCOMPARE(program->status(QStringLiteral("screen")),
                  QString::number(automated ? Q9ScreenSwitcher::SprindoAutomated : Q9ScreenSwitcher::Sprindo));
-        QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QString::number(cut) + QLatin1Char('/')), StateWaitMs);
+        // The step taken up went to the board. After the last cut the
+        // shelves end three seconds later, however long the test took to
+        // look: a record sent tells, not the last one.
+        const auto taken = [&] {
+            const QStringList sent = steps();
+            return std::any_of(sent.cbegin(), sent.cend(),
+                               [cut](const QString& step) { return step.startsWith(QString::number(cut) + '/'); });
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(taken(), qPrintable(steps().join(QLatin1Char(' '))), StateWaitMs);
     }
     // The shelves end on their own clocks, together.
     expected << QStringLiteral("END;") + id;

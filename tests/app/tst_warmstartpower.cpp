@@ -1392,12 +1392,19 @@ void TestWarmstartPower::resumedShelvesShowNames()
         QCOMPARE(program->ask(QStringLiteral("used automated")), QStringLiteral("used"));
     QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QLatin1String("1/")) && lastStep() != QLatin1String("1/0"),
                              StateWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(valueIn(read(ws(QStringLiteral("wsi/sprg"))), QStringLiteral("t3r")) == id
-                                 && valueIn(read(ws(QStringLiteral("wsi/sprg"))), QStringLiteral("gid")) == groupId
-                                 && read(ws(QStringLiteral("wsi/wsi"))) == "state=2\n"
-                                 && read(ws(QStringLiteral("wscb"))) != "<missing>"
-                                 && read(ws(QStringLiteral("wsts"))) == " ",
-                             StateWaitMs);
+    const auto recorded = [&] {
+        return QStringLiteral("sprg: %1; wsi: %2; wscb: %3; wsts: \"%4\"")
+            .arg(QString::fromUtf8(read(ws(QStringLiteral("wsi/sprg")))).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                 QString::fromUtf8(read(ws(QStringLiteral("wsi/wsi")))).trimmed(),
+                 read(ws(QStringLiteral("wscb"))) == "<missing>" ? QStringLiteral("missing") : QStringLiteral("there"),
+                 QString::fromUtf8(read(ws(QStringLiteral("wsts")))));
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(valueIn(read(ws(QStringLiteral("wsi/sprg"))), QStringLiteral("t3r")) == id
+                                  && valueIn(read(ws(QStringLiteral("wsi/sprg"))), QStringLiteral("gid")) == groupId
+                                  && read(ws(QStringLiteral("wsi/wsi"))) == "state=2\n"
+                                  && read(ws(QStringLiteral("wscb"))) != "<missing>"
+                                  && read(ws(QStringLiteral("wsts"))) == " ",
+                              qPrintable(recorded()), StateWaitMs);
     // The shelves' names follow the recipe file; what the screens show
     // after the cut tells whether they were kept.
     QVERIFY(QTest::qWaitFor(

@@ -13,6 +13,7 @@
 #include "QmlTestSupport.h"
 #include "SqliteShell.h"
 #include "TestRegistry.h"
+#include "TestShard.h"
 #include "TestWorkDir.h"
 
 #include "app/Q9Application.h"
@@ -32,6 +33,7 @@
 #include "external.pb.h"
 
 #include <google/protobuf/text_format.h>
+#include <nanomsg/nn.h>
 #include <nanomsg/pubsub.h>
 
 #include <QElapsedTimer>
@@ -64,6 +66,34 @@ qint64 threadMicroseconds()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
+
+// How long this thread was kept from its work, in milliseconds: the time by
+// the clock less what it spent waiting for a core (the kernel's schedstat),
+// so a loaded machine does not stretch it, while the thread's own work and
+// what it waits on (a file, a lock, a timer) count.
+class KeptClock
+{
+public:
+    KeptClock() { start(); }
+    void start()
+    {
+        m_clock.start();
+        m_queued = queuedMicroseconds();
+    }
+    qint64 elapsed() const { return m_clock.elapsed() - (queuedMicroseconds() - m_queued) / 1000; }
+
+private:
+    static qint64 queuedMicroseconds()
+    {
+        QFile stat(QStringLiteral("/proc/thread-self/schedstat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            return 0;
+        return stat.readAll().simplified().split(' ').value(1).toLongLong() / 1000;
+    }
+
+    QElapsedTimer m_clock;
+    qint64 m_queued = 0;
+};
 
 // The processor time that reading the model-id request and adding its ids
 // to the given ones takes on this thread: what the program must leave to
@@ -141,6 +171,7 @@ class TestCloudProgram : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void init();
     void agentEndToEnd();
     void longMessageKeepsTheScreenAnswering();
     void modelIdRequestsFasterThanTheDiskKeepOneSaveWaiting();
@@ -164,8 +195,9 @@ private:
     QString ask(const QString& text);
     // The next event that is not a temperature event (unless asked for),
     // empty after the wait.
-    QString nextEvent(bool temperatures = false, int waitMs = 3000);
+    QString nextEvent(bool temperatures = false, int waitMs = StateWaitMs);
 
+    TestShard m_shard;
     FakeBoard m_board;
     std::unique_ptr<TestWorkDir> m_work;
     std::unique_ptr<CommandRecorder> m_commands;
@@ -210,7 +242,20 @@ void TestCloudProgram::initTestCase()
     m_events.connect("tcp://" + host + ":45678");
     m_agent.connect("tcp://" + host + ":45679");
     // The subscriber has joined before the first request.
-    QTest::qWait(1000);
+    const auto connected = [](const nncc::socket& s) {
+        return nn_get_statistic(s.get_nanomsg_socket(), NN_STAT_CURRENT_CONNECTIONS) > 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(connected(m_events) && connected(m_agent), StateWaitMs);
+}
+
+// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side,
+// each run every n-th case (TestShard) after a boot of its own; the first
+// run's first case is the end-to-end one, whose first request is the
+// agent's first.
+void TestCloudProgram::init()
+{
+    if (!m_shard.takesNextRow())
+        QSKIP("a case of another shard");
 }
 
 void TestCloudProgram::cleanupTestCase()
@@ -228,7 +273,7 @@ QString TestCloudProgram::ask(const QString& text)
         return QStringLiteral("bad request");
     linktest::send(m_agent, QByteArray::fromStdString(request.SerializeAsString()));
     QByteArray answer;
-    (void)QTest::qWaitFor([&] { return !(answer = receive(m_agent, 20)).isEmpty(); }, 5000);
+    (void)QTest::qWaitFor([&] { return !(answer = receive(m_agent, 20)).isEmpty(); }, StateWaitMs);
     cloud::Response response;
     if (answer.isEmpty() || !response.ParseFromArray(answer.constData(), answer.size()))
         return QStringLiteral("no answer");
@@ -272,7 +317,7 @@ void TestCloudProgram::agentEndToEnd()
     sinceFirst.start();
     QCOMPARE(ask(QStringLiteral("simpleRequest: Ping")), QStringLiteral("ok: true"));
     QCOMPARE(nextEvent(), QStringLiteral("ovenEvent { event: PowerOn }"));
-    const QString temperature = nextEvent(true, 8000);
+    const QString temperature = nextEvent(true);
     QVERIFY2(temperature.startsWith(QLatin1String("temperatureEvent { chamber: ")), qPrintable(temperature));
     QVERIFY2(sinceFirst.elapsed() >= 4500, qPrintable(QString::number(sinceFirst.elapsed())));
 
@@ -341,8 +386,9 @@ void TestCloudProgram::longMessageKeepsTheScreenAnswering()
     QVERIFY(!dialog->property("opened").toBool());
 
     const QString text(200000, QLatin1Char('W'));
-    QElapsedTimer clock;
-    clock.start();
+    // The GUI thread (this one) is not kept long: the text is not laid out
+    // whole before the answer or the pop-up's frame.
+    KeptClock clock;
     QCOMPARE(ask(QStringLiteral("displayMessage { message: \"%1\" }").arg(text)), QStringLiteral("ok: true"));
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), StateWaitMs);
@@ -351,7 +397,7 @@ void TestCloudProgram::longMessageKeepsTheScreenAnswering()
     QVERIFY(window);
     QVERIFY(!QmlTestSupport::renderFrame(window).isNull());
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
-    clock.restart();
+    clock.start();
     QCOMPARE(ask(QStringLiteral("simpleRequest: Ping")), QStringLiteral("ok: true"));
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
 
@@ -378,7 +424,9 @@ void TestCloudProgram::modelIdRequestsFasterThanTheDiskKeepOneSaveWaiting()
     QSignalSpy failed(cookbooks, &CookbookManager::cookbookSaveFailed);
 
     auto release = QSharedPointer<QSemaphore>::create();
-    auto* busy = new AsyncTask([release] { release->tryAcquire(1, 20000); });
+    // Held until every request is answered, however long that takes; a
+    // test that fails first lets it go on its way out.
+    auto* busy = new AsyncTask([release] { release->acquire(); });
     busy->start(cookbooks->getBackgroundThread());
     auto releaseAnyway = qScopeGuard([release] { release->release(); });
 
@@ -395,7 +443,7 @@ void TestCloudProgram::modelIdRequestsFasterThanTheDiskKeepOneSaveWaiting()
 
     release->release();
     releaseAnyway.dismiss();
-    QTRY_COMPARE_WITH_TIMEOUT(saved.count() + failed.count(), Requests, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.count() + failed.count(), Requests, BootWaitMs);
     QCOMPARE(failed.count(), 0);
     const QString file = saved.last().at(0).toString();
     for (const QList<QVariant>& told : saved)
@@ -433,9 +481,10 @@ void TestCloudProgram::largeModelIdRequestKeepsTheScreenAnswering()
     QVERIFY(onThisThread > 0);
 
     // The longest the GUI thread went without a turn of its event loop, by
-    // the clock: the program's other work, stretched by a loaded machine,
-    // counts here too.
-    QElapsedTimer beat;
+    // the clock less its waits for a core (KeptClock): the program's other
+    // work on it counts here too, and what it waits on, but not a loaded
+    // machine.
+    KeptClock beat;
     qint64 last = 0;
     qint64 longest = 0;
     QTimer ticker;
@@ -452,26 +501,26 @@ void TestCloudProgram::largeModelIdRequestKeepsTheScreenAnswering()
     beat.start();
     ticker.start();
     QByteArray answer;
-    QVERIFY(QTest::qWaitFor([&] { return !(answer = receive(m_agent, 0)).isEmpty(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !(answer = receive(m_agent, 0)).isEmpty(); }, BootWaitMs));
     const qint64 answered = beat.elapsed();
     cloud::Response response;
     QVERIFY(response.ParseFromArray(answer.constData(), answer.size()));
     QVERIFY(response.has_ok() && response.ok());
 
     // The next request is read at the next poll.
-    QElapsedTimer ping;
-    ping.start();
+    KeptClock ping;
     cloud::Request pingRequest;
     pingRequest.set_simplerequest(cloud::Request::Ping);
     linktest::send(m_agent, QByteArray::fromStdString(pingRequest.SerializeAsString()));
-    QVERIFY(QTest::qWaitFor([&] { return !(answer = receive(m_agent, 0)).isEmpty(); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return !(answer = receive(m_agent, 0)).isEmpty(); }, StateWaitMs));
     const qint64 pinged = ping.elapsed();
 
-    QVERIFY(saved.wait(30000));
+    QVERIFY(saved.wait(BootWaitMs));
     QCoreApplication::processEvents();
     ticker.stop();
-    qDebug("answered after %lld ms, Ping after %lld ms, saved after %lld ms; the longest event on the way took %s, "
-           "the longest turn of the event loop %lld ms; the request's work on the GUI thread takes %lld ms",
+    qDebug("answered after %lld ms, Ping after %lld ms, saved after %lld ms (less the waits for a core); the longest "
+           "event on the way took %s, the longest turn of the event loop %lld ms; the request's work on the GUI "
+           "thread takes %lld ms",
            answered, pinged, beat.elapsed(), qPrintable(work.longest()), longest, onThisThread / 1000);
     QVERIFY2(work.longestMicroseconds() < 100000, qPrintable(work.longest()));
     // Measured against the same work on this thread, so a fast machine

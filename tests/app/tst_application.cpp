@@ -10,6 +10,7 @@
 #include "FakeBoard.h"
 #include "QmlTestSupport.h"
 #include "TestRegistry.h"
+#include "TestShard.h"
 #include "TestWorkDir.h"
 
 #include "app/Q9Application.h"
@@ -88,6 +89,7 @@ class TestApplication : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void cleanupTestCase();
 
@@ -140,9 +142,10 @@ private:
         if (!result)
             return false;
         QSignalSpy ready(result.data(), &QQuickItemGrabResult::ready);
-        return ready.wait(5000) && !result->image().isNull();
+        return ready.wait(StateWaitMs) && !result->image().isNull();
     }
 
+    TestShard m_shard;
     std::unique_ptr<TestWorkDir> m_work;
     std::unique_ptr<CommandRecorder> m_commands;
     QTemporaryDir m_root;
@@ -153,6 +156,11 @@ private:
     BaseView* m_view = nullptr;
     QObject* m_access = nullptr;
     QObject* m_switcher = nullptr;
+    // The screen, page and operating mode the boot ended on, before any
+    // case moved on.
+    int m_bootScreen = -1;
+    QString m_bootPage;
+    QVector<quint16> m_bootMode;
 };
 
 void TestApplication::initTestCase()
@@ -194,8 +202,22 @@ void TestApplication::initTestCase()
 
     m_application->start();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    // Every case works on the booted program, whichever cases its shard runs.
+    QTRY_VERIFY_WITH_TIMEOUT(m_application->getQ9Model()->isBooted(), BootWaitMs);
+    m_bootScreen = m_switcher->property("screen").toInt();
+    m_bootPage = pageName();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_board.writesTo(17).isEmpty(), StateWaitMs);
+    m_bootMode = m_board.writesTo(17).constLast().values;
     const QStringList complaints = takeWarnings();
     QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join(QLatin1Char('\n'))));
+}
+
+// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side,
+// each run every n-th case (TestShard) after a boot of its own.
+void TestApplication::init()
+{
+    if (!m_shard.takesNextRow())
+        QSKIP("a case of another shard");
 }
 
 void TestApplication::cleanup()
@@ -283,19 +305,16 @@ void TestApplication::geometry()
     QCOMPARE(m_view->size(), QSize(panelWidth, panelHeight));
 }
 
+// The boot (waited for in initTestCase()) reported to the board and ended
+// on the main screen, the first one without a quick-start mode.
 void TestApplication::bootCompletes()
 {
-    Q9Model* model = m_application->getQ9Model();
-    QVERIFY(model);
-    QTRY_VERIFY_WITH_TIMEOUT(model->isBooted(), StateWaitMs);
     // Over the simulator link: the boot report reached the board, then the
     // main screen's operating mode.
     QVERIFY(!m_board.writesTo(243).isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_board.writesTo(17).isEmpty(), StateWaitMs);
-    QCOMPARE(m_board.writesTo(17).constLast().values, QVector<quint16>({3}));
-    // The main screen, the first one without a quick-start mode.
-    QCOMPARE(m_switcher->property("screen").toInt(), int(Q9ScreenSwitcher::Main));
-    QCOMPARE(pageName(), QStringLiteral("mainPage"));
+    QCOMPARE(m_bootMode, QVector<quint16>({3}));
+    QCOMPARE(m_bootScreen, int(Q9ScreenSwitcher::Main));
+    QCOMPARE(m_bootPage, QStringLiteral("mainPage"));
     QVERIFY(render());
 }
 
@@ -311,7 +330,7 @@ bool TestApplication::answerPad()
         return false;
     // The pad takes touches until it has faded out; wait for that, as a
     // user's next touch would.
-    return QTest::qWaitFor([pad] { return !pad->isVisible(); }, 2000);
+    return QTest::qWaitFor([pad] { return !pad->isVisible(); }, StateWaitMs);
 }
 
 bool TestApplication::show(int screen, bool* asked)

@@ -19,6 +19,7 @@
 #include "HostileFiles.h"
 #include "ProfileFiles.h"
 #include "ProgramCommands.h"
+#include "TestShard.h"
 
 #include "app/Q9Application.h"
 #include "app/Q9Model.h"
@@ -190,6 +191,7 @@ private:
     // A working folder as the panel leaves it: its board, its programs.
     bool prepareFolder();
 
+    TestShard m_shard;
     FakeBoard m_board;
     std::unique_ptr<QTemporaryDir> m_folder;
 };
@@ -205,14 +207,11 @@ void TestCleaningPower::cleanupTestCase()
     QVERIFY(m_board.stop());
 }
 
-// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side;
-// each run takes every n-th case, from the k-th on.
+// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side,
+// each run every n-th case (TestShard).
 void TestCleaningPower::init()
 {
-    static int index = -1;
-    ++index;
-    const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
-    if (shard.size() == 2 && shard.at(1).toInt() > 0 && index % shard.at(1).toInt() != shard.at(0).toInt())
+    if (!m_shard.takesNextRow())
         QSKIP("a case of another shard");
     QVERIFY(m_board.powerUp());
     QVERIFY(prepareFolder());

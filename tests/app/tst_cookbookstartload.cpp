@@ -19,6 +19,8 @@
 #include "ProgramCommands.h"
 #include "RecipeText.h"
 #include "SqliteShell.h"
+#include "StateWait.h"
+#include "TestShard.h"
 
 #include "app/Q9Application.h"
 #include "app/Q9Model.h"
@@ -44,9 +46,6 @@
 namespace {
 
 constexpr const char* ProgramVariable = "KAVREL_CBLOAD_PROGRAM";
-// A boot of the sanitized program on a busy machine can take longer than
-// ten seconds.
-constexpr int BootMs = 30000;
 // Model ids the cookbook file holds, and the ones the agent adds.
 constexpr int StoredIds = 50000;
 constexpr int CloudIds = 1000;
@@ -178,10 +177,12 @@ class TestCookbookStartLoad : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void init();
     void changesWhileTheCookbookIsReadReachItsFile_data();
     void changesWhileTheCookbookIsReadReachItsFile();
 
 private:
+    TestShard m_shard;
     FakeBoard m_board;
 };
 
@@ -195,6 +196,14 @@ void TestCookbookStartLoad::initTestCase()
 void TestCookbookStartLoad::cleanupTestCase()
 {
     QVERIFY(m_board.stop());
+}
+
+// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side,
+// each run every n-th case (TestShard); each case boots the program.
+void TestCookbookStartLoad::init()
+{
+    if (!m_shard.takesNextRow())
+        QSKIP("a case of another shard");
 }
 
 // The two ways a start reads the cookbook the setting names: its working
@@ -259,8 +268,8 @@ void TestCookbookStartLoad::changesWhileTheCookbookIsReadReachItsFile()
     QVERIFY(program.start(env, {QStringLiteral("-s")}));
 
     // The program has booted and is reading the cookbook: its file is held.
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(held), BootMs);
-    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("booted")), QStringLiteral("1"), BootMs);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(held), BootWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("booted")), QStringLiteral("1"), BootWaitMs);
 
     nncc::request_socket agent;
     linktest::limitWaits(agent);
@@ -271,7 +280,7 @@ void TestCookbookStartLoad::changesWhileTheCookbookIsReadReachItsFile()
             return QStringLiteral("bad request");
         linktest::send(agent, QByteArray::fromStdString(request.SerializeAsString()));
         QByteArray answer;
-        (void)QTest::qWaitFor([&] { return !(answer = linktest::receive(agent, 20)).isEmpty(); }, 10000);
+        (void)QTest::qWaitFor([&] { return !(answer = linktest::receive(agent, 20)).isEmpty(); }, StateWaitMs);
         cloud::Response response;
         if (answer.isEmpty() || !response.ParseFromArray(answer.constData(), answer.size()))
             return QStringLiteral("no answer");
@@ -296,7 +305,7 @@ void TestCookbookStartLoad::changesWhileTheCookbookIsReadReachItsFile()
 
     QVERIFY(QFile(release).open(QIODevice::WriteOnly));
     releaseAnyway.dismiss();
-    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("busy")), QStringLiteral("0"), BootMs);
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(QStringLiteral("busy")), QStringLiteral("0"), BootWaitMs);
 
     // In the file the program works on, once saved: what the file held and
     // what was added meanwhile.

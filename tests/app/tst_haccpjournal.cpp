@@ -11,6 +11,7 @@
 #include "HostileFiles.h"
 #include "KavrelProcess.h"
 #include "TestRegistry.h"
+#include "TestShard.h"
 
 #include <sys/stat.h>
 
@@ -62,6 +63,7 @@ private:
     // The numbered logs that hold a start record.
     QStringList startRecords() const;
 
+    TestShard m_shard;
     FakeBoard m_board;
     std::unique_ptr<KavrelProcess> m_kavrel;
 };
@@ -105,14 +107,11 @@ void TestHaccpJournal::initTestCase()
     QVERIFY2(m_board.startAsProgramBoard(), qPrintable(m_board.errorString()));
 }
 
-// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side;
-// each run takes every n-th case, from the k-th on.
+// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side,
+// each run every n-th case (TestShard).
 void TestHaccpJournal::init()
 {
-    static int index = -1;
-    ++index;
-    const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
-    if (shard.size() == 2 && shard.at(1).toInt() > 0 && index % shard.at(1).toInt() != shard.at(0).toInt())
+    if (!m_shard.takesNextRow())
         QSKIP("a case of another shard");
     QVERIFY2(m_board.powerUp(), qPrintable(m_board.errorString()));
     m_kavrel = std::make_unique<KavrelProcess>();

@@ -20,8 +20,10 @@
 // "used automated", "cookbook", "shelves", "status", "look PHASE") and reads
 // its answers, one line each, from its standard output. With KAVREL_WS_HOLD
 // naming a file, the program's GUI thread is held busy when a manual cooking
-// has been taken up, until that file exists (at most 10 s), as a slow panel
-// building its page holds it. With KAVREL_WARMSTART_SCREENSHOTS set to a
+// has been taken up, until that file exists (the test makes it once the
+// board has done what it waits for, however long that takes; a test that
+// fails first kills the program), as a slow panel building its page holds
+// it. With KAVREL_WARMSTART_SCREENSHOTS set to a
 // folder, the looked-at phases are saved there as "<phase>-portrait.png" and
 // "<phase>-landscape.png" (run under xvfb-run with QT_QPA_PLATFORM=xcb to see
 // them on an X server).
@@ -35,6 +37,7 @@
 #include "LayoutCheck.h"
 #include "QmlTestSupport.h"
 #include "RecipeText.h"
+#include "TestShard.h"
 
 #include "app/Q9Application.h"
 #include "app/Q9Model.h"
@@ -70,6 +73,7 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -79,7 +83,6 @@ using haccplog::jobsOf;
 constexpr const char* ProgramVariable = "KAVREL_WS_PROGRAM";
 constexpr const char* ScreenshotVariable = "KAVREL_WARMSTART_SCREENSHOTS";
 constexpr const char* HoldVariable = "KAVREL_WS_HOLD";
-constexpr int HoldLimitMs = 10000;
 constexpr const char* CompactVariable = "KAVREL_WS_COMPACT";
 // A wait for the program's status reads: a fast machine is done in a
 // fraction of a second, a loaded one reads the board far less often.
@@ -133,9 +136,7 @@ public:
                     return;
                 m_held = true;
                 // Busy, not waiting: no event of this thread is handled.
-                QElapsedTimer held;
-                held.start();
-                while (!QFile::exists(release) && held.elapsed() < HoldLimitMs)
+                while (!QFile::exists(release))
                     QThread::msleep(10);
             });
         }
@@ -610,6 +611,9 @@ private:
     // The last cooking-step record the board got, as "step/seconds" with
     // the 1-based step, or "stop".
     QString lastStep();
+    // Every cooking-step record the board got since its writes were last
+    // cleared, oldest first, each as lastStep() gives it.
+    QStringList steps();
     // A manual cooking started by `command` (its first record `record`, a
     // first step of `seconds`), cut with one second of that step left and
     // back 60 s later; the board, not powered down, cooks that second alone
@@ -623,6 +627,7 @@ private:
     // on when the file `release` is made.
     void resumeHeld(Program& program, const QString& release, const QString& board);
 
+    TestShard m_shard;
     FakeBoard m_board;
     // Where the board plays the compact oven's cleaning gateway.
     QString m_gateway;
@@ -644,34 +649,18 @@ void TestWarmstartPower::cleanupTestCase()
     QVERIFY(m_board.stop());
 }
 
-// KAVREL_TEST_SHARD "k/n": CTest runs this program five times side by side:
-// two runs with the cases of two boots each, two with the cases of several
-// cuts, one with the shelves' names on both editions.
+// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side,
+// each run every n-th case (TestShard); each case boots the program two or
+// three times. Every case begins on a board at its power-on image, whatever
+// the case before it left running.
 void TestWarmstartPower::init()
 {
+    if (!m_shard.takesNextRow())
+        QSKIP("a case of another shard");
+    QVERIFY(m_board.powerUp());
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
     QVERIFY(prepareFolder(m_folder->path(), m_board.host()));
-    const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
-    if (shard.size() != 2 || shard.at(1).toInt() < 4)
-        return;
-    const QLatin1String current(QTest::currentTestFunction());
-    int runs = 0;
-    if (current == QLatin1String("longOutageMeansRemoveFood")
-        || current == QLatin1String("resumedStepShowsProgressAsOneJob")
-        || current == QLatin1String("resumeOnALateBoardKeepsItsJob")
-        || current == QLatin1String("lastSecondEndedUnseenRecordedOnce"))
-        runs = 1;
-    else if (current == QLatin1String("stepEndedUnseenAfterTheResumeGoesOn"))
-        runs = 0;
-    else if (current == QLatin1String("resumedCookingRecordedOnce"))
-        runs = 2;
-    else if (current == QLatin1String("resumedShelvesRecordedOnce"))
-        runs = 3;
-    else if (current == QLatin1String("resumedShelvesShowNames"))
-        runs = 4;
-    if (shard.at(0).toInt() != runs)
-        QSKIP("a case of another shard");
 }
 
 bool TestWarmstartPower::boot(Program& program, bool compact)
@@ -680,7 +669,7 @@ bool TestWarmstartPower::boot(Program& program, bool compact)
     if (!m_board.setRegister(BrownoutRecoveryTime, 600)
         || !program.start(m_board.host(), QString(), compact ? m_gateway : QString()))
         return false;
-    return QTest::qWaitFor([&] { return program.status(QStringLiteral("booted")) == QLatin1String("1"); }, 30000);
+    return QTest::qWaitFor([&] { return program.status(QStringLiteral("booted")) == QLatin1String("1"); }, BootWaitMs);
 }
 
 bool TestWarmstartPower::movePowerLossBack(int outage, const QMap<QString, int>& extra)
@@ -720,8 +709,6 @@ void TestWarmstartPower::cutInTheLastSecond(const QString& command, const QStrin
                                             const QString& board, QStringList* jobs)
 {
     const QString folder = m_folder->path();
-    // No cooking of an earlier case is left on the board.
-    QVERIFY(m_board.command(QStringLiteral("powerup")));
     {
         Program program(folder);
         QVERIFY(boot(program));
@@ -753,7 +740,7 @@ void TestWarmstartPower::resumeHeld(Program& program, const QString& release, co
     QVERIFY(program.start(m_board.host(), release));
     // One record takes the cooking up, the panel is held; the board ends
     // the second before the panel reads it again.
-    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(lastStep(), QStringLiteral("1/1"), BootWaitMs);
     QCOMPARE(m_board.writesTo(StepRecord).size(), 1);
     // On the board's own clock: a step can only end unseen if the panel is
     // held for as long as the step takes.
@@ -767,14 +754,19 @@ void TestWarmstartPower::resumeHeld(Program& program, const QString& release, co
 
 QString TestWarmstartPower::lastStep()
 {
-    const QVector<FakeBoard::Write> writes = m_board.writesTo(StepRecord);
-    if (writes.isEmpty())
-        return QString();
-    const QVector<quint16>& v = writes.last().values;
-    if (v.value(0) == 0)
-        return QStringLiteral("stop");
-    const unsigned time = (unsigned(v.value(5)) << 16) | v.value(6);
-    return QStringLiteral("%1/%2").arg(v.value(4) & 0xff).arg(time);
+    const QStringList all = steps();
+    return all.isEmpty() ? QString() : all.last();
+}
+
+QStringList TestWarmstartPower::steps()
+{
+    QStringList steps;
+    for (const FakeBoard::Write& write : m_board.writesTo(StepRecord)) {
+        const QVector<quint16>& v = write.values;
+        const unsigned time = (unsigned(v.value(5)) << 16) | v.value(6);
+        steps << (v.value(0) == 0 ? QStringLiteral("stop") : QStringLiteral("%1/%2").arg(v.value(4) & 0xff).arg(time));
+    }
+    return steps;
 }
 
 // 300 s into step 2 (of 900 s) when the power went for 120 s: the cooking
@@ -1038,8 +1030,6 @@ void TestWarmstartPower::resumedCookingRecordedOnce()
     const QString folder = m_folder->path();
     const QString loaf = QStringLiteral("6f1c2d4e-8a3b-4c5d-9e7f-0a1b2c3d4e5f");
     QVERIFY(writeCookbook(folder, loaf));
-    // No cooking of an earlier case is left on the board.
-    QVERIFY(m_board.command(QStringLiteral("powerup")));
     const QString cookbook = QStringLiteral("cookbook ") + loaf;
     const QString id = fromCookbook ? loaf : QStringLiteral("0");
 
@@ -1124,8 +1114,6 @@ void TestWarmstartPower::resumedShelvesRecordedOnce()
     QFETCH(bool, automated);
     QFETCH(QList<int>, cuts);
     const QString folder = m_folder->path();
-    // No cooking of an earlier case is left on the board.
-    QVERIFY(m_board.command(QStringLiteral("powerup")));
     const QString id = QStringLiteral("r-rolls");
 
     auto program = std::make_unique<Program>(folder);
@@ -1177,7 +1165,15 @@ void TestWarmstartPower::resumedShelvesRecordedOnce()
         QTRY_COMPARE_WITH_TIMEOUT(program->status(QStringLiteral("dialog")), QStringLiteral("0"), StateWaitMs);
         QCOMPARE(program->status(QStringLiteral("screen")),
                  QString::number(automated ? Q9ScreenSwitcher::SprindoAutomated : Q9ScreenSwitcher::Sprindo));
-        QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QString::number(cut) + QLatin1Char('/')), StateWaitMs);
+        // The step taken up went to the board. After the last cut the
+        // shelves end three seconds later, however long the test took to
+        // look: a record sent tells, not the last one.
+        const auto taken = [&] {
+            const QStringList sent = steps();
+            return std::any_of(sent.cbegin(), sent.cend(),
+                               [cut](const QString& step) { return step.startsWith(QString::number(cut) + '/'); });
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(taken(), qPrintable(steps().join(QLatin1Char(' '))), StateWaitMs);
     }
     // The shelves end on their own clocks, together.
     expected << QStringLiteral("END;") + id;
@@ -1205,8 +1201,6 @@ void TestWarmstartPower::endedCookingResumedRecordedOnce()
 {
     QFETCH(bool, timerInRecord);
     const QString folder = m_folder->path();
-    // No cooking of an earlier case is left on the board.
-    QVERIFY(m_board.command(QStringLiteral("powerup")));
     {
         Program program(folder);
         QVERIFY(boot(program));
@@ -1386,7 +1380,6 @@ void TestWarmstartPower::resumedShelvesShowNames()
     const QString folder = m_folder->path();
     const QString id = QStringLiteral("412acfc5-7506-4723-9ab4-2f1c0d6e8a11");
     const QString groupId = QStringLiteral("7c0e2b9a-4d1f-4f6e-8b3a-5e9d1c2a4b60");
-    QVERIFY(m_board.command(QStringLiteral("powerup")));
     QVERIFY(writeBakery(folder, id, groupId));
 
     auto program = std::make_unique<Program>(folder);
@@ -1399,16 +1392,23 @@ void TestWarmstartPower::resumedShelvesShowNames()
         QCOMPARE(program->ask(QStringLiteral("used automated")), QStringLiteral("used"));
     QTRY_VERIFY_WITH_TIMEOUT(lastStep().startsWith(QLatin1String("1/")) && lastStep() != QLatin1String("1/0"),
                              StateWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(valueIn(read(ws(QStringLiteral("wsi/sprg"))), QStringLiteral("t3r")) == id
-                                 && valueIn(read(ws(QStringLiteral("wsi/sprg"))), QStringLiteral("gid")) == groupId
-                                 && read(ws(QStringLiteral("wsi/wsi"))) == "state=2\n"
-                                 && read(ws(QStringLiteral("wscb"))) != "<missing>"
-                                 && read(ws(QStringLiteral("wsts"))) == " ",
-                             StateWaitMs);
+    const auto recorded = [&] {
+        return QStringLiteral("sprg: %1; wsi: %2; wscb: %3; wsts: \"%4\"")
+            .arg(QString::fromUtf8(read(ws(QStringLiteral("wsi/sprg")))).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                 QString::fromUtf8(read(ws(QStringLiteral("wsi/wsi")))).trimmed(),
+                 read(ws(QStringLiteral("wscb"))) == "<missing>" ? QStringLiteral("missing") : QStringLiteral("there"),
+                 QString::fromUtf8(read(ws(QStringLiteral("wsts")))));
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(valueIn(read(ws(QStringLiteral("wsi/sprg"))), QStringLiteral("t3r")) == id
+                                  && valueIn(read(ws(QStringLiteral("wsi/sprg"))), QStringLiteral("gid")) == groupId
+                                  && read(ws(QStringLiteral("wsi/wsi"))) == "state=2\n"
+                                  && read(ws(QStringLiteral("wscb"))) != "<missing>"
+                                  && read(ws(QStringLiteral("wsts"))) == " ",
+                              qPrintable(recorded()), StateWaitMs);
     // The shelves' names follow the recipe file; what the screens show
     // after the cut tells whether they were kept.
     QVERIFY(QTest::qWaitFor(
-        [&] { return read(ws(QStringLiteral("wsi/sprg"))).contains("=Bread rolls\n"); }, 5000));
+        [&] { return read(ws(QStringLiteral("wsi/sprg"))).contains("=Bread rolls\n"); }, StateWaitMs));
     program->kill();
     QVERIFY(movePowerLossBack(60));
     if (older)

@@ -17,6 +17,7 @@
 #include "DrivenProgram.h"
 #include "ProgramCommands.h"
 #include "FakeBoard.h"
+#include "TestShard.h"
 
 #include "app/Q9Application.h"
 #include "app/Q9Model.h"
@@ -186,7 +187,7 @@ public:
 
     bool waitBooted()
     {
-        return QTest::qWaitFor([this] { return status(QStringLiteral("booted")) == QLatin1String("1"); }, 30000);
+        return QTest::qWaitFor([this] { return status(QStringLiteral("booted")) == QLatin1String("1"); }, BootWaitMs);
     }
 };
 
@@ -198,6 +199,7 @@ class TestKiveta : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void init();
 
     void geometry_data();
     void geometry();
@@ -213,6 +215,7 @@ private:
     QStringList gatewayReceived();
     QVector<quint16> lastOperatingMode();
 
+    TestShard m_shard;
     FakeBoard m_board;
     QTemporaryDir m_folder;
     QString m_gateway;
@@ -241,6 +244,15 @@ void TestKiveta::initTestCase()
 void TestKiveta::cleanupTestCase()
 {
     QVERIFY(m_board.stop());
+}
+
+// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side,
+// each run every n-th case (TestShard), so that no run boots the programs
+// more than twice.
+void TestKiveta::init()
+{
+    if (!m_shard.takesNextRow())
+        QSKIP("a case of another shard");
 }
 
 QStringList TestKiveta::gatewayReceived()
@@ -320,7 +332,7 @@ void TestKiveta::kivetaAssembly()
     QCOMPARE(program.status(QStringLiteral("controllers")), QStringLiteral("29"));
     QCOMPARE(program.status(QStringLiteral("warmstart")), QStringLiteral("0"));
     QCOMPARE(program.status(QStringLiteral("screen")), QString::number(Q9ScreenSwitcher::Main));
-    QCOMPARE(lastOperatingMode(), QVector<quint16>({3}));
+    QTRY_COMPARE_WITH_TIMEOUT(lastOperatingMode(), QVector<quint16>({3}), StateWaitMs);
     QCOMPARE(program.status(QStringLiteral("sizes")), QStringLiteral("qrc:/qmlTolk/Sizes.qml"));
 
     QCOMPARE(program.status(QStringLiteral("sm")), QStringLiteral("\"\""));
@@ -330,7 +342,7 @@ void TestKiveta::kivetaAssembly()
     QVERIFY(QTest::qWaitFor([&] {
         return m_board.command(QStringLiteral("gateway version SM 4.2.1 (b17)"))
             && QTest::qWaitFor([&] { return program.status(QStringLiteral("sm")) == shown; }, 1000);
-    }, 10000));
+    }, StateWaitMs));
     // Nothing was started: the gateway got nothing.
     QCOMPARE(gatewayReceived(), QStringList());
 }

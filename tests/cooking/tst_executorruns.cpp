@@ -8,6 +8,7 @@
 #include "CookingBoardRig.h"
 #include "RecipeText.h"
 #include "TestRegistry.h"
+#include "TestShard.h"
 
 #include "errors/RecordsNotTaken.h"
 #include "sib/BoardModel.h"
@@ -89,23 +90,21 @@ private:
     }
     bool boardShows(const char* cooking) { return m_rig->boardCooking().startsWith(QLatin1String(cooking)); }
 
+    const TestShard m_shard;
     std::unique_ptr<CookingBoardRig> m_rig;
     Recipe m_recipe;
     Recipe m_next;
 };
 
 // KAVREL_TEST_SHARD "k/3": CTest runs this program three times side by side,
-// each with every third test function.
+// each with every third test function (TestShard, the functions counted in
+// the order they are declared).
 void TestExecutorRuns::init()
 {
-    const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
-    if (shard.size() == 2) {
-        const QMetaObject* meta = metaObject();
-        const int index = meta->indexOfMethod(QByteArray(QTest::currentTestFunction()) + "()");
-        const int shards = shard.at(1).toInt();
-        if (shards > 0 && (index - meta->methodOffset()) % shards != shard.at(0).toInt())
-            QSKIP("a case of another shard");
-    }
+    const QMetaObject* meta = metaObject();
+    const int function = meta->indexOfMethod(QByteArray(QTest::currentTestFunction()) + "()") - meta->methodOffset();
+    if (!m_shard.takesRow(function))
+        QSKIP("a case of another shard");
     m_rig = std::make_unique<CookingBoardRig>();
 }
 

@@ -13,6 +13,7 @@
 #include "Kitchen.h"
 #include "ProfileFiles.h"
 #include "TestRegistry.h"
+#include "TestShard.h"
 #include "TestWorkDir.h"
 
 #include "cleaning/CleaningProfileSerializer.h"
@@ -140,11 +141,10 @@ void TestKitchen::schedules()
         const quint64 first = qEnvironmentVariableIsSet("KAVREL_KITCHEN_FIRST")
             ? qgetenv("KAVREL_KITCHEN_FIRST").toULongLong()
             : 1;
-        const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
-        const int k = shard.size() == 2 ? shard[0].toInt() : 0;
-        const int n = shard.size() == 2 ? qMax(1, shard[1].toInt()) : 1;
+        const TestShard shard;
+        QVERIFY2(shard.error().isEmpty(), qPrintable(shard.error()));
         for (int i = 0; i < runs; ++i) {
-            if (i % n == k)
+            if (shard.takesRow(i))
                 seeds << first + quint64(i);
         }
     }

@@ -14,11 +14,13 @@
 
 #include "CommandRecorder.h"
 #include "ManualTimer.h"
+#include "StateWait.h"
 #include "StderrCapture.h"
 #include "StoredOvenSound.h"
 #include "TestRegistry.h"
 #include "TestWorkDir.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 
 #include <atomic>
@@ -115,6 +117,9 @@ private slots:
         QVERIFY(m_recorder->isValid());
         m_recorder->shareLog("aplay", "player");
         m_recorder->shareLog("gst-launch-0.10", "player");
+        // Each pass ends at once unless a case holds it: the player's own
+        // passes are what these cases count.
+        m_recorder->setRunTime("aplay", 0);
     }
 
     void cleanup()
@@ -234,6 +239,24 @@ private slots:
         QCOMPARE(m_recorder->calls("player").size(), passes);
         QCOMPARE(finished.count(), 1);
         QVERIFY(player.getCurrentFile().isEmpty());
+    }
+
+    // The whole-program tests' stand-in player plays a while, as aplay plays
+    // a sound: an endless sound starts its next pass no sooner than that,
+    // not hundreds of times a second.
+    void panelPlayerPassesTakeTheirTime()
+    {
+        // The case's own recorder goes first: its end puts the seam back.
+        m_recorder.reset();
+        m_recorder.reset(new CommandRecorder(CommandRecorder::panelCommands()));
+        QVERIFY(m_recorder->isValid());
+        SoundPlayerAplay player;
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        player.play("x.wav", -1);
+        QVERIFY(waitUntil([&] { return m_recorder->calls("aplay").size() >= 2; }, StateWaitMs));
+        QVERIFY2(sinceStart.elapsed() >= CommandRecorder::PlayerPassMs, qPrintable(QString::number(sinceStart.elapsed())));
+        player.stop(true);
     }
 
     void playerStop()

@@ -11,6 +11,7 @@
 #include "LayoutCheck.h"
 #include "QmlTestSupport.h"
 #include "TestRegistry.h"
+#include "TestShard.h"
 
 #include "cookbook/CookbookViewController.h"
 #include "cooking/CookingViewController.h"
@@ -151,6 +152,9 @@ private slots:
     void imageFileSavesRecipe();
     void imageFileForGroup();
     void standInsStaySilent();
+
+private:
+    TestShard m_shard;
 };
 
 void TestPlenvarium::initTestCase()
@@ -158,14 +162,11 @@ void TestPlenvarium::initTestCase()
     QmlTestSupport::prepare();
 }
 
-// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side;
-// each run takes every n-th case, from the k-th on.
+// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side,
+// each run every n-th case (TestShard).
 void TestPlenvarium::init()
 {
-    static int index = -1;
-    ++index;
-    const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
-    if (shard.size() == 2 && shard.at(1).toInt() > 0 && index % shard.at(1).toInt() != shard.at(0).toInt())
+    if (!m_shard.takesNextRow())
         QSKIP("a case of another shard");
 }
 

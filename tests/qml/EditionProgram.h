@@ -22,6 +22,7 @@
 #include "ProgramPanel.h"
 #include "QmlTestSupport.h"
 #include "SampleCookbook.h"
+#include "TestShard.h"
 #include "TestWorkDir.h"
 
 #include "app/Q9Application.h"
@@ -105,18 +106,19 @@ protected:
         QTest::newRow("Kiveta") << true;
     }
 
-    // KAVREL_TEST_SHARD "k/n": CTest runs the program n times side by side.
-    // The last runs, the compact share of them (see the constructor), take
-    // the compact edition's rows, the others the full edition's; each run takes
-    // every m-th row of its edition from its own on (m: the runs of that
-    // edition), the rows counted in the order Qt Test runs them, so that no
-    // run is long. Unset, every row. In init(), once per row.
+    // KAVREL_TEST_SHARD "k/n" (TestShard): CTest runs the program n times
+    // side by side. Of two or more runs the last, the compact share of them
+    // (see the constructor), take the compact edition's rows, the others the
+    // full edition's; each run takes every m-th row of its edition from its
+    // own on (m: the runs of that edition), the rows counted in the order Qt
+    // Test runs them, so that no run is long. Unset, or one run, every row.
+    // In init(), once per row.
     bool isShardRow(bool compact)
     {
-        int k = 0;
-        int n = 0;
-        if (!shardOf(&k, &n))
+        const int n = m_shard.shards();
+        if (!m_shard.verify() || n == 1)
             return true;
+        const int k = m_shard.shard();
         const int compactRuns = qBound(1, qRound(n * m_compactShare), n - 1);
         const int fullRuns = n - compactRuns;
         if ((k >= fullRuns) != compact)
@@ -124,15 +126,6 @@ protected:
         const int runs = compact ? compactRuns : fullRuns;
         const int run = compact ? k - fullRuns : k;
         return m_editionRows[compact]++ % runs == run;
-    }
-    bool shardOf(int* k, int* n) const
-    {
-        const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
-        if (shard.size() != 2)
-            return false;
-        *k = shard.at(0).toInt();
-        *n = shard.at(1).toInt();
-        return *n >= 2 && *k >= 0 && *k < *n;
     }
 
     // The program of the edition, booted unless it runs already.
@@ -433,6 +426,7 @@ private:
 
     const char* m_screenshotVariable;
     const double m_compactShare;
+    const TestShard m_shard;
     int m_editionRows[2] = {0, 0};
     bool m_booted = false;
     QString m_gateway;

@@ -27,6 +27,7 @@
 #include "QmlTestSupport.h"
 #include "SampleCookbook.h"
 #include "TestRegistry.h"
+#include "TestShard.h"
 #include "TestWorkDir.h"
 
 #include "app/Q9Application.h"
@@ -113,15 +114,15 @@ QVector<int> chosenOrientations()
 // the shards side by side), the rows of all tables counted as their _data
 // functions list them, one table after the other: a table shorter than the
 // shards then does not load the first shards only. Unset, all rows.
+TestShard& shard()
+{
+    static TestShard rows;
+    return rows;
+}
+
 bool inShard()
 {
-    static int listed = 0;
-    const int row = listed++;
-    const QStringList shard = qEnvironmentVariable("KAVREL_TEST_SHARD").split(QLatin1Char('/'));
-    bool ok = shard.size() == 2;
-    const int k = ok ? shard.at(0).toInt(&ok) : 0;
-    const int n = ok ? shard.at(1).toInt(&ok) : 0;
-    return !ok || n <= 0 || row % n == k;
+    return shard().takesNextRow();
 }
 
 // Reaches pages as a user does: screens through the access controller (the
@@ -864,6 +865,8 @@ private:
 
 void TestPages::initTestCase()
 {
+    // A shard variable that names no shard fails the test before any page.
+    QVERIFY2(shard().error().isEmpty(), qPrintable(shard().error()));
     QmlTestSupport::prepare();
     // The board listens on the program's fixed ports, on a loopback address
     // of its own: a fake board or demo elsewhere on this machine is not

@@ -13,6 +13,7 @@
 #include "FakeBoard.h"
 #include "QmlTestSupport.h"
 #include "TestRegistry.h"
+#include "TestShard.h"
 #include "TestWorkDir.h"
 
 #include "app/Q9Application.h"
@@ -88,6 +89,7 @@ private:
     int boardWord(int address) { return m_board.registerValue(address); }
     bool written(int address) { return !m_board.writesTo(address).isEmpty(); }
 
+    TestShard m_shard;
     FakeBoard m_board;
     std::unique_ptr<TestWorkDir> m_work;
     QTemporaryDir m_root;
@@ -132,8 +134,13 @@ void TestSettingsProgram::initTestCase()
     QMLTEST_VERIFY_NO_WARNINGS();
 }
 
+// KAVREL_TEST_SHARD "k/n": CTest runs this program n times side by side,
+// each run every n-th case (TestShard) after a boot of its own. Each case
+// begins on the main screen.
 void TestSettingsProgram::init()
 {
+    if (!m_shard.takesNextRow())
+        QSKIP("a case of another shard");
     QVERIFY(show(Q9ScreenSwitcher::Main));
     QVERIFY(m_board.clearWrites());
 }
@@ -177,7 +184,7 @@ bool TestSettingsProgram::settle()
 {
     // Every dialog faded fully in or out, then a frame: positioners place
     // their children when one is prepared.
-    const bool settled = QmlTestSupport::waitForDialogs(window(), 3000);
+    const bool settled = QmlTestSupport::waitForDialogs(window(), StateWaitMs);
     return !QmlTestSupport::renderFrame(m_view).isNull() && settled;
 }
 

@@ -31,6 +31,8 @@ CommandRecorder::CommandRecorder(const QStringList& boardCommands)
         m_valid = QFile::link(script, link) && m_valid;
         m_names << name;
         Platform::setCommand(command, link);
+        if (name == QLatin1String("aplay"))
+            setRunTime(name, PlayerPassMs);
     }
 }
 
@@ -80,6 +82,15 @@ void CommandRecorder::setHold(const QString& command, bool hold)
     const QString path = m_dir.filePath(command + QStringLiteral(".hold"));
     if (hold)
         writeText(path, QByteArray());
+    else
+        QFile::remove(path);
+}
+
+void CommandRecorder::setRunTime(const QString& command, int milliseconds)
+{
+    const QString path = m_dir.filePath(command + QStringLiteral(".runs"));
+    if (milliseconds > 0)
+        writeText(path, QByteArray::number(milliseconds / 1000.0, 'f', 3));
     else
         QFile::remove(path);
 }

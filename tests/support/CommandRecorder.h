@@ -3,6 +3,10 @@
 // Points board commands (aplay, amixer, mountpoint ...) at a stand-in script
 // that records each call's argument vector; tests read the calls and steer
 // how long a stand-in runs and how it exits. Link `core` for the platform seam.
+// The sound player (aplay) plays for a second before it ends, as the real one
+// plays a sound: a player that ended at once would have the program start an
+// endless sound again at once, hundreds of times a second, each a fork of the
+// whole program.
 
 #include <QList>
 #include <QString>
@@ -17,6 +21,9 @@ public:
         qint64 pid = 0;
         QStringList arguments;
     };
+
+    // How long a call of the sound player runs (see above).
+    static constexpr int PlayerPassMs = 1000;
 
     // The board paths of the commands to replace, such as "/usr/bin/aplay".
     explicit CommandRecorder(const QStringList& boardCommands);
@@ -38,6 +45,8 @@ public:
     QStringList callLines(const QString& logName) const;
     // Held stand-ins keep running until released or interrupted.
     void setHold(const QString& command, bool hold);
+    // How long each call runs before it ends (0: it ends at once).
+    void setRunTime(const QString& command, int milliseconds);
     void setExitCode(const QString& command, int code);
     // What the stand-in prints on standard output at every call.
     void setOutput(const QString& command, const QByteArray& output);

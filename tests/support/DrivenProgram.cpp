@@ -45,7 +45,7 @@ QString DrivenProgram::ask(const QString& command)
     const QString word = command.section(QLatin1Char(' '), 0, 0);
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < 10000 && m_process.state() == QProcess::Running) {
+    while (timer.elapsed() < StateWaitMs && m_process.state() == QProcess::Running) {
         while (m_process.canReadLine()) {
             const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
             if (line.startsWith(word))

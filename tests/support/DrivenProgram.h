@@ -27,7 +27,8 @@ public:
     bool start(const QProcessEnvironment& variables, const QStringList& arguments = {});
     // SIGKILL: the program gets no chance to write anything more.
     void kill();
-    // Sends a command and waits for its answer line (empty after 10 s).
+    // Sends a command and waits for its answer line (empty after
+    // StateWaitMs: a loaded machine may answer late, never a race).
     QString ask(const QString& command);
     // One "key=value" of the answer to "status". The value of restKey, which
     // the program writes last, runs to the end of the line (blanks too).

@@ -1071,10 +1071,18 @@ void CookingManagerImplementation::onVerdict(BoardModel::Verdict verdict, BoardM
         }
         return;
     case BoardModel::Verdict::GaveUp:
-        if (!isRecordStillWanted(board))
+        if (!isRecordStillWanted(board)) {
             dropRecord();
-        else
+        } else if (kind == Sent::Change && !endsEndlessStep(record->bytes)) {
+            // A change of the running step that no read can show: the board
+            // runs the step on, changed or not. The run goes on; the cook
+            // learns that the board did not take it.
+            std::fputs("cooking: the control board did not take the change of the running step\n", stderr);
+            dropRecord();
+            RecordsNotTaken::raise(m_errorHandler, RecordsNotTaken::Cooking);
+        } else {
             giveUp();
+        }
         return;
     }
 }
@@ -1100,6 +1108,10 @@ void CookingManagerImplementation::onBoardReset()
         dropRecord();
     // Why is told while the run is still as it was (its pre-step too).
     const bool tells = ran && !m_finishAnnounced && !m_cancelAnnounced;
+    if (qEnvironmentVariableIsSet("KAVREL_DEBUG_EXEC"))
+        std::printf("%lld reset run %llu held %d tells %d finishTold %d cancelTold %d\n",
+                    (long long)m_clock->monotonicMsecs(), (unsigned long long)run, int(held), int(tells),
+                    int(m_finishAnnounced), int(m_cancelAnnounced));
     if (tells)
         emit cookingEndedUnasked(held);
     m_model.reset();

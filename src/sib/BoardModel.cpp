@@ -515,8 +515,9 @@ bool BoardModel::isAnyWriteThrough(Id id) const
     const Entry* e = entry(id);
     if (!e)
         return false;
+    // (A write's result is known once a status read after it is in.)
     return std::any_of(e->writes.begin(), e->writes.end(), [this](const Write& write) {
-        return write.command != 0 && !m_link->isCommandFailed(write.command);
+        return !m_link->isCommandFailed(write.command) && m_link->isStatusReadAfter(write.mark);
     });
 }
 

@@ -195,7 +195,8 @@ public:
     // Whether the record is still in the list (the board may still act on
     // it, or runs it).
     bool isInList(Id id) const { return entry(id) != nullptr; }
-    // A write of the record went through (its reply said so).
+    // A write of the record went through (its reply said so, and a status
+    // read after it is in).
     bool isAnyWriteThrough(Id id) const;
     bool isLastWriteFailed() const;
     int tries() const { return m_tries; }

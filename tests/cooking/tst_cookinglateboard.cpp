@@ -356,7 +356,9 @@ void TestCookingLateBoard::lastStepEndsOnceAfterAnOutage()
 // A change of the running step counts on its own write. A board that refuses
 // it for a moment gets it again once a window has passed, not at every read:
 // a few refused writes in a row cancel nothing. Refused at every try, the
-// run ends once the windows of all its tries have passed.
+// change goes no more once a lag after its last try has passed, and the cook
+// is told the board did not take it; the board runs the step on, and so
+// does the run (no read can tell whether the board took the change).
 void TestCookingLateBoard::refusedChangeGoesOncePerWindow_data()
 {
     QTest::addColumn<QString>("transport");
@@ -399,25 +401,26 @@ void TestCookingLateBoard::refusedChangeGoesOncePerWindow()
         stall(int(RecordWindow::WindowMs));
         VERIFY_WAIT(boardreads::readBoard(*rig.link));
     }
-    // A run is given up no sooner than a lag after its last try: a board
-    // that late would show it by then.
+    // Given up no sooner than a lag after its last try: a board that late
+    // would have taken it by then.
     if (refusals >= RecordWindow::MaxTries) {
         QVERIFY(rig.records().isEmpty());
         stall(int(BoardModel::MaxLagMs));
     }
     for (int read = 0; read < 3; ++read)
         VERIFY_WAIT(boardreads::readBoard(*rig.link));
-    QCOMPARE(rig.records().size(), 1);
+    QCOMPARE(canceled.count(), 0);
+    QCOMPARE(rig.cooking->getCookingState(), State::Cooking);
+    QVERIFY(rig.boardCooking().startsWith(QLatin1String("state=5")));
     if (refusals < RecordWindow::MaxTries) {
         // The third try is taken, once; the run goes on.
+        QCOMPARE(rig.records().size(), 1);
         VERIFY_RECORD(CookingBoardRig::recordOf(rig.records()[0]), "0=3 1=0 2=17000");
         QVERIFY2(rig.boardCooking().contains(QLatin1String("setpoint=17000")), qPrintable(rig.boardCooking()));
-        QCOMPARE(canceled.count(), 0);
-        QCOMPARE(rig.cooking->getCookingState(), State::Cooking);
+        QVERIFY(!RecordsNotTaken::isRaised(rig.errors.get()));
     } else {
-        // After every window, the stop ends the run once.
-        QVERIFY(CookingBoardRig::recordOf(rig.records()[0]) == SibAdapter::CookingProcess::createStopCooking());
-        QCOMPARE(canceled.count(), 1);
+        // The change goes no more, and nothing else does.
+        QVERIFY(rig.records().isEmpty());
         QVERIFY(RecordsNotTaken::isRaised(rig.errors.get()));
     }
 }
@@ -550,11 +553,11 @@ void TestCookingLateBoard::stopGoesAgainUntilShown()
     };
 
     if (giveUp) {
-        // A change of the running step the board refuses at every try: the
-        // run ends once the windows of its tries have passed.
+        // A jump to the next step the board refuses at every try: the run
+        // ends once the windows of its tries, and a lag, have passed.
         QVERIFY(rig.board.injectFault(FakeBoard::Fault::Fail, RecordWindow::MaxTries, 0, CookingBoardRig::CookingStep));
-        const QSharedPointer<Step> edited = RecipeText::step(QStringLiteral("convection 17000 600"));
-        rig.cooking->updateCurrentStep(edited.data(), false);
+        rig.cooking->jumpToStep(1);
+        stepIndex.clear(); // the jump itself; no step may follow it
         for (int window = 0; window < RecordWindow::MaxTries; ++window) {
             QVERIFY(reads());
             QCOMPARE(canceled.count(), 0);

@@ -134,9 +134,11 @@ BoardModel::Effect effectByKind(const SibAdapter::CookingProcess& record)
         // says which), whatever the panel read of the chamber at the write.
         effect.runs = M::only(BoardPreheat) | M::only(BoardCooldown) | M::only(BoardHeld) | M::only(BoardNotReadyState);
         effect.ends = M::only(BoardWaitingForNextStep);
-        effect.time = keeps ? M::Time::Untold : M::Time::Counts;
+        effect.time = M::Time::Counts;
         effect.seconds = time;
-        effect.leastRunMs = keeps ? 0 : runMsecs(record.getTime());
+        effect.leastRunMs = runMsecs(record.getTime());
+        effect.keepsTime = keeps;
+        effect.guessOnlyThrough = true;
         return effect;
     }
     effect.runs = M::only(BoardCooking) | M::only(BoardDoorOpen) | M::only(BoardHeld) | M::only(BoardNotReadyState);
@@ -147,13 +149,14 @@ BoardModel::Effect effectByKind(const SibAdapter::CookingProcess& record)
         return effect;
     }
     effect.ends = M::only(isLastStep(record) ? BoardFinished : BoardWaitingForNextStep);
-    if (isCtcStop(stop) || keeps) {
+    if (isCtcStop(stop)) {
         effect.leastRunMs = 0;
         return effect;
     }
     effect.time = M::Time::Counts;
     effect.seconds = time;
     effect.leastRunMs = runMsecs(record.getTime());
+    effect.keepsTime = keeps;
     return effect;
 }
 
@@ -336,7 +339,7 @@ bool CookingManagerImplementation::isStepOnItsWay() const
 const CookingManagerImplementation::Record* CookingManagerImplementation::newestOfRun() const
 {
     for (auto it = m_records.rbegin(); it != m_records.rend(); ++it) {
-        if (it->kind != Sent::Stop && m_runs.isCurrent(it->run))
+        if (it->kind != Sent::Stop && !it->dropped && m_runs.isCurrent(it->run))
             return &*it;
     }
     return nullptr;
@@ -479,16 +482,17 @@ bool CookingManagerImplementation::mayRunAnotherOfItsNumber(const Record& record
     return false;
 }
 
-bool CookingManagerImplementation::readsRunGoingOn(const Record& record) const
+const CookingManagerImplementation::Record* CookingManagerImplementation::readsRunGoingOn(const Record& record) const
 {
-    // The last good read fits an earlier record of the same run that runs.
+    // The last good read fits an earlier record of the same run that runs:
+    // the board runs that step on.
     for (BoardModel::Id id : m_model.fitting()) {
         const Record* other = recordOf(id);
         if (id != record.id && other && other->run == record.run && other->kind != Sent::Stop
             && m_model.mayStillRun(id, RunningStates))
-            return true;
+            return other;
     }
-    return false;
+    return nullptr;
 }
 
 bool CookingManagerImplementation::mayGoAgainNow() const
@@ -1092,7 +1096,17 @@ void CookingManagerImplementation::onCookingInfo()
             break;
         }
     }
-    followEndedRun(board, ownStep && !m_finishAnnounced);
+    followEndedRun(board, (ownStep || (now.what == Reading::Ambiguous && readsCurrentRun())) && !m_finishAnnounced);
+}
+
+bool CookingManagerImplementation::readsCurrentRun() const
+{
+    for (BoardModel::Id id : m_model.fitting()) {
+        const Record* record = recordOf(id);
+        if (record && record->kind != Sent::Stop && m_runs.isCurrent(record->run))
+            return true;
+    }
+    return false;
 }
 
 void CookingManagerImplementation::onVerdict(BoardModel::Verdict verdict, BoardModel::Id waiting, int board)
@@ -1129,8 +1143,13 @@ void CookingManagerImplementation::onVerdict(BoardModel::Verdict verdict, BoardM
         }
         if ((kind == Sent::Step || kind == Sent::Prestep) && m_model.mayHaveEnded(waiting)) {
             // The board reads an end the step may have: run and ended, it
-            // would start again on another write. It counts as run.
-            onVerdict(m_model.takeWaiting(), waiting, board);
+            // would start again on another write. It counts as run; a
+            // pre-step only where a write of it went through (its end is the
+            // oven ready), else the try passes unwritten.
+            if (kind == Sent::Prestep && !m_model.isAnyWriteThrough(waiting))
+                m_model.skipTry();
+            else
+                onVerdict(m_model.takeWaiting(), waiting, board);
             return;
         }
         // Not yet where the write could start the step again.
@@ -1155,13 +1174,24 @@ void CookingManagerImplementation::onVerdict(BoardModel::Verdict verdict, BoardM
     case BoardModel::Verdict::GaveUp:
         if (!isRecordStillWanted(board)) {
             dropRecord();
-        } else if ((kind == Sent::Change && !endsEndlessStep(record->bytes)) || readsRunGoingOn(*record)) {
+        } else if (const Record* runs = readsRunGoingOn(*record);
+                   (kind == Sent::Change && !endsEndlessStep(record->bytes)) || runs) {
             // A change of the running step that no read can show, or a
             // record the board did not take while it shows an earlier one
-            // of the run: the board runs the step on. The run goes on; the
-            // cook learns that the board did not take the record.
+            // of the run: the board runs the step on. The run goes on, at
+            // the step the board runs; the cook learns that the board did
+            // not take the record.
             std::fputs("cooking: the control board did not take the record of the running step\n", stderr);
+            const int runningStep = runs && !m_prestep && runs->step >= 0 && record->step >= 0 ? runs->step : -1;
+            for (Record& given : m_records) {
+                if (given.id == record->id)
+                    given.dropped = true;
+            }
             dropRecord();
+            if (runningStep >= 0 && runningStep != m_index && isInsideRecipe(runningStep)) {
+                m_index = runningStep;
+                emit cookingStepIndexChanged(m_index);
+            }
             RecordsNotTaken::raise(m_errorHandler, RecordsNotTaken::Cooking);
         } else {
             giveUp();
@@ -1416,6 +1446,14 @@ void CookingManagerImplementation::dropRecord()
 
 void CookingManagerImplementation::beginRun()
 {
+    // A run a reset may have ended, still waiting on a record of it that
+    // may have come after the reset, ends now, its cook told why: what
+    // comes of that record is no longer its.
+    if (m_resetPending) {
+        m_resetPending = false;
+        m_heldWhileReset = nullptr;
+        endByReset(m_resetHeld);
+    }
     m_runs.begin();
     m_runShown = false;
     m_resetPending = false;

@@ -100,6 +100,9 @@ private:
         int step = 0;
         BoardModel::Id started = 0;
         SibAdapter::CookingProcess bytes;
+        // Given up while the board runs the run on: it is no longer the
+        // run's newest record.
+        bool dropped = false;
     };
     // What a status read belongs to: the step (or pre-step) of a run, as
     // the record that started it, a stop of the panel's, the board's own
@@ -171,7 +174,9 @@ private:
     void giveUp();
     // The last good read fits an earlier record of the record's run that
     // runs on the board.
-    bool readsRunGoingOn(const Record& record) const;
+    const Record* readsRunGoingOn(const Record& record) const;
+    // The last good read fits a record of the run going on, among others.
+    bool readsCurrentRun() const;
     // The board waits for the next step: after a pre-step for the cook, else
     // the next step goes out.
     void followWait();

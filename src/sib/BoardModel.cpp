@@ -36,6 +36,8 @@ BoardModel::Id BoardModel::sent(Run run, int kind, const Effect& effect, bool vi
     entry.run = run;
     entry.kind = kind;
     entry.effect = effect;
+    if (effect.keepsTime && !m_list.empty())
+        keepTimeOf(entry);
     entry.writes.push_back({ m_clock(), m_link->lastCommandId(), m_link->commandMark() });
     entry.stateAtWrite = m_lastState;
     m_list.push_back(entry);
@@ -53,10 +55,10 @@ void BoardModel::resent(bool duringStatus, bool keepsRunningTime)
         return;
     const size_t i = indexOf(m_waiting);
     if (i < m_list.size()) {
-        // Taken over a step that runs, this write keeps the time the board
-        // counts for it: the record's own time no longer tells it.
-        if (keepsRunningTime && m_list[i].effect.time == Time::Counts)
-            m_list[i].effect.time = Time::Untold;
+        if (keepsRunningTime && i > 0) {
+            m_list[i].effect.keepsTime = true;
+            keepTimeOf(m_list[i]);
+        }
         std::vector<Write>& writes = m_list[i].writes;
         const Write write { m_clock(), m_link->lastCommandId(), m_link->commandMark() };
         // The first write bounds how soon the board took it, the last how
@@ -68,6 +70,14 @@ void BoardModel::resent(bool duringStatus, bool keepsRunningTime)
     }
     ++m_tries;
     startWindow(duringStatus);
+}
+
+void BoardModel::skipTry()
+{
+    if (m_waiting == 0)
+        return;
+    ++m_tries;
+    startWindow(false);
 }
 
 void BoardModel::untilShown()
@@ -143,6 +153,9 @@ bool BoardModel::timeFits(const Entry& entry, qint64 left, qint64 now) const
     // at most; a held step or an open door counts nothing.
     qint64 upper = effect.seconds;
     qint64 lower = effect.seconds - secondsCounted(now - entry.writes.front().ms) - 1;
+    // Kept, it counts on from what the step it took over read.
+    if (entry.keptLeft >= 0)
+        lower = std::min(lower, entry.keptLeft - secondsCounted(now - entry.keptReadMs) - 1);
     if (entry.lastState >= 0 && (effect.runs & only(entry.lastState)) != 0) {
         upper = entry.lastLeft;
         lower = entry.lastLeft - secondsCounted(now - entry.lastReadMs) - 1;
@@ -527,16 +540,17 @@ BoardModel::Verdict BoardModel::verdict()
         // Not before even a board that late would have shown the last try.
         if (!isLagOld(waiting.writes.back()))
             return Verdict::Waiting;
-        // The board reads as this very record, which it may have taken with
-        // its reply lost: whichever write of it the board runs, it runs the
-        // record.
+        // The board reads as this very record (of another run, or an
+        // earlier write of it): it runs the record, whichever write. It
+        // counts as taken once a write of it went through, and goes again
+        // (keeping the time, so starting nothing again) until one does.
         const bool sameRecord = waiting.effect.look != 0 && m_fitByTime && mayBeOnTheBoard(m_waiting)
             && std::all_of(m_fitting.begin(), m_fitting.end(), [&](Id id) {
                    const Entry* e = entry(id);
                    return e && e->effect.look == waiting.effect.look;
                });
-        if (sameRecord)
-            return takeWaiting();
+        if (sameRecord && m_againWhileAlike)
+            return isAnyWriteThrough(m_waiting) ? takeWaiting() : Verdict::Again;
         m_waiting = 0;
         return Verdict::GaveUp;
     }
@@ -604,6 +618,21 @@ bool BoardModel::isAnyWriteThrough(Id id) const
     return std::any_of(e->writes.begin(), e->writes.end(), [this](const Write& write) {
         return !m_link->isCommandFailed(write.command) && m_link->isStatusReadAfter(write.mark);
     });
+}
+
+void BoardModel::keepTimeOf(Entry& entry) const
+{
+    if (entry.effect.time != Time::Counts)
+        return;
+    // (On a board that runs nothing of its number, it counts its own time.)
+    const Entry& base = m_list.front();
+    if (base.lastState < 0 || (base.effect.runs & only(base.lastState)) == 0 || base.ended)
+        return;
+    entry.effect.seconds = std::max(entry.effect.seconds, base.lastLeft);
+    entry.keptLeft = base.lastLeft;
+    entry.keptReadMs = base.lastReadMs;
+    if (entry.effect.leastRunMs != NeverEnds)
+        entry.effect.leastRunMs = 0;
 }
 
 std::vector<BoardModel::Id> BoardModel::idsOf(const std::vector<size_t>& indexes) const

@@ -82,6 +82,12 @@ public:
         // the read, unless the board read that state at the write already
         // and the write failed (then it goes again, one try a window).
         bool settles = false;
+        // Its end tells the cook something (a preparation ready): it counts
+        // as taken on a guess only where a write of it went through.
+        bool guessOnlyThrough = false;
+        // Written to keep the time of a step of its number that the board
+        // runs: it reads that time, or its own on a board that runs none.
+        bool keepsTime = false;
         // What tells the record from another of the same effect that the
         // board cannot show apart (its words, say); records of another look
         // are not the same record. 0: nothing tells them apart.
@@ -130,6 +136,10 @@ public:
         bool assumed = false;
         // A good read came after its last write.
         bool readSinceWrite = false;
+        // Written to keep the time of the step the board ran: what that
+        // step read last, and when (-1: nothing kept).
+        qint64 keptLeft = -1;
+        qint64 keptReadMs = 0;
     };
 
     static constexpr int Unknown = -1;
@@ -156,6 +166,9 @@ public:
     // result. A record written while a status is being delivered is never
     // shown by that status.
     Id sent(Run run, int kind, const Effect& effect, bool visible = true, bool duringStatus = false);
+    // The record that waits cannot go again safely now: the try counts as
+    // made, without a write, and its window starts over.
+    void skipTry();
     // Right after the record that waits was written once more; written so
     // as to keep the time of a step the board runs already.
     void resent(bool duringStatus = false, bool keepsRunningTime = false);
@@ -262,6 +275,9 @@ private:
     bool mayRunAgain(const Entry& entry, qint64 now) const;
     bool isStale(const Entry& entry, qint64 now) const;
     void markLags();
+    // A record that keeps the running time may read the time the board
+    // counts now, and end as soon.
+    void keepTimeOf(Entry& entry) const;
     std::vector<Id> idsOf(const std::vector<size_t>& indexes) const;
     // The record that waits reads as a record of another run: it goes
     // again (see setAgainWhileAlike) before anything counts it taken.

@@ -339,7 +339,7 @@ bool CookingManagerImplementation::isStepOnItsWay() const
 const CookingManagerImplementation::Record* CookingManagerImplementation::newestOfRun() const
 {
     for (auto it = m_records.rbegin(); it != m_records.rend(); ++it) {
-        if (it->kind != Sent::Stop && !it->dropped && m_runs.isCurrent(it->run))
+        if (it->kind != Sent::Stop && m_runs.isCurrent(it->run))
             return &*it;
     }
     return nullptr;
@@ -1182,11 +1182,12 @@ void CookingManagerImplementation::onVerdict(BoardModel::Verdict verdict, BoardM
             // the step the board runs; the cook learns that the board did
             // not take the record.
             std::fputs("cooking: the control board did not take the record of the running step\n", stderr);
-            const int runningStep = runs && !m_prestep && runs->step >= 0 && record->step >= 0 ? runs->step : -1;
-            for (Record& given : m_records) {
-                if (given.id == record->id)
-                    given.dropped = true;
-            }
+            // (Only a record no write of which went through: one the board
+            // may have taken could be what it runs.)
+            const int runningStep = runs && !m_prestep && runs->step >= 0 && record->step >= 0
+                    && (RunningStates & BoardModel::only(board)) != 0 && !m_model.isAnyWriteThrough(record->id)
+                ? runs->step
+                : -1;
             dropRecord();
             if (runningStep >= 0 && runningStep != m_index && isInsideRecipe(runningStep)) {
                 m_index = runningStep;
@@ -1446,14 +1447,9 @@ void CookingManagerImplementation::dropRecord()
 
 void CookingManagerImplementation::beginRun()
 {
-    // A run a reset may have ended, still waiting on a record of it that
-    // may have come after the reset, ends now, its cook told why: what
-    // comes of that record is no longer its.
-    if (m_resetPending) {
-        m_resetPending = false;
-        m_heldWhileReset = nullptr;
-        endByReset(m_resetHeld);
-    }
+    // (A run a reset may have ended, still waiting on a record of it that
+    // may have come after the reset, is replaced: what comes of that record
+    // is no longer its.)
     m_runs.begin();
     m_runShown = false;
     m_resetPending = false;

@@ -100,9 +100,6 @@ private:
         int step = 0;
         BoardModel::Id started = 0;
         SibAdapter::CookingProcess bytes;
-        // Given up while the board runs the run on: it is no longer the
-        // run's newest record.
-        bool dropped = false;
     };
     // What a status read belongs to: the step (or pre-step) of a run, as
     // the record that started it, a stop of the panel's, the board's own

@@ -1018,9 +1018,9 @@ void TestKitchenFaults::lastStepOverACookingEndsOnceAPrestepIsRead()
 // refused, and every read fails for a while. The board has taken the late
 // change meanwhile: the preheat it reads, with no more left than the change
 // carried, or the wait that preheat ends in, is the ended run's, so the new
-// one goes again. (The ended run is told when the new one starts, at the
-// latest: the late change might have come after the reset.) (Kitchen seed
-// 68685.)
+// one goes again. (The late change might have come after the reset: the
+// run waits for the board to tell, and the new start replaces it, with no
+// cancel of its own.) (Kitchen seed 68685.)
 void TestKitchenFaults::prestepOfARunAResetEndedIsNotTheNewPrestep_data()
 {
     QTest::addColumn<int>("state");
@@ -1048,7 +1048,7 @@ void TestKitchenFaults::prestepOfARunAResetEndedIsNotTheNewPrestep()
     const int from = rig.link.steps.size();
     ++rig.link.failStepWrites;
     rig.cooking.startPreheatCooldown(&recipe, 23);
-    QCOMPARE(canceled.count(), 1);
+    QCOMPARE(canceled.count(), 0);
     rig.link.statusRead = false;
     readsFor(rig, 0, 3000);
     rig.link.statusRead = true;
@@ -1060,7 +1060,7 @@ void TestKitchenFaults::prestepOfARunAResetEndedIsNotTheNewPrestep()
     });
     QVERIFY2(writes >= 2, qPrintable(QStringLiteral("records of the new run: [%1]")
                                          .arg(recordsSince(rig.link.steps, from).join(QLatin1Char(' ')))));
-    QCOMPARE(canceled.count(), 1);
+    QCOMPARE(canceled.count(), 0);
     if (state == 3)
         QCOMPARE(rig.cooking.getCookingState(), CookingManager::Preheat);
 }

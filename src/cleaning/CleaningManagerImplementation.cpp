@@ -833,10 +833,6 @@ void CleaningManagerImplementation::onCleaningStatus(const SibAdapter::CleaningP
     // done between two reads) moves the run even in the same state.
     const int state = status.getState();
     const bool own = d->readsOwnRecord();
-    if (qEnvironmentVariableIsSet("KAVREL_DEBUG_EXEC"))
-        std::printf("%lld cleaning read %d fresh %d left %d readOf %llu own %d other %d waiting %llu explained %d\n", (long long)d->clock(), state, int(d->model.isFreshRead()), int(status.getRemainingTime()),
-                    (unsigned long long)d->model.readOf(), int(own), int(d->readsOtherRecord()),
-                    (unsigned long long)d->model.waiting(), int(d->model.explained()));
     const bool again = own && d->model.readOf() != d->followedRecord
         && (state == BoardStepDone || state == BoardFinished);
     if (own)

@@ -529,9 +529,6 @@ void CookingManagerImplementation::resendRecord()
     const Mode::Mode old = m_oven->getOperatingMode();
     m_oven->setOperatingMode(Mode::Cooking);
     m_link->sendStep(bytes);
-    if (qEnvironmentVariableIsSet("KAVREL_DEBUG_EXEC"))
-        std::printf("resend step %d/%d time %u overwrite %d process %d\n", bytes.getStepIndex(), bytes.getNumberOfSteps(),
-                    bytes.getTime(), int(bytes.word(7)), int(bytes.getProcessType()));
     m_model.resent(false, keepsTime);
     if (old != Mode::Cooking)
         m_oven->setOperatingMode(old);
@@ -1113,9 +1110,6 @@ void CookingManagerImplementation::onVerdict(BoardModel::Verdict verdict, BoardM
 {
     const Record* record = recordOf(waiting);
     const Sent kind = record ? record->kind : Sent::Nothing;
-    if (qEnvironmentVariableIsSet("KAVREL_DEBUG_EXEC"))
-        std::printf("%lld verdict %d waiting %llu kind %d board %d tries %d readOf %llu\n", (long long)m_clock->monotonicMsecs(), int(verdict),
-                    (unsigned long long)waiting, int(kind), board, m_model.tries(), (unsigned long long)m_model.readOf());
     switch (verdict) {
     case BoardModel::Verdict::None:
         return;
@@ -1271,10 +1265,6 @@ void CookingManagerImplementation::endByReset(bool held)
     const bool ran = run != RunLedger::NoRun;
     // Why is told while the run is still as it was (its pre-step too).
     const bool tells = ran && !m_finishAnnounced && !m_cancelAnnounced;
-    if (qEnvironmentVariableIsSet("KAVREL_DEBUG_EXEC"))
-        std::printf("%lld reset run %llu held %d tells %d finishTold %d cancelTold %d\n",
-                    (long long)m_clock->monotonicMsecs(), (unsigned long long)run, int(held), int(tells),
-                    int(m_finishAnnounced), int(m_cancelAnnounced));
     if (tells)
         emit cookingEndedUnasked(held);
     m_model.stopWaiting();

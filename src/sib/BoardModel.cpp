@@ -3,7 +3,6 @@
 #include "sib/SIBCommunicationInterface.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -265,24 +264,8 @@ bool BoardModel::isStale(const Entry& entry, qint64 now) const
     return !entry.writes.empty() && isLagOld(entry.writes.back());
 }
 
-void BoardModel::debugDump(const char* what) const
-{
-    if (!qEnvironmentVariableIsSet("KAVREL_DEBUG_MODEL"))
-        return;
-    std::printf("%lld model %s state %d:", (long long)m_clock(), what, m_lastState);
-    for (const Entry& e : m_list)
-        std::printf(" [%llu r%llu k%d%s%s%s%s w%zu last%lld st%d left%lld at%lld]", (unsigned long long)e.id, (unsigned long long)e.run,
-                    e.kind, e.taken ? " T" : "", e.ended ? " E" : "", e.assumed ? " A" : "", e.mayHaveRun ? " M" : "",
-                    e.writes.size(), e.writes.empty() ? -1LL : (long long)e.writes.back().ms, e.lastState, (long long)e.lastLeft, (long long)e.lastReadMs);
-    std::printf(" fit:");
-    for (Id id : m_fitting)
-        std::printf(" %llu", (unsigned long long)id);
-    std::printf(" waiting %llu\n", (unsigned long long)m_waiting);
-}
-
 void BoardModel::narrow(int state, qint64 left)
 {
-    struct Dump { const BoardModel* m; ~Dump() { m->debugDump("narrow"); } } dump{this};
     markLags();
     m_shownNow = false;
     // A status repeated after a failed read shows nothing new.

@@ -260,7 +260,6 @@ public:
     std::vector<Id> before(Id id) const;
 
     qint64 now() const { return m_clock(); }
-    void debugDump(const char* what) const;
 
 private:
     // How closely a record must fit a read: as its time lets expect, within

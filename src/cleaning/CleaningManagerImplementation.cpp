@@ -22,6 +22,7 @@
 #include <QUuid>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -333,6 +334,11 @@ struct CleaningManagerImplementation::Impl
     // cleans after it with no run of the panel's going on.
     BoardModel::Id endRecord = 0;
     bool endShown = false;
+    // A reset read while a record of the run may still come; whether the
+    // board held the run then; what the run would have sent meanwhile.
+    bool resetPending = false;
+    bool resetHeld = false;
+    std::function<void()> heldWhileReset;
     // A stop or cancel of the panel's went again: the board has not shown it.
     bool endUnseen = false;
     // Above 0 while a status change is being followed: a record sent then
@@ -486,6 +492,13 @@ void CleaningManagerImplementation::filterRefillErrors(bool on)
 
 void CleaningManagerImplementation::send(const SibAdapter::CleaningProcess& record)
 {
+    if (d->resetPending && leadsTo(record) != BoardIdle) {
+        // The board was reset while a record of the run may still come:
+        // nothing more of the run goes until the board shows it going on.
+        d->heldWhileReset = [this, record] { send(record); };
+        return;
+    }
+    d->heldWhileReset = nullptr;
     d->record = record;
     d->recordLeadsTo = leadsTo(record);
     // A stop or cancel ends the run going on (it belongs to the run it
@@ -676,6 +689,8 @@ void CleaningManagerImplementation::startCleaning()
     setCleaningState(Running);
 
     d->runs.begin();
+    d->resetPending = false;
+    d->heldWhileReset = nullptr;
     processStep();
     emit cleaningStarted();
     filterRefillErrors(true);
@@ -818,10 +833,6 @@ void CleaningManagerImplementation::onCleaningStatus(const SibAdapter::CleaningP
     // done between two reads) moves the run even in the same state.
     const int state = status.getState();
     const bool own = d->readsOwnRecord();
-    if (qEnvironmentVariableIsSet("KAVREL_DEBUG_EXEC"))
-        std::printf("cleaning read %d readOf %llu own %d other %d waiting %llu explained %d\n", state,
-                    (unsigned long long)d->model.readOf(), int(own), int(d->readsOtherRecord()),
-                    (unsigned long long)d->model.waiting(), int(d->model.explained()));
     const bool again = own && d->model.readOf() != d->followedRecord
         && (state == BoardStepDone || state == BoardFinished);
     if (own)
@@ -879,6 +890,8 @@ void CleaningManagerImplementation::onCleaningRead()
     d->records.erase(std::remove_if(d->records.begin(), d->records.end(),
                                     [this](const Impl::Sent& sent) { return !d->model.isInList(sent.id); }),
                      d->records.end());
+    if (followReset())
+        return;
     onCleaningStatus(status);
 
     const int leads = d->recordLeadsTo;
@@ -963,8 +976,8 @@ void CleaningManagerImplementation::followIdleBoard()
     // with nothing of the run waiting to be shown. Not while the cook
     // refills: the board stops the step until it is sent again.
     const int n = d->notificationState;
-    const bool follows = d->running && d->cleaningState != Finished && n != NeedsWater && n != NeedsDetergent
-        && n != NeedsCareAgent;
+    const bool follows = d->running && !d->resetPending && d->cleaningState != Finished && n != NeedsWater
+        && n != NeedsDetergent && n != NeedsCareAgent;
     if (!follows || d->model.waiting() != 0 || d->boardState() != BoardIdle) {
         d->idleCounting = false;
         return;
@@ -994,13 +1007,69 @@ void CleaningManagerImplementation::onBoardReset()
 {
     // The board was reset: the cleaning it ran has ended there. The run
     // ends, its cook told why; detergent left in is rinsed out as after any
-    // interruption (the rinse stays owed).
+    // interruption (the rinse stays owed). A run the board never showed
+    // taking ended for want of its records instead, as far as the panel can
+    // tell.
+    bool held = d->resetPending && d->resetHeld;
+    for (const Impl::Sent& sent : d->records) {
+        const BoardModel::Entry* entry = d->model.entry(sent.id);
+        held = held || (sent.leadsTo != BoardIdle && d->runs.isCurrent(sent.run) && entry && entry->taken);
+    }
     d->model.reset();
     d->idleCounting = false;
     d->endShown = false;
+    d->resetPending = false;
+    d->heldWhileReset = nullptr;
     if (!d->running)
         return;
-    emit cleaningEndedUnasked(true);
+    for (const Impl::Sent& sent : d->records) {
+        if (sent.leadsTo != BoardIdle && d->runs.isCurrent(sent.run) && d->model.mayStillCome(sent.id)) {
+            d->resetPending = true;
+            d->resetHeld = held;
+            return;
+        }
+    }
+    endByReset(held);
+}
+
+bool CleaningManagerImplementation::followReset()
+{
+    if (!d->resetPending)
+        return false;
+    if (!d->running) {
+        d->resetPending = false;
+        d->heldWhileReset = nullptr;
+        return false;
+    }
+    const Impl::Sent* read = d->model.isFreshRead() ? d->readRecord() : nullptr;
+    if (read && read->leadsTo != BoardIdle && d->runs.isCurrent(read->run)) {
+        // The record came after the reset: the run goes on, and so does
+        // what it would have sent meanwhile.
+        d->resetPending = false;
+        if (d->heldWhileReset) {
+            const std::function<void()> held = std::move(d->heldWhileReset);
+            d->heldWhileReset = nullptr;
+            held();
+        }
+        return false;
+    }
+    for (const Impl::Sent& sent : d->records) {
+        if (sent.leadsTo != BoardIdle && d->runs.isCurrent(sent.run) && d->model.mayStillCome(sent.id))
+            return false;
+    }
+    d->resetPending = false;
+    d->heldWhileReset = nullptr;
+    endByReset(d->resetHeld);
+    return true;
+}
+
+void CleaningManagerImplementation::endByReset(bool held)
+{
+    emit cleaningEndedUnasked(held);
+    if (!held) {
+        std::fputs("cleaning: the control board did not take the cleaning record\n", stderr);
+        RecordsNotTaken::raise(d->errors, RecordsNotTaken::Cleaning);
+    }
     interrupt();
 }
 
@@ -1462,6 +1531,8 @@ void CleaningManagerImplementation::onResume()
     }
     setCleaningState(Running);
     d->runs.begin();
+    d->resetPending = false;
+    d->heldWhileReset = nullptr;
     processStep();
     emit cleaningStarted();
     emit cleaningWarmstarted();

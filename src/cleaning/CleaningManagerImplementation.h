@@ -149,6 +149,11 @@ private:
     void awaitEndIfBoardCleans();
     void followIdleBoard();
     void onBoardReset();
+    // After a reset, while a record of the run written since the read
+    // before it may still come: shown, the run goes on (the reset came
+    // before it); no more to come, the reset ended the run.
+    bool followReset();
+    void endByReset(bool held);
     void interrupt();
     void letGo();
 

@@ -97,7 +97,21 @@ bool isStepRecord(const SibAdapter::CookingProcess& record)
 
 // What the record shows on the board once taken: the states it runs in,
 // the state its own end reads as, and how its time left reads.
-BoardModel::Effect effectOf(const SibAdapter::CookingProcess& record)
+// The record's words, its time written or kept alike: two records of one
+// look are the same record on the board.
+quint64 lookOf(const SibAdapter::CookingProcess& record)
+{
+    SibAdapter::CookingProcess words = record;
+    words.setOverwriteTime(true);
+    quint64 hash = 14695981039346656037ULL;
+    for (unsigned int i = 0; i < words.size(); ++i) {
+        hash ^= words.word(i);
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+
+BoardModel::Effect effectByKind(const SibAdapter::CookingProcess& record)
 {
     using M = BoardModel;
     M::Effect effect;
@@ -120,9 +134,11 @@ BoardModel::Effect effectOf(const SibAdapter::CookingProcess& record)
         // says which), whatever the panel read of the chamber at the write.
         effect.runs = M::only(BoardPreheat) | M::only(BoardCooldown) | M::only(BoardHeld) | M::only(BoardNotReadyState);
         effect.ends = M::only(BoardWaitingForNextStep);
-        effect.time = keeps ? M::Time::Untold : M::Time::Counts;
+        effect.time = M::Time::Counts;
         effect.seconds = time;
-        effect.leastRunMs = keeps ? 0 : runMsecs(record.getTime());
+        effect.leastRunMs = runMsecs(record.getTime());
+        effect.keepsTime = keeps;
+        effect.guessOnlyThrough = true;
         return effect;
     }
     effect.runs = M::only(BoardCooking) | M::only(BoardDoorOpen) | M::only(BoardHeld) | M::only(BoardNotReadyState);
@@ -133,13 +149,14 @@ BoardModel::Effect effectOf(const SibAdapter::CookingProcess& record)
         return effect;
     }
     effect.ends = M::only(isLastStep(record) ? BoardFinished : BoardWaitingForNextStep);
-    if (isCtcStop(stop) || keeps) {
+    if (isCtcStop(stop)) {
         effect.leastRunMs = 0;
         return effect;
     }
     effect.time = M::Time::Counts;
     effect.seconds = time;
     effect.leastRunMs = runMsecs(record.getTime());
+    effect.keepsTime = keeps;
     return effect;
 }
 
@@ -153,6 +170,13 @@ constexpr BoardModel::States RunningStates = BoardModel::only(BoardHeld) | Board
 bool isRecordState(int board)
 {
     return (board >= BoardIdle && board <= BoardWaitingForNextStep) || board == BoardFinished;
+}
+
+BoardModel::Effect effectOf(const SibAdapter::CookingProcess& record)
+{
+    BoardModel::Effect effect = effectByKind(record);
+    effect.look = lookOf(record);
+    return effect;
 }
 
 } // namespace
@@ -181,6 +205,9 @@ CookingManagerImplementation::CookingManagerImplementation(Oven* oven, SIBCommun
     connect(link, &SIBCommunicationInterface::cookingInfoReceived, this,
             &CookingManagerImplementation::onCookingInfo);
     connect(oven, &Oven::boardReset, this, &CookingManagerImplementation::onBoardReset);
+    // A step that reads as another run's goes again, keeping the time the
+    // board counts, until the board surely runs this one.
+    m_model.setAgainWhileAlike(true);
     // Opening the door confirms a finished cooking: the finish told of the
     // run going on, not one the board still shows of the run before while
     // the new run's record is on its way.
@@ -383,6 +410,16 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
 {
     // A record of a run (no stop), once shown, clears the link's error that
     // a give-up raised.
+    if (m_resetPending && kind != Sent::Stop) {
+        // The board was reset while a record of the run may still come:
+        // nothing more of the run goes until the board shows it going on.
+        m_heldWhileReset = [this, record, kind, bracketed, replaces] {
+            sendRecord(record, kind, bracketed, {}, replaces);
+        };
+        if (inside)
+            inside();
+        return;
+    }
     if (kind != Sent::Stop)
         m_stopEndsGiveUp = false;
     m_changeHeld = false;
@@ -427,6 +464,12 @@ bool CookingManagerImplementation::mayRunAnotherOfItsNumber(const Record& record
     // pre-step the reads have not shown ended.
     // (An earlier form of the same step of the same run, changed or sent
     // again, is no other: that the board counts the step's time on is right.)
+    // While the board reads as this record, time left included, it may run
+    // it already: whatever else it may run, the time it counts is one this
+    // record could have, and written with its own time the record would
+    // start it again.
+    if (m_model.fitsReadByTime(record.id))
+        return false;
     for (BoardModel::Id id : m_model.before(record.id)) {
         const Record* before = recordOf(id);
         const bool sameNumber = !before
@@ -437,6 +480,19 @@ bool CookingManagerImplementation::mayRunAnotherOfItsNumber(const Record& record
             return true;
     }
     return false;
+}
+
+const CookingManagerImplementation::Record* CookingManagerImplementation::readsRunGoingOn(const Record& record) const
+{
+    // The last good read fits an earlier record of the same run that runs:
+    // the board runs that step on.
+    for (BoardModel::Id id : m_model.fitting()) {
+        const Record* other = recordOf(id);
+        if (id != record.id && other && other->run == record.run && other->kind != Sent::Stop
+            && m_model.mayStillRun(id, RunningStates))
+            return other;
+    }
+    return nullptr;
 }
 
 bool CookingManagerImplementation::mayGoAgainNow() const
@@ -453,7 +509,7 @@ bool CookingManagerImplementation::mayGoAgainNow() const
         || !mayRunAnotherOfItsNumber(*waiting))
         return true;
     const BoardModel::Entry* entry = m_model.entry(waiting->id);
-    return !entry || m_model.now() - entry->writes.back().ms >= BoardModel::MaxLagMs;
+    return !entry || m_model.isLagOld(entry->writes.back());
 }
 
 void CookingManagerImplementation::resendRecord()
@@ -462,7 +518,8 @@ void CookingManagerImplementation::resendRecord()
     if (!waiting)
         return;
     SibAdapter::CookingProcess bytes = waiting->bytes;
-    if (isStepRecord(bytes) && !keepsRunningTime(bytes) && !mayRunAnotherOfItsNumber(*waiting))
+    const bool keepsTime = isStepRecord(bytes) && !keepsRunningTime(bytes) && !mayRunAnotherOfItsNumber(*waiting);
+    if (keepsTime)
         bytes.setOverwriteTime(false);
     // No status shows the board's operating mode, and a mode write the board
     // answered but never acted on leaves it in another mode, ignoring every
@@ -472,10 +529,7 @@ void CookingManagerImplementation::resendRecord()
     const Mode::Mode old = m_oven->getOperatingMode();
     m_oven->setOperatingMode(Mode::Cooking);
     m_link->sendStep(bytes);
-    if (qEnvironmentVariableIsSet("KAVREL_DEBUG_EXEC"))
-        std::printf("resend step %d/%d time %u overwrite %d process %d\n", bytes.getStepIndex(), bytes.getNumberOfSteps(),
-                    bytes.getTime(), int(bytes.word(7)), int(bytes.getProcessType()));
-    m_model.resent();
+    m_model.resent(false, keepsTime);
     if (old != Mode::Cooking)
         m_oven->setOperatingMode(old);
 }
@@ -550,6 +604,17 @@ void CookingManagerImplementation::startCooking(Recipe* recipe)
 {
     if (!recipe || !mayStartCooking())
         return;
+    if (m_resetPending && m_prestep) {
+        // The cooking after the pre-step, asked for while the board, reset,
+        // may still take a record of the pre-step: it starts once the board
+        // shows that record, and not if the reset ended the pre-step.
+        const Recipe copy(*recipe);
+        m_heldWhileReset = [this, copy] {
+            Recipe held(copy);
+            startCooking(&held);
+        };
+        return;
+    }
     m_prestep = false;
     m_index = 0;
     replaceRecipe(recipe);
@@ -671,6 +736,11 @@ void CookingManagerImplementation::skipPrestep()
 {
     if (!m_prestep)
         return;
+    if (m_resetPending) {
+        // Not before the board shows the run going on after its reset.
+        m_heldWhileReset = [this] { skipPrestep(); };
+        return;
+    }
     if (m_state == Cooldown) {
         m_link->sendStepPause();
         return;
@@ -951,6 +1021,10 @@ void CookingManagerImplementation::onCookingInfo()
         m_model.narrow(board, qint64(status.getRemainingTime()));
     forgetPassedRecords();
     const BoardModel::Id waiting = m_model.waiting();
+    const auto tellShown = qScopeGuard([this] {
+        if (std::exchange(m_stepShownOwed, false))
+            emit stepShown();
+    });
     onVerdict(m_model.verdict(), waiting, board);
     // A status repeated after a failed read shows nothing new.
     if (!m_link->isStatusReadAfter(0))
@@ -976,6 +1050,7 @@ void CookingManagerImplementation::onCookingInfo()
         && newest->started == now.step;
     if (now.what == Reading::Step && m_runs.isCurrent(now.run))
         m_runShown = true;
+    followReset(now.what == Reading::Step && m_runs.isCurrent(now.run));
     if (changed || again) {
         switch (now.what) {
         case Reading::Ambiguous:
@@ -987,7 +1062,7 @@ void CookingManagerImplementation::onCookingInfo()
             // Nothing the panel wrote explains it: the board's own doing,
             // followed once nothing of the run is on its way (it may still
             // come, and explain what the board reads next).
-            if (isStepUnseen())
+            if (isStepUnseen() || m_resetPending)
                 followQuietly(board);
             else
                 follow(board, false);
@@ -995,7 +1070,7 @@ void CookingManagerImplementation::onCookingInfo()
         case Reading::Board:
             // What the board runs before any record, or after a reset (the
             // run's record may still come).
-            if (isStepUnseen())
+            if (isStepUnseen() || m_resetPending)
                 followQuietly(board);
             else
                 follow(board, false);
@@ -1018,16 +1093,23 @@ void CookingManagerImplementation::onCookingInfo()
             break;
         }
     }
-    followEndedRun(board, ownStep && !m_finishAnnounced);
+    followEndedRun(board, (ownStep || (now.what == Reading::Ambiguous && readsCurrentRun())) && !m_finishAnnounced);
+}
+
+bool CookingManagerImplementation::readsCurrentRun() const
+{
+    for (BoardModel::Id id : m_model.fitting()) {
+        const Record* record = recordOf(id);
+        if (record && record->kind != Sent::Stop && m_runs.isCurrent(record->run))
+            return true;
+    }
+    return false;
 }
 
 void CookingManagerImplementation::onVerdict(BoardModel::Verdict verdict, BoardModel::Id waiting, int board)
 {
     const Record* record = recordOf(waiting);
     const Sent kind = record ? record->kind : Sent::Nothing;
-    if (qEnvironmentVariableIsSet("KAVREL_DEBUG_EXEC"))
-        std::printf("%lld verdict %d waiting %llu kind %d board %d tries %d readOf %llu\n", (long long)m_clock->monotonicMsecs(), int(verdict),
-                    (unsigned long long)waiting, int(kind), board, m_model.tries(), (unsigned long long)m_model.readOf());
     switch (verdict) {
     case BoardModel::Verdict::None:
         return;
@@ -1043,12 +1125,25 @@ void CookingManagerImplementation::onVerdict(BoardModel::Verdict verdict, BoardM
             RecordsNotTaken::clear(m_errorHandler, RecordsNotTaken::Cooking);
         if (kind == Sent::Stop)
             m_prestep = false;
+        // Told once the read is followed, so that the run's picture shows
+        // the step then.
         if ((kind == Sent::Step || kind == Sent::Prestep) && m_model.base().id == waiting)
-            emit stepShown();
+            m_stepShownOwed = true;
         return;
     case BoardModel::Verdict::Again:
         if (!isRecordStillWanted(board)) {
             dropRecord();
+            return;
+        }
+        if ((kind == Sent::Step || kind == Sent::Prestep) && m_model.mayHaveEnded(waiting)) {
+            // The board reads an end the step may have: run and ended, it
+            // would start again on another write. It counts as run; a
+            // pre-step only where a write of it went through (its end is the
+            // oven ready), else the try passes unwritten.
+            if (kind == Sent::Prestep && !m_model.isAnyWriteThrough(waiting))
+                m_model.skipTry();
+            else
+                onVerdict(m_model.takeWaiting(), waiting, board);
             return;
         }
         // Not yet where the write could start the step again.
@@ -1073,12 +1168,25 @@ void CookingManagerImplementation::onVerdict(BoardModel::Verdict verdict, BoardM
     case BoardModel::Verdict::GaveUp:
         if (!isRecordStillWanted(board)) {
             dropRecord();
-        } else if (kind == Sent::Change && !endsEndlessStep(record->bytes)) {
-            // A change of the running step that no read can show: the board
-            // runs the step on, changed or not. The run goes on; the cook
-            // learns that the board did not take it.
-            std::fputs("cooking: the control board did not take the change of the running step\n", stderr);
+        } else if (const Record* runs = readsRunGoingOn(*record);
+                   (kind == Sent::Change && !endsEndlessStep(record->bytes)) || runs) {
+            // A change of the running step that no read can show, or a
+            // record the board did not take while it shows an earlier one
+            // of the run: the board runs the step on. The run goes on, at
+            // the step the board runs; the cook learns that the board did
+            // not take the record.
+            std::fputs("cooking: the control board did not take the record of the running step\n", stderr);
+            // (Only a record no write of which went through: one the board
+            // may have taken could be what it runs.)
+            const int runningStep = runs && !m_prestep && runs->step >= 0 && record->step >= 0
+                    && (RunningStates & BoardModel::only(board)) != 0 && !m_model.isAnyWriteThrough(record->id)
+                ? runs->step
+                : -1;
             dropRecord();
+            if (runningStep >= 0 && runningStep != m_index && isInsideRecipe(runningStep)) {
+                m_index = runningStep;
+                emit cookingStepIndexChanged(m_index);
+            }
             RecordsNotTaken::raise(m_errorHandler, RecordsNotTaken::Cooking);
         } else {
             giveUp();
@@ -1091,33 +1199,75 @@ void CookingManagerImplementation::onBoardReset()
 {
     // The board was reset: whatever of this executor it ran has ended there.
     // The run going on ends, its cook told why, and nothing of it goes to
-    // the board again.
+    // the board again; unless a record of it written since the read before
+    // may have come after the reset: then the reads decide (followReset).
     const RunLedger::Run run = m_runs.current();
-    const bool ran = run != RunLedger::NoRun;
-    // Whether the board may have held the run: it showed a record of it, or
-    // took a write of one (its reply said so). A run none of whose writes
-    // went through ended for want of them, whatever the board did since.
-    bool held = m_runShown;
-    for (const Record& record : m_records)
-        held = held || (record.run == run && record.kind != Sent::Stop && m_model.isAnyWriteThrough(record.id));
     // The finish the board read last, while the run's step only went again
     // with no write of it through, was that step's end: the run finished
     // before the reset.
     const Record* waiting = waitingRecord();
-    if (ran && m_state == Finished && waiting && waiting->kind == Sent::Step && !isRecordStillWanted(BoardFinished))
+    if (run != RunLedger::NoRun && m_state == Finished && waiting && waiting->kind == Sent::Step
+        && !isRecordStillWanted(BoardFinished))
         dropRecord();
-    // Why is told while the run is still as it was (its pre-step too).
-    const bool tells = ran && !m_finishAnnounced && !m_cancelAnnounced;
-    if (qEnvironmentVariableIsSet("KAVREL_DEBUG_EXEC"))
-        std::printf("%lld reset run %llu held %d tells %d finishTold %d cancelTold %d\n",
-                    (long long)m_clock->monotonicMsecs(), (unsigned long long)run, int(held), int(tells),
-                    int(m_finishAnnounced), int(m_cancelAnnounced));
-    if (tells)
-        emit cookingEndedUnasked(held);
+    // Whether the board held the run: a read showed a record of it. A run
+    // the board never showed taking ended for want of its records, as far
+    // as the panel can tell, whatever the board did since.
+    const bool held = m_runShown || (m_resetPending && m_resetHeld);
     m_model.reset();
     forgetPassedRecords();
     m_changeHeld = false;
     m_endedRunCounting = false;
+    m_resetPending = false;
+    if (run != RunLedger::NoRun && !m_finishAnnounced && !m_cancelAnnounced) {
+        for (const Record& record : m_records) {
+            if (record.run == run && record.kind != Sent::Stop && m_model.mayStillCome(record.id)) {
+                m_resetPending = true;
+                m_resetHeld = held;
+                return;
+            }
+        }
+    }
+    endByReset(held);
+}
+
+void CookingManagerImplementation::followReset(bool runShownNow)
+{
+    if (!m_resetPending)
+        return;
+    if (m_runs.current() == RunLedger::NoRun || m_finishAnnounced || m_cancelAnnounced) {
+        m_resetPending = false;
+        m_heldWhileReset = nullptr;
+        return;
+    }
+    if (runShownNow) {
+        // The record came after the reset: the run goes on, and so does
+        // what the cook asked for meanwhile.
+        m_resetPending = false;
+        if (m_heldWhileReset) {
+            const std::function<void()> held = std::move(m_heldWhileReset);
+            m_heldWhileReset = nullptr;
+            held();
+        }
+        return;
+    }
+    for (const Record& record : m_records) {
+        if (m_runs.isCurrent(record.run) && record.kind != Sent::Stop && m_model.mayStillCome(record.id))
+            return;
+    }
+    m_resetPending = false;
+    m_heldWhileReset = nullptr;
+    endByReset(m_resetHeld);
+}
+
+void CookingManagerImplementation::endByReset(bool held)
+{
+    const RunLedger::Run run = m_runs.current();
+    const bool ran = run != RunLedger::NoRun;
+    // Why is told while the run is still as it was (its pre-step too).
+    const bool tells = ran && !m_finishAnnounced && !m_cancelAnnounced;
+    if (tells)
+        emit cookingEndedUnasked(held);
+    m_model.stopWaiting();
     m_prestep = false;
     m_index = 0;
     if (tells) {
@@ -1287,8 +1437,13 @@ void CookingManagerImplementation::dropRecord()
 
 void CookingManagerImplementation::beginRun()
 {
+    // (A run a reset may have ended, still waiting on a record of it that
+    // may have come after the reset, is replaced: what comes of that record
+    // is no longer its.)
     m_runs.begin();
     m_runShown = false;
+    m_resetPending = false;
+    m_heldWhileReset = nullptr;
 }
 
 bool CookingManagerImplementation::isFinishTold() const

@@ -126,6 +126,13 @@ private:
     void onErrorDetected();
     void onCookingInfo();
     void onBoardReset();
+    // The run's end by the reset, once nothing of it the board may still
+    // take is left (held: the board may have run it when it reset).
+    void endByReset(bool held);
+    // After a reset, while a record of the run written since the read
+    // before it may still come: shown, the run goes on (the reset came
+    // before it); no more to come, the reset ended the run.
+    void followReset(bool runShownNow);
     void announceFinish();
     void advance();
     // Every record goes out through here and waits until the board shows it
@@ -162,6 +169,11 @@ private:
     // A record of a run was not taken after every try: the run ends here,
     // with a stop that goes again until the board shows it.
     void giveUp();
+    // The last good read fits an earlier record of the record's run that
+    // runs on the board.
+    const Record* readsRunGoingOn(const Record& record) const;
+    // The last good read fits a record of the run going on, among others.
+    bool readsCurrentRun() const;
     // The board waits for the next step: after a pre-step for the cook, else
     // the next step goes out.
     void followWait();
@@ -208,6 +220,16 @@ private:
     SibAdapter::CookingProcess m_heldChange;
     // A read showed a record of the run going on.
     bool m_runShown = false;
+    // The step or pre-step waited for is shown: told once the read is
+    // followed.
+    bool m_stepShownOwed = false;
+    // A reset read while a record of the run may still come; whether the
+    // board may have held the run then.
+    bool m_resetPending = false;
+    bool m_resetHeld = false;
+    // What the run would have written meanwhile: it goes once the run is
+    // shown going on.
+    std::function<void()> m_heldWhileReset;
     // The board's state as last read, and what that read belonged to.
     int m_boardState = 0;
     Reading m_followed { Reading::Board, RunLedger::NoRun, 0 };

@@ -35,6 +35,8 @@ BoardModel::Id BoardModel::sent(Run run, int kind, const Effect& effect, bool vi
     entry.run = run;
     entry.kind = kind;
     entry.effect = effect;
+    if (effect.keepsTime && !m_list.empty())
+        keepTimeOf(entry);
     entry.writes.push_back({ m_clock(), m_link->lastCommandId(), m_link->commandMark() });
     entry.stateAtWrite = m_lastState;
     m_list.push_back(entry);
@@ -46,12 +48,16 @@ BoardModel::Id BoardModel::sent(Run run, int kind, const Effect& effect, bool vi
     return entry.id;
 }
 
-void BoardModel::resent(bool duringStatus)
+void BoardModel::resent(bool duringStatus, bool keepsRunningTime)
 {
     if (m_waiting == 0)
         return;
     const size_t i = indexOf(m_waiting);
     if (i < m_list.size()) {
+        if (keepsRunningTime && i > 0) {
+            m_list[i].effect.keepsTime = true;
+            keepTimeOf(m_list[i]);
+        }
         std::vector<Write>& writes = m_list[i].writes;
         const Write write { m_clock(), m_link->lastCommandId(), m_link->commandMark() };
         // The first write bounds how soon the board took it, the last how
@@ -59,9 +65,18 @@ void BoardModel::resent(bool duringStatus)
         if (writes.size() >= 8)
             writes.erase(writes.begin() + 1);
         writes.push_back(write);
+        m_list[i].readSinceWrite = false;
     }
     ++m_tries;
     startWindow(duringStatus);
+}
+
+void BoardModel::skipTry()
+{
+    if (m_waiting == 0)
+        return;
+    ++m_tries;
+    startWindow(false);
 }
 
 void BoardModel::untilShown()
@@ -95,9 +110,13 @@ void BoardModel::startWindow(bool duringStatus)
 
 void BoardModel::reset()
 {
-    // What the board ran is gone. A record written since the read before
-    // this one may still come, so the records stay in the list behind the
-    // reset's idle; nothing of them waits any more.
+    // What the board ran is gone, and what it had not taken yet. A record
+    // written since the read before this one may still come, so it stays in
+    // the list behind the reset's idle; nothing of them waits any more.
+    for (size_t i = m_list.size(); i-- > 1;) {
+        if (m_list[i].readSinceWrite)
+            m_list.erase(m_list.begin() + qptrdiff(i));
+    }
     Entry idle;
     idle.id = ++m_lastId;
     idle.kind = Reset;
@@ -133,6 +152,9 @@ bool BoardModel::timeFits(const Entry& entry, qint64 left, qint64 now) const
     // at most; a held step or an open door counts nothing.
     qint64 upper = effect.seconds;
     qint64 lower = effect.seconds - secondsCounted(now - entry.writes.front().ms) - 1;
+    // Kept, it counts on from what the step it took over read.
+    if (entry.keptLeft >= 0)
+        lower = std::min(lower, entry.keptLeft - secondsCounted(now - entry.keptReadMs) - 1);
     if (entry.lastState >= 0 && (effect.runs & only(entry.lastState)) != 0) {
         upper = entry.lastLeft;
         lower = entry.lastLeft - secondsCounted(now - entry.lastReadMs) - 1;
@@ -210,22 +232,25 @@ bool BoardModel::fits(const Entry& entry, int state, qint64 left, qint64 now, Fi
 
 bool BoardModel::mayRunAgain(const Entry& entry, qint64 now) const
 {
-    return entry.writes.size() > 1 && now - entry.writes.back().ms <= MaxLagMs;
+    Q_UNUSED(now)
+    return entry.writes.size() > 1 && !isLagOld(entry.writes.back());
 }
 
-bool BoardModel::isVague(const Entry& entry) const
+bool BoardModel::isVague(const Entry& entry, int state) const
 {
     // Unknown and not read idle: it explains a read only when nothing the
-    // panel wrote does.
-    return entry.kind == Unknown && entry.lastState != 0;
+    // panel wrote does, unless the board reads as it did (it may run on
+    // what it ran).
+    return entry.kind == Unknown && entry.lastState != 0 && entry.lastState != state;
 }
 
 bool BoardModel::isDue(const Entry& entry, qint64 now) const
 {
     // A write that went through is taken within the board's lag, unless the
     // board ignores it: a read that late finds it taken.
+    Q_UNUSED(now)
     for (const Write& write : entry.writes) {
-        if (write.command != 0 && !m_link->isCommandFailed(write.command) && now - write.ms >= MaxLagMs
+        if (write.command != 0 && !m_link->isCommandFailed(write.command) && isLagOld(write)
             && m_link->isStatusReadAfter(write.mark))
             return true;
     }
@@ -235,12 +260,13 @@ bool BoardModel::isDue(const Entry& entry, qint64 now) const
 bool BoardModel::isStale(const Entry& entry, qint64 now) const
 {
     // Every write is a lag old: not taken by now, it never will be.
-    return !entry.writes.empty() && now - entry.writes.back().ms >= MaxLagMs
-        && m_link->isStatusReadAfter(entry.writes.back().mark);
+    Q_UNUSED(now)
+    return !entry.writes.empty() && isLagOld(entry.writes.back());
 }
 
 void BoardModel::narrow(int state, qint64 left)
 {
+    markLags();
     m_shownNow = false;
     // A status repeated after a failed read shows nothing new.
     m_fresh = m_link->isStatusReadAfter(0);
@@ -248,6 +274,8 @@ void BoardModel::narrow(int state, qint64 left)
         return;
     m_lastState = state;
     const qint64 now = m_clock();
+    for (Entry& entry : m_list)
+        entry.readSinceWrite = entry.writes.empty() || m_link->isStatusReadAfter(entry.writes.back().mark);
     // The time since the read before, for every record written by then.
     for (Entry& entry : m_list) {
         if (entry.writes.empty() || entry.taken)
@@ -262,31 +290,41 @@ void BoardModel::narrow(int state, qint64 left)
     // board whose time left reads otherwise than expected still shows which
     // record it runs.
     std::vector<size_t> fitting;
+    m_fitByTime = false;
     for (Fit fit : { Fit::Exactly, Fit::Possibly, Fit::ByState }) {
         fitting.clear();
         for (size_t i = 0; i < m_list.size(); ++i) {
             if (fits(m_list[i], state, left, now, fit))
                 fitting.push_back(i);
         }
-        if (fitting.size() > 1 && isVague(m_list[fitting.front()]))
+        if (fitting.size() > 1 && isVague(m_list[fitting.front()], state))
             fitting.erase(fitting.begin());
-        if (!fitting.empty() && (fitting.size() > 1 || !isVague(m_list[fitting.front()])))
+        if (!fitting.empty() && (fitting.size() > 1 || !isVague(m_list[fitting.front()], state))) {
+            m_fitByTime = fit != Fit::ByState;
             break;
+        }
     }
     // Records that show alike (the same record written again, by another
     // run or for the same step) cannot be told apart while they run: the
     // board runs the latest of them whose write went through, as far as
     // anyone can tell. (The end of an earlier one is no end of the latest.)
-    // (A stop between them may still reach the board: the read shows the
-    // earlier one then, and the latest waits again to be shown.)
-    if (fitting.size() > 1 && (m_list[fitting.back()].effect.runs & only(state)) != 0
-        && isAnyWriteThrough(m_list[fitting.back()].id)) {
+    // Not over a record between them that the read rules out and the board
+    // may still take (a stop, a step): the board may run the earlier one
+    // yet, and take that record after it.
+    bool together = !fitting.empty();
+    for (size_t k = together ? fitting.front() + 1 : 0; together && k < fitting.back(); ++k) {
+        if (!isStale(m_list[k], now) && std::find(fitting.begin(), fitting.end(), k) == fitting.end())
+            together = false;
+    }
+    if (fitting.size() > 1 && together && (m_list[fitting.back()].effect.runs & only(state)) != 0
+        && isAnyWriteThrough(m_list[fitting.back()].id)
+        && !goesAgainWhileAlike(m_list[fitting.back()], idsOf(fitting))) {
         const Effect& last = m_list[fitting.back()].effect;
         const auto isAlike = [&](size_t i) {
             const Effect& e = m_list[i].effect;
             return m_list[i].kind != Unknown && m_list[i].kind != Reset && e.runs == last.runs && e.ends == last.ends
                 && e.time == last.time && e.seconds == last.seconds && e.leastRunMs == last.leastRunMs
-                && e.settles == last.settles;
+                && e.settles == last.settles && e.look == last.look;
         };
         const bool alike = std::all_of(fitting.begin(), fitting.end() - 1, isAlike);
         if (alike) {
@@ -301,9 +339,11 @@ void BoardModel::narrow(int state, qint64 left)
             e.mayHaveRun = true;
     }
     // A record whose write went through a lag ago is taken unless ignored:
-    // the records before it explain the read only if it does not.
+    // the records before it explain the read only if it does not. (One
+    // that waits and reads as another run's goes again first, where it may.)
     for (size_t j = fitting.size(); j-- > 1;) {
-        if (isDue(m_list[fitting[j]], now)) {
+        const Entry& due = m_list[fitting[j]];
+        if (!goesAgainWhileAlike(due, idsOf(fitting)) && isDue(due, now)) {
             fitting.erase(fitting.begin(), fitting.begin() + qptrdiff(j));
             if (fitting.size() == 1 && !m_list[fitting.front()].taken)
                 m_list[fitting.front()].assumed = true;
@@ -365,13 +405,17 @@ void BoardModel::narrow(int state, qint64 left)
             i -= first;
         m_list.front().taken = true;
     }
-    // Records after it that the read rules out, written a lag ago, never
-    // reach the board: a later record explaining the read keeps them (the
-    // board may have taken them before it).
-    const size_t last = fitting.back();
-    for (size_t i = m_list.size(); i-- > last + 1;) {
-        if (m_list[i].id != m_waiting && isStale(m_list[i], now))
-            m_list.erase(m_list.begin() + qptrdiff(i));
+    // Records after it that the read rules out, written a lag ago, are not
+    // on the board now and never reach it: passed by, or never taken.
+    for (size_t i = m_list.size(); i-- > 1;) {
+        if (m_list[i].id == m_waiting || !isStale(m_list[i], now)
+            || std::find(fitting.begin(), fitting.end(), i) != fitting.end())
+            continue;
+        m_list.erase(m_list.begin() + qptrdiff(i));
+        for (size_t& f : fitting) {
+            if (f > i)
+                --f;
+        }
     }
     for (size_t i : fitting)
         m_fitting.push_back(m_list[i].id);
@@ -414,6 +458,7 @@ void BoardModel::narrow(int state, qint64 left)
 
 BoardModel::Verdict BoardModel::verdict()
 {
+    markLags();
     if (m_waiting == 0)
         return Verdict::None;
     if (m_skipOne) {
@@ -454,30 +499,62 @@ BoardModel::Verdict BoardModel::verdict()
     // it then could start it again. Once every write of it had the time to
     // be taken and the reads still fit it, as far as they tell the board
     // has it, a write of it having gone through: the board passed by what
-    // came before. (With every write failed, it goes again.)
+    // came before. With every write failed, it goes again, unless the
+    // board reads a state the record leads to that nothing before it
+    // explains but what passes by after their end (a wait for the door
+    // after a cleaning step, for a request).
     Entry& waiting = m_list[i];
-    if (mayBeOnTheBoard(m_waiting) && m_visible && isAnyWriteThrough(m_waiting)) {
-        if (m_clock() - waiting.writes.back().ms < MaxLagMs)
+    const auto leadsPastEnded = [&] {
+        if (waiting.effect.leads == 0 || m_lastState < 0 || (waiting.effect.leads & only(m_lastState)) == 0)
+            return false;
+        return std::all_of(m_fitting.begin(), m_fitting.end(), [&](Id id) {
+            const Entry* e = entry(id);
+            return id == m_waiting || (e && e->ended && (e->effect.afterEnd & only(m_lastState)) != 0);
+        });
+    };
+    if (mayBeOnTheBoard(m_waiting) && m_visible && (isAnyWriteThrough(m_waiting) || leadsPastEnded())) {
+        if (goesAgainWhileAlike(waiting, m_fitting))
+            return Verdict::Again;
+        if (!isLagOld(waiting.writes.back()))
             return Verdict::Waiting;
-        m_list.erase(m_list.begin(), m_list.begin() + qptrdiff(i));
-        Entry& taken = m_list.front();
-        taken.taken = true;
-        taken.assumed = true;
-        const bool ended = m_lastState >= 0 && (taken.effect.ends & only(m_lastState)) != 0;
-        taken.ended = ended;
-        m_fitting.assign(1, taken.id);
-        m_readOf = taken.id;
-        m_waiting = 0;
-        return ended ? Verdict::TakenAndEnded : Verdict::Taken;
+        return takeWaiting();
     }
     if (m_tries >= MaxTries && !m_untilShown) {
         // Not before even a board that late would have shown the last try.
-        if (m_clock() - waiting.writes.back().ms < MaxLagMs)
+        if (!isLagOld(waiting.writes.back()))
             return Verdict::Waiting;
+        // The board reads as this very record (of another run, or an
+        // earlier write of it): it runs the record, whichever write. It
+        // counts as taken once a write of it went through, and goes again
+        // (keeping the time, so starting nothing again) until one does.
+        const bool sameRecord = waiting.effect.look != 0 && m_fitByTime && mayBeOnTheBoard(m_waiting)
+            && std::all_of(m_fitting.begin(), m_fitting.end(), [&](Id id) {
+                   const Entry* e = entry(id);
+                   return e && e->effect.look == waiting.effect.look;
+               });
+        if (sameRecord && m_againWhileAlike)
+            return isAnyWriteThrough(m_waiting) ? takeWaiting() : Verdict::Again;
         m_waiting = 0;
         return Verdict::GaveUp;
     }
     return Verdict::Again;
+}
+
+BoardModel::Verdict BoardModel::takeWaiting()
+{
+    const size_t i = indexOf(m_waiting);
+    if (m_waiting == 0 || i >= m_list.size())
+        return Verdict::None;
+    m_list.erase(m_list.begin(), m_list.begin() + qptrdiff(i));
+    Entry& taken = m_list.front();
+    taken.taken = true;
+    taken.assumed = true;
+    const bool ended = m_lastState >= 0 && (taken.effect.ends & only(m_lastState)) != 0;
+    taken.ended = ended;
+    m_fitting.assign(1, taken.id);
+    m_readOf = taken.id;
+    m_waiting = 0;
+    return ended ? Verdict::TakenAndEnded : Verdict::Taken;
 }
 
 // ----------------------------------------------------------------- queries
@@ -504,6 +581,11 @@ bool BoardModel::mayBeOnTheBoard(Id id) const
     return std::find(m_fitting.begin(), m_fitting.end(), id) != m_fitting.end();
 }
 
+bool BoardModel::fitsReadByTime(Id id) const
+{
+    return m_fitByTime && mayBeOnTheBoard(id);
+}
+
 bool BoardModel::mayHaveEnded(Id id) const
 {
     const Entry* e = entry(id);
@@ -519,6 +601,64 @@ bool BoardModel::isAnyWriteThrough(Id id) const
     return std::any_of(e->writes.begin(), e->writes.end(), [this](const Write& write) {
         return !m_link->isCommandFailed(write.command) && m_link->isStatusReadAfter(write.mark);
     });
+}
+
+void BoardModel::keepTimeOf(Entry& entry) const
+{
+    if (entry.effect.time != Time::Counts)
+        return;
+    // (On a board that runs nothing of its number, it counts its own time.)
+    const Entry& base = m_list.front();
+    if (base.lastState < 0 || (base.effect.runs & only(base.lastState)) == 0 || base.ended)
+        return;
+    entry.effect.seconds = std::max(entry.effect.seconds, base.lastLeft);
+    entry.keptLeft = base.lastLeft;
+    entry.keptReadMs = base.lastReadMs;
+    if (entry.effect.leastRunMs != NeverEnds)
+        entry.effect.leastRunMs = 0;
+}
+
+std::vector<BoardModel::Id> BoardModel::idsOf(const std::vector<size_t>& indexes) const
+{
+    std::vector<Id> ids;
+    for (size_t i : indexes)
+        ids.push_back(m_list[i].id);
+    return ids;
+}
+
+bool BoardModel::goesAgainWhileAlike(const Entry& waiting, const std::vector<Id>& fitting) const
+{
+    if (!m_againWhileAlike || waiting.id != m_waiting || m_tries >= MaxTries || !m_fitByTime)
+        return false;
+    return std::any_of(fitting.begin(), fitting.end(), [&](Id id) {
+        const Entry* e = entry(id);
+        return id != waiting.id && e && e->run != waiting.run;
+    });
+}
+
+bool BoardModel::isLagOld(const Write& write) const
+{
+    return write.lagMarked && m_link->isStatusReadAfter(write.lagMark);
+}
+
+void BoardModel::markLags()
+{
+    const qint64 now = m_clock();
+    const quint64 mark = m_link->commandMark();
+    for (Entry& entry : m_list) {
+        for (Write& write : entry.writes) {
+            if (!write.lagMarked && now - write.ms >= MaxLagMs) {
+                write.lagMarked = true;
+                write.lagMark = mark;
+            }
+        }
+    }
+}
+
+bool BoardModel::mayStillCome(Id id) const
+{
+    const Entry* e = entry(id);
+    return e && !e->taken && !isStale(*e, m_clock());
 }
 
 bool BoardModel::isLastWriteFailed() const

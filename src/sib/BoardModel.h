@@ -82,6 +82,16 @@ public:
         // the read, unless the board read that state at the write already
         // and the write failed (then it goes again, one try a window).
         bool settles = false;
+        // Its end tells the cook something (a preparation ready): it counts
+        // as taken on a guess only where a write of it went through.
+        bool guessOnlyThrough = false;
+        // Written to keep the time of a step of its number that the board
+        // runs: it reads that time, or its own on a board that runs none.
+        bool keepsTime = false;
+        // What tells the record from another of the same effect that the
+        // board cannot show apart (its words, say); records of another look
+        // are not the same record. 0: nothing tells them apart.
+        quint64 look = 0;
     };
 
     struct Write
@@ -89,6 +99,10 @@ public:
         qint64 ms = 0;
         quint64 command = 0;
         quint64 mark = 0;
+        // The link's mark once a lag had passed since the write: a status
+        // read after it was read when the board had had its lag.
+        bool lagMarked = false;
+        quint64 lagMark = 0;
     };
 
     struct Entry
@@ -120,6 +134,12 @@ public:
         // Taken for the board's last by a rule (a record alike written
         // before it, a write a lag old), no read having shown it alone.
         bool assumed = false;
+        // A good read came after its last write.
+        bool readSinceWrite = false;
+        // Written to keep the time of the step the board ran: what that
+        // step read last, and when (-1: nothing kept).
+        qint64 keptLeft = -1;
+        qint64 keptReadMs = 0;
     };
 
     static constexpr int Unknown = -1;
@@ -146,19 +166,31 @@ public:
     // result. A record written while a status is being delivered is never
     // shown by that status.
     Id sent(Run run, int kind, const Effect& effect, bool visible = true, bool duringStatus = false);
-    // Right after the record that waits was written once more.
-    void resent(bool duringStatus = false);
+    // The record that waits cannot go again safely now: the try counts as
+    // made, without a write, and its window starts over.
+    void skipTry();
+    // Right after the record that waits was written once more; written so
+    // as to keep the time of a step the board runs already.
+    void resent(bool duringStatus = false, bool keepsRunningTime = false);
     // The record that waits never runs out of tries (a stop the board must
     // show in the end).
     void untilShown();
+    // A record that reads as another of another run, time left included,
+    // goes again (up to its tries) before it counts as taken: written so as
+    // to keep the time the board counts, another write of it starts nothing
+    // again, and makes sure the board runs it rather than that other.
+    void setAgainWhileAlike(bool on) { m_againWhileAlike = on; }
     // The record that waits no longer waits; it stays in the list, as the
     // board may still take it.
     void stopWaiting();
     // A record, written already, must now be shown: it waits again, as from
     // a try made now (the tries so far stay counted).
     void awaitShown(Id id);
-    // The board was reset (its flag says so): it runs nothing now. The
-    // records written since may still reach it; nothing waits any more.
+    // The board was reset (its flag says so, in the status being
+    // delivered): it runs nothing now. A record written before the last
+    // good read, which showed no reset, is gone with it; one written since
+    // may have come after the reset and may still reach the board. Nothing
+    // waits any more.
     void reset();
 
     // ---------------------------------------------------------- reads
@@ -167,6 +199,10 @@ public:
     void narrow(int state, qint64 left);
     // Then, once per delivery: what it decides of the record that waits.
     Verdict verdict();
+    // The record that waits, which the last good read fits, counts as taken
+    // (and ended, if the read shows its end): another write of it could
+    // start it again.
+    Verdict takeWaiting();
 
     // ---------------------------------------------------------- queries
 
@@ -190,6 +226,9 @@ public:
     // The record may be what the board runs now, or ran and ended: it is
     // still in the list, and the last good read fits it.
     bool mayBeOnTheBoard(Id id) const;
+    // As mayBeOnTheBoard, and the time left read is one the record could
+    // have (not by the state alone).
+    bool fitsReadByTime(Id id) const;
     // The board may have taken the record and ended it.
     bool mayHaveEnded(Id id) const;
     // Whether the record is still in the list (the board may still act on
@@ -198,7 +237,13 @@ public:
     // A write of the record went through (its reply said so, and a status
     // read after it is in).
     bool isAnyWriteThrough(Id id) const;
+    // The board may still take the record: not taken, and written less than
+    // a lag ago (or with no good read since).
+    bool mayStillCome(Id id) const;
     bool isLastWriteFailed() const;
+    // A status read after the write, a lag after it, is in: taken, the
+    // write would show by now.
+    bool isLagOld(const Write& write) const;
     int tries() const { return m_tries; }
     // Milliseconds since the last write of the record that waits (or of the
     // newest record).
@@ -224,10 +269,18 @@ private:
     bool canHaveEnded(const Entry& entry, qint64 now) const;
     bool timeFits(const Entry& entry, qint64 left, qint64 now) const;
     bool isDue(const Entry& entry, qint64 now) const;
-    bool isVague(const Entry& entry) const;
+    bool isVague(const Entry& entry, int state) const;
     // Written again since, an ended record may run again.
     bool mayRunAgain(const Entry& entry, qint64 now) const;
     bool isStale(const Entry& entry, qint64 now) const;
+    void markLags();
+    // A record that keeps the running time may read the time the board
+    // counts now, and end as soon.
+    void keepTimeOf(Entry& entry) const;
+    std::vector<Id> idsOf(const std::vector<size_t>& indexes) const;
+    // The record that waits reads as a record of another run: it goes
+    // again (see setAgainWhileAlike) before anything counts it taken.
+    bool goesAgainWhileAlike(const Entry& waiting, const std::vector<Id>& fitting) const;
     bool isWrittenBeforeRead(const Entry& entry) const;
     void startWindow(bool duringStatus);
     size_t indexOf(Id id) const;
@@ -251,6 +304,8 @@ private:
     int m_lastState = -1;
     Id m_readOf = 0;
     bool m_explained = false;
+    bool m_fitByTime = false;
+    bool m_againWhileAlike = false;
     // The hypotheses the last good read left: by id.
     std::vector<Id> m_fitting;
     // The record that waits was first shown by the last read.

@@ -1578,8 +1578,10 @@ void TestCleaningManager::idleBoardEndsTheRun_data()
     QTest::newRow("the forced rinse that followed, the board reset")
         << (dosed + QStringList{"reads:0:3000", "board:1", "reset", "reads:0:500"}) << false << true
         << (dosedRun + rinseAgain);
+    // The rinse written right before the reset may have come after it: the
+    // board's reads decide, a lag at most.
     QTest::newRow("the forced rinse after a cancel, the board reset")
-        << (dosed + QStringList{"cancel", "reset"}) << false << true << (dosedRun + rinseAgain);
+        << (dosed + QStringList{"cancel", "reset", "reads:0:6500"}) << false << true << (dosedRun + rinseAgain);
     QTest::newRow("the last step, the board reset") << (lastStep + QStringList{"reset", "reads:0:500"}) << true << false
                                                     << (plainRun + QStringList{"canceled " + plain});
 }

@@ -145,6 +145,8 @@ struct KitchenPanel
                                                        { timers.make(), timers.make(), timers.make(),
                                                          timers.make(), timers.make() });
         automated->reconfigure(settings);
+        QObject::connect(&oven, &Oven::doorOpened, &doorAnswer.context, [this] { doorAnswer.answering = false; });
+        QObject::connect(&oven, &Oven::doorClosed, &doorAnswer.context, [this] { doorAnswer.answering = false; });
     }
 
     ~KitchenPanel()
@@ -214,6 +216,19 @@ struct KitchenPanel
     OvenConfigManagerImplementation config;
     ShutdownManagerImplementation shutdown;
     OvenImplementation oven;
+    // The panel's answer to the door the cook opened or closed (what the
+    // managers write while they follow it) is the cook's word: it is heard
+    // before any manager's, and ends after the last.
+    struct DoorAnswer
+    {
+        explicit DoorAnswer(Oven& oven)
+        {
+            QObject::connect(&oven, &Oven::doorOpened, &context, [this] { answering = true; });
+            QObject::connect(&oven, &Oven::doorClosed, &context, [this] { answering = true; });
+        }
+        QObject context;
+        bool answering = false;
+    } doorAnswer { oven };
     ErrorHandlerImplementation errors;
     CookbookManagerImplementation cookbook { nullptr };
     CookingManagerImplementation cooking;

@@ -413,7 +413,8 @@ private:
         bool good = false;
         qint64 readAt = 0;
         QVector<quint64> dropped;
-        // A write made while the cook acted: the cook's own word.
+        // A write made while the cook acted, or while the panel followed the
+        // door the cook opened or closed: the cook's own word.
         bool byCook = false;
     };
 
@@ -429,7 +430,7 @@ private:
     {
         Entry e = entry(type);
         e.write = write;
-        e.byCook = isCookActing();
+        e.byCook = isCookActing() || m_panel.doorAnswer.answering;
         m_journal.push_back(e);
     }
 
@@ -989,9 +990,12 @@ private:
             } else if (after.cookingRuns() && owner > 0) {
                 // The very record the board runs, taken again (a record that
                 // went again, not the cook's new word), its time set back:
-                // the board counts the step's time again.
+                // the board counts the step's time again. (The first write of
+                // a run's record over the same record of a run before, which
+                // the board took late, goes no second time.)
                 if (sameStep && w.values == m_boardRecord && after.remaining > before.remaining
-                    && !m_cookWrites.contains(w.id) && owner == m_boardRecordRun)
+                    && !m_cookWrites.contains(w.id) && owner == m_boardRecordRun
+                    && m_owners.value(m_boardRecordWrite, 0) == owner)
                     stepRestarts(owner, w, before, after);
                 setBoardOwner(owner, e.seq);
             }

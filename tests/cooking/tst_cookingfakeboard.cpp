@@ -360,6 +360,8 @@ void TestCookingFakeBoard::endBetweenTwoReads()
     // Not yet: a board that took the step late would still run it.
     QCOMPARE(finished.count(), 0);
     stall(int(BoardModel::MaxLagMs) - 1400);
+    // A read asked for once that lag has passed tells it.
+    QVERIFY(boardreads::readBoard(*rig.link));
     QVERIFY(boardreads::readBoard(*rig.link));
     QCOMPARE(finished.count(), finishes);
     QCOMPARE(int(rig.cooking->getCookingState()), state);
@@ -516,6 +518,8 @@ void TestCookingFakeBoard::stepEndedBetweenTwoReads()
     QVERIFY(boardreads::readBoard(*rig.link));
     QCOMPARE(rig.records().size(), 2);
     stall(int(BoardModel::MaxLagMs) - 1400);
+    // A read asked for once that lag has passed tells it.
+    QVERIFY(boardreads::readBoard(*rig.link));
     QVERIFY(boardreads::readBoard(*rig.link));
     QVERIFY(QTest::qWaitFor([&] { return rig.boardCooking().startsWith(after); }, CookingBoardRig::WaitMs));
     if (count == 3) {

@@ -52,6 +52,8 @@ private slots:
     void otherFailedWriteBesideARecord();
     void stopGoesAgainUntilShown_data();
     void stopGoesAgainUntilShown();
+    void refusedJumpLeavesTheRunOnItsStep_data();
+    void refusedJumpLeavesTheRunOnItsStep();
     void stopOnALateBoard_data();
     void stopOnALateBoard();
 
@@ -553,11 +555,15 @@ void TestCookingLateBoard::stopGoesAgainUntilShown()
     };
 
     if (giveUp) {
-        // A jump to the next step the board refuses at every try: the run
-        // ends once the windows of its tries, and a lag, have passed.
+        // The first step runs out, and the board refuses the next step at
+        // every try: the run ends once the windows of its tries, and a lag,
+        // have passed.
         QVERIFY(rig.board.injectFault(FakeBoard::Fault::Fail, RecordWindow::MaxTries, 0, CookingBoardRig::CookingStep));
-        rig.cooking->jumpToStep(1);
-        stepIndex.clear(); // the jump itself; no step may follow it
+        QVERIFY(rig.advance(600));
+        QVERIFY(reads());
+        QVERIFY2(rig.boardCooking().startsWith(QLatin1String("state=7")), qPrintable(rig.boardCooking()));
+        QCOMPARE(rig.cooking->getCurrentStepIndex(), 1);
+        stepIndex.clear(); // the next step itself; no step may follow it
         for (int window = 0; window < RecordWindow::MaxTries; ++window) {
             QVERIFY(reads());
             QCOMPARE(canceled.count(), 0);
@@ -568,9 +574,11 @@ void TestCookingLateBoard::stopGoesAgainUntilShown()
                                               count, 0, CookingBoardRig::CookingStep));
             QVERIFY(windowEnds());
         }
-        // Given up a lag after the last try.
+        // Given up a lag after the last try: on a read asked for once
+        // that lag has passed.
         QCOMPARE(canceled.count(), 0);
         stall(int(BoardModel::MaxLagMs));
+        QVERIFY(boardreads::readBoard(*rig.link));
         QVERIFY(boardreads::readBoard(*rig.link));
         QCOMPARE(canceled.count(), 1);
         QVERIFY(RecordsNotTaken::isRaised(rig.errors.get()));
@@ -627,6 +635,52 @@ void TestCookingLateBoard::stopGoesAgainUntilShown()
         QVERIFY2(rig.boardCooking().startsWith(QLatin1String("state=5")), qPrintable(rig.boardCooking()));
         QVERIFY(!RecordsNotTaken::isRaised(rig.errors.get()));
     }
+}
+
+// The cook jumps to the next step, and the board refuses the jump at every
+// try while it runs the step it ran. The run is not ended for it: it goes
+// on at the step the board runs, the cook told that the board did not take
+// the record, and when that step runs out the next one follows as usual.
+void TestCookingLateBoard::refusedJumpLeavesTheRunOnItsStep_data()
+{
+    QTest::addColumn<QString>("transport");
+    for (const QString& transport : transports())
+        QTest::newRow(qPrintable(transport)) << transport;
+}
+
+void TestCookingLateBoard::refusedJumpLeavesTheRunOnItsStep()
+{
+    QFETCH(QString, transport);
+    QVERIFY(cookFirstStep(transport, QStringLiteral("convection 18000 600; steam 10000 60")));
+    CookingBoardRig& rig = *m_rig;
+    QSignalSpy canceled(rig.cooking.get(), &CookingManager::cookingCanceled);
+    QVERIFY(rig.board.injectFault(FakeBoard::Fault::Fail, RecordWindow::MaxTries, 0, CookingBoardRig::CookingStep));
+    rig.cooking->jumpToStep(1);
+    // Every try's window, then a lag after the last: a read asked for once
+    // it has passed.
+    for (qint64 passed = 0; passed < RecordWindow::WindowMs * (RecordWindow::MaxTries + 1) + BoardModel::MaxLagMs;
+         passed += 500) {
+        stall(500);
+        QVERIFY(boardreads::readBoard(*rig.link));
+    }
+    QVERIFY(RecordsNotTaken::isRaised(rig.errors.get()));
+    QCOMPARE(canceled.count(), 0);
+    QVERIFY(rig.records().isEmpty());
+    QVERIFY2(rig.boardCooking().contains(QLatin1String("step=1/2")), qPrintable(rig.boardCooking()));
+    QCOMPARE(rig.cooking->getCurrentStepIndex(), 0);
+    QCOMPARE(rig.cooking->getCookingState(), State::Cooking);
+    QVERIFY(rig.cooking->holdsOven());
+
+    // The step runs out on the board: the next step goes, and runs.
+    QVERIFY(rig.advance(600));
+    for (int read = 0; read < 4; ++read) {
+        stall(100);
+        QVERIFY(boardreads::readBoard(*rig.link));
+    }
+    QVERIFY2(rig.boardCooking().startsWith(QLatin1String("state=5 remaining=60 step=2/2")),
+             qPrintable(rig.boardCooking()));
+    QCOMPARE(rig.cooking->getCurrentStepIndex(), 1);
+    QCOMPARE(canceled.count(), 0);
 }
 
 // The cook's stop on a board that takes it nearly 2 s late, or 300 ms late:

@@ -369,7 +369,10 @@ void TestKitchenFaults::idleOnceTheNewRecordIsTakenEndsTheRun()
     } else {
         QCOMPARE(canceled.count(), 1);
         QCOMPARE(unasked.count(), 1);
-        QCOMPARE(unasked.first().first().toBool(), true);
+        // The board never showed the new pre-step: the cook learns that
+        // its records were not taken.
+        QCOMPARE(unasked.first().first().toBool(), false);
+        QVERIFY(RecordsNotTaken::isRaised(&rig.errors));
         QVERIFY(!rig.cooking.isInPrestep());
         QVERIFY(!rig.cooking.holdsOven());
         QVERIFY2(std::none_of(rig.link.steps.begin() + from, rig.link.steps.end(), isPrestep), qPrintable(records));
@@ -802,7 +805,7 @@ void TestKitchenFaults::lateRecordOfTheRunBeforeIsNotTheNewPrestep()
 }
 
 // A step's write fails while every read fails, and the cook's Stop follows
-// long after it; right after the stop the cook starts the same step anew.
+// more than the board's lag after it; right after the stop the cook starts the same step anew.
 // The board shows it: a read of more time left than the step before can
 // have left, had the board taken it as late as it may, is the new step, not
 // that one late. Its run goes on once, to the next step. (Kitchen seed
@@ -815,7 +818,7 @@ void TestKitchenFaults::newStepCountingAboveTheLateStepBeforeIsShown()
     Recipe recipe = RecipeText::recipe(QStringLiteral("convection 22550 3; convection 22550 600"));
     ++rig.link.failStepWrites;
     rig.cooking.startCooking(&recipe);
-    rig.clock.advanceMsecs(4000);
+    rig.clock.advanceMsecs(int(BoardModel::MaxLagMs) + 1000);
     rig.cooking.stopCooking();
     readsFor(rig, 0, 400);
     const int from = rig.link.steps.size();
@@ -1015,7 +1018,9 @@ void TestKitchenFaults::lastStepOverACookingEndsOnceAPrestepIsRead()
 // refused, and every read fails for a while. The board has taken the late
 // change meanwhile: the preheat it reads, with no more left than the change
 // carried, or the wait that preheat ends in, is the ended run's, so the new
-// one goes again. (Kitchen seed 68685.)
+// one goes again. (The late change might have come after the reset: the
+// run waits for the board to tell, and the new start replaces it, with no
+// cancel of its own.) (Kitchen seed 68685.)
 void TestKitchenFaults::prestepOfARunAResetEndedIsNotTheNewPrestep_data()
 {
     QTest::addColumn<int>("state");
@@ -1040,10 +1045,10 @@ void TestKitchenFaults::prestepOfARunAResetEndedIsNotTheNewPrestep()
     rig.cooking.updateCurrentStep(&changed, true);
     rig.link.reportReset();
     readsFor(rig, 0, 400);
-    QCOMPARE(canceled.count(), 1);
     const int from = rig.link.steps.size();
     ++rig.link.failStepWrites;
     rig.cooking.startPreheatCooldown(&recipe, 23);
+    QCOMPARE(canceled.count(), 0);
     rig.link.statusRead = false;
     readsFor(rig, 0, 3000);
     rig.link.statusRead = true;
@@ -1055,7 +1060,7 @@ void TestKitchenFaults::prestepOfARunAResetEndedIsNotTheNewPrestep()
     });
     QVERIFY2(writes >= 2, qPrintable(QStringLiteral("records of the new run: [%1]")
                                          .arg(recordsSince(rig.link.steps, from).join(QLatin1Char(' ')))));
-    QCOMPARE(canceled.count(), 1);
+    QCOMPARE(canceled.count(), 0);
     if (state == 3)
         QCOMPARE(rig.cooking.getCookingState(), CookingManager::Preheat);
 }
@@ -1229,7 +1234,7 @@ void TestKitchenFaults::idleOverAnUnshownRunTellsWhy()
     ++rig.link.failStepWrites;
     rig.cooking.startCooking(&timed);
     rig.link.reportReset();
-    readsFor(rig, 0, int(RecordWindow::WindowMs) + 400);
+    readsFor(rig, 0, int(BoardModel::MaxLagMs) + 400);
     QCOMPARE(canceled.count(), 1);
     QVERIFY(!rig.cooking.holdsOven());
     QVERIFY(RecordsNotTaken::isRaised(&rig.errors));
@@ -2133,9 +2138,10 @@ void TestKitchenFaults::pageStopEndsTheExtension_data()
     // Start sends nothing while the page waits for the load: the Stop that
     // follows stops the oven all the same. (Kitchen seeds 663, 794, 1675.)
     QTest::newRow("while the page waits for the load") << true << 5;
-    // The board reset before it showed the endless step: it reads idle at
-    // the Stop already, and no change to idle follows the stop to end the
-    // run. (Kitchen seed 44064.)
+    // The board never showed the endless step: it reads idle at the Stop
+    // already, and no change to idle follows the stop to end the run; the
+    // stop counts once the board has had its time to take it. (Kitchen seed
+    // 44064.)
     QTest::newRow("the board idle before it showed the endless step") << false << 0;
     QTest::newRow("the board idle, the page waiting for the load") << true << 0;
 }
@@ -2169,7 +2175,7 @@ void TestKitchenFaults::pageStopEndsTheExtension()
     for (int i = 0; i < 600; ++i)
         rig.trayTick->fire();
     // The board shows the stop.
-    readsFor(rig, 0, int(RecordWindow::MaxLagMs) + 400);
+    readsFor(rig, 0, int(BoardModel::MaxLagMs) + 400);
     QVERIFY2(!rig.trays.isExtendingCooking()
                  && recordsSince(rig.link.steps, before) == QStringList { QStringLiteral("0/0/0") },
              qPrintable(timersAfterStop(rig, before)));

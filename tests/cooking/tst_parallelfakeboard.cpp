@@ -96,6 +96,7 @@ private slots:
     void errors();
     void runEndedUnaskedEndsTheShelves_data();
     void runEndedUnaskedEndsTheShelves();
+    void refusedUpdateLeavesTheShelvesCooking();
 
 private:
     bool start();
@@ -374,17 +375,16 @@ void TestParallelFakeBoard::errors()
 }
 
 // The board's run ends while shelves cook, and no stop of the panel waits
-// for it: the executor gave up on a record the board refused every time
-// (it stops the board and cancels), or the board was reset. The shelves end
-// as on a cancel, told why: none counts on with the oven off, none is
-// reported done,
-// a view over the shelves shows them all empty, and nothing goes to the
-// board when the shorter shelf's time has passed, until the cook starts
-// again.
+// for it: the executor gave up on the oven's step, which the board refused
+// every time and never ran (it stops the board and cancels), or the board
+// was reset. The shelves end as on a cancel, told why: none counts on with
+// the oven off, none is reported done, a view over the shelves shows them
+// all empty, and nothing goes to the board when the shorter shelf's time
+// has passed, until the cook starts again.
 void TestParallelFakeBoard::runEndedUnaskedEndsTheShelves_data()
 {
     QTest::addColumn<QString>("end");
-    QTest::newRow("the update refused three times") << "give-up";
+    QTest::newRow("the step refused three times") << "give-up";
     QTest::newRow("the board reset") << "reset";
 }
 
@@ -394,15 +394,6 @@ void TestParallelFakeBoard::runEndedUnaskedEndsTheShelves()
 
     QVERIFY(start());
     CookingBoardRig& rig = *m_rig;
-    QVERIFY(m_parallel->addRecipe(recipe(QStringLiteral("veg"), QStringLiteral("convection 18000 600")), 0));
-    m_parallel->startCooking();
-    QVERIFY(rig.waitForState(State::Cooking));
-    // A second shelf is loaded while the first cooks.
-    QVERIFY(m_parallel->addRecipe(recipe(QStringLiteral("roast"), QStringLiteral("convection 18000 900")), 1));
-    QVERIFY(advance(60));
-    QVERIFY(rig.takeOverReads());
-    QCOMPARE(m_parallel->getTrayList().at(0).getState(), Tray::Running);
-    QCOMPARE(m_parallel->getTrayList().at(1).getState(), Tray::Loading);
     QSignalSpy canceled(rig.cooking.get(), &CookingManager::cookingCanceled);
     SprindoTrayModel model(m_parallel.get());
     ShelfView view(model);
@@ -411,24 +402,27 @@ void TestParallelFakeBoard::runEndedUnaskedEndsTheShelves()
         empty << QStringLiteral("empty");
 
     if (end == QLatin1String("give-up")) {
-        // The door opens and closes: the loaded shelf starts, and the
-        // board refuses the oven's new common step every time.
-        QVERIFY(rig.board.setRegister(CookingBoardRig::DigitalInputs1, 0));
-        QVERIFY(boardreads::readBoard(*rig.link));
-        QVERIFY(rig.waitForState(State::Paused));
+        // The board refuses the shelf's step every time.
+        QVERIFY(rig.takeOverReads());
         QVERIFY(rig.board.injectFault(FakeBoard::Fault::Fail, 3, 0, CookingBoardRig::CookingStep));
+        QVERIFY(m_parallel->addRecipe(recipe(QStringLiteral("veg"), QStringLiteral("convection 18000 600")), 0));
+        m_parallel->startCooking();
+        QCOMPARE(m_parallel->getTrayList().at(0).getState(), Tray::Running);
         QVERIFY(rig.board.clearWrites());
         m_signals->take();
-        QVERIFY(rig.board.setRegister(CookingBoardRig::DigitalInputs1, 0x0002));
-        QVERIFY(boardreads::readBoard(*rig.link));
-        QCOMPARE(m_parallel->getTrayList().at(1).getState(), Tray::Running);
-        m_signals->take();
-        // Each try waits until the one before may no longer reach the
-        // board (a step of the same number runs there): a lag apart.
         for (int window = 0; window < 12 && canceled.isEmpty(); ++window)
             QVERIFY(readAcrossWindow());
         QVERIFY(RecordsNotTaken::isRaised(rig.errors.get()));
     } else {
+        QVERIFY(m_parallel->addRecipe(recipe(QStringLiteral("veg"), QStringLiteral("convection 18000 600")), 0));
+        m_parallel->startCooking();
+        QVERIFY(rig.waitForState(State::Cooking));
+        // A second shelf is loaded while the first cooks.
+        QVERIFY(m_parallel->addRecipe(recipe(QStringLiteral("roast"), QStringLiteral("convection 18000 900")), 1));
+        QVERIFY(advance(60));
+        QVERIFY(rig.takeOverReads());
+        QCOMPARE(m_parallel->getTrayList().at(0).getState(), Tray::Running);
+        QCOMPARE(m_parallel->getTrayList().at(1).getState(), Tray::Loading);
         QVERIFY(rig.board.clearWrites());
         m_signals->take();
         QVERIFY(rig.board.powerUp());
@@ -466,6 +460,45 @@ void TestParallelFakeBoard::runEndedUnaskedEndsTheShelves()
     QVERIFY(boardreads::readBoard(*rig.link));
     QVERIFY2(rig.boardCooking().startsWith(QLatin1String("state=5 remaining=600")), qPrintable(rig.boardCooking()));
     QCOMPARE(recordTexts(rig.records()), QStringLiteral("3/0/t600"));
+}
+
+// A second shelf is loaded while the first cooks, and the board refuses the
+// oven's new common step every time, while it runs the first shelf's step
+// on. The run goes on: the board is not stopped, no shelf ends, and the cook
+// learns that the board did not take the record.
+void TestParallelFakeBoard::refusedUpdateLeavesTheShelvesCooking()
+{
+    QVERIFY(start());
+    CookingBoardRig& rig = *m_rig;
+    QVERIFY(m_parallel->addRecipe(recipe(QStringLiteral("veg"), QStringLiteral("convection 18000 600")), 0));
+    m_parallel->startCooking();
+    QVERIFY(rig.waitForState(State::Cooking));
+    QVERIFY(m_parallel->addRecipe(recipe(QStringLiteral("roast"), QStringLiteral("convection 18000 900")), 1));
+    QVERIFY(advance(60));
+    QVERIFY(rig.takeOverReads());
+    QSignalSpy canceled(rig.cooking.get(), &CookingManager::cookingCanceled);
+    // The door opens and closes: the loaded shelf starts, and the board
+    // refuses the oven's new common step every time.
+    QVERIFY(rig.board.setRegister(CookingBoardRig::DigitalInputs1, 0));
+    QVERIFY(boardreads::readBoard(*rig.link));
+    QVERIFY(rig.waitForState(State::Paused));
+    QVERIFY(rig.board.injectFault(FakeBoard::Fault::Fail, 3, 0, CookingBoardRig::CookingStep));
+    QVERIFY(rig.board.clearWrites());
+    QVERIFY(rig.board.setRegister(CookingBoardRig::DigitalInputs1, 0x0002));
+    QVERIFY(boardreads::readBoard(*rig.link));
+    QCOMPARE(m_parallel->getTrayList().at(1).getState(), Tray::Running);
+    // Each try waits until the one before may no longer reach the board (a
+    // step of the same number runs there); the give-up follows the third,
+    // and more windows pass after it.
+    for (int window = 0; window < 12; ++window)
+        QVERIFY(readAcrossWindow());
+    QVERIFY(RecordsNotTaken::isRaised(rig.errors.get()));
+    QCOMPARE(canceled.count(), 0);
+    QVERIFY2(!recordTexts(rig.records()).contains(QLatin1String("0/0/t0")), qPrintable(recordTexts(rig.records())));
+    QVERIFY2(rig.boardCooking().startsWith(QLatin1String("state=5")), qPrintable(rig.boardCooking()));
+    QVERIFY(m_parallel->isCooking());
+    QCOMPARE(m_parallel->getTrayList().at(0).getState(), Tray::Running);
+    QCOMPARE(m_parallel->getTrayList().at(1).getState(), Tray::Running);
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestParallelFakeBoard)

@@ -14,6 +14,7 @@
 #include "sib/BoardModel.h"
 #include "sib/RecordWindow.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include <memory>
@@ -53,6 +54,8 @@ private slots:
     void stopGoesAgainUntilShown_data();
     void stopGoesAgainUntilShown();
     void refusedJumpLeavesTheRunOnItsStep_data();
+    void newRunAfterAStopOnALateBoard_data();
+    void newRunAfterAStopOnALateBoard();
     void refusedJumpLeavesTheRunOnItsStep();
     void stopOnALateBoard_data();
     void stopOnALateBoard();
@@ -729,6 +732,73 @@ void TestCookingLateBoard::stopOnALateBoard()
     QVERIFY(stepIndex.isEmpty());
     QVERIFY(!rig.cooking->holdsOven());
     QVERIFY(!RecordsNotTaken::isRaised(rig.errors.get()));
+}
+
+// The cook's stop shows on the board; then the board turns slow, by
+// seconds, and the cook starts a new cooking or a preheat at once (as the
+// quick start's recipe choice, its hold and its Cancel do by themselves).
+// The new run's record shows seconds after its write: the panel ends no run
+// for that wait, writes the record once a window until the board shows it,
+// and the run goes on.
+void TestCookingLateBoard::newRunAfterAStopOnALateBoard_data()
+{
+    QTest::addColumn<QString>("transport");
+    QTest::addColumn<int>("lag");
+    QTest::addColumn<bool>("stepsOnly"); // the stop would show at once, the step late
+    QTest::addColumn<bool>("preheat");
+
+    for (const QString& transport : transports()) {
+        const QByteArray t = transport.toLatin1();
+        QTest::addRow("%s: every write 3 s late, a cooking", t.constData()) << transport << 3000 << false << false;
+        QTest::addRow("%s: the steps 3.5 s late, a preheat", t.constData()) << transport << 3500 << true << true;
+    }
+    QTest::newRow("sim: every write 4.5 s late, a preheat") << QStringLiteral("sim") << 4500 << false << true;
+}
+
+void TestCookingLateBoard::newRunAfterAStopOnALateBoard()
+{
+    QFETCH(QString, transport);
+    QFETCH(int, lag);
+    QFETCH(bool, stepsOnly);
+    QFETCH(bool, preheat);
+
+    QVERIFY(startRig(transport, true));
+    CookingBoardRig& rig = *m_rig;
+    m_recipe = RecipeText::recipe(QStringLiteral("convection 18000 600; steam 10000 60"));
+    rig.cooking->startCooking(&m_recipe);
+    VERIFY_WAIT(rig.waitForState(State::Cooking));
+    rig.cooking->stopCooking();
+    VERIFY_WAIT(rig.waitForState(State::Stopped));
+    VERIFY_WAIT(QTest::qWaitFor([&] { return rig.boardCooking().startsWith(QLatin1String("state=0")); },
+                                CookingBoardRig::WaitMs));
+    QVERIFY(stepsOnly ? rig.board.setStepLag(lag) : rig.board.setWriteLag(lag));
+    QVERIFY(rig.board.clearWrites());
+    QSignalSpy canceled(rig.cooking.get(), &CookingManager::cookingCanceled);
+    QSignalSpy unasked(rig.cooking.get(), &CookingManager::cookingEndedUnasked);
+
+    Recipe next = RecipeText::recipe(QStringLiteral("convection 20000 600"));
+    if (preheat)
+        rig.cooking->startPreheatCooldown(&next, 300);
+    else
+        rig.cooking->startCooking(&next);
+    const QString shows = QLatin1String(preheat ? "state=3" : "state=5");
+    VERIFY_WAIT(QTest::qWaitFor([&] { return rig.boardCooking().startsWith(shows); }, CookingBoardRig::WaitMs));
+    // A window and a lag of reads after the board showed it.
+    QElapsedTimer since;
+    since.start();
+    VERIFY_WAIT(QTest::qWaitFor([&] { return since.hasExpired(RecordWindow::WindowMs + 1000); },
+                                CookingBoardRig::WaitMs));
+    VERIFY_WAIT(boardreads::waitForReads(*rig.link, 2));
+    QVERIFY2(rig.boardCooking().startsWith(shows), qPrintable(rig.boardCooking()));
+    QCOMPARE(canceled.count(), 0);
+    QCOMPARE(unasked.count(), 0);
+    QCOMPARE(rig.cooking->getCookingState(), preheat ? State::Preheat : State::Cooking);
+    QVERIFY(!RecordsNotTaken::isRaised(rig.errors.get()));
+    // One try a window until the board shows it (a lag of a whole window
+    // may take one more).
+    const QStringList writes = rig.modeAndStepWrites();
+    const int tries = writes.filter(QLatin1String("step ")).size();
+    QVERIFY2(tries >= 1 && tries <= 1 + int(lag / RecordWindow::WindowMs), qPrintable(writes.join(QStringLiteral(", "))));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestCookingLateBoard)

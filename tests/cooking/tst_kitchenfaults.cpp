@@ -243,6 +243,7 @@ private slots:
     void prestepBeforeIsNotTheNewPrestep();
     void changeOfAnUnseenStepCarriesItsTime_data();
     void changeOfAnUnseenStepCarriesItsTime();
+    void changeTakenWithItsReplyLostCountsOnce();
     void prestepFromIdleEndedUnseenGoesOnce();
     void newStepCountingBelowTheStepBeforeIsShown();
     void updateOfAStepTheBoardEndedGoesNotAgain_data();
@@ -1653,6 +1654,43 @@ void TestKitchenFaults::prestepBeforeIsNotTheNewPrestep()
     QCOMPARE(prestepWrites(), 2);
     QVERIFY(!RecordsNotTaken::isRaised(&rig.errors));
     QCOMPARE(rig.cooking.getCookingState(), CookingManager::Preheat);
+}
+
+// The cook shortens the running step to the time it has left (55 s of
+// 60); the board takes the change but its reply is lost, and its reads
+// could be either. The change goes again at most as a record that keeps
+// the time the board counts: the board never counts the step's time again
+// from 55 s. (Kitchen seed 45.)
+void TestKitchenFaults::changeTakenWithItsReplyLostCountsOnce()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 18000 60"));
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    rig.cooking.startCooking(&recipe);
+    for (unsigned left = 60; left > 55; --left)
+        readsFor(rig, 5, 1000, left);
+    const int from = rig.link.steps.size();
+    Step changed(*recipe.getStep(0));
+    changed.setTime(55);
+    ++rig.link.failStepWrites;
+    rig.cooking.updateCurrentStep(&changed, true);
+    for (unsigned left = 55; left > 45; --left)
+        readsFor(rig, 5, 1000, left);
+    QStringList sent;
+    bool keepsTime = true;
+    for (int i = from; i < rig.link.steps.size(); ++i) {
+        const Process& record = rig.link.steps.at(i);
+        sent << QStringLiteral("%1 s, overwrite %2").arg(record.getTime()).arg(record.word(7));
+        if (i > from)
+            keepsTime = keepsTime && record.word(7) == 0;
+    }
+    QVERIFY2(rig.link.steps.size() > from && rig.link.steps.at(from).getTime() == 55,
+             qPrintable(sent.join(QStringLiteral("; "))));
+    QVERIFY2(keepsTime, qPrintable(sent.join(QStringLiteral("; "))));
+    QCOMPARE(canceled.count(), 0);
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooking);
 }
 
 // An endless step runs, and a new cooking's first step goes over it; its

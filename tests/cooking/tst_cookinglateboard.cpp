@@ -15,6 +15,7 @@
 #include "sib/RecordWindow.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <memory>
@@ -734,9 +735,10 @@ void TestCookingLateBoard::stopOnALateBoard()
     QVERIFY(!RecordsNotTaken::isRaised(rig.errors.get()));
 }
 
-// The cook's stop shows on the board; then the board turns slow, by
-// seconds, and the cook starts a new cooking or a preheat at once (as the
-// quick start's recipe choice, its hold and its Cancel do by themselves).
+// The cook's stop shows on the board, or is just written, and the board
+// turns slow, by seconds; the cook starts a new cooking or a preheat at
+// once (as the quick start's recipe choice, its hold and its Cancel do by
+// themselves).
 // The new run's record shows seconds after its write: the panel ends no run
 // for that wait, writes the record once a window until the board shows it,
 // and the run goes on.
@@ -745,14 +747,19 @@ void TestCookingLateBoard::newRunAfterAStopOnALateBoard_data()
     QTest::addColumn<QString>("transport");
     QTest::addColumn<int>("lag");
     QTest::addColumn<bool>("stepsOnly"); // the stop would show at once, the step late
+    QTest::addColumn<bool>("together");  // the new run starts right after the stop's write, not once it shows
     QTest::addColumn<bool>("preheat");
 
     for (const QString& transport : transports()) {
         const QByteArray t = transport.toLatin1();
-        QTest::addRow("%s: every write 3 s late, a cooking", t.constData()) << transport << 3000 << false << false;
-        QTest::addRow("%s: the steps 3.5 s late, a preheat", t.constData()) << transport << 3500 << true << true;
+        QTest::addRow("%s: every write 3 s late, a cooking", t.constData())
+            << transport << 3000 << false << false << false;
+        QTest::addRow("%s: the steps 3.5 s late, a preheat right after the stop", t.constData())
+            << transport << 3500 << true << true << true;
     }
-    QTest::newRow("sim: every write 4.5 s late, a preheat") << QStringLiteral("sim") << 4500 << false << true;
+    QTest::newRow("sim: every write 4.5 s late, a preheat") << QStringLiteral("sim") << 4500 << false << false << true;
+    QTest::newRow("sim: every write 3 s late, a cooking right after the stop")
+        << QStringLiteral("sim") << 3000 << false << true << false;
 }
 
 void TestCookingLateBoard::newRunAfterAStopOnALateBoard()
@@ -760,6 +767,7 @@ void TestCookingLateBoard::newRunAfterAStopOnALateBoard()
     QFETCH(QString, transport);
     QFETCH(int, lag);
     QFETCH(bool, stepsOnly);
+    QFETCH(bool, together);
     QFETCH(bool, preheat);
 
     QVERIFY(startRig(transport, true));
@@ -767,13 +775,17 @@ void TestCookingLateBoard::newRunAfterAStopOnALateBoard()
     m_recipe = RecipeText::recipe(QStringLiteral("convection 18000 600; steam 10000 60"));
     rig.cooking->startCooking(&m_recipe);
     VERIFY_WAIT(rig.waitForState(State::Cooking));
+    const auto slow = [&] { return stepsOnly ? rig.board.setStepLag(lag) : rig.board.setWriteLag(lag); };
+    if (together)
+        QVERIFY(slow());
     rig.cooking->stopCooking();
-    VERIFY_WAIT(rig.waitForState(State::Stopped));
-    VERIFY_WAIT(QTest::qWaitFor([&] { return rig.boardCooking().startsWith(QLatin1String("state=0")); },
-                                CookingBoardRig::WaitMs));
-    QVERIFY(stepsOnly ? rig.board.setStepLag(lag) : rig.board.setWriteLag(lag));
+    if (!together) {
+        VERIFY_WAIT(rig.waitForState(State::Stopped));
+        VERIFY_WAIT(QTest::qWaitFor([&] { return rig.boardCooking().startsWith(QLatin1String("state=0")); },
+                                    CookingBoardRig::WaitMs));
+        QVERIFY(slow());
+    }
     QVERIFY(rig.board.clearWrites());
-    QSignalSpy canceled(rig.cooking.get(), &CookingManager::cookingCanceled);
     QSignalSpy unasked(rig.cooking.get(), &CookingManager::cookingEndedUnasked);
 
     Recipe next = RecipeText::recipe(QStringLiteral("convection 20000 600"));
@@ -781,6 +793,8 @@ void TestCookingLateBoard::newRunAfterAStopOnALateBoard()
         rig.cooking->startPreheatCooldown(&next, 300);
     else
         rig.cooking->startCooking(&next);
+    const quint64 run = rig.cooking->currentRun();
+    QSignalSpy canceled(rig.cooking.get(), &CookingManager::cookingCanceled);
     const QString shows = QLatin1String(preheat ? "state=3" : "state=5");
     VERIFY_WAIT(QTest::qWaitFor([&] { return rig.boardCooking().startsWith(shows); }, CookingBoardRig::WaitMs));
     // A window and a lag of reads after the board showed it.
@@ -792,12 +806,13 @@ void TestCookingLateBoard::newRunAfterAStopOnALateBoard()
     QVERIFY2(rig.boardCooking().startsWith(shows), qPrintable(rig.boardCooking()));
     QCOMPARE(canceled.count(), 0);
     QCOMPARE(unasked.count(), 0);
+    QCOMPARE(rig.cooking->currentRun(), run);
     QCOMPARE(rig.cooking->getCookingState(), preheat ? State::Preheat : State::Cooking);
     QVERIFY(!RecordsNotTaken::isRaised(rig.errors.get()));
     // One try a window until the board shows it (a lag of a whole window
     // may take one more).
     const QStringList writes = rig.modeAndStepWrites();
-    const int tries = writes.filter(QLatin1String("step ")).size();
+    const int tries = writes.filter(QRegularExpression(QStringLiteral("^step [1-9]"))).size();
     QVERIFY2(tries >= 1 && tries <= 1 + int(lag / RecordWindow::WindowMs), qPrintable(writes.join(QStringLiteral(", "))));
 }
 

@@ -18,7 +18,9 @@
 // test drives it through its standard input ("manual", "twosteps",
 // "recipe ID", "steam S", "tray N S", "quick", "quickbook RECIPE GROUP",
 // "used automated", "cookbook", "shelves", "status", "look PHASE") and reads
-// its answers, one line each, from its standard output. With KAVREL_WS_HOLD
+// its answers, one line each, from its standard output ("quick" and
+// "quickbook" load no shelf on a quick-start page that does not show its
+// groups, and name the page's states instead). With KAVREL_WS_HOLD
 // naming a file, the program's GUI thread is held busy when a manual cooking
 // has been taken up, until that file exists (the test makes it once the
 // board has done what it waits for, however long that takes; a test that
@@ -61,11 +63,14 @@
 #include "core/Q9ScreenSwitcher.h"
 #include "core/SettingsFromFilesystem.h"
 #include "core/UtilitiesInitializer.h"
+#include "oven/Oven.h"
+#include "oven/TemperatureValues.h"
 #include "sib/SIBCommunicationInterface.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QScopeGuard>
+#include <QStateMachine>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -90,6 +95,9 @@ constexpr int ReadsWaitMs = 30000;
 constexpr int OperatingMode = 17;
 constexpr int StepRecord = 18;
 constexpr int BrownoutRecoveryTime = 481;
+// The chamber temperature the board reports, in 1/100 K.
+constexpr int Chamber = 159;
+constexpr int KelvinOffset = 27315;
 const QString TimeFormat = QStringLiteral("yyyyMMdd-hhmmss");
 
 // ----------------------------------------------------------- the program
@@ -209,6 +217,8 @@ private:
             trays->setTimer(words.value(1).toInt(), words.value(2).toInt());
         } else if (command == QLatin1String("quick")) {
             switcher->setScreen(Q9ScreenSwitcher::Sprindo);
+            if (const QString states = shelvesRefused(); !states.isEmpty())
+                return QStringLiteral("quick ") + states;
             Recipe recipe = RecipeText::recipe(QStringLiteral("convection 18000 300; convection 16000 900"),
                                                QStringLiteral("Rolls"));
             recipe.setID(QStringLiteral("r-rolls"));
@@ -224,6 +234,8 @@ private:
             if (!recipe || !group)
                 return QStringLiteral("quickbook missing");
             switcher->setScreen(Q9ScreenSwitcher::Sprindo);
+            if (const QString states = shelvesRefused(); !states.isEmpty())
+                return QStringLiteral("quickbook ") + states;
             managerOf<SprindoManager>(model)->selectGroup(group->getID());
             parallel->addRecipe(*recipe, 0);
             parallel->addRecipe(*recipe, 2);
@@ -260,8 +272,9 @@ private:
             QStringList shelves;
             for (const Tray& tray : parallel->getTrayList())
                 shelves << QString::number(int(tray.getState()));
+            const TemperatureValues* temperatures = managerOf<Oven>(model)->getTemperatureValues();
             return QStringLiteral("status booted=%1 screen=%2 page=%3 dialog=%4 cooking=%5 step=%6 timers=%7 "
-                                 "shelves=%8 panel=%9 remaining=%10 shown=%11 bar=%12 message=%13")
+                                 "shelves=%8 panel=%9 remaining=%10 shown=%11 bar=%12 chamber=%13 message=%14")
                       .arg(model->isBooted() ? 1 : 0)
                       .arg(switcher->getScreen())
                       .arg(page ? page->objectName() : QStringLiteral("-"))
@@ -273,9 +286,30 @@ private:
                       .arg(status->property("remainingTime").toInt())
                       .arg(left && left->isVisible() ? left->property("value").toString() : QStringLiteral("-"))
                       .arg(bar && bar->isVisible() ? bar->property("progress").toString() : QStringLiteral("-"))
+                      .arg(temperatures ? temperatures->getChamber() : -1)
                       .arg(QString(m_message).replace(QLatin1Char('\n'), QLatin1Char('|')));
         }
         return command;
+    }
+
+    // Shelves go on the quick-start page as the cook loads them only once it
+    // shows its groups: a page that first heats the oven to its holding
+    // temperature replaces whatever runs by that heating a moment later.
+    // Empty when the page shows its groups, else its active states.
+    QString shelvesRefused() const
+    {
+        QObject* page = context(QStringLiteral("sprindoViewController"));
+        auto* machine = page ? page->findChild<QStateMachine*>() : nullptr;
+        if (!machine)
+            return QStringLiteral("no-page");
+        QStringList states;
+        bool groups = false;
+        for (const QAbstractState* state : machine->configuration()) {
+            states << state->objectName();
+            groups = groups || state->objectName() == QLatin1String("GroupSelection");
+        }
+        std::sort(states.begin(), states.end());
+        return groups ? QString() : QStringLiteral("page=") + states.join(QLatin1Char(','));
     }
 
     // The panel upright and turned, checked for cut-off texts, and saved
@@ -1381,9 +1415,14 @@ void TestWarmstartPower::resumedShelvesShowNames()
     const QString id = QStringLiteral("412acfc5-7506-4723-9ab4-2f1c0d6e8a11");
     const QString groupId = QStringLiteral("7c0e2b9a-4d1f-4f6e-8b3a-5e9d1c2a4b60");
     QVERIFY(writeBakery(folder, id, groupId));
+    // The oven is still hot from an earlier cooking: the quick-start page
+    // shows its groups at once. On a cold oven it would heat to the
+    // cookbook's holding temperature first.
+    QVERIFY(m_board.setRegister(Chamber, KelvinOffset + 18000));
 
     auto program = std::make_unique<Program>(folder);
     QVERIFY(boot(*program, compact));
+    QTRY_COMPARE_WITH_TIMEOUT(program->status(QStringLiteral("chamber")), QStringLiteral("18000"), StateWaitMs);
     // The cookbook is read after the boot.
     QTRY_VERIFY_WITH_TIMEOUT(program->ask(QStringLiteral("cookbook")).contains(id), StateWaitMs);
     QCOMPARE(program->ask(QStringLiteral("quickbook ") + id + QLatin1Char(' ') + groupId),

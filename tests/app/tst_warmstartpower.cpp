@@ -671,11 +671,7 @@ private:
 
 void TestWarmstartPower::initTestCase()
 {
-    const QVector<int> ports = FakeBoard::freePorts(1);
-    QVERIFY(!ports.isEmpty());
-    m_gateway = QStringLiteral("tcp://127.0.0.1:%1").arg(ports.first());
-    QVERIFY2(m_board.startAsProgramBoard({QStringLiteral("--gateway-address"), m_gateway}),
-             qPrintable(m_board.errorString()));
+    QVERIFY2(m_board.startAsProgramBoard({}, &m_gateway), qPrintable(m_board.errorString()));
 }
 
 void TestWarmstartPower::cleanupTestCase()

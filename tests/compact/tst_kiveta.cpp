@@ -223,11 +223,8 @@ private:
 
 void TestKiveta::initTestCase()
 {
-    // A port of the test's own: never the gateway's fixed one.
-    const QVector<int> ports = FakeBoard::freePorts(1);
-    QVERIFY(!ports.isEmpty());
-    m_gateway = QStringLiteral("tcp://127.0.0.1:%1").arg(ports.first());
-    QVERIFY2(m_board.startAsProgramBoard({QStringLiteral("--manual-clock"), QStringLiteral("--gateway-address"), m_gateway}),
+    // The gateway on the board's own address: never the gateway's fixed one.
+    QVERIFY2(m_board.startAsProgramBoard({QStringLiteral("--manual-clock")}, &m_gateway),
              qPrintable(m_board.errorString()));
     // The programs inherit where their links are.
     cameralink::bindAt(m_board.host());

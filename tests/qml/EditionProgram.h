@@ -62,17 +62,12 @@ protected:
         : ProgramPanel(screenshotVariable), m_screenshotVariable(screenshotVariable), m_compactShare(compactShare) {}
     virtual ~EditionProgram() = default;
 
-    // The board, its gateway on a port of the test's own, and the stand-ins;
+    // The board, its gateway on the board's own address, and the stand-ins;
     // in initTestCase().
     bool startBoard()
     {
         QmlTestSupport::prepare();
-        const QVector<int> ports = FakeBoard::freePorts(1);
-        if (ports.isEmpty())
-            return false;
-        m_gateway = QStringLiteral("tcp://127.0.0.1:%1").arg(ports.first());
-        if (!m_board.startAsProgramBoard({QStringLiteral("--manual-clock"), QStringLiteral("--gateway-address"),
-                                          m_gateway})) {
+        if (!m_board.startAsProgramBoard({QStringLiteral("--manual-clock")}, &m_gateway)) {
             qWarning("%s", qPrintable(m_board.errorString()));
             return false;
         }

@@ -134,7 +134,7 @@ QString FakeBoard::loopbackHost(quint32 attempt)
     return QStringLiteral("127.%1.%2.%3").arg(1 + (n >> 16) % 254).arg((n >> 8) & 0xFF).arg(n & 0xFF);
 }
 
-bool FakeBoard::startAsProgramBoard(const QStringList& extraArguments)
+bool FakeBoard::startAsProgramBoard(const QStringList& extraArguments, QString* gateway)
 {
     stop();
     if (!m_dir.isValid()) {
@@ -142,8 +142,19 @@ bool FakeBoard::startAsProgramBoard(const QStringList& extraArguments)
         return false;
     }
     for (quint32 attempt = 0; attempt < 8; ++attempt) {
+        const QString host = loopbackHost(attempt);
+        QStringList arguments = extraArguments;
+        if (gateway) {
+            const QVector<int> ports = freePorts(1);
+            if (ports.isEmpty()) {
+                m_error = QStringLiteral("no free local ports");
+                return false;
+            }
+            *gateway = QStringLiteral("tcp://%1:%2").arg(host).arg(ports.first());
+            arguments << QStringLiteral("--gateway-address") << *gateway;
+        }
         bool portClash = false;
-        if (startOnceAt(loopbackHost(attempt), 2345, 2346, extraArguments, &portClash))
+        if (startOnceAt(host, 2345, 2346, arguments, &portClash))
             return true;
         if (!portClash)
             return false;

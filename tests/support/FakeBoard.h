@@ -40,7 +40,9 @@ public:
     // own (127.x.y.z, from the process id), so tests, worktrees and demos on
     // one machine never share a port. The program finds it through the
     // setting "system.demoModeIp" = host().
-    bool startAsProgramBoard(const QStringList& extraArguments = {});
+    // With gateway, the compact oven's cleaning gateway listens on that
+    // loopback address too, on a port found free (set to its endpoint).
+    bool startAsProgramBoard(const QStringList& extraArguments = {}, QString* gateway = nullptr);
     // The loopback address of this process (127.x.y.z, from the process id);
     // a clash with a stale process moves on to the next attempt.
     static QString loopbackHost(quint32 attempt = 0);

@@ -106,6 +106,9 @@ private:
     // The test posts every status read itself, the executor's clock half a
     // second on between two, until a record's window has passed.
     bool readAcrossWindow();
+    // The first shelf cooks, the second is loaded a minute later; from then
+    // on the test reads the board itself.
+    bool cookWithASecondShelfLoaded();
 
     std::unique_ptr<CookingBoardRig> m_rig;
     std::unique_ptr<CookbookManagerImplementation> m_cookbook;
@@ -154,6 +157,17 @@ bool TestParallelFakeBoard::advance(int seconds)
     m_rig->clock.advance(seconds);
     m_trayTimer->fire();
     return m_rig->advance(seconds);
+}
+
+bool TestParallelFakeBoard::cookWithASecondShelfLoaded()
+{
+    CookingBoardRig& rig = *m_rig;
+    if (!m_parallel->addRecipe(recipe(QStringLiteral("veg"), QStringLiteral("convection 18000 600")), 0))
+        return false;
+    m_parallel->startCooking();
+    return rig.waitForState(State::Cooking)
+        && m_parallel->addRecipe(recipe(QStringLiteral("roast"), QStringLiteral("convection 18000 900")), 1)
+        && advance(60) && rig.takeOverReads();
 }
 
 bool TestParallelFakeBoard::readAcrossWindow()
@@ -414,13 +428,7 @@ void TestParallelFakeBoard::runEndedUnaskedEndsTheShelves()
             QVERIFY(readAcrossWindow());
         QVERIFY(RecordsNotTaken::isRaised(rig.errors.get()));
     } else {
-        QVERIFY(m_parallel->addRecipe(recipe(QStringLiteral("veg"), QStringLiteral("convection 18000 600")), 0));
-        m_parallel->startCooking();
-        QVERIFY(rig.waitForState(State::Cooking));
-        // A second shelf is loaded while the first cooks.
-        QVERIFY(m_parallel->addRecipe(recipe(QStringLiteral("roast"), QStringLiteral("convection 18000 900")), 1));
-        QVERIFY(advance(60));
-        QVERIFY(rig.takeOverReads());
+        QVERIFY(cookWithASecondShelfLoaded());
         QCOMPARE(m_parallel->getTrayList().at(0).getState(), Tray::Running);
         QCOMPARE(m_parallel->getTrayList().at(1).getState(), Tray::Loading);
         QVERIFY(rig.board.clearWrites());
@@ -470,12 +478,7 @@ void TestParallelFakeBoard::refusedUpdateLeavesTheShelvesCooking()
 {
     QVERIFY(start());
     CookingBoardRig& rig = *m_rig;
-    QVERIFY(m_parallel->addRecipe(recipe(QStringLiteral("veg"), QStringLiteral("convection 18000 600")), 0));
-    m_parallel->startCooking();
-    QVERIFY(rig.waitForState(State::Cooking));
-    QVERIFY(m_parallel->addRecipe(recipe(QStringLiteral("roast"), QStringLiteral("convection 18000 900")), 1));
-    QVERIFY(advance(60));
-    QVERIFY(rig.takeOverReads());
+    QVERIFY(cookWithASecondShelfLoaded());
     QSignalSpy canceled(rig.cooking.get(), &CookingManager::cookingCanceled);
     // The door opens and closes: the loaded shelf starts, and the board
     // refuses the oven's new common step every time.

@@ -345,12 +345,17 @@ const CookingManagerImplementation::Record* CookingManagerImplementation::newest
     return nullptr;
 }
 
-CookingManagerImplementation::Reading CookingManagerImplementation::reading() const
+CookingManagerImplementation::Reading CookingManagerImplementation::reading(int board) const
 {
     if (!m_model.explained())
         return { Reading::Unexplained, RunLedger::NoRun, 0 };
     Reading result;
     bool first = true;
+    bool ambiguous = false;
+    // Whether every record the read fits is a form of one step of one run
+    // (the step, and that step sent again over it), and the newest of them.
+    const Record* oneStep = nullptr;
+    bool sameStep = true;
     for (BoardModel::Id id : m_model.fitting()) {
         Reading one;
         const Record* record = recordOf(id);
@@ -360,14 +365,28 @@ CookingManagerImplementation::Reading CookingManagerImplementation::reading() co
             one = { Reading::Stop, record->run, 0 };
         else
             one = { Reading::Step, record->run, record->started };
+        if (one.what != Reading::Step)
+            sameStep = false;
+        else if (!oneStep || (oneStep->run == record->run && oneStep->step == record->step
+                                 && isPrestepRecord(oneStep->bytes) == isPrestepRecord(record->bytes)))
+            oneStep = record;
+        else
+            sameStep = false;
         if (first) {
             result = one;
             first = false;
         } else if (!(result == one)) {
-            return { Reading::Ambiguous, RunLedger::NoRun, 0 };
+            ambiguous = true;
         }
     }
-    return result;
+    if (!ambiguous)
+        return result;
+    // The board reads the end of that step, whichever form of it it took
+    // last: the step has ended (a form still on its way would only run it
+    // again).
+    if (sameStep && oneStep && (board == BoardWaitingForNextStep || board == BoardFinished))
+        return { Reading::Step, oneStep->run, oneStep->started };
+    return { Reading::Ambiguous, RunLedger::NoRun, 0 };
 }
 
 bool CookingManagerImplementation::showsStepRunning() const
@@ -1041,7 +1060,7 @@ void CookingManagerImplementation::onCookingInfo()
         }
         return;
     }
-    const Reading now = reading();
+    const Reading now = reading(board);
     const bool again = !(now == m_followed);
     if (now.what != Reading::Ambiguous)
         m_followed = now;
@@ -1404,7 +1423,7 @@ bool CookingManagerImplementation::isRecordStillWanted(int board) const
     const bool boardRunsAStep = board != BoardIdle && board != BoardWaitingForNextStep && board != BoardFinished
         && board != BoardRecovery;
     // Nor a form of a step the board reads ended: it would run it again.
-    const Reading now = reading();
+    const Reading now = reading(board);
     if (!boardRunsAStep && board != BoardIdle && now.what == Reading::Step && now.step == waiting->started)
         return false;
     // A change is of the step the board runs: once the board has ended it,

@@ -152,8 +152,8 @@ private:
     const Record* waitingRecord() const;
     // The records the model no longer holds are forgotten.
     void forgetPassedRecords();
-    // What the last good read belongs to.
-    Reading reading() const;
+    // What the last good read, of the board's state `board`, belongs to.
+    Reading reading(int board) const;
     // The newest step or pre-step record of the run going on.
     const Record* newestOfRun() const;
     // The board's state read, as the executor's.

@@ -248,6 +248,8 @@ private slots:
     void newStepCountingBelowTheStepBeforeIsShown();
     void updateOfAStepTheBoardEndedGoesNotAgain_data();
     void updateOfAStepTheBoardEndedGoesNotAgain();
+    void endReadOverAnUpdateOnItsWayIsTheEnd_data();
+    void endReadOverAnUpdateOnItsWayIsTheEnd();
     void updateOfAFinishedStepEndsWithAReset();
     void giveUpOverTheRunsOwnFinishEndsItOnce();
     void lateRecordWithNothingLeftIsNotTheNewTimedStep_data();
@@ -1832,6 +1834,63 @@ void TestKitchenFaults::updateOfAStepTheBoardEndedGoesNotAgain()
         QCOMPARE(finished.count(), 1);
     else
         QVERIFY2(writesOfStep(rig.link.steps, afterUpdate, 2) == 1, qPrintable(records));
+}
+
+// A step to a core target runs, the door open; its recipe is updated (the
+// multi-shelf cooking's common recipe), so the step goes again: the write
+// goes through, and the board answers it and never acts on it. The board
+// then reads the step's end. Whichever form of the step it took last, the step
+// has ended: the run follows that end at once (it finishes, or its next
+// step goes), and the update goes no more. Held until the update's write is
+// a lag old, the end was not followed, and the next update of the recipe
+// (the door closed once more) started the step again on the board.
+// (Kitchen seed 5415.)
+void TestKitchenFaults::endReadOverAnUpdateOnItsWayIsTheEnd_data()
+{
+    QTest::addColumn<QString>("recipe");
+    QTest::addColumn<int>("end"); // what the board reads once the step has ended
+
+    QTest::newRow("a last step") << "convection 16000 ctc 6000" << 10;
+    QTest::newRow("a middle step") << "convection 16000 ctc 6000; convection 15000 600" << 7;
+}
+
+void TestKitchenFaults::endReadOverAnUpdateOnItsWayIsTheEnd()
+{
+    QFETCH(QString, recipe);
+    QFETCH(int, end);
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe cooking = RecipeText::recipe(recipe);
+    rig.cooking.startCooking(&cooking);
+    readsFor(rig, 5, 1000);
+    readsFor(rig, 6, 1000);
+    QSignalSpy finished(&rig.cooking, &CookingManager::cookingFinished);
+    Recipe updated = RecipeText::recipe(recipe);
+    const int afterUpdate = rig.link.steps.size();
+    rig.cooking.updateCooking(&updated, 0);
+    // Well within the update's lag, the board reads the step's end, and
+    // runs the next step once it is sent.
+    for (int t = 0; t < 1000; t += 200) {
+        rig.clock.advanceMsecs(200);
+        const bool next = writesOfStep(rig.link.steps, afterUpdate, 2) > 0;
+        rig.board(next ? 5 : end, next ? 600 : 0);
+    }
+    const QString records = recordsSince(rig.link.steps, afterUpdate).join(QLatin1Char(' '));
+    if (end == 10)
+        QCOMPARE(finished.count(), 1);
+    else
+        QVERIFY2(writesOfStep(rig.link.steps, afterUpdate, 2) == 1, qPrintable(records));
+    // The recipe updated once more, as the door closes again: a finished
+    // run starts nothing, the next step stays.
+    Recipe again = RecipeText::recipe(recipe);
+    if (end == 7)
+        rig.cooking.updateCooking(&again, 1);
+    readsFor(rig, end == 10 ? 10 : 5, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1), end == 10 ? 0 : 600);
+    const QString all = recordsSince(rig.link.steps, afterUpdate).join(QLatin1Char(' '));
+    QVERIFY2(writesOfStep(rig.link.steps, afterUpdate, 1) == 1, qPrintable(all));
+    QVERIFY2(!RecordsNotTaken::isRaised(&rig.errors), qPrintable(all));
+    QCOMPARE(finished.count(), end == 10 ? 1 : 0);
 }
 
 // A core-temperature step runs; the door opens and its recipe is updated

@@ -10,7 +10,10 @@
 //  b. The board never cooks a step twice in one run, nor past the last
 //     step (after the board finished the run), quick start's runs as every
 //     other. A step whose time the board restarts, taking again the record
-//     it runs (a record that went again), counts as cooked again.
+//     it runs (a record that went again), counts as cooked again. The
+//     shelves' common step changes as shelves come and go: a step counts
+//     once while it is the common step, and the return to one after another
+//     took its place is a new one.
 //     Exempt, as nothing the panel can read tells them from a step never
 //     taken: a middle step whose write the board took while its reply said
 //     it failed, and whose whole run on the board fell among failed reads
@@ -1140,6 +1143,13 @@ private:
         start.middle = !isPrestep(after) && after.step < after.steps;
         start.overFinish = seen.finished || seen.endlessEndWritten;
         run->finishUntold = start.replyLost && start.overFinish && !start.middle && !isPrestep(after);
+        // The shelves' common step follows the shelves: once another takes
+        // its place, coming back to it (a core-probe shelf done, the timed
+        // shelves cooking on) is a common step of its own.
+        if (run->shelves) {
+            for (auto it = run->starts.begin(); it != run->starts.end();)
+                it = it.key() == m_boardKey ? std::next(it) : run->starts.erase(it);
+        }
         run->starts.insert(m_boardKey, start);
     }
 

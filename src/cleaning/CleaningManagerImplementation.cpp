@@ -241,7 +241,9 @@ struct CleaningManagerImplementation::Impl
     }
 
     const SibAdapter::OvenConfig& config() const { return oven->getConfiguration(); }
-    int boardState() const { return int(oven->getCleaningProcessStatus().getState()); }
+    // What the board reads; idle once its reset is told, before the status
+    // of that read is delivered.
+    int boardState() const { return resetUnread ? BoardIdle : int(oven->getCleaningProcessStatus().getState()); }
 
     // A record written, as the model keeps it: its run (a stop or cancel:
     // the run it ends) and the state it leads to.
@@ -339,6 +341,11 @@ struct CleaningManagerImplementation::Impl
     bool resetPending = false;
     bool resetHeld = false;
     std::function<void()> heldWhileReset;
+    // A read that belongs to a record of the run going on alone has shown
+    // the board running it (a record taken for shown by a rule has not).
+    bool runShown = false;
+    // The board's reset is told, its status not delivered yet.
+    bool resetUnread = false;
     // A stop or cancel of the panel's went again: the board has not shown it.
     bool endUnseen = false;
     // Above 0 while a status change is being followed: a record sent then
@@ -689,6 +696,7 @@ void CleaningManagerImplementation::startCleaning()
     setCleaningState(Running);
 
     d->runs.begin();
+    d->runShown = false;
     d->resetPending = false;
     d->heldWhileReset = nullptr;
     processStep();
@@ -886,10 +894,16 @@ void CleaningManagerImplementation::onCleaningRead()
 {
     const auto told = qScopeGuard([this] { followEndUnseen(); });
     const SibAdapter::CleaningProcessStatus& status = d->oven->getCleaningProcessStatus();
+    d->resetUnread = false;
     d->model.narrow(status.getState(), status.getRemainingTime());
     d->records.erase(std::remove_if(d->records.begin(), d->records.end(),
                                     [this](const Impl::Sent& sent) { return !d->model.isInList(sent.id); }),
                      d->records.end());
+    if (const Impl::Sent* read = d->model.isFreshRead() ? d->readRecord() : nullptr;
+        read && read->leadsTo != BoardIdle && d->runs.isCurrent(read->run)) {
+        const BoardModel::Entry* entry = d->model.entry(read->id);
+        d->runShown = d->runShown || (entry && !entry->assumed);
+    }
     if (followReset())
         return;
     onCleaningStatus(status);
@@ -1008,14 +1022,11 @@ void CleaningManagerImplementation::onBoardReset()
     // The board was reset: the cleaning it ran has ended there. The run
     // ends, its cook told why; detergent left in is rinsed out as after any
     // interruption (the rinse stays owed). A run the board never showed
-    // taking ended for want of its records instead, as far as the panel can
-    // tell.
-    bool held = d->resetPending && d->resetHeld;
-    for (const Impl::Sent& sent : d->records) {
-        const BoardModel::Entry* entry = d->model.entry(sent.id);
-        held = held || (sent.leadsTo != BoardIdle && d->runs.isCurrent(sent.run) && entry && entry->taken);
-    }
+    // taking (no read belonged to a record of it alone) ended for want of
+    // its records instead, as far as the panel can tell.
+    const bool held = d->runShown || (d->resetPending && d->resetHeld);
     d->model.reset();
+    d->resetUnread = true;
     d->idleCounting = false;
     d->endShown = false;
     d->resetPending = false;
@@ -1531,6 +1542,7 @@ void CleaningManagerImplementation::onResume()
     }
     setCleaningState(Running);
     d->runs.begin();
+    d->runShown = false;
     d->resetPending = false;
     d->heldWhileReset = nullptr;
     processStep();

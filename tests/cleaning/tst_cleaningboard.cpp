@@ -430,9 +430,8 @@ void TestCleaningBoard::runUntilDosed()
 }
 
 // The board is reset during a run that has dosed detergent, and comes back
-// taking every cleaning record but running none. A window of idle reads
-// later the run is over and the rinse it owes goes out; the board takes it
-// and stays idle. The rinse is never given up: its first step goes again,
+// taking every cleaning record but running none. The run is over, and the
+// rinse it owes goes out at once; the board takes it and stays idle. The rinse is never given up: its first step goes again,
 // once a window, nothing else reaches the board, and nothing starts or
 // cancels again. From its third try unseen on the cook sees "Communication
 // lost". Once the board runs records again the next try runs the rinse, the
@@ -457,8 +456,7 @@ void TestCleaningBoard::rinseTheBoardTakesButNeverRunsGoesAgain()
     QVERIFY(board.powerUp());
     QTRY_COMPARE_WITH_TIMEOUT(board.registerValue(BoardState), 0, StateWaitMs);
     QVERIFY(boardreads::waitForReads(*link, 2));
-    // A window of idle reads: the run is over, and the rinse goes out.
-    QVERIFY(readsOver(&windowNowMs, RecordWindow::WindowMs));
+    // The run is over, and the rinse goes out.
     QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), 1, StateWaitMs);
     const QVector<quint16> rinse = stepRecords().first();
     QCOMPARE(rinse.value(0), quint16(0));

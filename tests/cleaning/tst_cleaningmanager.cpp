@@ -150,6 +150,8 @@ private slots:
     void idleBoardEndsTheRun();
     void owedRinseSurvives_data();
     void owedRinseSurvives();
+    void resetTellsWhetherTheBoardShowedTheRun_data();
+    void resetTellsWhetherTheBoardShowedTheRun();
     void stopTooLateIsRefused();
     void recordInItsOwnStateGetsOneTryPerWindow_data();
     void recordInItsOwnStateGetsOneTryPerWindow();
@@ -1743,6 +1745,45 @@ void TestCleaningManager::owedRinseSurvives()
     QVERIFY(use.mayStart(OvenUse::Cooking));
     QVERIFY(!rig->work.exists(QStringLiteral("ws/cln")));
     QCOMPARE(heard, told);
+}
+
+// A board reset ends the run going on, and the cook learns why: the reset,
+// where a read showed the board running a record of the run; else the
+// board not taking the run's records, as far as the panel can tell. The
+// rinse that follows a cancel with detergent in goes while the board still
+// runs the dosing step, and no read tells one from the other: a reset then
+// did not end a rinse the board was seen running. The rinse that goes again
+// after the reset goes to a board the reset left idle: only a read of it
+// running shows it taken, and the cook's error stays until then. (Kitchen
+// seeds 7097 and 10762: told as the reset that ended it, the rinse had
+// never run.)
+void TestCleaningManager::resetTellsWhetherTheBoardShowedTheRun_data()
+{
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<bool>("shown");
+
+    const QStringList dosed = {"start:4", "board:1", "board:3", "board:1"};
+    QTest::newRow("a run read running") << QStringList{"start:4", "reads:1:1000"} << true;
+    QTest::newRow("the rinse after a cancel, read running alone")
+        << (dosed + QStringList{"cancel", "reads:3:1000", "reads:1:1000"}) << true;
+    QTest::newRow("the rinse after a cancel, the dosing step read on")
+        << (dosed + QStringList{"cancel", "reads:1:2000"}) << false;
+    QTest::newRow("the rinse after a cancel, the dosing step read on a lag and more")
+        << (dosed + QStringList{"cancel", "reads:1:7000"}) << false;
+}
+
+void TestCleaningManager::resetTellsWhetherTheBoardShowedTheRun()
+{
+    QFETCH(QStringList, events);
+    QFETCH(bool, shown);
+    makeRig();
+    QSignalSpy unasked(rig->manager.get(), &CleaningManager::cleaningEndedUnasked);
+    play(events);
+    QVERIFY(!RecordsNotTaken::isRaised(rig->errors.get()));
+    play({"reset", "reads:0:500"});
+    QCOMPARE(unasked.count(), 1);
+    QCOMPARE(unasked.first().first().toBool(), shown);
+    QCOMPARE(RecordsNotTaken::isRaised(rig->errors.get()), !shown);
 }
 
 // The cooking and the cleaning tell the cook alike when the board does not

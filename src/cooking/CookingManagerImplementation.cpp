@@ -514,6 +514,18 @@ const CookingManagerImplementation::Record* CookingManagerImplementation::readsR
     return nullptr;
 }
 
+bool CookingManagerImplementation::formMayHaveEnded(const Record& record, bool throughOnly) const
+{
+    for (const Record& form : m_records) {
+        if (form.run != record.run || form.started != record.started || form.kind == Sent::Stop
+            || !m_model.mayHaveEnded(form.id))
+            continue;
+        if ((form.id == record.id && !throughOnly) || m_model.isAnyWriteThrough(form.id))
+            return true;
+    }
+    return false;
+}
+
 bool CookingManagerImplementation::mayGoAgainNow() const
 {
     // Sent again, a step must not make the board count its time again: a
@@ -1154,12 +1166,14 @@ void CookingManagerImplementation::onVerdict(BoardModel::Verdict verdict, BoardM
             dropRecord();
             return;
         }
-        if ((kind == Sent::Step || kind == Sent::Prestep) && m_model.mayHaveEnded(waiting)) {
-            // The board reads an end the step may have: run and ended, it
-            // would start again on another write. It counts as run; a
-            // pre-step only where a write of it went through (its end is the
-            // oven ready), else the try passes unwritten.
-            if (kind == Sent::Prestep && !m_model.isAnyWriteThrough(waiting))
+        if ((kind == Sent::Step || kind == Sent::Prestep) && formMayHaveEnded(*record)) {
+            // The board reads an end the step may have, as this record or an
+            // earlier form of it that went through (the record a change not
+            // shown yet took the place of): run and ended, it would start
+            // again on another write. It counts as run; a pre-step only where
+            // a write of it went through (its end is the oven ready), else
+            // the try passes unwritten.
+            if (kind == Sent::Prestep && !formMayHaveEnded(*record, true))
                 m_model.skipTry();
             else
                 onVerdict(m_model.takeWaiting(), waiting, board);

@@ -152,6 +152,10 @@ private:
     const Record* waitingRecord() const;
     // The records the model no longer holds are forgotten.
     void forgetPassedRecords();
+    // The board may have taken the record's step and ended it: the record
+    // itself, or an earlier form of that step whose write went through
+    // (throughOnly: only a form whose write went through).
+    bool formMayHaveEnded(const Record& record, bool throughOnly = false) const;
     // What the last good read, of the board's state `board`, belongs to.
     Reading reading(int board) const;
     // The newest step or pre-step record of the run going on.

@@ -248,6 +248,7 @@ private slots:
     void newStepCountingBelowTheStepBeforeIsShown();
     void updateOfAStepTheBoardEndedGoesNotAgain_data();
     void updateOfAStepTheBoardEndedGoesNotAgain();
+    void changeOfAStepThatMayHaveRunGoesNotAgain();
     void endReadOverAnUpdateOnItsWayIsTheEnd_data();
     void endReadOverAnUpdateOnItsWayIsTheEnd();
     void updateOfAFinishedStepEndsWithAReset();
@@ -1834,6 +1835,45 @@ void TestKitchenFaults::updateOfAStepTheBoardEndedGoesNotAgain()
         QCOMPARE(finished.count(), 1);
     else
         QVERIFY2(writesOfStep(rig.link.steps, afterUpdate, 2) == 1, qPrintable(records));
+}
+
+// Step 1 ends and step 2, of 4 s, goes; its write goes through. Every read
+// fails while the board runs step 2 and ends it. Meanwhile the cook changes
+// step 2's time: the write is refused, and the change goes as step 2 in its
+// place. The good reads then show a wait that step 1's end and step 2's
+// end explain alike. Step 2's write went through, so the board may have run
+// it and ended it: the change written again would run step 2 once more. It
+// counts as run, and step 3 goes. (Kitchen seed 8428.)
+void TestKitchenFaults::changeOfAStepThatMayHaveRunGoesNotAgain()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe recipe =
+        RecipeText::recipe(QStringLiteral("convection 16000 600; convection 15000 4; convection 14000 600"));
+    rig.cooking.startCooking(&recipe);
+    readsFor(rig, 5, 1000, 2);
+    const int beforeStep2 = rig.link.steps.size();
+    readsFor(rig, 7, 400);
+    QCOMPARE(writesOfStep(rig.link.steps, beforeStep2, 2), 1);
+    rig.link.statusRead = false;
+    readsFor(rig, 5, 1000, 4);
+    Step changed(*recipe.getStep(1));
+    changed.setTime(119);
+    ++rig.link.failStepWrites;
+    rig.cooking.updateCurrentStep(&changed, true);
+    readsFor(rig, 7, 4000);
+    rig.link.statusRead = true;
+    for (int t = 0; t < int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1); t += 200) {
+        rig.clock.advanceMsecs(200);
+        const bool next = writesOfStep(rig.link.steps, beforeStep2, 3) > 0;
+        rig.board(next ? 5 : 7, next ? 600 : 0);
+    }
+    const QString records = recordsSince(rig.link.steps, beforeStep2).join(QLatin1Char(' '));
+    // Step 2, and its change refused; then step 3, once.
+    QVERIFY2(writesOfStep(rig.link.steps, beforeStep2, 2) == 2, qPrintable(records));
+    QVERIFY2(writesOfStep(rig.link.steps, beforeStep2, 3) == 1, qPrintable(records));
+    QVERIFY2(!RecordsNotTaken::isRaised(&rig.errors), qPrintable(records));
 }
 
 // A step to a core target runs, the door open; its recipe is updated (the

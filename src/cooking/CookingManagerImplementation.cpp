@@ -345,17 +345,12 @@ const CookingManagerImplementation::Record* CookingManagerImplementation::newest
     return nullptr;
 }
 
-CookingManagerImplementation::Reading CookingManagerImplementation::reading(int board) const
+CookingManagerImplementation::Reading CookingManagerImplementation::reading() const
 {
     if (!m_model.explained())
         return { Reading::Unexplained, RunLedger::NoRun, 0 };
     Reading result;
     bool first = true;
-    bool ambiguous = false;
-    // Whether every record the read fits is a form of one step of one run
-    // (the step, and that step sent again over it), and the newest of them.
-    const Record* oneStep = nullptr;
-    bool sameStep = true;
     for (BoardModel::Id id : m_model.fitting()) {
         Reading one;
         const Record* record = recordOf(id);
@@ -365,28 +360,14 @@ CookingManagerImplementation::Reading CookingManagerImplementation::reading(int 
             one = { Reading::Stop, record->run, 0 };
         else
             one = { Reading::Step, record->run, record->started };
-        if (one.what != Reading::Step)
-            sameStep = false;
-        else if (!oneStep || (oneStep->run == record->run && oneStep->step == record->step
-                                 && isPrestepRecord(oneStep->bytes) == isPrestepRecord(record->bytes)))
-            oneStep = record;
-        else
-            sameStep = false;
         if (first) {
             result = one;
             first = false;
         } else if (!(result == one)) {
-            ambiguous = true;
+            return { Reading::Ambiguous, RunLedger::NoRun, 0 };
         }
     }
-    if (!ambiguous)
-        return result;
-    // The board reads the end of that step, whichever form of it it took
-    // last: the step has ended (a form still on its way would only run it
-    // again).
-    if (sameStep && oneStep && (board == BoardWaitingForNextStep || board == BoardFinished))
-        return { Reading::Step, oneStep->run, oneStep->started };
-    return { Reading::Ambiguous, RunLedger::NoRun, 0 };
+    return result;
 }
 
 bool CookingManagerImplementation::showsStepRunning() const
@@ -675,6 +656,21 @@ void CookingManagerImplementation::updateCooking(Recipe* recipe, int index)
     // of its own.
     if (m_runs.current() == RunLedger::NoRun)
         beginRun();
+    // The step sent again while a form of it is on its way that the board
+    // may have run and ended (it reads that end): written now, it would
+    // start the step again. It goes, in that record's place, only if that
+    // record is found not taken.
+    const Record* waiting = waitingRecord();
+    const Step* step = m_recipe->getStep(index).data();
+    if (!otherIndex && waiting && waiting->kind == Sent::Step && m_runs.isCurrent(waiting->run)
+        && waiting->step == index && step && !step->isMessageStep() && !m_recipe->getAutoStart()
+        && formMayHaveEnded(*waiting)) {
+        SibAdapter::CookingProcess record;
+        m_converter.convert(record, *step, m_index, m_recipe->getNumOfSteps(), true);
+        m_changeHeld = true;
+        m_heldChange = record;
+        return;
+    }
     processRecipe(m_recipe.get(), index);
     if (otherIndex)
         emit cookingStepIndexChanged(index);
@@ -1072,7 +1068,7 @@ void CookingManagerImplementation::onCookingInfo()
         }
         return;
     }
-    const Reading now = reading(board);
+    const Reading now = reading();
     const bool again = !(now == m_followed);
     if (now.what != Reading::Ambiguous)
         m_followed = now;
@@ -1437,7 +1433,7 @@ bool CookingManagerImplementation::isRecordStillWanted(int board) const
     const bool boardRunsAStep = board != BoardIdle && board != BoardWaitingForNextStep && board != BoardFinished
         && board != BoardRecovery;
     // Nor a form of a step the board reads ended: it would run it again.
-    const Reading now = reading(board);
+    const Reading now = reading();
     if (!boardRunsAStep && board != BoardIdle && now.what == Reading::Step && now.step == waiting->started)
         return false;
     // A change is of the step the board runs: once the board has ended it,

@@ -156,8 +156,8 @@ private:
     // itself, or an earlier form of that step whose write went through
     // (throughOnly: only a form whose write went through).
     bool formMayHaveEnded(const Record& record, bool throughOnly = false) const;
-    // What the last good read, of the board's state `board`, belongs to.
-    Reading reading(int board) const;
+    // What the last good read belongs to.
+    Reading reading() const;
     // The newest step or pre-step record of the run going on.
     const Record* newestOfRun() const;
     // The board's state read, as the executor's.

@@ -1879,12 +1879,13 @@ void TestKitchenFaults::changeOfAStepThatMayHaveRunGoesNotAgain()
 // A step to a core target runs, the door open; its recipe is updated (the
 // multi-shelf cooking's common recipe), so the step goes again: the write
 // goes through, and the board answers it and never acts on it. The board
-// then reads the step's end. Whichever form of the step it took last, the step
-// has ended: the run follows that end at once (it finishes, or its next
-// step goes), and the update goes no more. Held until the update's write is
-// a lag old, the end was not followed, and the next update of the recipe
-// (the door closed once more) started the step again on the board.
-// (Kitchen seed 5415.)
+// then reads the step's end, which the step and its update explain alike.
+// The door closes and the recipe is updated once more: the board may have
+// run the update and ended it, so written now this one would start the
+// step again. It waits in the update's place; the update, a lag old, counts
+// as run and ended: the run finishes once, or its next step goes, and the
+// step goes no more. (Kitchen seed 5415: the step to a core target ran
+// twice.)
 void TestKitchenFaults::endReadOverAnUpdateOnItsWayIsTheEnd_data()
 {
     QTest::addColumn<QString>("recipe");
@@ -1909,28 +1910,21 @@ void TestKitchenFaults::endReadOverAnUpdateOnItsWayIsTheEnd()
     Recipe updated = RecipeText::recipe(recipe);
     const int afterUpdate = rig.link.steps.size();
     rig.cooking.updateCooking(&updated, 0);
-    // Well within the update's lag, the board reads the step's end, and
-    // runs the next step once it is sent.
-    for (int t = 0; t < 1000; t += 200) {
+    readsFor(rig, end, 2000);
+    Recipe again = RecipeText::recipe(recipe);
+    rig.cooking.updateCooking(&again, 0);
+    // The board runs the next step once it is sent.
+    for (int t = 0; t < int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1); t += 200) {
         rig.clock.advanceMsecs(200);
         const bool next = writesOfStep(rig.link.steps, afterUpdate, 2) > 0;
         rig.board(next ? 5 : end, next ? 600 : 0);
     }
     const QString records = recordsSince(rig.link.steps, afterUpdate).join(QLatin1Char(' '));
-    if (end == 10)
-        QCOMPARE(finished.count(), 1);
-    else
-        QVERIFY2(writesOfStep(rig.link.steps, afterUpdate, 2) == 1, qPrintable(records));
-    // The recipe updated once more, as the door closes again: a finished
-    // run starts nothing, the next step stays.
-    Recipe again = RecipeText::recipe(recipe);
-    if (end == 7)
-        rig.cooking.updateCooking(&again, 1);
-    readsFor(rig, end == 10 ? 10 : 5, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1), end == 10 ? 0 : 600);
-    const QString all = recordsSince(rig.link.steps, afterUpdate).join(QLatin1Char(' '));
-    QVERIFY2(writesOfStep(rig.link.steps, afterUpdate, 1) == 1, qPrintable(all));
-    QVERIFY2(!RecordsNotTaken::isRaised(&rig.errors), qPrintable(all));
+    QVERIFY2(writesOfStep(rig.link.steps, afterUpdate, 1) == 1, qPrintable(records));
+    QVERIFY2(!RecordsNotTaken::isRaised(&rig.errors), qPrintable(records));
     QCOMPARE(finished.count(), end == 10 ? 1 : 0);
+    if (end == 7)
+        QVERIFY2(writesOfStep(rig.link.steps, afterUpdate, 2) == 1, qPrintable(records));
 }
 
 // A core-temperature step runs; the door opens and its recipe is updated

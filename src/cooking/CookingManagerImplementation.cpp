@@ -507,6 +507,16 @@ bool CookingManagerImplementation::formMayHaveEnded(const Record& record, bool t
     return false;
 }
 
+bool CookingManagerImplementation::readFitsAnotherThan(const Record& record) const
+{
+    for (BoardModel::Id id : m_model.fitting()) {
+        const Record* other = recordOf(id);
+        if (!other || other->run != record.run || other->started != record.started)
+            return true;
+    }
+    return false;
+}
+
 bool CookingManagerImplementation::mayGoAgainNow() const
 {
     // Sent again, a step must not make the board count its time again: a
@@ -1167,9 +1177,11 @@ void CookingManagerImplementation::onVerdict(BoardModel::Verdict verdict, BoardM
             // earlier form of it that went through (the record a change not
             // shown yet took the place of): run and ended, it would start
             // again on another write. It counts as run; a pre-step only where
-            // a write of it went through (its end is the oven ready), else
-            // the try passes unwritten.
-            if (kind == Sent::Prestep && !formMayHaveEnded(*record, true))
+            // a write of it went through and nothing else the board may have
+            // run explains the end read (its end is the oven ready: a wait
+            // the pre-step before may show too tells nothing), else the try
+            // passes unwritten.
+            if (kind == Sent::Prestep && (!formMayHaveEnded(*record, true) || readFitsAnotherThan(*record)))
                 m_model.skipTry();
             else
                 onVerdict(m_model.takeWaiting(), waiting, board);

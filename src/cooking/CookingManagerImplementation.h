@@ -156,6 +156,9 @@ private:
     // itself, or an earlier form of that step whose write went through
     // (throughOnly: only a form whose write went through).
     bool formMayHaveEnded(const Record& record, bool throughOnly = false) const;
+    // The last good read fits a record that is no form of the record's step
+    // (or what the board ran before the panel's records).
+    bool readFitsAnotherThan(const Record& record) const;
     // What the last good read belongs to.
     Reading reading() const;
     // The newest step or pre-step record of the run going on.

@@ -343,7 +343,10 @@ void BoardModel::narrow(int state, qint64 left)
     // that waits and reads as another run's goes again first, where it may.)
     for (size_t j = fitting.size(); j-- > 1;) {
         const Entry& due = m_list[fitting[j]];
-        if (!goesAgainWhileAlike(due, idsOf(fitting)) && isDue(due, now)) {
+        // (An end that tells the cook something is no end of it while what
+        // came before reads that end as well: the board may have ignored it.)
+        const bool endTellsNothing = due.effect.guessOnlyThrough && (due.effect.ends & only(state)) != 0;
+        if (!endTellsNothing && !goesAgainWhileAlike(due, idsOf(fitting)) && isDue(due, now)) {
             fitting.erase(fitting.begin(), fitting.begin() + qptrdiff(j));
             if (fitting.size() == 1 && !m_list[fitting.front()].taken)
                 m_list[fitting.front()].assumed = true;
@@ -512,7 +515,13 @@ BoardModel::Verdict BoardModel::verdict()
             return id == m_waiting || (e && e->ended && (e->effect.afterEnd & only(m_lastState)) != 0);
         });
     };
-    if (mayBeOnTheBoard(m_waiting) && m_visible && (isAnyWriteThrough(m_waiting) || leadsPastEnded())) {
+    // (Its end, read as the end of a record before it as well, tells
+    // nothing where that end is what the cook is told.)
+    const bool endTellsNothing = waiting.effect.guessOnlyThrough && m_lastState >= 0
+        && (waiting.effect.ends & only(m_lastState)) != 0
+        && std::any_of(m_fitting.begin(), m_fitting.end(), [&](Id id) { return id != m_waiting; });
+    if (!endTellsNothing && mayBeOnTheBoard(m_waiting) && m_visible
+        && (isAnyWriteThrough(m_waiting) || leadsPastEnded())) {
         if (goesAgainWhileAlike(waiting, m_fitting))
             return Verdict::Again;
         if (!isLagOld(waiting.writes.back()))

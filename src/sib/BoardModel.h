@@ -83,7 +83,10 @@ public:
         // and the write failed (then it goes again, one try a window).
         bool settles = false;
         // Its end tells the cook something (a preparation ready): it counts
-        // as taken on a guess only where a write of it went through.
+        // as taken on a guess only where a write of it went through, and a
+        // read of its end that a record before it explains as well does not
+        // count it taken because its write is a lag old (the board may have
+        // ignored the write).
         bool guessOnlyThrough = false;
         // Written to keep the time of a step of its number that the board
         // runs: it reads that time, or its own on a board that runs none.

@@ -249,6 +249,7 @@ private slots:
     void updateOfAStepTheBoardEndedGoesNotAgain_data();
     void updateOfAStepTheBoardEndedGoesNotAgain();
     void changeOfAStepThatMayHaveRunGoesNotAgain();
+    void waitOfThePrestepBeforeIsNoEndOfAnIgnoredPrestep();
     void endReadOverAnUpdateOnItsWayIsTheEnd_data();
     void endReadOverAnUpdateOnItsWayIsTheEnd();
     void updateOfAFinishedStepEndsWithAReset();
@@ -1835,6 +1836,40 @@ void TestKitchenFaults::updateOfAStepTheBoardEndedGoesNotAgain()
         QCOMPARE(finished.count(), 1);
     else
         QVERIFY2(writesOfStep(rig.link.steps, afterUpdate, 2) == 1, qPrintable(records));
+}
+
+// A preheat nears its end; the cook picks another recipe. The preheat's
+// stop is refused, and the new recipe's cool-down goes: the board answers
+// it and never acts on it. It reads the preheat running out, then its wait,
+// on and on. That wait tells nothing of the cool-down, whose end is the
+// oven ready: no guess counts it (not its write a lag old, not a window of
+// reads that fit it). It goes until given up, the cook told; it is never
+// announced ready. (Kitchen seed 26744.)
+void TestKitchenFaults::waitOfThePrestepBeforeIsNoEndOfAnIgnoredPrestep()
+{
+    ExecutorRig rig;
+    rig.setChamber(15000);
+    rig.board(0);
+    Recipe hot = RecipeText::recipe(QStringLiteral("convection 18000 60"));
+    rig.cooking.startPreheatCooldown(&hot, 20);
+    for (unsigned left = 20; left > 3; --left)
+        readsFor(rig, 3, 1000, left);
+    QSignalSpy ready(&rig.cooking, &CookingManager::prestepFinished);
+    QSignalSpy unasked(&rig.cooking, &CookingManager::cookingEndedUnasked);
+    rig.link.failStepWrites = 1;
+    rig.cooking.stopCooking();
+    rig.setChamber(18000);
+    Recipe cool = RecipeText::recipe(QStringLiteral("convection 10000 60"));
+    rig.cooking.startPreheatCooldown(&cool, 5);
+    const int from = rig.link.steps.size();
+    for (unsigned left = 3; left > 0; --left)
+        readsFor(rig, 3, 1000, left);
+    readsFor(rig, 7, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1) + int(BoardModel::MaxLagMs));
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(ready.isEmpty(), qPrintable(records));
+    QVERIFY2(RecordsNotTaken::isRaised(&rig.errors), qPrintable(records));
+    QCOMPARE(unasked.count(), 1);
+    QCOMPARE(unasked.first().first().toBool(), false);
 }
 
 // Step 1 ends and step 2, of 4 s, goes; its write goes through. Every read

@@ -35,6 +35,8 @@ struct BoardPicture
 
     int mode = 0;
     bool doorOpen = false;
+    // The board says it was reset (until the panel clears the flag).
+    bool resetFlag = false;
 
     static constexpr int KelvinOffset = 27315;
     static constexpr int CleaningRecord = 39;
@@ -61,6 +63,7 @@ struct BoardPicture
         p.cleaningMode = oven.value(CleaningRecord + ModeWord);
         p.mode = oven.value(17);
         p.doorOpen = (oven.value(166) & 0x0002) == 0;
+        p.resetFlag = oven.value(136) != 0;
         return p;
     }
 

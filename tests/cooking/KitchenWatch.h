@@ -19,8 +19,11 @@
 //     it failed, and whose whole run on the board fell among failed reads
 //     (and so a last step written over the finish of the run before, or
 //     over the end of an endless step written after the last read: its
-//     finish reads as that one); a change written before any read showed
-//     the step's end (it crossed that end on its way), or the run's end.
+//     finish reads as that one); a step whose whole run fell before any
+//     read and that a reset ended while the board's reset flag still stood
+//     from the reset before (no flag told that reset); a change written
+//     before any read showed the step's end (it crossed that end on its
+//     way), or the run's end.
 //  c. Every run the cook started ends once, finished or cancelled. A run
 //     that ends without the cook's word shows why, and the reason is this
 //     end's own: the board reset that ended it (the run was on the board,
@@ -100,6 +103,9 @@ public:
         // or an endless step whose end the panel had written since.
         bool overFinish = false;
         int goodReads = 0;
+        // A reset ended it while the board's reset flag still stood from the
+        // reset before: no flag told the panel of this one.
+        bool endedByUnflaggedReset = false;
     };
 
     struct Run
@@ -735,7 +741,9 @@ private:
                     run->resets << e.seq;
             }
             m_boardCleaningOwner = 0;
+            m_unflaggedReset = e.before.resetFlag;
             followBoard(e.before, e.after, e.at, QStringLiteral("a board reset"), e.seq);
+            m_unflaggedReset = false;
             // The board lost the run: the owed rinse may start once more.
             if (m_rinseOwed || m_panel.cleaning.isForcedRinseNeeded() || m_panel.cleaning.isForcedRinsing())
                 ++m_rinseStartsExplained;
@@ -1092,8 +1100,10 @@ private:
             // No good read showed its first run: the panel cannot tell it
             // from a step never taken (its reply lost, a middle step or a
             // last step over the finish before). A reset that ended it the
-            // panel reads in the board's reset flag.
-            const bool exempt = first.goodReads == 0 && first.replyLost && (first.middle || first.overFinish);
+            // panel reads in the board's reset flag, unless the flag still
+            // stood from the reset before.
+            const bool exempt = first.goodReads == 0
+                && ((first.replyLost && (first.middle || first.overFinish)) || first.endedByUnflaggedReset);
             if (exempt) {
                 m_note(QStringLiteral("exempt: %1 of %2 cooks again; no good read showed its first run on the board")
                            .arg(m_boardKey, run->name));
@@ -1159,6 +1169,7 @@ private:
             if (run->starts.contains(m_boardKey) && run->starts[m_boardKey].endedAt < 0) {
                 run->starts[m_boardKey].endedAt = at;
                 run->starts[m_boardKey].endedSeq = seq;
+                run->starts[m_boardKey].endedByUnflaggedReset = m_unflaggedReset;
             }
         }
     }
@@ -1872,6 +1883,9 @@ private:
     QSet<quint64> m_cookWrites;
     // Each cooking write, and whether the board never acts on it.
     QMap<quint64, bool> m_writeNeverActs;
+    // A reset being followed came while the board's flag still stood from
+    // the reset before.
+    bool m_unflaggedReset = false;
     // The runs whose write of a cooking record failed for the panel.
     QHash<QVector<quint16>, QSet<int>> m_failedRecordWrites;
     QString m_boardKey;

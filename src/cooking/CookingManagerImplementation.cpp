@@ -445,8 +445,9 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
         sent.started = changed ? changed->started : replaces != 0 ? replaces : sent.id;
         m_records.push_back(sent);
         // A stop is never given up: a board left cooking would hold the
-        // oven with no run of the panel's to end it.
-        if (kind == Sent::Stop)
+        // oven with no run of the panel's to end it. Nor is the end of an
+        // endless step: nothing else would end it.
+        if (kind == Sent::Stop || endsEndlessStep(record))
             m_model.untilShown();
         if (inside)
             inside();
@@ -1197,9 +1198,10 @@ void CookingManagerImplementation::onVerdict(BoardModel::Verdict verdict, BoardM
             return;
         }
         resendRecord();
-        // A stop goes on until the board shows it; after its third try
-        // unseen the cook is told the board does not take it.
-        if (kind == Sent::Stop && m_model.tries() > BoardModel::MaxTries
+        // A stop, or the end of an endless step, goes on until the board
+        // shows it; after its third try unseen the cook is told the board
+        // does not take it.
+        if ((kind == Sent::Stop || (record && endsEndlessStep(record->bytes))) && m_model.tries() > BoardModel::MaxTries
             && !RecordsNotTaken::isRaisedBy(m_errorHandler, RecordsNotTaken::Cooking)) {
             std::fputs("cooking: the control board does not show the cooking stopped; the panel goes on telling it\n",
                        stderr);

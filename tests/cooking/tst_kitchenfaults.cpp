@@ -250,6 +250,7 @@ private slots:
     void updateOfAStepTheBoardEndedGoesNotAgain();
     void changeOfAStepThatMayHaveRunGoesNotAgain();
     void waitOfThePrestepBeforeIsNoEndOfAnIgnoredPrestep();
+    void extensionEndGoesUntilShown();
     void endReadOverAnUpdateOnItsWayIsTheEnd_data();
     void endReadOverAnUpdateOnItsWayIsTheEnd();
     void updateOfAFinishedStepEndsWithAReset();
@@ -2841,6 +2842,48 @@ void TestKitchenFaults::extensionEndWaitsForItsEndlessStep()
     }
     QVERIFY2(ends().size() == 1, qPrintable(QStringLiteral("records once the endless step runs: [%1]")
                                                 .arg(recordsSince(rig.link.steps, before).join(QLatin1Char(' ')))));
+}
+
+// The extension's endless step runs, and the cook stops its last timer:
+// the end goes, and the board refuses it, try after try. Nothing else
+// would end the endless step: the end is never given up, as a stop is not.
+// After its third try unseen the cook is told; once the board takes it,
+// the step ends and the extension with it. (Kitchen seed 6357: given up,
+// the endless step ran on with no shelf timer left.)
+void TestKitchenFaults::extensionEndGoesUntilShown()
+{
+    CookingRunRig rig;
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 19950 5"));
+    rig.manager.setRecipe(&recipe);
+    emit rig.trayView.trayTimerSetup(1, 600);
+    rig.start();
+    rig.board(5, 5);
+    readsFor(rig, 5, 1000, 2);
+    rig.clock.advanceMsecs(200);
+    rig.board(10);
+    emit rig.page.confirmFinishedClicked();
+    QVERIFY(rig.trays.isExtendingCooking());
+    readsFor(rig, 5, 1000);
+    const int before = rig.link.steps.size();
+    const auto ends = [&] {
+        return recordsSince(rig.link.steps, before).filter(QRegularExpression(QStringLiteral("^0/9/"))).size();
+    };
+    rig.link.failStepWrites = 1000;
+    rig.trays.stopTimer(1);
+    readsFor(rig, 5, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 2) + int(BoardModel::MaxLagMs));
+    const QString records = recordsSince(rig.link.steps, before).join(QLatin1Char(' '));
+    QVERIFY2(ends() > RecordWindow::MaxTries, qPrintable(records));
+    QVERIFY(RecordsNotTaken::isRaised(&rig.errors));
+    rig.link.failStepWrites = 0;
+    const int tries = ends();
+    for (int t = 0; t < int(RecordWindow::WindowMs) * 2; t += 200) {
+        rig.clock.advanceMsecs(200);
+        rig.board(ends() > tries ? 10 : 5);
+    }
+    QVERIFY2(ends() == tries + 1, qPrintable(recordsSince(rig.link.steps, before).join(QLatin1Char(' '))));
+    QVERIFY(!rig.trays.isExtendingCooking());
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Finished);
+    QVERIFY(!RecordsNotTaken::isRaised(&rig.errors));
 }
 
 // The extension's endless step runs, and the cook stops its last timer:

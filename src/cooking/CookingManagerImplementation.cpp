@@ -605,7 +605,8 @@ bool CookingManagerImplementation::holdsOven() const
     // what it ends until the board shows it.
     const Record* waiting = waitingRecord();
     const bool unseen = waiting && waiting->kind != Sent::Stop;
-    return (m_state != Stopped && m_state != Recovery) || m_prestep || unseen;
+    // So does a record of the run that may come after a reset.
+    return (m_state != Stopped && m_state != Recovery) || m_prestep || unseen || m_resetPending;
 }
 
 bool CookingManagerImplementation::isOvenHeldByCleaning() const

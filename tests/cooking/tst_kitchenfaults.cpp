@@ -296,6 +296,7 @@ private slots:
     void waitingChangeGoesNotAgainAfterTheFinish();
     void resetWhileAChangeWaitsEndsTheRun();
     void resetWhileAStepWaitsTakesNoEdit();
+    void recordThatMayComeAfterAResetHoldsTheOven();
     void lastStepFromAHeldPrestepEndsOnce();
     void stopOfAnUnshownRunEndsTheManualCooking();
     // Multi-shelf cooking and quick start.
@@ -2988,6 +2989,31 @@ void TestKitchenFaults::resetWhileAChangeWaitsEndsTheRun()
         QVERIFY2(isStop(rig.link.steps[i]), qPrintable(QStringLiteral("records after the reset: [%1]")
                                                            .arg(recordsSince(rig.link.steps, before)
                                                                     .join(QLatin1Char(' ')))));
+}
+
+// The run jumps to its next step, and the very next read tells of a board
+// reset: the step may have come after the reset, and the board may run it
+// yet. Until the reads tell, the oven stays held (no cleaning starts over a
+// step on its way); once the step's lag has passed with the board idle,
+// the run has ended and nothing holds the oven. (Kitchen seed 6284: an
+// extension's endless step, written right before the reset was read,
+// came after it while the panel held nothing.)
+void TestKitchenFaults::recordThatMayComeAfterAResetHoldsTheOven()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 16000 600; convection 15000 600"));
+    rig.cooking.startCooking(&recipe);
+    readsFor(rig, 5, 1000, 600);
+    rig.cooking.jumpToStep(1);
+    rig.clock.advanceMsecs(200);
+    rig.boardReset();
+    readsFor(rig, 0, 1000);
+    QVERIFY(rig.cooking.holdsOven());
+    readsFor(rig, 0, int(BoardModel::MaxLagMs) + 1000);
+    QVERIFY(!rig.cooking.holdsOven());
+    QCOMPARE(rig.cooking.currentRun(), quint64(0));
 }
 
 // The board waits for the next step, whose write is refused, and a board

@@ -831,6 +831,13 @@ private:
         }
     }
 
+    // The panel's last good read showed the board running the extension's
+    // endless step.
+    bool panelSeesEndlessStepOf(const Run& run) const
+    {
+        return m_panelSees.owner == run.id && m_panelSees.record.size() > 1 && m_panelSees.record[1] == 9;
+    }
+
     void judgeCookingRecord(const Entry& e)
     {
         const KitchenBoard::Write& w = e.write;
@@ -852,8 +859,12 @@ private:
                                                  .arg(w.values[0])
                                                  .arg(w.values[1])
                                                  .arg(w.values[2]));
-            } else if (!owner || owner->kind != Kind::Extension || !m_boardPicture.cookingRuns()
-                       || m_boardPicture.stopType != 9) {
+            } else if ((!owner || owner->kind != Kind::Extension || !m_boardPicture.cookingRuns()
+                        || m_boardPicture.stopType != 9)
+                       && !w.refused && !panelSeesEndlessStepOf(*run)) {
+                // (A write the board refused reaches nothing; one written
+                // while the panel's last good read showed the board running
+                // the step crossed the board's change on its way.)
                 violate(QStringLiteral("a"), QStringLiteral("the end of the endless step of %1 went to a board that "
                                                             "does not run it (%2)")
                                                  .arg(run->name, m_boardPicture.text()));

@@ -250,7 +250,7 @@ bool BoardModel::isDue(const Entry& entry, qint64 now) const
     // board ignores it: a read that late finds it taken.
     Q_UNUSED(now)
     for (const Write& write : entry.writes) {
-        if (write.command != 0 && !m_link->isCommandFailed(write.command) && isLagOld(write)
+        if (write.command != 0 && !isFailed(write) && isLagOld(write)
             && m_link->isStatusReadAfter(write.mark))
             return true;
     }
@@ -608,7 +608,7 @@ bool BoardModel::isAnyWriteThrough(Id id) const
         return false;
     // (A write's result is known once a status read after it is in.)
     return std::any_of(e->writes.begin(), e->writes.end(), [this](const Write& write) {
-        return !m_link->isCommandFailed(write.command) && m_link->isStatusReadAfter(write.mark);
+        return !isFailed(write) && m_link->isStatusReadAfter(write.mark);
     });
 }
 
@@ -650,12 +650,22 @@ bool BoardModel::isLagOld(const Write& write) const
     return write.lagMarked && m_link->isStatusReadAfter(write.lagMark);
 }
 
+bool BoardModel::isFailed(const Write& write) const
+{
+    return write.resultKnown ? write.failed : m_link->isCommandFailed(write.command);
+}
+
 void BoardModel::markLags()
 {
     const qint64 now = m_clock();
     const quint64 mark = m_link->commandMark();
+    const quint64 done = m_link->lastCommandDone();
     for (Entry& entry : m_list) {
         for (Write& write : entry.writes) {
+            if (!write.resultKnown && write.command != 0 && write.command <= done) {
+                write.resultKnown = true;
+                write.failed = m_link->isCommandFailed(write.command);
+            }
             if (!write.lagMarked && now - write.ms >= MaxLagMs) {
                 write.lagMarked = true;
                 write.lagMark = mark;
@@ -673,7 +683,7 @@ bool BoardModel::mayStillCome(Id id) const
 bool BoardModel::isLastWriteFailed() const
 {
     const Entry& e = m_waiting != 0 && entry(m_waiting) ? *entry(m_waiting) : newest();
-    return e.writes.empty() || m_link->isCommandFailed(e.writes.back().command);
+    return e.writes.empty() || isFailed(e.writes.back());
 }
 
 qint64 BoardModel::sinceWrite() const

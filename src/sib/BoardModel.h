@@ -106,6 +106,9 @@ public:
         // read after it was read when the board had had its lag.
         bool lagMarked = false;
         quint64 lagMark = 0;
+        // Its result, kept once the link has told it (the link forgets).
+        bool resultKnown = false;
+        bool failed = false;
     };
 
     struct Entry
@@ -277,6 +280,8 @@ private:
     bool mayRunAgain(const Entry& entry, qint64 now) const;
     bool isStale(const Entry& entry, qint64 now) const;
     void markLags();
+    // Whether the write failed, as the link told it.
+    bool isFailed(const Write& write) const;
     // A record that keeps the running time may read the time the board
     // counts now, and end as soon.
     void keepTimeOf(Entry& entry) const;

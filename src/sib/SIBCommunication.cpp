@@ -132,7 +132,8 @@ void SIBCommunication::post(F&& call, bool command)
             call();
             if (w->takeWriteFailure() && id != 0) {
                 batch->add([id](SIBCommunication& facade) {
-                    // Only records still waiting ask; a short memory does.
+                    // Asked while the result is new (the board model keeps
+                    // the results of its own writes): a short memory does.
                     constexpr size_t Kept = 64;
                     facade.m_failedCommands.push_back(id);
                     if (facade.m_failedCommands.size() > Kept)
@@ -148,11 +149,15 @@ void SIBCommunication::requestStatus()
 {
     // Numbered as posted; the worker runs the calls in that order, so every
     // command posted before this cycle has reached the board when it reads.
+    // So the result of each of those commands is told by the time the
+    // cycle is.
     const quint64 cycle = ++m_cyclesPosted;
-    post([w = m_worker, batch = m_batch, cycle] {
-        batch->add([cycle](SIBCommunication& facade) {
+    const quint64 commands = m_commandsPosted;
+    post([w = m_worker, batch = m_batch, cycle, commands] {
+        batch->add([cycle, commands](SIBCommunication& facade) {
             facade.m_cycleDelivered = cycle;
             facade.m_processStatesRead = false;
+            facade.m_commandsDone = commands;
         });
         w->requestStatus();
     }, false);

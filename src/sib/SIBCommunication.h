@@ -41,6 +41,7 @@ public:
     }
     quint64 lastCommandId() const override { return m_commandsPosted; }
     bool isCommandFailed(quint64 id) const override;
+    quint64 lastCommandDone() const override { return m_commandsDone; }
     // The status cycles delivered so far, read or not.
     quint64 statusCyclesDelivered() const { return m_cycleDelivered; }
 
@@ -96,6 +97,9 @@ private:
     // read in its cycle.
     bool m_processStatesRead = false;
     quint64 m_commandsPosted = 0;
+    // The last command posted before the last status cycle delivered: the
+    // results of all up to it have been told.
+    quint64 m_commandsDone = 0;
     // The numbers of the latest commands whose write failed, oldest first.
     std::deque<quint64> m_failedCommands;
 };

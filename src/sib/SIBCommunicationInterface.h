@@ -39,6 +39,10 @@ public:
         Q_UNUSED(id)
         return false;
     }
+    // The number of the last command whose write result is known: the
+    // failure of every command up to it has been told. A link keeps only the
+    // latest failures; who needs a result longer takes it while it is known.
+    virtual quint64 lastCommandDone() const { return lastCommandId(); }
 
 public slots:
     virtual void requestStatus() = 0;

@@ -69,6 +69,7 @@ public:
     quint64 commandMark() const override { return m_cyclesPosted; }
     bool isStatusReadAfter(quint64 mark) const override { return m_processStatesRead && m_cycleDelivered > mark; }
     quint64 lastCommandId() const override { return m_commandsPosted; }
+    quint64 lastCommandDone() const override { return m_commandsDone; }
     bool isCommandFailed(quint64 id) const override
     {
         return id != 0 && std::find(m_failedCommands.begin(), m_failedCommands.end(), id) != m_failedCommands.end();
@@ -79,9 +80,11 @@ public:
     void readStatus(qint64 deliverAt)
     {
         const quint64 cycle = ++m_cyclesPosted;
-        m_collecting.push_back([this, cycle] {
+        const quint64 commands = m_commandsPosted;
+        m_collecting.push_back([this, cycle, commands] {
             m_cycleDelivered = cycle;
             m_processStatesRead = false;
+            m_commandsDone = commands;
         });
         m_worker.requestStatus();
         post(deliverAt, true, m_lastReadGood, *m_now);
@@ -208,5 +211,6 @@ private:
     std::optional<std::pair<bool, qint64>> m_statusHeard;
     bool m_lastReadGood = false;
     quint64 m_commandsPosted = 0;
+    quint64 m_commandsDone = 0;
     std::deque<quint64> m_failedCommands;
 };

@@ -8,6 +8,7 @@
 #include "sib/SIBCommunication.h"
 #include "sib/SIBCommunicationImplementation.h"
 #include "sib/NoSibCommunication.h"
+#include "sib/BoardModel.h"
 
 #include <QElapsedTimer>
 #include <atomic>
@@ -74,6 +75,7 @@ private slots:
     void pollLoopDeliversOnGuiThread();
     void eachCallReachesGuiThreadAsOneDelivery();
     void commandsRunInOrderBetweenCycles();
+    void failureStaysKnownToTheBoardModel();
     void destructorIsBoundedWhenWorkerIsStuck();
     void noSibCommunicationDoesNothing();
 };
@@ -450,6 +452,46 @@ void TestSibCommunication::commandsRunInOrderBetweenCycles()
     // Polling goes on after the commands.
     const int before = inputs.count();
     QTRY_VERIFY_WITH_TIMEOUT(inputs.count() > before + 1, StateWaitMs);
+}
+
+// A record's write fails; then more writes fail than the link keeps in
+// mind, a status cycle after every few of them. The board model, narrowed at
+// every status as the managers narrow it, still knows that the record's
+// write failed: it never takes the record for one that went through (and
+// the board for running it, or a preparation for ready).
+void TestSibCommunication::failureStaysKnownToTheBoardModel()
+{
+    auto bank = std::make_shared<RegisterBank>();
+    bank->failAddresses = {17, 18};
+    SIBCommunication link(new SIBCommunicationImplementation(std::make_unique<RecordingMaster>(bank)));
+    link.setStatusRequestInterval(3600 * 1000);
+    qint64 nowMs = 0;
+    BoardModel model(&link, [&nowMs] { return nowMs; });
+    QSignalSpy statuses(&link, &SIBCommunicationInterface::cookingInfoReceived);
+    QObject receiver;
+    connect(&link, &SIBCommunicationInterface::cookingInfoReceived, &receiver,
+            [&model](const CookingProcessStatus& status) {
+                model.narrow(status.getState(), status.getRemainingTime());
+                model.verdict();
+            });
+    const auto cycle = [&] {
+        const int before = statuses.count();
+        link.requestStatus();
+        return QTest::qWaitFor([&] { return statuses.count() > before; }, StateWaitMs);
+    };
+    BoardModel::Effect effect;
+    effect.runs = BoardModel::only(5);
+    link.sendStep(CookingProcess());
+    const BoardModel::Id record = model.sent(1, 1, effect);
+    QVERIFY(cycle());
+    QVERIFY(!model.isAnyWriteThrough(record));
+    for (int round = 0; round < 20; ++round) {
+        for (int i = 0; i < 5; ++i)
+            link.sendOperatingMode(OperatingMode(OperatingMode::Cooking));
+        QVERIFY(cycle());
+    }
+    QVERIFY(!model.isAnyWriteThrough(record));
+    QVERIFY(model.isLastWriteFailed());
 }
 
 void TestSibCommunication::destructorIsBoundedWhenWorkerIsStuck()

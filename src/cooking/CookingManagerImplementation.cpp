@@ -485,8 +485,14 @@ bool CookingManagerImplementation::mayRunAnotherOfItsNumber(const Record& record
 
 const CookingManagerImplementation::Record* CookingManagerImplementation::readsRunGoingOn(const Record& record) const
 {
-    // The last good read fits an earlier record of the same run that runs:
-    // the board runs that step on.
+    // The last good read fits an earlier record of the same run that runs,
+    // and no record of another run (nor what the board ran before): the
+    // board runs that step on.
+    for (BoardModel::Id id : m_model.fitting()) {
+        const Record* other = recordOf(id);
+        if (!other || other->run != record.run)
+            return nullptr;
+    }
     for (BoardModel::Id id : m_model.fitting()) {
         const Record* other = recordOf(id);
         if (id != record.id && other && other->run == record.run && other->kind != Sent::Stop

@@ -250,6 +250,7 @@ private slots:
     void updateOfAStepTheBoardEndedGoesNotAgain();
     void changeOfAStepThatMayHaveRunGoesNotAgain();
     void waitOfThePrestepBeforeIsNoEndOfAnIgnoredPrestep();
+    void prestepGivenUpOverTheRunBeforeEndsItsRun();
     void extensionEndGoesUntilShown();
     void endReadOverAnUpdateOnItsWayIsTheEnd_data();
     void endReadOverAnUpdateOnItsWayIsTheEnd();
@@ -1872,6 +1873,48 @@ void TestKitchenFaults::waitOfThePrestepBeforeIsNoEndOfAnIgnoredPrestep()
     QVERIFY2(RecordsNotTaken::isRaised(&rig.errors), qPrintable(records));
     QCOMPARE(unasked.count(), 1);
     QCOMPARE(unasked.first().first().toBool(), false);
+}
+
+// A pre-step heats; the cook stops and starts the same recipe again. The
+// stop is refused, and so is every write of the new pre-step, changed by
+// the cook meanwhile: the board heats on for the run before. Its reads fit
+// the new pre-step as well as the old one, so they show neither. Given up,
+// the new pre-step ends its run, the cook told, and the stop that follows
+// ends the old pre-step on the board: the run does not go on as if the
+// board ran its pre-step, and the old pre-step's wait is never announced as
+// the oven ready. (Kitchen seed 39092.)
+void TestKitchenFaults::prestepGivenUpOverTheRunBeforeEndsItsRun()
+{
+    ExecutorRig rig;
+    rig.setChamber(15000);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 22050 60; convection 4050 60"));
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    readsFor(rig, 3, 1000, 23);
+    QSignalSpy ready(&rig.cooking, &CookingManager::prestepFinished);
+    QSignalSpy unasked(&rig.cooking, &CookingManager::cookingEndedUnasked);
+    rig.link.failStepWrites = 1000;
+    rig.cooking.stopCooking();
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    Step changed(*recipe.getStep(0));
+    changed.setTemperature(22150);
+    rig.cooking.updateCurrentStep(&changed, false);
+    const int from = rig.link.steps.size();
+    readsFor(rig, 3, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1) + int(BoardModel::MaxLagMs), 23);
+    rig.link.failStepWrites = 0;
+    // The board shows whatever stop reaches it; until then the old
+    // pre-step waits.
+    for (int t = 0; t < int(RecordWindow::WindowMs) * 2; t += 200) {
+        rig.clock.advanceMsecs(200);
+        rig.board(isStop(rig.link.steps.last()) ? 0 : 7);
+    }
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(ready.isEmpty(), qPrintable(records));
+    QCOMPARE(unasked.count(), 1);
+    QVERIFY(RecordsNotTaken::isRaised(&rig.errors));
+    QVERIFY2(isStop(rig.link.steps.last()), qPrintable(records));
+    QCOMPARE(rig.cooking.currentRun(), quint64(0));
+    QVERIFY(!rig.cooking.holdsOven());
 }
 
 // Step 1 ends and step 2, of 4 s, goes; its write goes through. Every read

@@ -161,7 +161,16 @@ bool BoardModel::timeFits(const Entry& entry, qint64 left, qint64 now) const
     }
     // Counted down to nothing, it has ended: running, it reads a second at
     // least.
-    return left <= upper && left >= std::max<qint64>(lower, 1);
+    if (left <= upper && left >= std::max<qint64>(lower, 1))
+        return true;
+    // A write of it the board may still take starts it again from its own
+    // time (unless written to keep the time it runs on).
+    if (effect.keepsTime || !mayRunAgain(entry, now))
+        return false;
+    const auto coming = std::find_if(entry.writes.begin(), entry.writes.end(),
+                                     [this](const Write& write) { return !isLagOld(write); });
+    return left <= effect.seconds
+        && left >= std::max<qint64>(1, effect.seconds - secondsCounted(now - coming->ms) - 1);
 }
 
 bool BoardModel::canHaveEnded(const Entry& entry, qint64 now) const
@@ -232,8 +241,11 @@ bool BoardModel::fits(const Entry& entry, int state, qint64 left, qint64 now, Fi
 
 bool BoardModel::mayRunAgain(const Entry& entry, qint64 now) const
 {
+    // Written again since the board took it, or taken for the board's by a
+    // rule (a record alike before it) while its write may still be on its
+    // way: the board takes each write, and runs it again.
     Q_UNUSED(now)
-    return entry.writes.size() > 1 && !isLagOld(entry.writes.back());
+    return (entry.writes.size() > 1 || entry.assumed) && !entry.writes.empty() && !isLagOld(entry.writes.back());
 }
 
 bool BoardModel::isVague(const Entry& entry, int state) const

@@ -276,7 +276,8 @@ private:
     bool timeFits(const Entry& entry, qint64 left, qint64 now) const;
     bool isDue(const Entry& entry, qint64 now) const;
     bool isVague(const Entry& entry, int state) const;
-    // Written again since, an ended record may run again.
+    // Written again since, or taken on a rule while its write may still be
+    // on its way, a record may run again (from its start).
     bool mayRunAgain(const Entry& entry, qint64 now) const;
     bool isStale(const Entry& entry, qint64 now) const;
     void markLags();

@@ -264,6 +264,8 @@ private slots:
     void waitOfAChangeCrossingAResetStartsNoNextStep();
     void idleOnceTheNewRecordIsTakenEndsTheRun_data();
     void idleOnceTheNewRecordIsTakenEndsTheRun();
+    void lateWriteOfARecordTakenForItsAlikeIsNotTheNewRun_data();
+    void lateWriteOfARecordTakenForItsAlikeIsNotTheNewRun();
     // Manual cooking and its page.
     void stopEndsOnlyARunOfTheManager_data();
     void stopEndsOnlyARunOfTheManager();
@@ -2217,6 +2219,93 @@ void TestKitchenFaults::waitOfAChangeCrossingAResetStartsNoNextStep()
         QVERIFY2(isStop(rig.link.steps[i]), qPrintable(QStringLiteral("records after the change: [%1]")
                                                            .arg(recordsSince(rig.link.steps, from).join(QLatin1Char(' ')))));
     QCOMPARE(canceled.count(), 1);
+}
+
+// A step runs on a late board, and a record no read tells from it goes over
+// it: a new run's same step (its first tries refused, the last through,
+// and the door holds the running step until its time fits the new one), or
+// the same step written again. The reads of the running step fit both, and
+// the newer counts as the one the board runs, though its write may not have
+// reached the board yet. That run ends (the cook's stop, or its finish and
+// the stop), and a new run starts over it. The board then takes the late
+// write and runs the step again, from its start or after its finish: that
+// read is the late record, not the new run's step, and the idle that
+// follows is the stop. The new run goes on until the board runs its step.
+// (Kitchen seeds 18407, 22518.)
+void TestKitchenFaults::lateWriteOfARecordTakenForItsAlikeIsNotTheNewRun_data()
+{
+    QTest::addColumn<QString>("step");   // the step that runs
+    QTest::addColumn<bool>("sameRun");   // the alike record: the same step written again (else a new run's)
+    QTest::addColumn<unsigned>("left");  // what the board reads of the step taken anew
+    QTest::addColumn<QString>("next");   // the step of the run started last
+
+    QTest::newRow("a timed step, a new run's over it")
+        << "convection 19000 900" << false << 900u << "convection 19000 900";
+    QTest::newRow("a core-temperature step written again, taken after its finish")
+        << "combi 16000 ctc 6500" << true << 0u << "convection 19000 900";
+}
+
+void TestKitchenFaults::lateWriteOfARecordTakenForItsAlikeIsNotTheNewRun()
+{
+    QFETCH(QString, step);
+    QFETCH(bool, sameRun);
+    QFETCH(unsigned, left);
+    QFETCH(QString, next);
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe first = RecipeText::recipe(step);
+    rig.cooking.startCooking(&first);
+    // The board runs the first record, counting its time down while the door
+    // is shut (a core-temperature step reads nothing left).
+    qint64 countedMs = 0;
+    const auto runs = [&](int state) {
+        rig.clock.advanceMsecs(200);
+        countedMs += state == 5 ? 200 : 0;
+        const unsigned counted = unsigned(countedMs / 1000);
+        rig.board(state, left > counted ? left - counted : 0);
+    };
+    for (int ms = 0; ms < 4000; ms += 200)
+        runs(5);
+    Recipe alike = RecipeText::recipe(step);
+    QSignalSpy shown(&rig.cooking, &CookingManager::stepShown);
+    if (sameRun) {
+        rig.cooking.updateCooking(&alike, 0);
+        for (int ms = 0; ms < 1000; ms += 200)
+            runs(5);
+        readsFor(rig, 10, 600);
+    } else {
+        rig.link.failStepWrites += RecordWindow::MaxTries - 1;
+        const int before = rig.link.steps.size();
+        rig.cooking.startCooking(&alike);
+        for (int ms = 0; ms < int(BoardModel::MaxLagMs) * RecordWindow::MaxTries
+             && rig.link.steps.size() - before < RecordWindow::MaxTries;
+             ms += 200)
+            runs(5);
+        for (int ms = 0; ms < int(BoardModel::MaxLagMs) / 2 && shown.isEmpty(); ms += 200)
+            runs(6);
+    }
+    QVERIFY2(sameRun ? rig.cooking.getCookingState() == CookingManager::Finished : shown.count() == 1,
+             qPrintable(QStringLiteral("the executor in state %1, the new run's step shown %2 time(s)")
+                            .arg(int(rig.cooking.getCookingState()))
+                            .arg(shown.count())));
+    rig.cooking.stopCooking();
+    Recipe last = RecipeText::recipe(next);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    rig.cooking.startCooking(&last);
+    const int afterStart = rig.link.steps.size();
+    readsFor(rig, 5, 400, left);
+    readsFor(rig, 0, 400);
+    readsFor(rig, 5, 1000, 900);
+    QVERIFY2(canceled.isEmpty() && rig.cooking.getCookingState() == CookingManager::Cooking
+                 && rig.cooking.currentRun() != 0 && !RecordsNotTaken::isRaised(&rig.errors),
+             qPrintable(QStringLiteral("%1 cancel(s), the executor in state %2, run %3, the link's error %4; "
+                                       "records after the start: [%5]")
+                            .arg(canceled.count())
+                            .arg(int(rig.cooking.getCookingState()))
+                            .arg(rig.cooking.currentRun())
+                            .arg(RecordsNotTaken::isRaised(&rig.errors) ? "raised" : "not raised")
+                            .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')))));
 }
 
 // ------------------------------------------------------------- manual cooking

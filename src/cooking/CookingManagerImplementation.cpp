@@ -634,17 +634,12 @@ void CookingManagerImplementation::startCooking(Recipe* recipe)
 {
     if (!recipe || !mayStartCooking())
         return;
-    if (m_resetPending && m_prestep) {
-        // The cooking after the pre-step, asked for while the board, reset,
-        // may still take a record of the pre-step: it starts once the board
-        // shows that record, and not if the reset ended the pre-step.
-        const Recipe copy(*recipe);
-        m_heldWhileReset = [this, copy] {
-            Recipe held(copy);
-            startCooking(&held);
-        };
-        return;
-    }
+    // The cooking after the pre-step, asked for while the board, reset, may
+    // still take a record of the pre-step: it begins now, for whoever asks,
+    // as the pre-step's run goes on, and its records go once the board
+    // shows that record; if the reset ended the pre-step, it ends with it
+    // and nothing of it goes.
+    const bool afterPrestepOnItsWay = m_resetPending && m_prestep;
     m_prestep = false;
     m_index = 0;
     replaceRecipe(recipe);
@@ -652,7 +647,7 @@ void CookingManagerImplementation::startCooking(Recipe* recipe)
         emit cookingNotPossible();
         return;
     }
-    beginRun();
+    beginRun(afterPrestepOnItsWay);
     processRecipe(m_recipe.get(), 0);
     emit cookingStarted();
     emit cookingStepIndexChanged(0);
@@ -781,13 +776,12 @@ void CookingManagerImplementation::skipPrestep()
 {
     if (!m_prestep)
         return;
-    if (m_resetPending) {
-        // Not before the board shows the run going on after its reset.
-        m_heldWhileReset = [this] { skipPrestep(); };
-        return;
-    }
     if (m_state == Cooldown) {
-        m_link->sendStepPause();
+        // Not before the board shows the run going on after its reset.
+        if (m_resetPending)
+            m_heldWhileReset = [this] { m_link->sendStepPause(); };
+        else
+            m_link->sendStepPause();
         return;
     }
     // startCooking replaces the copy, so it gets a copy of the copy.
@@ -1095,7 +1089,7 @@ void CookingManagerImplementation::onCookingInfo()
         && newest->started == now.step;
     if (now.what == Reading::Step && m_runs.isCurrent(now.run))
         m_runShown = true;
-    followReset(now.what == Reading::Step && m_runs.isCurrent(now.run));
+    followReset(now.what == Reading::Step && isRunAfterReset(now.run));
     if (changed || again) {
         switch (now.what) {
         case Reading::Ambiguous:
@@ -1252,6 +1246,8 @@ void CookingManagerImplementation::onBoardReset()
     // the board again; unless a record of it written since the read before
     // may have come after the reset: then the reads decide (followReset).
     const RunLedger::Run run = m_runs.current();
+    // (A run that goes on with the one a reset waits on waits with it.)
+    const RunLedger::Run waitedOn = m_resetPending ? m_resetRun : run;
     // The finish the board read last, while the run's step only went again
     // with no write of it through, was that step's end: the run finished
     // before the reset.
@@ -1270,8 +1266,10 @@ void CookingManagerImplementation::onBoardReset()
     m_resetPending = false;
     if (run != RunLedger::NoRun && !m_finishAnnounced && !m_cancelAnnounced) {
         for (const Record& record : m_records) {
-            if (record.run == run && record.kind != Sent::Stop && m_model.mayStillCome(record.id)) {
+            if ((record.run == run || record.run == waitedOn) && record.kind != Sent::Stop
+                && m_model.mayStillCome(record.id)) {
                 m_resetPending = true;
+                m_resetRun = record.run;
                 m_resetHeld = held;
                 return;
             }
@@ -1301,7 +1299,7 @@ void CookingManagerImplementation::followReset(bool runShownNow)
         return;
     }
     for (const Record& record : m_records) {
-        if (m_runs.isCurrent(record.run) && record.kind != Sent::Stop && m_model.mayStillCome(record.id))
+        if (isRunAfterReset(record.run) && record.kind != Sent::Stop && m_model.mayStillCome(record.id))
             return;
     }
     m_resetPending = false;
@@ -1485,15 +1483,22 @@ void CookingManagerImplementation::dropRecord()
         followWait();
 }
 
-void CookingManagerImplementation::beginRun()
+void CookingManagerImplementation::beginRun(bool goesOnAfterReset)
 {
     // (A run a reset may have ended, still waiting on a record of it that
     // may have come after the reset, is replaced: what comes of that record
-    // is no longer its.)
+    // is no longer its. Unless the new run goes on with it: then that record
+    // decides for both.)
     m_runs.begin();
     m_runShown = false;
-    m_resetPending = false;
     m_heldWhileReset = nullptr;
+    if (!goesOnAfterReset)
+        m_resetPending = false;
+}
+
+bool CookingManagerImplementation::isRunAfterReset(RunLedger::Run run) const
+{
+    return m_runs.isCurrent(run) || (m_resetPending && run == m_resetRun);
 }
 
 bool CookingManagerImplementation::isFinishTold() const

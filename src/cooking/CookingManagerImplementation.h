@@ -192,8 +192,11 @@ private:
     // reads after its run has ended (finish told, or stopped) is stopped
     // again, once a window until it shows the stop.
     void followEndedRun(int board, bool runsOwnStep);
-    // A new run begins with the record about to go out.
-    void beginRun();
+    // A new run begins with the record about to go out; one that goes on
+    // with the run a reset waits on keeps waiting on that run's record.
+    void beginRun(bool goesOnAfterReset = false);
+    // The run going on, or the one it goes on with that a reset waits on.
+    bool isRunAfterReset(RunLedger::Run run) const;
     // Whether the record that waits is still what its run wants of the board
     // as it reads now: a stop always is; nothing of a run that has ended goes
     // again, nothing that would run the oven goes to a board that shows its
@@ -234,6 +237,8 @@ private:
     // board may have held the run then.
     bool m_resetPending = false;
     bool m_resetHeld = false;
+    // The run whose record may still come.
+    RunLedger::Run m_resetRun = RunLedger::NoRun;
     // What the run would have written meanwhile: it goes once the run is
     // shown going on.
     std::function<void()> m_heldWhileReset;

@@ -300,6 +300,8 @@ private slots:
     void resetWhileAChangeWaitsEndsTheRun();
     void resetWhileAStepWaitsTakesNoEdit();
     void recordThatMayComeAfterAResetHoldsTheOven();
+    void cookingAskedWhileAResetWaitsIsTheManualCookings_data();
+    void cookingAskedWhileAResetWaitsIsTheManualCookings();
     void lastStepFromAHeldPrestepEndsOnce();
     void stopOfAnUnshownRunEndsTheManualCooking();
     // Multi-shelf cooking and quick start.
@@ -3172,6 +3174,79 @@ void TestKitchenFaults::resetWhileAStepWaitsTakesNoEdit()
                                                            .arg(recordsSince(rig.link.steps, before)
                                                                     .join(QLatin1Char(' ')))));
     QCOMPARE(rig.log.count(QStringLiteral("cookingCanceled()")), 1);
+}
+
+// A manual cooking's pre-step runs, and the cook changes it: the change
+// goes just as the board, reset, reads idle with its flag. The change may
+// have come after the reset, so the run waits for the board to tell. The
+// cook meanwhile asks for the cooking: the door closed after a Skip in the
+// preheat, or a Skip in the cool-down. That cooking is the manual
+// cooking's: once the board runs the changed pre-step, the cooking goes on
+// with its step and nothing is cancelled; if the board reads idle until the
+// change can come no more, the reset ended the run, told once, and no
+// step goes. (Kitchen seeds 17513, 25686.)
+void TestKitchenFaults::cookingAskedWhileAResetWaitsIsTheManualCookings_data()
+{
+    QTest::addColumn<int>("chamber");    // hundredths of a degree: cold for a preheat, hot for a cool-down
+    QTest::addColumn<int>("prestep");    // the board's state running the pre-step
+    QTest::addColumn<bool>("comes");     // the change reaches the board after the reset
+
+    QTest::newRow("the door closed after a Skip in the preheat, the change comes") << 2200 << 3 << true;
+    QTest::newRow("the door closed after a Skip in the preheat, the reset ended it") << 2200 << 3 << false;
+    QTest::newRow("a Skip in the cool-down, the change comes") << 25000 << 4 << true;
+    QTest::newRow("a Skip in the cool-down, the reset ended it") << 25000 << 4 << false;
+}
+
+void TestKitchenFaults::cookingAskedWhileAResetWaitsIsTheManualCookings()
+{
+    QFETCH(int, chamber);
+    QFETCH(int, prestep);
+    QFETCH(bool, comes);
+    CookingRunRig rig;
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 19250 600"));
+    rig.config.tunables.setWord(158, 0x0101);
+    rig.config.announce();
+    rig.setChamber(chamber);
+    rig.manager.setRecipe(&recipe);
+    emit rig.page.startButtonClicked();
+    readsFor(rig, prestep, 1000, 23);
+    const bool cooldown = prestep == 4;
+    if (!cooldown)
+        emit rig.page.skipPreheatClicked();
+    emit rig.page.temperatureChanged(cooldown ? 19350 : 20350);
+    rig.link.reportReset();
+    rig.board(0);
+    const int before = rig.link.steps.size();
+    if (cooldown) {
+        emit rig.page.skipPreheatClicked();
+    } else {
+        rig.setDoorOpen(true);
+        rig.setDoorOpen(false);
+    }
+    readsFor(rig, 0, 400);
+    if (comes)
+        readsFor(rig, prestep, 1000, 23);
+    readsFor(rig, comes ? 5 : 0, int(BoardModel::MaxLagMs) + 1000, 600);
+    const QString seen = QStringLiteral("manual cooking %1, cooking %2, the executor's run %3, told: [%4]; records "
+                                        "after the reset: [%5]")
+                             .arg(rig.manager.isIndividualCooking())
+                             .arg(rig.manager.isCooking())
+                             .arg(rig.cooking.currentRun())
+                             .arg(rig.log.filter(QRegularExpression(QStringLiteral("^cooking(Canceled|Started)")))
+                                      .join(QLatin1Char(' ')))
+                             .arg(recordsSince(rig.link.steps, before).join(QLatin1Char(' ')));
+    const int steps = countSince(rig.link.steps, before,
+                                 [](const Process& record) { return !isStop(record) && !isPrestep(record); });
+    if (comes) {
+        QVERIFY2(rig.manager.isIndividualCooking() && rig.cooking.currentRun() != 0 && steps >= 1
+                     && rig.log.count(QStringLiteral("cookingCanceled()")) == 0
+                     && rig.cooking.getCookingState() == CookingManager::Cooking,
+                 qPrintable(seen));
+    } else {
+        QVERIFY2(!rig.manager.isIndividualCooking() && rig.cooking.currentRun() == 0 && steps == 0
+                     && rig.log.count(QStringLiteral("cookingCanceled()")) == 1,
+                 qPrintable(seen));
+    }
 }
 
 // ------------------------------------------------------------- quick start

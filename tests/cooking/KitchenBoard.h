@@ -23,6 +23,7 @@
 class KitchenBoard
 {
 public:
+    static constexpr int OperatingModeRegister = 17;
     static constexpr int CookingStepRegister = 18;
     static constexpr int CookingStepWords = 21;
     static constexpr int CleaningStepRegister = 39;
@@ -225,7 +226,8 @@ public:
     bool hasWaitingWrites() const { return !m_waiting.isEmpty(); }
     // The writes the board has taken and not acted on yet, in order.
     const QQueue<Write>& waitingWrites() const { return m_waiting; }
-    // The last cooking step (not a stop) and cleaning record it acted on.
+    // The last cooking step (not a stop) and cleaning record it acted on (a
+    // step taken in another operating mode than cooking it ignores).
     const Write& lastCookingStep() const { return m_lastCookingStep; }
     const Write& lastCleaningRecord() const { return m_lastCleaningRecord; }
 
@@ -279,12 +281,13 @@ private:
         while (!m_waiting.isEmpty() && m_waiting.head().due <= *m_now) {
             Write write = m_waiting.dequeue();
             const BoardPicture before = picture();
+            const bool cookingMode = m_oven.value(OperatingModeRegister) == 0;
             m_oven.write(QStringLiteral("kitchen"), write.address, write.values.size(), write.values.constData());
             m_oven.clearWrites();
             write.applied = true;
             write.appliedAt = *m_now;
             write.faultsAtApply = m_faults;
-            if (write.isCookingRecord() && write.values[0] != 0)
+            if (write.isCookingRecord() && write.values[0] != 0 && cookingMode)
                 m_lastCookingStep = write;
             else if (write.isCleaningRecord())
                 m_lastCleaningRecord = write;

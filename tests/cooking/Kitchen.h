@@ -56,6 +56,7 @@ public:
         m_board.onRead = nullptr;
         m_board.onLog = nullptr;
         m_panel->link.beforeStatus = nullptr;
+        m_panel->link.beforeSibStates = nullptr;
         m_cook.reset();
         m_watch.reset();
         m_faults.reset();

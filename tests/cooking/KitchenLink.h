@@ -37,7 +37,15 @@ public:
         forward(&I::errorReceived);
         forward(&I::versionReceived);
         forward(&I::doorStatusReceived);
-        forward(&I::sibStatesReceived);
+        // The board's states carry its reset flag: whoever watches hears
+        // of them before the panel does.
+        QObject::connect(&m_worker, &I::sibStatesReceived, [this](const SibAdapter::SibStatus& states) {
+            m_collecting.push_back([this, states] {
+                if (beforeSibStates)
+                    beforeSibStates();
+                emit sibStatesReceived(states);
+            });
+        });
         forward(&I::ovenConfigReceived);
         forward(&I::tunablesReceived);
         forward(&I::limitsReceived);
@@ -93,6 +101,9 @@ public:
     // Told before the panel hears of a status cycle's cooking status:
     // whether its process states were read, and when.
     std::function<void(bool read, qint64 readAt)> beforeStatus;
+    // Told before the panel hears of a status cycle's board states (the
+    // reset flag among them).
+    std::function<void()> beforeSibStates;
 
     // Hands over every batch due by now, in the order posted; batches that
     // the panel's reactions post meanwhile follow in the same call.

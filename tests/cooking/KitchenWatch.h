@@ -148,8 +148,10 @@ public:
         // The multi-shelf manager cooks its shelves in it.
         bool shelves = false;
         // The watch's event in which the executor let go of it or began
-        // another run (-1: it did not).
+        // another run (-1: it did not), and whether that came before the
+        // panel heard in that event of the board's cooking status or reset.
         qint64 stoppedInEvent = -1;
+        bool stoppedBeforeHearing = false;
         // The journal entries where the board reset while the run was on it
         // (its step, its wait or finish, or a record of it on its way), and
         // where a step of it began on the board (a cleaning: a record of it
@@ -219,7 +221,9 @@ public:
             e.after = picture;
             m_journal.push_back(e);
         };
+        m_panel.link.beforeSibStates = [this] { m_boardHeard = true; };
         m_panel.link.beforeStatus = [this](bool read, qint64 readAt) {
+            m_boardHeard = true;
             Entry e = entry(Entry::Delivered);
             e.good = read;
             e.readAt = readAt;
@@ -306,6 +310,7 @@ public:
     void afterEvent()
     {
         ++m_event;
+        m_boardHeard = false;
         followPanelRuns();
         while (!m_journal.empty()) {
             const Entry e = m_journal.front();
@@ -561,6 +566,7 @@ private:
             if (run && run->endedSeq == Never) {
                 end(*run, QStringLiteral("the panel let go of it"));
                 run->stoppedInEvent = m_event;
+                run->stoppedBeforeHearing = !m_boardHeard;
             }
         }
         // A multi-shelf cooking that starts on the executor's run going on
@@ -593,6 +599,7 @@ private:
             if (run.isQuickStart() && run.endedSeq == Never) {
                 end(run, why);
                 run.stoppedInEvent = m_event;
+                run.stoppedBeforeHearing = !m_boardHeard;
             }
         }
     }
@@ -1444,8 +1451,12 @@ private:
             if (!run || run->shelves || isCookActing())
                 return;
             // Stopped by the panel before this event (a page that sleeps, a
-            // preparation the next replaced): not unasked.
-            const bool panelStopped = run->stoppedInEvent >= 0 && run->stoppedInEvent < m_event;
+            // preparation the next replaced), or in it before the panel
+            // heard of the board's cooking status or reset (the door opened
+            // on a hold, read with the reset that shows the stop at once):
+            // not unasked.
+            const bool panelStopped = run->stoppedInEvent >= 0
+                && (run->stoppedInEvent < m_event || run->stoppedBeforeHearing);
             if (!run->endedByCook && !panelStopped)
                 endedUnasked(QStringLiteral("the oven's run"), run, run->resetsAtBegin);
         });
@@ -1872,6 +1883,9 @@ private:
     bool m_shelvesStarting = false;
     // The watch's events (afterEvent) so far.
     qint64 m_event = 0;
+    // The panel heard in this event of the board's cooking status or of its
+    // reset: a run it lets go of since may be its answer to the run's end.
+    bool m_boardHeard = false;
     QList<Ready> m_readyAnnounced;
     QHash<QString, quint64> m_errorsDetected;
     std::deque<Seen> m_reads;

@@ -8,11 +8,13 @@
 // its way, or after the pre-step has ended; a refused operating mode; a
 // step of the run before that the board shows late, before the stop of it,
 // taken for the new step; the finish of a last step sent from a held
-// pre-step, its reply lost. Manual cooking and its page: a stop or an edit
+// pre-step, its reply lost; the late write of a record counted taken for
+// one alike, run again. Manual cooking and its page: a stop or an edit
 // after the run is over; a pre-step left behind; Skip during a cool-down
 // the board has not shown yet; a new cooking taken for the shelf timers'
 // extension of the run before; an edit while a board reset's idle waits on
-// the next step's window. Multi-shelf cooking and quick start: a shelf
+// the next step's window; the cooking asked for while a reset waits on
+// the pre-step's record. Multi-shelf cooking and quick start: a shelf
 // taken off stops a run not of its own; a board reset during the preheat
 // for a recipe; the automated page left while loaded shelves cook; a
 // finish held back by a shelf waiting for its start.
@@ -125,6 +127,27 @@ QString cookingsTold(const ParallelSignals& log)
             words << told.value(entry);
     }
     return words.join(QLatin1Char(' '));
+}
+
+// A new run goes on cooking: nothing cancelled it, and the link's error of
+// a give-up is not raised.
+bool newRunGoesOn(ExecutorRig& rig, const QSignalSpy& canceled)
+{
+    return canceled.isEmpty() && rig.cooking.getCookingState() == CookingManager::Cooking
+        && rig.cooking.currentRun() != 0 && !RecordsNotTaken::isRaised(&rig.errors);
+}
+
+// What the new run shows, for a failed check: the cancels, the executor's
+// state and run, the link's error, the records since afterStart.
+QString newRunSeen(ExecutorRig& rig, const QSignalSpy& canceled, int afterStart)
+{
+    return QStringLiteral("%1 cancel(s), the executor in state %2, run %3, the link's error %4; records after the "
+                          "start: [%5]")
+        .arg(canceled.count())
+        .arg(int(rig.cooking.getCookingState()))
+        .arg(rig.cooking.currentRun())
+        .arg(RecordsNotTaken::isRaised(&rig.errors) ? "raised" : "not raised")
+        .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')));
 }
 
 // The executor's run of recipe goes on with left s to go in its first
@@ -1541,15 +1564,7 @@ void TestKitchenFaults::lateStepBeforeTheStopIsNotTheNewStep()
     readsFor(rig, 5, 400, 900);
     readsFor(rig, 0, 400);
     readsFor(rig, 5, int(RecordWindow::WindowMs) * 2, left);
-    QVERIFY2(canceled.isEmpty() && rig.cooking.getCookingState() == CookingManager::Cooking
-                 && rig.cooking.currentRun() != 0 && !RecordsNotTaken::isRaised(&rig.errors),
-             qPrintable(QStringLiteral("%1 cancel(s), the executor in state %2, run %3, the link's error %4; "
-                                       "records after the start: [%5]")
-                            .arg(canceled.count())
-                            .arg(int(rig.cooking.getCookingState()))
-                            .arg(rig.cooking.currentRun())
-                            .arg(RecordsNotTaken::isRaised(&rig.errors) ? "raised" : "not raised")
-                            .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')))));
+    QVERIFY2(newRunGoesOn(rig, canceled), qPrintable(newRunSeen(rig, canceled, afterStart)));
 }
 
 // A step runs, and the cook stops; the stop goes through but the board,
@@ -2299,15 +2314,7 @@ void TestKitchenFaults::lateWriteOfARecordTakenForItsAlikeIsNotTheNewRun()
     readsFor(rig, 5, 400, left);
     readsFor(rig, 0, 400);
     readsFor(rig, 5, 1000, 900);
-    QVERIFY2(canceled.isEmpty() && rig.cooking.getCookingState() == CookingManager::Cooking
-                 && rig.cooking.currentRun() != 0 && !RecordsNotTaken::isRaised(&rig.errors),
-             qPrintable(QStringLiteral("%1 cancel(s), the executor in state %2, run %3, the link's error %4; "
-                                       "records after the start: [%5]")
-                            .arg(canceled.count())
-                            .arg(int(rig.cooking.getCookingState()))
-                            .arg(rig.cooking.currentRun())
-                            .arg(RecordsNotTaken::isRaised(&rig.errors) ? "raised" : "not raised")
-                            .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')))));
+    QVERIFY2(newRunGoesOn(rig, canceled), qPrintable(newRunSeen(rig, canceled, afterStart)));
 }
 
 // ------------------------------------------------------------- manual cooking

@@ -925,10 +925,25 @@ private:
         const bool prestepUntold = w.ignored && (w.values[1] == 6 || w.values[1] == 8) && isPrestep(m_boardPicture)
             && w.values[1] == m_boardPicture.stopType
             && m_boardPicture.remaining <= ((unsigned(w.values[5]) << 16) | w.values[6]);
-        const bool sameThrough = w.values == m_boardRecord && m_writeThrough.value(w.id);
+        const bool sameThrough = isSameRecord(w.values, m_boardRecord) && m_writeThrough.value(w.id);
         if (boardOwner && boardOwner->endedSeq < e.seq && m_boardPicture.cookingRuns()
             && (sameThrough || prestepUntold) && nothingActsBetween(m_boardRecordWrite, w.id))
             setBoardOwner(owner, e.seq);
+    }
+
+    // Two cooking records the board runs as one step: the same words, the
+    // overwrite-time word (7) aside, and the time too where one keeps the
+    // time the board counts (word 7 at 0).
+    static bool isSameRecord(const QVector<quint16>& a, const QVector<quint16>& b)
+    {
+        if (a.size() != b.size())
+            return false;
+        const bool keeps = a.value(7) == 0 || b.value(7) == 0;
+        for (int i = 0; i < a.size(); ++i) {
+            if (i != 7 && !(keeps && (i == 5 || i == 6)) && a[i] != b[i])
+                return false;
+        }
+        return true;
     }
 
     void judgeCleaningRecord(const Entry& e)

@@ -455,6 +455,15 @@ void BoardModel::narrow(int state, qint64 left)
         base.lastLeft = left;
         base.lastReadMs = now;
     }
+    // A later record that reads its end a lag after its last write runs no
+    // more: taken, it has ended (or one after it shows the same end); not
+    // taken, it never will be. A read of the state it runs in is no longer
+    // its.
+    for (size_t i : fitting) {
+        Entry& later = m_list[i];
+        if (i > 0 && !later.ended && (later.effect.ends & only(state)) != 0 && isStale(later, now))
+            later.ended = true;
+    }
     m_shownNow = waitingBefore != 0 && !waitingWasTaken && m_list.front().id == waitingBefore;
 
     // The newest record counted on its write, over a board that read what

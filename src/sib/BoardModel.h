@@ -126,6 +126,8 @@ public:
         int lastState = -1;
         qint64 lastLeft = 0;
         qint64 lastReadMs = 0;
+        // Read ended; or, not the first of the list, read in its end a lag
+        // after its last write: taken or not, it runs no more.
         bool ended = false;
         // The longest the board went unread since its first write: a record
         // not read running ran its whole time within one such gap.

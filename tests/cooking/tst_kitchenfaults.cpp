@@ -226,6 +226,7 @@ private slots:
     void waitOfThePrestepBeforeIsNotTheNewStepEnded();
     void changeOfAStepEndedUnseenRestartsNothing_data();
     void changeOfAStepEndedUnseenRestartsNothing();
+    void nextStepShownLateIsNotAChangeOfTheStepBefore();
     void changeWhileThePrestepIsOnItsWay();
     void changeAfterThePrestepEndedRunsNoPrestep();
     void refusedOperatingModeGoesAgain();
@@ -637,6 +638,49 @@ void TestKitchenFaults::changeOfAStepEndedUnseenRestartsNothing()
     readsFor(rig, 7, int(RecordWindow::WindowMs) * 2);
     QVERIFY2(writesOfStep(rig.link.steps, from, 1) == writes && rig.link.steps.last().getStepIndex() == 2,
              qPrintable(QStringLiteral("records: [%1]").arg(recordsSince(rig.link.steps, from).join(QLatin1Char(' ')))));
+}
+
+// A step's end falls among failed reads; the cook's change of that step is
+// refused meanwhile. Then the board reads the wait (a lag and more after the
+// change), and the next step goes, each of its three writes refused; the
+// last one the board has taken all the same, and runs the step with the
+// door open. The change, written before the end was read and a lag old by
+// then, runs no more: what the board runs is the next step, shown, and the
+// run goes on there; the cook's next change is of that step, not the first
+// cooked again. (Kitchen seeds 20316, 29738.)
+void TestKitchenFaults::nextStepShownLateIsNotAChangeOfTheStepBefore()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 19350 4; convection 19450 3"));
+    rig.cooking.startCooking(&recipe);
+    readsFor(rig, 5, 1000, 3);
+    readsFor(rig, 5, 600, 2);
+    rig.link.statusRead = false;
+    readsFor(rig, 5, 1000, 2);
+    Step changed(*recipe.getStep(0));
+    changed.setTemperature(19550);
+    ++rig.link.failStepWrites;
+    rig.cooking.updateCurrentStep(&changed, false);
+    readsFor(rig, 5, 1000, 2);
+    rig.link.statusRead = true;
+    const int from = rig.link.steps.size();
+    rig.link.failStepWrites = RecordWindow::MaxTries;
+    readsFor(rig, 7, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries - 1) + 400);
+    QCOMPARE(writesOfStep(rig.link.steps, from, 2), RecordWindow::MaxTries);
+    readsFor(rig, 6, int(BoardModel::MaxLagMs) + int(RecordWindow::WindowMs), 3);
+    Step next(*recipe.getStep(1));
+    next.setTemperature(19650);
+    rig.cooking.updateCurrentStep(&next, false);
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(rig.cooking.getCurrentStepIndex() == 1 && !RecordsNotTaken::isRaised(&rig.errors),
+             qPrintable(QStringLiteral("step index %1, the link's error %2; records: [%3]")
+                            .arg(rig.cooking.getCurrentStepIndex())
+                            .arg(RecordsNotTaken::isRaised(&rig.errors) ? "raised" : "not raised")
+                            .arg(records)));
+    QVERIFY2(writesOfStep(rig.link.steps, from, 1) == 0 && rig.link.steps.last().getStepIndex() == 2,
+             qPrintable(records));
 }
 
 // A change the cook makes while the pre-step's record is on its way counts

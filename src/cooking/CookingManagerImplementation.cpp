@@ -278,8 +278,9 @@ bool CookingManagerImplementation::isPrestepCooldown() const
 bool CookingManagerImplementation::isCooking()
 {
     // A start the board has not shown yet stands as sent: whoever stops a
-    // cooking stops that too, before the board takes it.
-    return (m_state != Stopped && m_state != Recovery) || isStepUnseen();
+    // cooking stops that too, before the board takes it. So does a record
+    // of the run that may still come after a reset.
+    return (m_state != Stopped && m_state != Recovery) || isStepUnseen() || m_resetPending;
 }
 
 RecipeValidator* CookingManagerImplementation::getRecipeValidator()
@@ -607,12 +608,12 @@ void CookingManagerImplementation::setOvenUse(OvenUse* use)
 
 bool CookingManagerImplementation::holdsOven() const
 {
-    // A record the board has not shown yet stands as sent; a stop stands as
-    // what it ends until the board shows it.
+    // A record the board has not shown yet stands as sent (one of the run
+    // that may still come after a reset too); a stop stands as what it ends
+    // until the board shows it.
     const Record* waiting = waitingRecord();
-    const bool unseen = waiting && waiting->kind != Sent::Stop;
-    // So does a record of the run that may come after a reset.
-    return (m_state != Stopped && m_state != Recovery) || m_prestep || unseen || m_resetPending;
+    const bool unseen = (waiting && waiting->kind != Sent::Stop) || m_resetPending;
+    return (m_state != Stopped && m_state != Recovery) || m_prestep || unseen;
 }
 
 bool CookingManagerImplementation::isOvenHeldByCleaning() const

@@ -290,6 +290,8 @@ private slots:
     void idleOnceTheNewRecordIsTakenEndsTheRun();
     void lateWriteOfARecordTakenForItsAlikeIsNotTheNewRun_data();
     void lateWriteOfARecordTakenForItsAlikeIsNotTheNewRun();
+    void runWhoseRecordMayComeAfterAResetHoldsTheOven_data();
+    void runWhoseRecordMayComeAfterAResetHoldsTheOven();
     // Manual cooking and its page.
     void stopEndsOnlyARunOfTheManager_data();
     void stopEndsOnlyARunOfTheManager();
@@ -412,6 +414,55 @@ void TestKitchenFaults::idleOnceTheNewRecordIsTakenEndsTheRun()
         QVERIFY(!rig.cooking.isInPrestep());
         QVERIFY(!rig.cooking.holdsOven());
         QVERIFY2(std::none_of(rig.link.steps.begin() + from, rig.link.steps.end(), isPrestep), qPrintable(records));
+    }
+}
+
+// A run's first record goes out, and the status read next says the board
+// was reset. The record may have come after the reset: until the board
+// tells (it shows the record, or its lag has passed without), the run is
+// still the executor's. It holds the oven and counts as cooking, so that no
+// page takes the oven as free and starts another run in its place, and the
+// shelf timers go on with it. (Kitchen seeds 21972, 26233.)
+void TestKitchenFaults::runWhoseRecordMayComeAfterAResetHoldsTheOven_data()
+{
+    QTest::addColumn<bool>("prestep");
+    QTest::addColumn<bool>("shows"); // the board shows the record after the reset
+
+    QTest::newRow("a step, never shown") << false << false;
+    QTest::newRow("a pre-step, never shown") << true << false;
+    QTest::newRow("a step, shown") << false << true;
+}
+
+void TestKitchenFaults::runWhoseRecordMayComeAfterAResetHoldsTheOven()
+{
+    QFETCH(bool, prestep);
+    QFETCH(bool, shows);
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 17250 600"));
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    if (prestep)
+        rig.cooking.startPreheatCooldown(&recipe, 23);
+    else
+        rig.cooking.startCooking(&recipe);
+    rig.boardReset();
+    readsFor(rig, 0, 1000);
+    QVERIFY2(rig.cooking.holdsOven() && rig.cooking.isCooking() && canceled.isEmpty(),
+             qPrintable(QStringLiteral("holds the oven %1, cooking %2, %3 cancel(s)")
+                            .arg(rig.cooking.holdsOven())
+                            .arg(rig.cooking.isCooking())
+                            .arg(canceled.count())));
+    if (shows) {
+        readsFor(rig, 5, int(BoardModel::MaxLagMs), 599);
+        QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooking);
+        QVERIFY(rig.cooking.holdsOven());
+        QVERIFY(canceled.isEmpty());
+    } else {
+        readsFor(rig, 0, int(BoardModel::MaxLagMs));
+        QCOMPARE(canceled.count(), 1);
+        QVERIFY(!rig.cooking.holdsOven());
+        QVERIFY(!rig.cooking.isCooking());
     }
 }
 

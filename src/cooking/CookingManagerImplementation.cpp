@@ -346,6 +346,42 @@ const CookingManagerImplementation::Record* CookingManagerImplementation::newest
     return nullptr;
 }
 
+const CookingManagerImplementation::Record* CookingManagerImplementation::formOverIt(const Record& record) const
+{
+    if (m_runs.isCurrent(record.run) || !m_model.mayHaveEnded(record.id))
+        return nullptr;
+    const quint64 look = lookOf(record.bytes);
+    const std::vector<BoardModel::Id>& fitting = m_model.fitting();
+    const auto fits = [&fitting](BoardModel::Id id) {
+        return std::find(fitting.begin(), fitting.end(), id) != fitting.end();
+    };
+    for (BoardModel::Id id : fitting) {
+        const Record* form = recordOf(id);
+        if (!form || form->kind == Sent::Stop || !m_runs.isCurrent(form->run) || lookOf(form->bytes) != look
+            || !m_model.isAnyWriteThrough(form->id) || !m_model.mayHaveEnded(form->id))
+            continue;
+        // Written over the record running (not over its end read already:
+        // that end may be all the board shows yet).
+        const BoardModel::Entry* written = m_model.entry(form->id);
+        if (!written || written->stateAtWrite < 0 || (RunningStates & BoardModel::only(written->stateAtWrite)) == 0)
+            continue;
+        // Not over a record between them that the read rules out and the
+        // board may still take (the stop of the record's run): the board
+        // may run the record yet, and take that one after it.
+        bool after = false;
+        bool nothingBetween = true;
+        for (BoardModel::Id between : m_model.before(form->id)) {
+            if (between == record.id)
+                after = true;
+            else if (after && !fits(between) && m_model.mayStillCome(between))
+                nothingBetween = false;
+        }
+        if (after && nothingBetween)
+            return form;
+    }
+    return nullptr;
+}
+
 CookingManagerImplementation::Reading CookingManagerImplementation::reading() const
 {
     if (!m_model.explained())
@@ -359,6 +395,8 @@ CookingManagerImplementation::Reading CookingManagerImplementation::reading() co
             one.what = Reading::Board;
         else if (record->kind == Sent::Stop)
             one = { Reading::Stop, record->run, 0 };
+        else if (const Record* form = formOverIt(*record))
+            one = { Reading::Step, form->run, form->started };
         else
             one = { Reading::Step, record->run, record->started };
         if (first) {

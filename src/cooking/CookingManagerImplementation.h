@@ -159,6 +159,13 @@ private:
     // The last good read fits a record that is no form of the record's step
     // (or what the board ran before the panel's records).
     bool readFitsAnotherThan(const Record& record) const;
+    // The last good read shows the end of a record of another run that the
+    // board ran on (its stop not shown), over which, while it ran, the run
+    // going on wrote the very same record, a write of it through: whichever
+    // of them the board took last, the step of the run going on has ended
+    // (a form of it still on its way would only run it again). That record
+    // of the run going on, whose end the read fits as well.
+    const Record* formOverIt(const Record& record) const;
     // What the last good read belongs to.
     Reading reading() const;
     // The newest step or pre-step record of the run going on.

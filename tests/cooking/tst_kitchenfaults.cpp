@@ -61,6 +61,12 @@ bool isSameStep(const Process& a, const Process& b)
     return true;
 }
 
+// Written to keep the time of a step of its number that the board runs.
+bool keepsRunningTime(const Process& record)
+{
+    return record.word(7) == 0;
+}
+
 bool isStop(const Process& record)
 {
     return record == Process::createStopCooking();
@@ -280,6 +286,8 @@ private slots:
     void endReadOverAnUpdateOnItsWayIsTheEnd();
     void updateOfAFinishedStepEndsWithAReset();
     void giveUpOverTheRunsOwnFinishEndsItOnce();
+    void finishOfTheStepRunOnOverTheRunBeforeIsTheRunsFinish();
+    void finishBeforeTheLateStopIsNotTheNewRunsFinish();
     void lateRecordWithNothingLeftIsNotTheNewTimedStep_data();
     void lateRecordWithNothingLeftIsNotTheNewTimedStep();
     void waitSoonerThanTheRecordThroughCanEndIsTheChangeEnded_data();
@@ -2176,6 +2184,79 @@ void TestKitchenFaults::giveUpOverTheRunsOwnFinishEndsItOnce()
     readsFor(rig, 0, int(RecordWindow::WindowMs) * 2);
     QCOMPARE(canceled.count() + finished.count(), 1);
     QVERIFY(!rig.cooking.holdsOven());
+}
+
+// The cook stops a cooking, the stop refused, and starts the same recipe
+// at once: its step goes over the step the board runs on, first refused,
+// then again, keeping the time the board counts, and through. Before the
+// board shows which of the two it runs, the cook sets the step's time anew,
+// and the board reads its finish: whichever of the two it took last, the
+// step of the new run has ended there. The run finishes, once; the cook's
+// time, taken late, starts the step again on the finished board, and that
+// is stopped, as a step of a run that has ended. (Kitchen seed 29733.)
+void TestKitchenFaults::finishOfTheStepRunOnOverTheRunBeforeIsTheRunsFinish()
+{
+    ExecutorRig rig;
+    Recipe first = RecipeText::recipe(QStringLiteral("convection 8250 8"));
+    runWithItsStopRefused(rig, first, 7);
+    Recipe second = RecipeText::recipe(QStringLiteral("convection 8250 8"));
+    QSignalSpy finished(&rig.cooking, &CookingManager::cookingFinished);
+    const int from = rig.link.steps.size();
+    ++rig.link.failStepWrites;
+    rig.cooking.startCooking(&second);
+    for (unsigned left = 6; left >= 2; --left)
+        readsFor(rig, 5, 1000, left);
+    QVERIFY2(writesOfStep(rig.link.steps, from, 1) >= 2 && !keepsRunningTime(rig.link.steps.at(from))
+                 && keepsRunningTime(rig.link.steps.last()),
+             qPrintable(QStringLiteral("records of the new run: [%1]")
+                            .arg(recordsSince(rig.link.steps, from).join(QLatin1Char(' ')))));
+    Step changed(*second.getStep(0));
+    changed.setTime(75);
+    rig.cooking.updateCurrentStep(&changed, true);
+    readsFor(rig, 5, 600, 1);
+    readsFor(rig, 10, 400);
+    const int atFinish = rig.link.steps.size();
+    QCOMPARE(finished.count(), 1);
+    readsFor(rig, 5, int(RecordWindow::WindowMs) * 2, 75);
+    changed.setTime(57);
+    rig.cooking.updateCurrentStep(&changed, true);
+    const QString records = recordsSince(rig.link.steps, atFinish).join(QLatin1Char(' '));
+    QVERIFY2(rig.link.steps.size() > atFinish, qPrintable(records));
+    for (int i = atFinish; i < rig.link.steps.size(); ++i)
+        QVERIFY2(isStop(rig.link.steps[i]), qPrintable(records));
+    QCOMPARE(finished.count(), 1);
+}
+
+// As above, but the stop goes through, late: the board may end the step it
+// runs, take the stop, then the new run's very same record, and cook it
+// from the start. The finish read while the stop may still come is the run
+// before's: the new run goes on, and finishes once, at its own end.
+void TestKitchenFaults::finishBeforeTheLateStopIsNotTheNewRunsFinish()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe first = RecipeText::recipe(QStringLiteral("convection 8250 5"));
+    rig.cooking.startCooking(&first);
+    readsFor(rig, 5, 1000, 5);
+    rig.cooking.stopCooking();
+    readsFor(rig, 5, 200, 4);
+    Recipe second = RecipeText::recipe(QStringLiteral("convection 8250 5"));
+    QSignalSpy finished(&rig.cooking, &CookingManager::cookingFinished);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    rig.cooking.startCooking(&second);
+    for (unsigned left = 4; left >= 1; --left)
+        readsFor(rig, 5, 1000, left);
+    readsFor(rig, 10, 400);
+    QCOMPARE(finished.count(), 0);
+    readsFor(rig, 0, 400);
+    readsFor(rig, 5, 1000, 5);
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooking);
+    for (unsigned left = 4; left >= 1; --left)
+        readsFor(rig, 5, 1000, left);
+    readsFor(rig, 10, int(RecordWindow::WindowMs));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(canceled.count(), 0);
 }
 
 // A last step to a core target finishes, told. The multi-shelf cooking

@@ -710,7 +710,10 @@ bool IndividualCookingManagerImplementation::isWarmstart() const
 
 bool IndividualCookingManagerImplementation::isIndividualCooking() const
 {
-    return m_individualCooking;
+    // A run the executor has ended with no word of it yet (another page's
+    // stop, not shown by the board) is no manual cooking any more: the next
+    // signal of the executor ends it here too.
+    return m_individualCooking && (m_run == 0 || m_cooking.currentRun() == m_run);
 }
 
 const QByteArray& IndividualCookingManagerImplementation::getCurrentJobId() const

@@ -9,12 +9,16 @@
 // step of the run before that the board shows late, before the stop of it,
 // taken for the new step; the finish of a last step sent from a held
 // pre-step, its reply lost; the late write of a record counted taken for
-// one alike, run again. Manual cooking and its page: a stop or an edit
-// after the run is over; a pre-step left behind; Skip during a cool-down
-// the board has not shown yet; a new cooking taken for the shelf timers'
-// extension of the run before; an edit while a board reset's idle waits on
-// the next step's window; the cooking asked for while a reset waits on
-// the pre-step's record. Multi-shelf cooking and quick start: a shelf
+// one alike, run again; a change of an ended step taken for the next step
+// the board runs; a run whose record may come after a reset taken as over;
+// the finish of a step the board ran on over the run before. Manual
+// cooking and its page: a stop or an edit after the run is over; a
+// pre-step left behind; Skip during a cool-down the board has not shown
+// yet; a new cooking taken for the shelf timers' extension of the run
+// before; an edit while a board reset's idle waits on the next step's
+// window; the cooking asked for while a reset waits on the pre-step's
+// record; a run another page stopped held on. Multi-shelf cooking and
+// quick start: a shelf
 // taken off stops a run not of its own; a board reset during the preheat
 // for a recipe; the automated page left while loaded shelves cook; a
 // finish held back by a shelf waiting for its start.
@@ -337,6 +341,7 @@ private slots:
     void cookingAskedWhileAResetWaitsIsTheManualCookings_data();
     void cookingAskedWhileAResetWaitsIsTheManualCookings();
     void lastStepFromAHeldPrestepEndsOnce();
+    void stopOfAnUnshownRunEndsTheManualCooking_data();
     void stopOfAnUnshownRunEndsTheManualCooking();
     // Multi-shelf cooking and quick start.
     void shelfTakenOffStopsNoOtherRun();
@@ -478,14 +483,28 @@ void TestKitchenFaults::runWhoseRecordMayComeAfterAResetHoldsTheOven()
 // refused) and another page stops the cooking (quick start's cancel of
 // everything). The board reads idle all along, so no state it reads
 // changes: the stop shown ends the run all the same, and manual cooking
-// lets go of it, cancelled once. (Kitchen seed 40345.)
+// lets go of it, cancelled once. With the stop refused, the idle shows
+// nothing of it until a write of it goes through, but the run is over all
+// the same: manual cooking no longer holds it meanwhile.
+void TestKitchenFaults::stopOfAnUnshownRunEndsTheManualCooking_data()
+{
+    QTest::addColumn<int>("refusals"); // writes of the stop refused
+
+    QTest::newRow("the stop through") << 0;                      // kitchen seed 40345
+    QTest::newRow("the stop refused") << RecordWindow::MaxTries; // kitchen seed 12438
+}
+
 void TestKitchenFaults::stopOfAnUnshownRunEndsTheManualCooking()
 {
+    QFETCH(int, refusals);
     CookingRunRig rig;
     rig.config.tunables.setWord(158, 0x0101);
     rig.config.announce();
     rig.setChamber(2500);
+    // The executor has read the board idle (after its recovery).
+    rig.board(11);
     rig.board(0);
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Stopped);
     Recipe recipe = RecipeText::recipe(QStringLiteral("convection 18850 12"));
     rig.manager.setRecipe(&recipe);
     rig.link.failStepWrites = 1;
@@ -493,9 +512,12 @@ void TestKitchenFaults::stopOfAnUnshownRunEndsTheManualCooking()
     readsFor(rig, 0, 800);
     QVERIFY(rig.manager.isIndividualCooking());
     rig.log.clear();
+    rig.link.failStepWrites = refusals;
     rig.cooking.stopCooking();
     readsFor(rig, 0, int(RecordWindow::WindowMs) * 2);
     QVERIFY(!rig.manager.isIndividualCooking());
+    // Once a write of the stop has gone through, and a lag has passed.
+    readsFor(rig, 0, int(RecordWindow::WindowMs) + int(BoardModel::MaxLagMs) + 400);
     QCOMPARE(rig.log.count(QStringLiteral("cookingCanceled()")), 1);
 }
 

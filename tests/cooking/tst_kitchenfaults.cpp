@@ -18,10 +18,9 @@
 // before; an edit while a board reset's idle waits on the next step's
 // window; the cooking asked for while a reset waits on the pre-step's
 // record; a run another page stopped held on. Multi-shelf cooking and
-// quick start: a shelf
-// taken off stops a run not of its own; a board reset during the preheat
-// for a recipe; the automated page left while loaded shelves cook; a
-// finish held back by a shelf waiting for its start.
+// quick start: a shelf taken off stops a run not of its own; a board reset
+// during the preheat for a recipe; the automated page left while loaded
+// shelves cook; a finish held back by a shelf waiting for its start.
 
 #include "AutomatedScreenRig.h"
 #include "CookingRunRig.h"

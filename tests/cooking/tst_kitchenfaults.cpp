@@ -285,8 +285,6 @@ private slots:
     void waitOfThePrestepBeforeIsNoEndOfAnIgnoredPrestep();
     void prestepGivenUpOverTheRunBeforeEndsItsRun();
     void extensionEndGoesUntilShown();
-    void endReadOverAnUpdateOnItsWayIsTheEnd_data();
-    void endReadOverAnUpdateOnItsWayIsTheEnd();
     void updateOfAFinishedStepEndsWithAReset();
     void giveUpOverTheRunsOwnFinishEndsItOnce();
     void finishOfTheStepRunOnOverTheRunBeforeIsTheRunsFinish();
@@ -1939,36 +1937,57 @@ void TestKitchenFaults::newStepCountingBelowTheStepBeforeIsShown()
 }
 
 // The board runs a run's step, and the recipe of the run is replaced (a
-// shelf taken off): the step goes again as the new recipe has it, and that
-// write is refused. The board then ends the step it runs. The update is of
-// a step that has ended: it does not go again to the board, which it would
-// start anew, and the run goes on as the board shows. (Found by the kitchen
-// on an interim form of these mends, seed 46.)
+// shelf taken off, the door closed): the step goes again as the new recipe
+// has it. That write is refused, or the board answers it and never acts on
+// it. The board then ends the step it runs. The update is of a step that
+// has ended: it does not go again to the board, which it would start anew,
+// and the run goes on as the board shows. Where the board may have run the
+// update and ended it (its end read as the step's), the recipe updated
+// once more, the door closing again, waits in the update's place, and the
+// update, a lag old, counts as run. (Found by the kitchen on an interim form
+// of these mends, seed 46; and seed 5415: a step to a core target ran
+// twice.)
 void TestKitchenFaults::updateOfAStepTheBoardEndedGoesNotAgain_data()
 {
     QTest::addColumn<QString>("recipe");
     QTest::addColumn<int>("end"); // what the board reads once the step has ended
+    QTest::addColumn<bool>("refused"); // else answered and never acted on, and updated again
 
-    QTest::newRow("a last step, to a core target") << "convection 16000 ctc 6000" << 10;
-    QTest::newRow("a middle step") << "convection 16000 600; convection 15000 600" << 7;
+    QTest::newRow("refused: a last step, to a core target") << "convection 16000 ctc 6000" << 10 << true;
+    QTest::newRow("refused: a middle step") << "convection 16000 600; convection 15000 600" << 7 << true;
+    QTest::newRow("ignored: a last step, to a core target") << "convection 16000 ctc 6000" << 10 << false;
+    QTest::newRow("ignored: a middle step, to a core target")
+        << "convection 16000 ctc 6000; convection 15000 600" << 7 << false;
 }
 
 void TestKitchenFaults::updateOfAStepTheBoardEndedGoesNotAgain()
 {
     QFETCH(QString, recipe);
     QFETCH(int, end);
+    QFETCH(bool, refused);
     ExecutorRig rig;
     rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
     rig.board(0);
     Recipe cooking = RecipeText::recipe(recipe);
     rig.cooking.startCooking(&cooking);
     readsFor(rig, 5, 1000, 600);
+    if (!refused)
+        readsFor(rig, 6, 1000);
     QSignalSpy finished(&rig.cooking, &CookingManager::cookingFinished);
     Recipe updated = RecipeText::recipe(recipe);
     const int afterUpdate = rig.link.steps.size();
-    ++rig.link.failStepWrites;
+    if (refused)
+        ++rig.link.failStepWrites;
     rig.cooking.updateCooking(&updated, 0);
-    readsFor(rig, 5, 400, 599);
+    if (refused) {
+        readsFor(rig, 5, 400, 599);
+    } else {
+        // Within the update's lag the board reads the step's end; the
+        // recipe is updated once more.
+        readsFor(rig, end, 2000);
+        Recipe again = RecipeText::recipe(recipe);
+        rig.cooking.updateCooking(&again, 0);
+    }
     // The board ends the step, and runs the next one once it is sent.
     for (int t = 0; t < int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1); t += 200) {
         rig.clock.advanceMsecs(200);
@@ -2097,57 +2116,6 @@ void TestKitchenFaults::changeOfAStepThatMayHaveRunGoesNotAgain()
     QVERIFY2(writesOfStep(rig.link.steps, beforeStep2, 2) == 2, qPrintable(records));
     QVERIFY2(writesOfStep(rig.link.steps, beforeStep2, 3) == 1, qPrintable(records));
     QVERIFY2(!RecordsNotTaken::isRaised(&rig.errors), qPrintable(records));
-}
-
-// A step to a core target runs, the door open; its recipe is updated (the
-// multi-shelf cooking's common recipe), so the step goes again: the write
-// goes through, and the board answers it and never acts on it. The board
-// then reads the step's end, which the step and its update explain alike.
-// The door closes and the recipe is updated once more: the board may have
-// run the update and ended it, so written now this one would start the
-// step again. It waits in the update's place; the update, a lag old, counts
-// as run and ended: the run finishes once, or its next step goes, and the
-// step goes no more. (Kitchen seed 5415: the step to a core target ran
-// twice.)
-void TestKitchenFaults::endReadOverAnUpdateOnItsWayIsTheEnd_data()
-{
-    QTest::addColumn<QString>("recipe");
-    QTest::addColumn<int>("end"); // what the board reads once the step has ended
-
-    QTest::newRow("a last step") << "convection 16000 ctc 6000" << 10;
-    QTest::newRow("a middle step") << "convection 16000 ctc 6000; convection 15000 600" << 7;
-}
-
-void TestKitchenFaults::endReadOverAnUpdateOnItsWayIsTheEnd()
-{
-    QFETCH(QString, recipe);
-    QFETCH(int, end);
-    ExecutorRig rig;
-    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
-    rig.board(0);
-    Recipe cooking = RecipeText::recipe(recipe);
-    rig.cooking.startCooking(&cooking);
-    readsFor(rig, 5, 1000);
-    readsFor(rig, 6, 1000);
-    QSignalSpy finished(&rig.cooking, &CookingManager::cookingFinished);
-    Recipe updated = RecipeText::recipe(recipe);
-    const int afterUpdate = rig.link.steps.size();
-    rig.cooking.updateCooking(&updated, 0);
-    readsFor(rig, end, 2000);
-    Recipe again = RecipeText::recipe(recipe);
-    rig.cooking.updateCooking(&again, 0);
-    // The board runs the next step once it is sent.
-    for (int t = 0; t < int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1); t += 200) {
-        rig.clock.advanceMsecs(200);
-        const bool next = writesOfStep(rig.link.steps, afterUpdate, 2) > 0;
-        rig.board(next ? 5 : end, next ? 600 : 0);
-    }
-    const QString records = recordsSince(rig.link.steps, afterUpdate).join(QLatin1Char(' '));
-    QVERIFY2(writesOfStep(rig.link.steps, afterUpdate, 1) == 1, qPrintable(records));
-    QVERIFY2(!RecordsNotTaken::isRaised(&rig.errors), qPrintable(records));
-    QCOMPARE(finished.count(), end == 10 ? 1 : 0);
-    if (end == 7)
-        QVERIFY2(writesOfStep(rig.link.steps, afterUpdate, 2) == 1, qPrintable(records));
 }
 
 // A core-temperature step runs; the door opens and its recipe is updated

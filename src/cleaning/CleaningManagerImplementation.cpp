@@ -972,11 +972,16 @@ void CleaningManagerImplementation::awaitEndIfBoardCleans()
     // ignored it, or took a record of the ended run after it. It is not
     // taken until the board shows it, and goes again once a window until
     // then, as a stop does; the oven is held meanwhile.
-    if (!d->endShown || d->model.waiting() != 0 || d->running || d->resumePending
-        || d->runs.current() != RunLedger::NoRun || !d->model.isInList(d->endRecord))
+    if (d->model.waiting() != 0 || d->running || d->resumePending || d->runs.current() != RunLedger::NoRun
+        || !d->model.isInList(d->endRecord))
         return;
     const int board = d->boardState();
     if (board == BoardIdle || !d->model.isFreshRead() || !d->link->isStatusReadAfter(d->model.mark()))
+        return;
+    // So too one counted shown by an idle that a record before it explains
+    // as well (a late stop of the run before): the board now cleans on a
+    // record written before it, which it read it ended.
+    if (!d->endShown && d->model.mayBeOnTheBoard(d->endRecord))
         return;
     d->endShown = false;
     d->model.awaitShown(d->endRecord);

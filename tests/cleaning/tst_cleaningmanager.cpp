@@ -138,6 +138,7 @@ private slots:
     void stopGoesAgainUntilShown();
     void cancelCountedOnItsWriteGoesAgain_data();
     void cancelCountedOnItsWriteGoesAgain();
+    void cancelShownByAnIdleOfAnotherRecordGoesAgain();
     void cancelCountedOnItsWriteEndsOnlyOnAnIdleRead();
     void runRecordNotShownGoesAgain_data();
     void runRecordNotShownGoesAgain();
@@ -1211,15 +1212,17 @@ void TestCleaningManager::lostCancelGoesAgain()
     QVERIFY(!rig->manager->isRunning());
     QVERIFY(!rig->manager->holdsOven());
 
-    // The board's states after it move nothing; while it reports a cleaning
-    // it keeps the oven.
+    // The board's states after it move nothing of the run; a cleaning it
+    // reports with no run of the panel's has not taken the cancel, which
+    // goes again a window later, and the oven is kept until the board shows
+    // it idle.
     play({"board:1", "board:3:0", "wait:5000", "board:1", "board:2"});
-    QCOMPARE(rig->link.processWords(1), QVector<int>(tries, 14).toList());
+    QCOMPARE(rig->link.processWords(1), QVector<int>(tries + 1, 14).toList());
     QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Idle));
     QVERIFY(rig->manager->holdsOven());
     rig->boardFor(0, 5000);
     QVERIFY(!rig->manager->holdsOven());
-    QCOMPARE(rig->link.processWords(1), QVector<int>(tries, 14).toList());
+    QCOMPARE(rig->link.processWords(1), QVector<int>(tries + 1, 14).toList());
     QCOMPARE(canceled.count(), 1);
 }
 
@@ -1862,6 +1865,36 @@ void TestCleaningManager::cancelCountedOnItsWriteGoesAgain()
     QVERIFY(!rig->manager->holdsOven());
     QVERIFY(!rig->manager->isRunning());
     QVERIFY(!RecordsNotTaken::isRaised(rig->errors.get()));
+    QCOMPARE(canceled.count(), 1);
+}
+
+// The cook cancels while the board runs the run's step, and the cancel's
+// write is refused. The board then reads idle (what a late stop of the run
+// before, or the board itself, may show), which shows the cancel as far as
+// a read can; then it cleans again on the run's step, taken late. A board
+// that cleans on a record written before the cancel, with no run of the
+// panel's, has not taken the cancel: it goes again once a window until the
+// board shows it idle, and the oven is held until then. (Kitchen seed
+// 348644: the board cleaned on, and the oven stayed held.)
+void TestCleaningManager::cancelShownByAnIdleOfAnotherRecordGoesAgain()
+{
+    makeRig();
+    QSignalSpy canceled(rig->manager.get(), &CleaningManager::cleaningCanceled);
+    start(4);
+    play({"reads:1:1000"});
+    const int from = rig->link.records.size();
+    rig->link.failCleaningWrites = 1;
+    rig->manager->cancelCleaning();
+    play({"reads:0:500", "reads:1:1000"});
+    QVERIFY(rig->manager->holdsOven());
+    const auto cancels = [&] { return rig->link.processWords(from).count(14); };
+    for (int i = 0; i < 40; ++i) {
+        rig->nowMs += 500;
+        rig->link.board(cancels() < 2 ? 1 : 0, cancels() < 2 ? 5000 : 0);
+    }
+    KAVREL_COMPARE_LISTS(rig->link.processWords(from), (QList<int>{14, 14}));
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Idle));
+    QVERIFY(!rig->manager->holdsOven());
     QCOMPARE(canceled.count(), 1);
 }
 

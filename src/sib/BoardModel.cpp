@@ -440,8 +440,10 @@ void BoardModel::narrow(int state, qint64 left)
     // board and what it reads next matters no more.
     Entry& base = m_list.front();
     m_readOf = fitting.size() == 1 ? base.id : 0;
-    if (base.ended && (base.effect.runs & only(state)) != 0 && mayRunAgain(base, now)) {
-        // A later write of it runs it again.
+    if (base.ended && (base.effect.runs & only(state)) != 0
+        && ((base.effect.ends | base.effect.afterEnd) & only(state)) == 0 && mayRunAgain(base, now)) {
+        // A later write of it runs it again; a state its end explains (what
+        // passes by after a cleaning step) shows no new run of it.
         base.ended = false;
         base.lastState = state;
         base.lastLeft = left;

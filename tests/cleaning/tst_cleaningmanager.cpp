@@ -160,6 +160,8 @@ private slots:
     void owedRinseTheBoardNeverRuns();
     void eachRunToldOnce_data();
     void eachRunToldOnce();
+    void requestShownByItsWaitOverAStepWrittenAgain_data();
+    void requestShownByItsWaitOverAStepWrittenAgain();
 
 private:
     std::unique_ptr<CleaningRig> rig;
@@ -2161,6 +2163,41 @@ void TestCleaningManager::eachRunToldOnce()
     QCOMPARE(started.count() + finished.count() + canceled.count(), told.size());
     const QList<int> sent = rig->link.processWords(marked);
     KAVREL_COMPARE_LISTS(sent, words);
+}
+
+// A step goes again (its first write failed) and the board runs it; at its
+// end the semi-automatic program asks for detergent, and every reply of the
+// request is lost while the board waits for the user. That wait is what the
+// request leads to and what passes by after the step's end: the step's
+// later write may still reach the board, but a wait shows no new run of it.
+// The request counts as shown: nothing is stopped, and the program goes on
+// once the cook confirms. (Kitchen seeds 302524, 311693.)
+void TestCleaningManager::requestShownByItsWaitOverAStepWrittenAgain_data()
+{
+    QTest::addColumn<int>("stepWrites");
+
+    QTest::newRow("the step written once") << 1;
+    QTest::newRow("the step written again") << 2;
+}
+
+void TestCleaningManager::requestShownByItsWaitOverAStepWrittenAgain()
+{
+    QFETCH(int, stepWrites);
+
+    makeRig();
+    play({QStringLiteral("lose:%1").arg(stepWrites - 1), "start:15"});
+    if (stepWrites > 1)
+        play({"reads:0:3000"});
+    QCOMPARE(rig->link.records.size(), stepWrites);
+    play({"board:1:100", "lose:9", "board:3:0"});
+    QCOMPARE(rig->link.processWords(stepWrites), QList<int>{7});
+    rig->boardFor(2, 20000);
+    KAVREL_COMPARE_LISTS(rig->link.processWords(stepWrites), QList<int>{7});
+    QVERIFY(rig->manager->isRunning());
+    QVERIFY(!RecordsNotTaken::isRaised(rig->errors.get()));
+    play({"confirm"});
+    QCOMPARE(rig->manager->getCurrentStepIndex(), 2);
+    QCOMPARE(rig->link.records.last(), record(stepBytes(QStringLiteral("me1011.cln"), 2)));
 }
 
 #include "tst_cleaningmanager.moc"

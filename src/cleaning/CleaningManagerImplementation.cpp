@@ -92,10 +92,15 @@ BoardModel::Effect effectOf(const SibAdapter::CleaningProcess& record)
     // for the door pass by.
     effect.afterEnd = M::only(BoardWaitingForUser) | M::only(BoardDoorOrCooling) | M::only(BoardProblem)
         | M::only(BoardProblem2);
-    // Its time left is the board's to count (a door or the cooling hold it,
-    // a prime has none of its own): the states tell the records apart. A
-    // step runs far longer than a status cycle: the board shows it running
-    // before its end.
+    // A step counts down from its duration (a door or the cooling hold it):
+    // a time left that no record before it can read shows it taken, as does
+    // its time begun again after a write of it. A prime has no time of its
+    // own: the states tell it apart. A step runs far longer than a status
+    // cycle: the board shows it running before its end.
+    if (record.getProcessType() == StepRun && record.word(2) > 0) {
+        effect.time = M::Time::Counts;
+        effect.seconds = record.word(2);
+    }
     effect.leads = M::only(BoardRunning);
     effect.showsRunFirst = true;
     effect.leastRunMs = 0;

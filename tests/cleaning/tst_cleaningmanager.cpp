@@ -162,6 +162,8 @@ private slots:
     void eachRunToldOnce();
     void requestShownByItsWaitOverAStepWrittenAgain_data();
     void requestShownByItsWaitOverAStepWrittenAgain();
+    void stepToldFromTheCancelledRunsByItsTime_data();
+    void stepToldFromTheCancelledRunsByItsTime();
 
 private:
     std::unique_ptr<CleaningRig> rig;
@@ -2198,6 +2200,52 @@ void TestCleaningManager::requestShownByItsWaitOverAStepWrittenAgain()
     play({"confirm"});
     QCOMPARE(rig->manager->getCurrentStepIndex(), 2);
     QCOMPARE(rig->link.records.last(), record(stepBytes(QStringLiteral("me1011.cln"), 2)));
+}
+
+// The cook cancels a program whose step the board has not shown (its write
+// failed), and starts one again at once. Every reply of the new step's
+// writes is lost while the board runs it: what tells it from the cancelled
+// run's step, which may still come, is the time the board counts. Another
+// program's step reads a time the cancelled one cannot; the same step reads
+// its time begun again once it goes again. Shown so, the new run goes on,
+// nothing stopped. (Kitchen seeds 79516, 56866.)
+void TestCleaningManager::stepToldFromTheCancelledRunsByItsTime_data()
+{
+    QTest::addColumn<int>("type"); // the program started again
+    QTest::addColumn<int>("seconds"); // its first step's time
+    QTest::addColumn<int>("writes"); // its step's writes until shown
+
+    QTest::newRow("another program") << 12 << 600 << 1;
+    QTest::newRow("the same program") << 4 << 100 << 2;
+}
+
+void TestCleaningManager::stepToldFromTheCancelledRunsByItsTime()
+{
+    QFETCH(int, type);
+    QFETCH(int, seconds);
+    QFETCH(int, writes);
+
+    makeRig();
+    play({"lose:1", "start:4", "reads:0:500", "cancel", "reads:0:500"});
+    QCOMPARE(rig->manager->getCleaningState(), int(CleaningManager::Idle));
+    QSignalSpy canceled(rig->manager.get(), &CleaningManager::cleaningCanceled);
+    const int from = rig->link.records.size();
+    play({"lose:9", QStringLiteral("start:%1").arg(type)});
+    // The board takes every write of the step and counts its time from it.
+    int taken = from;
+    qint64 takenMs = rig->nowMs;
+    for (int i = 0; i < 40; ++i) {
+        rig->nowMs += 500;
+        if (rig->link.records.size() > taken) {
+            taken = rig->link.records.size();
+            takenMs = rig->nowMs;
+        }
+        rig->link.board(1, int(seconds - (rig->nowMs - takenMs) / 1000));
+    }
+    KAVREL_COMPARE_LISTS(rig->link.processWords(from), QVector<int>(writes, 0).toList());
+    QVERIFY(rig->manager->isRunning());
+    QVERIFY(!RecordsNotTaken::isRaised(rig->errors.get()));
+    QCOMPARE(canceled.count(), 0);
 }
 
 #include "tst_cleaningmanager.moc"

@@ -421,9 +421,10 @@ void BoardModel::narrow(int state, qint64 left)
         m_list.front().taken = true;
     }
     // Records after it that the read rules out, written a lag ago, are not
-    // on the board now and never reach it: passed by, or never taken.
+    // on the board now and never reach it: passed by, or never taken. (One
+    // counted on its write stays: it must show itself, below.)
     for (size_t i = m_list.size(); i-- > 1;) {
-        if (m_list[i].id == m_waiting || !isStale(m_list[i], now)
+        if (m_list[i].id == m_waiting || m_list[i].countedOnWrite || !isStale(m_list[i], now)
             || std::find(fitting.begin(), fitting.end(), i) != fitting.end())
             continue;
         m_list.erase(m_list.begin() + qptrdiff(i));

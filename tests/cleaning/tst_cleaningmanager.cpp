@@ -164,6 +164,7 @@ private slots:
     void requestShownByItsWaitOverAStepWrittenAgain();
     void stepToldFromTheCancelledRunsByItsTime_data();
     void stepToldFromTheCancelledRunsByItsTime();
+    void rinseCountedOnItsWriteGoesAgainOnceTheStepBeforeEnds();
 
 private:
     std::unique_ptr<CleaningRig> rig;
@@ -2246,6 +2247,37 @@ void TestCleaningManager::stepToldFromTheCancelledRunsByItsTime()
     QVERIFY(rig->manager->isRunning());
     QVERIFY(!RecordsNotTaken::isRaised(rig->errors.get()));
     QCOMPARE(canceled.count(), 0);
+}
+
+// A cancel once detergent is in starts the forced rinse; its step goes out
+// while the board still runs the cancelled step, so it counts on its write,
+// which went through, but the board ignored it. The status reads fail for a
+// lag and more, and the board then shows the cancelled step done: a state
+// the rinse step cannot read. It has not reached the board: it goes again
+// until the board runs it, and the rinse runs. (Kitchen seed 370272.)
+void TestCleaningManager::rinseCountedOnItsWriteGoesAgainOnceTheStepBeforeEnds()
+{
+    makeRig();
+    play({"start:4", "board:1:100", "board:3:0", "reads:1:500:200"});
+    QVERIFY(rig->manager->isForcedRinseNeeded());
+    play({"cancel"});
+    QVERIFY(rig->manager->isForcedRinsing());
+    // The rinse's first step: 120 s, in the rinse's mode.
+    const SibAdapter::CleaningProcess rinse = rig->link.records.last();
+    QCOMPARE(rinse.word(2), 120);
+    QCOMPARE(rinse.word(43), 17);
+    const int from = rig->link.records.size() - 1;
+    play({"failedread", "reads:1:7000:199", "goodread"});
+    QCOMPARE(rig->link.records.size(), from + 1);
+    rig->boardFor(3, 7000);
+    QVERIFY(rig->link.records.size() > from + 1);
+    for (int i = from; i < rig->link.records.size(); ++i)
+        QCOMPARE(rig->link.records.at(i), rinse);
+    play({"board:1:120", "reads:1:5000:118"});
+    QVERIFY(rig->manager->isRunning());
+    QVERIFY(rig->manager->isForcedRinsing());
+    QCOMPARE(rig->manager->getCurrentStepIndex(), 0);
+    QVERIFY(rig->link.records.last() == rinse);
 }
 
 #include "tst_cleaningmanager.moc"

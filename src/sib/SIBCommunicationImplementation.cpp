@@ -122,6 +122,12 @@ void SIBCommunicationImplementation::requestStatus()
 
     const auto at = [image](int reg) { return image + (reg - Map::StatusFirst); };
 
+    // The board's states first: a reset they tell has ended whatever the
+    // board ran, and everything else the status says (a door closed, an
+    // error) is read knowing it.
+    emit sibStatesReceived(SibAdapter::SibStatus(status(Map::OvenConfigStatus), status(Map::TunablesStatus),
+                                                 status(Map::SibResetFlag), status(Map::UiShutdownStatus)));
+
     SibAdapter::ErrorInfo error;
     error.setWords(0, at(Map::ErrorReport), 5);
     emit errorReceived(error);
@@ -136,9 +142,6 @@ void SIBCommunicationImplementation::requestStatus()
     inputs.setWord(21, status(Map::CoreProbe));
     inputs.setWord(22, status(Map::FlowMeter));
     emit inputsReceived(inputs);
-
-    emit sibStatesReceived(SibAdapter::SibStatus(status(Map::OvenConfigStatus), status(Map::TunablesStatus),
-                                                 status(Map::SibResetFlag), status(Map::UiShutdownStatus)));
 
     SibAdapter::CookingProcessStatus cooking;
     cooking.setWords(0, at(Map::CookingStatus), 3);

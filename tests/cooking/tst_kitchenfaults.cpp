@@ -30,8 +30,11 @@
 
 #include "cooking/SimpleTray.h"
 #include "errors/RecordsNotTaken.h"
+#include "sib/BlockingModbusMaster.h"
 #include "sib/BoardModel.h"
 #include "sib/RecordWindow.h"
+#include "sib/SIBCommunicationImplementation.h"
+#include "sib/SibRegisterMap.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -349,6 +352,7 @@ private slots:
     void finishHeldByALoadedShelfIsToldWhenItGoes_data();
     void finishHeldByALoadedShelfIsToldWhenItGoes();
     void finishHeldByALoadedShelfIsToldBeforeItStarts();
+    void resetReadWithTheDoorClosedWritesNothingOfTheRun();
 };
 
 // ------------------------------------------------------------------ executor
@@ -3554,6 +3558,80 @@ void TestKitchenFaults::finishHeldByALoadedShelfIsToldWhenItGoes()
     QVERIFY(rig.playAll(QStringLiteral("wait 300; select r-rolls; tray 2; wait 301")));
     QVERIFY(rig.playAll(leave));
     QCOMPARE(cookingsTold(told), expected);
+}
+
+// The board's status as the program's own link worker reads it and hands it
+// over: its registers, and the worker's order of what one status cycle
+// tells (the board's states, the inputs, the cooking status), passed on to
+// a rig's link.
+class StatusRegisters : public BlockingModbusMaster
+{
+public:
+    std::map<int, unsigned short> registers;
+
+    bool readRegisters(int address, int count, unsigned short* destination) override
+    {
+        for (int i = 0; i < count; ++i) {
+            const auto it = registers.find(address + i);
+            destination[i] = it == registers.end() ? 0 : it->second;
+        }
+        return true;
+    }
+    bool writeRegisters(int, int, const unsigned short*) override { return true; }
+};
+
+// The automated page cooks on one shelf and a second is loaded, the door
+// open. The board resets, and the cook closes the door: the status that
+// tells the door closed tells the reset as well. The run the reset ended is
+// over before the door is followed: nothing of it goes to the board, the
+// new shelf's start included. (Kitchen seeds 59374, 373632.)
+void TestKitchenFaults::resetReadWithTheDoorClosedWritesNothingOfTheRun()
+{
+    AutomatedScreenRig rig;
+    QVERIFY(rig.playAll(QStringLiteral("chamber 18000; enter; open; select r-rolls; tray 3; close")));
+    QCOMPARE(rig.leaf(), QStringLiteral("CookingRunning"));
+    rig.board(5, 600);
+    QVERIFY(rig.playAll(QStringLiteral("wait 10; open; select r-rolls; tray 2")));
+    const quint64 run = rig.cooking.currentRun();
+    QVERIFY(run != 0);
+
+    auto* registers = new StatusRegisters;
+    SIBCommunicationImplementation worker { std::unique_ptr<BlockingModbusMaster>(registers) };
+    worker.setPause(0);
+    using I = SIBCommunicationInterface;
+    QObject::connect(&worker, &I::sibStatesReceived, [&](const SibAdapter::SibStatus& states) {
+        emit rig.link.sibStatesReceived(states);
+    });
+    QObject::connect(&worker, &I::inputsReceived, [&](const SibAdapter::Inputs& inputs) {
+        emit rig.link.inputsReceived(inputs);
+    });
+    QObject::connect(&worker, &I::cookingInfoReceived, [&](const SibAdapter::CookingProcessStatus& status) {
+        emit rig.link.cookingInfoReceived(status);
+    });
+    const auto status = [&](bool reset, bool doorOpen, int state, unsigned remaining) {
+        registers->registers[SibRegisterMap::OvenConfigStatus] = 2;
+        registers->registers[SibRegisterMap::TunablesStatus] = 2;
+        registers->registers[SibRegisterMap::SibResetFlag] = reset ? 1 : 0;
+        SibAdapter::Inputs inputs = rig.inputs;
+        inputs.setWord(18, doorOpen ? 0 : 0x0002);
+        for (int word = 0; word < 21; ++word)
+            registers->registers[SibRegisterMap::Inputs + word] = inputs.word(unsigned(word));
+        registers->registers[SibRegisterMap::CookingStatus] = quint16(state);
+        registers->registers[SibRegisterMap::CookingStatus + 1] = quint16(remaining >> 16);
+        registers->registers[SibRegisterMap::CookingStatus + 2] = quint16(remaining & 0xFFFF);
+        rig.clock.advanceMsecs(200);
+        worker.requestStatus();
+    };
+    status(false, true, 6, 590);
+    const int before = rig.link.steps.size();
+    status(true, false, 0, 0);
+    const int ofTheRun = countSince(rig.link.steps, before, [](const Process& record) { return !isStop(record); });
+    QVERIFY2(ofTheRun == 0 && rig.cooking.currentRun() != run,
+             qPrintable(QStringLiteral("the executor's run %1 (was %2); records after the reset: [%3]; the page %4")
+                            .arg(rig.cooking.currentRun())
+                            .arg(run)
+                            .arg(recordsSince(rig.link.steps, before).join(QLatin1Char(' ')))
+                            .arg(rig.leaf())));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

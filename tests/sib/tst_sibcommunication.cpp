@@ -406,10 +406,11 @@ struct DeliveryLog
 };
 
 // The GUI thread wakes once per status cycle or command, not once per
-// record; the records keep the order the worker emitted them in.
+// record; the records keep the order the worker emitted them in, the
+// board's states (its reset flag) first.
 void TestSibCommunication::eachCallReachesGuiThreadAsOneDelivery()
 {
-    const QStringList cycle{"error", "limits", "inputs 29315", "states", "cooking", "cleaning", "gpio", "oven"};
+    const QStringList cycle{"states", "error", "limits", "inputs 29315", "cooking", "cleaning", "gpio", "oven"};
     auto bank = std::make_shared<RegisterBank>();
     bank->set(159, 29315);
     {

@@ -1213,6 +1213,20 @@ void CookingManagerImplementation::onVerdict(BoardModel::Verdict verdict, BoardM
             dropRecord();
             return;
         }
+        if ((kind == Sent::Step || kind == Sent::Prestep) && isShownRunEndedByBoard(board)) {
+            // Written again, the record would start the oven anew after the
+            // board ended the run. It is not; a write of the run still on its
+            // way may yet come (the board then runs it, and the run goes on):
+            // until none can, the reads decide.
+            if (mayRecordOfRunStillCome()) {
+                m_model.skipTry();
+                return;
+            }
+            dropRecord();
+            m_prestep = false;
+            emitCanceled();
+            return;
+        }
         if ((kind == Sent::Step || kind == Sent::Prestep) && formMayHaveEnded(*record)) {
             // The board reads an end the step may have, as this record or an
             // earlier form of it that went through (the record a change not
@@ -1506,6 +1520,23 @@ bool CookingManagerImplementation::isRecordStillWanted(int board) const
         && m_runs.isCurrent(ran->run) && ran->step == waiting->step)
         return boardRunsAStep;
     return true;
+}
+
+bool CookingManagerImplementation::isShownRunEndedByBoard(int board) const
+{
+    if (board != BoardIdle || !m_runShown)
+        return false;
+    const Reading now = reading();
+    return now.what == Reading::Unexplained || now.what == Reading::Board;
+}
+
+bool CookingManagerImplementation::mayRecordOfRunStillCome() const
+{
+    for (const Record& record : m_records) {
+        if (m_runs.isCurrent(record.run) && record.kind != Sent::Stop && m_model.mayStillCome(record.id))
+            return true;
+    }
+    return false;
 }
 
 void CookingManagerImplementation::dropRecord()

@@ -210,6 +210,13 @@ private:
     // run finished, and a change only to a board that still runs the step it
     // changes.
     bool isRecordStillWanted(int board) const;
+    // The board showed a record of the run going on and now reads idle with
+    // nothing the panel wrote to explain it (no stop of its own): the board
+    // ended the run, as a reset does whose flag, still standing from the
+    // reset before, could not tell it.
+    bool isShownRunEndedByBoard(int board) const;
+    // A record of the run going on may still reach the board.
+    bool mayRecordOfRunStillCome() const;
     // The record that waits is dropped unsent.
     void dropRecord();
     bool isStepUnseen() const;

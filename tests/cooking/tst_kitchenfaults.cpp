@@ -353,6 +353,8 @@ private slots:
     void finishHeldByALoadedShelfIsToldWhenItGoes();
     void finishHeldByALoadedShelfIsToldBeforeItStarts();
     void resetReadWithTheDoorClosedWritesNothingOfTheRun();
+    void idleOfAResetUnflaggedRestartsNothing_data();
+    void idleOfAResetUnflaggedRestartsNothing();
 };
 
 // ------------------------------------------------------------------ executor
@@ -3632,6 +3634,60 @@ void TestKitchenFaults::resetReadWithTheDoorClosedWritesNothingOfTheRun()
                             .arg(run)
                             .arg(recordsSince(rig.link.steps, before).join(QLatin1Char(' ')))
                             .arg(rig.leaf())));
+}
+
+// The board was reset and its flag, the clear of it not taken, still
+// stands. A pre-step goes out and the cook changes its time before the
+// board shows it: the change goes in its place. The board shows the first
+// record running, then resets again: it reads idle, and no status can tell
+// that reset. Nothing the panel wrote explains that idle: the board ended
+// the run. The change may still come; until it can no more, the reads
+// decide: shown, the run goes on with it; never shown, the run ends, told
+// once, and the pre-step does not go again over its end. (Kitchen seeds
+// 344736, 361706.)
+void TestKitchenFaults::idleOfAResetUnflaggedRestartsNothing_data()
+{
+    QTest::addColumn<bool>("comes"); // the change reaches the board after the reset
+
+    QTest::newRow("the change never comes") << false;
+    QTest::newRow("the change comes") << true;
+}
+
+void TestKitchenFaults::idleOfAResetUnflaggedRestartsNothing()
+{
+    QFETCH(bool, comes);
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.boardReset();
+    readsFor(rig, 0, 1000);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 18050 600"));
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    rig.clock.advanceMsecs(300);
+    Step changed(*recipe.getStep(0));
+    changed.setTime(105);
+    rig.cooking.updateCurrentStep(&changed, true);
+    readsFor(rig, 3, 1000, 23);
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Preheat);
+    const int before = rig.link.steps.size();
+    readsFor(rig, 0, int(RecordWindow::WindowMs) + 400);
+    if (comes)
+        readsFor(rig, 3, 1000, 104);
+    readsFor(rig, comes ? 3 : 0, int(BoardModel::MaxLagMs) + int(RecordWindow::WindowMs), comes ? 100 : 0);
+    const QString seen = QStringLiteral("state %1, holds the oven %2, %3 cancel(s); records after the reset: [%4]")
+                             .arg(rig.cooking.getCookingState())
+                             .arg(rig.cooking.holdsOven())
+                             .arg(canceled.count())
+                             .arg(recordsSince(rig.link.steps, before).join(QLatin1Char(' ')));
+    if (comes) {
+        QVERIFY2(canceled.isEmpty() && rig.cooking.getCookingState() == CookingManager::Preheat
+                     && rig.cooking.holdsOven(),
+                 qPrintable(seen));
+    } else {
+        QVERIFY2(countSince(rig.link.steps, before, isPrestep) == 0 && canceled.count() == 1
+                     && !rig.cooking.holdsOven(),
+                 qPrintable(seen));
+    }
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

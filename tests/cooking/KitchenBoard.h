@@ -49,6 +49,9 @@ public:
         bool applied = false;
         qint64 appliedAt = -1;
         bool dropped = false;   // waiting out the lag when the board reset
+        // A cooking record taken in another operating mode than cooking: the
+        // board ignored it.
+        bool ignoredInMode = false;
         // The board's fault count once this write was answered (its own
         // fault, if any, included).
         quint64 faultsAfter = 0;
@@ -287,6 +290,7 @@ private:
             write.applied = true;
             write.appliedAt = *m_now;
             write.faultsAtApply = m_faults;
+            write.ignoredInMode = write.isCookingRecord() && !cookingMode;
             if (write.isCookingRecord() && write.values[0] != 0 && cookingMode)
                 m_lastCookingStep = write;
             else if (write.isCleaningRecord())

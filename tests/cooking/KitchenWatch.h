@@ -55,7 +55,9 @@
 // cooking (KitchenCook) cooks at set-points of x.5 C, every set-point of
 // quick start (KitchenPanel) is a multiple of 10 C, and a quick-start run
 // owns the set-points of its recipe as pre-step, step or endless step; a
-// cleaning record carries its program's own pattern.
+// cleaning record carries its program's own pattern. A cooking record the
+// board takes in another operating mode than cooking, it ignores: it
+// starts nothing.
 // A step the board still runs for a run that has ended, its stops refused,
 // is the run's that writes a record no read tells from it, when that write
 // went through: the same record, or a pre-step the board answers and never
@@ -1005,7 +1007,11 @@ private:
     void judgeApplied(const Entry& e)
     {
         const KitchenBoard::Write& w = e.write;
-        if (w.isCookingRecord()) {
+        if (w.isCookingRecord() && w.ignoredInMode) {
+            // Taken in another operating mode than cooking, the record did
+            // nothing: the board runs on what it ran.
+            followBoard(e.before, e.after, e.at, QStringLiteral("a record"), e.seq);
+        } else if (w.isCookingRecord()) {
             int owner = m_owners.value(w.id, 0);
             // A record of a run that has ended, taken late, that a run going
             // on has written since with a write that went through, with

@@ -64,8 +64,11 @@
 // acts on. When a run has ended is set by the cook's word, by the panel
 // letting go of it, or by the first good read after the board ended it (the
 // panel has seen it end); a record of it written after that moment is one
-// too many. The board's reset flag tells the panel of a reset: no step that
-// a reset ended is exempt from b.
+// too many. (Unless the read was a reset's, and a record of the run written
+// before the panel heard of that reset came after it: the board runs the
+// run's record with no fault since, and the panel that goes on with the run
+// has it again.) The board's reset flag tells the panel of a reset: no step
+// that a reset ended is exempt from b.
 
 #include "BoardPicture.h"
 #include "KitchenBoard.h"
@@ -79,6 +82,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <limits>
@@ -1169,13 +1173,23 @@ private:
                               .arg(m_boardKey, run->name, run->boardEnd));
         }
         // A board reset that the panel heard of only after the write, the
-        // record crossing it: the panel goes on with the manual cooking the
-        // board now runs, and the run is its again.
-        const bool resetUnseen = endUnseen && run->boardEnd.endsWith(QLatin1String("by a board reset"));
+        // record crossing it: the panel goes on with the cooking the board
+        // now runs (the manual cooking, or quick start's run of the oven),
+        // and the run is its again. (So too where the board had ended the
+        // run before the reset, unread: the panel read the reset, and no
+        // read told it that end.)
+        const bool readReset = run->boardEnd.endsWith(QLatin1String("by a board reset"))
+            || std::any_of(run->resets.begin(), run->resets.end(), [run](quint64 reset) {
+                   return reset > run->boardEndedSeq && reset < run->endedSeq;
+               });
+        const bool panelGoesOn = run->kind == Kind::Manual
+            ? m_panel.manual.isIndividualCooking() && latestRun(Kind::Manual) == run
+            : run->isQuickStart() && run->executorRun != 0 && m_panel.cooking.currentRun() == run->executorRun
+                && quickRunOf(run->executorRun) == run;
+        const bool resetUnseen = endUnseen && readReset;
         if ((crossed || resetUnseen) && run->endedSeq != Never
-            && run->endedBy == QStringLiteral("the panel read the board's end: %1").arg(run->boardEnd)
-            && run->boardEnd.endsWith(QLatin1String("by a board reset")) && run->kind == Kind::Manual
-            && m_panel.manual.isIndividualCooking() && latestRun(Kind::Manual) == run) {
+            && run->endedBy == QStringLiteral("the panel read the board's end: %1").arg(run->boardEnd) && readReset
+            && panelGoesOn) {
             run->endedSeq = Never;
             m_note(QStringLiteral("run goes on: %1 (the board runs the record the panel wrote before it heard of the "
                                   "reset)")

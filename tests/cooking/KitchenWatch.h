@@ -1014,6 +1014,7 @@ private:
         if (w.isCookingRecord() && w.ignoredInMode) {
             // Taken in another operating mode than cooking, the record did
             // nothing: the board runs on what it ran.
+            m_writeNeverActs[w.id] = true;
             followBoard(e.before, e.after, e.at, QStringLiteral("a record"), e.seq);
         } else if (w.isCookingRecord()) {
             int owner = m_owners.value(w.id, 0);

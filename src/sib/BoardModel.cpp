@@ -152,16 +152,20 @@ bool BoardModel::timeFits(const Entry& entry, qint64 left, qint64 now) const
     // at most; a held step or an open door counts nothing.
     qint64 upper = effect.seconds;
     qint64 lower = effect.seconds - secondsCounted(now - entry.writes.front().ms) - 1;
-    // Kept, it counts on from what the step it took over read.
-    if (entry.keptLeft >= 0)
-        lower = std::min(lower, entry.keptLeft - secondsCounted(now - entry.keptReadMs) - 1);
+    // Kept, it counts on from what the step it took over read (and no
+    // higher): the board reads either that time or its own.
+    bool kept = entry.keptLeft >= 0;
     if (entry.lastState >= 0 && (effect.runs & only(entry.lastState)) != 0) {
         upper = entry.lastLeft;
         lower = entry.lastLeft - secondsCounted(now - entry.lastReadMs) - 1;
+        kept = false;
     }
     // Counted down to nothing, it has ended: running, it reads a second at
     // least.
     if (left <= upper && left >= std::max<qint64>(lower, 1))
+        return true;
+    if (kept && left <= entry.keptLeft
+        && left >= std::max<qint64>(1, entry.keptLeft - secondsCounted(now - entry.keptReadMs) - 1))
         return true;
     // A write of it the board may still take starts it again from its own
     // time (unless written to keep the time it runs on).

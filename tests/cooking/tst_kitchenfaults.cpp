@@ -355,6 +355,8 @@ private slots:
     void resetReadWithTheDoorClosedWritesNothingOfTheRun();
     void idleOfAResetUnflaggedRestartsNothing_data();
     void idleOfAResetUnflaggedRestartsNothing();
+    // The executor, again.
+    void keptTimeReadsNoTimeBetweenItAndItsOwn();
 };
 
 // ------------------------------------------------------------------ executor
@@ -3688,6 +3690,43 @@ void TestKitchenFaults::idleOfAResetUnflaggedRestartsNothing()
                      && !rig.cooking.holdsOven(),
                  qPrintable(seen));
     }
+}
+
+// ------------------------------------------------------------------ executor
+
+// A cool-down runs with 5 s left, the chamber not yet down: its time holds.
+// The cook sets 92 s, and the change goes again, keeping the time the board
+// counts; every write of it fails. The cook stops and starts a cool-down of
+// 23 s; the stop and every write of the new pre-step fail, but the board
+// reads 23 s left: a write of it was taken with its reply lost. The change
+// before reads its kept time (5 s at most) or its own (92 s, counting down
+// since its write), never 23 s: the read shows the new pre-step, and its run
+// goes on. (Kitchen seed 302070.)
+void TestKitchenFaults::keptTimeReadsNoTimeBetweenItAndItsOwn()
+{
+    ExecutorRig rig;
+    rig.setChamber(20000);
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 7450 60"));
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    readsFor(rig, 4, 1000, 23);
+    readsFor(rig, 4, 1000, 5);
+    rig.link.failStepWrites = 1000;
+    Step changed(*recipe.getStep(0));
+    changed.setTime(92);
+    rig.cooking.updateCurrentStep(&changed, true);
+    readsFor(rig, 4, int(RecordWindow::WindowMs) + 400, 5);
+    const int from = rig.link.steps.size();
+    rig.cooking.stopCooking();
+    QSignalSpy unasked(&rig.cooking, &CookingManager::cookingEndedUnasked);
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    readsFor(rig, 4, 1000, 5);
+    readsFor(rig, 4, int(RecordWindow::WindowMs) * RecordWindow::MaxTries + int(BoardModel::MaxLagMs), 23);
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(unasked.isEmpty() && rig.cooking.currentRun() != 0, qPrintable(records));
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooldown);
+    QVERIFY(rig.cooking.isInPrestep());
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

@@ -131,8 +131,10 @@ BoardModel::Effect effectByKind(const SibAdapter::CookingProcess& record)
     const qint64 time = qint64(record.getTime());
     if (isPrestepRecord(record)) {
         // The board decides whether it heats or cools (the state it reads
-        // says which), whatever the panel read of the chamber at the write.
+        // says which), whatever the panel read of the chamber at the write;
+        // it then keeps to it until the chamber reaches the set-point.
         effect.runs = M::only(BoardPreheat) | M::only(BoardCooldown) | M::only(BoardHeld) | M::only(BoardNotReadyState);
+        effect.onlyOneOf = M::only(BoardPreheat) | M::only(BoardCooldown);
         effect.ends = M::only(BoardWaitingForNextStep);
         effect.time = M::Time::Counts;
         effect.seconds = time;

@@ -231,6 +231,12 @@ bool BoardModel::fits(const Entry& entry, int state, qint64 left, qint64 now, Fi
     }
     if ((entry.effect.runs & s) == 0)
         return false;
+    // Read in one of its states that exclude each other, it reads no other
+    // of them (unless a later write of it starts it anew).
+    const States oneOf = entry.effect.onlyOneOf;
+    if ((oneOf & s) != 0 && entry.lastState >= 0 && (oneOf & only(entry.lastState)) != 0 && entry.lastState != state
+        && !mayRunAgain(entry, now))
+        return false;
     switch (fit) {
     case Fit::Exactly:
         return timeFits(entry, left, now);

@@ -91,6 +91,10 @@ public:
         // Written to keep the time of a step of its number that the board
         // runs: it reads that time, or its own on a board that runs none.
         bool keepsTime = false;
+        // Of these states it runs in, it reads only the one a read showed
+        // it in, until it ends (a pre-step heats or cools, as the board chose
+        // when it took it, and does not turn to the other).
+        States onlyOneOf = 0;
         // What tells the record from another of the same effect that the
         // board cannot show apart (its words, say); records of another look
         // are not the same record. 0: nothing tells them apart.

@@ -357,6 +357,7 @@ private slots:
     void idleOfAResetUnflaggedRestartsNothing();
     // The executor, again.
     void keptTimeReadsNoTimeBetweenItAndItsOwn();
+    void prestepReadTurningIsNotTheOneBefore();
 };
 
 // ------------------------------------------------------------------ executor
@@ -3727,6 +3728,39 @@ void TestKitchenFaults::keptTimeReadsNoTimeBetweenItAndItsOwn()
     QVERIFY2(unasked.isEmpty() && rig.cooking.currentRun() != 0, qPrintable(records));
     QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooldown);
     QVERIFY(rig.cooking.isInPrestep());
+}
+
+// A cool-down counts down; the cook stops it and starts a preheat of 23 s
+// at once. The stop and every write of the preheat fail, the board cooling
+// on: the preheat goes again keeping the time the board counts, and is
+// taken with its reply lost. The board reads heating, its time counting on.
+// The cool-down read cooling turns to no heating: the read is the
+// preheat's, and its run goes on. (Kitchen seed 44631.)
+void TestKitchenFaults::prestepReadTurningIsNotTheOneBefore()
+{
+    ExecutorRig rig;
+    rig.setChamber(20000);
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe cool = RecipeText::recipe(QStringLiteral("convection 14250 60"));
+    rig.cooking.startPreheatCooldown(&cool, 23);
+    unsigned left = 23;
+    for (; left > 20; --left)
+        readsFor(rig, 4, 1000, left);
+    rig.link.failStepWrites = 1000;
+    rig.cooking.stopCooking();
+    rig.setChamber(14000);
+    Recipe heat = RecipeText::recipe(QStringLiteral("convection 14450 60"));
+    const int from = rig.link.steps.size();
+    QSignalSpy unasked(&rig.cooking, &CookingManager::cookingEndedUnasked);
+    rig.cooking.startPreheatCooldown(&heat, 23);
+    for (; left > 16; --left)
+        readsFor(rig, 4, 1000, left);
+    for (; left > 0; --left)
+        readsFor(rig, 3, 1000, left);
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(unasked.isEmpty() && rig.cooking.currentRun() != 0, qPrintable(records));
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Preheat);
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

@@ -123,7 +123,23 @@ void BoardModel::reset()
     idle.effect.runs = only(0);
     idle.taken = true;
     idle.writes.push_back({ m_clock(), 0, 0 });
+    // The record the board ran, written again since the read before (a try
+    // that keeps its time): that write may come after the reset too, and
+    // start it on the idle board.
+    Entry again = m_list.front();
     m_list.front() = idle;
+    if (again.kind != Unknown && again.kind != Reset && !again.writes.empty() && !again.readSinceWrite) {
+        again.writes.erase(again.writes.begin(), again.writes.end() - 1);
+        again.taken = false;
+        again.ended = false;
+        again.assumed = false;
+        again.mayHaveRun = false;
+        again.countedOnWrite = false;
+        again.lastState = -1;
+        again.keptLeft = -1;
+        again.longestUnseenMs = 0;
+        m_list.insert(m_list.begin() + 1, again);
+    }
     m_waiting = 0;
     m_skipOne = false;
     m_readOf = 0;

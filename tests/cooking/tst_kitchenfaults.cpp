@@ -358,6 +358,7 @@ private slots:
     // The executor, again.
     void keptTimeReadsNoTimeBetweenItAndItsOwn();
     void prestepReadTurningIsNotTheOneBefore();
+    void recordTakenForItsAlikeAndWrittenAgainMayComeAfterAReset();
 };
 
 // ------------------------------------------------------------------ executor
@@ -3761,6 +3762,47 @@ void TestKitchenFaults::prestepReadTurningIsNotTheOneBefore()
     const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
     QVERIFY2(unasked.isEmpty() && rig.cooking.currentRun() != 0, qPrintable(records));
     QCOMPARE(rig.cooking.getCookingState(), CookingManager::Preheat);
+}
+
+// An endless step runs; the cook's stop is refused and a new run writes
+// the very same step. It goes again, keeping the time, while the board
+// reads as the run before; a read taken just before its third write,
+// delivered after it, counts it the board's. The next status says the
+// board was reset: that third write came after the read before, so it may
+// come after the reset, and it does. The run goes on, as with any record
+// written since the read before a reset. (Kitchen seed 79838.)
+void TestKitchenFaults::recordTakenForItsAlikeAndWrittenAgainMayComeAfterAReset()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 16000 0"));
+    rig.cooking.startCooking(&recipe);
+    readsFor(rig, 5, 2000);
+    rig.link.failStepWrites = 1;
+    rig.cooking.stopCooking();
+    QSignalSpy unasked(&rig.cooking, &CookingManager::cookingEndedUnasked);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    const int from = rig.link.steps.size();
+    rig.cooking.startCooking(&recipe);
+    for (int t = 0; t < int(RecordWindow::WindowMs) * RecordWindow::MaxTries && writesOfStep(rig.link.steps, from, 1) < 3;
+         t += 200) {
+        rig.clock.advanceMsecs(200);
+        rig.board(5);
+    }
+    QCOMPARE(writesOfStep(rig.link.steps, from, 1), 3);
+    rig.link.readBeforeLastStep = true;
+    rig.clock.advanceMsecs(100);
+    rig.board(5);
+    rig.clock.advanceMsecs(100);
+    rig.boardReset();
+    rig.link.readBeforeLastStep = false;
+    readsFor(rig, 0, 600);
+    readsFor(rig, 5, int(BoardModel::MaxLagMs));
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(unasked.isEmpty() && canceled.isEmpty(), qPrintable(records));
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooking);
+    QVERIFY(rig.cooking.currentRun() != 0);
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

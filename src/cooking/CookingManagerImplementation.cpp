@@ -1427,10 +1427,12 @@ void CookingManagerImplementation::followEndedRun(int board, bool runsOwnStep)
     // the step ran out, a step taken after the stop, one written before a
     // reset) may start a step of a run that is over. Nothing the panel sends
     // starts it, so nothing else ends it: the board gets a stop once it has
-    // run a whole window with nothing of the panel's on its way.
+    // run a whole window with nothing of the panel's on its way (nor a
+    // record of the run going on that may still come after a reset: that
+    // run waits on it, and ends by the reset, told, if it never comes).
     const bool runs = board == BoardPreheat || board == BoardCooldown || board == BoardCooking
         || board == BoardDoorOpen;
-    if (!runs || runsOwnStep || m_model.waiting() != 0 || m_runs.last() == RunLedger::NoRun
+    if (!runs || runsOwnStep || m_model.waiting() != 0 || m_resetPending || m_runs.last() == RunLedger::NoRun
         || !m_link->isStatusReadAfter(m_model.mark())) {
         m_endedRunCounting = false;
         return;

@@ -359,6 +359,7 @@ private slots:
     void keptTimeReadsNoTimeBetweenItAndItsOwn();
     void prestepReadTurningIsNotTheOneBefore();
     void recordTakenForItsAlikeAndWrittenAgainMayComeAfterAReset();
+    void runAResetWaitsOnEndsOnlyWithItsReason();
 };
 
 // ------------------------------------------------------------------ executor
@@ -3803,6 +3804,40 @@ void TestKitchenFaults::recordTakenForItsAlikeAndWrittenAgainMayComeAfterAReset(
     QVERIFY2(unasked.isEmpty() && canceled.isEmpty(), qPrintable(records));
     QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooking);
     QVERIFY(rig.cooking.currentRun() != 0);
+}
+
+// A preheat runs; the cook changes it and skips it at once, and the
+// cooking's first step is refused. The status that follows says the board
+// was reset: the change may have come after the reset, and the step too.
+// The board then runs the change, a step of the run that has ended, while
+// the cooking's step may still come: the cooking waits on it, and is not
+// stopped with that step as a run that has ended. Once the step can come no
+// more, the cooking ends by the reset, the cook told why. (Kitchen seed
+// 72102.)
+void TestKitchenFaults::runAResetWaitsOnEndsOnlyWithItsReason()
+{
+    ExecutorRig rig;
+    rig.setChamber(10000);
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 16850 60"));
+    rig.cooking.startPreheatCooldown(&recipe, 20);
+    readsFor(rig, 3, 1000, 20);
+    Step changed(*recipe.getStep(0));
+    changed.setTemperature(16950);
+    rig.cooking.updateCurrentStep(&changed, false);
+    QSignalSpy unasked(&rig.cooking, &CookingManager::cookingEndedUnasked);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    rig.link.failStepWrites = 1;
+    rig.cooking.skipPrestep();
+    const int from = rig.link.steps.size();
+    rig.clock.advanceMsecs(200);
+    rig.boardReset();
+    readsFor(rig, 3, int(BoardModel::MaxLagMs) + int(RecordWindow::WindowMs) * 2, 20);
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(unasked.count() == 1 && canceled.count() == 1, qPrintable(records));
+    QVERIFY(RecordsNotTaken::isRaised(&rig.errors));
+    QCOMPARE(rig.cooking.currentRun(), quint64(0));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

@@ -1237,11 +1237,19 @@ void CookingManagerImplementation::onVerdict(BoardModel::Verdict verdict, BoardM
             // a write of it went through and nothing else the board may have
             // run explains the end read (its end is the oven ready: a wait
             // the pre-step before may show too tells nothing), else the try
-            // passes unwritten.
-            if (kind == Sent::Prestep && (!formMayHaveEnded(*record, true) || readFitsAnotherThan(*record)))
-                m_model.skipTry();
-            else
+            // passes unwritten; once its tries are over, nothing read shows
+            // the board ran it, and it is given up (the stop ends the wait
+            // the board shows: another run's, as far as the panel can tell).
+            if (kind == Sent::Prestep && (!formMayHaveEnded(*record, true) || readFitsAnotherThan(*record))) {
+                if (m_model.tries() >= BoardModel::MaxTries) {
+                    m_model.stopWaiting();
+                    giveUp();
+                } else {
+                    m_model.skipTry();
+                }
+            } else {
                 onVerdict(m_model.takeWaiting(), waiting, board);
+            }
             return;
         }
         // Not yet where the write could start the step again.

@@ -187,6 +187,26 @@ void preheatEndsInTheWait(ExecutorRig& rig, int from)
     QCOMPARE(rig.cooking.getCookingState(), CookingManager::WaitForUserFeedback);
 }
 
+// Writes go through again: the board shows the first stop that reaches it,
+// until then the wait of the pre-step before. The pre-step given up over
+// that one has ended its run, told once and never announced ready, with
+// the stop last and nothing holding the oven. Last in a test.
+void prestepGivenUpOverTheWaitBefore(ExecutorRig& rig, int from, const QSignalSpy& ready, const QSignalSpy& unasked)
+{
+    rig.link.failStepWrites = 0;
+    for (int t = 0; t < int(RecordWindow::WindowMs) * 2; t += 200) {
+        rig.clock.advanceMsecs(200);
+        rig.board(isStop(rig.link.steps.last()) ? 0 : 7);
+    }
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(ready.isEmpty(), qPrintable(records));
+    QVERIFY2(unasked.count() == 1, qPrintable(records));
+    QVERIFY(RecordsNotTaken::isRaised(&rig.errors));
+    QVERIFY2(isStop(rig.link.steps.last()), qPrintable(records));
+    QCOMPARE(rig.cooking.currentRun(), quint64(0));
+    QVERIFY(!rig.cooking.holdsOven());
+}
+
 // The oven offers pre-steps, and the chamber stands at chamber: the page's
 // Start runs recipe's pre-step (the board reads state, left s to go), and
 // the cook skips it.
@@ -360,6 +380,9 @@ private slots:
     void prestepReadTurningIsNotTheOneBefore();
     void recordTakenForItsAlikeAndWrittenAgainMayComeAfterAReset();
     void runAResetWaitsOnEndsOnlyWithItsReason();
+    // The executor again.
+    void prestepOverTheSameOneEndedBeforeIsGivenUp_data();
+    void prestepOverTheSameOneEndedBeforeIsGivenUp();
 };
 
 // ------------------------------------------------------------------ executor
@@ -2074,20 +2097,7 @@ void TestKitchenFaults::prestepGivenUpOverTheRunBeforeEndsItsRun()
     rig.cooking.updateCurrentStep(&changed, false);
     const int from = rig.link.steps.size();
     readsFor(rig, 3, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1) + int(BoardModel::MaxLagMs), 23);
-    rig.link.failStepWrites = 0;
-    // The board shows whatever stop reaches it; until then the old
-    // pre-step waits.
-    for (int t = 0; t < int(RecordWindow::WindowMs) * 2; t += 200) {
-        rig.clock.advanceMsecs(200);
-        rig.board(isStop(rig.link.steps.last()) ? 0 : 7);
-    }
-    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
-    QVERIFY2(ready.isEmpty(), qPrintable(records));
-    QCOMPARE(unasked.count(), 1);
-    QVERIFY(RecordsNotTaken::isRaised(&rig.errors));
-    QVERIFY2(isStop(rig.link.steps.last()), qPrintable(records));
-    QCOMPARE(rig.cooking.currentRun(), quint64(0));
-    QVERIFY(!rig.cooking.holdsOven());
+    prestepGivenUpOverTheWaitBefore(rig, from, ready, unasked);
 }
 
 // Step 1 ends and step 2, of 4 s, goes; its write goes through. Every read
@@ -3838,6 +3848,47 @@ void TestKitchenFaults::runAResetWaitsOnEndsOnlyWithItsReason()
     QVERIFY2(unasked.count() == 1 && canceled.count() == 1, qPrintable(records));
     QVERIFY(RecordsNotTaken::isRaised(&rig.errors));
     QCOMPARE(rig.cooking.currentRun(), quint64(0));
+}
+
+// A pre-step heats; the cook stops and starts the same recipe again. The
+// stop is refused, and so is every write of the new pre-step: the board runs
+// the pre-step before to its end, and waits. That wait reads as the end of
+// the new pre-step as well as of the old one, but no write of the new one
+// went through: it tells nothing of the oven being ready for the new run,
+// and the new pre-step, written again, might start anew. Once its tries are
+// over it is given up, whether the wait came before them or after: the cook
+// told, the stop that follows ends the wait on the board, and nothing holds
+// the oven. (Kitchen seeds 58267, 342643: the pre-step waited for ever, and
+// the oven with it.)
+void TestKitchenFaults::prestepOverTheSameOneEndedBeforeIsGivenUp_data()
+{
+    QTest::addColumn<int>("heats"); // ms the old pre-step heats before its time counts down
+
+    QTest::newRow("the wait before the tries are over") << 0;
+    QTest::newRow("the wait once the tries are over")
+        << int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1) + int(BoardModel::MaxLagMs);
+}
+
+void TestKitchenFaults::prestepOverTheSameOneEndedBeforeIsGivenUp()
+{
+    QFETCH(int, heats);
+    ExecutorRig rig;
+    rig.setChamber(15000);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 22050 60"));
+    rig.cooking.startPreheatCooldown(&recipe, 5);
+    readsFor(rig, 3, 1000, 5);
+    QSignalSpy ready(&rig.cooking, &CookingManager::prestepFinished);
+    QSignalSpy unasked(&rig.cooking, &CookingManager::cookingEndedUnasked);
+    rig.link.failStepWrites = 1000;
+    rig.cooking.stopCooking();
+    rig.cooking.startPreheatCooldown(&recipe, 5);
+    const int from = rig.link.steps.size();
+    readsFor(rig, 3, heats, 5);
+    for (unsigned left = 5; left > 0; --left)
+        readsFor(rig, 3, 1000, left);
+    readsFor(rig, 7, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1) + int(BoardModel::MaxLagMs));
+    prestepGivenUpOverTheWaitBefore(rig, from, ready, unasked);
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

@@ -1437,9 +1437,13 @@ void CookingManagerImplementation::followEndedRun(int board, bool runsOwnStep)
     // starts it, so nothing else ends it: the board gets a stop once it has
     // run a whole window with nothing of the panel's on its way (nor a
     // record of the run going on that may still come after a reset: that
-    // run waits on it, and ends by the reset, told, if it never comes).
+    // run waits on it, and ends by the reset, told, if it never comes). So
+    // does a finish of no run going on, none told: such a step ran to its
+    // end, and nobody confirms that finish (the door confirms only a finish
+    // told), which would hold the oven for good.
+    const bool untoldFinish = board == BoardFinished && m_runs.current() == RunLedger::NoRun && !isFinishTold();
     const bool runs = board == BoardPreheat || board == BoardCooldown || board == BoardCooking
-        || board == BoardDoorOpen;
+        || board == BoardDoorOpen || untoldFinish;
     if (!runs || runsOwnStep || m_model.waiting() != 0 || m_resetPending || m_runs.last() == RunLedger::NoRun
         || !m_link->isStatusReadAfter(m_model.mark())) {
         m_endedRunCounting = false;

@@ -383,6 +383,7 @@ private slots:
     // The executor again.
     void prestepOverTheSameOneEndedBeforeIsGivenUp_data();
     void prestepOverTheSameOneEndedBeforeIsGivenUp();
+    void finishOfARunThatHasEndedHoldsNoOven();
 };
 
 // ------------------------------------------------------------------ executor
@@ -3889,6 +3890,51 @@ void TestKitchenFaults::prestepOverTheSameOneEndedBeforeIsGivenUp()
         readsFor(rig, 3, 1000, left);
     readsFor(rig, 7, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1) + int(BoardModel::MaxLagMs));
     prestepGivenUpOverTheWaitBefore(rig, from, ready, unasked);
+}
+
+// A step runs; the cook stops it, and starts a cooking to a core target
+// at once, whose step the board takes late. The cook stops that one too:
+// its stop is refused, but the idle the first stop brings shows it. The
+// board then takes the late step, reaches the core target at once and
+// reads its finish, on and on. That finish is of a run that has ended: no
+// finish is told of it, and nobody confirms it (the door opened confirms
+// only a finish told). It gets a stop, as a step of an ended run does, and
+// once the board shows it nothing holds the oven. (Kitchen seed 379605:
+// the finish held the oven for good.)
+void TestKitchenFaults::finishOfARunThatHasEndedHoldsNoOven()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe first = RecipeText::recipe(QStringLiteral("convection 19000 900"));
+    rig.cooking.startCooking(&first);
+    readsFor(rig, 5, 1000, 900);
+    rig.cooking.stopCooking();
+    readsFor(rig, 5, 400, 899);
+    Recipe core = RecipeText::recipe(QStringLiteral("convection 16000 ctc 6000"));
+    rig.cooking.startCooking(&core);
+    ++rig.link.failStepWrites;
+    rig.cooking.stopCooking();
+    readsFor(rig, 0, 400);
+    QCOMPARE(rig.cooking.currentRun(), quint64(0));
+    QSignalSpy finished(&rig.cooking, &CookingManager::cookingFinished);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    readsFor(rig, 5, 400);
+    const int from = rig.link.steps.size();
+    // The board shows the first stop that reaches it; until then the
+    // finish of the late step.
+    bool stopped = false;
+    for (int t = 0; t < int(RecordWindow::WindowMs) * 3; t += 200) {
+        rig.clock.advanceMsecs(200);
+        stopped = stopped || countSince(rig.link.steps, from, isStop) > 0;
+        rig.board(stopped ? 0 : 10);
+    }
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(stopped, qPrintable(records));
+    QVERIFY2(!rig.cooking.holdsOven(), qPrintable(records));
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Stopped);
+    QVERIFY(finished.isEmpty());
+    QVERIFY(canceled.isEmpty());
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

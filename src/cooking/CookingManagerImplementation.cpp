@@ -95,6 +95,15 @@ bool isStepRecord(const SibAdapter::CookingProcess& record)
     return int(record.getProcessType()) != 0;
 }
 
+// Two records of one step: of one number, cooking to the same set-points
+// the same way and ending alike, whatever time or settings they carry.
+bool isFormOfStep(const SibAdapter::CookingProcess& a, const SibAdapter::CookingProcess& b)
+{
+    return a.getProcessType() == b.getProcessType() && a.getStopType() == b.getStopType()
+        && a.getTemperature() == b.getTemperature() && a.getCtc() == b.getCtc()
+        && a.getStepIndex() == b.getStepIndex() && a.getNumberOfSteps() == b.getNumberOfSteps();
+}
+
 // What the record shows on the board once taken: the states it runs in,
 // the state its own end reads as, and how its time left reads.
 // The record's words, its time written or kept alike: two records of one
@@ -1530,10 +1539,11 @@ bool CookingManagerImplementation::isRecordStillWanted(int board) const
         return boardRunsAStep;
     // Nor the step the board ran, sent again (its recipe replaced, or the
     // cook's jump to it), once the board has ended that step while no write
-    // of it went through: it would start it anew.
+    // of it went through: it would start it anew. (Another step of its
+    // number, the shelves' next common step, is no form of it: it goes.)
     const Record* ran = recordOf(m_model.base().id);
     if (waiting->kind == Sent::Step && !m_model.isAnyWriteThrough(waiting->id) && ran && ran->kind != Sent::Stop
-        && m_runs.isCurrent(ran->run) && ran->step == waiting->step)
+        && m_runs.isCurrent(ran->run) && ran->step == waiting->step && isFormOfStep(ran->bytes, waiting->bytes))
         return boardRunsAStep;
     return true;
 }

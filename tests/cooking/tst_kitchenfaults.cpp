@@ -384,6 +384,8 @@ private slots:
     void prestepOverTheSameOneEndedBeforeIsGivenUp_data();
     void prestepOverTheSameOneEndedBeforeIsGivenUp();
     void finishOfARunThatHasEndedHoldsNoOven();
+    void otherStepAfterTheFinishGoesUntilShown_data();
+    void otherStepAfterTheFinishGoesUntilShown();
 };
 
 // ------------------------------------------------------------------ executor
@@ -3935,6 +3937,61 @@ void TestKitchenFaults::finishOfARunThatHasEndedHoldsNoOven()
     QCOMPARE(rig.cooking.getCookingState(), CookingManager::Stopped);
     QVERIFY(finished.isEmpty());
     QVERIFY(canceled.isEmpty());
+}
+
+// The shelves' step, to a core target, reaches it: the board reads the
+// finish, told. The shelves left cooking make the next common step of the
+// same number, which goes at once; its write is refused. Another step
+// (another set-point, or a timed one) is no form of the step the board
+// ended: it goes again until the board runs it, and the run goes on with
+// it. The same step again would start anew what the board ended: it goes
+// no more, and the finish stays. (Kitchen seed 352001: a shelf's step went
+// no more, the shelf cooked on for nobody over an idle board.)
+void TestKitchenFaults::otherStepAfterTheFinishGoesUntilShown_data()
+{
+    QTest::addColumn<QString>("next"); // the recipe of the shelves left
+    QTest::addColumn<bool>("goes");
+
+    QTest::newRow("another set-point, timed") << "convection 10000 119" << true;
+    QTest::newRow("the same set-point, timed") << "convection 16000 119" << true;
+    QTest::newRow("the same step") << "convection 16000 ctc 6000" << false;
+}
+
+void TestKitchenFaults::otherStepAfterTheFinishGoesUntilShown()
+{
+    QFETCH(QString, next);
+    QFETCH(bool, goes);
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe core = RecipeText::recipe(QStringLiteral("convection 16000 ctc 6000"));
+    rig.cooking.startCooking(&core);
+    readsFor(rig, 5, 1000);
+    QSignalSpy finished(&rig.cooking, &CookingManager::cookingFinished);
+    readsFor(rig, 10, 400);
+    QCOMPARE(finished.count(), 1);
+    const int from = rig.link.steps.size();
+    Recipe left = RecipeText::recipe(next);
+    ++rig.link.failStepWrites;
+    rig.cooking.updateCooking(&left, 0);
+    // The board runs the step once a write of it goes through.
+    for (int t = 0; t < int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1); t += 200) {
+        rig.clock.advanceMsecs(200);
+        const bool runs = countSince(rig.link.steps, from, [](const Process& r) { return !isStop(r); }) > 1;
+        rig.board(runs ? 5 : 10, runs ? 119 : 0);
+    }
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(!RecordsNotTaken::isRaised(&rig.errors), qPrintable(records));
+    if (goes) {
+        QVERIFY2(writesOfStep(rig.link.steps, from, 1) == 2, qPrintable(records));
+        QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooking);
+        QVERIFY(rig.cooking.currentRun() != 0);
+        QCOMPARE(finished.count(), 1);
+    } else {
+        QVERIFY2(writesOfStep(rig.link.steps, from, 1) == 1, qPrintable(records));
+        QCOMPARE(rig.cooking.getCookingState(), CookingManager::Finished);
+        QVERIFY(rig.cooking.isFinishTold());
+    }
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

@@ -150,6 +150,9 @@ BoardModel::Effect effectByKind(const SibAdapter::CookingProcess& record)
         effect.leastRunMs = runMsecs(record.getTime());
         effect.keepsTime = keeps;
         effect.guessOnlyThrough = true;
+        // (A read of the other kind's state is rather of a pre-step before
+        // it of that kind: it counts this one taken on no guess.)
+        effect.notGuessedIn = M::only(stop == 6 ? BoardCooldown : BoardPreheat);
         return effect;
     }
     effect.runs = M::only(BoardCooking) | M::only(BoardDoorOpen) | M::only(BoardHeld) | M::only(BoardNotReadyState);

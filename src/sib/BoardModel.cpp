@@ -382,8 +382,10 @@ void BoardModel::narrow(int state, qint64 left)
     for (size_t j = fitting.size(); j-- > 1;) {
         const Entry& due = m_list[fitting[j]];
         // (An end that tells the cook something is no end of it while what
-        // came before reads that end as well: the board may have ignored it.)
-        const bool endTellsNothing = due.effect.guessOnlyThrough && (due.effect.ends & only(state)) != 0;
+        // came before reads that end as well: the board may have ignored it.
+        // Nor a state it is guessed in by no read.)
+        const bool endTellsNothing = due.effect.guessOnlyThrough
+            && ((due.effect.ends | due.effect.notGuessedIn) & only(state)) != 0;
         if (!endTellsNothing && !goesAgainWhileAlike(due, idsOf(fitting)) && isDue(due, now)) {
             fitting.erase(fitting.begin(), fitting.begin() + qptrdiff(j));
             if (fitting.size() == 1 && !m_list[fitting.front()].taken)
@@ -566,9 +568,10 @@ BoardModel::Verdict BoardModel::verdict()
         });
     };
     // (Its end, read as the end of a record before it as well, tells
-    // nothing where that end is what the cook is told.)
+    // nothing where that end is what the cook is told; nor a state it is
+    // guessed in by no read.)
     const bool endTellsNothing = waiting.effect.guessOnlyThrough && m_lastState >= 0
-        && (waiting.effect.ends & only(m_lastState)) != 0
+        && ((waiting.effect.ends | waiting.effect.notGuessedIn) & only(m_lastState)) != 0
         && std::any_of(m_fitting.begin(), m_fitting.end(), [&](Id id) { return id != m_waiting; });
     if (!endTellsNothing && mayBeOnTheBoard(m_waiting) && m_visible
         && (isAnyWriteThrough(m_waiting) || leadsPastEnded())) {

@@ -88,6 +88,11 @@ public:
         // count it taken because its write is a lag old (the board may have
         // ignored the write).
         bool guessOnlyThrough = false;
+        // Such a record runs in these states too, but a read of one of them
+        // counts it taken on no guess where a record before it explains the
+        // read as well (a preheat read cooling: the board runs the cool-down
+        // before rather, the write of the preheat ignored).
+        States notGuessedIn = 0;
         // Written to keep the time of a step of its number that the board
         // runs: it reads that time, or its own on a board that runs none.
         bool keepsTime = false;

@@ -386,6 +386,8 @@ private slots:
     void finishOfARunThatHasEndedHoldsNoOven();
     void otherStepAfterTheFinishGoesUntilShown_data();
     void otherStepAfterTheFinishGoesUntilShown();
+    void ignoredPrestepOverAHeldOneOfTheOtherKindIsNeverReady_data();
+    void ignoredPrestepOverAHeldOneOfTheOtherKindIsNeverReady();
 };
 
 // ------------------------------------------------------------------ executor
@@ -3992,6 +3994,56 @@ void TestKitchenFaults::otherStepAfterTheFinishGoesUntilShown()
         QCOMPARE(rig.cooking.getCookingState(), CookingManager::Finished);
         QVERIFY(rig.cooking.isFinishTold());
     }
+}
+
+// A pre-step runs and holds its time while the chamber is not there yet;
+// the cook picks a recipe that needs the other kind of pre-step. The stop
+// is refused, and the board answers the new pre-step and never acts on it:
+// it reads the old pre-step holding its time well past the new one's lag,
+// then counting down, then its wait. Every read fits the new pre-step as
+// well (same time; the board decides whether it heats or cools), but the
+// board reads the old pre-step's kind all along: the new pre-step's write,
+// a lag old, counts it taken on no such read, and the wait is never
+// announced as the oven ready. It goes until given up, the cook told.
+// (Kitchen seed 44207: a preheat over a held cool-down.)
+void TestKitchenFaults::ignoredPrestepOverAHeldOneOfTheOtherKindIsNeverReady_data()
+{
+    QTest::addColumn<int>("chamber"); // hundredths of a degree
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("state"); // the board's state running the pre-step before
+    QTest::addColumn<QString>("next");
+
+    QTest::newRow("a preheat over a cool-down") << 13000 << "convection 10000 60" << 4 << "convection 16000 60";
+    QTest::newRow("a cool-down over a preheat") << 13000 << "convection 16000 60" << 3 << "convection 10000 60";
+}
+
+void TestKitchenFaults::ignoredPrestepOverAHeldOneOfTheOtherKindIsNeverReady()
+{
+    QFETCH(int, chamber);
+    QFETCH(QString, before);
+    QFETCH(int, state);
+    QFETCH(QString, next);
+    ExecutorRig rig;
+    rig.setChamber(chamber);
+    rig.board(0);
+    Recipe first = RecipeText::recipe(before);
+    rig.cooking.startPreheatCooldown(&first, 5);
+    readsFor(rig, state, 1000, 5);
+    QSignalSpy ready(&rig.cooking, &CookingManager::prestepFinished);
+    QSignalSpy unasked(&rig.cooking, &CookingManager::cookingEndedUnasked);
+    ++rig.link.failStepWrites;
+    rig.cooking.stopCooking();
+    Recipe second = RecipeText::recipe(next);
+    rig.cooking.startPreheatCooldown(&second, 5);
+    const int from = rig.link.steps.size();
+    readsFor(rig, state, int(BoardModel::MaxLagMs) + 2000, 5);
+    for (unsigned left = 5; left > 0; --left)
+        readsFor(rig, state, 1000, left);
+    readsFor(rig, 7, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1) + int(BoardModel::MaxLagMs));
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(ready.isEmpty(), qPrintable(records));
+    QVERIFY2(RecordsNotTaken::isRaised(&rig.errors), qPrintable(records));
+    QCOMPARE(unasked.count(), 1);
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

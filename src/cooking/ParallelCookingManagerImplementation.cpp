@@ -558,7 +558,13 @@ void ParallelCookingManagerImplementation::cancelTray(int trayIndex)
     } else if (stillCooking && !wasLoading) {
         emit trayCanceled(trayIndex);
     } else if (wasLoading) {
-        // The shelf that held the finish back goes without a start.
+        // The shelf that held the finish back goes without a start. The
+        // last one only loaded leaves the run kept for it cooking for
+        // nobody: it ends, as when the shelves are cleared.
+        if (!stillCooking && !d->preparing && !anyTray(&Tray::isLoading)) {
+            d->cookingFlag = false;
+            stopOwnRun();
+        }
         tellOwedFinish();
     }
 

@@ -99,6 +99,7 @@ private slots:
     void actsOnlyOnItsOwnRun_data();
     void actsOnlyOnItsOwnRun();
     void clearedShelvesEndTheRunKeptForThem();
+    void lastLoadedShelfTakenOffEndsTheRunKeptForIt();
     void runEndedUnasked_data();
     void runEndedUnasked();
     void cookingOverStartsNoShelfAtTheDoor_data();
@@ -804,6 +805,30 @@ void TestParallelCooking::clearedShelvesEndTheRunKeptForThem()
     QCOMPARE(m_signals->take().join(QLatin1Char(' ')), QString());
     QVERIFY2(rig().link.steps.size() == 1 && isStop(rig().link.steps.first()), qPrintable(recordWords(rig().link.steps)));
     QCOMPARE(rig().cooking.currentRun(), quint64(0));
+}
+
+// The shelf that finished leaves the oven running for a shelf only loaded.
+// Taken off, that shelf leaves nobody to cook for: the finish is told, and
+// the run kept for it ends, as when every shelf is cleared.
+void TestParallelCooking::lastLoadedShelfTakenOffEndsTheRunKeptForIt()
+{
+    rig().configure(ParallelRig::noCompensation());
+    startWith({ { 0, recipeA() } });
+    QVERIFY(manager().addRecipe(recipeB(), 1));
+    rig().wait(600);
+    QCOMPARE(rig().executorSteps(), QStringLiteral("900"));
+    m_signals->take();
+    rig().link.steps.clear();
+
+    manager().cancelTray(1);
+    QVERIFY(m_signals->take().contains(QStringLiteral("cookingFinished()")));
+    QVERIFY2(rig().link.steps.size() == 1 && isStop(rig().link.steps.first()), qPrintable(recordWords(rig().link.steps)));
+    QCOMPARE(rig().cooking.currentRun(), quint64(0));
+    // The next cooking starts.
+    rig().board(0);
+    QVERIFY(manager().addRecipe(recipeA(), 2));
+    manager().startCooking();
+    QVERIFY(rig().cooking.currentRun() != 0);
 }
 
 void TestParallelCooking::runEndedUnasked_data()

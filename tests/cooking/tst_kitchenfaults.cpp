@@ -388,6 +388,9 @@ private slots:
     void otherStepAfterTheFinishGoesUntilShown();
     void ignoredPrestepOverAHeldOneOfTheOtherKindIsNeverReady_data();
     void ignoredPrestepOverAHeldOneOfTheOtherKindIsNeverReady();
+    // The executor, again.
+    void nextStepIsNoEarlierRecordOfTheRun_data();
+    void nextStepIsNoEarlierRecordOfTheRun();
 };
 
 // ------------------------------------------------------------------ executor
@@ -4044,6 +4047,65 @@ void TestKitchenFaults::ignoredPrestepOverAHeldOneOfTheOtherKindIsNeverReady()
     QVERIFY2(ready.isEmpty(), qPrintable(records));
     QVERIFY2(RecordsNotTaken::isRaised(&rig.errors), qPrintable(records));
     QCOMPARE(unasked.count(), 1);
+}
+
+// ------------------------------------------------------------ executor, again
+
+// Step 1 counts down, and the cook may change its set-point, keeping its
+// time: the write goes through, and the board never acts on it. Step 1
+// ends, and step 2 goes, its reply lost. The board reads step 2 counting
+// from its time. No earlier record reads so: a change of step 1 counts on
+// no more than step 1 read when it was written, nor, taken after step 1's
+// end, less than its own time. Step 2 is shown, and the cook's change of it
+// goes as a change of the running step, not as step 2 again from its
+// start; step 3 follows, once.
+void TestKitchenFaults::nextStepIsNoEarlierRecordOfTheRun_data()
+{
+    QTest::addColumn<QString>("recipe");
+    QTest::addColumn<unsigned>("changeAt"); // the time left step 1 reads when the cook changes it; 0: never
+
+    QTest::newRow("a change keeping less time than the next step reads (kitchen seed 92475)")
+        << QStringLiteral("convection 16950 20; convection 4450 4; convection 4550 600") << 3u;
+}
+
+void TestKitchenFaults::nextStepIsNoEarlierRecordOfTheRun()
+{
+    QFETCH(QString, recipe);
+    QFETCH(unsigned, changeAt);
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe cooking = RecipeText::recipe(recipe);
+    const unsigned first = unsigned(cooking.getStep(0)->getTime());
+    const unsigned second = unsigned(cooking.getStep(1)->getTime());
+    rig.cooking.startCooking(&cooking);
+    for (unsigned left = first; left >= 1; --left) {
+        readsFor(rig, 5, 1000, left);
+        if (left == changeAt) {
+            Step hotter(*cooking.getStep(0));
+            hotter.setTemperature(hotter.getTemperature() + 100);
+            rig.cooking.updateCurrentStep(&hotter, false);
+        }
+    }
+    const int beforeStep2 = rig.link.steps.size();
+    ++rig.link.failStepWrites;
+    readsFor(rig, 7, 200);
+    QCOMPARE(writesOfStep(rig.link.steps, beforeStep2, 2), 1);
+    readsFor(rig, 5, 400, second);
+    QVERIFY2(!rig.cooking.isStepOnItsWay(),
+             qPrintable(recordsSince(rig.link.steps, beforeStep2).join(QLatin1Char(' '))));
+    Step cooler(*cooking.getStep(1));
+    cooler.setTemperature(cooler.getTemperature() + 100);
+    rig.cooking.updateCurrentStep(&cooler, false);
+    QVERIFY(keepsRunningTime(rig.link.steps.last()));
+    readsFor(rig, 5, 600, second);
+    for (unsigned left = second - 1; left >= 1; --left)
+        readsFor(rig, 5, 1000, left);
+    readsFor(rig, 7, 400);
+    const QString records = recordsSince(rig.link.steps, beforeStep2).join(QLatin1Char(' '));
+    QVERIFY2(writesOfStep(rig.link.steps, beforeStep2, 2) == 2, qPrintable(records));
+    QVERIFY2(writesOfStep(rig.link.steps, beforeStep2, 3) == 1, qPrintable(records));
+    QCOMPARE(rig.cooking.getCurrentStepIndex(), 2);
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

@@ -222,12 +222,13 @@ bool BoardModel::fits(const Entry& entry, int state, qint64 left, qint64 now, Fi
         if ((ended & s) != 0)
             return true;
         // Written again, it may run again once ended: the board takes each
-        // write.
+        // write (after the last read of its end).
         if (!mayRunAgain(entry, now) || (entry.effect.runs & s) == 0)
             return false;
+        const qint64 from = std::max(entry.writes.back().ms, entry.idleReadMs);
         return fit != Fit::Exactly || entry.effect.time != Time::Counts
-            || (left <= entry.effect.seconds && left >= std::max<qint64>(1, entry.effect.seconds
-                                                   - secondsCounted(now - entry.writes.back().ms) - 1));
+            || (left <= entry.effect.seconds
+                && left >= std::max<qint64>(1, entry.effect.seconds - secondsCounted(now - from) - 1));
     }
     if ((ended & s) != 0) {
         if (entry.effect.showsRunFirst && !entry.taken && !entry.mayHaveRun)
@@ -312,8 +313,12 @@ void BoardModel::narrow(int state, qint64 left)
         return;
     m_lastState = state;
     const qint64 now = m_clock();
-    for (Entry& entry : m_list)
+    for (Entry& entry : m_list) {
         entry.readSinceWrite = entry.writes.empty() || m_link->isStatusReadAfter(entry.writes.back().mark);
+        if (entry.readSinceWrite && !entry.writes.empty() && (entry.effect.runs & only(state)) == 0
+            && (state == 0 || (entry.effect.ends & only(state)) != 0))
+            entry.idleReadMs = now;
+    }
     // The time since the read before, for every record written by then.
     for (Entry& entry : m_list) {
         if (entry.writes.empty() || entry.taken)

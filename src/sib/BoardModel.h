@@ -157,6 +157,10 @@ public:
         // step read last, and when (-1: nothing kept).
         qint64 keptLeft = -1;
         qint64 keptReadMs = 0;
+        // The last good read after its last write that showed the board
+        // idle or in its end (-1: none): not running then, it runs after
+        // that read only from a write taken after it.
+        qint64 idleReadMs = -1;
     };
 
     static constexpr int Unknown = -1;

@@ -4056,21 +4056,26 @@ void TestKitchenFaults::ignoredPrestepOverAHeldOneOfTheOtherKindIsNeverReady()
 // ends, and step 2 goes, its reply lost. The board reads step 2 counting
 // from its time. No earlier record reads so: a change of step 1 counts on
 // no more than step 1 read when it was written, nor, taken after step 1's
-// end, less than its own time. Step 2 is shown, and the cook's change of it
-// goes as a change of the running step, not as step 2 again from its
-// start; step 3 follows, once.
+// end, less than its own time; step 1 itself, gone again after a refused
+// write, runs again only from a write taken after the read of its end.
+// Step 2 is shown, and the cook's change of it goes as a change of the
+// running step, not as step 2 again from its start; step 3 follows, once.
 void TestKitchenFaults::nextStepIsNoEarlierRecordOfTheRun_data()
 {
     QTest::addColumn<QString>("recipe");
+    QTest::addColumn<bool>("refused"); // step 1's first write is refused: it goes again
     QTest::addColumn<unsigned>("changeAt"); // the time left step 1 reads when the cook changes it; 0: never
 
     QTest::newRow("a change keeping less time than the next step reads (kitchen seed 92475)")
-        << QStringLiteral("convection 16950 20; convection 4450 4; convection 4550 600") << 3u;
+        << QStringLiteral("convection 16950 20; convection 4450 4; convection 4550 600") << false << 3u;
+    QTest::newRow("step 1 gone again, the next step reading less than it from its end (kitchen seed 344157)")
+        << QStringLiteral("convection 18950 4; convection 9050 1; convection 9150 600") << true << 0u;
 }
 
 void TestKitchenFaults::nextStepIsNoEarlierRecordOfTheRun()
 {
     QFETCH(QString, recipe);
+    QFETCH(bool, refused);
     QFETCH(unsigned, changeAt);
     ExecutorRig rig;
     rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
@@ -4078,7 +4083,13 @@ void TestKitchenFaults::nextStepIsNoEarlierRecordOfTheRun()
     Recipe cooking = RecipeText::recipe(recipe);
     const unsigned first = unsigned(cooking.getStep(0)->getTime());
     const unsigned second = unsigned(cooking.getStep(1)->getTime());
+    if (refused)
+        ++rig.link.failStepWrites;
     rig.cooking.startCooking(&cooking);
+    if (refused) {
+        readsFor(rig, 0, int(RecordWindow::WindowMs) + 200);
+        QCOMPARE(writesOfStep(rig.link.steps, 0, 1), 2);
+    }
     for (unsigned left = first; left >= 1; --left) {
         readsFor(rig, 5, 1000, left);
         if (left == changeAt) {

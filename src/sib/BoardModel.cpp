@@ -674,9 +674,10 @@ void BoardModel::keepTimeOf(Entry& entry) const
 {
     if (entry.effect.time != Time::Counts)
         return;
-    // (On a board that runs nothing of its number, it counts its own time.)
+    // (On a board that runs nothing of its number, it counts its own time:
+    // idle after a stop, it runs no step at all.)
     const Entry& base = m_list.front();
-    if (base.lastState < 0 || (base.effect.runs & only(base.lastState)) == 0 || base.ended)
+    if (base.lastState <= 0 || (base.effect.runs & only(base.lastState)) == 0 || base.ended)
         return;
     entry.effect.seconds = std::max(entry.effect.seconds, base.lastLeft);
     entry.keptLeft = base.lastLeft;

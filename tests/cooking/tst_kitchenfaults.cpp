@@ -391,6 +391,7 @@ private slots:
     // The executor, again.
     void nextStepIsNoEarlierRecordOfTheRun_data();
     void nextStepIsNoEarlierRecordOfTheRun();
+    void prestepGoneAgainOverAStopCountsItsOwnTime();
 };
 
 // ------------------------------------------------------------------ executor
@@ -4117,6 +4118,58 @@ void TestKitchenFaults::nextStepIsNoEarlierRecordOfTheRun()
     QVERIFY2(writesOfStep(rig.link.steps, beforeStep2, 2) == 2, qPrintable(records));
     QVERIFY2(writesOfStep(rig.link.steps, beforeStep2, 3) == 1, qPrintable(records));
     QCOMPARE(rig.cooking.getCurrentStepIndex(), 2);
+}
+
+// A cooking is stopped and the board shows the stop. A cool-down pre-step
+// goes, refused; it goes again written to keep the running time, and
+// refused again: the idle board runs no step whose time it could keep, so
+// the pre-step, taken, would run its own 23 s. The cook skips it, and step
+// 1, of 1 s, goes through while every read fails: the board runs it and
+// ends it; the cook's change of its time meanwhile is refused, and waits
+// in its place. The first good read is the wait: no pre-step 22 s long can
+// have ended there, so it is step 1's end, followed at once. The cook's
+// next change goes to step 2; step 1 is not written again. (Kitchen seed
+// 337559.)
+void TestKitchenFaults::prestepGoneAgainOverAStopCountsItsOwnTime()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe before = RecipeText::recipe(QStringLiteral("convection 5000 600"));
+    rig.cooking.startCooking(&before);
+    readsFor(rig, 5, 600, 600);
+    rig.cooking.stopCooking();
+    readsFor(rig, 0, 600);
+    rig.setChamber(18000);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 4050 1; convection 19550 40"));
+    const int from = rig.link.steps.size();
+    rig.link.failStepWrites = 2;
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    readsFor(rig, 0, int(RecordWindow::WindowMs) + 200);
+    QVERIFY2(rig.link.steps.size() == from + 2 && keepsRunningTime(rig.link.steps.last()),
+             qPrintable(recordsSince(rig.link.steps, from).join(QLatin1Char(' '))));
+    rig.cooking.skipPrestep();
+    const int afterSkip = rig.link.steps.size();
+    QCOMPARE(writesOfStep(rig.link.steps, afterSkip - 1, 1), 1);
+    rig.link.statusRead = false;
+    readsFor(rig, 5, 600, 1);
+    readsFor(rig, 7, 1400);
+    Step longer(*recipe.getStep(0));
+    longer.setTime(71);
+    ++rig.link.failStepWrites;
+    rig.cooking.updateCurrentStep(&longer, true);
+    const int afterChange = rig.link.steps.size();
+    readsFor(rig, 7, 1000);
+    rig.link.statusRead = true;
+    readsFor(rig, 7, 400);
+    Step changed(*rig.cooking.getCurrentStep());
+    changed.setTemperature(changed.getTemperature() + 100);
+    rig.cooking.updateCurrentStep(&changed, false);
+    readsFor(rig, 5, 1000, 40);
+    const QString records = recordsSince(rig.link.steps, afterSkip).join(QLatin1Char(' '));
+    QVERIFY2(writesOfStep(rig.link.steps, afterChange, 1) == 0, qPrintable(records));
+    QVERIFY2(writesOfStep(rig.link.steps, afterChange, 2) >= 1, qPrintable(records));
+    QCOMPARE(rig.cooking.getCurrentStepIndex(), 1);
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

@@ -1224,7 +1224,7 @@ void CookingManagerImplementation::onVerdict(BoardModel::Verdict verdict, BoardM
         return;
     case BoardModel::Verdict::Again:
         if (!isRecordStillWanted(board)) {
-            dropRecord();
+            dropRecord(board);
             return;
         }
         if ((kind == Sent::Step || kind == Sent::Prestep) && isShownRunEndedByBoard(board)) {
@@ -1286,7 +1286,7 @@ void CookingManagerImplementation::onVerdict(BoardModel::Verdict verdict, BoardM
         return;
     case BoardModel::Verdict::GaveUp:
         if (!isRecordStillWanted(board)) {
-            dropRecord();
+            dropRecord(board);
         } else if (const Record* runs = readsRunGoingOn(*record);
                    (kind == Sent::Change && !endsEndlessStep(record->bytes)) || runs) {
             // A change of the running step that no read can show, or a
@@ -1568,11 +1568,13 @@ bool CookingManagerImplementation::mayRecordOfRunStillCome() const
     return false;
 }
 
-void CookingManagerImplementation::dropRecord()
+void CookingManagerImplementation::dropRecord(int board)
 {
     const Record* waiting = waitingRecord();
     // The step the board ran, sent again: the end it reads (which the record
-    // kept from being followed) is that step's.
+    // kept from being followed) is that step's, the read being followed now
+    // too (its state not taken yet; the record alike keeps it from being
+    // followed as the step's).
     const bool resent = waiting && waiting->kind == Sent::Step && m_runs.isCurrent(waiting->run);
     m_model.stopWaiting();
     m_changeHeld = false;
@@ -1580,6 +1582,8 @@ void CookingManagerImplementation::dropRecord()
         announceFinish();
     else if (resent && m_state == WaitingForNextStep && m_boardState == BoardWaitingForNextStep)
         followWait();
+    else if (resent && !m_finishAnnounced && (board == BoardFinished || board == BoardWaitingForNextStep))
+        setCookingState(board == BoardFinished ? Finished : WaitingForNextStep);
 }
 
 void CookingManagerImplementation::beginRun(bool goesOnAfterReset)

@@ -217,8 +217,9 @@ private:
     bool isShownRunEndedByBoard(int board) const;
     // A record of the run going on may still reach the board.
     bool mayRecordOfRunStillCome() const;
-    // The record that waits is dropped unsent.
-    void dropRecord();
+    // The record that waits is dropped unsent, over a read of board (-1:
+    // none being followed).
+    void dropRecord(int board = -1);
     bool isStepUnseen() const;
 
     Oven* m_oven;

@@ -392,6 +392,7 @@ private slots:
     void nextStepIsNoEarlierRecordOfTheRun_data();
     void nextStepIsNoEarlierRecordOfTheRun();
     void prestepGoneAgainOverAStopCountsItsOwnTime();
+    void finishOfAStepSentAgainWordForWordIsTheRunsFinish();
 };
 
 // ------------------------------------------------------------------ executor
@@ -4170,6 +4171,35 @@ void TestKitchenFaults::prestepGoneAgainOverAStopCountsItsOwnTime()
     QVERIFY2(writesOfStep(rig.link.steps, afterChange, 1) == 0, qPrintable(records));
     QVERIFY2(writesOfStep(rig.link.steps, afterChange, 2) >= 1, qPrintable(records));
     QCOMPARE(rig.cooking.getCurrentStepIndex(), 1);
+}
+
+// A core-temperature step runs; the door opens and its recipe is updated
+// (the multi-shelf cooking's common recipe) with the very same step, which
+// goes again, its write refused. The board reaches the core target and
+// reads its finish just as the record's window ends: whichever of the two
+// the board ran, the step has ended. The run finishes, once, and the step
+// does not go again. (Kitchen seed 81759: the shelves then sent the step
+// once more, for a roast whose finish was never told.)
+void TestKitchenFaults::finishOfAStepSentAgainWordForWordIsTheRunsFinish()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe cooking = RecipeText::recipe(QStringLiteral("combi 16000 ctc 6500"));
+    rig.cooking.startCooking(&cooking);
+    readsFor(rig, 5, 1000);
+    readsFor(rig, 6, 600);
+    QSignalSpy finished(&rig.cooking, &CookingManager::cookingFinished);
+    Recipe updated = RecipeText::recipe(QStringLiteral("combi 16000 ctc 6500"));
+    const int afterUpdate = rig.link.steps.size();
+    ++rig.link.failStepWrites;
+    rig.cooking.updateCooking(&updated, 0);
+    readsFor(rig, 5, int(RecordWindow::WindowMs) - 200);
+    readsFor(rig, 10, int(RecordWindow::WindowMs) * RecordWindow::MaxTries);
+    const QString records = recordsSince(rig.link.steps, afterUpdate).join(QLatin1Char(' '));
+    QVERIFY2(finished.count() == 1, qPrintable(records));
+    QVERIFY2(writesOfStep(rig.link.steps, afterUpdate, 1) == 1, qPrintable(records));
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Finished);
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

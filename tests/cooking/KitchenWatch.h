@@ -21,7 +21,9 @@
 //     over the end of an endless step written after the last read: its
 //     finish reads as that one); a step whose whole run fell before any
 //     read and that a reset ended while the board's reset flag still stood
-//     from the reset before (no flag told that reset); a change written
+//     from the reset before, or before any good read had shown it cleared
+//     since (no flag told that reset: one read set, never read clear since
+//     the reset before, is that reset's); a change written
 //     before any read showed the step's end (it crossed that end on its
 //     way), or the run's end.
 //  c. Every run the cook started ends once, finished or cancelled. A run
@@ -110,7 +112,8 @@ public:
         bool overFinish = false;
         int goodReads = 0;
         // A reset ended it while the board's reset flag still stood from the
-        // reset before: no flag told the panel of this one.
+        // reset before, or no good read had shown it cleared since: no flag
+        // told the panel of this one.
         bool endedByUnflaggedReset = false;
     };
 
@@ -419,6 +422,8 @@ private:
         bool endlessEndWritten = false;
         // The board waited after the pre-step of this run (0: no such wait).
         int waitAfterPrestepOf = 0;
+        // The board's reset flag stood.
+        bool resetFlag = false;
     };
 
     struct Entry
@@ -754,7 +759,9 @@ private:
                     run->resets << e.seq;
             }
             m_boardCleaningOwner = 0;
-            m_unflaggedReset = e.before.resetFlag;
+            m_unflaggedReset = e.before.resetFlag || !m_flagReadClear;
+            m_flagReadClear = false;
+            m_lastResetSeq = e.seq;
             followBoard(e.before, e.after, e.at, QStringLiteral("a board reset"), e.seq);
             m_unflaggedReset = false;
             // The board lost the run: the owed rinse may start once more.
@@ -771,6 +778,7 @@ private:
                                      m_boardPicture.cookingRuns() ? m_boardRecord : QVector<quint16>(),
                                      m_boardPicture.cooking == BoardPicture::Finished, false,
                                      m_boardWaitAfterPrestep });
+            m_reads.back().resetFlag = e.after.resetFlag;
             break;
         case Entry::Delivered:
             judgeDelivered(e);
@@ -1145,7 +1153,7 @@ private:
             // from a step never taken (its reply lost, a middle step or a
             // last step over the finish before). A reset that ended it the
             // panel reads in the board's reset flag, unless the flag still
-            // stood from the reset before.
+            // stood from the reset before (or no read showed it cleared).
             const bool exempt = first.goodReads == 0
                 && ((first.replyLost && (first.middle || first.overFinish)) || first.endedByUnflaggedReset);
             if (exempt) {
@@ -1316,6 +1324,10 @@ private:
             m_panelSees = m_reads.front();
             m_panelSees.endlessEndWritten = endOnItsWay && !m_panelSees.finished && !m_panelSees.key.isEmpty();
             m_reads.pop_front();
+            // (A read made before the last reset, in its very millisecond,
+            // shows nothing of it.)
+            if (!m_panelSees.resetFlag && m_panelSees.seq > m_lastResetSeq)
+                m_flagReadClear = true;
             // The panel has read the wait after a run's pre-step (g).
             if (Run* run = runById(m_panelSees.waitAfterPrestepOf)) {
                 if (run->prestepWaitReadSeq == 0)
@@ -1945,8 +1957,12 @@ private:
     // Each cooking write, and whether the board never acts on it.
     QMap<quint64, bool> m_writeNeverActs;
     // A reset being followed came while the board's flag still stood from
-    // the reset before.
+    // the reset before, or before a good read showed it cleared since.
     bool m_unflaggedReset = false;
+    // A good read the panel took in has shown the reset flag clear since
+    // the last reset (the journal entry of that reset).
+    bool m_flagReadClear = false;
+    quint64 m_lastResetSeq = 0;
     // The runs whose write of a cooking record failed for the panel.
     QHash<QVector<quint16>, QSet<int>> m_failedRecordWrites;
     QString m_boardKey;

@@ -926,6 +926,19 @@ private:
                                              .arg(run->endedBy));
             return;
         }
+        // The shelves' common step is the one their run writes: once
+        // another takes its place, the return to one before is a new one,
+        // whether the board took the other or not.
+        if (run->shelves) {
+            BoardPicture written;
+            written.stopType = w.values[1];
+            written.setPoint = w.values[2];
+            written.step = w.values[4] & 0xff;
+            written.steps = w.values[4] >> 8;
+            const QString key = keyOf(written, run);
+            for (auto it = run->starts.begin(); it != run->starts.end();)
+                it = it.key() == key ? std::next(it) : run->starts.erase(it);
+        }
         // The board runs the very record this run now writes, taken from a
         // run that has ended, and acts on nothing written between (the
         // stops were refused): what the board shows is this run's record,

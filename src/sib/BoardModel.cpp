@@ -171,6 +171,14 @@ bool BoardModel::timeFits(const Entry& entry, qint64 left, qint64 now) const
     // Kept, it counts on from what the step it took over read (and no
     // higher): the board reads either that time or its own.
     bool kept = entry.keptLeft >= 0;
+    // Not taken, and read idle or in its end since its last write: it runs
+    // only as taken after that read, with its own time (no step ran for it
+    // to keep the time of), counted from then.
+    if (!entry.taken && entry.idleReadMs >= 0) {
+        upper = entry.ownSeconds >= 0 ? entry.ownSeconds : effect.seconds;
+        lower = upper - secondsCounted(now - std::max(entry.writes.front().ms, entry.idleReadMs));
+        kept = false;
+    }
     if (entry.lastState >= 0 && (effect.runs & only(entry.lastState)) != 0) {
         upper = entry.lastLeft;
         lower = entry.lastLeft - secondsCounted(now - entry.lastReadMs) - 1;
@@ -679,6 +687,8 @@ void BoardModel::keepTimeOf(Entry& entry) const
     const Entry& base = m_list.front();
     if (base.lastState <= 0 || (base.effect.runs & only(base.lastState)) == 0 || base.ended)
         return;
+    if (entry.ownSeconds < 0)
+        entry.ownSeconds = entry.effect.seconds;
     entry.effect.seconds = std::max(entry.effect.seconds, base.lastLeft);
     entry.keptLeft = base.lastLeft;
     entry.keptReadMs = base.lastReadMs;

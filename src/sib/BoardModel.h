@@ -161,6 +161,9 @@ public:
         // idle or in its end (-1: none): not running then, it runs after
         // that read only from a write taken after it.
         qint64 idleReadMs = -1;
+        // Its own time, where written to keep the running one (-1: as its
+        // effect reads).
+        qint64 ownSeconds = -1;
     };
 
     static constexpr int Unknown = -1;

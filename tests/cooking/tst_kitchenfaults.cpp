@@ -4058,8 +4058,9 @@ void TestKitchenFaults::ignoredPrestepOverAHeldOneOfTheOtherKindIsNeverReady()
 // ends, and step 2 goes, its reply lost. The board reads step 2 counting
 // from its time. No earlier record reads so: a change of step 1 counts on
 // no more than step 1 read when it was written, nor, taken after step 1's
-// end, less than its own time; step 1 itself, gone again after a refused
-// write, runs again only from a write taken after the read of its end.
+// end, less than its own time counted from that end; step 1 itself, gone
+// again after a refused write, runs again only from a write taken after
+// the read of its end.
 // Step 2 is shown, and the cook's change of it goes as a change of the
 // running step, not as step 2 again from its start; step 3 follows, once.
 void TestKitchenFaults::nextStepIsNoEarlierRecordOfTheRun_data()
@@ -4072,6 +4073,8 @@ void TestKitchenFaults::nextStepIsNoEarlierRecordOfTheRun_data()
         << QStringLiteral("convection 16950 20; convection 4450 4; convection 4550 600") << false << 3u;
     QTest::newRow("step 1 gone again, the next step reading less than it from its end (kitchen seed 344157)")
         << QStringLiteral("convection 18950 4; convection 9050 1; convection 9150 600") << true << 0u;
+    QTest::newRow("a change whose own time, taken after the end, reads as the next step (kitchen seed 333464)")
+        << QStringLiteral("convection 22950 4; convection 22750 2; convection 22850 600") << false << 3u;
 }
 
 void TestKitchenFaults::nextStepIsNoEarlierRecordOfTheRun()

@@ -490,8 +490,16 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
     // one try a window. (A change whose time the board reads is shown by
     // it all the same.)
     const bool visible = kind != Sent::Change || endsEndlessStep(record);
-    // A change or an end goes on with the step it changes.
+    // A change or an end goes on with the step it changes: the newest record
+    // of the run of that step (a later step given up, never shown, while the
+    // board ran this one on is no form of it).
     const Record* changed = kind == Sent::Change || kind == Sent::End ? newestOfRun() : nullptr;
+    for (auto it = m_records.rbegin(); changed && it != m_records.rend(); ++it) {
+        if (it->kind != Sent::Stop && m_runs.isCurrent(it->run) && it->step == sent.step) {
+            changed = &*it;
+            break;
+        }
+    }
     const auto send = [&] {
         m_link->sendStep(record);
         sent.id = m_model.sent(sent.run, int(kind), effectOf(record), visible);

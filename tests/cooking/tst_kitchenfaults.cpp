@@ -393,6 +393,7 @@ private slots:
     void nextStepIsNoEarlierRecordOfTheRun();
     void prestepGoneAgainOverAStopCountsItsOwnTime();
     void finishOfAStepSentAgainWordForWordIsTheRunsFinish();
+    void changeAfterAStepGivenUpIsOfTheStepTheBoardRuns();
 };
 
 // ------------------------------------------------------------------ executor
@@ -4203,6 +4204,51 @@ void TestKitchenFaults::finishOfAStepSentAgainWordForWordIsTheRunsFinish()
     QVERIFY2(finished.count() == 1, qPrintable(records));
     QVERIFY2(writesOfStep(rig.link.steps, afterUpdate, 1) == 1, qPrintable(records));
     QCOMPARE(rig.cooking.getCookingState(), CookingManager::Finished);
+}
+
+// Step 1 runs; the cook skips to step 2, and every write of it is refused
+// while the board runs step 1 on. Step 2 is given up and the run goes on
+// at step 1, which the board runs. As step 1 nears its end the cook
+// changes it, and that write is refused too, while the reads fail: the
+// change is of step 1, not of step 2 given up. When the board ends step 1,
+// the end is step 1's: step 2 goes, and step 1 is written no more. (Kitchen
+// seed 305135: the change, taken for one of step 2, kept the end from
+// being step 1's; the run stood in its wait, and the cook's next change
+// started step 1 once more.)
+void TestKitchenFaults::changeAfterAStepGivenUpIsOfTheStepTheBoardRuns()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe cooking = RecipeText::recipe(QStringLiteral("convection 16000 30; convection 15000 600"));
+    rig.cooking.startCooking(&cooking);
+    for (unsigned left = 30; left > 26; --left)
+        readsFor(rig, 5, 1000, left);
+    rig.link.failStepWrites = 1000;
+    rig.cooking.jumpToStep(1);
+    for (unsigned left = 26; left > 12; --left)
+        readsFor(rig, 5, 1000, left);
+    QVERIFY2(RecordsNotTaken::isRaised(&rig.errors), "step 2 given up");
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooking);
+    for (unsigned left = 12; left > 0; --left)
+        readsFor(rig, 5, 1000, left);
+    rig.link.failStepWrites = 1;
+    Step changed(*cooking.getStep(0));
+    changed.setTemperature(16100);
+    rig.cooking.updateCurrentStep(&changed, false);
+    rig.link.statusRead = false;
+    readsFor(rig, 5, 600, 1);
+    rig.link.statusRead = true;
+    // The board ends step 1, and runs step 2 once it is sent.
+    const int ended = rig.link.steps.size();
+    for (int t = 0; t < int(RecordWindow::WindowMs) + 1000; t += 200) {
+        rig.clock.advanceMsecs(200);
+        const bool next = writesOfStep(rig.link.steps, ended, 2) > 0;
+        rig.board(next ? 5 : 7, next ? 600 : 0);
+    }
+    const QString records = recordsSince(rig.link.steps, ended).join(QLatin1Char(' '));
+    QVERIFY2(writesOfStep(rig.link.steps, ended, 2) == 1, qPrintable(records));
+    QVERIFY2(writesOfStep(rig.link.steps, ended, 1) == 0, qPrintable(records));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

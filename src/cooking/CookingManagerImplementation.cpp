@@ -467,6 +467,10 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
         // The board was reset while a record of the run may still come:
         // nothing more of the run goes until the board shows it going on.
         m_heldWhileReset = [this, record, kind, bracketed, replaces] {
+            // A change of the step the board has run and ended meanwhile
+            // would start it again.
+            if (kind == Sent::Change && (RunningStates & BoardModel::only(m_boardState)) == 0)
+                return;
             sendRecord(record, kind, bracketed, {}, replaces);
         };
         if (inside)

@@ -394,6 +394,7 @@ private slots:
     void prestepGoneAgainOverAStopCountsItsOwnTime();
     void finishOfAStepSentAgainWordForWordIsTheRunsFinish();
     void changeAfterAStepGivenUpIsOfTheStepTheBoardRuns();
+    void changeHeldOverAResetGoesNotOnceItsStepHasEnded();
 };
 
 // ------------------------------------------------------------------ executor
@@ -4249,6 +4250,39 @@ void TestKitchenFaults::changeAfterAStepGivenUpIsOfTheStepTheBoardRuns()
     const QString records = recordsSince(rig.link.steps, ended).join(QLatin1Char(' '));
     QVERIFY2(writesOfStep(rig.link.steps, ended, 2) == 1, qPrintable(records));
     QVERIFY2(writesOfStep(rig.link.steps, ended, 1) == 0, qPrintable(records));
+}
+
+// A run's first step, of 1 s, goes out, and the status read next says the
+// board was reset: the step may have come after the reset, so what the
+// cook asks meanwhile waits for the board to tell. The cook changes the
+// step's temperature. The board then shows the step taken and ended
+// between two reads: the run goes on, with its next step; the change held
+// is of a step that has ended, and does not go (it would start the step
+// again). (Kitchen seed 419395.)
+void TestKitchenFaults::changeHeldOverAResetGoesNotOnceItsStepHasEnded()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 16000 1; convection 15000 600"));
+    rig.cooking.startCooking(&recipe);
+    rig.boardReset();
+    readsFor(rig, 0, 400);
+    const int from = rig.link.steps.size();
+    Step changed(*recipe.getStep(0));
+    changed.setTemperature(16100);
+    rig.cooking.updateCurrentStep(&changed, false);
+    readsFor(rig, 0, 400);
+    // The board ends the step, and runs step 2 once it is sent.
+    for (int t = 0; t < int(RecordWindow::WindowMs) * 2; t += 200) {
+        rig.clock.advanceMsecs(200);
+        const bool next = writesOfStep(rig.link.steps, from, 2) > 0;
+        rig.board(next ? 5 : 7, next ? 600 : 0);
+    }
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(writesOfStep(rig.link.steps, from, 1) == 0, qPrintable(records));
+    QVERIFY2(writesOfStep(rig.link.steps, from, 2) == 1, qPrintable(records));
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooking);
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

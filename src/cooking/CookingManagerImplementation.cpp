@@ -573,7 +573,7 @@ bool CookingManagerImplementation::formMayHaveEnded(const Record& record, bool t
         if (form.run != record.run || form.started != record.started || form.kind == Sent::Stop
             || !m_model.mayHaveEnded(form.id))
             continue;
-        if ((form.id == record.id && !throughOnly) || m_model.isAnyWriteThrough(form.id))
+        if (!throughOnly || m_model.isAnyWriteThrough(form.id))
             return true;
     }
     return false;
@@ -1255,8 +1255,8 @@ void CookingManagerImplementation::onVerdict(BoardModel::Verdict verdict, BoardM
         }
         if ((kind == Sent::Step || kind == Sent::Prestep) && formMayHaveEnded(*record)) {
             // The board reads an end the step may have, as this record or an
-            // earlier form of it that went through (the record a change not
-            // shown yet took the place of): run and ended, it would start
+            // earlier form of it (the record a change not shown yet took the
+            // place of, its reply lost or not): run and ended, it would start
             // again on another write. It counts as run; a pre-step only where
             // a write of it went through and nothing else the board may have
             // run explains the end read (its end is the oven ready: a wait

@@ -153,8 +153,8 @@ private:
     // The records the model no longer holds are forgotten.
     void forgetPassedRecords();
     // The board may have taken the record's step and ended it: the record
-    // itself, or an earlier form of that step whose write went through
-    // (throughOnly: only a form whose write went through).
+    // itself, or an earlier form of that step (throughOnly: only a form
+    // whose write went through).
     bool formMayHaveEnded(const Record& record, bool throughOnly = false) const;
     // The last good read fits a record that is no form of the record's step
     // (or what the board ran before the panel's records).

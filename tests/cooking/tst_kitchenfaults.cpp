@@ -304,6 +304,7 @@ private slots:
     void newStepCountingBelowTheStepBeforeIsShown();
     void updateOfAStepTheBoardEndedGoesNotAgain_data();
     void updateOfAStepTheBoardEndedGoesNotAgain();
+    void changeOfAStepThatMayHaveRunGoesNotAgain_data();
     void changeOfAStepThatMayHaveRunGoesNotAgain();
     void waitOfThePrestepBeforeIsNoEndOfAnIgnoredPrestep();
     void prestepGivenUpOverTheRunBeforeEndsItsRun();
@@ -2112,13 +2113,14 @@ void TestKitchenFaults::prestepGivenUpOverTheRunBeforeEndsItsRun()
     prestepGivenUpOverTheWaitBefore(rig, from, ready, unasked);
 }
 
-// Step 1 ends and step 2, of 4 s, goes; its write goes through. Every read
+// Step 1 ends and step 2, of 4 s, goes; its write goes through (or its
+// reply is lost: the board may have taken it all the same). Every read
 // fails while the board runs step 2 and ends it. Meanwhile the cook changes
 // step 2's time: the write is refused, and the change goes as step 2 in its
 // place. The good reads then show a wait that step 1's end and step 2's
-// end explain alike. Step 2's write went through, so the board may have run
-// it and ended it: the change written again would run step 2 once more. It
-// counts as run, and step 3 goes. (Kitchen seed 8428.)
+// end explain alike. The board may have run step 2 and ended it: the change
+// written again would run step 2 once more. It counts as run, and step 3
+// goes. (Kitchen seeds 8428 and 392987.)
 void TestKitchenFaults::changeOfAStepThatMayHaveRunGoesNotAgain()
 {
     ExecutorRig rig;
@@ -2129,6 +2131,9 @@ void TestKitchenFaults::changeOfAStepThatMayHaveRunGoesNotAgain()
     rig.cooking.startCooking(&recipe);
     readsFor(rig, 5, 1000, 2);
     const int beforeStep2 = rig.link.steps.size();
+    QFETCH(bool, replyLost);
+    if (replyLost)
+        ++rig.link.failStepWrites;
     readsFor(rig, 7, 400);
     QCOMPARE(writesOfStep(rig.link.steps, beforeStep2, 2), 1);
     rig.link.statusRead = false;
@@ -4283,6 +4288,13 @@ void TestKitchenFaults::changeHeldOverAResetGoesNotOnceItsStepHasEnded()
     QVERIFY2(writesOfStep(rig.link.steps, from, 1) == 0, qPrintable(records));
     QVERIFY2(writesOfStep(rig.link.steps, from, 2) == 1, qPrintable(records));
     QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooking);
+}
+
+void TestKitchenFaults::changeOfAStepThatMayHaveRunGoesNotAgain_data()
+{
+    QTest::addColumn<bool>("replyLost"); // step 2's write: its reply lost (else through)
+    QTest::newRow("step's write through") << false;
+    QTest::newRow("step's reply lost") << true;
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

@@ -351,10 +351,10 @@ bool CookingManagerImplementation::isStepOnItsWay() const
     return isStepUnseen();
 }
 
-const CookingManagerImplementation::Record* CookingManagerImplementation::newestOfRun() const
+const CookingManagerImplementation::Record* CookingManagerImplementation::newestOfRun(int step) const
 {
     for (auto it = m_records.rbegin(); it != m_records.rend(); ++it) {
-        if (it->kind != Sent::Stop && m_runs.isCurrent(it->run))
+        if (it->kind != Sent::Stop && m_runs.isCurrent(it->run) && (step == AnyStep || it->step == step))
             return &*it;
     }
     return nullptr;
@@ -497,12 +497,11 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
     // A change or an end goes on with the step it changes: the newest record
     // of the run of that step (a later step given up, never shown, while the
     // board ran this one on is no form of it).
-    const Record* changed = kind == Sent::Change || kind == Sent::End ? newestOfRun() : nullptr;
-    for (auto it = m_records.rbegin(); changed && it != m_records.rend(); ++it) {
-        if (it->kind != Sent::Stop && m_runs.isCurrent(it->run) && it->step == sent.step) {
-            changed = &*it;
-            break;
-        }
+    const Record* changed = nullptr;
+    if (kind == Sent::Change || kind == Sent::End) {
+        changed = newestOfRun(sent.step);
+        if (!changed)
+            changed = newestOfRun();
     }
     const auto send = [&] {
         m_link->sendStep(record);

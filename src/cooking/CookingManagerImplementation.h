@@ -13,6 +13,7 @@
 #include "sib/SibAdapter.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -168,8 +169,10 @@ private:
     const Record* formOverIt(const Record& record) const;
     // What the last good read belongs to.
     Reading reading() const;
-    // The newest step or pre-step record of the run going on.
-    const Record* newestOfRun() const;
+    // The newest step or pre-step record of the run going on (of the step
+    // numbered step: -1 for the pre-step).
+    static constexpr int AnyStep = std::numeric_limits<int>::min();
+    const Record* newestOfRun(int step = AnyStep) const;
     // The board's state read, as the executor's.
     bool mapState(int board, CookingManager::CookingState* state) const;
     // Follows a read that belongs to the run going on's newest step: every

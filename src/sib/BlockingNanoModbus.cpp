@@ -122,7 +122,10 @@ bool BlockingNanoModbus::readRegisters(int address, int count, unsigned short* d
 
 bool BlockingNanoModbus::writeRegisters(int address, int count, const unsigned short* source)
 {
-    if (!source || count < 0)
+    // Never sent, or answered "not written", the registers stay as they
+    // were; a request whose reply never came may have been acted on.
+    m_writeRefused = true;
+    if (!source || count < 0 || !m_socket)
         return false;
     nncc::message req = request(m_slaveId, address, count);
     nncc::message::part data(2u * static_cast<unsigned int>(count));
@@ -132,6 +135,7 @@ bool BlockingNanoModbus::writeRegisters(int address, int count, const unsigned s
     }
     req.add(std::move(data));
     nncc::message reply;
+    m_writeRefused = false;
     if (!transact(req, reply))
         return false;
     if (reply.size() != 1 || reply.at(0).size() != 1) {
@@ -139,5 +143,6 @@ bool BlockingNanoModbus::writeRegisters(int address, int count, const unsigned s
         return false;
     }
     m_lastFailure.clear();
-    return reply.at(0)[0] != 0;
+    m_writeRefused = reply.at(0)[0] == 0;
+    return !m_writeRefused;
 }

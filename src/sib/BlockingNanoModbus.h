@@ -39,6 +39,7 @@ public:
 
     bool readRegisters(int address, int count, unsigned short* destination) override;
     bool writeRegisters(int address, int count, const unsigned short* source) override;
+    bool isLastFailedWriteRefused() const override { return m_writeRefused; }
 
 private:
     bool transact(const nncc::message& request, nncc::message& reply);
@@ -47,4 +48,5 @@ private:
     std::unique_ptr<nncc::request_socket> m_socket;
     int m_slaveId;
     std::string m_lastFailure;
+    bool m_writeRefused = false;
 };

@@ -222,7 +222,7 @@ bool BoardModel::fits(const Entry& entry, int state, qint64 left, qint64 now, Fi
     // board read idle stays idle by itself.
     if (entry.kind == Unknown)
         return entry.lastState != 0 || state == 0;
-    if (!isWrittenBeforeRead(entry))
+    if (!isWrittenBeforeRead(entry) || isEveryWriteRefused(entry))
         return false;
     const States s = only(state);
     const States ended = entry.effect.ends | entry.effect.afterEnd;
@@ -724,6 +724,17 @@ bool BoardModel::isFailed(const Write& write) const
     return write.resultKnown ? write.failed : m_link->isCommandFailed(write.command);
 }
 
+bool BoardModel::isRefused(const Write& write) const
+{
+    return write.command != 0 && (write.resultKnown ? write.refused : m_link->isCommandRefused(write.command));
+}
+
+bool BoardModel::isEveryWriteRefused(const Entry& entry) const
+{
+    return !entry.writes.empty()
+        && std::all_of(entry.writes.begin(), entry.writes.end(), [this](const Write& write) { return isRefused(write); });
+}
+
 void BoardModel::markLags()
 {
     const qint64 now = m_clock();
@@ -734,6 +745,7 @@ void BoardModel::markLags()
             if (!write.resultKnown && write.command != 0 && write.command <= done) {
                 write.resultKnown = true;
                 write.failed = m_link->isCommandFailed(write.command);
+                write.refused = write.failed && m_link->isCommandRefused(write.command);
             }
             if (!write.lagMarked && now - write.ms >= MaxLagMs) {
                 write.lagMarked = true;
@@ -746,8 +758,9 @@ void BoardModel::markLags()
 bool BoardModel::mayStillCome(Id id) const
 {
     const Entry* e = entry(id);
-    return e && !e->taken && !isStale(*e, m_clock());
+    return e && !e->taken && !isStale(*e, m_clock()) && !isEveryWriteRefused(*e);
 }
+
 
 bool BoardModel::isLastWriteFailed() const
 {

@@ -118,6 +118,8 @@ public:
         // Its result, kept once the link has told it (the link forgets).
         bool resultKnown = false;
         bool failed = false;
+        // The board answered that it refused it: it never acts on it.
+        bool refused = false;
     };
 
     struct Entry
@@ -261,8 +263,8 @@ public:
     // A write of the record went through (its reply said so, and a status
     // read after it is in).
     bool isAnyWriteThrough(Id id) const;
-    // The board may still take the record: not taken, and written less than
-    // a lag ago (or with no good read since).
+    // The board may still take the record: not taken, written less than a
+    // lag ago (or with no good read since), and not refused at every write.
     bool mayStillCome(Id id) const;
     bool isLastWriteFailed() const;
     // A status read after the write, a lag after it, is in: taken, the
@@ -301,6 +303,12 @@ private:
     void markLags();
     // Whether the write failed, as the link told it.
     bool isFailed(const Write& write) const;
+    // Whether the board said it refused the write: it never acts on it.
+    bool isRefused(const Write& write) const;
+    // Whether the board refused every write of the record: it never had
+    // it.
+    bool isEveryWriteRefused(const Entry& entry) const;
+
     // A record that keeps the running time may read the time the board
     // counts now, and end as soon.
     void keepTimeOf(Entry& entry) const;

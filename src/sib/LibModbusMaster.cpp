@@ -205,10 +205,14 @@ bool LibModbusMaster::readRegisters(int address, int count, unsigned short* dest
 
 bool LibModbusMaster::writeRegisters(int address, int count, const unsigned short* source)
 {
+    // Until the request is out, a failure leaves the board's registers as
+    // they were; after, only the board's refusal does.
+    m_writeRefused = true;
     if (!source || !ensureConnected())
         return false;
     if (!m_rtu) {
         if (modbus_write_registers(m_context, address, count, source) == -1) {
+            m_writeRefused = isRefusal(errno);
             transactionFailed(errno);
             return false;
         }
@@ -225,6 +229,7 @@ bool LibModbusMaster::writeRegisters(int address, int count, const unsigned shor
     }
     uint8_t reply[MODBUS_RTU_MAX_ADU_LENGTH];
     if (exchange(request, 7 + 2 * count, reply) == -1) {
+        m_writeRefused = isRefusal(errno);
         transactionFailed(errno);
         return false;
     }

@@ -34,6 +34,7 @@ public:
 
     bool readRegisters(int address, int count, unsigned short* destination) override;
     bool writeRegisters(int address, int count, const unsigned short* source) override;
+    bool isLastFailedWriteRefused() const override { return m_writeRefused; }
 
 private:
     void setUp(int slaveId);
@@ -51,6 +52,7 @@ private:
     bool m_connected = false;
     // False while a reply the board may still send is owed on the serial line.
     bool m_inStep = true;
+    bool m_writeRefused = false;
     std::chrono::milliseconds m_responseTimeout{DefaultResponseTimeoutMs};
     std::chrono::steady_clock::time_point m_lastAttempt;
     std::chrono::milliseconds m_reconnectInterval{DefaultReconnectIntervalMs};

@@ -119,6 +119,11 @@ bool SIBCommunication::isCommandFailed(quint64 id) const
     return id != 0 && std::find(m_failedCommands.begin(), m_failedCommands.end(), id) != m_failedCommands.end();
 }
 
+bool SIBCommunication::isCommandRefused(quint64 id) const
+{
+    return id != 0 && std::find(m_refusedCommands.begin(), m_refusedCommands.end(), id) != m_refusedCommands.end();
+}
+
 template <typename F>
 void SIBCommunication::post(F&& call, bool command)
 {
@@ -128,16 +133,23 @@ void SIBCommunication::post(F&& call, bool command)
     QMetaObject::invokeMethod(
         m_worker,
         [call = std::forward<F>(call), w = m_worker, batch = m_batch, id] {
+            using Failure = SIBCommunicationImplementation::WriteFailure;
             w->takeWriteFailure();
             call();
-            if (w->takeWriteFailure() && id != 0) {
-                batch->add([id](SIBCommunication& facade) {
+            const Failure failure = w->takeWriteFailure();
+            if (failure != Failure::None && id != 0) {
+                batch->add([id, refused = failure == Failure::Refused](SIBCommunication& facade) {
                     // Asked while the result is new (the board model keeps
                     // the results of its own writes): a short memory does.
                     constexpr size_t Kept = 64;
-                    facade.m_failedCommands.push_back(id);
-                    if (facade.m_failedCommands.size() > Kept)
-                        facade.m_failedCommands.pop_front();
+                    const auto keep = [](std::deque<quint64>& ids, quint64 id) {
+                        ids.push_back(id);
+                        if (ids.size() > Kept)
+                            ids.pop_front();
+                    };
+                    keep(facade.m_failedCommands, id);
+                    if (refused)
+                        keep(facade.m_refusedCommands, id);
                 });
             }
             batch->flush();

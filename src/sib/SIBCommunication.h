@@ -41,6 +41,7 @@ public:
     }
     quint64 lastCommandId() const override { return m_commandsPosted; }
     bool isCommandFailed(quint64 id) const override;
+    bool isCommandRefused(quint64 id) const override;
     quint64 lastCommandDone() const override { return m_commandsDone; }
     // The status cycles delivered so far, read or not.
     quint64 statusCyclesDelivered() const { return m_cycleDelivered; }
@@ -102,4 +103,6 @@ private:
     quint64 m_commandsDone = 0;
     // The numbers of the latest commands whose write failed, oldest first.
     std::deque<quint64> m_failedCommands;
+    // Of those, the ones the board refused.
+    std::deque<quint64> m_refusedCommands;
 };

@@ -21,6 +21,10 @@ struct SIBCommunicationImplementation::Private
     std::array<unsigned short, Map::StatusCount> statusImage{};
     bool versionRequested = false;
     bool writeFailed = false;
+    // Since the last take: a write went through, a failed one may have
+    // reached the registers.
+    bool writeDone = false;
+    bool failureUnsure = false;
     bool gasInfoEnabled = false;
     bool fanInfoEnabled = false;
 };
@@ -55,25 +59,41 @@ bool SIBCommunicationImplementation::read(int address, int count, unsigned short
 bool SIBCommunicationImplementation::write(int address, int count, const unsigned short* source)
 {
     bool written = false;
+    // With no transport the request never goes out; one that threw may
+    // have sent it.
+    bool refused = true;
     if (d->master) {
         try {
             written = d->master->writeRegisters(address, count, source);
+            refused = !written && d->master->isLastFailedWriteRefused();
         } catch (const std::exception& e) {
+            refused = false;
             std::cerr << "SIBCommunication: write of " << count << " registers at " << address
                       << " failed: " << e.what() << std::endl;
         } catch (...) {
+            refused = false;
             std::cerr << "SIBCommunication: write of " << count << " registers at " << address << " failed"
                       << std::endl;
         }
     }
-    if (!written)
+    if (written) {
+        d->writeDone = true;
+    } else {
         d->writeFailed = true;
+        if (!refused)
+            d->failureUnsure = true;
+    }
     return written;
 }
 
-bool SIBCommunicationImplementation::takeWriteFailure()
+SIBCommunicationImplementation::WriteFailure SIBCommunicationImplementation::takeWriteFailure()
 {
-    return std::exchange(d->writeFailed, false);
+    const bool failed = std::exchange(d->writeFailed, false);
+    const bool done = std::exchange(d->writeDone, false);
+    const bool unsure = std::exchange(d->failureUnsure, false);
+    if (!failed)
+        return WriteFailure::None;
+    return done || unsure ? WriteFailure::Failed : WriteFailure::Refused;
 }
 
 bool SIBCommunicationImplementation::writeOrReport(int address, int count, const unsigned short* source,

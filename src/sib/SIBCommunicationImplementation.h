@@ -53,8 +53,12 @@ public slots:
     void disableFanStatusInfo() override;
     void sendResetTunables() override;
 
-    // Whether a write failed since the last call; the call clears it.
-    bool takeWriteFailure();
+public:
+    // Whether a write failed since the last call, and how; the call clears
+    // it. Refused: every write since failed, each surely never reaching
+    // the board's registers (see BlockingModbusMaster).
+    enum class WriteFailure { None, Failed, Refused };
+    WriteFailure takeWriteFailure();
 
 signals:
     // Before the records of a status cycle: whether the half of the status

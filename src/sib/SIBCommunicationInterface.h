@@ -39,6 +39,16 @@ public:
         Q_UNUSED(id)
         return false;
     }
+    // isCommandRefused(id): that command's write failed and surely never
+    // reached the board's registers (the board answered that it refused
+    // it, or it never went out): the board never acts on it. Any other
+    // failed write may have been taken all the same. Known when the
+    // failure is.
+    virtual bool isCommandRefused(quint64 id) const
+    {
+        Q_UNUSED(id)
+        return false;
+    }
     // The number of the last command whose write result is known: the
     // failure of every command up to it has been told. A link keeps only the
     // latest failures; who needs a result longer takes it while it is known.

@@ -173,6 +173,9 @@ public:
         return true;
     }
 
+    // The board answered the last write that it refused it.
+    bool isLastWriteRefused() const { return m_lastWriteRefused; }
+
     bool write(int address, int count, const unsigned short* source)
     {
         if (beforeWrite)
@@ -200,6 +203,7 @@ public:
             write.due = qMax(*m_now + m_lagMs, m_waiting.isEmpty() ? qint64(0) : m_waiting.last().due);
             m_waiting.enqueue(write);
         }
+        m_lastWriteRefused = write.refused;
         if (onWritten)
             onWritten(write);
         if (m_lagMs == 0)
@@ -305,6 +309,7 @@ private:
     FakeOven m_oven;
     qint64 m_boardSecond = 0;
     quint64 m_writeIds = 0;
+    bool m_lastWriteRefused = false;
     QQueue<Write> m_waiting;
     int m_lagMs = 0;
     int m_refuse = 0;

@@ -82,6 +82,10 @@ public:
     {
         return id != 0 && std::find(m_failedCommands.begin(), m_failedCommands.end(), id) != m_failedCommands.end();
     }
+    bool isCommandRefused(quint64 id) const override
+    {
+        return id != 0 && std::find(m_refusedCommands.begin(), m_refusedCommands.end(), id) != m_refusedCommands.end();
+    }
 
     // A status cycle: the board is read now, the panel hears of it at
     // deliverAt (not before the batches posted earlier).
@@ -185,14 +189,21 @@ private:
     void command(Call&& call)
     {
         const quint64 id = ++m_commandsPosted;
+        using Failure = SIBCommunicationImplementation::WriteFailure;
         m_worker.takeWriteFailure();
         call();
-        if (m_worker.takeWriteFailure()) {
-            m_collecting.push_back([this, id] {
+        const Failure failure = m_worker.takeWriteFailure();
+        if (failure != Failure::None) {
+            m_collecting.push_back([this, id, refused = failure == Failure::Refused] {
                 constexpr size_t Kept = 64;
-                m_failedCommands.push_back(id);
-                if (m_failedCommands.size() > Kept)
-                    m_failedCommands.pop_front();
+                const auto keep = [](std::deque<quint64>& ids, quint64 id) {
+                    ids.push_back(id);
+                    if (ids.size() > Kept)
+                        ids.pop_front();
+                };
+                keep(m_failedCommands, id);
+                if (refused)
+                    keep(m_refusedCommands, id);
             });
         }
         post(*m_now);
@@ -224,4 +235,5 @@ private:
     quint64 m_commandsPosted = 0;
     quint64 m_commandsDone = 0;
     std::deque<quint64> m_failedCommands;
+    std::deque<quint64> m_refusedCommands;
 };

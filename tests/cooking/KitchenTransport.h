@@ -20,6 +20,7 @@ public:
     {
         return m_board.write(address, count, source);
     }
+    bool isLastFailedWriteRefused() const override { return m_board.isLastWriteRefused(); }
 
 private:
     KitchenBoard& m_board;

@@ -396,6 +396,7 @@ private slots:
     void finishOfAStepSentAgainWordForWordIsTheRunsFinish();
     void changeAfterAStepGivenUpIsOfTheStepTheBoardRuns();
     void changeHeldOverAResetGoesNotOnceItsStepHasEnded();
+    void refusedStopExplainsNoIdle();
 };
 
 // ------------------------------------------------------------------ executor
@@ -4295,6 +4296,59 @@ void TestKitchenFaults::changeOfAStepThatMayHaveRunGoesNotAgain_data()
     QTest::addColumn<bool>("replyLost"); // step 2's write: its reply lost (else through)
     QTest::newRow("step's write through") << false;
     QTest::newRow("step's reply lost") << true;
+}
+
+// A pre-step heats; the cook stops and starts the same recipe again. The
+// board refuses both writes (it answers so). The new pre-step goes again,
+// its reply lost, and the cook cancels it: that stop's reply is lost too,
+// and the board reads idle. Only that stop can have brought it there (the
+// board refused the first), so the pre-step written before it was taken
+// and has ended. The cook then starts another recipe, whose pre-step reads
+// as the old one (the status carries no set-point); each of its writes
+// loses its reply, and the board heats for it. Nothing else can heat now:
+// the reads show the new pre-step, and its run goes on.
+// (Kitchen seed 44680.)
+void TestKitchenFaults::refusedStopExplainsNoIdle()
+{
+    ExecutorRig rig;
+    rig.setChamber(15000);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 16050 60"));
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    readsFor(rig, 3, 1000, 23);
+    rig.link.failuresRefused = true;
+    rig.link.failStepWrites = 2;
+    rig.cooking.stopCooking();
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    QCOMPARE(rig.link.failStepWrites, 0);
+    rig.link.failuresRefused = false;
+    rig.link.failStepWrites = 1;
+    const int again = rig.link.steps.size();
+    for (int t = 0; rig.link.steps.size() == again && t < int(RecordWindow::WindowMs) * 2; t += 200) {
+        rig.clock.advanceMsecs(200);
+        rig.board(3, 23);
+    }
+    QVERIFY2(rig.link.steps.size() == again + 1 && isPrestep(rig.link.steps.last()),
+             qPrintable(recordsSince(rig.link.steps, again).join(QLatin1Char(' '))));
+    rig.link.failStepWrites = 1;
+    rig.cooking.stopCooking();
+    readsFor(rig, 0, 1000);
+
+    QSignalSpy unasked(&rig.cooking, &CookingManager::cookingEndedUnasked);
+    QSignalSpy ready(&rig.cooking, &CookingManager::prestepFinished);
+    Recipe other = RecipeText::recipe(QStringLiteral("convection 19050 60"));
+    const int from = rig.link.steps.size();
+    rig.link.failStepWrites = RecordWindow::MaxTries;
+    rig.cooking.startPreheatCooldown(&other, 23);
+    readsFor(rig, 3, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1) + int(BoardModel::MaxLagMs), 23);
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(unasked.isEmpty(), qPrintable(records));
+    QVERIFY2(!RecordsNotTaken::isRaised(&rig.errors), qPrintable(records));
+    // Shown by the reads, it went no more.
+    QVERIFY2(rig.link.steps.size() == from + 1, qPrintable(records));
+    QVERIFY(rig.cooking.currentRun() != 0);
+    readsFor(rig, 7, 1000);
+    QCOMPARE(ready.count(), 1);
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

@@ -125,24 +125,37 @@ void TestSibFakeBoardFaults::lateSerialReplyIsNeverTakenForAnother()
         QVERIFY2(fine(inputs.at(i).at(0)), qPrintable(QStringLiteral("cycle %1 after the fault").arg(i - first)));
 }
 
-// A lamp write refused between two step records: by the time a status read
-// after them is delivered, only the lamp's own number reads failed.
+// A lamp write that fails between two step records: by the time a status
+// read after them is delivered, only the lamp's own number reads failed.
+// Refused by the board, it also reads refused (the board never acts on
+// it); a reply that came too late may be of a write the board took.
 void TestSibFakeBoardFaults::failedWriteBelongsToItsCommand_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("sim") << "sim";
-    QTest::newRow("rtu") << "rtu";
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<bool>("refused");
+    using F = FakeBoard::Fault;
+    QTest::newRow("sim refused") << "sim" << int(F::Fail) << 0 << true;
+    QTest::newRow("rtu refused") << "rtu" << int(F::Fail) << 0 << true;
+    QTest::newRow("sim reply late") << "sim" << int(F::Late) << 2 * SimulatorTimeoutMs << false;
+    QTest::newRow("rtu reply late") << "rtu" << int(F::Late) << LibModbusMaster::DefaultResponseTimeoutMs * 3 / 2
+                                    << false;
 }
 
 void TestSibFakeBoardFaults::failedWriteBelongsToItsCommand()
 {
     QFETCH(QString, kind);
+    QFETCH(int, fault);
+    QFETCH(int, delayMs);
+    QFETCH(bool, refused);
     constexpr int LampAndSignalRegister = 93;
-    SIBCommunication link(new SIBCommunicationImplementation(transport(kind, RoomySimulatorTimeoutMs)));
+    const int timeoutMs = delayMs > 0 ? SimulatorTimeoutMs : RoomySimulatorTimeoutMs;
+    SIBCommunication link(new SIBCommunicationImplementation(transport(kind, timeoutMs)));
     link.setStatusRequestInterval(20);
     QSignalSpy inputs(&link, &SIBCommunicationInterface::inputsReceived);
     QVERIFY(inputs.wait(WaitMs));
-    QVERIFY(m_board->injectFault(FakeBoard::Fault::Fail, 1, 0, LampAndSignalRegister));
+    QVERIFY(m_board->injectFault(static_cast<FakeBoard::Fault>(fault), 1, delayMs, LampAndSignalRegister));
 
     link.sendStep(CookingProcess::createStopCooking());
     const quint64 before = link.lastCommandId();
@@ -154,9 +167,13 @@ void TestSibFakeBoardFaults::failedWriteBelongsToItsCommand()
     QVERIFY(before < lamp && lamp < after);
     QTRY_VERIFY_WITH_TIMEOUT(link.isStatusReadAfter(mark), WaitMs);
     QVERIFY(link.isCommandFailed(lamp));
-    QVERIFY(!link.isCommandFailed(before));
-    QVERIFY(!link.isCommandFailed(after));
-    QVERIFY(!link.isCommandFailed(0));
+    QCOMPARE(link.isCommandRefused(lamp), refused);
+    // (The simulator answers in turn: the command after a late reply may
+    // run out of time as well, and then it too may have been taken.)
+    for (const quint64 other : { before, after, quint64(0) }) {
+        QVERIFY((other == after && delayMs > 0) || !link.isCommandFailed(other));
+        QVERIFY(!link.isCommandRefused(other));
+    }
 }
 
 void TestSibFakeBoardFaults::exitIsBoundedWhileAReplyIsLate()

@@ -59,6 +59,10 @@ public:
     int failCleaningWrites = 0;
     quint64 lastCommandId() const override { return m_commands; }
     bool isCommandFailed(quint64 id) const override { return m_failed.contains(id); }
+    // Failed writes are refused: the board answers that it did not take
+    // them (otherwise their replies are lost: the board may have them).
+    bool failuresRefused = false;
+    bool isCommandRefused(quint64 id) const override { return m_refused.contains(id); }
 
     // The calls of one command, arguments included.
     QStringList callsTo(const QString& command) const
@@ -198,6 +202,8 @@ private:
             return;
         --failures;
         m_failed << m_commands;
+        if (failuresRefused)
+            m_refused << m_commands;
     }
 
     void log(const char* command, const QString& arguments = QString())
@@ -209,4 +215,5 @@ private:
     quint64 m_commands = 0;
     quint64 m_lastStepMark = 0;
     QSet<quint64> m_failed;
+    QSet<quint64> m_refused;
 };

@@ -213,6 +213,13 @@ bool BoardModel::canHaveEnded(const Entry& entry, qint64 now) const
     // Never read running: its whole run fell between two good reads.
     if (!entry.taken && !entry.mayHaveRun)
         return entry.longestUnseenMs >= effect.leastRunMs;
+    // Written to keep the running time, it ends with the step it took over,
+    // or after its own time on a board that ran none: no sooner than the
+    // earlier of the two.
+    if (effect.time == Time::Counts && entry.keptLeft >= 0) {
+        const qint64 own = entry.ownSeconds >= 0 ? entry.ownSeconds : effect.seconds;
+        return now >= std::min(entry.keptReadMs + (entry.keptLeft - 1) * 1000, entry.writes.front().ms + (own - 1) * 1000);
+    }
     return now - entry.writes.front().ms >= effect.leastRunMs;
 }
 

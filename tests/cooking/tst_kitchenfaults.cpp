@@ -397,6 +397,7 @@ private slots:
     void changeAfterAStepGivenUpIsOfTheStepTheBoardRuns();
     void changeHeldOverAResetGoesNotOnceItsStepHasEnded();
     void refusedStopExplainsNoIdle();
+    void keptTimeEndsNoSoonerThanTheStepItKeeps();
 };
 
 // ------------------------------------------------------------------ executor
@@ -4349,6 +4350,67 @@ void TestKitchenFaults::refusedStopExplainsNoIdle()
     QVERIFY(rig.cooking.currentRun() != 0);
     readsFor(rig, 7, 1000);
     QCOMPARE(ready.count(), 1);
+}
+
+// Step 1 runs; the cook changes its time, and the change loses its reply
+// (the board takes it as the step reads that time). No read tells it from
+// the step: it goes again keeping the running time. The cook then changes
+// the time to 1 s, its reply lost too, and the board ends step 1 at once.
+// The change that keeps the time cannot have ended by then: it ends with
+// the step it keeps, or after its own time. The end is the last change's,
+// and step 1 runs no more (the change kept, written before the last,
+// cannot come after it). Step 2 goes, its reply lost, and the board runs
+// it: its reads are step 2's alone. (Its later writes, if any, the board
+// refuses.) It is never given up for step 1, nor is step 1 written again.
+// (Kitchen seed 31257.)
+void TestKitchenFaults::keptTimeEndsNoSoonerThanTheStepItKeeps()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 16000 40; convection 15000 33"));
+    rig.cooking.startCooking(&recipe);
+    int left = 40;
+    const auto counting = [&rig, &left](int ms) {
+        for (int t = 0; t < ms; t += 200) {
+            rig.clock.advanceMsecs(200);
+            if (t % 1000 == 800)
+                --left;
+            rig.board(5, unsigned(left));
+        }
+    };
+    counting(3000);
+    const int from = rig.link.steps.size();
+    Step changed(*recipe.getStep(0));
+    changed.setTime(34);
+    rig.link.failStepWrites = 1;
+    rig.cooking.updateCurrentStep(&changed, true);
+    // (Taken as the step reads 34 s: the reads fit either.)
+    const int changes = rig.link.steps.size();
+    for (int t = 0; rig.link.steps.size() == changes && t < int(RecordWindow::WindowMs) * 2; t += 1000)
+        counting(1000);
+    QVERIFY2(rig.link.steps.size() == changes + 1 && keepsRunningTime(rig.link.steps.last()),
+             qPrintable(recordsSince(rig.link.steps, from).join(QLatin1Char(' '))));
+    counting(400);
+    Step last(*recipe.getStep(0));
+    last.setTime(1);
+    rig.link.failStepWrites = 1 + RecordWindow::MaxTries;
+    rig.cooking.updateCurrentStep(&last, true);
+    QSignalSpy unasked(&rig.cooking, &CookingManager::cookingEndedUnasked);
+    left = 33;
+    for (int t = 0; writesOfStep(rig.link.steps, from, 2) == 0 && t < 2000; t += 200)
+        readsFor(rig, 7, 200);
+    QVERIFY2(writesOfStep(rig.link.steps, from, 2) == 1,
+             qPrintable(recordsSince(rig.link.steps, from).join(QLatin1Char(' '))));
+    const int step2 = rig.link.steps.size();
+    // (Its later writes the board refuses, and says so.)
+    rig.link.failuresRefused = true;
+    counting(int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1) + int(BoardModel::MaxLagMs));
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(writesOfStep(rig.link.steps, step2, 1) == 0, qPrintable(records));
+    QVERIFY2(unasked.isEmpty(), qPrintable(records));
+    QVERIFY2(!RecordsNotTaken::isRaised(&rig.errors), qPrintable(records));
+    QCOMPARE(rig.cooking.getCurrentStepIndex(), 1);
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

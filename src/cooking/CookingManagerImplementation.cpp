@@ -578,6 +578,19 @@ bool CookingManagerImplementation::formMayHaveEnded(const Record& record, bool t
     return false;
 }
 
+bool CookingManagerImplementation::sentAgainOverAnEndedForm(const Record& record) const
+{
+    const Record* before = nullptr;
+    for (const Record& other : m_records) {
+        if (other.id >= record.started)
+            break;
+        if (other.run == record.run && other.kind == Sent::Step)
+            before = &other;
+    }
+    return record.kind == Sent::Step && before && before->step == record.step
+        && isFormOfStep(before->bytes, record.bytes) && formMayHaveEnded(*before);
+}
+
 bool CookingManagerImplementation::readFitsAnotherThan(const Record& record) const
 {
     for (BoardModel::Id id : m_model.fitting()) {
@@ -736,17 +749,21 @@ void CookingManagerImplementation::updateCooking(Recipe* recipe, int index)
     // The step sent again while a form of it is on its way that the board
     // may have run and ended (it reads that end): written now, it would
     // start the step again. It goes, in that record's place, only if that
-    // record is found not taken.
+    // record is found not taken. So too where that record is itself the
+    // step before it sent again (the shelves' common step after the door),
+    // and the board reads the end of that earlier form.
     const Record* waiting = waitingRecord();
     const Step* step = m_recipe->getStep(index).data();
     if (!otherIndex && waiting && waiting->kind == Sent::Step && m_runs.isCurrent(waiting->run)
-        && waiting->step == index && step && !step->isMessageStep() && !m_recipe->getAutoStart()
-        && formMayHaveEnded(*waiting)) {
+        && waiting->step == index && step && !step->isMessageStep() && !m_recipe->getAutoStart()) {
         SibAdapter::CookingProcess record;
         m_converter.convert(record, *step, m_index, m_recipe->getNumOfSteps(), true);
-        m_changeHeld = true;
-        m_heldChange = record;
-        return;
+        if (formMayHaveEnded(*waiting)
+            || (isFormOfStep(waiting->bytes, record) && sentAgainOverAnEndedForm(*waiting))) {
+            m_changeHeld = true;
+            m_heldChange = record;
+            return;
+        }
     }
     processRecipe(m_recipe.get(), index);
     if (otherIndex)

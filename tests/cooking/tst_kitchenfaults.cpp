@@ -2001,12 +2001,20 @@ void TestKitchenFaults::updateOfAStepTheBoardEndedGoesNotAgain_data()
     QTest::addColumn<QString>("recipe");
     QTest::addColumn<int>("end"); // what the board reads once the step has ended
     QTest::addColumn<bool>("refused"); // else answered and never acted on, and updated again
+    // The board answers that it refused the write (else its reply is lost),
+    // and the recipe is updated once more after the end.
+    QTest::addColumn<bool>("refusalTold");
 
-    QTest::newRow("refused: a last step, to a core target") << "convection 16000 ctc 6000" << 10 << true;
-    QTest::newRow("refused: a middle step") << "convection 16000 600; convection 15000 600" << 7 << true;
-    QTest::newRow("ignored: a last step, to a core target") << "convection 16000 ctc 6000" << 10 << false;
+    QTest::newRow("refused: a last step, to a core target") << "convection 16000 ctc 6000" << 10 << true << false;
+    QTest::newRow("refused: a middle step") << "convection 16000 600; convection 15000 600" << 7 << true << false;
+    QTest::newRow("ignored: a last step, to a core target") << "convection 16000 ctc 6000" << 10 << false << false;
     QTest::newRow("ignored: a middle step, to a core target")
-        << "convection 16000 ctc 6000; convection 15000 600" << 7 << false;
+        << "convection 16000 ctc 6000; convection 15000 600" << 7 << false << false;
+    // (Kitchen seed 34335.)
+    QTest::newRow("refused, told: a last step, to a core target")
+        << "convection 16000 ctc 6000" << 10 << true << true;
+    QTest::newRow("refused, told: a middle step")
+        << "convection 16000 600; convection 15000 600" << 7 << true << true;
 }
 
 void TestKitchenFaults::updateOfAStepTheBoardEndedGoesNotAgain()
@@ -2014,6 +2022,7 @@ void TestKitchenFaults::updateOfAStepTheBoardEndedGoesNotAgain()
     QFETCH(QString, recipe);
     QFETCH(int, end);
     QFETCH(bool, refused);
+    QFETCH(bool, refusalTold);
     ExecutorRig rig;
     rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
     rig.board(0);
@@ -2025,10 +2034,16 @@ void TestKitchenFaults::updateOfAStepTheBoardEndedGoesNotAgain()
     QSignalSpy finished(&rig.cooking, &CookingManager::cookingFinished);
     Recipe updated = RecipeText::recipe(recipe);
     const int afterUpdate = rig.link.steps.size();
+    rig.link.failuresRefused = refusalTold;
     if (refused)
         ++rig.link.failStepWrites;
     rig.cooking.updateCooking(&updated, 0);
-    if (refused) {
+    if (refusalTold) {
+        readsFor(rig, 5, 400, 599);
+        readsFor(rig, end, 1000);
+        Recipe again = RecipeText::recipe(recipe);
+        rig.cooking.updateCooking(&again, 0);
+    } else if (refused) {
         readsFor(rig, 5, 400, 599);
     } else {
         // Within the update's lag the board reads the step's end; the

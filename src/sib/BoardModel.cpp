@@ -609,10 +609,16 @@ BoardModel::Verdict BoardModel::verdict()
         // earlier write of it): it runs the record, whichever write. It
         // counts as taken once a write of it went through, and goes again
         // (keeping the time, so starting nothing again) until one does.
+        // So too where it reads as a record of another run that no read
+        // tells from it, while a write of this one may have been taken (its
+        // reply lost): the board may run either, and only a write that goes
+        // through tells. (With every write refused, it runs the other; and
+        // an end that tells the cook something is no end of it while the
+        // other reads it as well.)
         const bool sameRecord = waiting.effect.look != 0 && m_fitByTime && mayBeOnTheBoard(m_waiting)
             && std::all_of(m_fitting.begin(), m_fitting.end(), [&](Id id) {
                    const Entry* e = entry(id);
-                   return e && e->effect.look == waiting.effect.look;
+                   return e && (e->effect.look == waiting.effect.look || (e->run != waiting.run && !endTellsNothing));
                });
         if (sameRecord && m_againWhileAlike)
             return isAnyWriteThrough(m_waiting) ? takeWaiting() : Verdict::Again;

@@ -398,6 +398,8 @@ private slots:
     void changeHeldOverAResetGoesNotOnceItsStepHasEnded();
     void refusedStopExplainsNoIdle();
     void keptTimeEndsNoSoonerThanTheStepItKeeps();
+    void prestepReadAsTheRunBeforesGoesUntilAWriteGoesThrough_data();
+    void prestepReadAsTheRunBeforesGoesUntilAWriteGoesThrough();
 };
 
 // ------------------------------------------------------------------ executor
@@ -4426,6 +4428,60 @@ void TestKitchenFaults::keptTimeEndsNoSoonerThanTheStepItKeeps()
     QVERIFY2(unasked.isEmpty(), qPrintable(records));
     QVERIFY2(!RecordsNotTaken::isRaised(&rig.errors), qPrintable(records));
     QCOMPARE(rig.cooking.getCurrentStepIndex(), 1);
+}
+
+// A pre-step heats; the cook stops and starts another recipe. The board
+// refuses the stop (and says so): it heats on for the run before. The new
+// pre-step reads as the old one (the status carries no set-point). Its
+// first write loses its reply, the next two are refused: the board may run
+// either pre-step, and no read tells which. Its tries over, it goes on
+// until a write goes through, and then runs as the board's: the run is
+// never given up while the board may run its record. With every write
+// refused, the board runs the old one: the new one is given up, the cook
+// told, and the old one's wait never announced as the oven ready. (Kitchen
+// seeds 69185, 367068, 38359; and 39092 for every write refused.)
+void TestKitchenFaults::prestepReadAsTheRunBeforesGoesUntilAWriteGoesThrough_data()
+{
+    QTest::addColumn<bool>("firstReplyLost"); // else refused as well
+
+    QTest::newRow("a write's reply lost") << true;
+    QTest::newRow("every write refused") << false;
+}
+
+void TestKitchenFaults::prestepReadAsTheRunBeforesGoesUntilAWriteGoesThrough()
+{
+    QFETCH(bool, firstReplyLost);
+    ExecutorRig rig;
+    rig.setChamber(15000);
+    rig.board(0);
+    Recipe before = RecipeText::recipe(QStringLiteral("convection 22350 60"));
+    rig.cooking.startPreheatCooldown(&before, 23);
+    readsFor(rig, 3, 1000, 23);
+    rig.link.failuresRefused = true;
+    rig.link.failStepWrites = 1;
+    rig.cooking.stopCooking();
+    QSignalSpy ready(&rig.cooking, &CookingManager::prestepFinished);
+    QSignalSpy unasked(&rig.cooking, &CookingManager::cookingEndedUnasked);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 22450 60"));
+    const int from = rig.link.steps.size();
+    rig.link.failuresRefused = !firstReplyLost;
+    rig.link.failStepWrites = firstReplyLost ? 1 : 1000;
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    rig.link.failuresRefused = true;
+    if (firstReplyLost)
+        rig.link.failStepWrites = RecordWindow::MaxTries - 1;
+    readsFor(rig, 3, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 2) + int(BoardModel::MaxLagMs), 23);
+    QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    if (firstReplyLost) {
+        QVERIFY2(unasked.isEmpty() && !RecordsNotTaken::isRaised(&rig.errors), qPrintable(records));
+        QVERIFY2(rig.link.steps.size() == from + RecordWindow::MaxTries + 1 && isPrestep(rig.link.steps.last()),
+                 qPrintable(records));
+        QVERIFY(rig.cooking.currentRun() != 0);
+        readsFor(rig, 7, 1000);
+        QCOMPARE(ready.count(), 1);
+    } else {
+        prestepGivenUpOverTheWaitBefore(rig, from, ready, unasked);
+    }
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

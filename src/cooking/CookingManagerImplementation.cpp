@@ -601,6 +601,20 @@ bool CookingManagerImplementation::readFitsAnotherThan(const Record& record) con
     return false;
 }
 
+bool CookingManagerImplementation::isBehindRecordToCome(const Record& record) const
+{
+    for (const Record& form : m_records) {
+        if (form.id != record.id && form.run == record.run && form.started == record.started
+            && form.kind != Sent::Stop && m_model.mayHaveEnded(form.id))
+            return false;
+    }
+    for (BoardModel::Id id : m_model.before(record.id)) {
+        if (!m_model.mayBeOnTheBoard(id) && m_model.mayStillCome(id))
+            return true;
+    }
+    return false;
+}
+
 bool CookingManagerImplementation::mayGoAgainNow() const
 {
     // Sent again, a step must not make the board count its time again: a
@@ -1269,6 +1283,12 @@ void CookingManagerImplementation::onVerdict(BoardModel::Verdict verdict, BoardM
             emitCanceled();
             return;
         }
+        // The end read, of another record as well (the run before's finish,
+        // the same record word for word), is no end of a step the board
+        // cannot have taken yet: until the record before it has come, or
+        // can no longer, the reads decide, and no try is spent.
+        if (kind == Sent::Step && formMayHaveEnded(*record) && isBehindRecordToCome(*record))
+            return;
         if ((kind == Sent::Step || kind == Sent::Prestep) && formMayHaveEnded(*record)) {
             // The board reads an end the step may have, as this record or an
             // earlier form of it (the record a change not shown yet took the

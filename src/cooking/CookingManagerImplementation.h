@@ -163,6 +163,11 @@ private:
     // The last good read fits a record that is no form of the record's step
     // (or what the board ran before the panel's records).
     bool readFitsAnotherThan(const Record& record) const;
+    // Of the record's step only the record itself may have ended as read,
+    // and a record written before it that the read rules out may still
+    // come: the board takes the writes in order, so it has not taken this
+    // one yet, as far as the reads can tell.
+    bool isBehindRecordToCome(const Record& record) const;
     // The last good read shows the end of a record of another run that the
     // board ran on (its stop not shown), over which, while it ran, the run
     // going on wrote the very same record, a write of it through: whichever

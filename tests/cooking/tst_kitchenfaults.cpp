@@ -400,6 +400,8 @@ private slots:
     void keptTimeEndsNoSoonerThanTheStepItKeeps();
     void prestepReadAsTheRunBeforesGoesUntilAWriteGoesThrough_data();
     void prestepReadAsTheRunBeforesGoesUntilAWriteGoesThrough();
+    void finishBeforeTheLateStopIsNoEndOfTheRefusedNewStep_data();
+    void finishBeforeTheLateStopIsNoEndOfTheRefusedNewStep();
 };
 
 // ------------------------------------------------------------------ executor
@@ -4482,6 +4484,54 @@ void TestKitchenFaults::prestepReadAsTheRunBeforesGoesUntilAWriteGoesThrough()
     } else {
         prestepGivenUpOverTheWaitBefore(rig, from, ready, unasked);
     }
+}
+
+// A cooking whose one step may end at once (its time a second, or a core
+// target) finishes, told. The cook confirms the finish, and the board takes
+// the stop late, reading the finish on. The cook starts the very same
+// recipe again; the write of its step fails (the board does not say that
+// it refused it). The finish read as the new step's window ends is the run
+// before's: the board takes the writes in order, and the stop written
+// before the new step has not come yet. The new run is not announced
+// finished off it: once the board shows the stop, the step goes again,
+// runs, and the run finishes once, at its own end.
+void TestKitchenFaults::finishBeforeTheLateStopIsNoEndOfTheRefusedNewStep_data()
+{
+    QTest::addColumn<QString>("recipe");
+    // (Kitchen seed 413643.)
+    QTest::newRow("a step of 1 s") << QStringLiteral("convection 8050 1");
+    QTest::newRow("a core-temperature step") << QStringLiteral("convection 16000 ctc 6500");
+}
+
+void TestKitchenFaults::finishBeforeTheLateStopIsNoEndOfTheRefusedNewStep()
+{
+    QFETCH(QString, recipe);
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe first = RecipeText::recipe(recipe);
+    rig.cooking.startCooking(&first);
+    readsFor(rig, 5, 600, 1);
+    readsFor(rig, 10, 600);
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Finished);
+    rig.cooking.stopCooking();
+    readsFor(rig, 10, 1000);
+    QSignalSpy finished(&rig.cooking, &CookingManager::cookingFinished);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    Recipe second = RecipeText::recipe(recipe);
+    const int from = rig.link.steps.size();
+    ++rig.link.failStepWrites;
+    rig.cooking.startCooking(&second);
+    // The stop is still within the board's lag.
+    readsFor(rig, 10, int(BoardModel::MaxLagMs) - 1600);
+    QVERIFY2(finished.isEmpty(), qPrintable(newRunSeen(rig, canceled, from)));
+    readsFor(rig, 0, 400);
+    QVERIFY2(writesOfStep(rig.link.steps, from, 1) == 2, qPrintable(newRunSeen(rig, canceled, from)));
+    readsFor(rig, 5, 600, 1);
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooking);
+    readsFor(rig, 10, 600);
+    QVERIFY2(finished.count() == 1 && canceled.isEmpty(), qPrintable(newRunSeen(rig, canceled, from)));
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Finished);
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

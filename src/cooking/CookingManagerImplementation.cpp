@@ -365,11 +365,7 @@ const CookingManagerImplementation::Record* CookingManagerImplementation::formOv
     if (m_runs.isCurrent(record.run) || !m_model.mayHaveEnded(record.id))
         return nullptr;
     const quint64 look = lookOf(record.bytes);
-    const std::vector<BoardModel::Id>& fitting = m_model.fitting();
-    const auto fits = [&fitting](BoardModel::Id id) {
-        return std::find(fitting.begin(), fitting.end(), id) != fitting.end();
-    };
-    for (BoardModel::Id id : fitting) {
+    for (BoardModel::Id id : m_model.fitting()) {
         const Record* form = recordOf(id);
         if (!form || form->kind == Sent::Stop || !m_runs.isCurrent(form->run) || lookOf(form->bytes) != look
             || !m_model.isAnyWriteThrough(form->id) || !m_model.mayHaveEnded(form->id))
@@ -382,18 +378,38 @@ const CookingManagerImplementation::Record* CookingManagerImplementation::formOv
         // Not over a record between them that the read rules out and the
         // board may still take (the stop of the record's run): the board
         // may run the record yet, and take that one after it.
-        bool after = false;
-        bool nothingBetween = true;
-        for (BoardModel::Id between : m_model.before(form->id)) {
-            if (between == record.id)
-                after = true;
-            else if (after && !fits(between) && m_model.mayStillCome(between))
-                nothingBetween = false;
-        }
-        if (after && nothingBetween)
+        const std::vector<BoardModel::Id> before = m_model.before(form->id);
+        if (std::find(before.begin(), before.end(), record.id) != before.end()
+            && !mayStillTakeOneBetween(record.id, form->id))
             return form;
     }
     return nullptr;
+}
+
+bool CookingManagerImplementation::mayStillTakeOneBetween(BoardModel::Id earlier, BoardModel::Id later) const
+{
+    const std::vector<BoardModel::Id>& fitting = m_model.fitting();
+    bool after = false;
+    for (BoardModel::Id between : m_model.before(later)) {
+        if (between == earlier)
+            after = true;
+        else if (after && std::find(fitting.begin(), fitting.end(), between) == fitting.end()
+                 && m_model.mayStillCome(between))
+            return true;
+    }
+    return false;
+}
+
+bool CookingManagerImplementation::mayComeAfterTheEndOfItsAlike(const Record& record) const
+{
+    const quint64 look = lookOf(record.bytes);
+    for (BoardModel::Id id : m_model.fitting()) {
+        const Record* alike = recordOf(id);
+        if (alike && alike->kind != Sent::Stop && alike->run != record.run && lookOf(alike->bytes) == look
+            && m_model.mayHaveEnded(id) && mayStillTakeOneBetween(id, record.id))
+            return true;
+    }
+    return false;
 }
 
 CookingManagerImplementation::Reading CookingManagerImplementation::reading() const
@@ -625,9 +641,20 @@ bool CookingManagerImplementation::mayGoAgainNow() const
     // goes with its own time instead, and so only once every earlier write
     // of it is a lag old: taken, the board would have shown it by then.
     const Record* waiting = waitingRecord();
-    if (!waiting || !isStepRecord(waiting->bytes) || keepsRunningTime(waiting->bytes)
-        || !mayRunAnotherOfItsNumber(*waiting))
+    if (!waiting || !isStepRecord(waiting->bytes))
         return true;
+    if (keepsRunningTime(waiting->bytes) || !mayRunAnotherOfItsNumber(*waiting)) {
+        // Kept, the time the board counts may run out before the write
+        // reaches it: the board that took an earlier write of it, through,
+        // then ends the step and starts it anew with the late one. It goes
+        // once the step reads time enough left, else not at all: its end
+        // read counts it run. (A pre-step ends with the chamber, not by
+        // its time.)
+        const BoardModel::Entry* entry = m_model.entry(waiting->id);
+        return !entry || isPrestepRecord(waiting->bytes) || entry->effect.time != BoardModel::Time::Counts
+            || !m_model.fitsReadByTime(waiting->id) || !m_model.isAnyWriteThrough(waiting->id)
+            || runMsecs(m_stepRemainingTime) > BoardModel::MaxLagMs;
+    }
     const BoardModel::Entry* entry = m_model.entry(waiting->id);
     return !entry || m_model.isLagOld(entry->writes.back());
 }
@@ -1285,9 +1312,12 @@ void CookingManagerImplementation::onVerdict(BoardModel::Verdict verdict, BoardM
         }
         // The end read, of another record as well (the run before's finish,
         // the same record word for word), is no end of a step the board
-        // cannot have taken yet: until the record before it has come, or
-        // can no longer, the reads decide, and no try is spent.
-        if (kind == Sent::Step && formMayHaveEnded(*record) && isBehindRecordToCome(*record))
+        // cannot have taken yet, or may take after that end: while a record
+        // written before it that the read rules out may still come, the
+        // reads decide, and no write goes that could start the step again
+        // (no try is spent).
+        if (kind == Sent::Step && formMayHaveEnded(*record)
+            && (isBehindRecordToCome(*record) || mayComeAfterTheEndOfItsAlike(*record)))
             return;
         if ((kind == Sent::Step || kind == Sent::Prestep) && formMayHaveEnded(*record)) {
             // The board reads an end the step may have, as this record or an

@@ -175,6 +175,13 @@ private:
     // (a form of it still on its way would only run it again). That record
     // of the run going on, whose end the read fits as well.
     const Record* formOverIt(const Record& record) const;
+    // The board may still take a record written between earlier and later
+    // (earlier written first) that the last good read rules out.
+    bool mayStillTakeOneBetween(BoardModel::Id earlier, BoardModel::Id later) const;
+    // The last good read may be the end of a record alike of another run,
+    // with one between them that the board may still take: the record may
+    // come after that end.
+    bool mayComeAfterTheEndOfItsAlike(const Record& record) const;
     // What the last good read belongs to.
     Reading reading() const;
     // The newest step or pre-step record of the run going on (of the step

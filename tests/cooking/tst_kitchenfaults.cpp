@@ -402,6 +402,8 @@ private slots:
     void prestepReadAsTheRunBeforesGoesUntilAWriteGoesThrough();
     void finishBeforeTheLateStopIsNoEndOfTheRefusedNewStep_data();
     void finishBeforeTheLateStopIsNoEndOfTheRefusedNewStep();
+    void stepGoesNotAgainWhereItsTimeMayRunOutOnTheWay_data();
+    void stepGoesNotAgainWhereItsTimeMayRunOutOnTheWay();
 };
 
 // ------------------------------------------------------------------ executor
@@ -4532,6 +4534,74 @@ void TestKitchenFaults::finishBeforeTheLateStopIsNoEndOfTheRefusedNewStep()
     readsFor(rig, 10, 600);
     QVERIFY2(finished.count() == 1 && canceled.isEmpty(), qPrintable(newRunSeen(rig, canceled, from)));
     QCOMPARE(rig.cooking.getCookingState(), CookingManager::Finished);
+}
+
+// The cook stops a cooking, the stop refused, and the board runs on: the
+// door opens, the stop goes again, through, and the board ignores it. The
+// cook starts the same recipe (with a cool-down, skipped at once): its step
+// goes over the one the board runs on, through. Every read fails while the
+// board takes the new records and runs the step; the first good reads show
+// it with a second left, as they would the step of the run before. Written
+// again now, keeping that time, the step would reach the board only after
+// its end and cook it once more. It does not go: the board ends it, the run
+// finishes once, and the cook's change of its time goes nowhere, whatever
+// the board's end read first may be (the cool-down may still come then, and
+// the step after it).
+void TestKitchenFaults::stepGoesNotAgainWhereItsTimeMayRunOutOnTheWay_data()
+{
+    QTest::addColumn<bool>("cooldown"); // the new run's cool-down, skipped, goes before its step
+
+    QTest::newRow("over the same step of the run before") << false;
+    QTest::newRow("the cool-down skipped still on its way at the end (kitchen seed 387907)") << true;
+}
+
+void TestKitchenFaults::stepGoesNotAgainWhereItsTimeMayRunOutOnTheWay()
+{
+    QFETCH(bool, cooldown);
+    ExecutorRig rig;
+    Recipe first = RecipeText::recipe(QStringLiteral("convection 6550 4"));
+    runWithItsStopRefused(rig, first, 2);
+    readsFor(rig, 6, int(RecordWindow::WindowMs) + 200, 2);
+    QVERIFY2(isStop(rig.link.steps.last()), "the stop goes again");
+    Recipe second = RecipeText::recipe(QStringLiteral("convection 6550 4"));
+    QSignalSpy finished(&rig.cooking, &CookingManager::cookingFinished);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    const int from = rig.link.steps.size();
+    if (cooldown) {
+        rig.setChamber(9000);
+        rig.cooking.startPreheatCooldown(&second, 23);
+        readsFor(rig, 6, 1800, 2);
+        rig.cooking.skipPrestep();
+    } else {
+        rig.cooking.startCooking(&second);
+    }
+    QCOMPARE(writesOfStep(rig.link.steps, from, 1), cooldown ? 2 : 1);
+    rig.link.statusRead = false;
+    readsFor(rig, 5, 3400, 1);
+    rig.link.statusRead = true;
+    const int lastSecond = rig.link.steps.size();
+    readsFor(rig, 5, 400, 1);
+    // The board ends the step; a record of it written since its last second
+    // was read reaches it after that end, and starts the step anew.
+    const int atEnd = rig.link.steps.size();
+    Step changed(*second.getStep(0));
+    changed.setTime(101);
+    for (int t = 0; t < int(RecordWindow::WindowMs) * 3; t += 200) {
+        rig.clock.advanceMsecs(200);
+        if (t == 1000)
+            rig.cooking.updateCurrentStep(&changed, true);
+        if (t > 0 && isStop(rig.link.steps.last()))
+            rig.board(0);
+        else if (t > 0 && writesOfStep(rig.link.steps, lastSecond, 1) > 0)
+            rig.board(5, 4);
+        else
+            rig.board(10);
+    }
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    for (int i = atEnd; i < rig.link.steps.size(); ++i)
+        QVERIFY2(isStop(rig.link.steps[i]), qPrintable(records));
+    QVERIFY2(finished.count() == 1 && canceled.isEmpty(), qPrintable(records));
+    QVERIFY2(writesOfStep(rig.link.steps, lastSecond, 1) == 0, qPrintable(records));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

@@ -1223,7 +1223,7 @@ void CookingManagerImplementation::onCookingInfo()
             // Nothing the panel wrote explains it: the board's own doing,
             // followed once nothing of the run is on its way (it may still
             // come, and explain what the board reads next).
-            if (isStepUnseen() || m_resetPending)
+            if (isStepUnseen() || m_resetPending || awaitsRecordOverBoardEnd(board))
                 followQuietly(board);
             else
                 follow(board, false);
@@ -1231,7 +1231,7 @@ void CookingManagerImplementation::onCookingInfo()
         case Reading::Board:
             // What the board runs before any record, or after a reset (the
             // run's record may still come).
-            if (isStepUnseen() || m_resetPending)
+            if (isStepUnseen() || m_resetPending || awaitsRecordOverBoardEnd(board))
                 followQuietly(board);
             else
                 follow(board, false);
@@ -1417,6 +1417,7 @@ void CookingManagerImplementation::onBoardReset()
     m_changeHeld = false;
     m_endedRunCounting = false;
     m_resetPending = false;
+    m_resetUnflagged = false;
     if (run != RunLedger::NoRun && !m_finishAnnounced && !m_cancelAnnounced) {
         for (const Record& record : m_records) {
             if ((record.run == run || record.run == waitedOn) && record.kind != Sent::Stop
@@ -1457,6 +1458,14 @@ void CookingManagerImplementation::followReset(bool runShownNow)
     }
     m_resetPending = false;
     m_heldWhileReset = nullptr;
+    if (std::exchange(m_resetUnflagged, false)) {
+        // The idle read, held meanwhile, ends the run as when nothing of it
+        // was on its way.
+        m_model.stopWaiting();
+        m_prestep = false;
+        emitCanceled();
+        return;
+    }
     endByReset(m_resetHeld);
 }
 
@@ -1644,6 +1653,30 @@ bool CookingManagerImplementation::mayRecordOfRunStillCome() const
             return true;
     }
     return false;
+}
+
+bool CookingManagerImplementation::awaitsRecordOverBoardEnd(int board)
+{
+    if (!isShownRunEndedByBoard(board) || m_finishAnnounced || m_cancelAnnounced)
+        return false;
+    // (A record a read showed running came already: the board ended it. One
+    // no write of which went through, refused or its reply lost, may have
+    // crossed that end: the end is followed at once.)
+    const auto comes = [this](const Record& record) {
+        const BoardModel::Entry* entry = m_model.entry(record.id);
+        return m_runs.isCurrent(record.run) && record.kind != Sent::Stop && m_model.mayStillCome(record.id)
+            && entry && !entry->mayHaveRun && !m_model.isEveryWriteFailed(record.id);
+    };
+    if (std::none_of(m_records.begin(), m_records.end(), comes))
+        return false;
+    // As after a reset read while a record of the run may still come: the
+    // reads decide (followReset). No flag told a reset: once none can come,
+    // the board's end is followed as read.
+    m_resetPending = true;
+    m_resetRun = m_runs.current();
+    m_resetHeld = false;
+    m_resetUnflagged = true;
+    return true;
 }
 
 void CookingManagerImplementation::dropRecord(int board)

@@ -235,6 +235,10 @@ private:
     bool isShownRunEndedByBoard(int board) const;
     // A record of the run going on may still reach the board.
     bool mayRecordOfRunStillCome() const;
+    // The board ended the run it showed (isShownRunEndedByBoard) while a
+    // record of the run may still come: the run waits on that record, as
+    // after a reset. Whether it does.
+    bool awaitsRecordOverBoardEnd(int board);
     // The record that waits is dropped unsent, over a read of board (-1:
     // none being followed).
     void dropRecord(int board = -1);
@@ -272,6 +276,10 @@ private:
     bool m_resetHeld = false;
     // The run whose record may still come.
     RunLedger::Run m_resetRun = RunLedger::NoRun;
+    // While a reset waits on a record: no flag told that reset, the board
+    // ended the run it showed, idle with nothing of the panel's to explain
+    // it (awaitsRecordOverBoardEnd).
+    bool m_resetUnflagged = false;
     // What the run would have written meanwhile: it goes once the run is
     // shown going on.
     std::function<void()> m_heldWhileReset;

@@ -781,6 +781,12 @@ bool BoardModel::isLastWriteFailed() const
     return e.writes.empty() || isFailed(e.writes.back());
 }
 
+bool BoardModel::isEveryWriteFailed(Id id) const
+{
+    const Entry* e = entry(id);
+    return e && std::all_of(e->writes.begin(), e->writes.end(), [this](const Write& write) { return isFailed(write); });
+}
+
 qint64 BoardModel::sinceWrite() const
 {
     const Entry& e = m_waiting != 0 && entry(m_waiting) ? *entry(m_waiting) : newest();

@@ -267,6 +267,9 @@ public:
     // lag ago (or with no good read since), and not refused at every write.
     bool mayStillCome(Id id) const;
     bool isLastWriteFailed() const;
+    // Every write of the record failed, as the link told it so far (refused,
+    // or its reply lost: the board may have taken it all the same).
+    bool isEveryWriteFailed(Id id) const;
     // A status read after the write, a lag after it, is in: taken, the
     // write would show by now.
     bool isLagOld(const Write& write) const;

@@ -3699,18 +3699,24 @@ void TestKitchenFaults::resetReadWithTheDoorClosedWritesNothingOfTheRun()
 // the run. The change may still come; until it can no more, the reads
 // decide: shown, the run goes on with it; never shown, the run ends, told
 // once, and the pre-step does not go again over its end. (Kitchen seeds
-// 344736, 361706.)
+// 344736, 361706.) So too where the board showed the pre-step first and the
+// cook's change went out before the board's idle was read: nothing waits
+// to be shown then but the change. (Kitchen seed 418020.)
 void TestKitchenFaults::idleOfAResetUnflaggedRestartsNothing_data()
 {
     QTest::addColumn<bool>("comes"); // the change reaches the board after the reset
+    QTest::addColumn<bool>("shownFirst"); // the board shows the pre-step before the change goes out
 
-    QTest::newRow("the change never comes") << false;
-    QTest::newRow("the change comes") << true;
+    QTest::newRow("the change never comes") << false << false;
+    QTest::newRow("the change comes") << true << false;
+    QTest::newRow("shown, then changed: the change never comes") << false << true;
+    QTest::newRow("shown, then changed: the change comes") << true << true;
 }
 
 void TestKitchenFaults::idleOfAResetUnflaggedRestartsNothing()
 {
     QFETCH(bool, comes);
+    QFETCH(bool, shownFirst);
     ExecutorRig rig;
     rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
     rig.boardReset();
@@ -3718,11 +3724,14 @@ void TestKitchenFaults::idleOfAResetUnflaggedRestartsNothing()
     QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
     Recipe recipe = RecipeText::recipe(QStringLiteral("convection 18050 600"));
     rig.cooking.startPreheatCooldown(&recipe, 23);
+    if (shownFirst)
+        readsFor(rig, 3, 1000, 23);
     rig.clock.advanceMsecs(300);
     Step changed(*recipe.getStep(0));
     changed.setTime(105);
     rig.cooking.updateCurrentStep(&changed, true);
-    readsFor(rig, 3, 1000, 23);
+    if (!shownFirst)
+        readsFor(rig, 3, 1000, 23);
     QCOMPARE(rig.cooking.getCookingState(), CookingManager::Preheat);
     const int before = rig.link.steps.size();
     readsFor(rig, 0, int(RecordWindow::WindowMs) + 400);

@@ -19,7 +19,9 @@
 //     it failed, and whose whole run on the board fell among failed reads
 //     (and so a last step written over the finish of the run before, or
 //     over the end of an endless step written after the last read: its
-//     finish reads as that one); a step whose whole run fell before any
+//     finish reads as that one; a read of a step whose record another run
+//     wrote word for word, and that the panel read last before it, shows
+//     nothing of it); a step whose whole run fell before any
 //     read and that a reset ended while the board's reset flag still stood
 //     from the reset before, or before any good read had shown it cleared
 //     since (no flag told that reset: one read set, never read clear since
@@ -70,7 +72,10 @@
 // before the panel heard of that reset came after it: the board runs the
 // run's record with no fault since, and the panel that goes on with the run
 // has it again.) The board's reset flag tells the panel of a reset: no step
-// that a reset ended is exempt from b.
+// that a reset ended is exempt from b. A reset that no flag tells (one read
+// set, never read clear since the reset before) leaves an idle that shows
+// the panel no end of the runs the board held: the panel may go on with
+// them, and a record of theirs after it is no record after their end.
 
 #include "BoardPicture.h"
 #include "KitchenBoard.h"
@@ -115,6 +120,9 @@ public:
         // reset before, or no good read had shown it cleared since: no flag
         // told the panel of this one.
         bool endedByUnflaggedReset = false;
+        // The panel's last good read at its start showed the very same
+        // record, another run's: no read tells this one from it.
+        bool likeTheOneBefore = false;
     };
 
     struct Run
@@ -771,7 +779,8 @@ private:
         }
         case Entry::Read:
             if (Run* run = runById(m_boardOwner)) {
-                if (run->starts.contains(m_boardKey) && run->starts[m_boardKey].endedAt < 0)
+                if (run->starts.contains(m_boardKey) && run->starts[m_boardKey].endedAt < 0
+                    && !run->starts[m_boardKey].likeTheOneBefore)
                     ++run->starts[m_boardKey].goodReads;
             }
             m_reads.push_back(Seen { e.at, m_boardOwner, m_boardPicture.cookingRuns() ? m_boardKey : QString(), e.seq,
@@ -1162,8 +1171,9 @@ private:
                        .arg(m_boardKey, run->name));
         } else if (run->starts.contains(m_boardKey)) {
             const StepStart& first = run->starts[m_boardKey];
-            // No good read showed its first run: the panel cannot tell it
-            // from a step never taken (its reply lost, a middle step or a
+            // No good read showed its first run (a read of the very same
+            // record of another run, read last before it, shows nothing of
+            // it): the panel cannot tell it from a step never taken (its reply lost, a middle step or a
             // last step over the finish before). A reset that ended it the
             // panel reads in the board's reset flag, unless the flag still
             // stood from the reset before (or no read showed it cleared).
@@ -1227,6 +1237,7 @@ private:
         start.replyLost = w.replyLost;
         start.middle = !isPrestep(after) && after.step < after.steps;
         start.overFinish = seen.finished || seen.endlessEndWritten;
+        start.likeTheOneBefore = m_panelSees.owner > 0 && m_panelSees.owner != ownerId && m_panelSees.record == w.values;
         run->finishUntold = start.replyLost && start.overFinish && !start.middle && !isPrestep(after);
         // The shelves' common step follows the shelves: once another takes
         // its place, coming back to it (a core-probe shelf done, the timed
@@ -1290,7 +1301,10 @@ private:
             // (The finish of the shelves' common step ends only the shelves
             // it finishes: the multi-shelf manager tells the cooking's end.)
             const bool shelvesGoOn = run->shelves && after.cooking == BoardPicture::Finished;
-            if (ended && run->ranOnBoard && run->boardEndedAt < 0 && !shelvesGoOn) {
+            // (An idle that a reset left, no flag telling it, shows the panel
+            // no end: the panel may go on with the run, its records after
+            // it are the run's.)
+            if (ended && run->ranOnBoard && run->boardEndedAt < 0 && !shelvesGoOn && !m_unflaggedReset) {
                 run->boardEndedAt = at;
                 run->boardEndedSeq = seq;
                 run->boardFinished = after.cooking == BoardPicture::Finished;

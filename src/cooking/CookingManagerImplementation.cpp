@@ -482,6 +482,17 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
     if (m_resetPending && kind != Sent::Stop) {
         // The board was reset while a record of the run may still come:
         // nothing more of the run goes until the board shows it going on.
+        // A change of the step held meanwhile (the cooking after the
+        // pre-step) is that step, changed: it goes as the step, in its
+        // place.
+        if (kind == Sent::Change && m_heldWhileReset && (m_heldKind == Sent::Step || m_heldKind == Sent::Prestep)) {
+            kind = m_heldKind;
+            bracketed = m_heldBracketed;
+            replaces = m_heldReplaces;
+        }
+        m_heldKind = kind;
+        m_heldBracketed = bracketed;
+        m_heldReplaces = replaces;
         m_heldWhileReset = [this, record, kind, bracketed, replaces] {
             // A change of the step the board has run and ended meanwhile
             // would start it again.
@@ -900,10 +911,12 @@ void CookingManagerImplementation::skipPrestep()
         return;
     if (m_state == Cooldown) {
         // Not before the board shows the run going on after its reset.
-        if (m_resetPending)
+        if (m_resetPending) {
             m_heldWhileReset = [this] { m_link->sendStepPause(); };
-        else
+            m_heldKind = Sent::Nothing;
+        } else {
             m_link->sendStepPause();
+        }
         return;
     }
     // startCooking replaces the copy, so it gets a copy of the copy.

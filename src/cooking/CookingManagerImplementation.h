@@ -283,6 +283,10 @@ private:
     // What the run would have written meanwhile: it goes once the run is
     // shown going on.
     std::function<void()> m_heldWhileReset;
+    // The record held so, when it is one.
+    Sent m_heldKind = Sent::Nothing;
+    bool m_heldBracketed = false;
+    BoardModel::Id m_heldReplaces = 0;
     // The board's state as last read, and what that read belonged to.
     int m_boardState = 0;
     Reading m_followed { Reading::Board, RunLedger::NoRun, 0 };

@@ -3423,11 +3423,18 @@ void TestKitchenFaults::cookingAskedWhileAResetWaitsIsTheManualCookings_data()
     QTest::addColumn<int>("chamber");    // hundredths of a degree: cold for a preheat, hot for a cool-down
     QTest::addColumn<int>("prestep");    // the board's state running the pre-step
     QTest::addColumn<bool>("comes");     // the change reaches the board after the reset
+    // The cook changes the cooking's temperature before the board shows the
+    // pre-step, and the board reads the pre-step on for a while (its step
+    // late).
+    QTest::addColumn<bool>("changedMeanwhile");
 
-    QTest::newRow("the door closed after a Skip in the preheat, the change comes") << 2200 << 3 << true;
-    QTest::newRow("the door closed after a Skip in the preheat, the reset ended it") << 2200 << 3 << false;
-    QTest::newRow("a Skip in the cool-down, the change comes") << 25000 << 4 << true;
-    QTest::newRow("a Skip in the cool-down, the reset ended it") << 25000 << 4 << false;
+    QTest::newRow("the door closed after a Skip in the preheat, the change comes") << 2200 << 3 << true << false;
+    QTest::newRow("the door closed after a Skip in the preheat, the reset ended it") << 2200 << 3 << false << false;
+    QTest::newRow("a Skip in the cool-down, the change comes") << 25000 << 4 << true << false;
+    QTest::newRow("a Skip in the cool-down, the reset ended it") << 25000 << 4 << false << false;
+    // (Kitchen seed 544497.)
+    QTest::newRow("a Skip in the cool-down, the cooking changed meanwhile, the change comes")
+        << 25000 << 4 << true << true;
 }
 
 void TestKitchenFaults::cookingAskedWhileAResetWaitsIsTheManualCookings()
@@ -3435,6 +3442,7 @@ void TestKitchenFaults::cookingAskedWhileAResetWaitsIsTheManualCookings()
     QFETCH(int, chamber);
     QFETCH(int, prestep);
     QFETCH(bool, comes);
+    QFETCH(bool, changedMeanwhile);
     CookingRunRig rig;
     Recipe recipe = RecipeText::recipe(QStringLiteral("convection 19250 600"));
     rig.config.tunables.setWord(158, 0x0101);
@@ -3457,8 +3465,10 @@ void TestKitchenFaults::cookingAskedWhileAResetWaitsIsTheManualCookings()
         rig.setDoorOpen(false);
     }
     readsFor(rig, 0, 400);
+    if (changedMeanwhile)
+        emit rig.page.temperatureChanged(19450);
     if (comes)
-        readsFor(rig, prestep, 1000, 23);
+        readsFor(rig, prestep, changedMeanwhile ? int(RecordWindow::WindowMs) + 1000 : 1000, 23);
     readsFor(rig, comes ? 5 : 0, int(BoardModel::MaxLagMs) + 1000, 600);
     const QString seen = QStringLiteral("manual cooking %1, cooking %2, the executor's run %3, told: [%4]; records "
                                         "after the reset: [%5]")
@@ -3475,6 +3485,8 @@ void TestKitchenFaults::cookingAskedWhileAResetWaitsIsTheManualCookings()
                      && rig.log.count(QStringLiteral("cookingCanceled()")) == 0
                      && rig.cooking.getCookingState() == CookingManager::Cooking,
                  qPrintable(seen));
+        // (No stop of the pre-step the board ran on while the step came.)
+        QVERIFY2(countSince(rig.link.steps, before, isStop) == 0, qPrintable(seen));
     } else {
         QVERIFY2(!rig.manager.isIndividualCooking() && rig.cooking.currentRun() == 0 && steps == 0
                      && rig.log.count(QStringLiteral("cookingCanceled()")) == 1,

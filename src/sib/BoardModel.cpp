@@ -196,7 +196,7 @@ bool BoardModel::timeFits(const Entry& entry, qint64 left, qint64 now) const
     if (effect.keepsTime || !mayRunAgain(entry, now))
         return false;
     const auto coming = std::find_if(entry.writes.begin(), entry.writes.end(),
-                                     [this](const Write& write) { return !isLagOld(write); });
+                                     [this](const Write& write) { return !isRefused(write) && !isLagOld(write); });
     return left <= effect.seconds
         && left >= std::max<qint64>(1, effect.seconds - secondsCounted(now - coming->ms) - 1);
 }
@@ -285,9 +285,14 @@ bool BoardModel::mayRunAgain(const Entry& entry, qint64 now) const
 {
     // Written again since the board took it, or taken for the board's by a
     // rule (a record alike before it) while its write may still be on its
-    // way: the board takes each write, and runs it again.
+    // way: the board takes each write, and runs it again. (A write it
+    // refused it never takes: with one write left, the one taken is it.)
     Q_UNUSED(now)
-    return (entry.writes.size() > 1 || entry.assumed) && !entry.writes.empty() && !isLagOld(entry.writes.back());
+    const auto takeable = std::count_if(entry.writes.begin(), entry.writes.end(),
+                                        [this](const Write& write) { return !isRefused(write); });
+    return (takeable > 1 || entry.assumed) && std::any_of(entry.writes.begin(), entry.writes.end(), [this](const Write& write) {
+               return !isRefused(write) && !isLagOld(write);
+           });
 }
 
 bool BoardModel::isVague(const Entry& entry, int state) const

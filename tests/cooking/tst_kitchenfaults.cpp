@@ -4111,7 +4111,8 @@ void TestKitchenFaults::ignoredPrestepOverAHeldOneOfTheOtherKindIsNeverReady()
 // no more than step 1 read when it was written, nor, taken after step 1's
 // end, less than its own time counted from that end; step 1 itself, gone
 // again after a refused write, runs again only from a write taken after
-// the read of its end.
+// the read of its end, and not at all where the board said it refused the
+// first write (the write gone again is the one it took).
 // Step 2 is shown, and the cook's change of it goes as a change of the
 // running step, not as step 2 again from its start; step 3 follows, once.
 void TestKitchenFaults::nextStepIsNoEarlierRecordOfTheRun_data()
@@ -4119,13 +4120,18 @@ void TestKitchenFaults::nextStepIsNoEarlierRecordOfTheRun_data()
     QTest::addColumn<QString>("recipe");
     QTest::addColumn<bool>("refused"); // step 1's first write is refused: it goes again
     QTest::addColumn<unsigned>("changeAt"); // the time left step 1 reads when the cook changes it; 0: never
+    // The board answers that it refused step 1's first write: only the
+    // write gone again can start step 1, and it is the one that did.
+    QTest::addColumn<bool>("told");
 
     QTest::newRow("a change keeping less time than the next step reads (kitchen seed 92475)")
-        << QStringLiteral("convection 16950 20; convection 4450 4; convection 4550 600") << false << 3u;
+        << QStringLiteral("convection 16950 20; convection 4450 4; convection 4550 600") << false << 3u << false;
     QTest::newRow("step 1 gone again, the next step reading less than it from its end (kitchen seed 344157)")
-        << QStringLiteral("convection 18950 4; convection 9050 1; convection 9150 600") << true << 0u;
+        << QStringLiteral("convection 18950 4; convection 9050 1; convection 9150 600") << true << 0u << false;
     QTest::newRow("a change whose own time, taken after the end, reads as the next step (kitchen seed 333464)")
-        << QStringLiteral("convection 22950 4; convection 22750 2; convection 22850 600") << false << 3u;
+        << QStringLiteral("convection 22950 4; convection 22750 2; convection 22850 600") << false << 3u << false;
+    QTest::newRow("step 1 gone again after a refusal, the next step of its time (kitchen seed 467217)")
+        << QStringLiteral("convection 19050 3; convection 18850 3; convection 7850 33") << true << 0u << true;
 }
 
 void TestKitchenFaults::nextStepIsNoEarlierRecordOfTheRun()
@@ -4133,6 +4139,7 @@ void TestKitchenFaults::nextStepIsNoEarlierRecordOfTheRun()
     QFETCH(QString, recipe);
     QFETCH(bool, refused);
     QFETCH(unsigned, changeAt);
+    QFETCH(bool, told);
     ExecutorRig rig;
     rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
     rig.board(0);
@@ -4141,7 +4148,9 @@ void TestKitchenFaults::nextStepIsNoEarlierRecordOfTheRun()
     const unsigned second = unsigned(cooking.getStep(1)->getTime());
     if (refused)
         ++rig.link.failStepWrites;
+    rig.link.failuresRefused = told;
     rig.cooking.startCooking(&cooking);
+    rig.link.failuresRefused = false;
     if (refused) {
         readsFor(rig, 0, int(RecordWindow::WindowMs) + 200);
         QCOMPARE(writesOfStep(rig.link.steps, 0, 1), 2);

@@ -656,14 +656,14 @@ bool CookingManagerImplementation::mayGoAgainNow() const
         return true;
     if (keepsRunningTime(waiting->bytes) || !mayRunAnotherOfItsNumber(*waiting)) {
         // Kept, the time the board counts may run out before the write
-        // reaches it: the board that took an earlier write of it, through,
-        // then ends the step and starts it anew with the late one. It goes
-        // once the step reads time enough left, else not at all: its end
-        // read counts it run. (A pre-step ends with the chamber, not by
-        // its time.)
+        // reaches it: the board that took an earlier write of it (through,
+        // or its reply lost) then ends the step and starts it anew with the
+        // late one. It goes once the step reads time enough left, else not
+        // at all: its end read counts it run. (A pre-step ends with the
+        // chamber, not by its time.)
         const BoardModel::Entry* entry = m_model.entry(waiting->id);
         return !entry || isPrestepRecord(waiting->bytes) || entry->effect.time != BoardModel::Time::Counts
-            || !m_model.fitsReadByTime(waiting->id) || !m_model.isAnyWriteThrough(waiting->id)
+            || !m_model.fitsReadByTime(waiting->id) || !m_model.mayHaveTakenAWrite(waiting->id)
             || runMsecs(m_stepRemainingTime) > BoardModel::MaxLagMs;
     }
     const BoardModel::Entry* entry = m_model.entry(waiting->id);

@@ -696,6 +696,12 @@ bool BoardModel::isAnyWriteThrough(Id id) const
     });
 }
 
+bool BoardModel::mayHaveTakenAWrite(Id id) const
+{
+    const Entry* e = entry(id);
+    return e && !isEveryWriteRefused(*e);
+}
+
 void BoardModel::keepTimeOf(Entry& entry) const
 {
     if (entry.effect.time != Time::Counts)

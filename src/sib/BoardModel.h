@@ -263,6 +263,10 @@ public:
     // A write of the record went through (its reply said so, and a status
     // read after it is in).
     bool isAnyWriteThrough(Id id) const;
+    // The board may have taken a write of the record: it did not refuse
+    // every write (one whose reply was lost may have been taken all the
+    // same).
+    bool mayHaveTakenAWrite(Id id) const;
     // The board may still take the record: not taken, written less than a
     // lag ago (or with no good read since), and not refused at every write.
     bool mayStillCome(Id id) const;

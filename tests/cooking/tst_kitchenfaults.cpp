@@ -2238,7 +2238,8 @@ void TestKitchenFaults::giveUpOverTheRunsOwnFinishEndsItOnce()
 
 // The cook stops a cooking, the stop refused, and starts the same recipe
 // at once: its step goes over the step the board runs on, first refused,
-// then again, keeping the time the board counts, and through. Before the
+// then again, keeping the time the board counts (more left than the
+// board's lag, so the write reaches the step running), and through. Before the
 // board shows which of the two it runs, the cook sets the step's time anew,
 // and the board reads its finish: whichever of the two it took last, the
 // step of the new run has ended there. The run finishes, once; the cook's
@@ -2247,14 +2248,14 @@ void TestKitchenFaults::giveUpOverTheRunsOwnFinishEndsItOnce()
 void TestKitchenFaults::finishOfTheStepRunOnOverTheRunBeforeIsTheRunsFinish()
 {
     ExecutorRig rig;
-    Recipe first = RecipeText::recipe(QStringLiteral("convection 8250 8"));
-    runWithItsStopRefused(rig, first, 7);
-    Recipe second = RecipeText::recipe(QStringLiteral("convection 8250 8"));
+    Recipe first = RecipeText::recipe(QStringLiteral("convection 8250 12"));
+    runWithItsStopRefused(rig, first, 11);
+    Recipe second = RecipeText::recipe(QStringLiteral("convection 8250 12"));
     QSignalSpy finished(&rig.cooking, &CookingManager::cookingFinished);
     const int from = rig.link.steps.size();
     ++rig.link.failStepWrites;
     rig.cooking.startCooking(&second);
-    for (unsigned left = 6; left >= 2; --left)
+    for (unsigned left = 10; left >= 2; --left)
         readsFor(rig, 5, 1000, left);
     QVERIFY2(writesOfStep(rig.link.steps, from, 1) >= 2 && !keepsRunningTime(rig.link.steps.at(from))
                  && keepsRunningTime(rig.link.steps.last()),
@@ -4569,7 +4570,8 @@ void TestKitchenFaults::finishBeforeTheLateStopIsNoEndOfTheRefusedNewStep()
 // The cook stops a cooking, the stop refused, and the board runs on: the
 // door opens, the stop goes again, through, and the board ignores it. The
 // cook starts the same recipe (with a cool-down, skipped at once): its step
-// goes over the one the board runs on, through. Every read fails while the
+// goes over the one the board runs on, through (or its reply lost: the
+// board may have taken it all the same). Every read fails while the
 // board takes the new records and runs the step; the first good reads show
 // it with a second left, as they would the step of the run before. Written
 // again now, keeping that time, the step would reach the board only after
@@ -4580,14 +4582,17 @@ void TestKitchenFaults::finishBeforeTheLateStopIsNoEndOfTheRefusedNewStep()
 void TestKitchenFaults::stepGoesNotAgainWhereItsTimeMayRunOutOnTheWay_data()
 {
     QTest::addColumn<bool>("cooldown"); // the new run's cool-down, skipped, goes before its step
+    QTest::addColumn<bool>("replyLost"); // the step's write is taken, its reply lost
 
-    QTest::newRow("over the same step of the run before") << false;
-    QTest::newRow("the cool-down skipped still on its way at the end (kitchen seed 387907)") << true;
+    QTest::newRow("over the same step of the run before") << false << false;
+    QTest::newRow("the cool-down skipped still on its way at the end (kitchen seed 387907)") << true << false;
+    QTest::newRow("the step's reply lost (kitchen seed 442350)") << false << true;
 }
 
 void TestKitchenFaults::stepGoesNotAgainWhereItsTimeMayRunOutOnTheWay()
 {
     QFETCH(bool, cooldown);
+    QFETCH(bool, replyLost);
     ExecutorRig rig;
     Recipe first = RecipeText::recipe(QStringLiteral("convection 6550 4"));
     runWithItsStopRefused(rig, first, 2);
@@ -4603,6 +4608,8 @@ void TestKitchenFaults::stepGoesNotAgainWhereItsTimeMayRunOutOnTheWay()
         readsFor(rig, 6, 1800, 2);
         rig.cooking.skipPrestep();
     } else {
+        if (replyLost)
+            ++rig.link.failStepWrites;
         rig.cooking.startCooking(&second);
     }
     QCOMPARE(writesOfStep(rig.link.steps, from, 1), cooldown ? 2 : 1);

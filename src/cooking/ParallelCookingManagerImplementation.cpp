@@ -444,14 +444,23 @@ bool ParallelCookingManagerImplementation::isWarmstart() const
 
 // ----------------------------------------------------------------- cooking
 
-void ParallelCookingManagerImplementation::recalculateCommonRecipe()
+void ParallelCookingManagerImplementation::recalculateCommonRecipe(bool startedCoreOnly)
 {
-    d->commonRecipe = d->trays.calculateCommonRecipe(d->reference);
+    if (!startedCoreOnly) {
+        d->commonRecipe = d->trays.calculateCommonRecipe(d->reference);
+        return;
+    }
+    TrayManager started = d->trays;
+    for (Tray& tray : started.getTrayList()) {
+        if (tray.isLoading() && tray.isCtcBased())
+            tray.stop();
+    }
+    d->commonRecipe = started.calculateCommonRecipe(d->reference);
 }
 
-void ParallelCookingManagerImplementation::updateCommonRecipe(bool warmstart, int stepIndex)
+void ParallelCookingManagerImplementation::updateCommonRecipe(bool warmstart, int stepIndex, bool startedCoreOnly)
 {
-    recalculateCommonRecipe();
+    recalculateCommonRecipe(startedCoreOnly);
     const int steps = d->commonRecipe.getNumOfSteps();
     if (steps == 0) {
         // Nothing is left to cook: the run ends, and with it the cooking; a
@@ -893,7 +902,12 @@ void ParallelCookingManagerImplementation::onExecutorFinished()
         bits[tray.getRecipeId()] |= trayBit(i);
     }
     const bool busy = anyTray(&Tray::isRunning) || anyTray(&Tray::isLoading);
-    updateCommonRecipe(false, d->cooking->getCurrentStepIndex());
+    // The oven goes on with the shelves that cook. A core-temperature shelf
+    // loaded meanwhile waits for its start without the core-temperature
+    // step the board has just ended: sent again, that step would cook once
+    // more, and end at once on the probe's reading, over and over. It joins
+    // the oven's step when it starts.
+    updateCommonRecipe(false, d->cooking->getCurrentStepIndex(), true);
     for (int i : finished)
         emit trayFinished(i);
     d->finishOwed = busy && (!finished.isEmpty() || d->finishOwed);

@@ -113,8 +113,10 @@ private:
     // Before a preparation replaces whatever the executor runs: shelves
     // that still cook end, told, and the board gets its stop first.
     void replaceRun();
-    void updateCommonRecipe(bool warmstart, int stepIndex);
-    void recalculateCommonRecipe();
+    // startedCoreOnly: a core-temperature shelf loaded and not started yet
+    // has no part in the recipe (see onExecutorFinished).
+    void updateCommonRecipe(bool warmstart, int stepIndex, bool startedCoreOnly = false);
+    void recalculateCommonRecipe(bool startedCoreOnly = false);
     bool anyTray(bool (Tray::*predicate)() const) const;
     // False when a tray's recipe is no longer allowed; then cooking is
     // interrupted as by the limits handler.

@@ -243,6 +243,17 @@ void finishWithATimerRunning(CookingRunRig& rig, Recipe& recipe, int seconds)
     rig.board(10);
 }
 
+// Adds to the automated page's book a timed recipe that may cook beside
+// the roast: "r-stew", combi at 160 C for 600 s.
+void addStew(AutomatedScreenRig& rig)
+{
+    auto* stew = new Recipe(RecipeText::recipe(QStringLiteral("combi 16000 600"), QStringLiteral("Stew")));
+    stew->setID(QStringLiteral("r-stew"));
+    Cookbook& book = *rig.cookbook.getCurrentCookbook();
+    book.addRecipe(stew);
+    book.getProductGroupById(QStringLiteral("g-meat"))->addRecipe(stew);
+}
+
 } // namespace
 
 class TestKitchenFaults : public QObject
@@ -404,6 +415,8 @@ private slots:
     void finishBeforeTheLateStopIsNoEndOfTheRefusedNewStep();
     void stepGoesNotAgainWhereItsTimeMayRunOutOnTheWay_data();
     void stepGoesNotAgainWhereItsTimeMayRunOutOnTheWay();
+    // Multi-shelf cooking.
+    void coreFinishSendsNotItsStepAgainForAShelfNotStarted();
 };
 
 // ------------------------------------------------------------------ executor
@@ -3605,11 +3618,7 @@ void TestKitchenFaults::finishHeldByALoadedShelfIsToldBeforeItStarts()
     AutomatedScreenRig rig;
     ParallelSignals told(&rig.parallel);
     // A timed recipe that may join the roast.
-    auto* stew = new Recipe(RecipeText::recipe(QStringLiteral("combi 16000 600"), QStringLiteral("Stew")));
-    stew->setID(QStringLiteral("r-stew"));
-    Cookbook& book = *rig.cookbook.getCurrentCookbook();
-    book.addRecipe(stew);
-    book.getProductGroupById(QStringLiteral("g-meat"))->addRecipe(stew);
+    addStew(rig);
     QVERIFY(rig.playAll(QStringLiteral("chamber 19000; enter; open; select r-roast; tray 3; close")));
     QCOMPARE(rig.leaf(), QStringLiteral("CookingRunning"));
     QVERIFY(rig.playAll(QStringLiteral("board 5; wait 60; select r-stew; tray 5; wait 5; open; board 10; wait 2")));
@@ -4639,6 +4648,43 @@ void TestKitchenFaults::stepGoesNotAgainWhereItsTimeMayRunOutOnTheWay()
         QVERIFY2(isStop(rig.link.steps[i]), qPrintable(records));
     QVERIFY2(finished.count() == 1 && canceled.isEmpty(), qPrintable(records));
     QVERIFY2(writesOfStep(rig.link.steps, lastSecond, 1) == 0, qPrintable(records));
+}
+
+// The automated page cooks a core-temperature roast and a timed stew. The
+// cook takes the roast off: the board goes on with its core-temperature
+// step, the stew cooking on. A roast loaded on another shelf waits for its
+// start. The board reaches the core temperature: the oven goes on with the
+// stew's step. The step just ended is not sent again for the roast not
+// started: the board would cook it once more and end it at once, over and
+// over. The roast gets it when it starts. (Kitchen seed 458161.)
+void TestKitchenFaults::coreFinishSendsNotItsStepAgainForAShelfNotStarted()
+{
+    AutomatedScreenRig rig;
+    addStew(rig);
+    QVERIFY(rig.playAll(
+        QStringLiteral("chamber 19000; enter; open; select r-roast; tray 3; select r-stew; tray 5; close")));
+    QCOMPARE(rig.leaf(), QStringLiteral("CookingRunning"));
+    QVERIFY(rig.playAll(QStringLiteral("board 5; wait 20; stop 3; wait 5; select r-roast; tray 2; wait 5")));
+    QCOMPARE(rig.parallel.getTrayList().at(2).getState(), Tray::Loading);
+    const auto isCoreStep = [](const Process& record) {
+        const int stop = int(record.getStopType());
+        return !isStop(record) && (stop == 1 || stop == 2 || stop == 4 || stop == 5);
+    };
+    const auto isStewStep = [](const Process& record) {
+        return !isStop(record) && int(record.getStopType()) == 0 && record.getTemperature() == 16000
+            && record.getTime() > 0;
+    };
+    const int from = rig.link.steps.size();
+    QVERIFY(rig.playAll(QStringLiteral("board 10; wait 1; board 5; wait 1")));
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(countSince(rig.link.steps, from, isCoreStep) == 0 && countSince(rig.link.steps, from, isStewStep) == 1,
+             qPrintable(records));
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooking);
+    const int beforeStart = rig.link.steps.size();
+    QVERIFY(rig.playAll(QStringLiteral("open; close")));
+    QVERIFY2(rig.parallel.getTrayList().at(2).isRunning()
+                 && countSince(rig.link.steps, beforeStart, isCoreStep) == 1,
+             qPrintable(recordsSince(rig.link.steps, beforeStart).join(QLatin1Char(' '))));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

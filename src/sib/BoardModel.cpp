@@ -218,7 +218,8 @@ bool BoardModel::canHaveEnded(const Entry& entry, qint64 now) const
     // earlier of the two.
     if (effect.time == Time::Counts && entry.keptLeft >= 0) {
         const qint64 own = entry.ownSeconds >= 0 ? entry.ownSeconds : effect.seconds;
-        return now >= std::min(entry.keptReadMs + (entry.keptLeft - 1) * 1000, entry.writes.front().ms + (own - 1) * 1000);
+        const qint64 keptEnd = entry.keptReadMs + (entry.keptLeft - 1) * 1000;
+        return now >= std::min(keptEnd, entry.writes.front().ms + (own - 1) * 1000);
     }
     return now - entry.writes.front().ms >= effect.leastRunMs;
 }
@@ -290,9 +291,9 @@ bool BoardModel::mayRunAgain(const Entry& entry, qint64 now) const
     Q_UNUSED(now)
     const auto takeable = std::count_if(entry.writes.begin(), entry.writes.end(),
                                         [this](const Write& write) { return !isRefused(write); });
-    return (takeable > 1 || entry.assumed) && std::any_of(entry.writes.begin(), entry.writes.end(), [this](const Write& write) {
-               return !isRefused(write) && !isLagOld(write);
-           });
+    const bool comes = std::any_of(entry.writes.begin(), entry.writes.end(),
+                                   [this](const Write& write) { return !isRefused(write) && !isLagOld(write); });
+    return (takeable > 1 || entry.assumed) && comes;
 }
 
 bool BoardModel::isVague(const Entry& entry, int state) const
@@ -756,7 +757,8 @@ bool BoardModel::isRefused(const Write& write) const
 bool BoardModel::isEveryWriteRefused(const Entry& entry) const
 {
     return !entry.writes.empty()
-        && std::all_of(entry.writes.begin(), entry.writes.end(), [this](const Write& write) { return isRefused(write); });
+        && std::all_of(entry.writes.begin(), entry.writes.end(),
+                       [this](const Write& write) { return isRefused(write); });
 }
 
 void BoardModel::markLags()

@@ -190,6 +190,8 @@ BoardModel::Effect effectOf(const SibAdapter::CookingProcess& record)
 {
     BoardModel::Effect effect = effectByKind(record);
     effect.look = lookOf(record);
+    if (isStepRecord(record))
+        effect.number = int(record.getStepIndex());
     return effect;
 }
 

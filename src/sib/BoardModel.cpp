@@ -708,9 +708,12 @@ void BoardModel::keepTimeOf(Entry& entry) const
     if (entry.effect.time != Time::Counts)
         return;
     // (On a board that runs nothing of its number, it counts its own time:
-    // idle after a stop, it runs no step at all.)
+    // idle after a stop, it runs no step at all; running a step of another
+    // number, it keeps none of that step's time.)
     const Entry& base = m_list.front();
     if (base.lastState <= 0 || (base.effect.runs & only(base.lastState)) == 0 || base.ended)
+        return;
+    if (base.effect.number >= 0 && entry.effect.number >= 0 && base.effect.number != entry.effect.number)
         return;
     if (entry.ownSeconds < 0)
         entry.ownSeconds = entry.effect.seconds;

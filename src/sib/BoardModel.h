@@ -96,6 +96,10 @@ public:
         // Written to keep the time of a step of its number that the board
         // runs: it reads that time, or its own on a board that runs none.
         bool keepsTime = false;
+        // The number of the step it runs as on the board (-1: none told): the
+        // board keeps the running time only for a step of its number, and
+        // gives one written over a step of another number its own time.
+        int number = -1;
         // Of these states it runs in, it reads only the one a read showed
         // it in, until it ends (a pre-step heats or cools, as the board chose
         // when it took it, and does not turn to the other).

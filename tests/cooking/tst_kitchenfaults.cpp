@@ -254,6 +254,18 @@ void addStew(AutomatedScreenRig& rig)
     book.getProductGroupById(QStringLiteral("g-meat"))->addRecipe(stew);
 }
 
+// Reads of the board cooking, 200 ms apart, for ms: its time left counts
+// down from left, a second a second.
+void cookingFor(ExecutorRig& rig, int& left, int ms)
+{
+    for (int t = 0; t < ms; t += 200) {
+        rig.clock.advanceMsecs(200);
+        if (t % 1000 == 800)
+            --left;
+        rig.board(5, unsigned(left));
+    }
+}
+
 } // namespace
 
 class TestKitchenFaults : public QObject
@@ -415,6 +427,8 @@ private slots:
     void finishBeforeTheLateStopIsNoEndOfTheRefusedNewStep();
     void stepGoesNotAgainWhereItsTimeMayRunOutOnTheWay_data();
     void stepGoesNotAgainWhereItsTimeMayRunOutOnTheWay();
+    void newFirstStepOverAnotherStepKeepsNoTimeOfIt_data();
+    void newFirstStepOverAnotherStepKeepsNoTimeOfIt();
     // Multi-shelf cooking.
     void coreFinishSendsNotItsStepAgainForAShelfNotStarted();
 };
@@ -4432,14 +4446,7 @@ void TestKitchenFaults::keptTimeEndsNoSoonerThanTheStepItKeeps()
     Recipe recipe = RecipeText::recipe(QStringLiteral("convection 16000 40; convection 15000 33"));
     rig.cooking.startCooking(&recipe);
     int left = 40;
-    const auto counting = [&rig, &left](int ms) {
-        for (int t = 0; t < ms; t += 200) {
-            rig.clock.advanceMsecs(200);
-            if (t % 1000 == 800)
-                --left;
-            rig.board(5, unsigned(left));
-        }
-    };
+    const auto counting = [&rig, &left](int ms) { cookingFor(rig, left, ms); };
     counting(3000);
     const int from = rig.link.steps.size();
     Step changed(*recipe.getStep(0));
@@ -4685,6 +4692,59 @@ void TestKitchenFaults::coreFinishSendsNotItsStepAgainForAShelfNotStarted()
     QVERIFY2(rig.parallel.getTrayList().at(2).isRunning()
                  && countSince(rig.link.steps, beforeStart, isCoreStep) == 1,
              qPrintable(recordsSince(rig.link.steps, beforeStart).join(QLatin1Char(' '))));
+}
+
+// A cooking runs its second step, 100 s to go; the cook stops it, the stop
+// refused, and the board cooks on. The cook starts another recipe: the
+// board refuses the first two writes of its step, the second gone to keep
+// the running time (no step of its number may run on the board). The third
+// goes through, and the board takes it with the new step's own time: it
+// keeps the running time only of a step of its number. The reads then show
+// the new step, never the step before running on, and its run goes on:
+// never given up, never written again. (Kitchen seeds 482171 and 459394.)
+void TestKitchenFaults::newFirstStepOverAnotherStepKeepsNoTimeOfIt_data()
+{
+    QTest::addColumn<int>("lagMs"); // from the write that goes through to the board's taking it
+
+    QTest::newRow("taken at once") << 0;
+    QTest::newRow("taken 2 s late") << 2000;
+}
+
+void TestKitchenFaults::newFirstStepOverAnotherStepKeepsNoTimeOfIt()
+{
+    QFETCH(int, lagMs);
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe first = RecipeText::recipe(QStringLiteral("convection 16000 5; convection 18350 100"));
+    rig.cooking.startCooking(&first);
+    readsFor(rig, 5, 1000, 5);
+    readsFor(rig, 7, 400);
+    QCOMPARE(writesOfStep(rig.link.steps, 0, 2), 1);
+    int left = 100;
+    const auto counting = [&rig, &left](int ms) { cookingFor(rig, left, ms); };
+    counting(2000);
+    rig.link.failuresRefused = true;
+    rig.link.failStepWrites = 1;
+    rig.cooking.stopCooking();
+    counting(2000);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    QSignalSpy unasked(&rig.cooking, &CookingManager::cookingEndedUnasked);
+    Recipe second = RecipeText::recipe(QStringLiteral("convection 18650 18; convection 18350 14"));
+    const int from = rig.link.steps.size();
+    rig.link.failStepWrites = RecordWindow::MaxTries - 1;
+    rig.cooking.startCooking(&second);
+    for (int t = 0; writesOfStep(rig.link.steps, from, 1) < RecordWindow::MaxTries && t < 2 * int(RecordWindow::WindowMs) * RecordWindow::MaxTries; t += 200)
+        counting(200);
+    QVERIFY2(writesOfStep(rig.link.steps, from, 1) == RecordWindow::MaxTries,
+             qPrintable(newRunSeen(rig, canceled, from)));
+    QVERIFY(keepsRunningTime(rig.link.steps.last()));
+    counting(lagMs);
+    left = 18;
+    counting(int(RecordWindow::WindowMs) + int(BoardModel::MaxLagMs));
+    QVERIFY2(newRunGoesOn(rig, canceled) && unasked.isEmpty(), qPrintable(newRunSeen(rig, canceled, from)));
+    QVERIFY2(writesOfStep(rig.link.steps, from, 1) == RecordWindow::MaxTries, qPrintable(newRunSeen(rig, canceled, from)));
+    QCOMPARE(rig.cooking.getCurrentStepIndex(), 0);
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

@@ -213,15 +213,24 @@ bool BoardModel::canHaveEnded(const Entry& entry, qint64 now) const
     // Never read running: its whole run fell between two good reads.
     if (!entry.taken && !entry.mayHaveRun)
         return entry.longestUnseenMs >= effect.leastRunMs;
+    // (It runs from a write the board took, never from one it refused.)
+    const qint64 from = firstTakeableWriteMs(entry);
     // Written to keep the running time, it ends with the step it took over,
     // or after its own time on a board that ran none: no sooner than the
     // earlier of the two.
     if (effect.time == Time::Counts && entry.keptLeft >= 0) {
         const qint64 own = entry.ownSeconds >= 0 ? entry.ownSeconds : effect.seconds;
         const qint64 keptEnd = entry.keptReadMs + (entry.keptLeft - 1) * 1000;
-        return now >= std::min(keptEnd, entry.writes.front().ms + (own - 1) * 1000);
+        return now >= std::min(keptEnd, from + (own - 1) * 1000);
     }
-    return now - entry.writes.front().ms >= effect.leastRunMs;
+    return now - from >= effect.leastRunMs;
+}
+
+qint64 BoardModel::firstTakeableWriteMs(const Entry& entry) const
+{
+    const auto first = std::find_if(entry.writes.begin(), entry.writes.end(),
+                                    [this](const Write& write) { return !isRefused(write); });
+    return first != entry.writes.end() ? first->ms : entry.writes.front().ms;
 }
 
 bool BoardModel::fits(const Entry& entry, int state, qint64 left, qint64 now, Fit fit) const
@@ -257,7 +266,7 @@ bool BoardModel::fits(const Entry& entry, int state, qint64 left, qint64 now, Fi
             // its first write.
             if (entry.taken || entry.effect.leastRunMs == NeverEnds)
                 return entry.taken && entry.effect.ends != 0;
-            return now - entry.writes.front().ms >= entry.effect.leastRunMs;
+            return now - firstTakeableWriteMs(entry) >= entry.effect.leastRunMs;
         case Fit::ByState:
             return entry.effect.ends != 0;
         }

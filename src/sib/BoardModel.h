@@ -319,6 +319,9 @@ private:
     // Whether the board refused every write of the record: it never had
     // it.
     bool isEveryWriteRefused(const Entry& entry) const;
+    // When the first write of the record that the board did not refuse
+    // went (the first write, where it refused them all).
+    qint64 firstTakeableWriteMs(const Entry& entry) const;
 
     // A record that keeps the running time may read the time the board
     // counts now, and end as soon.

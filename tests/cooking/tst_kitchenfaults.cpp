@@ -429,6 +429,7 @@ private slots:
     void stepGoesNotAgainWhereItsTimeMayRunOutOnTheWay();
     void newFirstStepOverAnotherStepKeepsNoTimeOfIt_data();
     void newFirstStepOverAnotherStepKeepsNoTimeOfIt();
+    void waitReadRightAfterTheFirstWriteTakenIsNoEndOfThePrestep();
     // Multi-shelf cooking.
     void coreFinishSendsNotItsStepAgainForAShelfNotStarted();
 };
@@ -4745,6 +4746,35 @@ void TestKitchenFaults::newFirstStepOverAnotherStepKeepsNoTimeOfIt()
     QVERIFY2(newRunGoesOn(rig, canceled) && unasked.isEmpty(), qPrintable(newRunSeen(rig, canceled, from)));
     QVERIFY2(writesOfStep(rig.link.steps, from, 1) == RecordWindow::MaxTries, qPrintable(newRunSeen(rig, canceled, from)));
     QCOMPARE(rig.cooking.getCurrentStepIndex(), 0);
+}
+
+// A preheat heats; the cook cancels and starts the same preheat again. The
+// board refuses the stop and the new pre-step's first two writes, and says
+// so; it heats on for the run before, and reaches its wait. The third write
+// goes through, and the very next read shows that wait. The new pre-step
+// runs from the write the board took, not from the refused one before it:
+// it cannot have ended yet, and the oven is not announced ready off the
+// wait of the run before. (Kitchen seed 611292.)
+void TestKitchenFaults::waitReadRightAfterTheFirstWriteTakenIsNoEndOfThePrestep()
+{
+    ExecutorRig rig;
+    rig.setChamber(15000);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 19000 60"));
+    rig.cooking.startPreheatCooldown(&recipe, 5);
+    readsFor(rig, 3, 1000, 5);
+    rig.link.failuresRefused = true;
+    rig.link.failStepWrites = 1 + 2;
+    rig.cooking.stopCooking();
+    QSignalSpy ready(&rig.cooking, &CookingManager::prestepFinished);
+    const int from = rig.link.steps.size();
+    rig.cooking.startPreheatCooldown(&recipe, 5);
+    for (int t = 0; rig.link.steps.size() < from + 3 && t < int(RecordWindow::WindowMs) * 4; t += 200)
+        readsFor(rig, 3, 200, 5);
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(rig.link.steps.size() == from + 3 && rig.link.failStepWrites == 0, qPrintable(records));
+    readsFor(rig, 7, 400);
+    QVERIFY2(ready.isEmpty(), qPrintable(records));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

@@ -627,13 +627,15 @@ BoardModel::Verdict BoardModel::verdict()
         // So too where it reads as a record of another run that no read
         // tells from it, while a write of this one may have been taken (its
         // reply lost): the board may run either, and only a write that goes
-        // through tells. (With every write refused, it runs the other; and
+        // through tells. (Not where the board may run what the panel never
+        // wrote. With every write refused, it runs the other; and
         // an end that tells the cook something is no end of it while the
         // other reads it as well.)
         const bool sameRecord = waiting.effect.look != 0 && m_fitByTime && mayBeOnTheBoard(m_waiting)
             && std::all_of(m_fitting.begin(), m_fitting.end(), [&](Id id) {
                    const Entry* e = entry(id);
-                   return e && (e->effect.look == waiting.effect.look || (e->run != waiting.run && !endTellsNothing));
+                   const bool anotherRuns = e && e->kind != Unknown && e->kind != Reset && e->run != waiting.run;
+                   return e && (e->effect.look == waiting.effect.look || (anotherRuns && !endTellsNothing));
                });
         if (sameRecord && m_againWhileAlike)
             return isAnyWriteThrough(m_waiting) ? takeWaiting() : Verdict::Again;
@@ -798,7 +800,6 @@ bool BoardModel::mayStillCome(Id id) const
     const Entry* e = entry(id);
     return e && !e->taken && !isStale(*e, m_clock()) && !isEveryWriteRefused(*e);
 }
-
 
 bool BoardModel::isLastWriteFailed() const
 {

@@ -322,7 +322,6 @@ private:
     // When the first write of the record that the board did not refuse
     // went (the first write, where it refused them all).
     qint64 firstTakeableWriteMs(const Entry& entry) const;
-
     // A record that keeps the running time may read the time the board
     // counts now, and end as soon.
     void keepTimeOf(Entry& entry) const;

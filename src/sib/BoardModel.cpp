@@ -349,11 +349,13 @@ void BoardModel::narrow(int state, qint64 left)
             && (state == 0 || (entry.effect.ends & only(state)) != 0))
             entry.idleReadMs = now;
     }
-    // The time since the read before, for every record written by then.
+    // The time since the read before, for every record written by then
+    // (by a write the board did not refuse: before it, the board never had
+    // the record to run unseen).
     for (Entry& entry : m_list) {
-        if (entry.writes.empty() || entry.taken)
+        if (entry.writes.empty() || entry.taken || isEveryWriteRefused(entry))
             continue;
-        const qint64 from = std::max(m_lastGoodReadMs, entry.writes.front().ms);
+        const qint64 from = std::max(m_lastGoodReadMs, firstTakeableWriteMs(entry));
         entry.longestUnseenMs = std::max(entry.longestUnseenMs, now - from);
     }
     m_lastGoodReadMs = now;

@@ -429,6 +429,7 @@ private slots:
     void stepGoesNotAgainWhereItsTimeMayRunOutOnTheWay();
     void newFirstStepOverAnotherStepKeepsNoTimeOfIt_data();
     void newFirstStepOverAnotherStepKeepsNoTimeOfIt();
+    void waitReadRightAfterTheFirstWriteTakenIsNoEndOfThePrestep_data();
     void waitReadRightAfterTheFirstWriteTakenIsNoEndOfThePrestep();
     // Multi-shelf cooking.
     void coreFinishSendsNotItsStepAgainForAShelfNotStarted();
@@ -4754,9 +4755,19 @@ void TestKitchenFaults::newFirstStepOverAnotherStepKeepsNoTimeOfIt()
 // goes through, and the very next read shows that wait. The new pre-step
 // runs from the write the board took, not from the refused one before it:
 // it cannot have ended yet, and the oven is not announced ready off the
-// wait of the run before. (Kitchen seed 611292.)
+// wait of the run before. (Kitchen seed 611292.) Nor does a gap in the
+// reads before that write count as time the new pre-step may have run
+// unseen. (Kitchen seed 639497.)
+void TestKitchenFaults::waitReadRightAfterTheFirstWriteTakenIsNoEndOfThePrestep_data()
+{
+    QTest::addColumn<int>("outage"); // ms without a good read after the first refused write
+    QTest::newRow("reads all along") << 0;
+    QTest::newRow("no read for a while after the first refusal") << 4400;
+}
+
 void TestKitchenFaults::waitReadRightAfterTheFirstWriteTakenIsNoEndOfThePrestep()
 {
+    QFETCH(int, outage);
     ExecutorRig rig;
     rig.setChamber(15000);
     rig.board(0);
@@ -4769,6 +4780,7 @@ void TestKitchenFaults::waitReadRightAfterTheFirstWriteTakenIsNoEndOfThePrestep(
     QSignalSpy ready(&rig.cooking, &CookingManager::prestepFinished);
     const int from = rig.link.steps.size();
     rig.cooking.startPreheatCooldown(&recipe, 5);
+    rig.clock.advanceMsecs(outage);
     for (int t = 0; rig.link.steps.size() < from + 3 && t < int(RecordWindow::WindowMs) * 4; t += 200)
         readsFor(rig, 3, 200, 5);
     const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));

@@ -658,7 +658,10 @@ void ParallelCookingManagerImplementation::processTrays()
     if (changed) {
         if (!traysAllowedByLimits())
             return;
-        if (started && resumed.isEmpty()) {
+        // Shelves that join shelves already cooking start no cooking of
+        // their own, whether the door paused those (resumed now) or they
+        // started while it stood open.
+        if (started && !wasCooking) {
             tellFinishBeforeStart();
             emit cookingStarted();
             d->trayTimer->start();

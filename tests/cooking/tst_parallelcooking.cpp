@@ -84,6 +84,7 @@ private slots:
     void startPass();
     void startCookingOnce_data();
     void startCookingOnce();
+    void shelfJoiningCookingShelvesStartsNoCooking();
     void lastTimedTrayFinishesOnTick();
     void loadingTrayHoldsFinishBack();
     void executorEndFinishesCoreTemperatureTrays_data();
@@ -493,6 +494,31 @@ void TestParallelCooking::startCookingOnce()
     manager().startCooking();
     QVERIFY(m_signals->take().contains(QStringLiteral("cookingStarted()")));
     QCOMPARE(states(manager()), QStringLiteral("empty empty empty running empty"));
+}
+
+void TestParallelCooking::shelfJoiningCookingShelvesStartsNoCooking()
+{
+    // The shelves start while the door stands open (the page starts them
+    // at the cook's choice of a recipe): no door opening pauses them.
+    rig().configure(ParallelRig::noCompensation());
+    rig().setDoorOpen(true);
+    QVERIFY(manager().addRecipe(recipeA(), 0));
+    manager().startCooking();
+    QVERIFY(m_signals->take().contains(QStringLiteral("cookingStarted()")));
+    rig().board(5);
+    const RunLedger::Run run = rig().cooking.currentRun();
+    rig().wait(100);
+    // Another shelf is loaded before the door closes.
+    QVERIFY(manager().addRecipe(recipeB(), 1));
+    m_signals->take();
+
+    // The shelf joins the cooking going on, in the oven's run of it.
+    rig().setDoorOpen(false);
+    QCOMPARE(m_signals->take(), QStringList({ "trayAdded(1)", "trayChanged(1)", "cookingRecipeStarted(B,2)",
+                                              "trayStatesUpdated()" }));
+    QCOMPARE(states(manager()), QStringLiteral("running running empty empty empty"));
+    QCOMPARE(rig().cooking.currentRun(), run);
+    QCOMPARE(rig().executorSteps(), QStringLiteral("900"));
 }
 
 void TestParallelCooking::lastTimedTrayFinishesOnTick()

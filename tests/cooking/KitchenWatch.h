@@ -166,9 +166,11 @@ public:
         bool shelves = false;
         // The watch's event in which the executor let go of it or began
         // another run (-1: it did not), and whether that came before the
-        // panel heard in that event of the board's cooking status or reset.
+        // panel heard in that event of the board's cooking status or reset;
+        // the status cycles the panel had begun to hear by then.
         qint64 stoppedInEvent = -1;
         bool stoppedBeforeHearing = false;
+        quint64 stoppedAtCycle = 0;
         // The journal entries where the board reset while the run was on it
         // (its step, its wait or finish, or a record of it on its way), and
         // where a step of it began on the board (a cleaning: a record of it
@@ -238,7 +240,10 @@ public:
             e.after = picture;
             m_journal.push_back(e);
         };
-        m_panel.link.beforeSibStates = [this] { m_boardHeard = true; };
+        m_panel.link.beforeSibStates = [this] {
+            m_boardHeard = true;
+            ++m_cyclesHeard;
+        };
         m_panel.link.beforeStatus = [this](bool read, qint64 readAt) {
             m_boardHeard = true;
             Entry e = entry(Entry::Delivered);
@@ -586,6 +591,7 @@ private:
                 end(*run, QStringLiteral("the panel let go of it"));
                 run->stoppedInEvent = m_event;
                 run->stoppedBeforeHearing = !m_boardHeard;
+                run->stoppedAtCycle = m_cyclesHeard;
             }
         }
         // A multi-shelf cooking that starts on the executor's run going on
@@ -619,6 +625,7 @@ private:
                 end(run, why);
                 run.stoppedInEvent = m_event;
                 run.stoppedBeforeHearing = !m_boardHeard;
+                run.stoppedAtCycle = m_cyclesHeard;
             }
         }
     }
@@ -1528,10 +1535,14 @@ private:
             // Stopped by the panel before this event (a page that sleeps, a
             // preparation the next replaced), or in it before the panel
             // heard of the board's cooking status or reset (the door opened
-            // on a hold, read with the reset that shows the stop at once):
+            // on a hold, read with the reset that shows the stop at once),
+            // or before the status cycle now heard (the door opened on a
+            // hold, read a cycle before the reset whose idle shows the stop;
+            // each cycle an event hands over counts as an event of its own):
             // not unasked.
             const bool panelStopped = run->stoppedInEvent >= 0
-                && (run->stoppedInEvent < m_event || run->stoppedBeforeHearing);
+                && (run->stoppedInEvent < m_event || run->stoppedBeforeHearing
+                    || run->stoppedAtCycle < m_cyclesHeard);
             if (!run->endedByCook && !panelStopped)
                 endedUnasked(QStringLiteral("the oven's run"), run, run->resetsAtBegin);
         });
@@ -1961,6 +1972,9 @@ private:
     // The panel heard in this event of the board's cooking status or of its
     // reset: a run it lets go of since may be its answer to the run's end.
     bool m_boardHeard = false;
+    // The status cycles the panel has begun to hear (their board states
+    // come first).
+    quint64 m_cyclesHeard = 0;
     QList<Ready> m_readyAnnounced;
     QHash<QString, quint64> m_errorsDetected;
     std::deque<Seen> m_reads;

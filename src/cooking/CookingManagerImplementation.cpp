@@ -652,7 +652,9 @@ bool CookingManagerImplementation::mayGoAgainNow() const
     // step of its number, and keeps it on one that runs it already. Where
     // another record of that number may run when the board takes it, it
     // goes with its own time instead, and so only once every earlier write
-    // of it is a lag old: taken, the board would have shown it by then.
+    // of it is a lag old: taken, the board would have shown it by then. (A
+    // record whose every write the board refused it never had: that goes in
+    // its window.)
     const Record* waiting = waitingRecord();
     if (!waiting || !isStepRecord(waiting->bytes))
         return true;
@@ -669,7 +671,7 @@ bool CookingManagerImplementation::mayGoAgainNow() const
             || runMsecs(m_stepRemainingTime) > BoardModel::MaxLagMs;
     }
     const BoardModel::Entry* entry = m_model.entry(waiting->id);
-    return !entry || m_model.isLagOld(entry->writes.back());
+    return !entry || !m_model.mayHaveTakenAWrite(waiting->id) || m_model.isLagOld(entry->writes.back());
 }
 
 void CookingManagerImplementation::resendRecord()

@@ -431,6 +431,8 @@ private slots:
     void newFirstStepOverAnotherStepKeepsNoTimeOfIt();
     void waitReadRightAfterTheFirstWriteTakenIsNoEndOfThePrestep_data();
     void waitReadRightAfterTheFirstWriteTakenIsNoEndOfThePrestep();
+    void refusedStepOverTheRunBeforeGoesAgainInItsWindow_data();
+    void refusedStepOverTheRunBeforeGoesAgainInItsWindow();
     // Multi-shelf cooking.
     void coreFinishSendsNotItsStepAgainForAShelfNotStarted();
 };
@@ -4787,6 +4789,44 @@ void TestKitchenFaults::waitReadRightAfterTheFirstWriteTakenIsNoEndOfThePrestep(
     QVERIFY2(rig.link.steps.size() == from + 3 && rig.link.failStepWrites == 0, qPrintable(records));
     readsFor(rig, 7, 400);
     QVERIFY2(ready.isEmpty(), qPrintable(records));
+}
+
+void TestKitchenFaults::refusedStepOverTheRunBeforeGoesAgainInItsWindow_data()
+{
+    QTest::addColumn<QString>("next"); // the new run's step
+    // The automated page's hold, stopped on the door and started again once
+    // it closes. (Kitchen seed 607878.)
+    QTest::newRow("the very same step") << QStringLiteral("convection 19000 900");
+    QTest::newRow("a step at another set-point") << QStringLiteral("convection 18000 900");
+}
+
+// The cook's stop is refused, and so is the first write of the new run's
+// step, the board saying so: it runs on the step of the run before,
+// counting its time down. The board never had the new step, so no write of
+// it can start that step again: it goes again once its window is over, not
+// only a board's lag after the refused write.
+void TestKitchenFaults::refusedStepOverTheRunBeforeGoesAgainInItsWindow()
+{
+    QFETCH(QString, next);
+    ExecutorRig rig;
+    rig.link.failuresRefused = true;
+    Recipe first = RecipeText::recipe(QStringLiteral("convection 19000 900"));
+    unsigned left = 899;
+    runWithItsStopRefused(rig, first, left);
+    QSignalSpy shown(&rig.cooking, &CookingManager::stepShown);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    Recipe hold = RecipeText::recipe(next);
+    const int from = rig.link.steps.size();
+    ++rig.link.failStepWrites;
+    rig.cooking.startCooking(&hold);
+    // A window of reads of the step before, and a second more.
+    for (int s = 0; s < int(RecordWindow::WindowMs) / 1000 + 1; ++s)
+        readsFor(rig, 5, 1000, --left);
+    QVERIFY2(writesOfStep(rig.link.steps, from, 1) == 2 && shown.isEmpty(),
+             qPrintable(newRunSeen(rig, canceled, from)));
+    // The board takes it.
+    readsFor(rig, 5, 1000, rig.link.steps.last().getTime() - 1);
+    QVERIFY2(shown.count() == 1 && newRunGoesOn(rig, canceled), qPrintable(newRunSeen(rig, canceled, from)));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

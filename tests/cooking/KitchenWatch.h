@@ -592,6 +592,17 @@ private:
                 run->stoppedInEvent = m_event;
                 run->stoppedBeforeHearing = !m_boardHeard;
                 run->stoppedAtCycle = m_cyclesHeard;
+            } else if (run && run->stoppedInEvent < 0 && isCookActing()
+                       && run->endedBy.startsWith(QLatin1String("the panel read the board's end"))) {
+                // The panel read the run's end on the board (a reset) while
+                // the executor still held the run, waiting on a record of it
+                // written before it heard of the reset: with that record the
+                // run would go on. It lets go of it on the cook's word (the
+                // preheat cancelled): its cancel, told once the board shows
+                // the stop, is that word's, as above.
+                run->stoppedInEvent = m_event;
+                run->stoppedBeforeHearing = !m_boardHeard;
+                run->stoppedAtCycle = m_cyclesHeard;
             }
         }
         // A multi-shelf cooking that starts on the executor's run going on

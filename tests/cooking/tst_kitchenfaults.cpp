@@ -433,6 +433,8 @@ private slots:
     void waitReadRightAfterTheFirstWriteTakenIsNoEndOfThePrestep();
     void refusedStepOverTheRunBeforeGoesAgainInItsWindow_data();
     void refusedStepOverTheRunBeforeGoesAgainInItsWindow();
+    void cookStopWhileAResetWaitsOnTheRunIsTheCooksEnd_data();
+    void cookStopWhileAResetWaitsOnTheRunIsTheCooksEnd();
     // Multi-shelf cooking.
     void coreFinishSendsNotItsStepAgainForAShelfNotStarted();
 };
@@ -4827,6 +4829,58 @@ void TestKitchenFaults::refusedStepOverTheRunBeforeGoesAgainInItsWindow()
     // The board takes it.
     readsFor(rig, 5, 1000, rig.link.steps.last().getTime() - 1);
     QVERIFY2(shown.count() == 1 && newRunGoesOn(rig, canceled), qPrintable(newRunSeen(rig, canceled, from)));
+}
+
+// A preheat's record goes out, and the status read next says the board was
+// reset: the record may have come after the reset, and the run waits on it.
+// Meanwhile the cook cancels the preheat. Whether the board then runs the
+// late pre-step or never does, the run's end is the cook's: the cancel is
+// told once, with no reason of a reset or of records not taken, no
+// preparation is ready, nothing of the run goes again, and once the board
+// shows the stop nothing holds the oven. (Kitchen seeds 572641, 596459.)
+void TestKitchenFaults::cookStopWhileAResetWaitsOnTheRunIsTheCooksEnd_data()
+{
+    QTest::addColumn<int>("lateMs"); // ms after the stop the board runs the late pre-step (-1: never)
+
+    QTest::newRow("the pre-step never comes") << -1;
+    QTest::newRow("the pre-step comes at once") << 0;
+    QTest::newRow("the pre-step comes late") << 1800;
+}
+
+void TestKitchenFaults::cookStopWhileAResetWaitsOnTheRunIsTheCooksEnd()
+{
+    QFETCH(int, lateMs);
+    ExecutorRig rig;
+    rig.setChamber(4400);
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 19000 900"));
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    QSignalSpy unasked(&rig.cooking, &CookingManager::cookingEndedUnasked);
+    QSignalSpy ready(&rig.cooking, &CookingManager::prestepFinished);
+    rig.cooking.startPreheatCooldown(&recipe, 5);
+    rig.boardReset();
+    readsFor(rig, 0, 200);
+    QVERIFY2(rig.cooking.holdsOven() && canceled.isEmpty(), "the run waits on its record");
+    const int from = rig.link.steps.size();
+    rig.cooking.stopCooking();
+    if (lateMs >= 0) {
+        readsFor(rig, 0, lateMs);
+        readsFor(rig, 3, 2000, 5);
+    }
+    readsFor(rig, 0, int(BoardModel::MaxLagMs) + int(RecordWindow::WindowMs));
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(from < rig.link.steps.size() && countSince(rig.link.steps, from, isStop) == rig.link.steps.size() - from,
+             qPrintable(records));
+    QVERIFY2(canceled.count() == 1 && unasked.isEmpty() && ready.isEmpty(),
+             qPrintable(QStringLiteral("%1 cancel(s), %2 unasked end(s), %3 ready; records after the stop: [%4]")
+                            .arg(canceled.count())
+                            .arg(unasked.count())
+                            .arg(ready.count())
+                            .arg(records)));
+    QVERIFY(!RecordsNotTaken::isRaised(&rig.errors));
+    QVERIFY(!rig.cooking.holdsOven());
+    QCOMPARE(rig.cooking.currentRun(), quint64(0));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

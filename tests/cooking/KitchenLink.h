@@ -42,7 +42,7 @@ public:
         QObject::connect(&m_worker, &I::sibStatesReceived, [this](const SibAdapter::SibStatus& states) {
             m_collecting.push_back([this, states] {
                 if (beforeSibStates)
-                    beforeSibStates();
+                    beforeSibStates(states);
                 emit sibStatesReceived(states);
             });
         });
@@ -107,7 +107,7 @@ public:
     std::function<void(bool read, qint64 readAt)> beforeStatus;
     // Told before the panel hears of a status cycle's board states (the
     // reset flag among them).
-    std::function<void()> beforeSibStates;
+    std::function<void(const SibAdapter::SibStatus&)> beforeSibStates;
 
     // Hands over every batch due by now, in the order posted; batches that
     // the panel's reactions post meanwhile follow in the same call.

@@ -165,9 +165,9 @@ public:
         // The multi-shelf manager cooks its shelves in it.
         bool shelves = false;
         // The watch's event in which the executor let go of it or began
-        // another run (-1: it did not), and whether that came before the
-        // panel heard in that event of the board's cooking status or reset;
-        // the status cycles the panel had begun to hear by then.
+        // another run (-1: it did not), whether that answered no end of it
+        // on the board (answersNoEndOf), and the status cycles the panel had
+        // begun to hear by then.
         qint64 stoppedInEvent = -1;
         bool stoppedBeforeHearing = false;
         quint64 stoppedAtCycle = 0;
@@ -240,13 +240,14 @@ public:
             e.after = picture;
             m_journal.push_back(e);
         };
-        m_panel.link.beforeSibStates = [this] {
-            m_boardHeard = true;
+        m_panel.link.beforeSibStates = [this](const SibAdapter::SibStatus& states) {
             ++m_cyclesHeard;
+            if (states.getSibReset())
+                m_resetFlagHeard = true;
         };
         m_panel.link.beforeStatus = [this](bool read, qint64 readAt) {
-            m_boardHeard = true;
             Entry e = entry(Entry::Delivered);
+            m_statusHeardSeq = e.seq;
             e.good = read;
             e.readAt = readAt;
             m_journal.push_back(e);
@@ -332,7 +333,8 @@ public:
     void afterEvent()
     {
         ++m_event;
-        m_boardHeard = false;
+        m_statusHeardSeq = 0;
+        m_resetFlagHeard = false;
         followPanelRuns();
         while (!m_journal.empty()) {
             const Entry e = m_journal.front();
@@ -590,7 +592,7 @@ private:
             if (run && run->endedSeq == Never) {
                 end(*run, QStringLiteral("the panel let go of it"));
                 run->stoppedInEvent = m_event;
-                run->stoppedBeforeHearing = !m_boardHeard;
+                run->stoppedBeforeHearing = answersNoEndOf(*run);
                 run->stoppedAtCycle = m_cyclesHeard;
             } else if (run && run->stoppedInEvent < 0 && isCookActing()
                        && run->endedBy.startsWith(QLatin1String("the panel read the board's end"))) {
@@ -601,7 +603,7 @@ private:
                 // preheat cancelled): its cancel, told once the board shows
                 // the stop, is that word's, as above.
                 run->stoppedInEvent = m_event;
-                run->stoppedBeforeHearing = !m_boardHeard;
+                run->stoppedBeforeHearing = answersNoEndOf(*run);
                 run->stoppedAtCycle = m_cyclesHeard;
             }
         }
@@ -629,13 +631,29 @@ private:
         }
     }
 
+    // The panel lets go of the run in this event: it answers no end of the
+    // run on the board unless, before, it heard in this event a cooking
+    // status read since the run began (a run begun on a read and let go in
+    // the same answer, as the page that starts a hold over a door open
+    // and stops it at once, heard none), or the reset flag of a reset that
+    // may have ended the run (one of a reset before the run began, told
+    // with the door the cook opened, ended nothing of it).
+    bool answersNoEndOf(const Run& run) const
+    {
+        const bool statusSinceBegun = m_statusHeardSeq > run.begunSeq;
+        const bool resetUnjudged = std::any_of(m_journal.begin(), m_journal.end(),
+                                               [](const Entry& e) { return e.type == Entry::Reset; });
+        const bool resetOfIt = m_resetFlagHeard && (!run.resets.isEmpty() || resetUnjudged);
+        return !statusSinceBegun && !resetOfIt;
+    }
+
     void endQuickRuns(const QString& why)
     {
         for (Run& run : m_runs) {
             if (run.isQuickStart() && run.endedSeq == Never) {
                 end(run, why);
                 run.stoppedInEvent = m_event;
-                run.stoppedBeforeHearing = !m_boardHeard;
+                run.stoppedBeforeHearing = answersNoEndOf(run);
                 run.stoppedAtCycle = m_cyclesHeard;
             }
         }
@@ -1544,13 +1562,12 @@ private:
             if (!run || run->shelves || isCookActing())
                 return;
             // Stopped by the panel before this event (a page that sleeps, a
-            // preparation the next replaced), or in it before the panel
-            // heard of the board's cooking status or reset (the door opened
-            // on a hold, read with the reset that shows the stop at once),
-            // or before the status cycle now heard (the door opened on a
-            // hold, read a cycle before the reset whose idle shows the stop;
-            // each cycle an event hands over counts as an event of its own):
-            // not unasked.
+            // preparation the next replaced), or in it as no answer to an end
+            // of it on the board (answersNoEndOf: the door opened on a hold,
+            // read with the reset that shows the stop at once), or before the
+            // status cycle now heard (the door opened on a hold, read a cycle
+            // before the reset whose idle shows the stop; each cycle an event
+            // hands over counts as an event of its own): not unasked.
             const bool panelStopped = run->stoppedInEvent >= 0
                 && (run->stoppedInEvent < m_event || run->stoppedBeforeHearing
                     || run->stoppedAtCycle < m_cyclesHeard);
@@ -1980,9 +1997,12 @@ private:
     bool m_shelvesStarting = false;
     // The watch's events (afterEvent) so far.
     qint64 m_event = 0;
-    // The panel heard in this event of the board's cooking status or of its
-    // reset: a run it lets go of since may be its answer to the run's end.
-    bool m_boardHeard = false;
+    // What the panel heard in this event that may show a run's end (a run
+    // it lets go of since may be its answer to it): the board's cooking
+    // status (the journal entry of the last: 0 for none), its reset flag
+    // set.
+    quint64 m_statusHeardSeq = 0;
+    bool m_resetFlagHeard = false;
     // The status cycles the panel has begun to hear (their board states
     // come first).
     quint64 m_cyclesHeard = 0;

@@ -773,6 +773,7 @@ void CookingManagerImplementation::startCooking(Recipe* recipe)
     // shows that record; if the reset ended the pre-step, it ends with it
     // and nothing of it goes.
     const bool afterPrestepOnItsWay = m_resetPending && m_prestep;
+    const bool afterPrestep = m_prestep;
     m_prestep = false;
     m_index = 0;
     replaceRecipe(recipe);
@@ -781,6 +782,7 @@ void CookingManagerImplementation::startCooking(Recipe* recipe)
         return;
     }
     beginRun(afterPrestepOnItsWay);
+    m_runAfterPrestep = afterPrestep ? m_runs.current() : RunLedger::NoRun;
     processRecipe(m_recipe.get(), 0);
     emit cookingStarted();
     emit cookingStepIndexChanged(0);
@@ -1429,7 +1431,13 @@ void CookingManagerImplementation::onBoardReset()
     // the board never showed taking ended for want of its records, as far
     // as the panel can tell, whatever the board did since.
     const bool held = m_runShown || (m_resetPending && m_resetHeld);
-    m_model.reset();
+    // A run the board never had (it refused every write of it, and said so)
+    // did not end there: its record waits on in its window, and the run is
+    // given up only once its last try is refused too.
+    const BoardModel::Id neverHad = run != RunLedger::NoRun && !held && !m_finishAnnounced && !m_cancelAnnounced
+        ? recordOfARunNeverHad(run)
+        : 0;
+    m_model.reset(neverHad);
     forgetPassedRecords();
     m_changeHeld = false;
     m_endedRunCounting = false;
@@ -1446,6 +1454,8 @@ void CookingManagerImplementation::onBoardReset()
             }
         }
     }
+    if (neverHad != 0 && m_model.waiting() == neverHad)
+        return;
     endByReset(held);
 }
 
@@ -1474,6 +1484,21 @@ void CookingManagerImplementation::followReset(bool runShownNow)
             return;
     }
     m_resetPending = false;
+    // The board refused every write of the run, and has said so since: it
+    // never had the run, and the reset ended nothing of it (onBoardReset).
+    // Its record waits on, and what the cook asked for meanwhile goes.
+    const BoardModel::Id neverHad = !m_resetHeld && !m_resetUnflagged && m_resetRun == m_runs.current()
+        ? recordOfARunNeverHad(m_resetRun)
+        : 0;
+    if (neverHad != 0) {
+        m_model.awaitShown(neverHad);
+        if (m_heldWhileReset) {
+            const std::function<void()> held = std::move(m_heldWhileReset);
+            m_heldWhileReset = nullptr;
+            held();
+        }
+        return;
+    }
     m_heldWhileReset = nullptr;
     if (std::exchange(m_resetUnflagged, false)) {
         // The idle read, held meanwhile, ends the run as when nothing of it
@@ -1484,6 +1509,23 @@ void CookingManagerImplementation::followReset(bool runShownNow)
         return;
     }
     endByReset(m_resetHeld);
+}
+
+BoardModel::Id CookingManagerImplementation::recordOfARunNeverHad(RunLedger::Run run) const
+{
+    // (A cooking after its pre-step is one with it: the board may have had
+    // that pre-step.)
+    if (run == m_runAfterPrestep)
+        return 0;
+    BoardModel::Id newest = 0;
+    for (const Record& record : m_records) {
+        if (record.run != run || record.kind == Sent::Stop)
+            continue;
+        if (!m_model.isInList(record.id) || m_model.mayHaveTakenAWrite(record.id))
+            return 0;
+        newest = record.id;
+    }
+    return newest;
 }
 
 void CookingManagerImplementation::endByReset(bool held)

@@ -134,6 +134,10 @@ private:
     // before it may still come: shown, the run goes on (the reset came
     // before it); no more to come, the reset ended the run.
     void followReset(bool runShownNow);
+    // The board never had the run: it refused every write of its records,
+    // and said so, and the run cooks after no pre-step. The newest of its
+    // records; 0 where the board may have had it.
+    BoardModel::Id recordOfARunNeverHad(RunLedger::Run run) const;
     void announceFinish();
     void advance();
     // Every record goes out through here and waits until the board shows it
@@ -276,6 +280,9 @@ private:
     bool m_resetHeld = false;
     // The run whose record may still come.
     RunLedger::Run m_resetRun = RunLedger::NoRun;
+    // The run that cooks after a pre-step (the cook's Skip, or the load
+    // after its wait): the board had the run if it had that pre-step.
+    RunLedger::Run m_runAfterPrestep = RunLedger::NoRun;
     // While a reset waits on a record: no flag told that reset, the board
     // ended the run it showed, idle with nothing of the panel's to explain
     // it (awaitsRecordOverBoardEnd).

@@ -108,13 +108,17 @@ void BoardModel::startWindow(bool duringStatus)
     m_reads.start(m_link->commandMark(), m_clock());
 }
 
-void BoardModel::reset()
+void BoardModel::reset(Id keep)
 {
     // What the board ran is gone, and what it had not taken yet. A record
     // written since the read before this one may still come, so it stays in
     // the list behind the reset's idle; nothing of them waits any more.
+    const Entry* kept = keep != 0 && keep == m_waiting ? entry(keep) : nullptr;
+    if (kept && !isEveryWriteRefused(*kept))
+        kept = nullptr;
+    keep = kept ? keep : 0;
     for (size_t i = m_list.size(); i-- > 1;) {
-        if (m_list[i].readSinceWrite)
+        if (m_list[i].readSinceWrite && m_list[i].id != keep)
             m_list.erase(m_list.begin() + qptrdiff(i));
     }
     Entry idle;
@@ -140,8 +144,10 @@ void BoardModel::reset()
         again.longestUnseenMs = 0;
         m_list.insert(m_list.begin() + 1, again);
     }
-    m_waiting = 0;
-    m_skipOne = false;
+    if (keep == 0) {
+        m_waiting = 0;
+        m_skipOne = false;
+    }
     m_readOf = 0;
     m_fitting.clear();
 }

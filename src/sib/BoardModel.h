@@ -220,8 +220,10 @@ public:
     // delivered): it runs nothing now. A record written before the last
     // good read, which showed no reset, is gone with it; one written since
     // may have come after the reset and may still reach the board. Nothing
-    // waits any more.
-    void reset();
+    // waits any more, but the record that waits if it is keep and the board
+    // refused every write of it: it never reached the board, and waits on
+    // in its window, its tries counted.
+    void reset(Id keep = 0);
 
     // ---------------------------------------------------------- reads
 

@@ -435,6 +435,9 @@ private slots:
     void refusedStepOverTheRunBeforeGoesAgainInItsWindow();
     void cookStopWhileAResetWaitsOnTheRunIsTheCooksEnd_data();
     void cookStopWhileAResetWaitsOnTheRunIsTheCooksEnd();
+    void runTheBoardRefusedGoesOnOverAReset_data();
+    void runTheBoardRefusedGoesOnOverAReset();
+    void cookingAfterAPrestepTheBoardRanEndsWithItsReset();
     // Multi-shelf cooking.
     void coreFinishSendsNotItsStepAgainForAShelfNotStarted();
 };
@@ -4880,6 +4883,94 @@ void TestKitchenFaults::cookStopWhileAResetWaitsOnTheRunIsTheCooksEnd()
                             .arg(records)));
     QVERIFY(!RecordsNotTaken::isRaised(&rig.errors));
     QVERIFY(!rig.cooking.holdsOven());
+    QCOMPARE(rig.cooking.currentRun(), quint64(0));
+}
+
+// A cooking starts; the board refuses its step, and says so, before the
+// status that says the board was reset or only after it. The board never
+// had the run, so the reset ended nothing of it. The run goes on, its step
+// going again one try a window, and is given up only once its last try is
+// refused too.
+void TestKitchenFaults::runTheBoardRefusedGoesOnOverAReset_data()
+{
+    QTest::addColumn<int>("refused"); // writes of the step the board refuses
+    QTest::addColumn<bool>("toldLate"); // the refusal told after the reset's read
+
+    QTest::newRow("the step taken once the board is back") << 1 << false;
+    QTest::newRow("every try refused") << int(RecordWindow::MaxTries) << false;
+    QTest::newRow("the refusal told after the reset") << 1 << true;
+}
+
+void TestKitchenFaults::runTheBoardRefusedGoesOnOverAReset()
+{
+    QFETCH(int, refused);
+    QFETCH(bool, toldLate);
+    ExecutorRig rig;
+    rig.setChamber(15000);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 18650 60"));
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    QSignalSpy unasked(&rig.cooking, &CookingManager::cookingEndedUnasked);
+    rig.link.failuresRefused = true;
+    rig.link.failStepWrites = refused;
+    const int from = rig.link.steps.size();
+    if (toldLate)
+        rig.link.holdResults();
+    rig.cooking.startCooking(&recipe);
+    // (A refusal told late comes with the reset read next.)
+    if (!toldLate)
+        readsFor(rig, 0, 400);
+    rig.clock.advanceMsecs(200);
+    rig.boardReset();
+    readsFor(rig, 0, 200);
+    rig.link.tellResults();
+    for (int t = 0; writesOfStep(rig.link.steps, from, 1) <= refused && unasked.isEmpty()
+         && t < int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1);
+         t += 200)
+        readsFor(rig, 0, 200);
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    if (refused < RecordWindow::MaxTries) {
+        QVERIFY2(writesOfStep(rig.link.steps, from, 1) == refused + 1 && unasked.isEmpty() && canceled.isEmpty(),
+                 qPrintable(records));
+        readsFor(rig, 5, 1000, 59);
+        QVERIFY2(unasked.isEmpty() && canceled.isEmpty(), qPrintable(records));
+        QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooking);
+        QVERIFY(!RecordsNotTaken::isRaised(&rig.errors));
+    } else {
+        // Given up after its last try, not before: the cook told once.
+        QVERIFY2(writesOfStep(rig.link.steps, from, 1) == RecordWindow::MaxTries && unasked.count() == 1
+                     && canceled.count() == 1,
+                 qPrintable(records));
+        QVERIFY(RecordsNotTaken::isRaised(&rig.errors));
+        QCOMPARE(rig.cooking.currentRun(), quint64(0));
+    }
+}
+
+// A preheat heats; the cook skips it, and the board refuses the cooking's
+// step, and says so. The status that follows says the board was reset: the
+// cooking is one with its pre-step, which the board ran, so the reset ended
+// it. It ends there, the cook told, and its step goes no more. (Kitchen
+// seed 6, once a run whose step the board refused went on over a reset.)
+void TestKitchenFaults::cookingAfterAPrestepTheBoardRanEndsWithItsReset()
+{
+    ExecutorRig rig;
+    rig.setChamber(10000);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 21350 26"));
+    rig.cooking.startPreheatCooldown(&recipe, 20);
+    readsFor(rig, 3, 1000, 20);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    QSignalSpy unasked(&rig.cooking, &CookingManager::cookingEndedUnasked);
+    rig.link.failuresRefused = true;
+    rig.link.failStepWrites = 1;
+    const int from = rig.link.steps.size();
+    rig.cooking.skipPrestep();
+    readsFor(rig, 3, 400, 19);
+    rig.boardReset();
+    readsFor(rig, 0, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1));
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(writesOfStep(rig.link.steps, from, 1) == 1 && unasked.count() == 1 && canceled.count() == 1,
+             qPrintable(records));
     QCOMPARE(rig.cooking.currentRun(), quint64(0));
 }
 

@@ -58,11 +58,16 @@ public:
     int failModeWrites = 0;
     int failCleaningWrites = 0;
     quint64 lastCommandId() const override { return m_commands; }
-    bool isCommandFailed(quint64 id) const override { return m_failed.contains(id); }
+    bool isCommandFailed(quint64 id) const override { return !isResultHeld(id) && m_failed.contains(id); }
     // Failed writes are refused: the board answers that it did not take
     // them (otherwise their replies are lost: the board may have them).
     bool failuresRefused = false;
-    bool isCommandRefused(quint64 id) const override { return m_refused.contains(id); }
+    bool isCommandRefused(quint64 id) const override { return !isResultHeld(id) && m_refused.contains(id); }
+    // The results of the commands sent from holdResults() on are told only
+    // at tellResults(), as a link busy with a status cycle tells them late.
+    void holdResults() { m_resultsHeldFrom = m_commands + 1; }
+    void tellResults() { m_resultsHeldFrom = 0; }
+    quint64 lastCommandDone() const override { return m_resultsHeldFrom != 0 ? m_resultsHeldFrom - 1 : m_commands; }
 
     // The calls of one command, arguments included.
     QStringList callsTo(const QString& command) const
@@ -212,7 +217,10 @@ private:
         calls << (arguments.isEmpty() ? QLatin1String(command) : QLatin1String(command) + QLatin1Char(' ') + arguments);
     }
 
+    bool isResultHeld(quint64 id) const { return m_resultsHeldFrom != 0 && id >= m_resultsHeldFrom; }
+
     quint64 m_commands = 0;
+    quint64 m_resultsHeldFrom = 0;
     quint64 m_lastStepMark = 0;
     QSet<quint64> m_failed;
     QSet<quint64> m_refused;

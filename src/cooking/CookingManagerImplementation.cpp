@@ -1444,9 +1444,13 @@ void CookingManagerImplementation::onBoardReset()
     m_resetPending = false;
     m_resetUnflagged = false;
     if (run != RunLedger::NoRun && !m_finishAnnounced && !m_cancelAnnounced) {
+        // (A record kept past the reset was written since the read before:
+        // however long ago, the board may have taken it after the reset, and
+        // the read that tells the reset shows whether it runs it.)
         for (const Record& record : m_records) {
             if ((record.run == run || record.run == waitedOn) && record.kind != Sent::Stop
-                && m_model.mayStillCome(record.id)) {
+                && (m_model.mayStillCome(record.id)
+                    || (m_model.isInList(record.id) && m_model.mayHaveTakenAWrite(record.id)))) {
                 m_resetPending = true;
                 m_resetRun = record.run;
                 m_resetHeld = held;

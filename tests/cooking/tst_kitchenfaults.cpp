@@ -438,6 +438,8 @@ private slots:
     void runTheBoardRefusedGoesOnOverAReset_data();
     void runTheBoardRefusedGoesOnOverAReset();
     void cookingAfterAPrestepTheBoardRanEndsWithItsReset();
+    void recordTakenAfterAResetReadLateKeepsTheRun_data();
+    void recordTakenAfterAResetReadLateKeepsTheRun();
     // Multi-shelf cooking.
     void coreFinishSendsNotItsStepAgainForAShelfNotStarted();
 };
@@ -4972,6 +4974,79 @@ void TestKitchenFaults::cookingAfterAPrestepTheBoardRanEndsWithItsReset()
     QVERIFY2(writesOfStep(rig.link.steps, from, 1) == 1 && unasked.count() == 1 && canceled.count() == 1,
              qPrintable(records));
     QCOMPARE(rig.cooking.currentRun(), quint64(0));
+}
+
+// A record of the run goes out while every status read fails, the board
+// resets meanwhile and takes the record after the reset. The first good
+// read, more than a lag after the write, tells of the reset with the board
+// running that record: the run goes on, as the board does, with nothing
+// ended, told or written again. With the board idle at that read, the
+// reset ended the run, and it says so. (Kitchen seed 586611: a change of
+// the cool-down.)
+void TestKitchenFaults::recordTakenAfterAResetReadLateKeepsTheRun_data()
+{
+    QTest::addColumn<bool>("prestep"); // the record changes the pre-step (the chamber hot: a cool-down)
+    QTest::addColumn<bool>("next");    // the record is the next step, not a change
+    QTest::addColumn<int>("state");    // what the board reads at the reset and after
+
+    QTest::newRow("a change of the cool-down, running") << true << false << 4;
+    QTest::newRow("a change of the step, running") << false << false << 5;
+    QTest::newRow("the next step, running") << false << true << 5;
+    QTest::newRow("a change of the step, idle") << false << false << 0;
+}
+
+void TestKitchenFaults::recordTakenAfterAResetReadLateKeepsTheRun()
+{
+    QFETCH(bool, prestep);
+    QFETCH(bool, next);
+    QFETCH(int, state);
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.setChamber(prestep ? 25000 : 2200);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("steam 6250 600; steam 6250 300"));
+    Step changed(*recipe.getStep(0));
+    changed.setTemperature(6450);
+    if (prestep) {
+        rig.cooking.startPreheatCooldown(&recipe, 23);
+        readsFor(rig, 4, 1000, 23);
+    } else {
+        rig.cooking.startCooking(&recipe);
+        readsFor(rig, 5, 1000, 599);
+    }
+    const quint64 run = rig.cooking.currentRun();
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    QSignalSpy unasked(&rig.cooking, &CookingManager::cookingEndedUnasked);
+    const int from = rig.link.steps.size();
+    rig.link.statusRead = false;
+    if (next)
+        rig.cooking.jumpToStep(1);
+    else
+        rig.cooking.updateCurrentStep(&changed, false);
+    QCOMPARE(rig.link.steps.size(), from + 1);
+    readsFor(rig, prestep ? 4 : 5, int(BoardModel::MaxLagMs) + 1000, prestep ? 23 : 598);
+    rig.link.statusRead = true;
+    const unsigned left = prestep ? 23 : next ? 295 : 595;
+    rig.link.reportReset();
+    rig.board(state, left);
+    readsFor(rig, state, int(RecordWindow::WindowMs) * 2, left);
+    const QString seen = newRunSeen(rig, canceled, from);
+    if (state == 0) {
+        QVERIFY2(canceled.count() == 1 && unasked.count() == 1, qPrintable(seen));
+        // The board held the run: the reset is the reason, no lost link.
+        QCOMPARE(unasked.first().first().toBool(), true);
+        QVERIFY(!RecordsNotTaken::isRaised(&rig.errors));
+        QVERIFY(!rig.cooking.holdsOven());
+        QCOMPARE(rig.link.steps.size(), from + 1);
+        return;
+    }
+    QVERIFY2(canceled.isEmpty() && unasked.isEmpty(), qPrintable(seen));
+    QVERIFY2(!RecordsNotTaken::isRaised(&rig.errors), qPrintable(seen));
+    QCOMPARE(rig.cooking.currentRun(), run);
+    QVERIFY(rig.cooking.holdsOven());
+    QCOMPARE(rig.cooking.isInPrestep(), prestep);
+    QCOMPARE(rig.cooking.getCookingState(), prestep ? CookingManager::Cooldown : CookingManager::Cooking);
+    QVERIFY2(rig.link.steps.size() == from + 1, qPrintable(seen));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

@@ -461,10 +461,21 @@ void CookingManagerImplementation::inBracket(Action&& action)
     // order of the writes, so mode, record and old mode arrive as sent.
     const Mode::Mode old = m_oven->getOperatingMode();
     if (old != Mode::Cooking)
-        m_oven->setOperatingMode(Mode::Cooking);
+        writeCookingMode();
     action();
+    m_model.setNeededWrite(0);
     if (old != Mode::Cooking)
         m_oven->setOperatingMode(old);
+}
+
+void CookingManagerImplementation::writeCookingMode()
+{
+    // In another mode the board ignores a record it answered: the records
+    // that follow count as through only where this write went through.
+    const quint64 before = m_link->lastCommandId();
+    m_oven->setOperatingMode(Mode::Cooking);
+    const quint64 mode = m_link->lastCommandId();
+    m_model.setNeededWrite(mode != before ? mode : 0);
 }
 
 void CookingManagerImplementation::replaceRecipe(const Recipe* recipe)
@@ -689,9 +700,10 @@ void CookingManagerImplementation::resendRecord()
     // cooking mode written before it, whatever mode the panel believes the
     // board in; the panel's own mode follows it again.
     const Mode::Mode old = m_oven->getOperatingMode();
-    m_oven->setOperatingMode(Mode::Cooking);
+    writeCookingMode();
     m_link->sendStep(bytes);
     m_model.resent(false, keepsTime);
+    m_model.setNeededWrite(0);
     if (old != Mode::Cooking)
         m_oven->setOperatingMode(old);
 }

@@ -120,6 +120,9 @@ private:
     // between, after the send it contains.
     template <typename Action>
     void inBracket(Action&& action);
+    // Writes operating mode 0; the model counts the records written next
+    // as needing that write.
+    void writeCookingMode();
     void replaceRecipe(const Recipe* recipe);
     bool isInsideRecipe(int index) const;
     bool additionalSteamPossible() const;

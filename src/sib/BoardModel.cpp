@@ -38,6 +38,7 @@ BoardModel::Id BoardModel::sent(Run run, int kind, const Effect& effect, bool vi
     if (effect.keepsTime && !m_list.empty())
         keepTimeOf(entry);
     entry.writes.push_back({ m_clock(), m_link->lastCommandId(), m_link->commandMark() });
+    entry.writes.back().needs = m_neededWrite;
     entry.stateAtWrite = m_lastState;
     m_list.push_back(entry);
     m_waiting = entry.id;
@@ -59,7 +60,8 @@ void BoardModel::resent(bool duringStatus, bool keepsRunningTime)
             keepTimeOf(m_list[i]);
         }
         std::vector<Write>& writes = m_list[i].writes;
-        const Write write { m_clock(), m_link->lastCommandId(), m_link->commandMark() };
+        Write write { m_clock(), m_link->lastCommandId(), m_link->commandMark() };
+        write.needs = m_neededWrite;
         // The first write bounds how soon the board took it, the last how
         // late; those between tell nothing more once their results are in.
         if (writes.size() >= 8)
@@ -768,7 +770,9 @@ bool BoardModel::isLagOld(const Write& write) const
 
 bool BoardModel::isFailed(const Write& write) const
 {
-    return write.resultKnown ? write.failed : m_link->isCommandFailed(write.command);
+    if (write.resultKnown)
+        return write.failed;
+    return m_link->isCommandFailed(write.command) || (write.needs != 0 && m_link->isCommandFailed(write.needs));
 }
 
 bool BoardModel::isRefused(const Write& write) const
@@ -791,9 +795,9 @@ void BoardModel::markLags()
     for (Entry& entry : m_list) {
         for (Write& write : entry.writes) {
             if (!write.resultKnown && write.command != 0 && write.command <= done) {
+                write.failed = isFailed(write);
+                write.refused = m_link->isCommandFailed(write.command) && m_link->isCommandRefused(write.command);
                 write.resultKnown = true;
-                write.failed = m_link->isCommandFailed(write.command);
-                write.refused = write.failed && m_link->isCommandRefused(write.command);
             }
             if (!write.lagMarked && now - write.ms >= MaxLagMs) {
                 write.lagMarked = true;

@@ -124,6 +124,10 @@ public:
         bool failed = false;
         // The board answered that it refused it: it never acts on it.
         bool refused = false;
+        // The write just before it that the board must have taken to act on
+        // it (the operating mode it needs; 0: none): that one failed, it
+        // counts as failed too, whatever its own reply.
+        quint64 needs = 0;
     };
 
     struct Entry
@@ -210,6 +214,10 @@ public:
     // to keep the time the board counts, another write of it starts nothing
     // again, and makes sure the board runs it rather than that other.
     void setAgainWhileAlike(bool on) { m_againWhileAlike = on; }
+    // The writes counted from now on (sent, resent) act on the board only
+    // where this write before them went through: the operating mode they
+    // need, which the board, refusing it, keeps otherwise. 0 ends that.
+    void setNeededWrite(quint64 command) { m_neededWrite = command; }
     // The record that waits no longer waits; it stays in the list, as the
     // board may still take it.
     void stopWaiting();
@@ -356,6 +364,7 @@ private:
     bool m_explained = false;
     bool m_fitByTime = false;
     bool m_againWhileAlike = false;
+    quint64 m_neededWrite = 0;
     // The hypotheses the last good read left: by id.
     std::vector<Id> m_fitting;
     // The record that waits was first shown by the last read.

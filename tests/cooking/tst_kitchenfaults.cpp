@@ -440,6 +440,7 @@ private slots:
     void cookingAfterAPrestepTheBoardRanEndsWithItsReset();
     void recordTakenAfterAResetReadLateKeepsTheRun_data();
     void recordTakenAfterAResetReadLateKeepsTheRun();
+    void prestepWhoseModeTheBoardRefusedGoesAgain();
     // Multi-shelf cooking.
     void coreFinishSendsNotItsStepAgainForAShelfNotStarted();
 };
@@ -5047,6 +5048,59 @@ void TestKitchenFaults::recordTakenAfterAResetReadLateKeepsTheRun()
     QCOMPARE(rig.cooking.isInPrestep(), prestep);
     QCOMPARE(rig.cooking.getCookingState(), prestep ? CookingManager::Cooldown : CookingManager::Cooking);
     QVERIFY2(rig.link.steps.size() == from + 1, qPrintable(seen));
+}
+
+// The board heats on for a pre-step the cook stopped, its stop refused,
+// while the panel is in another operating mode than cooking (another
+// page's), so each record goes in its bracket of operating mode 0. A new
+// pre-step follows; the board refuses its first writes, then, at its last
+// try, refuses the mode and answers the record, which it ignores in its
+// mode. No read tells the pre-step it heats for from the new one, but the
+// record is no more through than the mode before it: it goes again, with
+// its mode, rather than count as shown off the reads of the run before,
+// and the run goes on once a write of it went through with its mode.
+// (Kitchen seed 579962: that pre-step taken for the new one's, and a reset
+// then told as the end of a run the board never had.)
+void TestKitchenFaults::prestepWhoseModeTheBoardRefusedGoesAgain()
+{
+    ExecutorRig rig;
+    rig.board(0);
+    rig.link.failuresRefused = true;
+    Recipe before = RecipeText::recipe(QStringLiteral("convection 13550 600"));
+    rig.cooking.startPreheatCooldown(&before, 23);
+    readsFor(rig, 3, 1000, 23);
+    rig.link.failStepWrites = 1;
+    rig.cooking.stopCooking();
+    readsFor(rig, 3, 400, 23);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    QSignalSpy unasked(&rig.cooking, &CookingManager::cookingEndedUnasked);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 13650 600"));
+    const int from = rig.link.steps.size();
+    rig.link.failStepWrites = RecordWindow::MaxTries - 1;
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    for (int t = 0; rig.link.failStepWrites > 0 && t < int(RecordWindow::WindowMs) * 3; t += 200)
+        readsFor(rig, 3, 200, 23);
+    QCOMPARE(rig.link.steps.size(), from + RecordWindow::MaxTries - 1);
+    // (Nothing else writes the mode before the last try.)
+    rig.link.failModeWrites = 1;
+    rig.takeTraffic();
+    for (int t = 0; rig.link.steps.size() <= from + RecordWindow::MaxTries && t < int(BoardModel::MaxLagMs) * 2;
+         t += 200)
+        readsFor(rig, 3, 200, 23);
+    const QStringList traffic = rig.takeTraffic();
+    QString seen = newRunSeen(rig, canceled, from)
+        + QStringLiteral("; traffic since the last try: [%1]").arg(traffic.join(QLatin1String(", ")));
+    QVERIFY2(rig.link.steps.size() == from + RecordWindow::MaxTries + 1 && rig.link.failModeWrites == 0,
+             qPrintable(seen));
+    const int again = int(traffic.lastIndexOf(QStringLiteral("step")));
+    QVERIFY2(again > 0 && traffic[again - 1] == QLatin1String("mode 0"), qPrintable(seen));
+    // Through with its mode, the write is the one the board runs.
+    readsFor(rig, 3, int(BoardModel::MaxLagMs) + int(RecordWindow::WindowMs) * 2, 23);
+    seen = newRunSeen(rig, canceled, from);
+    QVERIFY2(canceled.isEmpty() && unasked.isEmpty() && !RecordsNotTaken::isRaised(&rig.errors), qPrintable(seen));
+    QVERIFY2(rig.link.steps.size() == from + RecordWindow::MaxTries + 1, qPrintable(seen));
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Preheat);
+    QVERIFY(rig.cooking.isInPrestep());
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

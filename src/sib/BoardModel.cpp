@@ -173,9 +173,10 @@ bool BoardModel::timeFits(const Entry& entry, qint64 left, qint64 now) const
         break;
     }
     // Counting down from what it read last (or its time), a second a second
-    // at most; a held step or an open door counts nothing.
+    // at most; a held step or an open door counts nothing. (It runs from a
+    // write the board took, never from one it refused.)
     qint64 upper = effect.seconds;
-    qint64 lower = effect.seconds - secondsCounted(now - entry.writes.front().ms) - 1;
+    qint64 lower = effect.seconds - secondsCounted(now - firstTakeableWriteMs(entry)) - 1;
     // Kept, it counts on from what the step it took over read (and no
     // higher): the board reads either that time or its own.
     bool kept = entry.keptLeft >= 0;
@@ -184,7 +185,7 @@ bool BoardModel::timeFits(const Entry& entry, qint64 left, qint64 now) const
     // to keep the time of), counted from then.
     if (!entry.taken && entry.idleReadMs >= 0) {
         upper = entry.ownSeconds >= 0 ? entry.ownSeconds : effect.seconds;
-        lower = upper - secondsCounted(now - std::max(entry.writes.front().ms, entry.idleReadMs));
+        lower = upper - secondsCounted(now - std::max(firstTakeableWriteMs(entry), entry.idleReadMs));
         kept = false;
     }
     if (entry.lastState >= 0 && (effect.runs & only(entry.lastState)) != 0) {

@@ -441,6 +441,8 @@ private slots:
     void recordTakenAfterAResetReadLateKeepsTheRun_data();
     void recordTakenAfterAResetReadLateKeepsTheRun();
     void prestepWhoseModeTheBoardRefusedGoesAgain();
+    void prestepRefusedOverTheRunBeforeGoesAgainWithItsOwnTime_data();
+    void prestepRefusedOverTheRunBeforeGoesAgainWithItsOwnTime();
     // Multi-shelf cooking.
     void coreFinishSendsNotItsStepAgainForAShelfNotStarted();
 };
@@ -5101,6 +5103,56 @@ void TestKitchenFaults::prestepWhoseModeTheBoardRefusedGoesAgain()
     QVERIFY2(rig.link.steps.size() == from + RecordWindow::MaxTries + 1, qPrintable(seen));
     QCOMPARE(rig.cooking.getCookingState(), CookingManager::Preheat);
     QVERIFY(rig.cooking.isInPrestep());
+}
+
+// A preheat counts down; the cook stops it and starts a preheat again. The
+// board refuses the stop and the new pre-step's first write, and says so:
+// it never had the new pre-step, and heats on for the run before. Its
+// window over, the new pre-step goes again with its own time. The board
+// answers that write and never acts on it (another operating mode): it
+// reads the run before's pre-step counting down, then its wait. The new
+// pre-step runs, if at all, from the write the board did not refuse, never
+// from the refused one before it: the time the board counts is below any
+// it could read then. No read counts it taken, nor does it go again keeping
+// that time as its own, and the wait is never announced as the oven ready.
+// It goes until given up, the cook told. (Kitchen seed 643625.)
+void TestKitchenFaults::prestepRefusedOverTheRunBeforeGoesAgainWithItsOwnTime_data()
+{
+    QTest::addColumn<QString>("next"); // the new run's recipe
+
+    QTest::newRow("a preheat to another set-point") << QStringLiteral("convection 19950 60");
+    QTest::newRow("the very same preheat") << QStringLiteral("convection 19750 60");
+}
+
+void TestKitchenFaults::prestepRefusedOverTheRunBeforeGoesAgainWithItsOwnTime()
+{
+    QFETCH(QString, next);
+    ExecutorRig rig;
+    rig.setChamber(15000);
+    rig.board(0);
+    Recipe first = RecipeText::recipe(QStringLiteral("convection 19750 60"));
+    rig.cooking.startPreheatCooldown(&first, 23);
+    unsigned left = 23;
+    readsFor(rig, 3, 1000, left);
+    QSignalSpy ready(&rig.cooking, &CookingManager::prestepFinished);
+    QSignalSpy unasked(&rig.cooking, &CookingManager::cookingEndedUnasked);
+    rig.link.failuresRefused = true;
+    rig.link.failStepWrites = 2;
+    rig.cooking.stopCooking();
+    Recipe second = RecipeText::recipe(next);
+    const int from = rig.link.steps.size();
+    rig.cooking.startPreheatCooldown(&second, 23);
+    while (left > 1)
+        readsFor(rig, 3, 1000, --left);
+    readsFor(rig, 7, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1) + int(BoardModel::MaxLagMs));
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(ready.isEmpty(), qPrintable(records));
+    QVERIFY2(rig.link.failStepWrites == 0 && writesOfStep(rig.link.steps, from, 1) == RecordWindow::MaxTries,
+             qPrintable(records));
+    const auto keptTime = [](const Process& record) { return isPrestep(record) && keepsRunningTime(record); };
+    QVERIFY2(countSince(rig.link.steps, from, keptTime) == 0, qPrintable(records));
+    QVERIFY2(RecordsNotTaken::isRaised(&rig.errors), qPrintable(records));
+    QCOMPARE(unasked.count(), 1);
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

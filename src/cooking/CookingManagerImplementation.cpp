@@ -1531,7 +1531,7 @@ BoardModel::Id CookingManagerImplementation::recordOfARunNeverHad(RunLedger::Run
 {
     // (A cooking after its pre-step is one with it: the board may have had
     // that pre-step.)
-    if (run == m_runAfterPrestep)
+    if (run == m_runAfterPrestep || m_model.mayHaveHadRun(run))
         return 0;
     BoardModel::Id newest = 0;
     for (const Record& record : m_records) {

@@ -64,8 +64,11 @@ void BoardModel::resent(bool duringStatus, bool keepsRunningTime)
         write.needs = m_neededWrite;
         // The first write bounds how soon the board took it, the last how
         // late; those between tell nothing more once their results are in.
-        if (writes.size() >= 8)
+        if (writes.size() >= 8) {
+            if (!isRefused(writes[1]))
+                m_runsMayHaveHad.insert(m_list[i].run);
             writes.erase(writes.begin() + 1);
+        }
         writes.push_back(write);
         m_list[i].readSinceWrite = false;
     }
@@ -725,6 +728,13 @@ bool BoardModel::mayHaveTakenAWrite(Id id) const
     return e && !isEveryWriteRefused(*e);
 }
 
+bool BoardModel::mayHaveHadRun(Run run) const
+{
+    return m_runsMayHaveHad.count(run) != 0
+        || std::any_of(m_list.begin(), m_list.end(),
+                       [&](const Entry& e) { return e.run == run && !isEveryWriteRefused(e); });
+}
+
 void BoardModel::keepTimeOf(Entry& entry) const
 {
     if (entry.effect.time != Time::Counts)
@@ -799,6 +809,8 @@ void BoardModel::markLags()
                 write.failed = isFailed(write);
                 write.refused = m_link->isCommandFailed(write.command) && m_link->isCommandRefused(write.command);
                 write.resultKnown = true;
+                if (!write.refused)
+                    m_runsMayHaveHad.insert(entry.run);
             }
             if (!write.lagMarked && now - write.ms >= MaxLagMs) {
                 write.lagMarked = true;

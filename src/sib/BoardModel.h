@@ -30,6 +30,7 @@
 
 #include <deque>
 #include <functional>
+#include <set>
 #include <vector>
 
 class SIBCommunicationInterface;
@@ -281,6 +282,10 @@ public:
     // every write (one whose reply was lost may have been taken all the
     // same).
     bool mayHaveTakenAWrite(Id id) const;
+    // The board may have had a record of the run: it did not refuse every
+    // write of the run's records, those passed or gone from the list
+    // included.
+    bool mayHaveHadRun(Run run) const;
     // The board may still take the record: not taken, written less than a
     // lag ago (or with no good read since), and not refused at every write.
     bool mayStillCome(Id id) const;
@@ -367,6 +372,9 @@ private:
     quint64 m_neededWrite = 0;
     // The hypotheses the last good read left: by id.
     std::vector<Id> m_fitting;
+    // The runs a write of which the board took or may have taken, once its
+    // answer was in.
+    std::set<Run> m_runsMayHaveHad;
     // The record that waits was first shown by the last read.
     bool m_shownNow = false;
 };

@@ -438,6 +438,7 @@ private slots:
     void runTheBoardRefusedGoesOnOverAReset_data();
     void runTheBoardRefusedGoesOnOverAReset();
     void cookingAfterAPrestepTheBoardRanEndsWithItsReset();
+    void refusedChangeOfAPrestepTheBoardHadEndsWithItsReset();
     void recordTakenAfterAResetReadLateKeepsTheRun_data();
     void recordTakenAfterAResetReadLateKeepsTheRun();
     void prestepWhoseModeTheBoardRefusedGoesAgain();
@@ -5153,6 +5154,38 @@ void TestKitchenFaults::prestepRefusedOverTheRunBeforeGoesAgainWithItsOwnTime()
     QVERIFY2(countSince(rig.link.steps, from, keptTime) == 0, qPrintable(records));
     QVERIFY2(RecordsNotTaken::isRaised(&rig.errors), qPrintable(records));
     QCOMPARE(unasked.count(), 1);
+}
+
+// A preheat's pre-step goes out while every status read fails, and the
+// board runs it. The cook changes its temperature, and the board refuses
+// that change and says so. The first good read tells the board was reset:
+// the reset ended the pre-step the board had, though the change alone of
+// the run's records waits. The run ends with the reset, the cook told, and
+// its pre-step goes no more: written again, it would heat anew what the
+// reset ended. (Kitchen seed 22041.)
+void TestKitchenFaults::refusedChangeOfAPrestepTheBoardHadEndsWithItsReset()
+{
+    ExecutorRig rig;
+    rig.setChamber(15000);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 23250 60"));
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    QSignalSpy unasked(&rig.cooking, &CookingManager::cookingEndedUnasked);
+    const int from = rig.link.steps.size();
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    rig.clock.advanceMsecs(3000);
+    rig.link.failuresRefused = true;
+    rig.link.failStepWrites = 1;
+    Step changed(*recipe.getStep(0));
+    changed.setTemperature(23350);
+    rig.cooking.updateCurrentStep(&changed, false);
+    rig.clock.advanceMsecs(2000);
+    rig.boardReset();
+    readsFor(rig, 0, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1));
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(countSince(rig.link.steps, from, isPrestep) == 2, qPrintable(records));
+    QVERIFY2(unasked.count() == 1 && canceled.count() == 1, qPrintable(records));
+    QCOMPARE(rig.cooking.currentRun(), quint64(0));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

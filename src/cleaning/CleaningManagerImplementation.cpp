@@ -1035,7 +1035,11 @@ void CleaningManagerImplementation::onBoardReset()
     // taking (no read belonged to a record of it alone) ended for want of
     // its records instead, as far as the panel can tell.
     const bool held = d->runShown || (d->resetPending && d->resetHeld);
-    d->model.reset();
+    // A program the board never had (it refused every write of it, and said
+    // so) did not end there: its record waits on in its window, and the
+    // program is given up only once its last try is refused too.
+    const BoardModel::Id neverHad = d->running && !held ? recordOfARunNeverHad(d->runs.current()) : 0;
+    d->model.reset(neverHad);
     d->resetUnread = true;
     d->idleCounting = false;
     d->endShown = false;
@@ -1043,6 +1047,11 @@ void CleaningManagerImplementation::onBoardReset()
     d->heldWhileReset = nullptr;
     if (!d->running)
         return;
+    if (neverHad != 0 && d->model.waiting() == neverHad) {
+        // The board reads idle now: only its running shows the record.
+        d->model.awaitShown(neverHad);
+        return;
+    }
     for (const Impl::Sent& sent : d->records) {
         if (sent.leadsTo != BoardIdle && d->runs.isCurrent(sent.run) && d->model.mayStillCome(sent.id)) {
             d->resetPending = true;
@@ -1079,9 +1088,37 @@ bool CleaningManagerImplementation::followReset()
             return false;
     }
     d->resetPending = false;
+    // The board refused every write of the program, and has said so since:
+    // it never had the program, and the reset ended nothing of it
+    // (onBoardReset). Its record waits on, and what the program would have
+    // sent meanwhile goes.
+    if (const BoardModel::Id neverHad = d->resetHeld ? 0 : recordOfARunNeverHad(d->runs.current())) {
+        d->model.awaitShown(neverHad);
+        if (d->heldWhileReset) {
+            const std::function<void()> held = std::move(d->heldWhileReset);
+            d->heldWhileReset = nullptr;
+            held();
+        }
+        return false;
+    }
     d->heldWhileReset = nullptr;
     endByReset(d->resetHeld);
     return true;
+}
+
+BoardModel::Id CleaningManagerImplementation::recordOfARunNeverHad(RunLedger::Run run) const
+{
+    if (run == RunLedger::NoRun)
+        return 0;
+    BoardModel::Id newest = 0;
+    for (const Impl::Sent& sent : d->records) {
+        if (sent.run != run || sent.leadsTo == BoardIdle)
+            continue;
+        if (!d->model.isInList(sent.id) || d->model.mayHaveTakenAWrite(sent.id))
+            return 0;
+        newest = sent.id;
+    }
+    return newest;
 }
 
 void CleaningManagerImplementation::endByReset(bool held)

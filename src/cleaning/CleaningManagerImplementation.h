@@ -153,6 +153,10 @@ private:
     // before it may still come: shown, the run goes on (the reset came
     // before it); no more to come, the reset ended the run.
     bool followReset();
+    // The board never had the run: it refused every write of its records,
+    // and said so. The newest of its records; 0 where the board may have
+    // had it.
+    BoardModel::Id recordOfARunNeverHad(RunLedger::Run run) const;
     void endByReset(bool held);
     void interrupt();
     void letGo();

@@ -87,6 +87,16 @@ QByteArray stepBytes(const QString& name, int index)
     return file.readAll().mid(2 + 100 * index, 100);
 }
 
+// Each start and cancel of a run, as "started NAME" and "canceled NAME"
+// with the program loaded at that moment, while listener lives.
+void hearRuns(CleaningManager* manager, QObject* listener, QStringList* heard)
+{
+    QObject::connect(manager, &CleaningManager::cleaningStarted, listener,
+                     [=] { *heard << QStringLiteral("started ") + manager->getCurrentProfileName(); });
+    QObject::connect(manager, &CleaningManager::cleaningCanceled, listener,
+                     [=] { *heard << QStringLiteral("canceled ") + manager->getCurrentProfileName(); });
+}
+
 } // namespace
 
 class TestCleaningManager : public QObject
@@ -165,6 +175,8 @@ private slots:
     void stepToldFromTheCancelledRunsByItsTime_data();
     void stepToldFromTheCancelledRunsByItsTime();
     void rinseCountedOnItsWriteGoesAgainOnceTheStepBeforeEnds();
+    void programTheBoardRefusedGoesOnOverAReset_data();
+    void programTheBoardRefusedGoesOnOverAReset();
 
 private:
     std::unique_ptr<CleaningRig> rig;
@@ -231,6 +243,12 @@ void TestCleaningManager::play(const QStringList& events)
             rig->link.board(0, 0);
         } else if (what == QLatin1String("lose")) // the next n cleaning writes fail
             rig->link.failCleaningWrites = p.value(1).toInt();
+        else if (what == QLatin1String("refuse")) // failed writes are refused, and the board says so
+            rig->link.failuresRefused = true;
+        else if (what == QLatin1String("hold")) // the results of the writes from now on are told late
+            rig->link.holdResults();
+        else if (what == QLatin1String("tell"))
+            rig->link.tellResults();
         else if (what == QLatin1String("mark"))
             marked = rig->link.records.size();
         else if (what == QLatin1String("powerloss")) { // the panel starts again with what it saved, and resumes
@@ -498,10 +516,7 @@ void TestCleaningManager::cancel()
     // Listens as long as this row runs.
     QObject listener;
     CleaningManager* manager = rig->manager.get();
-    connect(manager, &CleaningManager::cleaningStarted, &listener,
-            [&] { heard << QStringLiteral("started ") + manager->getCurrentProfileName(); });
-    connect(manager, &CleaningManager::cleaningCanceled, &listener,
-            [&] { heard << QStringLiteral("canceled ") + manager->getCurrentProfileName(); });
+    hearRuns(manager, &listener, &heard);
     play(events);
     QCOMPARE(heard, told);
     QCOMPARE(rig->manager->getCleaningState(), cleaning);
@@ -1608,10 +1623,7 @@ void TestCleaningManager::idleBoardEndsTheRun()
     CleaningManager* manager = rig->manager.get();
     QStringList heard;
     QObject listener;
-    connect(manager, &CleaningManager::cleaningStarted, &listener,
-            [&] { heard << QStringLiteral("started ") + manager->getCurrentProfileName(); });
-    connect(manager, &CleaningManager::cleaningCanceled, &listener,
-            [&] { heard << QStringLiteral("canceled ") + manager->getCurrentProfileName(); });
+    hearRuns(manager, &listener, &heard);
     QSignalSpy interruptions(manager, &CleaningManager::cleaningInterrupted);
     play(events);
     QCOMPARE(heard, told);
@@ -2278,6 +2290,110 @@ void TestCleaningManager::rinseCountedOnItsWriteGoesAgainOnceTheStepBeforeEnds()
     QVERIFY(rig->manager->isForcedRinsing());
     QCOMPARE(rig->manager->getCurrentStepIndex(), 0);
     QVERIFY(rig->link.records.last() == rinse);
+}
+
+// A program starts (or the forced rinse replaces a cancelled dosing run);
+// the board refuses its first record, and says so, before the status that
+// says the board was reset or only after it. The board never had the
+// program, so the reset ended nothing of it: the program goes on, its
+// record going again one try a window until the board runs it, and is
+// given up only once its last try is refused too. A rinse the board never
+// had stays owed and goes on until the board runs it.
+void TestCleaningManager::programTheBoardRefusedGoesOnOverAReset_data()
+{
+    QTest::addColumn<QStringList>("before"); // up to the run whose record the board refuses
+    QTest::addColumn<QString>("starts"); // what writes that record
+    QTest::addColumn<int>("refused"); // writes of the record the board refuses
+    QTest::addColumn<bool>("toldLate"); // the refusal told after the reset's read
+
+    QTest::newRow("the first step taken once the board is back") << QStringList() << "start:4" << 1 << false;
+    QTest::newRow("every try refused") << QStringList() << "start:4" << int(RecordWindow::MaxTries) << false;
+    QTest::newRow("the refusal told after the reset") << QStringList() << "start:4" << 1 << true;
+    QTest::newRow("the forced rinse after a cancel")
+        << QStringList{"start:4", "board:1", "board:3", "board:1"} << "cancel" << 1 << false;
+}
+
+void TestCleaningManager::programTheBoardRefusedGoesOnOverAReset()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, starts);
+    QFETCH(int, refused);
+    QFETCH(bool, toldLate);
+
+    makeRig();
+    CleaningManagerImplementation* manager = rig->manager.get();
+    play(before);
+    const bool rinse = starts == QLatin1String("cancel");
+    QStringList heard;
+    QObject listener;
+    hearRuns(manager, &listener, &heard);
+    QSignalSpy unasked(manager, &CleaningManager::cleaningEndedUnasked);
+    rig->link.failCleaningWrites = refused;
+    play({"refuse"});
+    if (toldLate)
+        play({"hold"});
+    play({starts});
+    const int from = rig->link.records.size() - 1;
+    const qint64 firstWrite = rig->nowMs;
+    const SibAdapter::CleaningProcess record = rig->link.records.last();
+    const QString program = manager->getCurrentProfileName();
+    QCOMPARE(heard.last(), QStringLiteral("started ") + program);
+    const QStringList told = heard;
+    // (A refusal told late comes with the reset read next.)
+    const int board = rinse ? 1 : 0;
+    if (!toldLate)
+        rig->boardFor(board, 400, 5000);
+    play({"wait:200", "reset", "reads:0:200", "tell"});
+    const auto writes = [&] { return int(rig->link.records.size()) - from; };
+    QList<qint64> writtenAt{firstWrite};
+    for (int t = 0; writes() <= refused && unasked.isEmpty() && t < RecordWindow::WindowMs * (RecordWindow::MaxTries + 1);
+         t += 500) {
+        const int written = writes();
+        play({"wait:500", "board:0:0"});
+        if (writes() > written)
+            writtenAt << rig->nowMs;
+    }
+    for (int i = 1; i < writtenAt.size(); ++i)
+        QVERIFY2(writtenAt.at(i) - writtenAt.at(i - 1) >= RecordWindow::WindowMs,
+                 qPrintable(QStringLiteral("write %1 went %2 ms after the one before")
+                                .arg(i + 1)
+                                .arg(writtenAt.at(i) - writtenAt.at(i - 1))));
+    // Only the record goes, once a window, and the stop of a give-up last.
+    const SibAdapter::CleaningProcess stop = SibAdapter::CleaningProcess::createStopCleaning();
+    for (int i = from; i < rig->link.records.size(); ++i)
+        QVERIFY(rig->link.records.at(i) == record || (rig->link.records.at(i) == stop && i == rig->link.records.size() - 1));
+    if (refused < RecordWindow::MaxTries) {
+        QCOMPARE(writes(), refused + 1);
+        QCOMPARE(unasked.count(), 0);
+        // That write went through, but the board, idle, ignored it: only its
+        // running shows the record, which goes again a window on.
+        play({"reads:0:3000"});
+        QCOMPARE(writes(), refused + 2);
+        QCOMPARE(unasked.count(), 0);
+        // The board runs it at last: the program goes on, its cook told
+        // nothing more.
+        play({"reads:1:2000"});
+        QCOMPARE(writes(), refused + 2);
+        QCOMPARE(heard, told);
+        QVERIFY(manager->isRunning());
+        QCOMPARE(manager->getCleaningState(), int(CleaningManager::Running));
+        QCOMPARE(manager->isForcedRinsing(), rinse);
+        QVERIFY(!RecordsNotTaken::isRaised(rig->errors.get()));
+        if (rinse) {
+            QVERIFY(manager->isForcedRinseNeeded());
+            QVERIFY(rig->warmstart().startsWith("17\n0\n"));
+        }
+    } else {
+        // Given up after its last try, not before: the cook told once, and
+        // the board stopped.
+        QCOMPARE(writes(), refused + 1);
+        QVERIFY(rig->link.records.last() == stop);
+        QCOMPARE(unasked.count(), 1);
+        QCOMPARE(unasked.first().first().toBool(), false);
+        QCOMPARE(heard, told + QStringList{"canceled " + program});
+        QVERIFY(RecordsNotTaken::isRaised(rig->errors.get()));
+        QVERIFY(!manager->isRunning());
+    }
 }
 
 #include "tst_cleaningmanager.moc"

@@ -1108,7 +1108,9 @@ bool CleaningManagerImplementation::followReset()
 
 BoardModel::Id CleaningManagerImplementation::recordOfARunNeverHad(RunLedger::Run run) const
 {
-    if (run == RunLedger::NoRun)
+    // (A run of which the board may have had a record, passed or gone
+    // since, it had.)
+    if (run == RunLedger::NoRun || d->model.mayHaveHadRun(run))
         return 0;
     BoardModel::Id newest = 0;
     for (const Impl::Sent& sent : d->records) {

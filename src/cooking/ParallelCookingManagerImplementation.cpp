@@ -884,8 +884,12 @@ void ParallelCookingManagerImplementation::onTick()
 
 void ParallelCookingManagerImplementation::onExecutorFinished()
 {
-    if (d->preparing) {
-        endPreparation();
+    // The run preparing the oven never finishes by itself (a pre-step ends
+    // in the board's wait, a holding step runs on): a finish read in its
+    // place is the board's end of something the panel never had it run. The
+    // oven is not ready; nothing follows by itself, and the cook learns why.
+    if (std::exchange(d->preparing, false)) {
+        emit cookingEndedUnasked(std::exchange(d->endedUnasked, std::nullopt).value_or(false));
         return;
     }
     // A timed common recipe ending finishes nobody: timed trays end on

@@ -119,6 +119,9 @@ private slots:
     void compensationSettings_data();
     void compensationSettings();
 
+    void preparationFinishedIsNotReady_data();
+    void preparationFinishedIsNotReady();
+
 private:
     ParallelRig& rig() { return *m_rig; }
     ParallelCookingManagerImplementation& manager() { return m_rig->parallel; }
@@ -203,7 +206,8 @@ void TestParallelCooking::preparationEnds_data()
     // Ended by the board (a reset, which its flag tells): no preparation is
     // ready then.
     QTest::newRow("the board resets") << "reset" << QStringList { "cookingEndedUnasked(reset)" };
-    QTest::newRow("the board finishes") << "board 10" << finished;
+    // The board's finish is no wait after the pre-step: not ready either.
+    QTest::newRow("the board finishes") << "board 10" << QStringList { "cookingEndedUnasked(givenUp)" };
     QTest::newRow("stopPreparation") << "stopPreparation" << finished;
     QTest::newRow("cancelCooking") << "cancelCooking" << QStringList { "cookingStopped()" };
     QTest::newRow("startCooking, nothing loaded") << "startCooking" << QStringList {};
@@ -1206,6 +1210,57 @@ void TestParallelCooking::compensationSettings()
         const QString key = pair.section(QLatin1Char('='), 0, 0);
         QCOMPARE(key + QLatin1Char('=') + reread.get(QStringLiteral("compensation"), key).toString(), pair);
     }
+}
+
+void TestParallelCooking::preparationFinishedIsNotReady_data()
+{
+    QTest::addColumn<QString>("preparation");
+    QTest::addColumn<int>("shown");
+
+    QTest::newRow("preheat") << "preheat" << 3;
+    QTest::newRow("preheat for a recipe") << "recipe" << 3;
+    QTest::newRow("cool-down for a recipe") << "cooldown" << 4;
+    QTest::newRow("holding step") << "holding" << 5;
+}
+
+// The board reads a finish, which nothing the panel wrote explains, while a
+// preparation runs (a late record of the run before, run to its end): the
+// executor follows it as its run's finish. A preparation is ready only off
+// the board's wait after its pre-step: this one is over unready, the cook is
+// told, and nothing goes to the board by itself, the door starting nothing.
+void TestParallelCooking::preparationFinishedIsNotReady()
+{
+    QFETCH(QString, preparation);
+    QFETCH(int, shown);
+
+    manager().setPreparePolicy(QSharedPointer<ManualPreparePolicy>::create(3, 19000, 5));
+    if (preparation == QLatin1String("preheat")) {
+        manager().prepareForCooking();
+    } else if (preparation == QLatin1String("holding")) {
+        manager().startHoldingPreparation();
+    } else {
+        if (preparation == QLatin1String("cooldown"))
+            rig().setChamber(25000);
+        manager().prepareForRecipe(recipeA(), 5);
+    }
+    QVERIFY(manager().isPreparing());
+    rig().board(shown);
+    m_signals->take();
+    rig().link.steps.clear();
+
+    rig().clock.advanceMsecs(200);
+    rig().board(10);
+    QCOMPARE(m_signals->takeWithoutTrayChanged(), QStringList { "cookingEndedUnasked(givenUp)" });
+    QVERIFY(!manager().isPreparing());
+
+    rig().setDoorOpen(true);
+    rig().setDoorOpen(false);
+    rig().reads(10, 5);
+    QVERIFY2(!m_signals->peek().contains(QStringLiteral("prestepFinished()"))
+                 && !m_signals->peek().contains(QStringLiteral("cookingStarted()")),
+             qPrintable(m_signals->peek().join(QLatin1Char(' '))));
+    for (const SibAdapter::CookingProcess& record : rig().link.steps)
+        QVERIFY2(isStop(record), qPrintable(recordWords(rig().link.steps)));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestParallelCooking)

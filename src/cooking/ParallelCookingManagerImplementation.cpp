@@ -892,6 +892,14 @@ void ParallelCookingManagerImplementation::onExecutorFinished()
         emit cookingEndedUnasked(std::exchange(d->endedUnasked, std::nullopt).value_or(false));
         return;
     }
+    // The run kept going for shelves loaded and not started yet has ended
+    // on the board: it is over (its finish confirmed), and a step of it sent
+    // again would cook past its end. Those shelves get a run of their own
+    // when they start.
+    if (ownsRun() && !isCooking() && anyTray(&Tray::isLoading)) {
+        stopOwnRun();
+        return;
+    }
     // A timed common recipe ending finishes nobody: timed trays end on
     // their own clocks; the end of a run not of the shelves finishes none.
     if (!isCooking() || !ownsRun() || d->cooking->getCurrentRecipe()->isTimeBased(0))

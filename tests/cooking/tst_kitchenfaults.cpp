@@ -446,6 +446,8 @@ private slots:
     void prestepRefusedOverTheRunBeforeGoesAgainWithItsOwnTime();
     // Multi-shelf cooking.
     void coreFinishSendsNotItsStepAgainForAShelfNotStarted();
+    void loadedShelfStartsARunOfItsOwnOnceTheRunKeptForItHasFinished_data();
+    void loadedShelfStartsARunOfItsOwnOnceTheRunKeptForItHasFinished();
 };
 
 // ------------------------------------------------------------------ executor
@@ -5186,6 +5188,42 @@ void TestKitchenFaults::refusedChangeOfAPrestepTheBoardHadEndsWithItsReset()
     QVERIFY2(countSince(rig.link.steps, from, isPrestep) == 2, qPrintable(records));
     QVERIFY2(unasked.count() == 1 && canceled.count() == 1, qPrintable(records));
     QCOMPARE(rig.cooking.currentRun(), quint64(0));
+}
+
+// The automated page cooks a timed stew on shelf 5; a recipe is loaded on
+// shelf 3, not started. The cook takes the stew off: the oven goes on with
+// the loaded shelf's step. The cook opens the door, and the board ends that
+// step (the core temperature reached, or the step's time run out) while
+// the panel still reads the door open. The door closes and the loaded
+// shelf starts: the run the board has finished is over, and the shelf's
+// step goes in a run of its own, not once more in the finished one, where
+// the board would cook an ended step a second time. (Kitchen seed 634466.)
+void TestKitchenFaults::loadedShelfStartsARunOfItsOwnOnceTheRunKeptForItHasFinished_data()
+{
+    QTest::addColumn<QString>("loaded");
+    QTest::newRow("core-temperature roast") << QStringLiteral("r-roast");
+    QTest::newRow("timed stew") << QStringLiteral("r-stew");
+}
+
+void TestKitchenFaults::loadedShelfStartsARunOfItsOwnOnceTheRunKeptForItHasFinished()
+{
+    QFETCH(QString, loaded);
+    AutomatedScreenRig rig;
+    addStew(rig);
+    QVERIFY(rig.playAll(QStringLiteral("chamber 19000; enter; open; select r-stew; tray 5; close")));
+    QCOMPARE(rig.leaf(), QStringLiteral("CookingRunning"));
+    QVERIFY(rig.playAll(QStringLiteral("board 5; wait 20; select %1; tray 3; wait 5; stop 5; board 5").arg(loaded)));
+    QVERIFY2(rig.parallel.getTrayList().at(3).isLoading() && !rig.parallel.isCooking(), qPrintable(rig.log.join(' ')));
+    const quint64 keptForTheShelf = rig.cooking.currentRun();
+    QVERIFY(rig.playAll(QStringLiteral("open; board 6; wait 5; board 10; wait 1")));
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Finished);
+    const int from = rig.link.steps.size();
+    QVERIFY(rig.playAll(QStringLiteral("close; board 5; wait 1")));
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(rig.parallel.getTrayList().at(3).isRunning(), qPrintable(rig.log.join(' ')));
+    QVERIFY2(rig.cooking.currentRun() != keptForTheShelf && writesOfStep(rig.link.steps, from, 1) == 1,
+             qPrintable(records));
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooking);
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

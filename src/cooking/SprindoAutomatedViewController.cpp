@@ -951,7 +951,10 @@ void SprindoAutomatedViewController::Private::buildMachine()
         addTransition(loadingDoorOpen, sprindo, selection, loadingState);
 
     // ---- cooking
-    onErrorAcknowledged(cookingRunning, autoPreheatPhase, [this] { return !parallel->isCooking(); });
+    // A shelf loaded and waiting for its start starts at the next door
+    // closing: heating up again would hold the oven under it.
+    onErrorAcknowledged(cookingRunning, autoPreheatPhase,
+                        [this] { return !parallel->isCooking() && !parallel->isTrayLoading(); });
     addTransition(cookingRunning, parallel, SIGNAL(cookingInterrupted()), inScreen);
     addTransition(cookingRunning, parallel, SIGNAL(cookingFinished()), cookingFinished);
     addTransition(cookingRunning, parallel, SIGNAL(trayFinished(int)), cookingFinished);

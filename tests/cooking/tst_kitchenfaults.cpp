@@ -448,6 +448,7 @@ private slots:
     void coreFinishSendsNotItsStepAgainForAShelfNotStarted();
     void loadedShelfStartsARunOfItsOwnOnceTheRunKeptForItHasFinished_data();
     void loadedShelfStartsARunOfItsOwnOnceTheRunKeptForItHasFinished();
+    void acknowledgedErrorLeavesALoadedShelfToItsStart();
 };
 
 // ------------------------------------------------------------------ executor
@@ -5224,6 +5225,32 @@ void TestKitchenFaults::loadedShelfStartsARunOfItsOwnOnceTheRunKeptForItHasFinis
     QVERIFY2(rig.cooking.currentRun() != keptForTheShelf && writesOfStep(rig.link.steps, from, 1) == 1,
              qPrintable(records));
     QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooking);
+}
+
+// The automated page cooks a timed stew on shelf 5; a roast is loaded on
+// shelf 3, not started. The cook takes the stew off and opens the door; an
+// error comes up and the cook acknowledges it. The roast still waits for
+// its start: the page does not go back to heating up. When the door
+// closes, the roast starts and the board cooks its step, not a holding
+// step over a shelf the page shows cooking. (Kitchen seed 634466.)
+void TestKitchenFaults::acknowledgedErrorLeavesALoadedShelfToItsStart()
+{
+    AutomatedScreenRig rig;
+    addStew(rig);
+    QVERIFY(rig.playAll(QStringLiteral("chamber 19000; enter; open; select r-stew; tray 5; close")));
+    QVERIFY(rig.playAll(QStringLiteral("board 5; wait 20; select r-roast; tray 3; wait 5; stop 5; board 5")));
+    QVERIFY2(rig.parallel.getTrayList().at(3).isLoading() && !rig.parallel.isCooking(), qPrintable(rig.log.join(' ')));
+    QVERIFY(rig.playAll(QStringLiteral("open; board 6; cloud; ack; clearcloud; mark")));
+    const int from = rig.link.steps.size();
+    QVERIFY(rig.playAll(QStringLiteral("close; board 5; wait 1")));
+    const QString seen = rig.log.join(QLatin1Char(' ')) + QStringLiteral(" | ")
+        + recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(rig.parallel.getTrayList().at(3).isRunning() && rig.leaf() == QLatin1String("CookingRunning"),
+             qPrintable(rig.leaf() + QStringLiteral(": ") + seen));
+    QVERIFY2(!rig.log.join(QLatin1Char(' ')).contains(QLatin1String("hold")), qPrintable(seen));
+    QVERIFY2(!rig.link.steps.isEmpty() && rig.link.steps.last().getTemperature() == 16000
+                 && int(rig.link.steps.last().getStopType()) == 1,
+             qPrintable(seen));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

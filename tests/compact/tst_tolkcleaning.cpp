@@ -791,11 +791,12 @@ private slots:
         StderrCapture err;
         nncc::message shortRecord = gateway::message(tolk::StatusReport);
         shortRecord.add(gateway::bytes(statusRecord(0x01).left(12)));
+        // Each read once it is there, however slowly it comes.
         rig.peer->send(shortRecord);
+        QVERIFY(gateway::readable(*rig.gateway->getRPC(), 2000));
+        QVERIFY(rig.poll->fire());
         rig.peer->send(gateway::message(tolk::StatusReport));
         QVERIFY(gateway::readable(*rig.gateway->getRPC(), 2000));
-        QTest::qWait(50);
-        QVERIFY(rig.poll->fire());
         QVERIFY(rig.poll->fire());
         QVERIFY2(err.text().contains("tolk rpc exception: size mismatch: sizeof(T) != sizeof(part)"),
                  err.text().constData());

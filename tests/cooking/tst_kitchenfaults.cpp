@@ -437,6 +437,8 @@ private slots:
     void cookStopWhileAResetWaitsOnTheRunIsTheCooksEnd();
     void runTheBoardRefusedGoesOnOverAReset_data();
     void runTheBoardRefusedGoesOnOverAReset();
+    void runWithAStepNotRefusedEndsWithAResetAfterARefusedChange_data();
+    void runWithAStepNotRefusedEndsWithAResetAfterARefusedChange();
     void cookingAfterAPrestepTheBoardRanEndsWithItsReset();
     void refusedChangeOfAPrestepTheBoardHadEndsWithItsReset();
     void recordTakenAfterAResetReadLateKeepsTheRun_data();
@@ -4953,6 +4955,66 @@ void TestKitchenFaults::runTheBoardRefusedGoesOnOverAReset()
         QVERIFY(RecordsNotTaken::isRaised(&rig.errors));
         QCOMPARE(rig.cooking.currentRun(), quint64(0));
     }
+}
+
+// A cooking starts while every status read fails; the board takes its step
+// (the reply says so, or is lost), and a reset ends it there. The cook
+// changes the step and the board refuses that write. The first good read
+// tells the reset, the board idle: the run may have run on the board, so
+// the reset ended it, however its change fared. It ends there, the cook
+// told, and nothing of it goes to the board again (the step going again
+// would cook it a second time). (Kitchen seed 712688.)
+void TestKitchenFaults::runWithAStepNotRefusedEndsWithAResetAfterARefusedChange_data()
+{
+    QTest::addColumn<bool>("replyLost");  // the step's reply is lost, not "done"
+    QTest::addColumn<bool>("toldLate");   // the change's refusal told after the reset's read
+
+    QTest::newRow("the step through") << false << false;
+    QTest::newRow("the step's reply lost") << true << false;
+    QTest::newRow("the refusal told after the reset") << false << true;
+}
+
+void TestKitchenFaults::runWithAStepNotRefusedEndsWithAResetAfterARefusedChange()
+{
+    QFETCH(bool, replyLost);
+    QFETCH(bool, toldLate);
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.setChamber(2200);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("steam 6250 600; steam 6250 300"));
+    Step changed(*recipe.getStep(0));
+    changed.setTime(2);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    QSignalSpy unasked(&rig.cooking, &CookingManager::cookingEndedUnasked);
+    const int from = rig.link.steps.size();
+    rig.link.statusRead = false;
+    rig.link.failStepWrites = replyLost ? 1 : 0;
+    rig.cooking.startCooking(&recipe);
+    QCOMPARE(rig.link.steps.size(), from + 1);
+    readsFor(rig, 5, 2000, 598);
+    rig.board(0);
+    readsFor(rig, 0, 1000);
+    rig.link.failuresRefused = true;
+    rig.link.failStepWrites = 1;
+    if (toldLate)
+        rig.link.holdResults();
+    rig.cooking.updateCurrentStep(&changed, false);
+    QCOMPARE(rig.link.steps.size(), from + 2);
+    rig.clock.advanceMsecs(200);
+    rig.link.statusRead = true;
+    rig.boardReset();
+    readsFor(rig, 0, 200);
+    rig.link.tellResults();
+    readsFor(rig, 0, int(BoardModel::MaxLagMs) + int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1));
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(rig.link.steps.size() == from + 2 && unasked.count() == 1 && canceled.count() == 1,
+             qPrintable(QStringLiteral("%1 cancel(s), %2 unasked end(s); records since the start: [%3]")
+                            .arg(canceled.count())
+                            .arg(unasked.count())
+                            .arg(records)));
+    QCOMPARE(rig.cooking.currentRun(), quint64(0));
+    QVERIFY(!rig.cooking.holdsOven());
 }
 
 // A preheat heats; the cook skips it, and the board refuses the cooking's

@@ -543,7 +543,11 @@ void ParallelCookingManagerImplementation::cancelTray(int trayIndex)
     // The shelves tell whether a cooking ends; the manager's own run whether
     // the oven is told: whatever else the executor runs is not the shelves'.
     const bool wasCooking = isCooking();
-    const bool midCooking = ownsRun() && !d->preparing;
+    // The board may have finished the run under shelves that count on by
+    // their own clocks: that run is over, and a step sent into it would cook
+    // on past its end.
+    const bool runOver = ownsRun() && d->cooking->getCookingState() == CookingManager::Finished;
+    const bool midCooking = ownsRun() && !d->preparing && !runOver;
     Tray& tray = d->trays.getTray(trayIndex);
     if (tray.isEmpty())
         return;
@@ -556,11 +560,17 @@ void ParallelCookingManagerImplementation::cancelTray(int trayIndex)
     const bool stillCooking = isCooking();
     if (wasCooking && !stillCooking) {
         // Trays loaded but not started keep the oven running; without a run
-        // of its own the cooking is over.
-        if (midCooking)
+        // of its own the cooking is over. Over a finished run they wait
+        // without one, and start a run of their own at the next door
+        // closing.
+        if (midCooking) {
             updateCommonRecipe(false, stepIndex);
-        else
+        } else if (runOver) {
+            stopOwnRun();
+            d->cookingFlag = anyTray(&Tray::isLoading);
+        } else {
             d->cookingFlag = false;
+        }
         emit trayCanceled(trayIndex);
         d->finishOwed = false;
         emit cookingStopped();

@@ -451,6 +451,8 @@ private slots:
     void loadedShelfStartsARunOfItsOwnOnceTheRunKeptForItHasFinished_data();
     void loadedShelfStartsARunOfItsOwnOnceTheRunKeptForItHasFinished();
     void acknowledgedErrorLeavesALoadedShelfToItsStart();
+    void loadedShelfStartsAtTheDoorAfterTheLastShelfGoesOffAFinishedRun_data();
+    void loadedShelfStartsAtTheDoorAfterTheLastShelfGoesOffAFinishedRun();
 };
 
 // ------------------------------------------------------------------ executor
@@ -5313,6 +5315,44 @@ void TestKitchenFaults::acknowledgedErrorLeavesALoadedShelfToItsStart()
     QVERIFY2(!rig.link.steps.isEmpty() && rig.link.steps.last().getTemperature() == 16000
                  && int(rig.link.steps.last().getStopType()) == 1,
              qPrintable(seen));
+}
+
+// The automated page cooks a timed stew on shelf 5. The board ends the
+// stew's run a moment before the stew's own clock does: the stew counts on,
+// the run is over. A recipe is loaded on shelf 3, and the cook takes the
+// stew off. The loaded shelf waits for its start: its step goes neither
+// into the finished run when the stew goes, nor when the door closes, where
+// the board would cook on in a run it has ended. At the door closing the
+// shelf starts in a run of its own, as had the stew never been there.
+void TestKitchenFaults::loadedShelfStartsAtTheDoorAfterTheLastShelfGoesOffAFinishedRun_data()
+{
+    QTest::addColumn<QString>("loaded");
+    QTest::newRow("core-temperature roast") << QStringLiteral("r-roast");
+    QTest::newRow("timed stew") << QStringLiteral("r-stew");
+}
+
+void TestKitchenFaults::loadedShelfStartsAtTheDoorAfterTheLastShelfGoesOffAFinishedRun()
+{
+    QFETCH(QString, loaded);
+    AutomatedScreenRig rig;
+    addStew(rig);
+    QVERIFY(rig.playAll(QStringLiteral("chamber 19000; enter; open; select r-stew; tray 5; close")));
+    QCOMPARE(rig.leaf(), QStringLiteral("CookingRunning"));
+    const quint64 stewRun = rig.cooking.currentRun();
+    QVERIFY(rig.playAll(QStringLiteral("board 5; wait 598; board 10")));
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Finished);
+    QVERIFY2(rig.parallel.getTrayList().at(5).isRunning(), qPrintable(rig.log.join(' ')));
+    const int from = rig.link.steps.size();
+    QVERIFY(rig.playAll(QStringLiteral("select %1; tray 3; stop 5; mark").arg(loaded)));
+    QVERIFY2(rig.parallel.getTrayList().at(3).isLoading() && !rig.parallel.isCooking(), qPrintable(rig.log.join(' ')));
+    QVERIFY(rig.playAll(QStringLiteral("open; close; board 5; wait 1")));
+    const QString seen = rig.log.join(QLatin1Char(' ')) + QStringLiteral(" | ")
+        + recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(rig.parallel.getTrayList().at(3).isRunning() && rig.leaf() == QLatin1String("CookingRunning"),
+             qPrintable(rig.leaf() + QStringLiteral(": ") + seen));
+    QVERIFY2(rig.cooking.currentRun() != stewRun && writesOfStep(rig.link.steps, from, 1) == 1, qPrintable(seen));
+    QVERIFY2(rig.link.steps.last().getTemperature() == 16000, qPrintable(seen));
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooking);
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

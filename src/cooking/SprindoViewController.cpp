@@ -1324,7 +1324,20 @@ void SprindoViewController::Private::buildMachine()
         parallel->stopPreparation();
     });
     addTransition(selection, tenSecondTimer, timeout, sleepMode, chamberCooled);
-    act(addTransition(selection, door, doorClosed, cookingPhase, [this] { return isSomethingLoaded; }), endDoor);
+    // A cleaning still holding the oven refuses the shelves' start, and the
+    // refusal tells the cook why: the page stays, the shelves loaded, and a
+    // later door closing starts them.
+    auto cleaningHolds = [this] { return executor()->isOvenHeldByCleaning(); };
+    act(addTransition(selection, door, doorClosed, cookingPhase,
+                      [this, cleaningHolds] { return isSomethingLoaded && !cleaningHolds(); }),
+        endDoor);
+    act(addHandler(selection, door, doorClosed, [this, cleaningHolds] { return isSomethingLoaded && cleaningHolds(); }),
+        [this, c, endDoor, traySelection] {
+            endDoor();
+            executor()->mayStartCooking();
+            if (traySelection->active())
+                emit c->showTraysTriggered();
+        });
 
     addTransition(groupSelection, c, SIGNAL(groupSelected(QString)), recipeSelection);
     act(addHandler(groupSelection, door, doorOpened, [this] { return enableBackgroundTemperature; }), closeDoor);

@@ -9,6 +9,35 @@
 
 #include "oven/OvenUse.h"
 
+// A cleaning that holds the oven from the event "cleaning" of a script on,
+// for as long as `holds` says.
+struct CleaningHold
+{
+    explicit CleaningHold(SprindoScreenRig& screen) : rig(screen)
+    {
+        use.setHolds(OvenUse::Cleaning, [this] { return holds; });
+        rig.cooking.setOvenUse(&use);
+    }
+
+    // Plays a script; false at the first event it cannot play.
+    bool playAll(const QString& script)
+    {
+        for (const QString& event : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            if (event.trimmed() == QLatin1String("cleaning"))
+                holds = true;
+            else if (!rig.play(event)) {
+                qWarning("cannot play %s", qPrintable(event));
+                return false;
+            }
+        }
+        return true;
+    }
+
+    SprindoScreenRig& rig;
+    bool holds = false;
+    OvenUse use;
+};
+
 class TestSprindoScreen : public QObject
 {
     Q_OBJECT
@@ -20,6 +49,8 @@ private slots:
     void preparationEndedUnasked();
     void preparationRefused_data();
     void preparationRefused();
+    void cookingStartRefused_data();
+    void cookingStartRefused();
     void runEndedUnasked_data();
     void runEndedUnasked();
 };
@@ -418,16 +449,8 @@ void TestSprindoScreen::preparationRefused()
     QFETCH(QString, state);
 
     SprindoScreenRig rig(settings);
-    bool cleaning = false;
-    OvenUse use;
-    use.setHolds(OvenUse::Cleaning, [&cleaning] { return cleaning; });
-    rig.cooking.setOvenUse(&use);
-    for (const QString& event : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        if (event.trimmed() == QLatin1String("cleaning"))
-            cleaning = true;
-        else
-            QVERIFY2(rig.play(event), qPrintable(QStringLiteral("cannot play ") + event));
-    }
+    CleaningHold cleaning(rig);
+    QVERIFY(cleaning.playAll(script));
     rig.link.steps.clear();
     QVERIFY(rig.play(ask));
     QVERIFY(!rig.cooking.isInPrestep());
@@ -436,6 +459,63 @@ void TestSprindoScreen::preparationRefused()
     for (const SibAdapter::CookingProcess& record : rig.link.steps)
         QCOMPARE(int(record.word(0)), 0);
     QVERIFY(!rig.timers.progress->isActive());
+}
+
+void TestSprindoScreen::cookingStartRefused_data()
+{
+    QTest::addColumn<QString>("script"); // to the door closing over loaded shelves
+    QTest::addColumn<QString>("state");  // the page's state after it
+    QTest::addColumn<QString>("told");   // what the page and the manager are told at it
+
+    // The cleaning holds the oven since before the page was entered: the
+    // page keeps nothing warm either.
+    const QString loaded = QStringLiteral("cleaning; chamber 16000; enter; group g-bread; recipe r-rolls; tray 0; ");
+    // The door stayed open long enough to be asked closed: the shelves
+    // come back.
+    QTest::newRow("at the shelves") << loaded + QStringLiteral("open; fire door") << "TraySelection" << "page:trays";
+    QTest::newRow("choosing another recipe") << loaded + QStringLiteral("add; open") << "AddRecipeSelection" << "";
+}
+
+// The door closes over a loaded shelf while a cleaning still holds the
+// oven (its end not yet taken by the board). The executor refuses the
+// start and says why; the page does not show a cooking that never began,
+// and nothing starts while the door is open again. Once the cleaning has
+// let go, the next door closing starts the shelf.
+void TestSprindoScreen::cookingStartRefused()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, state);
+    QFETCH(QString, told);
+
+    SprindoScreenRig rig;
+    CleaningHold cleaning(rig);
+    QSignalSpy refused(&cleaning.use, &OvenUse::refused);
+    QVERIFY(cleaning.playAll(script));
+    rig.link.steps.clear();
+    const int refusals = refused.size();
+    QVERIFY(rig.play(QStringLiteral("mark")));
+    QVERIFY(rig.play(QStringLiteral("close")));
+    const QString seen = rig.leaf() + QStringLiteral(": ") + rig.log.join(QLatin1Char(' '));
+    QVERIFY2(rig.leaf() == state, qPrintable(seen));
+    QCOMPARE(rig.log.join(QLatin1Char(' ')), told);
+    QVERIFY2(rig.tray(0).isLoading() && !rig.parallel.isCooking(), qPrintable(seen));
+    QVERIFY2(!rig.timers.progress->isActive(), qPrintable(seen));
+    QVERIFY(rig.link.steps.isEmpty());
+    QCOMPARE(refused.size(), refusals + 1);
+
+    // The cleaning lets go; the cook opens the door, looks at the recipes
+    // and comes back: the page keeps the oven warm again, and the shelf
+    // waits for the door.
+    cleaning.holds = false;
+    for (const char* event : { "open", "add", "back" })
+        QVERIFY(rig.play(QLatin1String(event)));
+    QVERIFY2(rig.tray(0).isLoading() && !rig.parallel.isCooking(),
+             qPrintable(rig.leaf() + QStringLiteral(": ") + rig.log.join(QLatin1Char(' '))));
+    QVERIFY(rig.play(QStringLiteral("close")));
+    QCOMPARE(rig.leaf(), QStringLiteral("CookingRunning"));
+    QVERIFY(rig.tray(0).isRunning());
+    QVERIFY(!rig.link.steps.isEmpty() && rig.link.steps.last().word(0) != 0);
+    QCOMPARE(refused.size(), refusals + 1);
 }
 
 void TestSprindoScreen::runEndedUnasked_data()

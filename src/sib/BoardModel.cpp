@@ -309,11 +309,15 @@ bool BoardModel::mayRunAgain(const Entry& entry, qint64 now) const
     // rule (a record alike before it) while its write may still be on its
     // way: the board takes each write, and runs it again. (A write it
     // refused it never takes: with one write left, the one taken is it.)
+    // Ended, it runs again from a write the board may have taken after the
+    // last read of its end: one a lag old now may have come just after that
+    // read.
     Q_UNUSED(now)
     const auto takeable = std::count_if(entry.writes.begin(), entry.writes.end(),
                                         [this](const Write& write) { return !isRefused(write); });
-    const bool comes = std::any_of(entry.writes.begin(), entry.writes.end(),
-                                   [this](const Write& write) { return !isRefused(write) && !isLagOld(write); });
+    const bool comes = std::any_of(entry.writes.begin(), entry.writes.end(), [&](const Write& write) {
+        return !isRefused(write) && (!isLagOld(write) || (entry.ended && write.freshAtIdleRead));
+    });
     return (takeable > 1 || entry.assumed) && comes;
 }
 
@@ -358,8 +362,11 @@ void BoardModel::narrow(int state, qint64 left)
     for (Entry& entry : m_list) {
         entry.readSinceWrite = entry.writes.empty() || m_link->isStatusReadAfter(entry.writes.back().mark);
         if (entry.readSinceWrite && !entry.writes.empty() && (entry.effect.runs & only(state)) == 0
-            && (state == 0 || (entry.effect.ends & only(state)) != 0))
+            && (state == 0 || (entry.effect.ends & only(state)) != 0)) {
             entry.idleReadMs = now;
+            for (Write& write : entry.writes)
+                write.freshAtIdleRead = !isLagOld(write);
+        }
     }
     // The time since the read before, for every record written by then
     // (by a write the board did not refuse: before it, the board never had

@@ -129,6 +129,9 @@ public:
         // it (the operating mode it needs; 0: none): that one failed, it
         // counts as failed too, whatever its own reply.
         quint64 needs = 0;
+        // It was not a lag old at the last read that showed its record idle
+        // or ended: the board may have taken it after that read.
+        bool freshAtIdleRead = false;
     };
 
     struct Entry
@@ -323,7 +326,8 @@ private:
     bool isDue(const Entry& entry, qint64 now) const;
     bool isVague(const Entry& entry, int state) const;
     // Written again since, or taken on a rule while its write may still be
-    // on its way, a record may run again (from its start).
+    // on its way, a record may run again (from its start); ended, once a
+    // write of it may have come after the last read of its end.
     bool mayRunAgain(const Entry& entry, qint64 now) const;
     bool isStale(const Entry& entry, qint64 now) const;
     void markLags();

@@ -2531,11 +2531,20 @@ void TestKitchenFaults::lateWriteOfARecordTakenForItsAlikeIsNotTheNewRun_data()
     QTest::addColumn<bool>("sameRun");   // the alike record: the same step written again (else a new run's)
     QTest::addColumn<unsigned>("left");  // what the board reads of the step taken anew
     QTest::addColumn<QString>("next");   // the step of the run started last
+    // The board reads the end of the step until so long after the alike
+    // record's write, then takes that write (0: as soon as the run started
+    // last is written).
+    QTest::addColumn<int>("takenAfterMs");
 
     QTest::newRow("a timed step, a new run's over it")
-        << "convection 19000 900" << false << 900u << "convection 19000 900";
+        << "convection 19000 900" << false << 900u << "convection 19000 900" << 0;
     QTest::newRow("a core-temperature step written again, taken after its finish")
-        << "combi 16000 ctc 6500" << true << 0u << "convection 19000 900";
+        << "combi 16000 ctc 6500" << true << 0u << "convection 19000 900" << 0;
+    // The last read of the end was read just before the take: the write is
+    // a lag old at the read that shows the step again, yet came after that
+    // end. (Kitchen seed 705581.)
+    QTest::newRow("the same, taken just before a lag after its write")
+        << "combi 16000 ctc 6500" << true << 0u << "convection 19000 900" << int(BoardModel::MaxLagMs) - 200;
 }
 
 void TestKitchenFaults::lateWriteOfARecordTakenForItsAlikeIsNotTheNewRun()
@@ -2544,6 +2553,7 @@ void TestKitchenFaults::lateWriteOfARecordTakenForItsAlikeIsNotTheNewRun()
     QFETCH(bool, sameRun);
     QFETCH(unsigned, left);
     QFETCH(QString, next);
+    QFETCH(int, takenAfterMs);
     ExecutorRig rig;
     rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
     rig.board(0);
@@ -2562,6 +2572,7 @@ void TestKitchenFaults::lateWriteOfARecordTakenForItsAlikeIsNotTheNewRun()
         runs(5);
     Recipe alike = RecipeText::recipe(step);
     QSignalSpy shown(&rig.cooking, &CookingManager::stepShown);
+    const qint64 alikeWrittenMs = rig.clock.monotonicMsecs();
     if (sameRun) {
         rig.cooking.updateCooking(&alike, 0);
         for (int ms = 0; ms < 1000; ms += 200)
@@ -2587,6 +2598,8 @@ void TestKitchenFaults::lateWriteOfARecordTakenForItsAlikeIsNotTheNewRun()
     QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
     rig.cooking.startCooking(&last);
     const int afterStart = rig.link.steps.size();
+    if (takenAfterMs > 0)
+        readsFor(rig, 10, int(alikeWrittenMs + takenAfterMs - rig.clock.monotonicMsecs()));
     readsFor(rig, 5, 400, left);
     readsFor(rig, 0, 400);
     readsFor(rig, 5, 1000, 900);

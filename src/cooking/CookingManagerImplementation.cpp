@@ -1503,11 +1503,17 @@ void CookingManagerImplementation::followReset(bool runShownNow)
     // The board refused every write of the run, and has said so since: it
     // never had the run, and the reset ended nothing of it (onBoardReset).
     // Its record waits on, and what the cook asked for meanwhile goes.
-    const BoardModel::Id neverHad = !m_resetHeld && !m_resetUnflagged && m_resetRun == m_runs.current()
+    // Nor did it end the run where the board runs, since the reset, a
+    // record alike to the run's that another run wrote: the run's own write
+    // may be the one taken. That record waits on in its window, and goes
+    // again until a write of it goes through.
+    BoardModel::Id goesOn = !m_resetHeld && !m_resetUnflagged && m_resetRun == m_runs.current()
         ? recordOfARunNeverHad(m_resetRun)
         : 0;
-    if (neverHad != 0) {
-        m_model.awaitShown(neverHad);
+    if (goesOn == 0 && !m_resetUnflagged && m_resetRun == m_runs.current())
+        goesOn = recordReadAsAnotherRuns(m_resetRun);
+    if (goesOn != 0) {
+        m_model.awaitShown(goesOn);
         if (m_heldWhileReset) {
             const std::function<void()> held = std::move(m_heldWhileReset);
             m_heldWhileReset = nullptr;
@@ -1542,6 +1548,27 @@ BoardModel::Id CookingManagerImplementation::recordOfARunNeverHad(RunLedger::Run
         newest = record.id;
     }
     return newest;
+}
+
+BoardModel::Id CookingManagerImplementation::recordReadAsAnotherRuns(RunLedger::Run run) const
+{
+    const Record* newest = nullptr;
+    for (const Record& record : m_records) {
+        if (record.run == run && record.kind != Sent::Stop)
+            newest = &record;
+    }
+    if (!newest || !m_model.mayBeOnTheBoard(newest->id) || !m_model.mayHaveTakenAWrite(newest->id))
+        return 0;
+    const BoardModel::Entry* own = m_model.entry(newest->id);
+    if (!own || (own->effect.runs & BoardModel::only(m_boardState)) == 0)
+        return 0;
+    const std::vector<BoardModel::Id>& fitting = m_model.fitting();
+    const bool another = std::any_of(fitting.begin(), fitting.end(), [&](BoardModel::Id id) {
+        const BoardModel::Entry* e = m_model.entry(id);
+        return e && e->run != run && e->kind != BoardModel::Unknown && e->kind != BoardModel::Reset
+            && e->effect.look == own->effect.look;
+    });
+    return another ? newest->id : 0;
 }
 
 void CookingManagerImplementation::endByReset(bool held)

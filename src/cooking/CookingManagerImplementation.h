@@ -141,6 +141,11 @@ private:
     // and said so, and the run cooks after no pre-step. The newest of its
     // records; 0 where the board may have had it.
     BoardModel::Id recordOfARunNeverHad(RunLedger::Run run) const;
+    // The board runs a record alike to the run's newest, which another run
+    // wrote: the last good read fits both, and the run's own write, its
+    // reply lost, may be the one the board took. That record of the run; 0
+    // where the read does not fit it so.
+    BoardModel::Id recordReadAsAnotherRuns(RunLedger::Run run) const;
     void announceFinish();
     void advance();
     // Every record goes out through here and waits until the board shows it

@@ -443,6 +443,7 @@ private slots:
     void refusedChangeOfAPrestepTheBoardHadEndsWithItsReset();
     void recordTakenAfterAResetReadLateKeepsTheRun_data();
     void recordTakenAfterAResetReadLateKeepsTheRun();
+    void recordAlikeOfTheRunBeforeAfterAResetKeepsTheRun();
     void prestepWhoseModeTheBoardRefusedGoesAgain();
     void prestepRefusedOverTheRunBeforeGoesAgainWithItsOwnTime_data();
     void prestepRefusedOverTheRunBeforeGoesAgainWithItsOwnTime();
@@ -5131,6 +5132,49 @@ void TestKitchenFaults::recordTakenAfterAResetReadLateKeepsTheRun()
     QCOMPARE(rig.cooking.isInPrestep(), prestep);
     QCOMPARE(rig.cooking.getCookingState(), prestep ? CookingManager::Cooldown : CookingManager::Cooking);
     QVERIFY2(rig.link.steps.size() == from + 1, qPrintable(seen));
+}
+
+// Status reads fail while the board resets. A pre-step goes out, and the
+// cook at once chooses again the same pre-step, a run of its own: its write
+// goes out in the first's place, its reply lost. The read that tells the
+// reset shows the board heating for that pre-step: the first run's write or
+// the new one's, no read tells which. The new run's write may be the one
+// the board took after the reset; the run goes on, its record going again
+// until a write of it goes through, and it is not ended by the reset once
+// that write can no more come. (Kitchen seed 779979: the run ended as by the
+// reset while the board heated for it.)
+void TestKitchenFaults::recordAlikeOfTheRunBeforeAfterAResetKeepsTheRun()
+{
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    readsFor(rig, 0, 1000);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 16050 600"));
+    rig.link.statusRead = false;
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    const quint64 before = rig.cooking.currentRun();
+    readsFor(rig, 0, 3000);
+    rig.link.failStepWrites = 1;
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    const quint64 run = rig.cooking.currentRun();
+    QVERIFY(run != before);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    QSignalSpy unasked(&rig.cooking, &CookingManager::cookingEndedUnasked);
+    const int from = rig.link.steps.size();
+    rig.clock.advanceMsecs(200);
+    rig.link.statusRead = true;
+    rig.link.reportReset();
+    rig.board(3, 23);
+    readsFor(rig, 3, int(BoardModel::MaxLagMs) + int(RecordWindow::WindowMs) * RecordWindow::MaxTries * 2, 23);
+    const QString seen = newRunSeen(rig, canceled, from);
+    QVERIFY2(canceled.isEmpty() && unasked.isEmpty(), qPrintable(seen));
+    QVERIFY2(!RecordsNotTaken::isRaised(&rig.errors), qPrintable(seen));
+    QCOMPARE(rig.cooking.currentRun(), run);
+    QVERIFY(rig.cooking.holdsOven());
+    QVERIFY(rig.cooking.isInPrestep());
+    // It went again, within its tries.
+    const int again = countSince(rig.link.steps, from, isPrestep);
+    QVERIFY2(again >= 1 && again < RecordWindow::MaxTries, qPrintable(seen));
 }
 
 // The board heats on for a pre-step the cook stopped, its stop refused,

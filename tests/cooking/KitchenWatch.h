@@ -25,7 +25,9 @@
 //     read and that a reset ended while the board's reset flag still stood
 //     from the reset before, or before any good read had shown it cleared
 //     since (no flag told that reset: one read set, never read clear since
-//     the reset before, is that reset's); a change written
+//     the reset before, is that reset's), or that ended by itself before
+//     such a reset, its end read by no good read (the board reads idle after
+//     it, as after a step never taken); a change written
 //     before any read showed the step's end (it crossed that end on its
 //     way), or the run's end.
 //  c. Every run the cook started ends once, finished or cancelled. A run
@@ -806,6 +808,15 @@ private:
             m_unflaggedReset = e.before.resetFlag || !m_flagReadClear;
             m_flagReadClear = false;
             m_lastResetSeq = e.seq;
+            // A step that ran its whole time unseen, its end read by no good
+            // read either, reads idle after a reset no flag tells, as a step
+            // never taken does: as one that reset ended.
+            if (Run* run = m_unflaggedReset ? runById(m_boardOwner) : nullptr) {
+                const auto start = run->starts.find(m_boardKey);
+                if (start != run->starts.end() && start->endedAt >= 0 && start->goodReads == 0
+                    && (m_reads.empty() || m_reads.back().seq < start->endedSeq))
+                    start->endedByUnflaggedReset = true;
+            }
             followBoard(e.before, e.after, e.at, QStringLiteral("a board reset"), e.seq);
             m_unflaggedReset = false;
             // The board lost the run: the owed rinse may start once more.

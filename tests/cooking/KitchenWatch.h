@@ -73,11 +73,14 @@
 // too many. (Unless the read was a reset's, and a record of the run written
 // before the panel heard of that reset came after it: the board runs the
 // run's record with no fault since, and the panel that goes on with the run
-// has it again.) The board's reset flag tells the panel of a reset: no step
-// that a reset ended is exempt from b. A reset that no flag tells (one read
-// set, never read clear since the reset before) leaves an idle that shows
-// the panel no end of the runs the board held: the panel may go on with
-// them, and a record of theirs after it is no record after their end.
+// has it again.) A finish of a record that a write of another run, failed for
+// the panel, may as well have started shows the panel no end of this run: no
+// read tells the two apart. The board's reset flag tells the panel of a
+// reset: no step that a reset ended is exempt from b. A reset that no flag
+// tells (one read set, never read clear since the reset before) leaves an
+// idle that shows the panel no end of the runs the board held: the panel may
+// go on with them, and a record of theirs after it is no record after their
+// end.
 
 #include "BoardPicture.h"
 #include "KitchenBoard.h"
@@ -441,6 +444,8 @@ private:
         int waitAfterPrestepOf = 0;
         // The board's reset flag stood.
         bool resetFlag = false;
+        // The record whose finish the board showed, if it did.
+        QVector<quint16> finishedRecord;
     };
 
     struct Entry
@@ -833,8 +838,9 @@ private:
             m_reads.push_back(Seen { e.at, m_boardOwner, m_boardPicture.cookingRuns() ? m_boardKey : QString(), e.seq,
                                      m_boardPicture.cookingRuns() ? m_boardRecord : QVector<quint16>(),
                                      m_boardPicture.cooking == BoardPicture::Finished, false,
-                                     m_boardWaitAfterPrestep });
-            m_reads.back().resetFlag = e.after.resetFlag;
+                                     m_boardWaitAfterPrestep, e.after.resetFlag,
+                                     m_boardPicture.cooking == BoardPicture::Finished ? m_boardRecord
+                                                                                      : QVector<quint16>() });
             break;
         case Entry::Delivered:
             judgeDelivered(e);
@@ -1390,6 +1396,7 @@ private:
         while (!m_reads.empty() && m_reads.front().at < e.readAt)
             m_reads.pop_front();
         quint64 readSeq = Never;
+        int finishOfAnother = 0;
         if (!m_reads.empty() && m_reads.front().at == e.readAt) {
             readSeq = m_reads.front().seq;
             // An end written of the endless step stays on its way while
@@ -1408,12 +1415,17 @@ private:
                     run->prestepWaitReadSeq = e.seq;
             }
             // A step that a record of another run, its write failed for the
-            // panel, may as well have started does not show this run's.
+            // panel, may as well have started does not show this run's; nor
+            // does its finish show this run's end.
             if (Run* run = runById(m_panelSees.owner)) {
-                const QSet<int> failedBy = m_failedRecordWrites.value(m_panelSees.record);
-                const bool another = failedBy.size() > 1 || (failedBy.size() == 1 && !failedBy.contains(run->id));
-                if (!m_panelSees.key.isEmpty() && !another)
+                const auto another = [&](const QVector<quint16>& record) {
+                    const QSet<int> failedBy = m_failedRecordWrites.value(record);
+                    return failedBy.size() > 1 || (failedBy.size() == 1 && !failedBy.contains(run->id));
+                };
+                if (!m_panelSees.key.isEmpty() && !another(m_panelSees.record))
                     run->seenRunning = true;
+                if (m_panelSees.finished && another(m_panelSees.finishedRecord))
+                    finishOfAnother = run->id;
             }
         }
         // The board's finish shows in the read, unless the panel read the
@@ -1425,7 +1437,7 @@ private:
             const bool readAfterEnd = run.boardEndedAt < e.readAt
                 || (run.boardEndedAt == e.readAt && run.boardEndedSeq < readSeq);
             if (run.endedSeq == Never && run.boardEndedAt >= 0 && readAfterEnd
-                && ((run.boardFinished && !run.finishUntold) || run.seenRunning))
+                && ((run.boardFinished && !run.finishUntold && finishOfAnother != run.id) || run.seenRunning))
                 end(run, QStringLiteral("the panel read the board's end: %1").arg(run.boardEnd));
         }
     }

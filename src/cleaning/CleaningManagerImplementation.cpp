@@ -1052,8 +1052,11 @@ void CleaningManagerImplementation::onBoardReset()
         d->model.awaitShown(neverHad);
         return;
     }
+    // (A record kept past the reset was written since the read before:
+    // however long ago, the board may have taken it after the reset, and
+    // the read that tells the reset shows whether it runs it.)
     for (const Impl::Sent& sent : d->records) {
-        if (sent.leadsTo != BoardIdle && d->runs.isCurrent(sent.run) && d->model.mayStillCome(sent.id)) {
+        if (sent.leadsTo != BoardIdle && d->runs.isCurrent(sent.run) && d->model.mayHaveTakenAWrite(sent.id)) {
             d->resetPending = true;
             d->resetHeld = held;
             return;

@@ -177,6 +177,8 @@ private slots:
     void rinseCountedOnItsWriteGoesAgainOnceTheStepBeforeEnds();
     void programTheBoardRefusedGoesOnOverAReset_data();
     void programTheBoardRefusedGoesOnOverAReset();
+    void programStartedAgainOverAResetGoesOn_data();
+    void programStartedAgainOverAResetGoesOn();
 
 private:
     std::unique_ptr<CleaningRig> rig;
@@ -2394,6 +2396,114 @@ void TestCleaningManager::programTheBoardRefusedGoesOnOverAReset()
         QVERIFY(RecordsNotTaken::isRaised(rig->errors.get()));
         QVERIFY(!manager->isRunning());
     }
+}
+
+// A program starts, its first record's write taken by the board (its reply
+// lost, or through), while the status reads fail; the board resets, and
+// the reads from then on show it running that record. However long ago the
+// record went, the board may have taken it after the reset: the reset's
+// read tells, and the run goes on, its cook told nothing, nothing else of
+// it going to the board; it moves on when the board ends the step. So too
+// for the cook's program started again over the cancelled one, its first
+// record word for word the cancelled run's: that run's record cannot be
+// what the board runs, as the new program starts only once a good read has
+// shown the board stopped, which leaves what was written before it behind
+// the reset. And so too for the forced rinse that a cancel starts once
+// detergent is in: it stays owed, and runs.
+void TestCleaningManager::programStartedAgainOverAResetGoesOn_data()
+{
+    QTest::addColumn<QStringList>("before"); // up to what writes the record
+    QTest::addColumn<QString>("starts"); // what writes it
+    QTest::addColumn<bool>("lost"); // its write's reply lost
+    QTest::addColumn<QStringList>("after"); // from it to the reset
+    QTest::addColumn<bool>("resetAfter"); // the board resets after the record's write
+    QTest::addColumn<int>("writes"); // of the record, until the board shows it
+    QTest::addColumn<QStringList>("told"); // the runs told from what writes it on
+
+    const QStringList again = {"start:4", "reads:1:1000:100", "cancel", "reads:0:1000"};
+    const QStringList failing = {"failedread", "reads:0:7000", "goodread"};
+    const QStringList started = {"started e2l11011.mld"};
+    QTest::newRow("started again, the reset's read a moment after the write")
+        << again << "start:4" << true << QStringList{"failedread", "reads:0:200", "goodread"} << true << 1 << started;
+    QTest::newRow("started again, the reads failing a lag and more after the write")
+        << again << "start:4" << true << failing << true << 1 << started;
+    QTest::newRow("its write through, the reads failing a lag and more")
+        << QStringList() << "start:4" << false << failing << true << 1 << started;
+    QTest::newRow("the forced rinse after a cancel, the reads failing a lag and more")
+        << QStringList{"start:4", "board:1", "board:3", "board:1:200"} << "cancel" << true
+        << QStringList{"failedread", "reads:1:7000:200", "goodread"} << true << 1
+        << QStringList{"canceled e2l11011.mld", "started fe1011.cln"};
+    // The reads fail from before the first start until the reset, whose
+    // read shows the cancel: the cancelled run's record, written since the
+    // read before, may still come after the reset. The board runs a record
+    // of that step, and only a write of the new run's that goes through
+    // tells it the new run's.
+    QTest::newRow("started again after the reset, the cancelled run's record kept")
+        << QStringList{"reads:0:500", "failedread", "start:4", "reads:0:500", "cancel", "reads:0:500", "goodread",
+                       "reset", "reads:0:500"}
+        << "start:4" << true << QStringList() << false << 2 << started;
+}
+
+void TestCleaningManager::programStartedAgainOverAResetGoesOn()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, starts);
+    QFETCH(bool, lost);
+    QFETCH(QStringList, after);
+    QFETCH(bool, resetAfter);
+    QFETCH(int, writes);
+    QFETCH(QStringList, told);
+
+    const bool rinse = starts == QLatin1String("cancel");
+    makeRig();
+    CleaningManagerImplementation* manager = rig->manager.get();
+    play(before);
+    QStringList heard;
+    QObject listener;
+    hearRuns(manager, &listener, &heard);
+    QSignalSpy unasked(manager, &CleaningManager::cleaningEndedUnasked);
+    QSignalSpy interrupted(manager, &CleaningManager::cleaningInterrupted);
+    const int from = rig->link.records.size();
+    rig->link.failCleaningWrites = lost ? 1 : 0;
+    play({starts});
+    QCOMPARE(rig->link.records.size(), from + 1);
+    const SibAdapter::CleaningProcess first = rig->link.records.last();
+    if (!rinse)
+        QCOMPARE(first, rig->link.records.first());
+    play(after);
+    if (resetAfter)
+        rig->link.reportReset();
+    // The board took the write after the reset and counts the step's time
+    // from then; each write of it taken starts that time again.
+    qint64 takenMs = rig->nowMs;
+    int written = rig->link.records.size();
+    QString seen;
+    for (int t = 0; t < BoardModel::MaxLagMs + RecordWindow::WindowMs * RecordWindow::MaxTries * 2; t += 500) {
+        if (rig->link.records.size() > written) {
+            written = rig->link.records.size();
+            takenMs = rig->nowMs;
+        }
+        const int left = int(first.word(2) - (rig->nowMs - takenMs) / 1000);
+        seen += QStringLiteral(" %1:%2/%3").arg(rig->nowMs).arg(left).arg(rig->link.records.size() - from);
+        rig->link.board(1, left);
+        rig->nowMs += 500;
+    }
+    QVERIFY2(unasked.isEmpty() && interrupted.isEmpty(), qPrintable(seen));
+    QCOMPARE(heard, told);
+    QVERIFY2(!RecordsNotTaken::isRaised(rig->errors.get()), qPrintable(seen));
+    QVERIFY(manager->isRunning());
+    QCOMPARE(manager->getCleaningState(), int(CleaningManager::Running));
+    QCOMPARE(manager->isForcedRinsing(), rinse);
+    QCOMPARE(manager->isForcedRinseNeeded(), rinse);
+    // Only the record went.
+    QVERIFY2(rig->link.records.size() - from == writes, qPrintable(seen));
+    for (int i = from; i < rig->link.records.size(); ++i)
+        QVERIFY(rig->link.records.at(i) == first);
+    // Its step done, the next goes.
+    play({"board:3:0"});
+    QCOMPARE(manager->getCurrentStepIndex(), 1);
+    QCOMPARE(rig->link.records.size(), from + writes + 1);
+    QCOMPARE(rig->link.records.last().word(2), rinse ? 180 : 200);
 }
 
 #include "tst_cleaningmanager.moc"

@@ -620,15 +620,23 @@ bool CookingManagerImplementation::formMayHaveEnded(const Record& record, bool t
 
 bool CookingManagerImplementation::sentAgainOverAnEndedForm(const Record& record) const
 {
-    const Record* before = nullptr;
-    for (const Record& other : m_records) {
-        if (other.id >= record.started)
-            break;
-        if (other.run == record.run && other.kind == Sent::Step)
-            before = &other;
+    if (record.kind != Sent::Step)
+        return false;
+    // Back through the run's writes of the step, each sent again over the
+    // one before it (the door closed again while the last was on its way),
+    // to the first: the board may have ended any of them.
+    const Record* later = &record;
+    for (auto it = m_records.rbegin(); it != m_records.rend(); ++it) {
+        const Record& before = *it;
+        if (before.id >= later->started || before.run != record.run || before.kind != Sent::Step)
+            continue;
+        if (before.step != record.step || !isFormOfStep(before.bytes, record.bytes))
+            return false;
+        if (formMayHaveEnded(before))
+            return true;
+        later = &before;
     }
-    return record.kind == Sent::Step && before && before->step == record.step
-        && isFormOfStep(before->bytes, record.bytes) && formMayHaveEnded(*before);
+    return false;
 }
 
 bool CookingManagerImplementation::readFitsAnotherThan(const Record& record) const
@@ -820,8 +828,9 @@ void CookingManagerImplementation::updateCooking(Recipe* recipe, int index)
     // may have run and ended (it reads that end): written now, it would
     // start the step again. It goes, in that record's place, only if that
     // record is found not taken. So too where that record is itself the
-    // step before it sent again (the shelves' common step after the door),
-    // and the board reads the end of that earlier form.
+    // step before it sent again, once or more (the shelves' common step
+    // after each door closing), and the board reads the end of an earlier
+    // form.
     const Record* waiting = waitingRecord();
     const Step* step = m_recipe->getStep(index).data();
     if (!otherIndex && waiting && waiting->kind == Sent::Step && m_runs.isCurrent(waiting->run)

@@ -169,8 +169,8 @@ private:
     // itself, or an earlier form of that step (throughOnly: only a form
     // whose write went through).
     bool formMayHaveEnded(const Record& record, bool throughOnly = false) const;
-    // The record is the step written just before it in its run, sent again,
-    // and a form of that step may have ended.
+    // The record is the step written before it in its run, sent again once
+    // or more, and a form of that step may have ended.
     bool sentAgainOverAnEndedForm(const Record& record) const;
     // The last good read fits a record that is no form of the record's step
     // (or what the board ran before the panel's records).

@@ -243,9 +243,10 @@ void finishWithATimerRunning(CookingRunRig& rig, Recipe& recipe, int seconds)
     rig.board(10);
 }
 
-// Adds to the automated page's book a timed recipe that may cook beside
+// Adds to a quick-start page's book a timed recipe that may cook beside
 // the roast: "r-stew", combi at 160 C for 600 s.
-void addStew(AutomatedScreenRig& rig)
+template <class Rig>
+void addStew(Rig& rig)
 {
     auto* stew = new Recipe(RecipeText::recipe(QStringLiteral("combi 16000 600"), QStringLiteral("Stew")));
     stew->setID(QStringLiteral("r-stew"));
@@ -454,6 +455,8 @@ private slots:
     void acknowledgedErrorLeavesALoadedShelfToItsStart();
     void loadedShelfStartsAtTheDoorAfterTheLastShelfGoesOffAFinishedRun_data();
     void loadedShelfStartsAtTheDoorAfterTheLastShelfGoesOffAFinishedRun();
+    void stepWhoseFinishIsReadGoesNotAgainAtTheDoor_data();
+    void stepWhoseFinishIsReadGoesNotAgainAtTheDoor();
 };
 
 // ------------------------------------------------------------------ executor
@@ -5410,6 +5413,94 @@ void TestKitchenFaults::loadedShelfStartsAtTheDoorAfterTheLastShelfGoesOffAFinis
     QVERIFY2(rig.cooking.currentRun() != stewRun && writesOfStep(rig.link.steps, from, 1) == 1, qPrintable(seen));
     QVERIFY2(rig.link.steps.last().getTemperature() == 16000, qPrintable(seen));
     QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooking);
+}
+
+// A quick-start page cooks a core-temperature roast and a timed stew; the
+// board runs their common step to the roast's core target. The door opens
+// and closes twice, and at each closing the step goes again; the board
+// refuses both writes and says so, the second while the first is still on
+// its way. The board then reaches the core temperature, and the panel reads
+// that finish while the second write is still on its way. The door opens
+// and closes once more: the step whose finish was read does not go again,
+// where the board would cook it a second time. The roast finishes with it,
+// and the oven goes on with the stew's step. The automated page shows the
+// finished shelf; the standard one goes on showing the cooking, the roast
+// done on it, as no shelf waits to be loaded. (Kitchen seed 902273.)
+void TestKitchenFaults::stepWhoseFinishIsReadGoesNotAgainAtTheDoor_data()
+{
+    QTest::addColumn<bool>("automated"); // else the standard quick-start page
+    QTest::addColumn<QString>("start"); // the roast and the stew placed, the door closed
+    QTest::addColumn<int>("roast"); // the shelves
+    QTest::addColumn<int>("stew");
+    QTest::addColumn<QString>("shown"); // the page's state once the roast has finished
+
+    QTest::newRow("automated quick start")
+        << true << "chamber 19000; enter; open; select r-roast; tray 3; select r-stew; tray 5; close" << 3 << 5
+        << "CookingFinished";
+    QTest::newRow("quick start")
+        << false
+        << "chamber 16000; enter; group g-meat; recipe r-roast; tray 0; add; recipe r-stew; tray 2; open; close" << 0
+        << 2 << "CookingRunning";
+}
+
+namespace {
+
+template <class Rig>
+void finishedStepAtTheDoor(Rig& rig)
+{
+    QFETCH(QString, start);
+    QFETCH(int, roast);
+    QFETCH(int, stew);
+    QFETCH(QString, shown);
+    const auto play = [&rig](const QString& script) {
+        for (const QString& event : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            if (!rig.play(event))
+                return false;
+        }
+        return true;
+    };
+    const auto isCoreStep = [](const Process& record) {
+        return !isStop(record) && int(record.getStopType()) == 1 && record.getTemperature() == 16000;
+    };
+    const auto isStewStep = [](const Process& record) {
+        return !isStop(record) && int(record.getStopType()) == 0 && record.getTemperature() == 16000
+            && record.getTime() > 0;
+    };
+    addStew(rig);
+    QVERIFY(play(start));
+    QVERIFY2(rig.tray(roast).isRunning() && rig.tray(stew).isRunning(), qPrintable(rig.leaf()));
+    QVERIFY(play(QStringLiteral("board 0; reads 5 2; wait 2")));
+    const int atFirstClosing = rig.link.steps.size();
+    rig.link.failuresRefused = true;
+    QVERIFY(play(QStringLiteral("open; board 6; refuse 1; close; reads 5 1; open; board 6; refuse 1; close")));
+    QVERIFY2(countSince(rig.link.steps, atFirstClosing, isCoreStep) == 2,
+             qPrintable(recordsSince(rig.link.steps, atFirstClosing).join(QLatin1Char(' '))));
+    QVERIFY(play(QStringLiteral("reads 5 1; board 10")));
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Finished);
+    const int from = rig.link.steps.size();
+    QVERIFY(play(QStringLiteral("open; board 10; close")));
+    readsFor(rig, 10, int(RecordWindow::WindowMs));
+    QVERIFY(play(QStringLiteral("wait 1")));
+    const QString seen = rig.leaf() + QStringLiteral(": ") + rig.log.join(QLatin1Char(' ')) + QStringLiteral(" | ")
+        + recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(countSince(rig.link.steps, from, isCoreStep) == 0, qPrintable(seen));
+    QVERIFY2(countSince(rig.link.steps, from, isStewStep) == 1, qPrintable(seen));
+    QVERIFY2(rig.tray(roast).isFinished() && rig.tray(stew).isRunning(), qPrintable(seen));
+    QVERIFY2(rig.leaf() == shown, qPrintable(seen));
+}
+
+} // namespace
+
+void TestKitchenFaults::stepWhoseFinishIsReadGoesNotAgainAtTheDoor()
+{
+    QFETCH(bool, automated);
+    if (automated) {
+        AutomatedScreenRig rig;
+        finishedStepAtTheDoor(rig);
+    } else {
+        SprindoScreenRig rig;
+        finishedStepAtTheDoor(rig);
+    }
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

@@ -673,7 +673,8 @@ bool CookingManagerImplementation::mayGoAgainNow() const
     // goes with its own time instead, and so only once every earlier write
     // of it is a lag old: taken, the board would have shown it by then. (A
     // record whose every write the board refused it never had: that goes in
-    // its window.)
+    // its window, unless an earlier form of its step may still come, which
+    // the board would run before it and this write start again.)
     const Record* waiting = waitingRecord();
     if (!waiting || !isStepRecord(waiting->bytes))
         return true;
@@ -689,8 +690,19 @@ bool CookingManagerImplementation::mayGoAgainNow() const
             || !m_model.fitsReadByTime(waiting->id) || !m_model.mayHaveTakenAWrite(waiting->id)
             || runMsecs(m_stepRemainingTime) > BoardModel::MaxLagMs;
     }
-    const BoardModel::Entry* entry = m_model.entry(waiting->id);
-    return !entry || !m_model.mayHaveTakenAWrite(waiting->id) || m_model.isLagOld(entry->writes.back());
+    return !formMayStillCome(*waiting);
+}
+
+bool CookingManagerImplementation::formMayStillCome(const Record& record) const
+{
+    for (const Record& form : m_records) {
+        if (form.id > record.id || form.run != record.run || form.started != record.started || form.kind == Sent::Stop)
+            continue;
+        const BoardModel::Entry* entry = m_model.entry(form.id);
+        if (entry && m_model.mayHaveTakenAWrite(form.id) && !m_model.isLagOld(entry->writes.back()))
+            return true;
+    }
+    return false;
 }
 
 void CookingManagerImplementation::resendRecord()

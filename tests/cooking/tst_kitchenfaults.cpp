@@ -457,6 +457,9 @@ private slots:
     void loadedShelfStartsAtTheDoorAfterTheLastShelfGoesOffAFinishedRun();
     void stepWhoseFinishIsReadGoesNotAgainAtTheDoor_data();
     void stepWhoseFinishIsReadGoesNotAgainAtTheDoor();
+    // The executor, again.
+    void refusedChangeOfAStepOnItsWayStartsItNotAgain_data();
+    void refusedChangeOfAStepOnItsWayStartsItNotAgain();
 };
 
 // ------------------------------------------------------------------ executor
@@ -5501,6 +5504,57 @@ void TestKitchenFaults::stepWhoseFinishIsReadGoesNotAgainAtTheDoor()
         SprindoScreenRig rig;
         finishedStepAtTheDoor(rig);
     }
+}
+
+// The cook starts a preheat and skips it while the board has shown neither
+// the pre-step nor the step after it, both on their way (the board takes
+// its writes late). The cook changes the step at once; the board refuses
+// that write and says so. The change's window ends while the board shows
+// the pre-step late: the change would go again with its own time (the
+// pre-step has the step's number), yet the step's own write may still come
+// first, and the change, the board running that step, would start it again.
+// It waits until the step has come or no longer can: shown, the change goes
+// keeping the time the step counts, and so reaches the board, whether it
+// carries what the board runs already or another set-point.
+void TestKitchenFaults::refusedChangeOfAStepOnItsWayStartsItNotAgain_data()
+{
+    QTest::addColumn<int>("setPoint"); // of the cook's change
+    QTest::newRow("the very same step (kitchen seed 947818)") << 6450;
+    QTest::newRow("another set-point") << 6750;
+}
+
+void TestKitchenFaults::refusedChangeOfAStepOnItsWayStartsItNotAgain()
+{
+    QFETCH(int, setPoint);
+    ExecutorRig rig;
+    rig.setChamber(2000);
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 6450 30; convection 9000 30"));
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    readsFor(rig, 0, 400);
+    rig.cooking.skipPrestep();
+    readsFor(rig, 0, 200);
+    rig.link.failuresRefused = true;
+    rig.link.failStepWrites = 1;
+    const int change = rig.link.steps.size();
+    Step changed(*recipe.getStep(0));
+    changed.setTemperature(setPoint);
+    rig.cooking.updateCurrentStep(&changed, false);
+    QVERIFY2(rig.link.steps.size() == change + 1 && rig.link.failStepWrites == 0,
+             qPrintable(newRunSeen(rig, canceled, change)));
+    // The change's window of idle reads, then the pre-step, then the step.
+    readsFor(rig, 0, int(RecordWindow::WindowMs));
+    readsFor(rig, 3, 1200, 23);
+    int left = 30;
+    cookingFor(rig, left, 4000);
+    const QString seen = newRunSeen(rig, canceled, change);
+    const auto ownTime = [](const Process& record) { return !isStop(record) && !keepsRunningTime(record); };
+    QVERIFY2(countSince(rig.link.steps, change + 1, ownTime) == 0, qPrintable(seen));
+    QVERIFY2(rig.link.steps.size() > change + 1 && rig.link.steps.last().getTemperature() == unsigned(setPoint),
+             qPrintable(seen));
+    QVERIFY2(newRunGoesOn(rig, canceled), qPrintable(seen));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

@@ -681,25 +681,39 @@ bool CookingManagerImplementation::mayGoAgainNow() const
     if (keepsRunningTime(waiting->bytes) || !mayRunAnotherOfItsNumber(*waiting)) {
         // Kept, the time the board counts may run out before the write
         // reaches it: the board that took an earlier write of it (through,
-        // or its reply lost) then ends the step and starts it anew with the
-        // late one. It goes once the step reads time enough left, else not
-        // at all: its end read counts it run. (A pre-step ends with the
-        // chamber, not by its time.)
+        // or its reply lost), or of an earlier form of its step (the record
+        // it took the place of, unshown), then ends the step and starts it
+        // anew with the late one. It goes once the step reads time enough
+        // left, else not at all: its end read counts it run. (A pre-step
+        // ends with the chamber, not by its time.)
         const BoardModel::Entry* entry = m_model.entry(waiting->id);
         return !entry || isPrestepRecord(waiting->bytes) || entry->effect.time != BoardModel::Time::Counts
-            || !m_model.fitsReadByTime(waiting->id) || !m_model.mayHaveTakenAWrite(waiting->id)
-            || runMsecs(m_stepRemainingTime) > BoardModel::MaxLagMs;
+            || !formMayRunAsRead(*waiting) || runMsecs(m_stepRemainingTime) > BoardModel::MaxLagMs;
     }
     return !formMayStillCome(*waiting);
+}
+
+bool CookingManagerImplementation::isFormUpTo(const Record& form, const Record& record) const
+{
+    return form.id <= record.id && form.run == record.run && form.started == record.started
+        && form.kind != Sent::Stop;
 }
 
 bool CookingManagerImplementation::formMayStillCome(const Record& record) const
 {
     for (const Record& form : m_records) {
-        if (form.id > record.id || form.run != record.run || form.started != record.started || form.kind == Sent::Stop)
-            continue;
         const BoardModel::Entry* entry = m_model.entry(form.id);
-        if (entry && m_model.mayHaveTakenAWrite(form.id) && !m_model.isLagOld(entry->writes.back()))
+        if (isFormUpTo(form, record) && entry && m_model.mayHaveTakenAWrite(form.id)
+            && !m_model.isLagOld(entry->writes.back()))
+            return true;
+    }
+    return false;
+}
+
+bool CookingManagerImplementation::formMayRunAsRead(const Record& record) const
+{
+    for (const Record& form : m_records) {
+        if (isFormUpTo(form, record) && m_model.fitsReadByTime(form.id) && m_model.mayHaveTakenAWrite(form.id))
             return true;
     }
     return false;

@@ -169,9 +169,15 @@ private:
     // itself, or an earlier form of that step (throughOnly: only a form
     // whose write went through).
     bool formMayHaveEnded(const Record& record, bool throughOnly = false) const;
+    // The form is the record or an earlier form of its step.
+    bool isFormUpTo(const Record& form, const Record& record) const;
     // A write of the record's step, in the record or an earlier form of it,
     // that the board did not refuse may still reach it: not a lag old yet.
     bool formMayStillCome(const Record& record) const;
+    // The board may run the record's step as the last good read shows it,
+    // time left included: from a write of the record or of an earlier form
+    // of it that it did not refuse.
+    bool formMayRunAsRead(const Record& record) const;
     // The record is the step written before it in its run, sent again once
     // or more, and a form of that step may have ended.
     bool sentAgainOverAnEndedForm(const Record& record) const;

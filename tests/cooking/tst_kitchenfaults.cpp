@@ -5513,24 +5513,32 @@ void TestKitchenFaults::stepWhoseFinishIsReadGoesNotAgainAtTheDoor()
 // the pre-step late: the change would go again with its own time (the
 // pre-step has the step's number), yet the step's own write may still come
 // first, and the change, the board running that step, would start it again.
-// It waits until the step has come or no longer can: shown, the change goes
-// keeping the time the step counts, and so reaches the board, whether it
-// carries what the board runs already or another set-point.
+// It waits until the step has come or no longer can. Shown with time
+// enough left, the step gets the change keeping the time it counts, and so
+// the change reaches the board, whether it carries what the board runs
+// already or another set-point. Shown with less time left than the board
+// may take to act on a write, the step gets no change at all: taken after
+// the step's end, it would start the step anew. The board's end of the
+// step is then its end, and the next step goes.
 void TestKitchenFaults::refusedChangeOfAStepOnItsWayStartsItNotAgain_data()
 {
     QTest::addColumn<int>("setPoint"); // of the cook's change
-    QTest::newRow("the very same step (kitchen seed 947818)") << 6450;
-    QTest::newRow("another set-point") << 6750;
+    QTest::addColumn<int>("seconds"); // the step's time
+    QTest::newRow("the very same step (kitchen seed 947818)") << 6450 << 30;
+    QTest::newRow("another set-point") << 6750 << 30;
+    QTest::newRow("the very same step, short") << 6450 << 4;
+    QTest::newRow("another set-point, the step short") << 6750 << 4;
 }
 
 void TestKitchenFaults::refusedChangeOfAStepOnItsWayStartsItNotAgain()
 {
     QFETCH(int, setPoint);
+    QFETCH(int, seconds);
     ExecutorRig rig;
     rig.setChamber(2000);
     rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
     rig.board(0);
-    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 6450 30; convection 9000 30"));
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 6450 %1; convection 9000 30").arg(seconds));
     QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
     rig.cooking.startPreheatCooldown(&recipe, 23);
     readsFor(rig, 0, 400);
@@ -5544,16 +5552,37 @@ void TestKitchenFaults::refusedChangeOfAStepOnItsWayStartsItNotAgain()
     rig.cooking.updateCurrentStep(&changed, false);
     QVERIFY2(rig.link.steps.size() == change + 1 && rig.link.failStepWrites == 0,
              qPrintable(newRunSeen(rig, canceled, change)));
-    // The change's window of idle reads, then the pre-step, then the step.
+    // The change's window of idle reads, then the pre-step, then the step
+    // for 3 s; a short step ends, and the next step runs once it goes.
     readsFor(rig, 0, int(RecordWindow::WindowMs));
     readsFor(rig, 3, 1200, 23);
-    int left = 30;
-    cookingFor(rig, left, 4000);
-    const QString seen = newRunSeen(rig, canceled, change);
-    const auto ownTime = [](const Process& record) { return !isStop(record) && !keepsRunningTime(record); };
+    int left = seconds;
+    cookingFor(rig, left, 3000);
+    const bool timeEnough = (seconds - 3) * 1000 > int(BoardModel::MaxLagMs);
+    if (!timeEnough) {
+        readsFor(rig, 7, 1000);
+        readsFor(rig, 5, 600, 30);
+    }
+    QStringList sent;
+    for (int i = change; i < rig.link.steps.size(); ++i) {
+        const Process& record = rig.link.steps.at(i);
+        sent << QStringLiteral("step %1 at %2, %3 s, overwrite %4")
+                    .arg(record.getStepIndex())
+                    .arg(record.getTemperature())
+                    .arg(record.getTime())
+                    .arg(record.word(7));
+    }
+    const QString seen = newRunSeen(rig, canceled, change) + QStringLiteral(": ") + sent.join(QStringLiteral("; "));
+    const auto ownTime = [](const Process& record) { return record.getStepIndex() == 1 && !keepsRunningTime(record); };
     QVERIFY2(countSince(rig.link.steps, change + 1, ownTime) == 0, qPrintable(seen));
-    QVERIFY2(rig.link.steps.size() > change + 1 && rig.link.steps.last().getTemperature() == unsigned(setPoint),
-             qPrintable(seen));
+    if (timeEnough) {
+        QVERIFY2(writesOfStep(rig.link.steps, change + 1, 1) == 1
+                     && rig.link.steps.last().getTemperature() == unsigned(setPoint),
+                 qPrintable(seen));
+    } else {
+        QVERIFY2(writesOfStep(rig.link.steps, change + 1, 1) == 0 && writesOfStep(rig.link.steps, change, 2) == 1,
+                 qPrintable(seen));
+    }
     QVERIFY2(newRunGoesOn(rig, canceled), qPrintable(seen));
 }
 

@@ -1289,7 +1289,9 @@ void CookingManagerImplementation::onCookingInfo()
             // Nothing the panel wrote explains it: the board's own doing,
             // followed once nothing of the run is on its way (it may still
             // come, and explain what the board reads next).
-            if (isStepUnseen() || m_resetPending || awaitsRecordOverBoardEnd(board))
+            if (endsRunOverItsStepShown(board))
+                follow(board, false);
+            else if (isStepUnseen() || m_resetPending || awaitsRecordOverBoardEnd(board))
                 followQuietly(board);
             else
                 follow(board, false);
@@ -1297,7 +1299,9 @@ void CookingManagerImplementation::onCookingInfo()
         case Reading::Board:
             // What the board runs before any record, or after a reset (the
             // run's record may still come).
-            if (isStepUnseen() || m_resetPending || awaitsRecordOverBoardEnd(board))
+            if (endsRunOverItsStepShown(board))
+                follow(board, false);
+            else if (isStepUnseen() || m_resetPending || awaitsRecordOverBoardEnd(board))
                 followQuietly(board);
             else
                 follow(board, false);
@@ -1813,6 +1817,25 @@ bool CookingManagerImplementation::awaitsRecordOverBoardEnd(int board)
     m_resetRun = m_runs.current();
     m_resetHeld = false;
     m_resetUnflagged = true;
+    return true;
+}
+
+bool CookingManagerImplementation::endsRunOverItsStepShown(int board)
+{
+    const Record* waiting = waitingRecord();
+    const BoardModel::Entry* entry = waiting ? m_model.entry(waiting->id) : nullptr;
+    if (!isStepUnseen() || !entry || !entry->mayHaveRun || !m_runs.isCurrent(waiting->run) || m_resetPending
+        || m_finishAnnounced || m_cancelAnnounced || !isShownRunEndedByBoard(board))
+        return false;
+    // (A record of the run no read has shown may still come: the reads
+    // decide, as after a reset.)
+    if (awaitsRecordOverBoardEnd(board))
+        return false;
+    // The step waits to be shown, read running already (a read fitted it, if
+    // not it alone): it came, and the board ended it with the run, or it
+    // never comes. Written again, or changed, it would cook the step anew.
+    // The run ends here, as by the reset that no flag could tell.
+    endByReset(true);
     return true;
 }
 

@@ -260,6 +260,11 @@ private:
     // record of the run may still come: the run waits on that record, as
     // after a reset. Whether it does.
     bool awaitsRecordOverBoardEnd(int board);
+    // The board ended the run it showed (isShownRunEndedByBoard), the step
+    // or pre-step that waits to be shown among what it read running, and
+    // nothing of the run no read has shown may still come: the run ends, as
+    // by a reset. Whether it did.
+    bool endsRunOverItsStepShown(int board);
     // The record that waits is dropped unsent, over a read of board (-1:
     // none being followed).
     void dropRecord(int board = -1);

@@ -460,6 +460,9 @@ private slots:
     // The executor, again.
     void refusedChangeOfAStepOnItsWayStartsItNotAgain_data();
     void refusedChangeOfAStepOnItsWayStartsItNotAgain();
+    // The executor, again.
+    void idleUnflaggedAfterTheStepAndItsChangeWereReadEndsTheRun_data();
+    void idleUnflaggedAfterTheStepAndItsChangeWereReadEndsTheRun();
 };
 
 // ------------------------------------------------------------------ executor
@@ -5584,6 +5587,65 @@ void TestKitchenFaults::refusedChangeOfAStepOnItsWayStartsItNotAgain()
                  qPrintable(seen));
     }
     QVERIFY2(newRunGoesOn(rig, canceled), qPrintable(seen));
+}
+
+// ------------------------------------------------------------------ executor
+
+// The cook changes a step (or pre-step) before the board shows it, and
+// again: each change goes as that record, in its place. The board then
+// runs it, and its reads fit the last form as well as the one before: no
+// status tells a set-point. The board is reset while its flag still stands
+// from the reset before, and reads idle, nothing the panel wrote explaining
+// that idle. The board ended the run it showed; the form that waits to be
+// shown, read running already, came or never will. The run ends there,
+// told once with the reset as its reason, and holds the oven no more; the
+// cook's change a moment later writes nothing that would cook the step
+// again. (Kitchen seed 954911.)
+void TestKitchenFaults::idleUnflaggedAfterTheStepAndItsChangeWereReadEndsTheRun_data()
+{
+    QTest::addColumn<bool>("prestep");
+    QTest::newRow("step") << false;
+    QTest::newRow("pre-step") << true;
+}
+
+void TestKitchenFaults::idleUnflaggedAfterTheStepAndItsChangeWereReadEndsTheRun()
+{
+    QFETCH(bool, prestep);
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.boardReset();
+    readsFor(rig, 0, 1000);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    QSignalSpy unasked(&rig.cooking, &CookingManager::cookingEndedUnasked);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 17050 27"));
+    if (prestep)
+        rig.cooking.startPreheatCooldown(&recipe, 27);
+    else
+        rig.cooking.startCooking(&recipe);
+    Step changed(*recipe.getStep(0));
+    for (int temperature : { 17150, 17250 }) {
+        rig.clock.advanceMsecs(900);
+        changed.setTemperature(temperature);
+        rig.cooking.updateCurrentStep(&changed, false);
+    }
+    readsFor(rig, prestep ? 3 : 5, 400, 27);
+    QCOMPARE(rig.cooking.getCookingState(), prestep ? CookingManager::Preheat : CookingManager::Cooking);
+    const int from = rig.link.steps.size();
+    readsFor(rig, 0, 2800);
+    changed.setTime(72);
+    rig.cooking.updateCurrentStep(&changed, true);
+    readsFor(rig, 0, int(BoardModel::MaxLagMs + RecordWindow::WindowMs));
+    const QString seen = QStringLiteral("state %1, holds the oven %2, %3 cancel(s), %4 told unasked; records "
+                                        "after the idle: [%5]")
+                             .arg(rig.cooking.getCookingState())
+                             .arg(rig.cooking.holdsOven())
+                             .arg(canceled.count())
+                             .arg(unasked.count())
+                             .arg(recordsSince(rig.link.steps, from).join(QLatin1Char(' ')));
+    QVERIFY2(countSince(rig.link.steps, from, [](const Process& record) { return !isStop(record); }) == 0,
+             qPrintable(seen));
+    QVERIFY2(canceled.count() == 1 && unasked.count() == 1 && unasked.first().first().toBool(), qPrintable(seen));
+    QVERIFY2(rig.cooking.getCookingState() == CookingManager::Stopped && !rig.cooking.holdsOven(), qPrintable(seen));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

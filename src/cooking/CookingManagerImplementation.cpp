@@ -1291,7 +1291,7 @@ void CookingManagerImplementation::onCookingInfo()
             // come, and explain what the board reads next).
             if (endsRunOverItsStepShown(board))
                 follow(board, false);
-            else if (isStepUnseen() || m_resetPending || awaitsRecordOverBoardEnd(board))
+            else if (m_resetPending || awaitsRecordOverBoardEnd(board) || isStepUnseen())
                 followQuietly(board);
             else
                 follow(board, false);
@@ -1301,7 +1301,7 @@ void CookingManagerImplementation::onCookingInfo()
             // run's record may still come).
             if (endsRunOverItsStepShown(board))
                 follow(board, false);
-            else if (isStepUnseen() || m_resetPending || awaitsRecordOverBoardEnd(board))
+            else if (m_resetPending || awaitsRecordOverBoardEnd(board) || isStepUnseen())
                 followQuietly(board);
             else
                 follow(board, false);

@@ -460,9 +460,10 @@ private slots:
     // The executor, again.
     void refusedChangeOfAStepOnItsWayStartsItNotAgain_data();
     void refusedChangeOfAStepOnItsWayStartsItNotAgain();
-    // The executor, again.
     void idleUnflaggedAfterTheStepAndItsChangeWereReadEndsTheRun_data();
     void idleUnflaggedAfterTheStepAndItsChangeWereReadEndsTheRun();
+    void changeOverAnUnflaggedIdleWaitsOnTheStepNotShown_data();
+    void changeOverAnUnflaggedIdleWaitsOnTheStepNotShown();
 };
 
 // ------------------------------------------------------------------ executor
@@ -5646,6 +5647,63 @@ void TestKitchenFaults::idleUnflaggedAfterTheStepAndItsChangeWereReadEndsTheRun(
              qPrintable(seen));
     QVERIFY2(canceled.count() == 1 && unasked.count() == 1 && unasked.first().first().toBool(), qPrintable(seen));
     QVERIFY2(rig.cooking.getCookingState() == CookingManager::Stopped && !rig.cooking.holdsOven(), qPrintable(seen));
+}
+
+// The cook changes the time of a step before the board shows it: the change
+// goes as the step, in its place. The board runs the step as first written
+// (its time left fits that record alone), then is reset while its flag
+// still stands from the reset before, and reads idle. The changed step, no
+// read having shown it, may still come: until it can no more, the reads
+// decide, and the cook's next change waits with the run rather than go out
+// as the step over the idle. It never comes: the run ends once, and nothing
+// of it goes that would cook the step again. It comes: the run goes on.
+void TestKitchenFaults::changeOverAnUnflaggedIdleWaitsOnTheStepNotShown_data()
+{
+    QTest::addColumn<bool>("comes"); // the changed step reaches the board after the reset
+    QTest::newRow("the changed step never comes") << false;
+    QTest::newRow("the changed step comes") << true;
+}
+
+void TestKitchenFaults::changeOverAnUnflaggedIdleWaitsOnTheStepNotShown()
+{
+    QFETCH(bool, comes);
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.boardReset();
+    readsFor(rig, 0, 1000);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 17050 27"));
+    rig.cooking.startCooking(&recipe);
+    rig.clock.advanceMsecs(900);
+    Step changed(*recipe.getStep(0));
+    changed.setTime(50);
+    rig.cooking.updateCurrentStep(&changed, true);
+    readsFor(rig, 5, 400, 27);
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooking);
+    const int from = rig.link.steps.size();
+    readsFor(rig, 0, 1400);
+    changed.setTime(72);
+    rig.cooking.updateCurrentStep(&changed, true);
+    const int afterChange = rig.link.steps.size();
+    if (comes)
+        readsFor(rig, 5, 1000, 50);
+    readsFor(rig, comes ? 5 : 0, int(BoardModel::MaxLagMs + RecordWindow::WindowMs), comes ? 48 : 0);
+    const QString seen = QStringLiteral("state %1, holds the oven %2, %3 cancel(s); records after the idle: [%4]")
+                             .arg(rig.cooking.getCookingState())
+                             .arg(rig.cooking.holdsOven())
+                             .arg(canceled.count())
+                             .arg(recordsSince(rig.link.steps, from).join(QLatin1Char(' ')));
+    QVERIFY2(afterChange == from, qPrintable(seen));
+    if (comes) {
+        QVERIFY2(canceled.isEmpty() && rig.cooking.getCookingState() == CookingManager::Cooking
+                     && rig.cooking.holdsOven(),
+                 qPrintable(seen));
+    } else {
+        QVERIFY2(countSince(rig.link.steps, from, [](const Process& record) { return !isStop(record); }) == 0
+                     && canceled.count() == 1 && !rig.cooking.holdsOven()
+                     && rig.cooking.getCookingState() == CookingManager::Stopped,
+                 qPrintable(seen));
+    }
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

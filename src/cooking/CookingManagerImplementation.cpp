@@ -867,6 +867,8 @@ void CookingManagerImplementation::updateCooking(Recipe* recipe, int index)
             || (isFormOfStep(waiting->bytes, record) && sentAgainOverAnEndedForm(*waiting))) {
             m_changeHeld = true;
             m_heldChange = record;
+            m_heldChangeOfRunning = record;
+            m_heldChangeKind = Sent::Step;
             return;
         }
     }
@@ -1039,6 +1041,7 @@ void CookingManagerImplementation::updateCurrentStep(Step* step, bool overwriteT
     // that step's time), and a pre-step with its own time unless the cook
     // changed the time.
     const bool keepPrestepTime = unseen && m_prestep && !overwriteTime;
+    const bool cookOverwrites = overwriteTime;
     if (unseen)
         overwriteTime = true;
     SibAdapter::CookingProcess record;
@@ -1067,6 +1070,9 @@ void CookingManagerImplementation::updateCurrentStep(Step* step, bool overwriteT
         // taken.
         m_changeHeld = true;
         m_heldChange = record;
+        m_heldChangeOfRunning = record;
+        m_heldChangeOfRunning.setOverwriteTime(cookOverwrites);
+        m_heldChangeKind = Sent::Change;
     } else if (unseen) {
         // The step or pre-step the board has not shown yet, changed before
         // it did: it goes as that record, in its place.
@@ -1349,7 +1355,6 @@ void CookingManagerImplementation::onVerdict(BoardModel::Verdict verdict, BoardM
         return;
     case BoardModel::Verdict::Taken:
     case BoardModel::Verdict::TakenAndEnded:
-        m_changeHeld = false;
         // The stop that ended a run given up is shown: the cook still learns
         // why the run ended, until a record of a new run is shown.
         if (kind != Sent::Stop || !m_stopEndsGiveUp)
@@ -1360,6 +1365,15 @@ void CookingManagerImplementation::onVerdict(BoardModel::Verdict verdict, BoardM
         // the step then.
         if ((kind == Sent::Step || kind == Sent::Prestep) && m_model.base().id == waiting)
             m_stepShownOwed = true;
+        // The change held back over the end read: the board took the record
+        // as first written and runs it, so the change goes now, as one of
+        // the running step. (Ended, the record's step is over: the change
+        // would start it again, and goes no more.)
+        if (m_changeHeld && verdict == BoardModel::Verdict::Taken && (kind == Sent::Step || kind == Sent::Prestep)
+            && m_model.base().id == waiting && !m_model.base().ended && (RunningStates & BoardModel::only(board)) != 0
+            && m_runs.isCurrent(record->run) && !m_finishAnnounced)
+            sendRecord(m_heldChangeOfRunning, m_heldChangeKind, m_heldChangeKind != Sent::Change);
+        m_changeHeld = false;
         return;
     case BoardModel::Verdict::Again:
         if (!isRecordStillWanted(board)) {

@@ -288,9 +288,14 @@ private:
     RunLedger m_runs;
     std::vector<Record> m_records;
     // The record that waits, changed before the board showed it while the
-    // board may have ended it: it goes, changed, only if not taken.
+    // board may have ended it: it goes, changed, only if not taken. Shown
+    // taken and running, the change goes as one of the running step: the
+    // cook's change (keeping the time the board counts unless the cook
+    // changed the time), or the step of the updated recipe.
     bool m_changeHeld = false;
     SibAdapter::CookingProcess m_heldChange;
+    SibAdapter::CookingProcess m_heldChangeOfRunning;
+    Sent m_heldChangeKind = Sent::Nothing;
     // A read showed a record of the run going on.
     bool m_runShown = false;
     // The step or pre-step waited for is shown: told once the read is

@@ -464,6 +464,8 @@ private slots:
     void idleUnflaggedAfterTheStepAndItsChangeWereReadEndsTheRun();
     void changeOverAnUnflaggedIdleWaitsOnTheStepNotShown_data();
     void changeOverAnUnflaggedIdleWaitsOnTheStepNotShown();
+    void changeHeldOverAnEndReadGoesOnceTheStepShowsRunning_data();
+    void changeHeldOverAnEndReadGoesOnceTheStepShowsRunning();
 };
 
 // ------------------------------------------------------------------ executor
@@ -5704,6 +5706,60 @@ void TestKitchenFaults::changeOverAnUnflaggedIdleWaitsOnTheStepNotShown()
                      && rig.cooking.getCookingState() == CookingManager::Stopped,
                  qPrintable(seen));
     }
+}
+
+// Step 1 ends and step 2, to a core target, goes; the board, late, still
+// reads step 1's wait, which may as well be step 2 taken and ended at once.
+// Meanwhile step 2 is changed to 151 C: by the cook, or as the recipe is
+// updated (the shelves' common step). Written then, the change would start
+// step 2 again on a board that ended it, so it waits for the board to tell.
+// The board then shows step 2 running: it has taken the step as first
+// written, and the change reaches it now (the cook's keeping the time the
+// board counts, as a change of a running step does), so the oven cooks at
+// 151 C.
+void TestKitchenFaults::changeHeldOverAnEndReadGoesOnceTheStepShowsRunning_data()
+{
+    QTest::addColumn<bool>("update"); // the recipe updated, else the cook's change
+
+    QTest::newRow("the cook's change") << false;
+    QTest::newRow("the recipe updated") << true;
+}
+
+void TestKitchenFaults::changeHeldOverAnEndReadGoesOnceTheStepShowsRunning()
+{
+    QFETCH(bool, update);
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    const QString text = QStringLiteral("convection 16000 2; convection 15000 ctc 6000; convection 14000 600");
+    Recipe recipe = RecipeText::recipe(text);
+    rig.cooking.startCooking(&recipe);
+    readsFor(rig, 5, 1000, 1);
+    const int from = rig.link.steps.size();
+    readsFor(rig, 7, 600);
+    QCOMPARE(writesOfStep(rig.link.steps, from, 2), 1);
+    if (update) {
+        Recipe updated = RecipeText::recipe(text);
+        updated.getStep(1)->setTemperature(15100);
+        rig.cooking.updateCooking(&updated, 1);
+    } else {
+        Step changed(*recipe.getStep(1));
+        changed.setTemperature(15100);
+        rig.cooking.updateCurrentStep(&changed, false);
+    }
+    QVERIFY2(writesOfStep(rig.link.steps, from, 2) == 1,
+             qPrintable(recordsSince(rig.link.steps, from).join(QLatin1Char(' '))));
+    readsFor(rig, 5, int(RecordWindow::WindowMs) * 2);
+    const auto isChange = [](const Process& record) {
+        return !isStop(record) && record.getStepIndex() == 2 && record.getTemperature() == 15100;
+    };
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(countSince(rig.link.steps, from, isChange) == 1, qPrintable(records));
+    QVERIFY2(isChange(rig.link.steps.last()), qPrintable(records));
+    QCOMPARE(keepsRunningTime(rig.link.steps.last()), !update);
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooking);
+    QCOMPARE(rig.cooking.getCurrentStepIndex(), 1);
+    QVERIFY(!RecordsNotTaken::isRaised(&rig.errors));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

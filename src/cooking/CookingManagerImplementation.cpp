@@ -503,6 +503,14 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
             bracketed = m_heldBracketed;
             replaces = m_heldReplaces;
         }
+        // The cook's Skip of the cool-down, held (its pause): a change of
+        // that pre-step goes nowhere, and the Skip stays. Written after the
+        // pause, the change would cool on over the Skip.
+        if (kind == Sent::Change && m_prestep && m_heldWhileReset && m_heldKind == Sent::Nothing) {
+            if (inside)
+                inside();
+            return;
+        }
         m_heldKind = kind;
         m_heldBracketed = bracketed;
         m_heldReplaces = replaces;

@@ -317,7 +317,8 @@ private:
     // What the run would have written meanwhile: it goes once the run is
     // shown going on.
     std::function<void()> m_heldWhileReset;
-    // The record held so, when it is one.
+    // The record held so, when it is one (Nothing: the cook's Skip of the
+    // cool-down, its pause).
     Sent m_heldKind = Sent::Nothing;
     bool m_heldBracketed = false;
     BoardModel::Id m_heldReplaces = 0;

@@ -466,6 +466,7 @@ private slots:
     void changeOverAnUnflaggedIdleWaitsOnTheStepNotShown();
     void changeHeldOverAnEndReadGoesOnceTheStepShowsRunning_data();
     void changeHeldOverAnEndReadGoesOnceTheStepShowsRunning();
+    void skipHeldOverAResetOutlastsAChange();
 };
 
 // ------------------------------------------------------------------ executor
@@ -5760,6 +5761,46 @@ void TestKitchenFaults::changeHeldOverAnEndReadGoesOnceTheStepShowsRunning()
     QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooking);
     QCOMPARE(rig.cooking.getCurrentStepIndex(), 1);
     QVERIFY(!RecordsNotTaken::isRaised(&rig.errors));
+}
+
+// A cool-down runs; the cook changes it, and the next status says the
+// board was reset, its cooking read failing: the change may have come
+// after the reset, so what the cook asks meanwhile waits for the board to
+// tell. The cook skips the cool-down, then changes its set-point once more.
+// The board then shows the cool-down going on: the Skip reaches it, once,
+// and the later change goes nowhere (written after the Skip, it would cool
+// on). The board's wait that follows is the oven ready for the load.
+void TestKitchenFaults::skipHeldOverAResetOutlastsAChange()
+{
+    ExecutorRig rig;
+    rig.setChamber(20000);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 15000 60"));
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    readsFor(rig, 4, 1000, 22);
+    Step changed(*recipe.getStep(0));
+    changed.setTemperature(15100);
+    rig.cooking.updateCurrentStep(&changed, false);
+    rig.link.reportReset();
+    rig.link.statusRead = false;
+    rig.board(0);
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooldown);
+    QSignalSpy ready(&rig.cooking, &CookingManager::prestepFinished);
+    rig.link.calls.clear();
+    const int from = rig.link.steps.size();
+    rig.cooking.skipPrestep();
+    changed.setTemperature(15200);
+    rig.cooking.updateCurrentStep(&changed, false);
+    QVERIFY2(rig.link.calls.isEmpty(), qPrintable(rig.link.calls.join(QLatin1Char(' '))));
+    rig.link.statusRead = true;
+    readsFor(rig, 4, 400, 21);
+    const QString sent = rig.link.calls.join(QLatin1Char(' '));
+    QVERIFY2(rig.link.count(QStringLiteral("sendStepPause")) == 1, qPrintable(sent));
+    QVERIFY2(rig.link.steps.size() == from, qPrintable(sent));
+    readsFor(rig, 7, int(RecordWindow::WindowMs) * 2);
+    QCOMPARE(rig.link.steps.size(), from);
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::WaitForUserFeedback);
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

@@ -710,9 +710,7 @@ bool CookingManagerImplementation::isFormUpTo(const Record& form, const Record& 
 bool CookingManagerImplementation::formMayStillCome(const Record& record) const
 {
     for (const Record& form : m_records) {
-        const BoardModel::Entry* entry = m_model.entry(form.id);
-        if (isFormUpTo(form, record) && entry && m_model.mayHaveTakenAWrite(form.id)
-            && !m_model.isLagOld(entry->writes.back()))
+        if (isFormUpTo(form, record) && !m_model.wouldShowByNow(form.id))
             return true;
     }
     return false;

@@ -786,6 +786,12 @@ bool BoardModel::isLagOld(const Write& write) const
     return write.lagMarked && m_link->isStatusReadAfter(write.lagMark);
 }
 
+bool BoardModel::wouldShowByNow(Id id) const
+{
+    const Entry* e = entry(id);
+    return !e || e->writes.empty() || isEveryWriteRefused(*e) || isLagOld(e->writes.back());
+}
+
 bool BoardModel::isFailed(const Write& write) const
 {
     if (write.resultKnown)

@@ -299,6 +299,11 @@ public:
     // A status read after the write, a lag after it, is in: taken, the
     // write would show by now.
     bool isLagOld(const Write& write) const;
+    // Had the board taken a write of the record, a read would show it by
+    // now: it refused every write, or the last one is a lag old (so too for
+    // a record gone from the list). A record that counts a time goes again
+    // no sooner: the board may run it already, and start it anew.
+    bool wouldShowByNow(Id id) const;
     int tries() const { return m_tries; }
     // Milliseconds since the last write of the record that waits (or of the
     // newest record).

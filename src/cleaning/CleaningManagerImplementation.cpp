@@ -940,6 +940,15 @@ void CleaningManagerImplementation::onCleaningRead()
             d->model.stopWaiting();
             break;
         }
+        // The board, late or its reply lost, may run the step already, and a
+        // write of it taken then starts the step's time anew: a cleaning
+        // record has no word that keeps the running time. A step goes again
+        // only once the board would show an earlier write of it by now.
+        // (Nothing else of the cleaning counts a time: a stop, a cancel, a
+        // request or a prime goes in its window.)
+        if (const BoardModel::Entry* waiting = d->model.entry(d->model.waiting());
+            waiting && waiting->effect.time == BoardModel::Time::Counts && !d->model.wouldShowByNow(waiting->id))
+            break;
         // A stop or cancel, and the forced rinse, go on until the board shows
         // them; after the third try unseen the cook is told the board does
         // not take them.

@@ -23,6 +23,7 @@
 #include "errors/RecordsNotTaken.h"
 #include "oven/OvenUse.h"
 #include "sib/BlockingNanoModbus.h"
+#include "sib/BoardModel.h"
 #include "sib/SIBCommunication.h"
 #include "sib/SIBCommunicationImplementation.h"
 
@@ -431,8 +432,9 @@ void TestCleaningBoard::runUntilDosed()
 
 // The board is reset during a run that has dosed detergent, and comes back
 // taking every cleaning record but running none. The run is over, and the
-// rinse it owes goes out at once; the board takes it and stays idle. The rinse is never given up: its first step goes again,
-// once a window, nothing else reaches the board, and nothing starts or
+// rinse it owes goes out at once; the board takes it and stays idle. The
+// rinse is never given up: its first step goes again, each try once the one
+// before is a lag old, nothing else reaches the board, and nothing starts or
 // cancels again. From its third try unseen on the cook sees "Communication
 // lost". Once the board runs records again the next try runs the rinse, the
 // error goes, and the rinse runs to its end: HACCP has the dosing run's
@@ -465,8 +467,10 @@ void TestCleaningBoard::rinseTheBoardTakesButNeverRunsGoesAgain()
     QCOMPARE(canceled.size(), 1);
     QCOMPARE(started.size(), 1);
 
+    // Each try once the one before is a lag old: taken, the board would
+    // show it by then, and another write of it would start its time anew.
     for (int tries = 2; tries <= 6; ++tries) {
-        QVERIFY(readsOver(&windowNowMs, RecordWindow::WindowMs));
+        QVERIFY(readsOver(&windowNowMs, BoardModel::MaxLagMs));
         QTRY_COMPARE_WITH_TIMEOUT(stepRecords().size(), tries, StateWaitMs);
         QVERIFY(boardreads::waitForReads(*link, 2));
         // The rinse's first step and nothing else.
@@ -481,7 +485,7 @@ void TestCleaningBoard::rinseTheBoardTakesButNeverRunsGoesAgain()
     }
 
     QVERIFY(board.command(QStringLiteral("cleaning obey")));
-    QVERIFY(readsOver(&windowNowMs, RecordWindow::WindowMs));
+    QVERIFY(readsOver(&windowNowMs, BoardModel::MaxLagMs));
     QTRY_COMPARE_WITH_TIMEOUT(board.registers(BoardState, 2), QVector<quint16>({1, 300}), StateWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!RecordsNotTaken::isRaised(rig->errors), StateWaitMs);
     QVERIFY(boardreads::waitForReads(*link, 2));

@@ -179,6 +179,8 @@ private slots:
     void programTheBoardRefusedGoesOnOverAReset();
     void programStartedAgainOverAResetGoesOn_data();
     void programStartedAgainOverAResetGoesOn();
+    void stepWrittenAgainKeepsTheBoardsTime_data();
+    void stepWrittenAgainKeepsTheBoardsTime();
 
 private:
     std::unique_ptr<CleaningRig> rig;
@@ -1271,14 +1273,14 @@ void TestCleaningManager::stopGoesAgainUntilShown_data()
         << (finished + QStringList{"close"}) << 5 << 0 << 5 << true;
     QTest::newRow("a boot that resumes nothing, the board cleaning")
         << QStringList{"board:1:100", "lose:4", "nowarmstart"} << 1 << 4 << 0 << true;
-    // Step 1's record is never shown: its third try goes 6 s after its
-    // first write, and a lag after that try the run is given up (the cook
-    // is told then).
+    // Step 1's record is never shown: each try goes once the one before is
+    // a lag old, the third 12 s after the first write, and a lag after that
+    // try the run is given up (the cook is told then).
     QTest::newRow("a record of the run never shown, then the stop lost twice")
-        << QStringList{"start:0", "board:1", "board:3", "reads:3:11500", "lose:2", "wait:500", "board:3:0"} << 3 << 2
+        << QStringList{"start:0", "board:1", "board:3", "reads:3:17500", "lose:2", "wait:500", "board:3:0"} << 3 << 2
         << 0 << false;
     QTest::newRow("a record of the run never shown, then the stop unseen four times")
-        << QStringList{"start:0", "board:1", "board:3", "reads:3:11500", "wait:500", "board:3:0"} << 3 << 0 << 4
+        << QStringList{"start:0", "board:1", "board:3", "reads:3:17500", "wait:500", "board:3:0"} << 3 << 0 << 4
         << false;
 }
 
@@ -1330,9 +1332,10 @@ void TestCleaningManager::stopGoesAgainUntilShown()
 }
 
 // A record of the run (a step, an add request, a prime) the board has not
-// shown when its window ends goes again. Never shown, the run ends: the run
-// is cancelled once, the cook sees the error, and the board gets a stop,
-// again once a window until it shows it; the panel holds nothing of the run,
+// shown when its window ends goes again (a step no sooner than its last
+// write is a lag old). Never shown, the run ends: the run is cancelled
+// once, the cook sees the error, and the board gets a stop, again once a
+// window until it shows it; the panel holds nothing of the run,
 // and once the board is idle the oven is free. (With detergent in, the rinse
 // follows: see owedRinseSurvives.)
 void TestCleaningManager::newRunOverTheLateRunBeforeGoesUntilShown_data()
@@ -1348,8 +1351,9 @@ void TestCleaningManager::newRunOverTheLateRunBeforeGoesUntilShown_data()
 // board then shows that step late. The cook starts a new program over it:
 // its step, written while the board cleans, counts on its write, and the
 // board ignores it. The idle read that follows is the panel's own cancel
-// shown, not the board ending the new run: its step goes again once a
-// window, and after its last try the cook is told why the run ended.
+// shown, not the board ending the new run: its step goes again, each try
+// once the one before is a lag old, and after its last try the cook is told
+// why the run ended.
 // (Kitchen seed 59576.)
 void TestCleaningManager::newRunOverTheLateRunBeforeGoesUntilShown()
 {
@@ -1366,7 +1370,7 @@ void TestCleaningManager::newRunOverTheLateRunBeforeGoesUntilShown()
     const int from = rig->link.records.size();
     start(4);
     bool told = false;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 40; ++i) {
         rig->nowMs += 500;
         const bool through = takes > 0 && rig->link.records.size() - from >= takes;
         rig->link.board(through ? 1 : 0, 5000);
@@ -1429,7 +1433,7 @@ void TestCleaningManager::runRecordNotShownGoesAgain()
     QSignalSpy interrupted(rig->manager.get(), &CleaningManager::cleaningInterrupted);
     play(events);
     bool told = false;
-    for (int i = 0; i < 24; ++i) {
+    for (int i = 0; i < 36; ++i) {
         rig->nowMs += 500;
         const bool through = rig->link.records.size() - from > lost;
         rig->link.board(through && shows >= 0 ? shows : stays, 5000);
@@ -1467,7 +1471,8 @@ void TestCleaningManager::runRecordNotShownGoesAgain()
 // it leads to. A door or cooling, a problem or a wait for the door that
 // passes by in its window belongs to the step before: back at "step done"
 // the panel does not move on, shows the cook the step it sent, and sends it
-// again at the window's end; the program's steps then run in their order.
+// again at the window's end (a step once its write is a lag old as well);
+// the program's steps then run in their order.
 // Where the write went through, the board may show the step taken by any of
 // them.
 void TestCleaningManager::runRecordCountsOnlyByItsState_data()
@@ -1513,8 +1518,9 @@ void TestCleaningManager::runRecordCountsOnlyByItsState()
     QCOMPARE(rig->manager->getCleaningState(), cleaning);
     QCOMPARE(rig->manager->getNotificationState(), notification);
 
-    // The window ends: a record the board never had goes again.
-    play({QStringLiteral("reads:%1:1500").arg(then)});
+    // The window ends (a step's once its write is a lag old): a record the
+    // board never had goes again.
+    play({QStringLiteral("reads:%1:%2").arg(then).arg(type == 15 ? 1500 : BoardModel::MaxLagMs - 2500)});
     QCOMPARE(rig->manager->getCurrentStepIndex(), 1);
     QCOMPARE(rig->link.records.size(), lost ? 3 : 2);
     QCOMPARE(rig->link.records.last(), sent);
@@ -1530,8 +1536,8 @@ void TestCleaningManager::runRecordCountsOnlyByItsState()
 // The cook confirms an add request before the board shows its wait for the
 // user, so the next step goes out while the request is still on its way. The
 // wait the board then shows is the request's, not that step taken: the step
-// goes again at its window's end, and once the board runs it the program
-// goes on in its order. (Kitchen seed 3728.)
+// goes again once its write is a lag old, and once the board runs it the
+// program goes on in its order. (Kitchen seed 3728.)
 void TestCleaningManager::stepAfterAnEarlyConfirmIsNotShownByTheRequest()
 {
     makeRig();
@@ -1542,7 +1548,7 @@ void TestCleaningManager::stepAfterAnEarlyConfirmIsNotShownByTheRequest()
     const SibAdapter::CleaningProcess dosing = record(stepBytes(file, 2));
     QCOMPARE(rig->link.records.last(), dosing);
     const int from = rig->link.records.size();
-    play({QStringLiteral("reads:2:%1").arg(RecordWindow::WindowMs + 1000)});
+    play({QStringLiteral("reads:2:%1").arg(BoardModel::MaxLagMs + 1000)});
     QVERIFY2(rig->link.records.size() == from + 1,
              qPrintable(QStringLiteral("%1 records after the step").arg(rig->link.records.size() - from)));
     QCOMPARE(rig->link.records.last(), dosing);
@@ -1700,11 +1706,12 @@ void TestCleaningManager::owedRinseSurvives_data()
         << dosed << true << QStringList{"board:1", "cancel"} << (run + run + canceled);
     QTest::newRow("a power loss while a cancel waits for a board with a problem")
         << (dosed + QStringList{"board:6", "cancel"}) << true << QStringList() << (run + canceled);
-    // Step 2's record is never shown: a lag after its third try, 12 s
-    // after its first write. The run is given up and stopped on the board;
-    // once the board shows it stopped, the rinse runs.
+    // Step 2's record is never shown: a lag after its third try, 18 s
+    // after its first write (each try once the one before is a lag old).
+    // The run is given up and stopped on the board; once the board shows
+    // it stopped, the rinse runs.
     QTest::newRow("a record of the dosing run never shown")
-        << (dosed + QStringList{"board:3", "reads:3:12000", "reads:0:1000"}) << false << QStringList()
+        << (dosed + QStringList{"board:3", "reads:3:18000", "reads:0:1000"}) << false << QStringList()
         << (run + canceled);
 }
 
@@ -2027,8 +2034,9 @@ void TestCleaningManager::recordInItsOwnStateGetsOneTryPerWindow()
 }
 
 // The rinse that detergent left owed goes to a board that takes its records
-// but never runs them. The rinse stays owed: its first step goes again, one
-// try per window, for as long as that takes, and is never given up, so no
+// but never runs them. The rinse stays owed: its first step goes again, each
+// try once the board would show the one before (a lag after it), for as
+// long as that takes, and is never given up, so no
 // stop goes out and nothing starts or cancels again. From the end of its
 // third try the cook sees "Communication lost", raised once, until the board
 // runs the rinse. HACCP and the cloud hear the rinse's start once, when it is
@@ -2046,7 +2054,7 @@ void TestCleaningManager::owedRinseTheBoardNeverRuns_data()
     QTest::newRow("after a board reset") << (dosed + QStringList{"reads:0:3000"}) << replaced;
     // Step 2's record is never shown; the stop that follows is.
     QTest::newRow("after a record of the dosing run never shown")
-        << (dosed + QStringList{"board:3", "reads:3:12000", "wait:500", "board:0:0"}) << replaced;
+        << (dosed + QStringList{"board:3", "reads:3:18000", "wait:500", "board:0:0"}) << replaced;
     QTest::newRow("after a cancel while the board reported a problem")
         << (dosed + QStringList{"board:6", "cancel", "wait:500", "board:0:0"}) << replaced;
     QTest::newRow("after a power loss") << (dosed + QStringList{"cancel", "powerloss"})
@@ -2091,13 +2099,13 @@ void TestCleaningManager::owedRinseTheBoardNeverRuns()
             writtenAt << rig->nowMs;
         QCOMPARE(RecordsNotTaken::isRaised(rig->errors.get()), writtenAt.size() > RecordWindow::MaxTries);
     }
-    // Nothing but the rinse's first step, once a window.
+    // Nothing but the rinse's first step, once a lag.
     QCOMPARE(rig->link.records.size() - from, writtenAt.size());
     for (int i = from; i < rig->link.records.size(); ++i)
         QCOMPARE(rig->link.records.at(i), first);
     for (int i = 1; i < writtenAt.size(); ++i)
-        QCOMPARE(writtenAt.at(i) - writtenAt.at(i - 1), RecordWindow::WindowMs);
-    QCOMPARE(writtenAt.size(), 1 + 60000 / int(RecordWindow::WindowMs));
+        QCOMPARE(writtenAt.at(i) - writtenAt.at(i - 1), BoardModel::MaxLagMs);
+    QCOMPARE(writtenAt.size(), 1 + 60000 / int(BoardModel::MaxLagMs));
     KAVREL_COMPARE_LISTS(heard, QStringList());
     QCOMPARE(raised, 1);
     const QStringList toldInTheMinute = haccp->kinds();
@@ -2204,7 +2212,7 @@ void TestCleaningManager::requestShownByItsWaitOverAStepWrittenAgain()
     makeRig();
     play({QStringLiteral("lose:%1").arg(stepWrites - 1), "start:15"});
     if (stepWrites > 1)
-        play({"reads:0:3000"});
+        play({QStringLiteral("reads:0:%1").arg(BoardModel::MaxLagMs)});
     QCOMPARE(rig->link.records.size(), stepWrites);
     play({"board:1:100", "lose:9", "board:3:0"});
     QCOMPARE(rig->link.processWords(stepWrites), QList<int>{7});
@@ -2368,8 +2376,9 @@ void TestCleaningManager::programTheBoardRefusedGoesOnOverAReset()
         QCOMPARE(writes(), refused + 1);
         QCOMPARE(unasked.count(), 0);
         // That write went through, but the board, idle, ignored it: only its
-        // running shows the record, which goes again a window on.
-        play({"reads:0:3000"});
+        // running shows the record, which goes again once that write is a
+        // lag old.
+        play({QStringLiteral("reads:0:%1").arg(BoardModel::MaxLagMs)});
         QCOMPARE(writes(), refused + 2);
         QCOMPARE(unasked.count(), 0);
         // The board runs it at last: the program goes on, its cook told
@@ -2504,6 +2513,114 @@ void TestCleaningManager::programStartedAgainOverAResetGoesOn()
     QCOMPARE(manager->getCurrentStepIndex(), 1);
     QCOMPARE(rig->link.records.size(), from + writes + 1);
     QCOMPARE(rig->link.records.last().word(2), rinse ? 180 : 200);
+}
+
+// A step's record that the board has not shown when its window ends may
+// run there all the same: the board is late, or took a write whose reply
+// was lost. The board here takes each write of the step a lag after it
+// (save one it refused or ignored), and a write of the step taken while it
+// runs that step starts the step's time anew. Another write goes only where
+// the board would show an earlier one by now, had it taken it: it counts
+// the step's time once, and the run goes on. A record whose every write
+// the board refused, or a write it ignored, still goes again.
+void TestCleaningManager::stepWrittenAgainKeepsTheBoardsTime_data()
+{
+    QTest::addColumn<QStringList>("before"); // up to the step's record
+    QTest::addColumn<QString>("sends"); // what writes it
+    QTest::addColumn<int>("stays"); // the board's state until it takes a write
+    QTest::addColumn<int>("lagMs"); // it takes each write this late
+    QTest::addColumn<QString>("first"); // its first write: "through", "lost" (its reply), "refused", "ignored"
+    QTest::addColumn<bool>("everyOtherReadFails");
+    QTest::addColumn<int>("writes"); // of the step, until the board shows it
+    QTest::addColumn<int>("againByMs"); // the second write went by then after the first
+
+    const QStringList next = {"start:4", "board:1:100"};
+    QTest::newRow("the first step, the board late")
+        << QStringList() << "start:4" << 0 << 4000 << "through" << false << 1 << 0;
+    QTest::newRow("the first step, its reply lost, the board late")
+        << QStringList() << "start:4" << 0 << 4000 << "lost" << false << 1 << 0;
+    QTest::newRow("its reply lost, every other read failing")
+        << QStringList() << "start:4" << 0 << 3500 << "lost" << true << 1 << 0;
+    QTest::newRow("the board a whole lag late")
+        << QStringList() << "start:4" << 0 << int(BoardModel::MaxLagMs) << "lost" << false << 1 << 0;
+    QTest::newRow("the next step, the board late") << next << "board:3:0" << 3 << 4000 << "lost" << false << 1 << 0;
+    QTest::newRow("the forced rinse, the board late")
+        << QStringList() << "start:17" << 0 << 4000 << "lost" << false << 1 << 0;
+    // The board never had the first write: the record goes again in its
+    // window, or once the board would have shown it.
+    QTest::newRow("its first write refused")
+        << QStringList() << "start:4" << 0 << 0 << "refused" << false << 2 << int(RecordWindow::WindowMs);
+    QTest::newRow("its first write's reply lost, the board never took it")
+        << QStringList() << "start:4" << 0 << 0 << "ignored" << false << 2 << int(BoardModel::MaxLagMs + 500);
+}
+
+void TestCleaningManager::stepWrittenAgainKeepsTheBoardsTime()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, sends);
+    QFETCH(int, stays);
+    QFETCH(int, lagMs);
+    QFETCH(QString, first);
+    QFETCH(bool, everyOtherReadFails);
+    QFETCH(int, writes);
+    QFETCH(int, againByMs);
+
+    makeRig();
+    CleaningManagerImplementation* manager = rig->manager.get();
+    play(before);
+    QSignalSpy unasked(manager, &CleaningManager::cleaningEndedUnasked);
+    QSignalSpy interrupted(manager, &CleaningManager::cleaningInterrupted);
+    const int from = rig->link.records.size();
+    rig->link.failuresRefused = first == QLatin1String("refused");
+    rig->link.failCleaningWrites = first == QLatin1String("through") ? 0 : 1;
+    play({sends});
+    rig->link.failuresRefused = false;
+    QCOMPARE(rig->link.records.size(), from + 1);
+    const SibAdapter::CleaningProcess step = rig->link.records.last();
+    QVERIFY(step.word(2) > 0);
+    const int index = manager->getCurrentStepIndex();
+    QList<qint64> writtenAt{rig->nowMs};
+    // The board: the writes it has had, the step it runs, since when, and
+    // how often a write of it taken started its time anew.
+    int had = 0;
+    qint64 runsSince = -1;
+    int restarts = 0;
+    QString seen;
+    for (int tick = 1; tick <= 40; ++tick) {
+        rig->nowMs += 500;
+        for (; had < writtenAt.size() && writtenAt.at(had) + lagMs <= rig->nowMs; ++had) {
+            if (had == 0 && first != QLatin1String("through") && first != QLatin1String("lost"))
+                continue;
+            if (runsSince >= 0)
+                ++restarts;
+            runsSince = writtenAt.at(had) + lagMs;
+        }
+        const bool running = runsSince >= 0;
+        const int left = running ? int(step.word(2) - (rig->nowMs - runsSince) / 1000) : 0;
+        rig->link.statusRead = !everyOtherReadFails || tick % 2 == 0;
+        rig->link.board(running ? 1 : stays, left);
+        rig->link.statusRead = true;
+        seen += QStringLiteral(" %1:%2/%3").arg(rig->nowMs).arg(running ? left : -stays).arg(writtenAt.size());
+        for (int i = from + writtenAt.size(); i < rig->link.records.size(); ++i)
+            writtenAt << rig->nowMs;
+    }
+    QVERIFY2(restarts == 0,
+             qPrintable(QStringLiteral("the board started the step anew %1 times:").arg(restarts) + seen));
+    QVERIFY2(rig->link.records.size() - from == writes, qPrintable(seen));
+    for (int i = from; i < rig->link.records.size(); ++i)
+        QVERIFY(rig->link.records.at(i) == step);
+    if (writes > 1)
+        QVERIFY2(writtenAt.at(1) - writtenAt.at(0) <= againByMs, qPrintable(seen));
+    QVERIFY(runsSince >= 0);
+    QVERIFY(unasked.isEmpty() && interrupted.isEmpty());
+    QVERIFY(!RecordsNotTaken::isRaised(rig->errors.get()));
+    QVERIFY(manager->isRunning());
+    QCOMPARE(manager->getCleaningState(), int(CleaningManager::Running));
+    QCOMPARE(manager->getCurrentStepIndex(), index);
+    // The step done on the board, the next goes.
+    play({"board:3:0"});
+    QCOMPARE(manager->getCurrentStepIndex(), index + 1);
+    QCOMPARE(rig->link.records.size(), from + writes + 1);
 }
 
 #include "tst_cleaningmanager.moc"

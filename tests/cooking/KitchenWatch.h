@@ -20,8 +20,9 @@
 //     (and so a last step written over the finish of the run before, or
 //     over the end of an endless step written after the last read: its
 //     finish reads as that one; a read of a step whose record another run
-//     wrote word for word, and that the panel read last before it, shows
-//     nothing of it); a step whose whole run fell before any
+//     wrote word for word (its overwrite-time word aside: no read shows
+//     it), and that the panel read last before it, shows nothing of it);
+//     a step whose whole run fell before any
 //     read and that a reset ended while the board's reset flag still stood
 //     from the reset before, or before any good read had shown it cleared
 //     since (no flag told that reset: one read set, never read clear since
@@ -126,7 +127,8 @@ public:
         // told the panel of this one.
         bool endedByUnflaggedReset = false;
         // The panel's last good read at its start showed the very same
-        // record, another run's: no read tells this one from it.
+        // record, another run's (its overwrite-time word aside, which no
+        // read shows): no read tells this one from it.
         bool likeTheOneBefore = false;
     };
 
@@ -1035,6 +1037,13 @@ private:
         return true;
     }
 
+    // Two cooking records no status read tells apart: the same words, the
+    // overwrite-time word (7) aside, which no read shows.
+    static bool readsAlike(const QVector<quint16>& a, const QVector<quint16>& b)
+    {
+        return isSameRecord(a, b) && a.value(5) == b.value(5) && a.value(6) == b.value(6);
+    }
+
     void judgeCleaningRecord(const Entry& e)
     {
         const KitchenBoard::Write& w = e.write;
@@ -1290,7 +1299,8 @@ private:
         start.replyLost = w.replyLost;
         start.middle = !isPrestep(after) && after.step < after.steps;
         start.overFinish = seen.finished || seen.endlessEndWritten;
-        start.likeTheOneBefore = m_panelSees.owner > 0 && m_panelSees.owner != ownerId && m_panelSees.record == w.values;
+        start.likeTheOneBefore = m_panelSees.owner > 0 && m_panelSees.owner != ownerId
+            && readsAlike(m_panelSees.record, w.values);
         run->finishUntold = start.replyLost && start.overFinish && !start.middle && !isPrestep(after);
         // The shelves' common step follows the shelves: once another takes
         // its place, coming back to it (a core-probe shelf done, the timed

@@ -503,14 +503,6 @@ void CookingManagerImplementation::sendRecord(const SibAdapter::CookingProcess& 
             bracketed = m_heldBracketed;
             replaces = m_heldReplaces;
         }
-        // The cook's Skip of the cool-down, held (its pause): a change of
-        // that pre-step goes nowhere, and the Skip stays. Written after the
-        // pause, the change would cool on over the Skip.
-        if (kind == Sent::Change && m_prestep && m_heldWhileReset && m_heldKind == Sent::Nothing) {
-            if (inside)
-                inside();
-            return;
-        }
         m_heldKind = kind;
         m_heldBracketed = bracketed;
         m_heldReplaces = replaces;
@@ -971,6 +963,7 @@ void CookingManagerImplementation::skipPrestep()
     if (!m_prestep)
         return;
     if (m_state == Cooldown) {
+        m_cooldownSkipped = m_runs.current();
         // Not before the board shows the run going on after its reset.
         if (m_resetPending) {
             m_heldWhileReset = [this] { m_link->sendStepPause(); };
@@ -1040,6 +1033,11 @@ void CookingManagerImplementation::updateCurrentStep(Step* step, bool overwriteT
     // the recipe that follows (the caller keeps it), never as a pre-step
     // the board would run again.
     if (m_prestep && m_state != Preheat && m_state != Cooldown && !unseen)
+        return;
+    // So for a cool-down the cook has skipped, while the board does not show
+    // the Skip's hold yet (the pause on its way, or held over a reset):
+    // written after the pause, the change would cool on over the Skip.
+    if (m_prestep && m_runs.isCurrent(m_cooldownSkipped))
         return;
     // A change of the step or pre-step the board has not shown yet goes as
     // that record: with its time to be taken, as the record it replaces

@@ -310,6 +310,9 @@ private:
     // The run that cooks after a pre-step (the cook's Skip, or the load
     // after its wait): the board had the run if it had that pre-step.
     RunLedger::Run m_runAfterPrestep = RunLedger::NoRun;
+    // The run whose cool-down the cook skipped (the pause written, or held
+    // over a reset): a change of that cool-down goes no more.
+    RunLedger::Run m_cooldownSkipped = RunLedger::NoRun;
     // While a reset waits on a record: no flag told that reset, the board
     // ended the run it showed, idle with nothing of the panel's to explain
     // it (awaitsRecordOverBoardEnd).

@@ -466,7 +466,8 @@ private slots:
     void changeOverAnUnflaggedIdleWaitsOnTheStepNotShown();
     void changeHeldOverAnEndReadGoesOnceTheStepShowsRunning_data();
     void changeHeldOverAnEndReadGoesOnceTheStepShowsRunning();
-    void skipHeldOverAResetOutlastsAChange();
+    void skipOfACooldownOutlastsALaterChange_data();
+    void skipOfACooldownOutlastsALaterChange();
 };
 
 // ------------------------------------------------------------------ executor
@@ -3188,27 +3189,46 @@ void TestKitchenFaults::finishCrossedByALateChange()
 // leaves the page and comes back, before or after a read shows the hold.
 // The page waits for the load, not on the cool-down nor on a cooking, and
 // the door closed after loading starts the recipe once. (Kitchen seed
-// 25936.)
+// 25936.) Back before the hold is read, the page shows the cool-down the
+// board still reads, and the cook changes its target or its holding time
+// there: the Skip stays, no cool-down reaches the board after it (it would
+// cool on).
 void TestKitchenFaults::pageReturnedToAHeldCooldownWaitsForTheLoad_data()
 {
     QTest::addColumn<bool>("heldRead"); // a read showed the hold before the cook came back
+    QTest::addColumn<QString>("change"); // what the cook changes on the page shown again
 
-    QTest::newRow("back before the hold is read") << false;
-    QTest::newRow("back after the hold is read") << true;
+    QTest::newRow("back before the hold is read") << false << QString();
+    QTest::newRow("back after the hold is read") << true << QString();
+    QTest::newRow("back before the hold is read, target changed") << false << QStringLiteral("target");
+    QTest::newRow("back before the hold is read, holding time changed") << false << QStringLiteral("hold");
 }
 
 void TestKitchenFaults::pageReturnedToAHeldCooldownWaitsForTheLoad()
 {
     QFETCH(bool, heldRead);
+    QFETCH(QString, change);
     CookingRunRig rig;
     Recipe recipe = RecipeText::recipe(QStringLiteral("convection 14950 32"));
     skipThePrestep(rig, recipe, 20000, 4, 23);
+    const int skipped = rig.link.steps.size();
     rig.leavePage(SibAdapter::OperatingMode::MainScreen);
     if (heldRead)
         readsFor(rig, 1, 600, 23);
     rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
     emit rig.page.screenEntered();
+    if (!change.isEmpty()) {
+        QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Cooldown")),
+                 qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
+        if (change == QLatin1String("target"))
+            emit rig.page.changePreheatTemperature(14000);
+        else
+            emit rig.page.changePreheatHoldingTime(300);
+        readsFor(rig, 4, 400, 23);
+    }
     readsFor(rig, 1, 1000, 23);
+    QVERIFY2(countSince(rig.link.steps, skipped, isPrestep) == 0,
+             qPrintable(recordsSince(rig.link.steps, skipped).join(QLatin1Char(' '))));
     QVERIFY2(rig.page.activeStates().contains(QStringLiteral("LoadWait")),
              qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
     const int from = rig.link.steps.size();
@@ -5763,15 +5783,25 @@ void TestKitchenFaults::changeHeldOverAnEndReadGoesOnceTheStepShowsRunning()
     QVERIFY(!RecordsNotTaken::isRaised(&rig.errors));
 }
 
-// A cool-down runs; the cook changes it, and the next status says the
-// board was reset, its cooking read failing: the change may have come
-// after the reset, so what the cook asks meanwhile waits for the board to
-// tell. The cook skips the cool-down, then changes its set-point once more.
-// The board then shows the cool-down going on: the Skip reaches it, once,
-// and the later change goes nowhere (written after the Skip, it would cool
-// on). The board's wait that follows is the oven ready for the load.
-void TestKitchenFaults::skipHeldOverAResetOutlastsAChange()
+// A cool-down runs, and the cook changes it. The cook skips it, then changes
+// its set-point once more, before the board shows the Skip's hold: the Skip
+// reaches the board once, and the later change goes nowhere (written after
+// the Skip, it would cool on). The board's wait that follows is the oven
+// ready for the load. So too where the status after the first change said
+// the board was reset, its cooking read failing: that change may have come
+// after the reset, so the Skip waits for the board to show the cool-down
+// going on, and goes then.
+void TestKitchenFaults::skipOfACooldownOutlastsALaterChange_data()
 {
+    QTest::addColumn<bool>("reset"); // the board reset after the first change
+
+    QTest::newRow("the Skip written") << false;
+    QTest::newRow("the Skip held over a reset") << true;
+}
+
+void TestKitchenFaults::skipOfACooldownOutlastsALaterChange()
+{
+    QFETCH(bool, reset);
     ExecutorRig rig;
     rig.setChamber(20000);
     rig.board(0);
@@ -5781,9 +5811,13 @@ void TestKitchenFaults::skipHeldOverAResetOutlastsAChange()
     Step changed(*recipe.getStep(0));
     changed.setTemperature(15100);
     rig.cooking.updateCurrentStep(&changed, false);
-    rig.link.reportReset();
-    rig.link.statusRead = false;
-    rig.board(0);
+    if (reset) {
+        rig.link.reportReset();
+        rig.link.statusRead = false;
+        rig.board(0);
+    } else {
+        readsFor(rig, 4, 400, 21);
+    }
     QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooldown);
     QSignalSpy ready(&rig.cooking, &CookingManager::prestepFinished);
     rig.link.calls.clear();
@@ -5791,7 +5825,8 @@ void TestKitchenFaults::skipHeldOverAResetOutlastsAChange()
     rig.cooking.skipPrestep();
     changed.setTemperature(15200);
     rig.cooking.updateCurrentStep(&changed, false);
-    QVERIFY2(rig.link.calls.isEmpty(), qPrintable(rig.link.calls.join(QLatin1Char(' '))));
+    if (reset)
+        QVERIFY2(rig.link.calls.isEmpty(), qPrintable(rig.link.calls.join(QLatin1Char(' '))));
     rig.link.statusRead = true;
     readsFor(rig, 4, 400, 21);
     const QString sent = rig.link.calls.join(QLatin1Char(' '));

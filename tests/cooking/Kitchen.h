@@ -46,17 +46,10 @@ public:
 
     ~Kitchen()
     {
-        // The panel goes first; nothing it does on the way reaches the
-        // watch, the cook or the faults.
+        // The panel goes last; nothing it does on the way reaches the
+        // watch (which lets go of what it hooked), the cook or the faults.
         m_board.beforeWrite = nullptr;
-        m_board.onWritten = nullptr;
-        m_board.onApplied = nullptr;
-        m_board.onMoved = nullptr;
-        m_board.onReset = nullptr;
-        m_board.onRead = nullptr;
         m_board.onLog = nullptr;
-        m_panel->link.beforeStatus = nullptr;
-        m_panel->link.beforeSibStates = nullptr;
         m_cook.reset();
         m_watch.reset();
         m_faults.reset();

@@ -254,14 +254,29 @@ public:
         };
         m_panel.link.beforeStatus = [this](bool read, qint64 readAt) {
             Entry e = entry(Entry::Delivered);
-            m_statusHeardSeq = e.seq;
+            // A status repeated after a failed read shows the panel nothing
+            // new: no end of a run.
+            if (read)
+                m_statusHeardSeq = e.seq;
             e.good = read;
             e.readAt = readAt;
             m_journal.push_back(e);
         };
         connectPanel();
     }
-    ~KitchenWatch() { m_panel.executorTells.begins = nullptr; }
+    // The board and the panel outlive the watch: nothing they do later
+    // reaches it.
+    ~KitchenWatch()
+    {
+        m_panel.executorTells.begins = nullptr;
+        m_board.onWritten = nullptr;
+        m_board.onApplied = nullptr;
+        m_board.onMoved = nullptr;
+        m_board.onReset = nullptr;
+        m_board.onRead = nullptr;
+        m_panel.link.beforeSibStates = nullptr;
+        m_panel.link.beforeStatus = nullptr;
+    }
 
     // ------------------------------------------------------------ the cook
 
@@ -644,9 +659,10 @@ private:
     // run on the board unless, before, it heard in this event a cooking
     // status read since the run began (a run begun on a read and let go in
     // the same answer, as the page that starts a hold over a door open
-    // and stops it at once, heard none), or the reset flag of a reset that
-    // may have ended the run (one of a reset before the run began, told
-    // with the door the cook opened, ended nothing of it).
+    // and stops it at once, heard none; a status cycle whose read failed
+    // shows nothing), or the reset flag of a reset that may have ended the
+    // run (one of a reset before the run began, told with the door the
+    // cook opened, ended nothing of it).
     bool answersNoEndOf(const Run& run) const
     {
         const bool statusSinceBegun = m_statusHeardSeq > run.begunSeq;
@@ -2032,8 +2048,8 @@ private:
     qint64 m_event = 0;
     // What the panel heard in this event that may show a run's end (a run
     // it lets go of since may be its answer to it): the board's cooking
-    // status (the journal entry of the last: 0 for none), its reset flag
-    // set.
+    // status read (the journal entry of the last good read: 0 for none),
+    // its reset flag set.
     quint64 m_statusHeardSeq = 0;
     bool m_resetFlagHeard = false;
     // The status cycles the panel has begun to hear (their board states

@@ -96,6 +96,14 @@ bool writeCleaningPrograms()
                                                                70));
 }
 
+// A fresh working folder's state for every schedule.
+void freshWorkingFolders()
+{
+    for (const QString& folder : { QStringLiteral("ws"), QStringLiteral("log"), QStringLiteral("userCleaningProfiles") })
+        QDir(folder).removeRecursively();
+    QDir().mkpath(QStringLiteral("log"));
+}
+
 QString eventsUpToFirstViolation(const QStringList& events)
 {
     QStringList shown;
@@ -107,6 +115,74 @@ QString eventsUpToFirstViolation(const QStringList& events)
     return shown.join(QLatin1Char('\n'));
 }
 
+// The kitchen's parts, moved by hand: a schedule written out step by step,
+// to show how the watch judges one case.
+class ScriptedKitchen
+{
+public:
+    ScriptedKitchen()
+        : m_board(m_timers.nowPointer()), m_panel(m_board, m_timers, m_clock)
+        , m_watch(m_panel, m_board, m_timers.nowPointer(), [this](const QString& line) {
+            events << QStringLiteral("%1 %2").arg(double(m_timers.now()) / 1000.0, 8, 'f', 2).arg(line);
+        })
+    {
+    }
+
+    KitchenBoard& board() { return m_board; }
+    KitchenPanel& panel() { return m_panel; }
+    const KitchenWatch& watch() const { return m_watch; }
+
+    void boot(int chamber)
+    {
+        m_board.oven().set(KitchenBoard::Chamber, { quint16(BoardPicture::KelvinOffset + chamber) });
+        m_panel.boot();
+        stepsWithReads(1500);
+        m_panel.configured();
+        stepsWithReads(500);
+    }
+    // The kitchen's clock moves on by ms; the panel reads the board's status
+    // every 200 ms and hears of it at once.
+    void stepsWithReads(qint64 ms)
+    {
+        for (const qint64 end = m_timers.now() + ms; m_timers.now() < end;)
+            step(m_timers.now() % 200 == 150 ? 1 : 0);
+    }
+    // One step of the clock, in which the panel hears of `reads` status
+    // cycles read now.
+    void step(int reads)
+    {
+        m_timers.setNow(m_timers.now() + 50);
+        m_clock.advanceMsecs(50);
+        m_board.tick();
+        for (int i = 0; i < reads; ++i)
+            m_panel.link.readStatus(m_timers.now());
+        m_panel.link.deliverDue();
+        m_timers.fireDue();
+        QCoreApplication::processEvents();
+        m_panel.link.deliverDue();
+        m_watch.afterEvent();
+    }
+    // A touch of the cook, an event of its own.
+    void touch(const QString& what, const std::function<void()>& action)
+    {
+        m_watch.afterEvent();
+        m_watch.cookActs(what);
+        action();
+        m_watch.cookDone();
+        m_watch.afterEvent();
+    }
+
+    QStringList events;
+
+private:
+    // Gone in reverse order: the watch first, the panel before the board.
+    KitchenTimers m_timers;
+    ManualCookingClock m_clock;
+    KitchenBoard m_board;
+    KitchenPanel m_panel;
+    KitchenWatch m_watch;
+};
+
 } // namespace
 
 class TestKitchen : public QObject
@@ -115,6 +191,7 @@ class TestKitchen : public QObject
 private slots:
     void initTestCase();
     void schedules();
+    void holdStoppedAtTheDoorReadWithAResetAfterAFailedRead();
 
 private:
     std::unique_ptr<TestWorkDir> m_work;
@@ -154,10 +231,7 @@ void TestKitchen::schedules()
     QStringList failures;
     int failed = 0;
     for (quint64 seed : seeds) {
-        // A fresh working folder's state for every schedule.
-        for (const QString& folder : { QStringLiteral("ws"), QStringLiteral("log"), QStringLiteral("userCleaningProfiles") })
-            QDir(folder).removeRecursively();
-        QDir().mkpath(QStringLiteral("log"));
+        freshWorkingFolders();
         QStringList broken;
         QStringList events;
         QByteArray programOutput;
@@ -195,6 +269,53 @@ void TestKitchen::schedules()
                                          .arg(failed)
                                          .arg(seeds.size())
                                          .arg(failures.join(QLatin1Char('\n')))));
+}
+
+// The automated page heats up; the cook opens and closes the door, and the
+// page, the oven hot enough, holds it ready: the board refuses the stop of
+// the preheat and the holding step, and goes on with the preheat. The cook
+// opens the door to load and the board resets. The panel hears, in one go,
+// a status cycle whose read failed, then one that tells the reset and the
+// open door: the page stops the hold at the door. The reset ended nothing
+// of a hold the board never had, and the failed read showed nothing: the
+// stop is the page's answer to the cook's door, no end without the cook's
+// word, and the page tells no reason.
+void TestKitchen::holdStoppedAtTheDoorReadWithAResetAfterAFailedRead()
+{
+    freshWorkingFolders();
+    ScriptedKitchen kitchen;
+    kitchen.boot(10000);
+    KitchenPanel& panel = kitchen.panel();
+    KitchenBoard& board = kitchen.board();
+    kitchen.touch(QStringLiteral("goes to automated quick start"), [&] {
+        panel.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+        emit panel.automated->screenEntered();
+    });
+    kitchen.stepsWithReads(4000);
+    board.oven().set(KitchenBoard::Chamber, { quint16(BoardPicture::KelvinOffset + 19000) });
+    kitchen.stepsWithReads(1000);
+    kitchen.touch(QStringLiteral("opens the door"), [&] { board.setDoorOpen(true); });
+    kitchen.stepsWithReads(1000);
+    kitchen.touch(QStringLiteral("closes the door"), [&] {
+        board.refuseWrites(10);
+        board.setDoorOpen(false);
+    });
+    kitchen.stepsWithReads(300);
+    QVERIFY2(panel.automated->activeStates().contains(QStringLiteral("ReadyAndWaiting")),
+             qPrintable(panel.automated->activeStates().join(QLatin1Char(','))));
+    board.heal();
+    kitchen.touch(QStringLiteral("opens the door"), [&] { board.setDoorOpen(true); });
+    kitchen.step(0);
+    board.reset();
+    kitchen.step(0);
+    board.failReads(KitchenBoard::ReadFaults::Next, 1, 0);
+    kitchen.step(2);
+    kitchen.stepsWithReads(1000);
+    const QString events = kitchen.events.mid(qMax(0, kitchen.events.size() - 12)).join(QLatin1Char('\n'));
+    QVERIFY2(panel.automated->activeStates().contains(QStringLiteral("Loading")) && panel.cooking.currentRun() == 0
+                 && panel.automated->property("endedUnaskedMessage").toString().isEmpty(),
+             qPrintable(events));
+    QVERIFY2(kitchen.watch().violations().isEmpty(), qPrintable(kitchen.watch().violations().join(QLatin1Char('\n'))));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchen)

@@ -903,11 +903,17 @@ void CookingViewController::setupFsm()
     addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), finished,
                                       executorIn({CookingManager::Finished})),
                         resume);
-    // A pre-step the board holds for the cook's Skip (the door shut) waits
-    // for the load, however the page came to show the pre-step.
-    auto prestepHeld = [this, oven] {
-        return m_cooking->isInPrestep() && m_cooking->getCookingState() == CookingManager::Paused
-            && !oven->isDoorOpen();
+    // A pre-step the board holds for the cook's Skip waits for the load,
+    // however the page came to show the pre-step. A hold read with the door
+    // open may be the door's (the executor tells neither apart), but for the
+    // cool-down with the door open once the board has shown it: that one
+    // runs with the door open, and only the Skip holds it (a step before it
+    // still running holds for the door).
+    auto prestepHeld = [this, oven, safeCooldown] {
+        if (!m_cooking->isInPrestep() || m_cooking->getCookingState() != CookingManager::Paused)
+            return false;
+        return !oven->isDoorOpen()
+            || (m_cooking->isPrestepCooldown() && !safeCooldown() && !m_cooking->isStepOnItsWay());
     };
     addTransitionAction(addTransition(idle, this, SIGNAL(runReturnedTo()), loadWait, prestepHeld), resume);
     for (QState* prestepState :

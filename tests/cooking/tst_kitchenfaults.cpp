@@ -468,6 +468,7 @@ private slots:
     void changeHeldOverAnEndReadGoesOnceTheStepShowsRunning();
     void skipOfACooldownOutlastsALaterChange_data();
     void skipOfACooldownOutlastsALaterChange();
+    void cooldownStartedOverTheDoorOfTheStepBeforeWaitsForIt();
 };
 
 // ------------------------------------------------------------------ executor
@@ -3186,33 +3187,41 @@ void TestKitchenFaults::finishCrossedByALateChange()
 }
 
 // The cool-down runs and the cook skips it: the board holds it. The cook
-// leaves the page and comes back, before or after a read shows the hold.
-// The page waits for the load, not on the cool-down nor on a cooking, and
-// the door closed after loading starts the recipe once. (Kitchen seed
-// 25936.) Back before the hold is read, the page shows the cool-down the
-// board still reads, and the cook changes its target or its holding time
-// there: the Skip stays, no cool-down reaches the board after it (it would
-// cool on).
+// leaves the page and comes back, before or after a read shows the hold,
+// the door shut or open (the cool-down runs with the door open: the board
+// holds it for the Skip alone). The page waits for the load, not on the
+// cool-down nor on a cooking, and the door closed after loading starts the
+// recipe once. (Kitchen seeds 25936, 991257.) Back before the hold is read,
+// the page shows the cool-down the board still reads, and the cook changes
+// its target or its holding time there: the Skip stays, no cool-down
+// reaches the board after it (it would cool on).
 void TestKitchenFaults::pageReturnedToAHeldCooldownWaitsForTheLoad_data()
 {
     QTest::addColumn<bool>("heldRead"); // a read showed the hold before the cook came back
+    QTest::addColumn<bool>("doorOpen"); // the door stands open when the cook comes back
     QTest::addColumn<QString>("change"); // what the cook changes on the page shown again
 
-    QTest::newRow("back before the hold is read") << false << QString();
-    QTest::newRow("back after the hold is read") << true << QString();
-    QTest::newRow("back before the hold is read, target changed") << false << QStringLiteral("target");
-    QTest::newRow("back before the hold is read, holding time changed") << false << QStringLiteral("hold");
+    QTest::newRow("back before the hold is read") << false << false << QString();
+    QTest::newRow("back after the hold is read") << true << false << QString();
+    QTest::newRow("back before the hold is read, the door open") << false << true << QString();
+    QTest::newRow("back after the hold is read, the door open") << true << true << QString();
+    QTest::newRow("back before the hold is read, target changed") << false << false << QStringLiteral("target");
+    QTest::newRow("back before the hold is read, holding time changed")
+        << false << false << QStringLiteral("hold");
 }
 
 void TestKitchenFaults::pageReturnedToAHeldCooldownWaitsForTheLoad()
 {
     QFETCH(bool, heldRead);
+    QFETCH(bool, doorOpen);
     QFETCH(QString, change);
     CookingRunRig rig;
     Recipe recipe = RecipeText::recipe(QStringLiteral("convection 14950 32"));
     skipThePrestep(rig, recipe, 20000, 4, 23);
     const int skipped = rig.link.steps.size();
     rig.leavePage(SibAdapter::OperatingMode::MainScreen);
+    if (doorOpen)
+        rig.setDoorOpen(true);
     if (heldRead)
         readsFor(rig, 1, 600, 23);
     rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
@@ -5836,6 +5845,37 @@ void TestKitchenFaults::skipOfACooldownOutlastsALaterChange()
     QCOMPARE(rig.link.steps.size(), from);
     QCOMPARE(ready.count(), 1);
     QCOMPARE(rig.cooking.getCookingState(), CookingManager::WaitForUserFeedback);
+}
+
+// A cooking runs; the cook stops it and at once starts a cool-down, and
+// opens the door for it while the late board still runs the step before:
+// the board holds that step for the door. That hold is no Skip of the
+// cool-down on its way: the page shows the cool-down, and follows it once
+// the board shows it.
+void TestKitchenFaults::cooldownStartedOverTheDoorOfTheStepBeforeWaitsForIt()
+{
+    CookingRunRig rig;
+    rig.config.tunables.setWord(158, 0x0101);
+    rig.config.announce();
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 14950 32"));
+    rig.setChamber(14950);
+    rig.manager.setRecipe(&recipe);
+    rig.start();
+    readsFor(rig, 5, 600, 32);
+    emit rig.page.stopButtonClicked();
+    rig.setChamber(20000);
+    emit rig.page.startButtonClicked();
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Cooldown")),
+             qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
+    rig.setDoorOpen(true);
+    readsFor(rig, 6, 1000, 31);
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Cooldown")),
+             qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
+    readsFor(rig, 0, 400);
+    readsFor(rig, 4, 1000, 23);
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Cooldown")),
+             qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
+    QVERIFY(rig.manager.isIndividualCooking());
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

@@ -639,6 +639,15 @@ bool CookingManagerImplementation::sentAgainOverAnEndedForm(const Record& record
     return false;
 }
 
+bool CookingManagerImplementation::isFormReadEnded(const Record* record, int board) const
+{
+    if (!record || (record->kind != Sent::Step && record->kind != Sent::Prestep) || !m_runs.isCurrent(record->run)
+        || m_finishAnnounced || (board != BoardWaitingForNextStep && board != BoardFinished))
+        return false;
+    const Reading now = reading();
+    return now.what == Reading::Step && now.step == record->started;
+}
+
 bool CookingManagerImplementation::readFitsAnotherThan(const Record& record) const
 {
     for (BoardModel::Id id : m_model.fitting()) {
@@ -1451,7 +1460,10 @@ void CookingManagerImplementation::onVerdict(BoardModel::Verdict verdict, BoardM
         }
         return;
     case BoardModel::Verdict::GaveUp:
-        if (!isRecordStillWanted(board)) {
+        // (The model waits on the record no more. Its step read ended, as a
+        // form of it the board took, is no record not taken: the read is
+        // followed as that step's end, a pre-step's wait the oven ready.)
+        if (!isRecordStillWanted(board) || isFormReadEnded(record, board)) {
             dropRecord(board);
         } else if (const Record* runs = readsRunGoingOn(*record);
                    (kind == Sent::Change && !endsEndlessStep(record->bytes)) || runs) {

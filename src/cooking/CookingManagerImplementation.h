@@ -181,6 +181,11 @@ private:
     // The record is the step written before it in its run, sent again once
     // or more, and a form of that step may have ended.
     bool sentAgainOverAnEndedForm(const Record& record) const;
+    // The last good read shows the end of the record's step, as the record
+    // or an earlier form of it and nothing else: that step ran and ended
+    // (a pre-step: the board waits for the load), whichever form the board
+    // took. For a step or pre-step of the run going on, its finish untold.
+    bool isFormReadEnded(const Record* record, int board) const;
     // The last good read fits a record that is no form of the record's step
     // (or what the board ran before the panel's records).
     bool readFitsAnotherThan(const Record& record) const;

@@ -469,6 +469,8 @@ private slots:
     void skipOfACooldownOutlastsALaterChange_data();
     void skipOfACooldownOutlastsALaterChange();
     void cooldownStartedOverTheDoorOfTheStepBeforeWaitsForIt();
+    void waitOfAPrestepChangedUnseenIsItsEndAfterItsLastTry_data();
+    void waitOfAPrestepChangedUnseenIsItsEndAfterItsLastTry();
 };
 
 // ------------------------------------------------------------------ executor
@@ -5876,6 +5878,70 @@ void TestKitchenFaults::cooldownStartedOverTheDoorOfTheStepBeforeWaitsForIt()
     QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Cooldown")),
              qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
     QVERIFY(rig.manager.isIndividualCooking());
+}
+
+// A pre-step goes; before the board shows it, the cook shortens it to one
+// second (through), then changes its set-point (the reply lost). The board
+// shows the first record, then the new time, which both changes read alike:
+// the set-point change goes again, its mode write lost the first time, and
+// its last try goes through. The reads fail until that write is a lag old,
+// and the first good read is the board's wait after the pre-step: the end
+// of the pre-step whichever form of it the board took. The run goes on,
+// the oven ready for the load; nothing is given up, stopped or written
+// again. (Kitchen seed 1063587.)
+void TestKitchenFaults::waitOfAPrestepChangedUnseenIsItsEndAfterItsLastTry_data()
+{
+    QTest::addColumn<int>("chamber"); // in 1/100 C: above the set-point, a cool-down
+    QTest::addColumn<int>("state");   // the board's state running the pre-step
+
+    QTest::newRow("cool-down") << 20000 << 4;
+    QTest::newRow("preheat") << 2200 << 3;
+}
+
+void TestKitchenFaults::waitOfAPrestepChangedUnseenIsItsEndAfterItsLastTry()
+{
+    QFETCH(int, chamber);
+    QFETCH(int, state);
+    ExecutorRig rig;
+    rig.setChamber(chamber);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 14650 600"));
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    QSignalSpy ready(&rig.cooking, &CookingManager::prestepFinished);
+    const int from = rig.link.steps.size();
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    readsFor(rig, 0, 400);
+    Step changed(*recipe.getStep(0));
+    changed.setTime(1);
+    rig.cooking.updateCurrentStep(&changed, true);
+    readsFor(rig, state, 400, 23);
+    changed.setTemperature(14750);
+    rig.link.failStepWrites = 1;
+    rig.cooking.updateCurrentStep(&changed, false);
+    const auto isChange = [](const Process& record) { return isPrestep(record) && record.getTemperature() == 14750; };
+    // The change goes until its tries are over: the first try again with
+    // its operating mode lost.
+    rig.link.failModeWrites = 1;
+    for (int t = 0; t < int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1)
+         && countSince(rig.link.steps, from, isChange) < RecordWindow::MaxTries;
+         t += 200) {
+        rig.clock.advanceMsecs(200);
+        rig.board(state, 1);
+    }
+    QCOMPARE(countSince(rig.link.steps, from, isChange), RecordWindow::MaxTries);
+    QCOMPARE(rig.link.failModeWrites, 0);
+    const int tried = rig.link.steps.size();
+    rig.link.statusRead = false;
+    readsFor(rig, state, int(BoardModel::MaxLagMs), 1);
+    rig.link.statusRead = true;
+    readsFor(rig, 7, int(RecordWindow::WindowMs) * 2);
+    const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
+    QVERIFY2(canceled.isEmpty() && !RecordsNotTaken::isRaised(&rig.errors),
+             qPrintable(newRunSeen(rig, canceled, from)));
+    QVERIFY2(rig.link.steps.size() == tried, qPrintable(records));
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::WaitForUserFeedback);
+    QVERIFY(rig.cooking.currentRun() != 0);
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

@@ -1308,22 +1308,17 @@ void CookingManagerImplementation::onCookingInfo()
             // Nothing the panel wrote explains it: the board's own doing,
             // followed once nothing of the run is on its way (it may still
             // come, and explain what the board reads next).
-            if (endsRunOverItsStepShown(board))
-                follow(board, false);
-            else if (m_resetPending || awaitsRecordOverBoardEnd(board) || isStepUnseen())
-                followQuietly(board);
-            else
-                follow(board, false);
-            break;
         case Reading::Board:
-            // What the board runs before any record, or after a reset (the
-            // run's record may still come).
-            if (endsRunOverItsStepShown(board))
+            // Or what the board runs before any record, or after a reset
+            // (the run's record may still come).
+            if (endsRunOverItsStepShown(board)) {
                 follow(board, false);
-            else if (m_resetPending || awaitsRecordOverBoardEnd(board) || isStepUnseen())
+            } else if (m_resetPending || awaitsRecordOverBoardEnd(board) || isStepUnseen()) {
                 followQuietly(board);
-            else
+            } else {
+                endRunShownByBoard(board);
                 follow(board, false);
+            }
             break;
         case Reading::Stop:
             followStopShown(now.run);
@@ -1403,6 +1398,7 @@ void CookingManagerImplementation::onVerdict(BoardModel::Verdict verdict, BoardM
                 return;
             }
             dropRecord();
+            endRunShownByBoard(board);
             m_prestep = false;
             emitCanceled();
             return;
@@ -1593,10 +1589,8 @@ void CookingManagerImplementation::followReset(bool runShownNow)
     m_heldWhileReset = nullptr;
     if (std::exchange(m_resetUnflagged, false)) {
         // The idle read, held meanwhile, ends the run as when nothing of it
-        // was on its way.
-        m_model.stopWaiting();
-        m_prestep = false;
-        emitCanceled();
+        // was on its way: by the reset that no flag could tell.
+        endByReset(true);
         return;
     }
     endByReset(m_resetHeld);
@@ -1867,6 +1861,17 @@ bool CookingManagerImplementation::endsRunOverItsStepShown(int board)
     // The run ends here, as by the reset that no flag could tell.
     endByReset(true);
     return true;
+}
+
+void CookingManagerImplementation::endRunShownByBoard(int board)
+{
+    // Nothing the panel wrote ends a run so, nor the cook: the board lost
+    // it, as a reset does whose flag still stood from the reset before (or
+    // whose clear had not landed). The run ends there, told once why; it
+    // held the board.
+    if (isShownRunEndedByBoard(board) && m_runs.current() != RunLedger::NoRun && !m_finishAnnounced
+        && !m_cancelAnnounced)
+        endByReset(true);
 }
 
 void CookingManagerImplementation::dropRecord(int board)

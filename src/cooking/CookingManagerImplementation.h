@@ -270,6 +270,10 @@ private:
     // nothing of the run no read has shown may still come: the run ends, as
     // by a reset. Whether it did.
     bool endsRunOverItsStepShown(int board);
+    // The board ended the run it showed (isShownRunEndedByBoard), and
+    // nothing of the run is on its way any more: the run ends, as by a
+    // reset, told once.
+    void endRunShownByBoard(int board);
     // The record that waits is dropped unsent, over a read of board (-1:
     // none being followed).
     void dropRecord(int board = -1);

@@ -57,6 +57,14 @@ struct CookingRunRig : ManualCookingRig
         emit page.skipPreheatClicked();
     }
 
+    // The oven offers a preheat: the chamber is cold.
+    void offerPreheat()
+    {
+        config.tunables.setValueByIndex(158, 0x0001);
+        config.tunables.setValueByIndex(159, 500);
+        config.announce();
+    }
+
     // The panel goes to another screen: the model sets the screen's
     // operating mode, then the page goes away.
     void leavePage(SibAdapter::OperatingMode::Mode mode)

@@ -882,8 +882,9 @@ void TestCookingManager::updateCurrentStep()
 // The cook changes the running step (a record the status cannot show) and
 // the board shows the cooking stopped in the very next read. Once the
 // change's window has decided, the stop is followed once: the run is
-// cancelled, its job, shelf timers and hold end as on any cancel, and
-// nothing goes to the idle board, whatever became of the change's write.
+// cancelled (told as ended by the board, no error raised), its job, shelf
+// timers and hold end as on any cancel, and nothing goes to the idle board,
+// whatever became of the change's write.
 void TestCookingManager::stopShownWhileAChangeWaits_data()
 {
     QTest::addColumn<int>("refusals"); // of the change's writes

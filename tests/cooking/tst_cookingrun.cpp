@@ -13,6 +13,7 @@
 #include "TestRegistry.h"
 
 #include "cooking/SimpleTray.h"
+#include "errors/RecordsNotTaken.h"
 
 #include <memory>
 
@@ -40,6 +41,8 @@ private slots:
     void cooldownSkippedBeforeTheBoardShowsIt();
     void endedUnaskedSaysWhy_data();
     void endedUnaskedSaysWhy();
+    void boardEndWithoutFlagSaysWhy_data();
+    void boardEndWithoutFlagSaysWhy();
 
 private:
     // A recipe of one timed step cooks with a shelf timer that outlasts
@@ -462,10 +465,7 @@ void TestCookingRun::pageStopEndsOnlyItsOwnRunOnce()
 void TestCookingRun::prestepLeftBehindTakesNoOtherRun()
 {
     CookingRunRig& rig = *m_rig;
-    // The oven offers a preheat: the chamber is cold.
-    rig.config.tunables.setValueByIndex(158, 0x0001);
-    rig.config.tunables.setValueByIndex(159, 500);
-    rig.config.announce();
+    rig.offerPreheat();
     Recipe cooked = RecipeText::recipe(QStringLiteral("convection 18000 600"));
     rig.manager.setRecipe(&cooked);
     emit rig.page.startButtonClicked();
@@ -582,10 +582,7 @@ void TestCookingRun::endedUnaskedSaysWhy()
         rig.manager.setRecipe(&cooked);
         rig.start();
     } else if (run == QLatin1String("preheat")) {
-        // The oven offers a preheat: the chamber is cold.
-        rig.config.tunables.setValueByIndex(158, 0x0001);
-        rig.config.tunables.setValueByIndex(159, 500);
-        rig.config.announce();
+        rig.offerPreheat();
         rig.manager.setRecipe(&cooked);
         emit rig.page.startButtonClicked();
         QVERIFY(rig.cooking.isInPrestep());
@@ -619,6 +616,81 @@ void TestCookingRun::endedUnaskedSaysWhy()
     rig.leavePage(SibAdapter::OperatingMode::MainScreen);
     enterPage();
     QVERIFY(!endedUnaskedMessage().isEmpty());
+    QVERIFY(QMetaObject::invokeMethod(&rig.page, "endedUnaskedConfirmed"));
+    QCOMPARE(endedUnaskedMessage(), QString());
+}
+
+void TestCookingRun::boardEndWithoutFlagSaysWhy_data()
+{
+    QTest::addColumn<QString>("recipe");
+    QTest::addColumn<QString>("on"); // what of the run is on its way when the board ends it
+    QTest::addColumn<QString>("told");
+
+    const QString cooking = QStringLiteral("The cooking has stopped. The oven's control board has restarted.");
+    QTest::newRow("nothing on its way") << "convection 18000 600" << "nothing" << cooking;
+    QTest::newRow("a preheat, nothing on its way")
+        << "convection 18000 600" << "preheat" << "Heating up has stopped before the oven was ready. The oven's control board has restarted.";
+    // The change may come after the idle: the reads decide, then the run ends.
+    QTest::newRow("a change written, never shown") << "convection 18000 600" << "change" << cooking;
+    // The next step is not written again over the board's end: once it
+    // can no longer come, the run ends.
+    QTest::newRow("the next step, refused") << "convection 18000 60; steam 10000 60" << "refused step" << cooking;
+    QTest::newRow("the next step, its replies lost")
+        << "convection 18000 60; steam 10000 60" << "lost step" << cooking;
+}
+
+// The board runs the manual cooking, then reads idle with nothing the panel
+// wrote to explain it and no reset flag read: the flag still stood from the
+// reset before, or the panel's clear of it had not landed. Nothing but a
+// reset ends a run the board showed so: the run ends once nothing of it may
+// still come, the page says why until the cook confirms, and the board gets
+// nothing more. (The cook's own Stop says nothing: endedUnaskedSaysWhy.)
+void TestCookingRun::boardEndWithoutFlagSaysWhy()
+{
+    QFETCH(QString, recipe);
+    QFETCH(QString, on);
+    QFETCH(QString, told);
+
+    CookingRunRig& rig = *m_rig;
+    Recipe cooked = RecipeText::recipe(recipe);
+    rig.manager.setRecipe(&cooked);
+    if (on == QLatin1String("preheat")) {
+        rig.offerPreheat();
+        emit rig.page.startButtonClicked();
+        QVERIFY(rig.cooking.isInPrestep());
+        rig.board(3);
+    } else {
+        rig.start();
+        rig.board(5, 60);
+    }
+    QVERIFY(rig.cooking.currentRun() != 0);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    if (on == QLatin1String("change")) {
+        rig.manager.setTemperature(17000);
+    } else if (on.endsWith(QLatin1String("step"))) {
+        rig.link.failuresRefused = on.startsWith(QLatin1String("refused"));
+        rig.link.failStepWrites = 50;
+        rig.clock.advanceMsecs(200);
+        rig.board(7);
+        QVERIFY(rig.cooking.isStepOnItsWay());
+    }
+    const int sent = rig.link.steps.size();
+    // The board's lag and a window after it: whatever was on its way has
+    // come or never will.
+    rig.reads(0, int((BoardModel::MaxLagMs + BoardModel::WindowMs) / 1000) + 1);
+    const QString seen = QStringLiteral("run %1, %2 cancel(s), records after the idle: %3, page: \"%4\"")
+                             .arg(rig.cooking.currentRun())
+                             .arg(canceled.count())
+                             .arg(rig.link.steps.size() - sent)
+                             .arg(endedUnaskedMessage());
+    QVERIFY2(rig.cooking.currentRun() == 0 && canceled.count() == 1, qPrintable(seen));
+    QVERIFY2(endedUnaskedMessage().startsWith(told), qPrintable(seen));
+    QVERIFY2(rig.link.steps.size() == sent, qPrintable(seen));
+    QVERIFY(!rig.manager.isIndividualCooking());
+    QVERIFY(!rig.cooking.holdsOven());
+    QVERIFY(!RecordsNotTaken::isRaised(&rig.errors));
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Idle")),
+             qPrintable(rig.page.activeStates().join(QLatin1Char(','))));
     QVERIFY(QMetaObject::invokeMethod(&rig.page, "endedUnaskedConfirmed"));
     QCOMPARE(endedUnaskedMessage(), QString());
 }

@@ -1004,10 +1004,10 @@ void CleaningManagerImplementation::awaitEndIfBoardCleans()
 void CleaningManagerImplementation::followIdleBoard()
 {
     // A run the board shows no more, with nothing of the panel's explaining
-    // the idle (no stop or cancel of its own, no reset: the board's own flag
-    // tells that), ends once the board has read idle for a whole window,
-    // with nothing of the run waiting to be shown. Not while the cook
-    // refills: the board stops the step until it is sent again.
+    // the idle (no stop or cancel of its own, no reset its flag told), ends
+    // once the board has read idle for a whole window, with nothing of the
+    // run waiting to be shown. Not while the cook refills: the board stops
+    // the step until it is sent again.
     const int n = d->notificationState;
     const bool follows = d->running && !d->resetPending && d->cleaningState != Finished && n != NeedsWater
         && n != NeedsDetergent && n != NeedsCareAgent;
@@ -1032,7 +1032,15 @@ void CleaningManagerImplementation::followIdleBoard()
         d->idleCounting = true;
     }
     d->idleReads.add(*d->link, now);
-    if (d->idleReads.length() >= RecordWindow::WindowMs)
+    if (d->idleReads.length() < RecordWindow::WindowMs)
+        return;
+    // Nothing the panel wrote, nor the cook, ends a run the board showed
+    // so: the board lost it, as a reset does whose flag still stood from
+    // the reset before (or whose clear had not landed). It ends as by that
+    // reset, the cook told why.
+    if (d->runShown)
+        endByReset(true);
+    else
         interrupt();
 }
 

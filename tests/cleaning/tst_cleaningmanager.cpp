@@ -1563,60 +1563,67 @@ void TestCleaningManager::stepAfterAnEarlyConfirmIsNotShownByTheRequest()
 
 // A run the board shows no more (the board was reset, or ended it on its
 // own): once the board has read idle for a window of good reads with no
-// record of the run waiting, the run ends. The cancel is told once; where
-// detergent is in, the forced rinse runs as after a cancel, and a rinse the
-// board stopped runs again from its start. Otherwise the oven is free and
-// the cook told it was interrupted.
+// record of the run waiting, the run ends. Nothing but a reset ends a run
+// the board showed so, its flag still standing from the reset before: the
+// cook is told so, as of a reset its flag tells. The cancel is told once;
+// where detergent is in, the forced rinse runs as after a cancel, and a
+// rinse the board stopped runs again from its start. Otherwise the oven is
+// free and the cook told it was interrupted.
 void TestCleaningManager::idleBoardEndsTheRun_data()
 {
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<bool>("interrupted");
     QTest::addColumn<bool>("rinse"); // a forced rinse runs now
     QTest::addColumn<QStringList>("told");
+    QTest::addColumn<QStringList>("why"); // the reasons of the ends without the cook, in order
 
     const QString plain = QStringLiteral("e1l11011.mld");
     const QString dosing = QStringLiteral("e2l11011.mld");
     const QString rinse = QStringLiteral("fe1011.cln");
+    const QStringList none;
+    const QStringList reset = {"reset"};
     // Type 0: two plain steps, no detergent; the second is the last.
     const QStringList lastStep = {"start:0", "board:1", "board:3", "board:1"};
     const QStringList plainRun = {"started " + plain};
     QTest::newRow("the last step, idle for a window")
-        << (lastStep + QStringList{"reads:0:3000"}) << true << false << (plainRun + QStringList{"canceled " + plain});
+        << (lastStep + QStringList{"reads:0:3000"}) << true << false << (plainRun + QStringList{"canceled " + plain})
+        << reset;
     QTest::newRow("the last step, one read short of the window")
-        << (lastStep + QStringList{"reads:0:2999"}) << false << false << plainRun;
+        << (lastStep + QStringList{"reads:0:2999"}) << false << false << plainRun << none;
     QTest::newRow("an outage in between counts a second at most")
         << (lastStep + QStringList{"reads:0:1000", "failedread", "reads:0:5000", "goodread", "reads:0:900"}) << false
-        << false << plainRun;
+        << false << plainRun << none;
     QTest::newRow("failed reads in between, then the window full")
         << (lastStep + QStringList{"reads:0:1000", "failedread", "reads:0:5000", "goodread", "reads:0:1000"}) << true
-        << false << (plainRun + QStringList{"canceled " + plain});
+        << false << (plainRun + QStringList{"canceled " + plain}) << reset;
     QTest::newRow("running again within the window")
-        << (lastStep + QStringList{"reads:0:2500", "board:1", "reads:0:2500"}) << false << false << plainRun;
+        << (lastStep + QStringList{"reads:0:2500", "board:1", "reads:0:2500"}) << false << false << plainRun << none;
     // The record waits for its own window, not this one.
     QTest::newRow("a record waiting to be shown")
-        << QStringList{"start:0", "board:1", "board:3", "reads:0:3000"} << false << false << plainRun;
+        << QStringList{"start:0", "board:1", "board:3", "reads:0:3000"} << false << false << plainRun << none;
     // The board stops the step until the refill is confirmed.
     QTest::newRow("the cook refilling water")
-        << QStringList{"start:0", "board:1", "error:1", "reads:0:5000"} << false << false << plainRun;
+        << QStringList{"start:0", "board:1", "error:1", "reads:0:5000"} << false << false << plainRun << none;
     QTest::newRow("finished, not confirmed")
-        << (lastStep + QStringList{"board:5", "reads:0:5000"}) << false << false << plainRun;
+        << (lastStep + QStringList{"board:5", "reads:0:5000"}) << false << false << plainRun << none;
 
     const QStringList dosed = {"start:4", "board:1", "board:3", "board:1"};
     const QStringList dosedRun = {"started " + dosing, "canceled " + dosing, "started " + rinse};
     QTest::newRow("after detergent: the forced rinse")
-        << (dosed + QStringList{"reads:0:3000"}) << false << true << dosedRun;
+        << (dosed + QStringList{"reads:0:3000"}) << false << true << dosedRun << reset;
     const QStringList rinseAgain = {"canceled " + rinse, "started " + rinse};
     // A reset the board's flag tells ends the run at once, whatever the
     // window.
     QTest::newRow("the forced rinse that followed, the board reset")
         << (dosed + QStringList{"reads:0:3000", "board:1", "reset", "reads:0:500"}) << false << true
-        << (dosedRun + rinseAgain);
+        << (dosedRun + rinseAgain) << QStringList{"reset", "given up"};
     // The rinse written right before the reset may have come after it: the
     // board's reads decide, a lag at most.
     QTest::newRow("the forced rinse after a cancel, the board reset")
-        << (dosed + QStringList{"cancel", "reset", "reads:0:6500"}) << false << true << (dosedRun + rinseAgain);
+        << (dosed + QStringList{"cancel", "reset", "reads:0:6500"}) << false << true << (dosedRun + rinseAgain)
+        << QStringList{"given up"};
     QTest::newRow("the last step, the board reset") << (lastStep + QStringList{"reset", "reads:0:500"}) << true << false
-                                                    << (plainRun + QStringList{"canceled " + plain});
+                                                    << (plainRun + QStringList{"canceled " + plain}) << reset;
 }
 
 void TestCleaningManager::idleBoardEndsTheRun()
@@ -1625,6 +1632,7 @@ void TestCleaningManager::idleBoardEndsTheRun()
     QFETCH(bool, interrupted);
     QFETCH(bool, rinse);
     QFETCH(QStringList, told);
+    QFETCH(QStringList, why);
 
     makeRig();
     QVERIFY(write(QStringLiteral("e1l11011.mld"), program({ofType(0, 100), ofType(0, 200)}, 20)));
@@ -1633,8 +1641,12 @@ void TestCleaningManager::idleBoardEndsTheRun()
     QObject listener;
     hearRuns(manager, &listener, &heard);
     QSignalSpy interruptions(manager, &CleaningManager::cleaningInterrupted);
+    QStringList whys;
+    QObject::connect(manager, &CleaningManager::cleaningEndedUnasked, &listener,
+                     [&whys](bool boardReset) { whys << (boardReset ? "reset" : "given up"); });
     play(events);
     QCOMPARE(heard, told);
+    QCOMPARE(whys, why);
     QCOMPARE(interruptions.count(), interrupted ? 1 : 0);
     QCOMPARE(rig->manager->isRunning(), !interrupted);
     QCOMPARE(rig->manager->isForcedRinsing(), rinse);

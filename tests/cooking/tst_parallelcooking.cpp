@@ -864,19 +864,26 @@ void TestParallelCooking::lastLoadedShelfTakenOffEndsTheRunKeptForIt()
 void TestParallelCooking::runEndedUnasked_data()
 {
     QTest::addColumn<QString>("run");
-    QTest::addColumn<bool>("reset");
+    QTest::addColumn<QString>("end"); // a reset its flag tells, a record given up, an idle no flag tells
     QTest::addColumn<QStringList>("told");
 
     const QStringList resetEnd { "cookingEndedUnasked(reset)" };
     const QStringList givenUpEnd { "cookingEndedUnasked(givenUp)" };
-    QTest::newRow("preheat, board reset") << "preheat" << true << resetEnd;
-    QTest::newRow("preheat given up") << "preheat" << false << givenUpEnd;
-    QTest::newRow("preheat for a recipe, board reset") << "recipe" << true << resetEnd;
-    QTest::newRow("holding step, board reset") << "holding" << true << resetEnd;
-    QTest::newRow("shelves, board reset") << "shelves" << true << (QStringList("cookingStopped()") + resetEnd);
-    QTest::newRow("shelves given up") << "shelves" << false << (QStringList("cookingStopped()") + givenUpEnd);
+    QTest::newRow("preheat, board reset") << "preheat" << "reset" << resetEnd;
+    QTest::newRow("preheat given up") << "preheat" << "given up" << givenUpEnd;
+    QTest::newRow("preheat for a recipe, board reset") << "recipe" << "reset" << resetEnd;
+    QTest::newRow("holding step, board reset") << "holding" << "reset" << resetEnd;
+    QTest::newRow("shelves, board reset") << "shelves" << "reset" << (QStringList("cookingStopped()") + resetEnd);
+    QTest::newRow("shelves given up") << "shelves" << "given up" << (QStringList("cookingStopped()") + givenUpEnd);
+    // The board reads idle with nothing of the panel's to explain it, its
+    // reset flag still standing from the reset before: nothing but a reset
+    // ends a run the board showed so.
+    QTest::newRow("preheat, the board's idle with no flag") << "preheat" << "idle" << resetEnd;
+    QTest::newRow("holding step, the board's idle with no flag") << "holding" << "idle" << resetEnd;
+    QTest::newRow("shelves, the board's idle with no flag")
+        << "shelves" << "idle" << (QStringList("cookingStopped()") + resetEnd);
     // Another page's run beside a loaded shelf: none of the manager's.
-    QTest::newRow("a manual cooking, board reset") << "manual" << true << QStringList();
+    QTest::newRow("a manual cooking, board reset") << "manual" << "reset" << QStringList();
 }
 
 // A run of the manager ends without the cook: the board is reset, or the
@@ -888,9 +895,10 @@ void TestParallelCooking::runEndedUnasked_data()
 void TestParallelCooking::runEndedUnasked()
 {
     QFETCH(QString, run);
-    QFETCH(bool, reset);
+    QFETCH(QString, end);
     QFETCH(QStringList, told);
 
+    const bool givenUp = end == QLatin1String("given up");
     manager().setPreparePolicy(QSharedPointer<ManualPreparePolicy>::create(3, 19000, 5));
     Recipe manual = RecipeText::recipe(QStringLiteral("convection 14750 600"));
     int shown = 5;
@@ -911,14 +919,14 @@ void TestParallelCooking::runEndedUnasked()
         QVERIFY(manager().addRecipe(recipeA(), 0));
     }
     QVERIFY(rig().cooking.currentRun() != 0);
-    if (reset)
+    if (!givenUp)
         rig().board(shown);
     m_signals->take();
     rig().link.steps.clear();
 
-    if (reset) {
+    if (end == QLatin1String("reset")) {
         rig().boardReset();
-    } else {
+    } else if (givenUp) {
         // Idle reads, 200 ms apart, until the record is given up: three
         // tries, a lag apart where a step of the same number may run (the
         // holding step), and a lag after the last.
@@ -926,6 +934,9 @@ void TestParallelCooking::runEndedUnasked()
             rig().clock.advanceMsecs(200);
             rig().board(0);
         }
+    } else {
+        rig().clock.advanceMsecs(200);
+        rig().board(0);
     }
     QCOMPARE(m_signals->takeWithoutTrayChanged().join(QLatin1Char(' ')), told.join(QLatin1Char(' ')));
     QVERIFY(!manager().isPreparing());
@@ -933,8 +944,9 @@ void TestParallelCooking::runEndedUnasked()
     QCOMPARE(states(manager()), run == QLatin1String("manual") ? QStringLiteral("loading empty empty empty empty")
                                                                 : QStringLiteral("empty empty empty empty empty"));
 
-    // A reset leaves the board alone; a record given up ends with a stop.
-    if (reset)
+    // The board's end leaves the board alone; a record given up ends with a
+    // stop.
+    if (!givenUp)
         QVERIFY2(rig().link.steps.isEmpty(), qPrintable(recordWords(rig().link.steps)));
     else
         QVERIFY2(!rig().link.steps.isEmpty() && isStop(rig().link.steps.last()), qPrintable(recordWords(rig().link.steps)));

@@ -91,8 +91,20 @@ CookingViewController::CookingViewController(Oven* oven, IndividualCookingManage
     connect(cookingManager, &CookingManager::cookingStepIndexChanged, this,
             [this] { m_status->setCurrentCookingStep(m_cooking->getCurrentStepIndex() + 1); });
     connect(m_updateTimer, &Timer::timeout, this, &CookingViewController::handleUpdateTick);
+    // A run that begins while the board still runs what ran before, in the
+    // same state, changes no state once the board shows it: the page takes
+    // the manual cooking's state up then.
+    connect(cookingManager, &CookingManager::stepShown, this, [this] {
+        if (m_manager->isIndividualCooking())
+            m_status->setCookingState(int(m_cooking->getCookingState()));
+    });
     connect(cookingManager, &CookingManager::cookingStateChanged, this, [this](CookingManager::CookingState state) {
-        m_status->setCookingState(int(state));
+        // While the page waits for the load of a cooking that has no run
+        // yet, what the executor reads is no run of the page's (one that
+        // ended, its stop not shown yet, or the shelf timers'): the page
+        // shows the load.
+        if (!m_loadAwaited || m_manager->isIndividualCooking())
+            m_status->setCookingState(int(state));
         emit isCookingChanged();
         emit isCookingFinishedChanged();
         if (m_manager->isCooking())
@@ -758,12 +770,14 @@ void CookingViewController::setupFsm()
         },
         running);
     auto* loadWait = new EntryExitState(
-        [status, notice, resumed] {
+        [this, status, notice, resumed] {
+            m_loadAwaited = true;
             status->setCookingState(CookingManager::WaitForUserFeedback);
             if (!resumed())
                 notice();
         },
-        [status, alarmOff] {
+        [this, status, alarmOff] {
+            m_loadAwaited = false;
             status->setCookingState(CookingManager::Stopped);
             alarmOff();
         },

@@ -231,6 +231,8 @@ private:
     // The next run state entered takes up the run that goes on: it starts
     // nothing on the board.
     bool m_resuming = false;
+    // The page waits for the load (its LoadWait state is active).
+    bool m_loadAwaited = false;
     // The executor's run in which the page's recipe cooks; 0 while the page
     // holds none (from its Idle state on).
     quint64 m_recipeRun = 0;

@@ -17,7 +17,8 @@
 // yet; a new cooking taken for the shelf timers' extension of the run
 // before; an edit while a board reset's idle waits on the next step's
 // window; the cooking asked for while a reset waits on the pre-step's
-// record; a run another page stopped held on. Multi-shelf cooking and
+// record; a run another page stopped held on; the load awaited while the
+// board runs on a run stopped, its stop refused. Multi-shelf cooking and
 // quick start: a shelf taken off stops a run not of its own; a board reset
 // during the preheat for a recipe; the automated page left while loaded
 // shelves cook; a finish held back by a shelf waiting for its start.
@@ -471,6 +472,9 @@ private slots:
     void cooldownStartedOverTheDoorOfTheStepBeforeWaitsForIt();
     void waitOfAPrestepChangedUnseenIsItsEndAfterItsLastTry_data();
     void waitOfAPrestepChangedUnseenIsItsEndAfterItsLastTry();
+    // Manual cooking's page, again.
+    void loadAwaitedOverARefusedStopShowsOnlyTheNewRun_data();
+    void loadAwaitedOverARefusedStopShowsOnlyTheNewRun();
 };
 
 // ------------------------------------------------------------------ executor
@@ -5942,6 +5946,80 @@ void TestKitchenFaults::waitOfAPrestepChangedUnseenIsItsEndAfterItsLastTry()
     QCOMPARE(ready.count(), 1);
     QCOMPARE(rig.cooking.getCookingState(), CookingManager::WaitForUserFeedback);
     QVERIFY(rig.cooking.currentRun() != 0);
+}
+
+void TestKitchenFaults::loadAwaitedOverARefusedStopShowsOnlyTheNewRun_data()
+{
+    QTest::addColumn<int>("readWhileAwaited"); // what the board reads while the page waits for the load
+
+    // The stop goes again and the board takes it: its idle is no end of a
+    // run of the page's, whose Start would do nothing while it waits.
+    QTest::newRow("the stop shown before the load") << 0;
+    // The cook opens the door over the old step and loads before the board
+    // shows the stop: the new run's step replaces the old one, read in the
+    // same state. (Kitchen seed 1063587.)
+    QTest::newRow("the old step held by the door, the load before the stop") << 6;
+    // The cook skips the load over the old step, cooking on in the state the
+    // new step reads.
+    QTest::newRow("the old step cooking on, the load skipped before the stop") << 5;
+}
+
+// The cook's Stop of a manual cooking is refused, and the cook taps Start at
+// once: the page waits for the load while the board runs the old step on
+// until it takes the stop, which goes again. What the executor reads of
+// that step meanwhile is no state of the page's: the page shows the load
+// until the cook loads. The new run shows cooking once the board shows its
+// step, though the old step read the same state.
+void TestKitchenFaults::loadAwaitedOverARefusedStopShowsOnlyTheNewRun()
+{
+    QFETCH(int, readWhileAwaited);
+
+    CookingRunRig rig;
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 14850 39"));
+    rig.manager.setRecipe(&recipe);
+    rig.start();
+    rig.board(5, 39);
+    readsFor(rig, 5, 1000, 38);
+    rig.link.failuresRefused = true;
+    ++rig.link.failStepWrites;
+    emit rig.page.stopButtonClicked();
+    emit rig.page.startButtonClicked();
+    const int afterStart = rig.link.steps.size();
+    const auto seen = [&rig, afterStart] {
+        return QStringLiteral("page %1, status %2, executor state %3 run %4; records after the Start: [%5]")
+            .arg(rig.page.activeStates().join(QLatin1Char(',')))
+            .arg(rig.page.getCookingStatus()->getCookingState())
+            .arg(int(rig.cooking.getCookingState()))
+            .arg(rig.cooking.currentRun())
+            .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')));
+    };
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("LoadWait")), qPrintable(seen()));
+    if (readWhileAwaited == 0) {
+        readsFor(rig, 5, int(RecordWindow::WindowMs) + 400, 37);
+        QVERIFY2(countSince(rig.link.steps, afterStart, isStop) == 1, qPrintable(seen()));
+        readsFor(rig, 0, 1000);
+        QVERIFY2(!rig.cooking.holdsOven(), qPrintable(seen()));
+        rig.setDoorOpen(true);
+    } else {
+        rig.setDoorOpen(readWhileAwaited == 6);
+        readsFor(rig, readWhileAwaited, 1000, 37);
+    }
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("LoadWait"))
+                 && rig.page.getCookingStatus()->getCookingState() == CookingManager::WaitForUserFeedback,
+             qPrintable(seen()));
+    // The load: the new run's step goes, and the board shows it after what
+    // it read before.
+    if (rig.oven.isDoorOpen())
+        rig.setDoorOpen(false);
+    else
+        emit rig.page.skipPreheatClicked();
+    QVERIFY2(rig.manager.isIndividualCooking() && writesOfStep(rig.link.steps, afterStart, 1) == 1,
+             qPrintable(seen()));
+    readsFor(rig, readWhileAwaited == 0 ? 0 : 5, 400, 36);
+    readsFor(rig, 5, 1000, 39);
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Cooking"))
+                 && rig.page.getCookingStatus()->getCookingState() == CookingManager::Cooking,
+             qPrintable(seen()));
 }
 
 KAVREL_TEST_GUILESS_MAIN(TestKitchenFaults)

@@ -472,10 +472,13 @@ void CookingManagerImplementation::writeCookingMode()
 {
     // In another mode the board ignores a record it answered: the records
     // that follow count as through only where this write went through.
+    // (Over a board in the cooking mode already it changes nothing, whatever
+    // became of it.)
+    const bool already = m_oven->isOperatingModeSure(Mode::Cooking);
     const quint64 before = m_link->lastCommandId();
     m_oven->setOperatingMode(Mode::Cooking);
     const quint64 mode = m_link->lastCommandId();
-    m_model.setNeededWrite(mode != before ? mode : 0);
+    m_model.setNeededWrite(mode != before && !already ? mode : 0);
 }
 
 void CookingManagerImplementation::replaceRecipe(const Recipe* recipe)
@@ -1287,7 +1290,14 @@ void CookingManagerImplementation::onCookingInfo()
         }
         return;
     }
-    const Reading now = reading();
+    Reading now = reading();
+    // The board reads the end it read before: the record followed as ended
+    // there still is, though the reads narrow to one before it (the later
+    // one's end, as young as its writes, fitting less well by the times).
+    // The board ends nothing again.
+    if (!changed && (board == BoardWaitingForNextStep || board == BoardFinished) && now.what == Reading::Step
+        && m_followed.what == Reading::Step && now.step < m_followed.step)
+        now = m_followed;
     const bool again = !(now == m_followed);
     if (now.what != Reading::Ambiguous)
         m_followed = now;

@@ -50,6 +50,11 @@ public slots:
     // it started (the reset of the board's power-up, cleared by the boot,
     // not counted).
     virtual int getBoardResets() const;
+    // The board is in this operating mode as far as the mode writes tell:
+    // a write of it went through, no write of another mode since may have,
+    // and the panel has read no reset since (a write of the same mode whose
+    // result is not in changes nothing, whatever became of it).
+    virtual bool isOperatingModeSure(SibAdapter::OperatingMode::Mode mode) const;
 
 signals:
     void doorOpened();

@@ -11,7 +11,10 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -62,6 +65,16 @@ struct OvenImplementation::Private
     // tells its result (0: none waits).
     quint64 modeCommand = 0;
     quint64 modeMark = 0;
+    // The mode writes since the newest one known to have gone through, that
+    // one included, and the resets read before each.
+    struct ModeWrite
+    {
+        SibAdapter::OperatingMode::Mode mode;
+        quint64 command;
+        quint64 mark;
+        int resets;
+    };
+    std::vector<ModeWrite> modeWrites;
     SibAdapter::Inputs inputs;
     SibAdapter::GPIO::Status gpioStatus;
     SibAdapter::OvenStatus ovenStatus;
@@ -137,6 +150,41 @@ void OvenImplementation::sendOperatingMode()
     d->link.sendOperatingMode(SibAdapter::OperatingMode(d->operatingMode));
     d->modeCommand = d->link.lastCommandId();
     d->modeMark = d->link.commandMark();
+    // Those before the newest write known through tell nothing more.
+    const auto isThrough = [this](const Private::ModeWrite& w) {
+        return d->link.isStatusReadAfter(w.mark) && !d->link.isCommandFailed(w.command);
+    };
+    const auto through = std::find_if(d->modeWrites.rbegin(), d->modeWrites.rend(), isThrough);
+    if (through != d->modeWrites.rend())
+        d->modeWrites.erase(d->modeWrites.begin(), std::prev(through.base()));
+    // (A board that answers none keeps no long list: without the oldest,
+    // the mode is only less often sure.)
+    if (d->modeWrites.size() >= 32)
+        d->modeWrites.erase(d->modeWrites.begin());
+    d->modeWrites.push_back({ d->operatingMode, d->modeCommand, d->modeMark, d->resets });
+}
+
+bool Oven::isOperatingModeSure(SibAdapter::OperatingMode::Mode) const
+{
+    return false;
+}
+
+bool OvenImplementation::isOperatingModeSure(SibAdapter::OperatingMode::Mode mode) const
+{
+    for (auto it = d->modeWrites.rbegin(); it != d->modeWrites.rend(); ++it) {
+        // The restarted board forgot what it was told before.
+        if (it->resets != d->resets)
+            return false;
+        const bool known = d->link.isStatusReadAfter(it->mark);
+        if (it->mode != mode) {
+            // Another mode the board may have taken.
+            if (!known || !d->link.isCommandRefused(it->command))
+                return false;
+        } else if (known && !d->link.isCommandFailed(it->command)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void OvenImplementation::followOperatingMode()

@@ -61,6 +61,7 @@ public:
     // or is longer than any version text.
     QString getCleaningProfileVersion() const override;
     int getBoardResets() const override;
+    bool isOperatingModeSure(SibAdapter::OperatingMode::Mode mode) const override;
     // The monotonic clock that times the reset flag's clear going again
     // (the system's by default); tests hand in one they move.
     void setClock(std::function<qint64()> clock);

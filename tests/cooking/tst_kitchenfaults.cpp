@@ -472,6 +472,7 @@ private slots:
     void cooldownStartedOverTheDoorOfTheStepBeforeWaitsForIt();
     void waitOfAPrestepChangedUnseenIsItsEndAfterItsLastTry_data();
     void waitOfAPrestepChangedUnseenIsItsEndAfterItsLastTry();
+    void samePrestepOverTheRunBeforesWithItsModeRepliesLostIsReady();
     // Manual cooking's page, again.
     void loadAwaitedOverARefusedStopShowsOnlyTheNewRun_data();
     void loadAwaitedOverARefusedStopShowsOnlyTheNewRun();
@@ -5943,6 +5944,44 @@ void TestKitchenFaults::waitOfAPrestepChangedUnseenIsItsEndAfterItsLastTry()
     QVERIFY2(canceled.isEmpty() && !RecordsNotTaken::isRaised(&rig.errors),
              qPrintable(newRunSeen(rig, canceled, from)));
     QVERIFY2(rig.link.steps.size() == tried, qPrintable(records));
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::WaitForUserFeedback);
+    QVERIFY(rig.cooking.currentRun() != 0);
+}
+
+// The preheat runs and its stop is refused; the same preheat starts anew
+// at once (the automated quick start stops and starts its preheat so).
+// Its first write is refused, and the cooking mode written before each
+// write after it loses its reply; the records themselves go through. The
+// board was in the cooking mode all along, and writes of that mode change
+// nothing: the record went through over the preheat the board ran on, and
+// the wait the board reads is the new preheat's end, whichever of the two
+// it took last. The oven is ready, once; nothing is given up. (Kitchen
+// seed 1220012.)
+void TestKitchenFaults::samePrestepOverTheRunBeforesWithItsModeRepliesLostIsReady()
+{
+    ExecutorRig rig;
+    rig.setChamber(18500);
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 19000 600"));
+    rig.cooking.startPreheatCooldown(&recipe, 5);
+    readsFor(rig, 3, 1000, 5);
+    rig.link.failuresRefused = true;
+    rig.link.failStepWrites = 2;
+    rig.cooking.stopCooking();
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    QSignalSpy ready(&rig.cooking, &CookingManager::prestepFinished);
+    const int from = rig.link.steps.size();
+    rig.cooking.startPreheatCooldown(&recipe, 5);
+    QCOMPARE(rig.link.failStepWrites, 0);
+    rig.link.failuresRefused = false;
+    rig.link.failModeWrites = 1000;
+    readsFor(rig, 3, int(RecordWindow::WindowMs) * 2, 5);
+    QVERIFY2(writesOfStep(rig.link.steps, from, 1) >= 2, qPrintable(recordsSince(rig.link.steps, from).join(' ')));
+    readsFor(rig, 7, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 2));
+    QVERIFY2(canceled.isEmpty() && !RecordsNotTaken::isRaised(&rig.errors),
+             qPrintable(newRunSeen(rig, canceled, from)));
     QCOMPARE(ready.count(), 1);
     QCOMPARE(rig.cooking.getCookingState(), CookingManager::WaitForUserFeedback);
     QVERIFY(rig.cooking.currentRun() != 0);

@@ -68,6 +68,8 @@ private slots:
     void cleaningEventsOnAnyWord();
 
     void commands();
+    void operatingModeSure_data();
+    void operatingModeSure();
     void lampAndBuzzerShareTheWord();
     void watchdogReportsSilenceOncePerSilence();
     void configuredOnce();
@@ -375,6 +377,50 @@ void TestOven::commands()
              (QStringList{"sendOperatingMode 0", "sendOperatingMode 0", "sendBoilerFlush 4", "sendBoilerFlush 2"}));
     QCOMPARE(m_oven->getOperatingMode(), OperatingMode::Cooking);
     QCOMPARE(m_events, QStringList{"flushCanceled"});
+}
+
+void TestOven::operatingModeSure_data()
+{
+    // The mode writes in order: "0" cooking, "3" main screen, each through,
+    // its reply lost (?) or refused (!); "R" a reset read, after which the
+    // panel tells the board its mode again (R? that write's reply lost).
+    QTest::addColumn<QStringList>("writes");
+    QTest::addColumn<bool>("sure"); // the board is in the cooking mode
+
+    QTest::newRow("none") << QStringList{} << false;
+    QTest::newRow("through") << QStringList{"0"} << true;
+    QTest::newRow("its reply lost") << QStringList{"0?"} << false;
+    QTest::newRow("refused") << QStringList{"0!"} << false;
+    // Written again over the same mode: whatever became of it, it changed
+    // nothing.
+    QTest::newRow("reply lost over one through") << QStringList{"0", "0?", "0?"} << true;
+    QTest::newRow("another mode since, reply lost") << QStringList{"0", "3?", "0?"} << false;
+    QTest::newRow("another mode since, refused") << QStringList{"0", "3!", "0?"} << true;
+    QTest::newRow("another mode since, through") << QStringList{"0", "3"} << false;
+    QTest::newRow("back from another mode") << QStringList{"0", "3", "0"} << true;
+    QTest::newRow("a reset since") << QStringList{"0", "R?"} << false;
+    QTest::newRow("a reset, the mode told again") << QStringList{"0", "R"} << true;
+    QTest::newRow("a reset, lost over the mode told again") << QStringList{"0", "R", "0?"} << true;
+}
+
+void TestOven::operatingModeSure()
+{
+    QFETCH(QStringList, writes);
+    QFETCH(bool, sure);
+    m_link->reportStatus(2, 2); // the boot's flag read clear
+    for (const QString& write : writes) {
+        m_link->failModeWrites = write.endsWith(QLatin1Char('?')) || write.endsWith(QLatin1Char('!')) ? 1 : 0;
+        m_link->failuresRefused = write.endsWith(QLatin1Char('!'));
+        if (write.startsWith(QLatin1Char('R')))
+            m_link->reportReset();
+        else
+            m_oven->setOperatingMode(write.startsWith(QLatin1Char('0')) ? OperatingMode::Cooking
+                                                                         : OperatingMode::MainScreen);
+    }
+    if (!writes.isEmpty() && writes.last().startsWith(QLatin1Char('R')))
+        QCOMPARE(m_link->callsTo(QStringLiteral("sendOperatingMode")).last(), QStringLiteral("sendOperatingMode 0"));
+    QCOMPARE(m_oven->isOperatingModeSure(OperatingMode::Cooking), sure);
+    QVERIFY(!m_oven->isOperatingModeSure(OperatingMode::MainScreen) || !sure);
 }
 
 void TestOven::lampAndBuzzerShareTheWord()

@@ -153,6 +153,10 @@ BoardModel::Effect effectByKind(const SibAdapter::CookingProcess& record)
         // (A read of the other kind's state is rather of a pre-step before
         // it of that kind: it counts this one taken on no guess.)
         effect.notGuessedIn = M::only(stop == 6 ? BoardCooldown : BoardPreheat);
+        effect.target = int(record.getTemperature());
+        effect.heatsIn = M::only(BoardPreheat);
+        effect.coolsIn = M::only(BoardCooldown);
+        effect.towards = stop == 6 ? 1 : -1;
         return effect;
     }
     effect.runs = M::only(BoardCooking) | M::only(BoardDoorOpen) | M::only(BoardHeld) | M::only(BoardNotReadyState);
@@ -1266,8 +1270,10 @@ void CookingManagerImplementation::onCookingInfo()
     const auto done = qScopeGuard([this] { --m_followingStatus; });
     const int board = int(status.getState());
     const bool known = isRecordState(board);
-    if (known)
+    if (known) {
+        m_model.setChamber(m_oven->getTemperatureValues()->getChamber());
         m_model.narrow(board, qint64(status.getRemainingTime()));
+    }
     forgetPassedRecords();
     const BoardModel::Id waiting = m_model.waiting();
     const auto tellShown = qScopeGuard([this] {

@@ -238,6 +238,33 @@ bool BoardModel::canHaveEnded(const Entry& entry, qint64 now) const
     return now - from >= effect.leastRunMs;
 }
 
+bool BoardModel::mayHaveReached(const Entry& entry) const
+{
+    // Read heating, it ends with the chamber at its target or above;
+    // cooling, at it or below; never read running, as the record asks.
+    // (Ended, the chamber may have moved since.)
+    const int target = entry.effect.target;
+    const int towards = entry.towards != 0 ? entry.towards : entry.effect.towards;
+    if (!m_chamberKnown || target == NoTarget || towards == 0 || entry.ended)
+        return true;
+    return towards > 0 ? m_chamber >= target - TargetSlack : m_chamber <= target + TargetSlack;
+}
+
+void BoardModel::dropUnreached(std::vector<size_t>& fitting, int state) const
+{
+    if (fitting.size() < 2 || !m_chamberKnown)
+        return;
+    std::vector<size_t> reached;
+    for (size_t i : fitting) {
+        const Entry& e = m_list[i];
+        const bool endRead = ((e.effect.ends | e.effect.afterEnd) & only(state)) != 0;
+        if (!endRead || mayHaveReached(e))
+            reached.push_back(i);
+    }
+    if (!reached.empty())
+        fitting = reached;
+}
+
 qint64 BoardModel::firstTakeableWriteMs(const Entry& entry) const
 {
     const auto first = std::find_if(entry.writes.begin(), entry.writes.end(),
@@ -398,6 +425,7 @@ void BoardModel::narrow(int state, qint64 left)
             break;
         }
     }
+    dropUnreached(fitting, state);
     // Records that show alike (the same record written again, by another
     // run or for the same step) cannot be told apart while they run: the
     // board runs the latest of them whose write went through, as far as
@@ -541,6 +569,10 @@ void BoardModel::narrow(int state, qint64 left)
         base.lastState = state;
         base.lastLeft = left;
         base.lastReadMs = now;
+        if ((base.effect.heatsIn & only(state)) != 0)
+            base.towards = 1;
+        else if ((base.effect.coolsIn & only(state)) != 0)
+            base.towards = -1;
     }
     // A later record that reads its end a lag after its last write runs no
     // more: taken, it has ended (or one after it shows the same end); not

@@ -30,6 +30,7 @@
 
 #include <deque>
 #include <functional>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -49,6 +50,11 @@ public:
     static constexpr qint64 WindowMs = RecordWindow::WindowMs;
     static constexpr int MaxTries = RecordWindow::MaxTries;
     static constexpr qint64 NeverEnds = -1;
+    static constexpr int NoTarget = std::numeric_limits<int>::min();
+    // How far short of its target the chamber may read as a record ends
+    // (1/100 K): the board's own measure of reached, and the chamber's
+    // move between its read and the state's.
+    static constexpr int TargetSlack = 1000;
 
     static constexpr States only(int state) { return States(1) << state; }
 
@@ -105,6 +111,15 @@ public:
         // it in, until it ends (a pre-step heats or cools, as the board chose
         // when it took it, and does not turn to the other).
         States onlyOneOf = 0;
+        // It ends once the chamber has reached this temperature (1/100 C;
+        // NoTarget: its end tells nothing of the chamber): from below (the
+        // chamber at it or above) where a read showed it in one of heatsIn,
+        // from above where in one of coolsIn; read in neither, as towards
+        // asks (1 from below, -1 from above, 0: either).
+        int target = NoTarget;
+        States heatsIn = 0;
+        States coolsIn = 0;
+        int towards = 0;
         // What tells the record from another of the same effect that the
         // board cannot show apart (its words, say); records of another look
         // are not the same record. 0: nothing tells them apart.
@@ -147,6 +162,9 @@ public:
         bool taken = false;
         // The last read that belongs to it alone, once taken.
         int lastState = -1;
+        // Such a read showed it heating (1) or cooling (-1) towards its
+        // target (0: none did).
+        int towards = 0;
         qint64 lastLeft = 0;
         qint64 lastReadMs = 0;
         // Read ended; or, not the first of the list, read in its end a lag
@@ -239,6 +257,16 @@ public:
 
     // ---------------------------------------------------------- reads
 
+    // The chamber temperature (1/100 C) read with the status about to be
+    // narrowed: of the records that explain an end read, one whose end
+    // needs the chamber reached (a pre-step) and finds it well short of
+    // that does not, while another does. Not told, the chamber rules out
+    // nothing.
+    void setChamber(int hundredths)
+    {
+        m_chamber = hundredths;
+        m_chamberKnown = true;
+    }
     // At every status delivery, first: the read narrows the list.
     void narrow(int state, qint64 left);
     // Then, once per delivery: what it decides of the record that waits.
@@ -327,6 +355,11 @@ private:
     enum class Fit { Exactly, Possibly, ByState };
     bool fits(const Entry& entry, int state, qint64 left, qint64 now, Fit fit) const;
     bool canHaveEnded(const Entry& entry, qint64 now) const;
+    // The chamber read now may be where the record's end left it.
+    bool mayHaveReached(const Entry& entry) const;
+    // Of several records that explain an end read, those whose end the
+    // chamber rules out drop, where one it leaves remains.
+    void dropUnreached(std::vector<size_t>& fitting, int state) const;
     bool timeFits(const Entry& entry, qint64 left, qint64 now) const;
     bool isDue(const Entry& entry, qint64 now) const;
     bool isVague(const Entry& entry, int state) const;
@@ -379,6 +412,8 @@ private:
     bool m_fitByTime = false;
     bool m_againWhileAlike = false;
     quint64 m_neededWrite = 0;
+    int m_chamber = 0;
+    bool m_chamberKnown = false;
     // The hypotheses the last good read left: by id.
     std::vector<Id> m_fitting;
     // The runs a write of which the board took or may have taken, once its

@@ -473,6 +473,7 @@ private slots:
     void waitOfAPrestepChangedUnseenIsItsEndAfterItsLastTry_data();
     void waitOfAPrestepChangedUnseenIsItsEndAfterItsLastTry();
     void samePrestepOverTheRunBeforesWithItsModeRepliesLostIsReady();
+    void prestepEndTheChamberRulesOutIsNotTheRunBefores();
     // Manual cooking's page, again.
     void loadAwaitedOverARefusedStopShowsOnlyTheNewRun_data();
     void loadAwaitedOverARefusedStopShowsOnlyTheNewRun();
@@ -5979,6 +5980,47 @@ void TestKitchenFaults::samePrestepOverTheRunBeforesWithItsModeRepliesLostIsRead
     rig.link.failModeWrites = 1000;
     readsFor(rig, 3, int(RecordWindow::WindowMs) * 2, 5);
     QVERIFY2(writesOfStep(rig.link.steps, from, 1) >= 2, qPrintable(recordsSince(rig.link.steps, from).join(' ')));
+    readsFor(rig, 7, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 2));
+    QVERIFY2(canceled.isEmpty() && !RecordsNotTaken::isRaised(&rig.errors),
+             qPrintable(newRunSeen(rig, canceled, from)));
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::WaitForUserFeedback);
+    QVERIFY(rig.cooking.currentRun() != 0);
+}
+
+// The run before preheats to 190 C, its stop refused; a new run preheats
+// to 80 C over it, its write through, and the board reads both as one
+// (heating, the same time left), counting once the chamber is at 80 C. It
+// reads the wait after the pre-step with the chamber there: the preheat to
+// 190 C cannot have ended, the new one has. The oven is ready, once; nothing is given up. (Kitchen seed
+// 1415932.)
+void TestKitchenFaults::prestepEndTheChamberRulesOutIsNotTheRunBefores()
+{
+    ExecutorRig rig;
+    rig.setChamber(6000);
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe before = RecipeText::recipe(QStringLiteral("convection 19000 600"));
+    rig.cooking.startPreheatCooldown(&before, 5);
+    readsFor(rig, 3, 1000, 5);
+    rig.link.failuresRefused = true;
+    rig.link.failStepWrites = 1;
+    rig.cooking.stopCooking();
+    readsFor(rig, 3, 400, 5);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    QSignalSpy ready(&rig.cooking, &CookingManager::prestepFinished);
+    const int from = rig.link.steps.size();
+    rig.setChamber(6200);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 8000 600"));
+    rig.cooking.startPreheatCooldown(&recipe, 5);
+    QVERIFY2(isPrestep(rig.link.steps.last()) && rig.link.steps.last().getTemperature() == 8000,
+             qPrintable(recordsSince(rig.link.steps, from).join(' ')));
+    // (Within a board's lag of the write: the board may still be on the
+    // step before, the new one's write not yet taken.)
+    readsFor(rig, 3, 1000, 5);
+    rig.setChamber(8050);
+    for (unsigned left = 4; left >= 1; --left)
+        readsFor(rig, 3, 1000, left);
     readsFor(rig, 7, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 2));
     QVERIFY2(canceled.isEmpty() && !RecordsNotTaken::isRaised(&rig.errors),
              qPrintable(newRunSeen(rig, canceled, from)));

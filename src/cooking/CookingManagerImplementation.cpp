@@ -1819,9 +1819,27 @@ bool CookingManagerImplementation::isRecordStillWanted(int board) const
     return true;
 }
 
+bool CookingManagerImplementation::mayHaveShownRun() const
+{
+    if (m_runShown)
+        return true;
+    // A read that a record of another run fit as well, word for word the
+    // run's record (or another the board may run for it), showed the run as
+    // much: no read tells which one the board ran, and the run's may well be
+    // it. (Not a record whose every write the board refused: it never had
+    // it.)
+    for (const Record& record : m_records) {
+        const BoardModel::Entry* entry = m_model.entry(record.id);
+        if (m_runs.isCurrent(record.run) && record.kind != Sent::Stop && entry && entry->mayHaveRun
+            && m_model.mayHaveTakenAWrite(record.id))
+            return true;
+    }
+    return false;
+}
+
 bool CookingManagerImplementation::isShownRunEndedByBoard(int board) const
 {
-    if (board != BoardIdle || !m_runShown)
+    if (board != BoardIdle || !mayHaveShownRun())
         return false;
     const Reading now = reading();
     return now.what == Reading::Unexplained || now.what == Reading::Board;

@@ -254,6 +254,10 @@ private:
     // run finished, and a change only to a board that still runs the step it
     // changes.
     bool isRecordStillWanted(int board) const;
+    // A read showed a record of the run going on; or, if not it alone, read
+    // it running while a write of it may have been taken (a record of
+    // another run alike fit that read as well).
+    bool mayHaveShownRun() const;
     // The board showed a record of the run going on and now reads idle with
     // nothing the panel wrote to explain it (no stop of its own): the board
     // ended the run, as a reset does whose flag, still standing from the

@@ -30,6 +30,7 @@
 #include "TestRegistry.h"
 
 #include "cooking/SimpleTray.h"
+#include "cooking/UnaskedEnd.h"
 #include "errors/RecordsNotTaken.h"
 #include "sib/BlockingModbusMaster.h"
 #include "sib/BoardModel.h"
@@ -401,6 +402,8 @@ private slots:
     void resetReadWithTheDoorClosedWritesNothingOfTheRun();
     void idleOfAResetUnflaggedRestartsNothing_data();
     void idleOfAResetUnflaggedRestartsNothing();
+    void heatStepReadAlikeOfTheRunBeforeEndsWithAnUnflaggedIdle_data();
+    void heatStepReadAlikeOfTheRunBeforeEndsWithAnUnflaggedIdle();
     // The executor, again.
     void keptTimeReadsNoTimeBetweenItAndItsOwn();
     void prestepReadTurningIsNotTheOneBefore();
@@ -3874,6 +3877,79 @@ void TestKitchenFaults::idleOfAResetUnflaggedRestartsNothing()
                      && !rig.cooking.holdsOven(),
                  qPrintable(seen));
     }
+}
+
+// Quick start heats for the recipes to come while the cook picks a group:
+// each pick writes its endless heat step anew, a run of its own, word for
+// word the record of the run before. The board was reset, and the panel's
+// clear of its flag has not landed: the flag still stands. The board, late,
+// shows the heat step running, a read of either run's record; then it
+// resets again and reads idle: no flag tells that reset, nothing the panel
+// wrote explains the idle. The board ended the run it showed: the heat step
+// goes no more over that end, which would cook it anew; the run ends, told
+// once as by the board's restart, and the page says why. Picking a recipe
+// then goes on as over any idle oven. (Kitchen seed 1392622.)
+void TestKitchenFaults::heatStepReadAlikeOfTheRunBeforeEndsWithAnUnflaggedIdle_data()
+{
+    QTest::addColumn<QString>("recipe"); // picked after the idle
+    QTest::addColumn<QString>("then");   // the page once it is picked
+    QTest::newRow("a recipe the oven is ready for") << "r-roast" << "TraySelection";
+    QTest::newRow("a recipe that needs a cool-down") << "r-veg" << "CooldownForRecipe";
+}
+
+void TestKitchenFaults::heatStepReadAlikeOfTheRunBeforeEndsWithAnUnflaggedIdle()
+{
+    QFETCH(QString, recipe);
+    QFETCH(QString, then);
+    SprindoScreenRig rig;
+    const auto playAll = [&](const QString& script) {
+        for (const QString& event : script.split(QLatin1Char(';')))
+            QVERIFY2(rig.play(event), qPrintable(event));
+    };
+    playAll(QStringLiteral("chamber 16000; board 0; enter"));
+    const quint64 before = rig.cooking.currentRun();
+    QVERIFY(before != 0);
+    readsFor(rig, 0, 2400);
+    playAll(QStringLiteral("group g-meat"));
+    const quint64 run = rig.cooking.currentRun();
+    QVERIFY(run != before && run != 0);
+    QCOMPARE(rig.leaf(), QStringLiteral("RecipeSelection"));
+    const int from = rig.link.steps.size();
+    QVERIFY(from >= 2 && rig.link.steps[from - 1] == rig.link.steps[from - 2]);
+    const Process heat = rig.link.steps.last();
+    QSignalSpy unasked(&rig.cooking, &CookingManager::cookingEndedUnasked);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    readsFor(rig, 0, 200);
+    readsFor(rig, 5, 200);
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooking);
+    // The board's lag and its tries after it: whatever was on its way has
+    // come or never will.
+    readsFor(rig, 0, int(BoardModel::MaxLagMs + BoardModel::WindowMs * BoardModel::MaxTries) + 400);
+    const QString seen = QStringLiteral("run %1 (was %2), %3 cancel(s), told %4; records after the heat step: [%5]; "
+                                        "the page %6 \"%7\"")
+                             .arg(rig.cooking.currentRun())
+                             .arg(run)
+                             .arg(canceled.count())
+                             .arg(unasked.isEmpty() ? QStringLiteral("nothing")
+                                                    : unasked.first().first().toBool() ? QStringLiteral("the reset")
+                                                                                       : QStringLiteral("no reset"))
+                             .arg(recordsSince(rig.link.steps, from).join(QLatin1Char(' ')))
+                             .arg(rig.leaf(), rig.controller->getEndedUnaskedMessage());
+    QVERIFY2(countSince(rig.link.steps, from, [&](const Process& record) { return isSameStep(record, heat); }) == 0,
+             qPrintable(seen));
+    QVERIFY2(rig.cooking.currentRun() == 0 && canceled.count() == 1 && unasked.count() == 1
+                 && unasked.first().first().toBool(),
+             qPrintable(seen));
+    QVERIFY(!RecordsNotTaken::isRaised(&rig.errors));
+    QVERIFY2(rig.controller->getEndedUnaskedMessage()
+                 == UnaskedEnd::message(UnaskedEnd::Ended::KeepingWarm, true, UnaskedEnd::Next::ChooseRecipe),
+             qPrintable(seen));
+    QVERIFY(!rig.cooking.holdsOven());
+    // The cook's way on: a recipe picked starts its own run.
+    playAll(QStringLiteral("recipe ") + recipe + (recipe == QLatin1String("r-veg") ? QStringLiteral("; open") : QString()));
+    QVERIFY2(rig.leaf() == then, qPrintable(rig.leaf()));
+    QVERIFY(rig.cooking.currentRun() != 0 && rig.cooking.currentRun() != run);
+    QVERIFY(rig.link.steps.size() > from);
 }
 
 // ------------------------------------------------------------------ executor

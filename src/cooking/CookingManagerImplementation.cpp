@@ -1826,12 +1826,13 @@ bool CookingManagerImplementation::mayHaveShownRun() const
     // A read that a record of another run fit as well, word for word the
     // run's record (or another the board may run for it), showed the run as
     // much: no read tells which one the board ran, and the run's may well be
-    // it. (Not a record whose every write the board refused: it never had
-    // it.)
+    // it, a write of it having gone through. (Not a record no write of which
+    // is known to have reached the board: its reads are the other run's, and
+    // a write of it still on its way keeps the run.)
     for (const Record& record : m_records) {
         const BoardModel::Entry* entry = m_model.entry(record.id);
         if (m_runs.isCurrent(record.run) && record.kind != Sent::Stop && entry && entry->mayHaveRun
-            && m_model.mayHaveTakenAWrite(record.id))
+            && m_model.isAnyWriteThrough(record.id))
             return true;
     }
     return false;

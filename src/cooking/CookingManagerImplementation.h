@@ -255,8 +255,8 @@ private:
     // changes.
     bool isRecordStillWanted(int board) const;
     // A read showed a record of the run going on; or, if not it alone, read
-    // it running while a write of it may have been taken (a record of
-    // another run alike fit that read as well).
+    // it running, a write of it having gone through (a record of another
+    // run alike fit that read as well).
     bool mayHaveShownRun() const;
     // The board showed a record of the run going on and now reads idle with
     // nothing the panel wrote to explain it (no stop of its own): the board

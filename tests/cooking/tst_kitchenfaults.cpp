@@ -404,6 +404,7 @@ private slots:
     void idleOfAResetUnflaggedRestartsNothing();
     void heatStepReadAlikeOfTheRunBeforeEndsWithAnUnflaggedIdle_data();
     void heatStepReadAlikeOfTheRunBeforeEndsWithAnUnflaggedIdle();
+    void heatStepOfTheRunBeforeReadOverARefusedPickEndsNothingAtTheIdle();
     // The executor, again.
     void keptTimeReadsNoTimeBetweenItAndItsOwn();
     void prestepReadTurningIsNotTheOneBefore();
@@ -3950,6 +3951,43 @@ void TestKitchenFaults::heatStepReadAlikeOfTheRunBeforeEndsWithAnUnflaggedIdle()
     QVERIFY2(rig.leaf() == then, qPrintable(rig.leaf()));
     QVERIFY(rig.cooking.currentRun() != 0 && rig.cooking.currentRun() != run);
     QVERIFY(rig.link.steps.size() > from);
+}
+
+// As above, but the new run's heat step is refused, its answer late: the
+// board's reads of the heat step are the run before's. The step goes again
+// in its window, its reply lost, and the board reads idle: nothing showed
+// the new run, and its write may still come. The run goes on; the
+// idle ends nothing of it. (Kitchen seed 36211.)
+void TestKitchenFaults::heatStepOfTheRunBeforeReadOverARefusedPickEndsNothingAtTheIdle()
+{
+    SprindoScreenRig rig;
+    for (const QString& event : { QStringLiteral("chamber 16000"), QStringLiteral("board 0"), QStringLiteral("enter") })
+        QVERIFY2(rig.play(event), qPrintable(event));
+    readsFor(rig, 0, 400);
+    readsFor(rig, 5, 2400);
+    const int from = rig.link.steps.size();
+    rig.link.failuresRefused = true;
+    rig.link.failStepWrites = 1;
+    rig.link.holdResults();
+    QVERIFY(rig.play(QStringLiteral("group g-meat")));
+    const quint64 run = rig.cooking.currentRun();
+    QVERIFY(run != 0 && rig.link.steps.size() == from + 1);
+    QSignalSpy unasked(&rig.cooking, &CookingManager::cookingEndedUnasked);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    readsFor(rig, 5, 400);
+    rig.link.tellResults();
+    rig.link.failuresRefused = false;
+    rig.link.failStepWrites = 1;
+    for (int t = 0; t < int(BoardModel::WindowMs) * 2 && rig.link.steps.size() == from + 1; t += 200)
+        readsFor(rig, 5, 200);
+    QVERIFY2(rig.link.steps.size() == from + 2, qPrintable(recordsSince(rig.link.steps, from).join(' ')));
+    readsFor(rig, 0, 1000);
+    QVERIFY2(canceled.isEmpty() && unasked.isEmpty() && rig.cooking.currentRun() == run,
+             qPrintable(QStringLiteral("run %1 (was %2), %3 cancel(s); records: [%4]")
+                            .arg(rig.cooking.currentRun())
+                            .arg(run)
+                            .arg(canceled.count())
+                            .arg(recordsSince(rig.link.steps, from).join(' '))));
 }
 
 // ------------------------------------------------------------------ executor

@@ -662,14 +662,32 @@ private:
     // and stops it at once, heard none; a status cycle whose read failed
     // shows nothing), or the reset flag of a reset that may have ended the
     // run (one of a reset before the run began, told with the door the
-    // cook opened, ended nothing of it).
+    // cook opened, ended nothing of it). No read shows the end of a run the
+    // board never had: no step of it ran, and every write of it was refused
+    // (or answered and never acted on).
     bool answersNoEndOf(const Run& run) const
     {
+        if (!boardMayHaveHad(run))
+            return true;
         const bool statusSinceBegun = m_statusHeardSeq > run.begunSeq;
         const bool resetUnjudged = std::any_of(m_journal.begin(), m_journal.end(),
                                                [](const Entry& e) { return e.type == Entry::Reset; });
         const bool resetOfIt = m_resetFlagHeard && (!run.resets.isEmpty() || resetUnjudged);
         return !statusSinceBegun && !resetOfIt;
+    }
+    bool boardMayHaveHad(const Run& run) const
+    {
+        if (run.ranOnBoard || !run.onBoard.isEmpty() || !run.resets.isEmpty())
+            return true;
+        for (auto it = m_owners.cbegin(); it != m_owners.cend(); ++it) {
+            if (it.value() == run.id && !m_writeNeverActs.value(it.key(), false))
+                return true;
+        }
+        // (A step record not judged yet may be the run's.)
+        return std::any_of(m_journal.begin(), m_journal.end(), [](const Entry& e) {
+            return (e.type == Entry::Written || e.type == Entry::Applied) && e.write.isCookingRecord()
+                && kindOf(e.write.values) != RecordKind::Stop;
+        });
     }
 
     void endQuickRuns(const QString& why)

@@ -980,12 +980,17 @@ void CookingManagerImplementation::skipPrestep()
         return;
     if (m_state == Cooldown) {
         m_cooldownSkipped = m_runs.current();
+        // Skipped, the cool-down ends where the chamber stands.
+        const auto pause = [this, run = m_cooldownSkipped] {
+            m_model.endsUnreached(run);
+            m_link->sendStepPause();
+        };
         // Not before the board shows the run going on after its reset.
         if (m_resetPending) {
-            m_heldWhileReset = [this] { m_link->sendStepPause(); };
+            m_heldWhileReset = pause;
             m_heldKind = Sent::Nothing;
         } else {
-            m_link->sendStepPause();
+            pause();
         }
         return;
     }

@@ -107,6 +107,14 @@ void BoardModel::awaitShown(Id id)
     m_reads.start(m_link->commandMark(), m_clock());
 }
 
+void BoardModel::endsUnreached(Run run)
+{
+    for (Entry& entry : m_list) {
+        if (entry.run == run)
+            entry.effect.target = NoTarget;
+    }
+}
+
 void BoardModel::startWindow(bool duringStatus)
 {
     m_skipOne = duringStatus;
@@ -250,21 +258,6 @@ bool BoardModel::mayHaveReached(const Entry& entry) const
     return towards > 0 ? m_chamber >= target - TargetSlack : m_chamber <= target + TargetSlack;
 }
 
-void BoardModel::dropUnreached(std::vector<size_t>& fitting, int state) const
-{
-    if (fitting.size() < 2 || !m_chamberKnown)
-        return;
-    std::vector<size_t> reached;
-    for (size_t i : fitting) {
-        const Entry& e = m_list[i];
-        const bool endRead = ((e.effect.ends | e.effect.afterEnd) & only(state)) != 0;
-        if (!endRead || mayHaveReached(e))
-            reached.push_back(i);
-    }
-    if (!reached.empty())
-        fitting = reached;
-}
-
 qint64 BoardModel::firstTakeableWriteMs(const Entry& entry) const
 {
     const auto first = std::find_if(entry.writes.begin(), entry.writes.end(),
@@ -296,6 +289,10 @@ bool BoardModel::fits(const Entry& entry, int state, qint64 left, qint64 now, Fi
     }
     if ((ended & s) != 0) {
         if (entry.effect.showsRunFirst && !entry.taken && !entry.mayHaveRun)
+            return false;
+        // Its end leaves the chamber at its target: well short of it, the
+        // board shows the end of something else.
+        if (!mayHaveReached(entry))
             return false;
         switch (fit) {
         case Fit::Exactly:
@@ -425,7 +422,6 @@ void BoardModel::narrow(int state, qint64 left)
             break;
         }
     }
-    dropUnreached(fitting, state);
     // Records that show alike (the same record written again, by another
     // run or for the same step) cannot be told apart while they run: the
     // board runs the latest of them whose write went through, as far as

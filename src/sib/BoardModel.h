@@ -258,15 +258,17 @@ public:
     // ---------------------------------------------------------- reads
 
     // The chamber temperature (1/100 C) read with the status about to be
-    // narrowed: of the records that explain an end read, one whose end
-    // needs the chamber reached (a pre-step) and finds it well short of
-    // that does not, while another does. Not told, the chamber rules out
-    // nothing.
+    // narrowed: a record whose end needs the chamber reached (a pre-step)
+    // and finds it well short of that explains no read of its end, alone
+    // or not. Not told, the chamber rules out nothing.
     void setChamber(int hundredths)
     {
         m_chamber = hundredths;
         m_chamberKnown = true;
     }
+    // The run's pre-step was skipped (a pause written over it): the board
+    // ends it where the chamber stands, reached or not.
+    void endsUnreached(Run run);
     // At every status delivery, first: the read narrows the list.
     void narrow(int state, qint64 left);
     // Then, once per delivery: what it decides of the record that waits.
@@ -357,9 +359,6 @@ private:
     bool canHaveEnded(const Entry& entry, qint64 now) const;
     // The chamber read now may be where the record's end left it.
     bool mayHaveReached(const Entry& entry) const;
-    // Of several records that explain an end read, those whose end the
-    // chamber rules out drop, where one it leaves remains.
-    void dropUnreached(std::vector<size_t>& fitting, int state) const;
     bool timeFits(const Entry& entry, qint64 left, qint64 now) const;
     bool isDue(const Entry& entry, qint64 now) const;
     bool isVague(const Entry& entry, int state) const;

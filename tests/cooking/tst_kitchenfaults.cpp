@@ -177,11 +177,13 @@ void runWithItsStopRefused(ExecutorRig& rig, Recipe& recipe, unsigned left)
     readsFor(rig, 5, 400, left);
 }
 
-// The board reads the wait for as long as a record may go again: it is
-// the end of the preheat, whose write and change since `from` are all that
-// went. Last in a test.
-void preheatEndsInTheWait(ExecutorRig& rig, int from)
+// The board reads the wait for as long as a record may go again, the
+// chamber at the preheat's set-point (1/100 C): it is the end of the
+// preheat, whose write and change since `from` are all that went. Last in
+// a test.
+void preheatEndsInTheWait(ExecutorRig& rig, int from, int setPoint)
 {
+    rig.setChamber(setPoint);
     readsFor(rig, 7, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1));
     const QStringList sent = recordsSince(rig.link.steps, from);
     QVERIFY2(sent.size() == 2,
@@ -478,6 +480,7 @@ private slots:
     void waitOfAPrestepChangedUnseenIsItsEndAfterItsLastTry();
     void samePrestepOverTheRunBeforesWithItsModeRepliesLostIsReady();
     void prestepEndTheChamberRulesOutIsNotTheRunBefores();
+    void waitOfTheRunBeforesPrestepShortOfTheSetPointIsNoReady();
     // Manual cooking's page, again.
     void loadAwaitedOverARefusedStopShowsOnlyTheNewRun_data();
     void loadAwaitedOverARefusedStopShowsOnlyTheNewRun();
@@ -796,6 +799,7 @@ void TestKitchenFaults::waitOfThePrestepBeforeIsNotTheNewStepEnded()
     const int from = rig.link.steps.size();
     rig.cooking.startCooking(&cooking);
     readsFor(rig, 3, 3400, 1);
+    rig.setChamber(19000);
     readsFor(rig, 7, 1200);
     Step changed(*cooking.getStep(0));
     changed.setTemperature(22150);
@@ -1386,7 +1390,7 @@ void TestKitchenFaults::changeOfAPrestepEndedUnseenGoesNoMore()
     rig.link.readBeforeLastStep = true;
     readsFor(rig, 3, 200, 23);
     rig.link.readBeforeLastStep = false;
-    preheatEndsInTheWait(rig, from);
+    preheatEndsInTheWait(rig, from, 20650);
 }
 
 // An endless step cooks; the cook starts a preheat over it, its write
@@ -1414,7 +1418,7 @@ void TestKitchenFaults::prestepOverALastStepEndsInTheWait()
     rig.cooking.updateCurrentStep(&changed, true);
     readsFor(rig, 5, 5000);
     rig.link.statusRead = true;
-    preheatEndsInTheWait(rig, from);
+    preheatEndsInTheWait(rig, from, 16450);
 }
 
 // The cook starts a cool-down while every read fails (the link repeats
@@ -2040,6 +2044,7 @@ void TestKitchenFaults::prestepFromIdleEndedUnseenGoesOnce()
     ++rig.link.failStepWrites;
     rig.cooking.startPreheatCooldown(&recipe, 2);
     rig.clock.advanceMsecs(4000);
+    rig.setChamber(15550);
     readsFor(rig, 7, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 1));
     QVERIFY2(rig.link.steps.size() - afterStart == 1 && !RecordsNotTaken::isRaised(&rig.errors),
              qPrintable(QStringLiteral("records after the start: [%1]")
@@ -2478,6 +2483,7 @@ void TestKitchenFaults::waitSoonerThanTheRecordThroughCanEndIsTheChangeEnded()
         rig.cooking.updateCurrentStep(&changed, true);
     }
     rig.clock.advanceMsecs(4000);
+    rig.setChamber(17050);
     readsFor(rig, 7, int(RecordWindow::WindowMs));
     const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
     QVERIFY2(writesOfStep(rig.link.steps, from, 1) == 1 + times.size(), qPrintable(records));
@@ -4623,6 +4629,7 @@ void TestKitchenFaults::refusedStopExplainsNoIdle()
     // Shown by the reads, it went no more.
     QVERIFY2(rig.link.steps.size() == from + 1, qPrintable(records));
     QVERIFY(rig.cooking.currentRun() != 0);
+    rig.setChamber(19050);
     readsFor(rig, 7, 1000);
     QCOMPARE(ready.count(), 1);
 }
@@ -4728,6 +4735,7 @@ void TestKitchenFaults::prestepReadAsTheRunBeforesGoesUntilAWriteGoesThrough()
         QVERIFY2(rig.link.steps.size() == from + RecordWindow::MaxTries + 1 && isPrestep(rig.link.steps.last()),
                  qPrintable(records));
         QVERIFY(rig.cooking.currentRun() != 0);
+        rig.setChamber(22450);
         readsFor(rig, 7, 1000);
         QCOMPARE(ready.count(), 1);
     } else {
@@ -6054,6 +6062,7 @@ void TestKitchenFaults::waitOfAPrestepChangedUnseenIsItsEndAfterItsLastTry()
     rig.link.statusRead = false;
     readsFor(rig, state, int(BoardModel::MaxLagMs), 1);
     rig.link.statusRead = true;
+    rig.setChamber(14750);
     readsFor(rig, 7, int(RecordWindow::WindowMs) * 2);
     const QString records = recordsSince(rig.link.steps, from).join(QLatin1Char(' '));
     QVERIFY2(canceled.isEmpty() && !RecordsNotTaken::isRaised(&rig.errors),
@@ -6135,6 +6144,73 @@ void TestKitchenFaults::prestepEndTheChamberRulesOutIsNotTheRunBefores()
     rig.setChamber(8050);
     for (unsigned left = 4; left >= 1; --left)
         readsFor(rig, 3, 1000, left);
+    readsFor(rig, 7, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 2));
+    QVERIFY2(canceled.isEmpty() && !RecordsNotTaken::isRaised(&rig.errors),
+             qPrintable(newRunSeen(rig, canceled, from)));
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::WaitForUserFeedback);
+    QVERIFY(rig.cooking.currentRun() != 0);
+}
+
+// The run before preheats to 190 C, its stop refused. A manual cooking
+// preheats to 207.5 C: its first write is refused, the cook's change of
+// its time goes through and the board never acts on it, and the writes
+// after it are refused, while the board runs the preheat to 190 C on. The
+// cook changes the set-point to 208.5 C, the write taken with its reply
+// lost; before the board shows it, the board reads its wait after the
+// preheat to 190 C, the chamber at 190 C. That wait is no end of the
+// cook's preheat, which the chamber has not reached: the oven is not
+// ready. The board then runs the change up to its wait at 208.5 C: ready,
+// once; nothing is given up. (Kitchen seed 1348599.)
+void TestKitchenFaults::waitOfTheRunBeforesPrestepShortOfTheSetPointIsNoReady()
+{
+    ExecutorRig rig;
+    rig.setChamber(18500);
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe before = RecipeText::recipe(QStringLiteral("convection 19000 600"));
+    rig.cooking.startPreheatCooldown(&before, 5);
+    readsFor(rig, 3, 1000, 5);
+    rig.link.failuresRefused = true;
+    rig.link.failStepWrites = 1;
+    rig.cooking.stopCooking();
+    readsFor(rig, 3, 400, 5);
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    QSignalSpy ready(&rig.cooking, &CookingManager::prestepFinished);
+    const int from = rig.link.steps.size();
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 20750 600"));
+    rig.link.failStepWrites = 1;
+    rig.cooking.startPreheatCooldown(&recipe, 23);
+    QCOMPARE(rig.link.failStepWrites, 0);
+    readsFor(rig, 3, 1200, 5);
+    // The change of time goes through; the board ignores it.
+    Step changed(*recipe.getStep(0));
+    changed.setTime(3);
+    rig.cooking.updateCurrentStep(&changed, true);
+    rig.link.failStepWrites = 1000;
+    rig.link.failModeWrites = 1000;
+    rig.setChamber(19000);
+    readsFor(rig, 3, 6400, 5);
+    readsFor(rig, 3, 2600, 4);
+    // The set-point change is taken, its reply lost.
+    rig.link.failuresRefused = false;
+    rig.link.failStepWrites = 1;
+    rig.link.failModeWrites = 0;
+    changed.setTime(32);
+    changed.setTemperature(20850);
+    rig.cooking.updateCurrentStep(&changed, true);
+    QVERIFY2(isPrestep(rig.link.steps.last()) && rig.link.steps.last().getTemperature() == 20850,
+             qPrintable(recordsSince(rig.link.steps, from).join(' ')));
+    QCOMPARE(rig.link.failStepWrites, 0);
+    readsFor(rig, 3, 1200, 3);
+    readsFor(rig, 7, 800);
+    QCOMPARE(ready.count(), 0);
+    // The board takes the change and runs it to its end.
+    rig.setChamber(20000);
+    readsFor(rig, 3, 2000, 32);
+    rig.setChamber(20850);
+    for (unsigned left = 32; left >= 1; left -= 4)
+        readsFor(rig, 3, 800, left);
     readsFor(rig, 7, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 2));
     QVERIFY2(canceled.isEmpty() && !RecordsNotTaken::isRaised(&rig.errors),
              qPrintable(newRunSeen(rig, canceled, from)));

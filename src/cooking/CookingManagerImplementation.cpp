@@ -1088,11 +1088,12 @@ void CookingManagerImplementation::updateCurrentStep(Step* step, bool overwriteT
     } else {
         m_converter.convert(record, *step, m_index, m_recipe->getNumOfSteps(), overwriteTime);
     }
-    if (unseen && m_model.mayHaveEnded(waiting->id)) {
-        // The board may have taken the step not shown yet and ended it:
-        // written now, the change would start the step again on the waiting
-        // board. It goes, as the step, only if the record is found not
-        // taken.
+    if (unseen && formMayHaveEnded(*waiting)) {
+        // The board may have taken the step not shown yet and ended it, as
+        // this record or an earlier form of it (the record a change the
+        // board refused took the place of): written now, the change would
+        // start the step again on the waiting board. It goes, as the step,
+        // only if the record is found not taken.
         m_changeHeld = true;
         m_heldChange = record;
         m_heldChangeOfRunning = record;

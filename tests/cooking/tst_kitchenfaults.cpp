@@ -11,11 +11,12 @@
 // pre-step, its reply lost; the late write of a record counted taken for
 // one alike, run again; a change of an ended step taken for the next step
 // the board runs; a run whose record may come after a reset taken as over;
-// the finish of a step the board ran on over the run before. Manual
-// cooking and its page: a stop or an edit after the run is over; a
-// pre-step left behind; Skip during a cool-down the board has not shown
-// yet; a new cooking taken for the shelf timers' extension of the run
-// before; an edit while a board reset's idle waits on the next step's
+// the finish of a step the board ran on over the run before; a change of a
+// step the board may have run and ended between two reads, over a refused
+// form of it. Manual cooking and its page: a stop or an edit after the run
+// is over; a pre-step left behind; Skip during a cool-down the board has
+// not shown yet; a new cooking taken for the shelf timers' extension of the
+// run before; an edit while a board reset's idle waits on the next step's
 // window; the cooking asked for while a reset waits on the pre-step's
 // record; a run another page stopped held on; the load awaited while the
 // board runs on a run stopped, its stop refused. Multi-shelf cooking and
@@ -473,6 +474,8 @@ private slots:
     void changeOverAnUnflaggedIdleWaitsOnTheStepNotShown();
     void changeHeldOverAnEndReadGoesOnceTheStepShowsRunning_data();
     void changeHeldOverAnEndReadGoesOnceTheStepShowsRunning();
+    void changeOfAStepThatMayHaveRunUnreadStartsItNotAgain_data();
+    void changeOfAStepThatMayHaveRunUnreadStartsItNotAgain();
     void skipOfACooldownOutlastsALaterChange_data();
     void skipOfACooldownOutlastsALaterChange();
     void cooldownStartedOverTheDoorOfTheStepBeforeWaitsForIt();
@@ -5920,6 +5923,71 @@ void TestKitchenFaults::changeHeldOverAnEndReadGoesOnceTheStepShowsRunning()
     QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooking);
     QCOMPARE(rig.cooking.getCurrentStepIndex(), 1);
     QVERIFY(!RecordsNotTaken::isRaised(&rig.errors));
+}
+
+// Step 1 ends; the board refuses step 2's write and says so. Step 2 goes
+// again with the cooking mode before it, that mode's reply lost (the write
+// counts as not through), and every status read fails for longer than step
+// 2's whole time: the board may have run it and ended it unseen. Meanwhile
+// the cook changes its time, and the board refuses that write (or its
+// reply is lost: it may have come too late to count). The reads that
+// come back show the wait for the next step, as before the gap: no read
+// told step 2 running, nor that it never ran. The cook changes the time
+// again: written, the change would start step 2 again on a board that may
+// have run it. It goes no more; step 2 counts as run, and the run goes on
+// with step 3, once. (Kitchen seed 65401.)
+void TestKitchenFaults::changeOfAStepThatMayHaveRunUnreadStartsItNotAgain_data()
+{
+    QTest::addColumn<bool>("refused"); // the change in the gap refused, else its reply lost
+
+    QTest::newRow("the change in the gap refused") << true;
+    QTest::newRow("the change in the gap, its reply lost") << false;
+}
+
+void TestKitchenFaults::changeOfAStepThatMayHaveRunUnreadStartsItNotAgain()
+{
+    QFETCH(bool, refused);
+    ExecutorRig rig;
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 21550 2; convection 21650 1; convection 21750 35"));
+    QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
+    rig.cooking.startCooking(&recipe);
+    readsFor(rig, 5, 1000, 1);
+    const int from = rig.link.steps.size();
+    rig.link.failuresRefused = true;
+    rig.link.failStepWrites = 1;
+    readsFor(rig, 7, 200);
+    const auto seen = [&] { return recordsSince(rig.link.steps, from).join(QLatin1Char(' ')); };
+    QVERIFY2(writesOfStep(rig.link.steps, from, 2) == 1 && rig.link.failStepWrites == 0, qPrintable(seen()));
+    // Its window of waits, then it goes again, its mode's reply lost.
+    rig.link.failuresRefused = false;
+    rig.link.failModeWrites = 1;
+    readsFor(rig, 7, int(RecordWindow::WindowMs));
+    QVERIFY2(writesOfStep(rig.link.steps, from, 2) == 2 && rig.link.failModeWrites == 0, qPrintable(seen()));
+    // The reads fail for 3.6 s; the cook changes step 2's time meanwhile.
+    rig.link.statusRead = false;
+    readsFor(rig, 7, 1800);
+    rig.link.failuresRefused = refused;
+    rig.link.failStepWrites = 1;
+    Step changed(*recipe.getStep(1));
+    changed.setTime(2);
+    rig.cooking.updateCurrentStep(&changed, true);
+    QVERIFY2(rig.link.failStepWrites == 0, qPrintable(seen()));
+    rig.link.failuresRefused = false;
+    readsFor(rig, 7, 1800);
+    rig.link.statusRead = true;
+    readsFor(rig, 7, 800);
+    const int gapEnd = rig.link.steps.size();
+    rig.cooking.updateCurrentStep(&changed, true);
+    readsFor(rig, 7, int(RecordWindow::WindowMs) * 2);
+    QVERIFY2(writesOfStep(rig.link.steps, gapEnd, 2) == 0 && rig.link.steps.last().getStepIndex() == 3,
+             qPrintable(seen()));
+    readsFor(rig, 5, 1000, 35);
+    QVERIFY2(writesOfStep(rig.link.steps, gapEnd, 2) == 0, qPrintable(seen()));
+    QCOMPARE(rig.cooking.getCookingState(), CookingManager::Cooking);
+    QCOMPARE(rig.cooking.getCurrentStepIndex(), 2);
+    QCOMPARE(canceled.count(), 0);
 }
 
 // A cool-down runs, and the cook changes it. The cook skips it, then changes

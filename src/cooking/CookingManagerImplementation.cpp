@@ -1677,14 +1677,17 @@ void CookingManagerImplementation::endByReset(bool held)
 
 void CookingManagerImplementation::followStopShown(RunLedger::Run run)
 {
-    // A stop shown ends whatever pre-step held the oven.
-    if (!isStepUnseen())
+    // A stop shown ends whatever pre-step of its run held the oven. The stop
+    // of a run before, read after a newer run's pre-step went (the stop
+    // taken late, or read so after a reset), ends nothing of that pre-step:
+    // its wait is its end, not the end of a step of the recipe.
+    const bool latest = run == m_runs.last();
+    if (latest && !isStepUnseen())
         m_prestep = false;
     const CookingState old = m_state;
     changeState(Stopped);
     // Its run's end, told once, and only while no newer run has begun: a
     // run whose record the board never showed ends here too.
-    const bool latest = run == m_runs.last();
     if (latest && !m_finishAnnounced && (run != RunLedger::NoRun || (old != Stopped && old != Recovery)))
         emitCanceled();
     if (latest)

@@ -19,7 +19,8 @@
 // run before; an edit while a board reset's idle waits on the next step's
 // window; the cooking asked for while a reset waits on the pre-step's
 // record; a run another page stopped held on; the load awaited while the
-// board runs on a run stopped, its stop refused. Multi-shelf cooking and
+// board runs on a run stopped, its stop refused; a pre-step taken as ended
+// by the stop of the run before, read after a reset. Multi-shelf cooking and
 // quick start: a shelf taken off stops a run not of its own; a board reset
 // during the preheat for a recipe; the automated page left while loaded
 // shelves cook; a finish held back by a shelf waiting for its start.
@@ -363,6 +364,7 @@ private slots:
     void extensionEndsWithTheRunThatFinished();
     void prestepLeftBehindTakesNoOtherRun();
     void newPrestepOutlivesTheIdleOfTheStopBefore();
+    void prestepOverAResetOutlivesTheStopBeforeShown();
     void manualCookingOverAnExtensionTakesNoEndOfIt();
     void newCookingTakesNoExtensionOfTheRunBefore();
     void pageStopEndsTheExtension_data();
@@ -2893,6 +2895,64 @@ void TestKitchenFaults::newPrestepOutlivesTheIdleOfTheStopBefore()
     QVERIFY2(rig.link.steps.size() == afterStart,
              qPrintable(QStringLiteral("records after the start: [%1]")
                             .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')))));
+}
+
+// The cook stops a manual cooking while no status read comes through, and
+// the board resets meanwhile; Start, the chamber cold, preheats for the
+// same three steps. The status reads come back with the reset flag and the
+// board idle, which the stop of the run before explains, then the board
+// shows the pre-step (its record taken late) and its wait. That stop ends
+// nothing of the new run: the pre-step's wait is its end, the page waits
+// for the load, and no step of the recipe goes (it took the wait for the
+// end of the first step and sent the second). (Kitchen seed 1506000.)
+void TestKitchenFaults::prestepOverAResetOutlivesTheStopBeforeShown()
+{
+    CookingRunRig rig;
+    rig.setChamber(2500);
+    Recipe recipe = RecipeText::recipe(QStringLiteral("convection 14050 94; steam 4150 17; convection 13550 25"));
+    rig.manager.setRecipe(&recipe);
+    rig.start();
+    readsFor(rig, 5, 1000, 94);
+    QVERIFY(rig.page.activeStates().contains(QStringLiteral("Cooking")));
+    emit rig.page.stopButtonClicked();
+    // The oven offers a preheat now; the cook raises the set-point.
+    rig.config.tunables.setWord(158, 0x0101);
+    rig.config.announce();
+    emit rig.page.temperatureChanged(14150);
+    rig.clock.advanceMsecs(4600);
+    const int afterStart = rig.link.steps.size();
+    emit rig.page.startButtonClicked();
+    const auto seen = [&rig, afterStart] {
+        return QStringLiteral("page %1, executor state %2 run %3 step %4; records after the Start: [%5]")
+            .arg(rig.page.activeStates().join(QLatin1Char(',')))
+            .arg(int(rig.cooking.getCookingState()))
+            .arg(rig.cooking.currentRun())
+            .arg(rig.cooking.getCurrentStepIndex())
+            .arg(recordsSince(rig.link.steps, afterStart).join(QLatin1Char(' ')));
+    };
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Preheat"))
+                 && recordsSince(rig.link.steps, afterStart).size() == 1 && isPrestep(rig.link.steps.last()),
+             qPrintable(seen()));
+    // The reads come back a second later; the board reads idle until the
+    // stop may have come no more.
+    rig.clock.advanceMsecs(1000);
+    rig.boardReset();
+    readsFor(rig, 0, int(BoardModel::MaxLagMs) - 4600 - 1000 + 600);
+    readsFor(rig, 3, 1000, 23);
+    QVERIFY2(rig.cooking.isInPrestep() && rig.cooking.getCookingState() == CookingManager::Preheat, qPrintable(seen()));
+    rig.setChamber(14150);
+    readsFor(rig, 3, 22000, 10);
+    readsFor(rig, 7, 1000);
+    QVERIFY2(rig.cooking.getCookingState() == CookingManager::WaitForUserFeedback
+                 && rig.page.activeStates().contains(QStringLiteral("LoadWait"))
+                 && recordsSince(rig.link.steps, afterStart).size() == 1,
+             qPrintable(seen()));
+    // The load: the recipe goes from its first step.
+    rig.setDoorOpen(true);
+    rig.setDoorOpen(false);
+    QVERIFY2(rig.page.activeStates().contains(QStringLiteral("Cooking")) && rig.link.steps.last().getStepIndex() == 1
+                 && !isPrestep(rig.link.steps.last()),
+             qPrintable(seen()));
 }
 
 // The shelf timers extend a confirmed cooking with its last step, endless;

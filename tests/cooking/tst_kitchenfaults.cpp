@@ -179,6 +179,20 @@ void runWithItsStopRefused(ExecutorRig& rig, Recipe& recipe, unsigned left)
     readsFor(rig, 5, 400, left);
 }
 
+// A run's preheat (5 s once reached) heats, the chamber at `chamber`, and
+// the cook's stop of it is refused: the board runs it on.
+void preheatWithItsStopRefused(ExecutorRig& rig, Recipe& recipe, int chamber)
+{
+    rig.setChamber(chamber);
+    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
+    rig.board(0);
+    rig.cooking.startPreheatCooldown(&recipe, 5);
+    readsFor(rig, 3, 1000, 5);
+    rig.link.failuresRefused = true;
+    rig.link.failStepWrites = 1;
+    rig.cooking.stopCooking();
+}
+
 // The board reads the wait for as long as a record may go again, the
 // chamber at the preheat's set-point (1/100 C): it is the end of the
 // preheat, whose write and change since `from` are all that went. Last in
@@ -6213,15 +6227,9 @@ void TestKitchenFaults::waitOfAPrestepChangedUnseenIsItsEndAfterItsLastTry()
 void TestKitchenFaults::samePrestepOverTheRunBeforesWithItsModeRepliesLostIsReady()
 {
     ExecutorRig rig;
-    rig.setChamber(18500);
-    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
-    rig.board(0);
     Recipe recipe = RecipeText::recipe(QStringLiteral("convection 19000 600"));
-    rig.cooking.startPreheatCooldown(&recipe, 5);
-    readsFor(rig, 3, 1000, 5);
-    rig.link.failuresRefused = true;
-    rig.link.failStepWrites = 2;
-    rig.cooking.stopCooking();
+    preheatWithItsStopRefused(rig, recipe, 18500);
+    rig.link.failStepWrites = 1;
     QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
     QSignalSpy ready(&rig.cooking, &CookingManager::prestepFinished);
     const int from = rig.link.steps.size();
@@ -6248,15 +6256,8 @@ void TestKitchenFaults::samePrestepOverTheRunBeforesWithItsModeRepliesLostIsRead
 void TestKitchenFaults::prestepEndTheChamberRulesOutIsNotTheRunBefores()
 {
     ExecutorRig rig;
-    rig.setChamber(6000);
-    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
-    rig.board(0);
     Recipe before = RecipeText::recipe(QStringLiteral("convection 19000 600"));
-    rig.cooking.startPreheatCooldown(&before, 5);
-    readsFor(rig, 3, 1000, 5);
-    rig.link.failuresRefused = true;
-    rig.link.failStepWrites = 1;
-    rig.cooking.stopCooking();
+    preheatWithItsStopRefused(rig, before, 6000);
     readsFor(rig, 3, 400, 5);
     QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
     QSignalSpy ready(&rig.cooking, &CookingManager::prestepFinished);
@@ -6293,15 +6294,8 @@ void TestKitchenFaults::prestepEndTheChamberRulesOutIsNotTheRunBefores()
 void TestKitchenFaults::waitOfTheRunBeforesPrestepShortOfTheSetPointIsNoReady()
 {
     ExecutorRig rig;
-    rig.setChamber(18500);
-    rig.oven.setOperatingMode(SibAdapter::OperatingMode::Cooking);
-    rig.board(0);
     Recipe before = RecipeText::recipe(QStringLiteral("convection 19000 600"));
-    rig.cooking.startPreheatCooldown(&before, 5);
-    readsFor(rig, 3, 1000, 5);
-    rig.link.failuresRefused = true;
-    rig.link.failStepWrites = 1;
-    rig.cooking.stopCooking();
+    preheatWithItsStopRefused(rig, before, 18500);
     readsFor(rig, 3, 400, 5);
     QSignalSpy canceled(&rig.cooking, &CookingManager::cookingCanceled);
     QSignalSpy ready(&rig.cooking, &CookingManager::prestepFinished);

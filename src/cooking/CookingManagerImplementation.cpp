@@ -373,8 +373,12 @@ const CookingManagerImplementation::Record* CookingManagerImplementation::formOv
     const quint64 look = lookOf(record.bytes);
     for (BoardModel::Id id : m_model.fitting()) {
         const Record* form = recordOf(id);
+        // (A pre-step's end, word for word the same, is the oven where this
+        // one asks for it: a write of it the board may have taken will do.)
+        const bool mayBeTaken = form && isPrestepRecord(form->bytes) ? m_model.mayHaveTakenAWrite(form->id)
+                                                                     : form && m_model.isAnyWriteThrough(form->id);
         if (!form || form->kind == Sent::Stop || !m_runs.isCurrent(form->run) || lookOf(form->bytes) != look
-            || !m_model.isAnyWriteThrough(form->id) || !m_model.mayHaveEnded(form->id))
+            || !mayBeTaken || !m_model.mayHaveEnded(form->id))
             continue;
         // Written over the record running (not over its end read already:
         // that end may be all the board shows yet).

@@ -497,7 +497,8 @@ private slots:
     void cooldownStartedOverTheDoorOfTheStepBeforeWaitsForIt();
     void waitOfAPrestepChangedUnseenIsItsEndAfterItsLastTry_data();
     void waitOfAPrestepChangedUnseenIsItsEndAfterItsLastTry();
-    void samePrestepOverTheRunBeforesWithItsModeRepliesLostIsReady();
+    void samePrestepOverTheRunBeforesWithItsRepliesLostIsReady_data();
+    void samePrestepOverTheRunBeforesWithItsRepliesLostIsReady();
     void prestepEndTheChamberRulesOutIsNotTheRunBefores();
     void waitOfTheRunBeforesPrestepShortOfTheSetPointIsNoReady();
     // Manual cooking's page, again.
@@ -6217,15 +6218,24 @@ void TestKitchenFaults::waitOfAPrestepChangedUnseenIsItsEndAfterItsLastTry()
 
 // The preheat runs and its stop is refused; the same preheat starts anew
 // at once (the automated quick start stops and starts its preheat so).
-// Its first write is refused, and the cooking mode written before each
-// write after it loses its reply; the records themselves go through. The
-// board was in the cooking mode all along, and writes of that mode change
-// nothing: the record went through over the preheat the board ran on, and
-// the wait the board reads is the new preheat's end, whichever of the two
-// it took last. The oven is ready, once; nothing is given up. (Kitchen
-// seed 1220012.)
-void TestKitchenFaults::samePrestepOverTheRunBeforesWithItsModeRepliesLostIsReady()
+// Its first write is refused, and every write after it loses a reply: the
+// cooking mode's written before it (the board was in the cooking mode all
+// along, and writes of that mode change nothing: the record went through),
+// or the record's own (the board may have taken it). The wait the board
+// reads after the preheat it ran on is the new preheat's end, whichever of
+// the two it took last: word for word the same pre-step, its end is the
+// oven where the new one asks for it. The oven is ready, once; nothing is
+// given up.
+void TestKitchenFaults::samePrestepOverTheRunBeforesWithItsRepliesLostIsReady_data()
 {
+    QTest::addColumn<bool>("recordRepliesLost"); // else the mode writes'
+    QTest::newRow("the mode's replies lost") << false;     // kitchen seed 1220012
+    QTest::newRow("the records' replies lost") << true;    // kitchen seed 1585125
+}
+
+void TestKitchenFaults::samePrestepOverTheRunBeforesWithItsRepliesLostIsReady()
+{
+    QFETCH(bool, recordRepliesLost);
     ExecutorRig rig;
     Recipe recipe = RecipeText::recipe(QStringLiteral("convection 19000 600"));
     preheatWithItsStopRefused(rig, recipe, 18500);
@@ -6236,7 +6246,7 @@ void TestKitchenFaults::samePrestepOverTheRunBeforesWithItsModeRepliesLostIsRead
     rig.cooking.startPreheatCooldown(&recipe, 5);
     QCOMPARE(rig.link.failStepWrites, 0);
     rig.link.failuresRefused = false;
-    rig.link.failModeWrites = 1000;
+    (recordRepliesLost ? rig.link.failStepWrites : rig.link.failModeWrites) = 1000;
     readsFor(rig, 3, int(RecordWindow::WindowMs) * 2, 5);
     QVERIFY2(writesOfStep(rig.link.steps, from, 1) >= 2, qPrintable(recordsSince(rig.link.steps, from).join(' ')));
     readsFor(rig, 7, int(RecordWindow::WindowMs) * (RecordWindow::MaxTries + 2));
@@ -6251,8 +6261,8 @@ void TestKitchenFaults::samePrestepOverTheRunBeforesWithItsModeRepliesLostIsRead
 // to 80 C over it, its write through, and the board reads both as one
 // (heating, the same time left), counting once the chamber is at 80 C. It
 // reads the wait after the pre-step with the chamber there: the preheat to
-// 190 C cannot have ended, the new one has. The oven is ready, once; nothing is given up. (Kitchen seed
-// 1415932.)
+// 190 C cannot have ended, the new one has. The oven is ready, once;
+// nothing is given up. (Kitchen seed 1415932.)
 void TestKitchenFaults::prestepEndTheChamberRulesOutIsNotTheRunBefores()
 {
     ExecutorRig rig;
